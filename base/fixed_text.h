@@ -1,0 +1,17 @@
+#pragma once
+// Fixed-length, blank-padded text fields, one byte a character.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The text cut to the length, or padded with blanks up to it.
+std::string FixedText(std::string_view text, size_t length);
+std::string TrimTrailingBlanks(std::string_view text);
+std::string TrimLeadingBlanks(std::string_view text);
+std::string TrimBlanks(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+
+}  // namespace kv

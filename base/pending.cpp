@@ -1,0 +1,7 @@
+#include "base/pending.h"
+
+namespace kv {
+
+void pending(const char* /*name*/) {}
+
+}  // namespace kv

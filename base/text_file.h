@@ -1,0 +1,32 @@
+#pragma once
+// Text files of the program: lines end with CR LF when written; CR LF and LF are read alike.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+
+namespace kv {
+
+// Collects lines and writes them at once through a temporary file.
+class TextWriter {
+  public:
+    void Line(std::string_view text = {});
+    // Text without a line end (a following Line continues it).
+    void Append(std::string_view text);
+    const std::string& content() const { return content_; }
+    [[nodiscard]] Status WriteTo(const std::filesystem::path& path) const;
+
+  private:
+    std::string content_;
+};
+
+// The lines of a text, without their line ends; a final line end adds no empty line.
+std::vector<std::string> SplitLines(std::string_view content);
+
+[[nodiscard]] Result<std::string> ReadWholeFile(const std::filesystem::path& path);
+[[nodiscard]] Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
+
+}  // namespace kv

@@ -1,0 +1,62 @@
+#include "app/startup/program_folder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramFolder, IsTakenFromTheEnvironmentInOrder) {
+    ::setenv("KESTROVAN_HOME", "/a/home", 1);
+    ::setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(*LocateProgramFolder(), fs::path("/a/home"));
+    ::unsetenv("KESTROVAN_HOME");
+    EXPECT_EQ(*LocateProgramFolder(), fs::path("/x/data/kestrovan"));
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/h", 1);
+    EXPECT_EQ(*LocateProgramFolder(), fs::path("/h/.local/share/kestrovan"));
+}
+
+TEST(ProgramFolder, IsCreatedWhenMissing) {
+    test::TempFolder dir;
+    auto prepared = PrepareProgramFolder(dir / "a" / "b");
+    ASSERT_TRUE(prepared) << prepared.error();
+    EXPECT_TRUE(prepared->created);
+    EXPECT_TRUE(fs::is_directory(dir / "a" / "b"));
+    auto again = PrepareProgramFolder(dir / "a" / "b");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->created);
+}
+
+TEST(ProgramFolder, AFileInTheWayIsRefusedClearly) {
+    test::TempFolder dir;
+    std::ofstream(dir / "file") << "x";
+    auto asFolder = PrepareProgramFolder(dir / "file");
+    ASSERT_FALSE(asFolder);
+    EXPECT_NE(asFolder.error().find("is not a folder"), std::string::npos);
+    auto below = PrepareProgramFolder(dir / "file" / "sub");
+    ASSERT_FALSE(below);
+    EXPECT_NE(below.error().find("Cannot create the program folder"), std::string::npos);
+}
+
+TEST(ProgramFolder, AReadOnlyFolderIsRefused) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    test::TempFolder dir;
+    fs::create_directory(dir / "ro");
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    auto prepared = PrepareProgramFolder(dir / "ro");
+    ASSERT_FALSE(prepared);
+    EXPECT_NE(prepared.error().find("cannot be written"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv

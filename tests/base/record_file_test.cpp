@@ -1,0 +1,81 @@
+#include "base/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+std::string Record(char fill) {
+    return std::string(5, fill);
+}
+
+TEST(RecordFile, ReadingPastTheEndGivesAnEmptyRecord) {
+    test::TempFolder dir;
+    RecordFile file;
+    ASSERT_TRUE(file.Open(dir / "r.dat", 5));
+    EXPECT_EQ(file.Get(1), std::string(5, '\0'));
+    EXPECT_EQ(file.Get(0), std::string(5, '\0'));
+    file.Put(3, Record('c'));
+    EXPECT_EQ(file.RecordCount(), 3);
+    EXPECT_EQ(file.Get(2), std::string(5, '\0'));
+    EXPECT_EQ(file.Get(3), Record('c'));
+    EXPECT_EQ(file.Get(4), std::string(5, '\0'));
+}
+
+TEST(RecordFile, ShortRecordsAreZeroFilledAndLongOnesCut) {
+    test::TempFolder dir;
+    RecordFile file;
+    ASSERT_TRUE(file.Open(dir / "r.dat", 5));
+    file.Put(1, "abcdefgh");
+    file.Put(2, "xy");
+    EXPECT_EQ(file.Get(1), "abcde");
+    EXPECT_EQ(file.Get(2), std::string("xy\0\0\0", 5));
+}
+
+TEST(RecordFile, WritesBackOnlyAtFlushAndClose) {
+    test::TempFolder dir;
+    auto path = dir / "r.dat";
+    RecordFile file;
+    ASSERT_TRUE(file.Open(path, 5));
+    file.Put(1, Record('a'));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    ASSERT_TRUE(file.Flush());
+    EXPECT_EQ(std::filesystem::file_size(path), 5u);
+    file.Put(2, Record('b'));
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(std::filesystem::file_size(path), 10u);
+
+    RecordFile reopened;
+    ASSERT_TRUE(reopened.Open(path, 5));
+    EXPECT_EQ(reopened.RecordCount(), 2);
+    EXPECT_EQ(reopened.Get(1), Record('a'));
+    EXPECT_EQ(reopened.Get(2), Record('b'));
+}
+
+TEST(RecordFile, ClearEmptiesTheFile) {
+    test::TempFolder dir;
+    RecordFile file;
+    ASSERT_TRUE(file.Open(dir / "r.dat", 5));
+    file.Put(2, Record('b'));
+    file.Clear();
+    EXPECT_EQ(file.RecordCount(), 0);
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(std::filesystem::file_size(dir / "r.dat"), 0u);
+}
+
+TEST(RecordFile, OpenFailsInAMissingFolder) {
+    test::TempFolder dir;
+    RecordFile file;
+    Status opened = file.Open(dir / "missing" / "r.dat", 5);
+    EXPECT_FALSE(opened);
+    EXPECT_NE(opened.error().find("r.dat"), std::string::npos);
+    EXPECT_FALSE(file.isOpen());
+    file.Put(1, Record('a'));  // ignored, no crash
+}
+
+}  // namespace
+}  // namespace kv
