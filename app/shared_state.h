@@ -1,0 +1,171 @@
+#pragma once
+// The program-wide variables every subsystem shares, under their own names, and the accessor
+// through which they are reached. The Program owns one instance and installs it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/cost_records.h"
+#include "records/project_records.h"
+
+namespace kv {
+
+// A file path cut into folder (with its trailing separator), name and extension.
+struct FilePathParts {
+    std::string Folder;
+    std::string Name;
+    std::string Extension;
+    friend bool operator==(const FilePathParts&, const FilePathParts&) = default;
+};
+
+struct SharedState {
+    // Program texts and switches
+    std::string VersionText;
+    std::string VersionSuffix;
+    std::string ProductTitle;
+    std::string ProductName;
+    std::string ProductSubtitle;
+    std::string PlatformLine;
+    std::string PdfHelpWord;
+    int16_t TextTranslationOn = 0;
+    int16_t FormTranslationOn = 0;
+
+    // Limits and capacities
+    int16_t MaxTasks = 200;
+    int16_t MaxRows = 200;
+    int16_t MaxColumns = 100;
+    int16_t MaxSubprojects = 100;
+    int16_t MaxResources = 100;
+    int16_t MaxCommonExpenditures = 100;
+    int16_t MaxExpendituresPerTask = 100;
+    int16_t MaxHistoryEntries = 4;
+    int16_t MaxOutlineLevels = 5;
+    int16_t WorkUnitTableDays = 1024;
+    int32_t WorkUnitTableSize = 1024;
+    int16_t UnitsPerStandardDay = 32;
+    int16_t ReportNameCapacity = 100;
+
+    // Project, subproject and task state
+    int16_t CurrentSubproject = 1;
+    int16_t SubprojectCount = 1;
+    int16_t ProjectChanged = 0;
+    int16_t CurrentTask = -1;
+    int16_t SelectedRow = -1;
+    int16_t SelectedColumn = -1;
+    int16_t CopyBufferFilled = 0;
+    int16_t ResourceCount = 0;
+    int16_t CommonExpenditureCount = 0;
+    int16_t CurrentPercentComplete = 0;
+    int16_t InterlockSourceSubproject = 0;
+    int16_t InterlockSourceTask = 0;
+    int16_t ExportDialogMode = -1;
+    int16_t DurationEditPending = 0;
+    int16_t MoveSourceRow = 0;
+    int16_t RowHasSummaryTask = 0;
+    int16_t RowSummaryTask = 0;
+    int16_t FileInUseMarkSet = 0;
+
+    // Tables (index ranges as the program uses them; index 0 holds no entry where noted)
+    std::vector<SubprojectEntry> SubprojectTable = std::vector<SubprojectEntry>(201);
+    std::vector<SummaryRecord> SummaryRecords = std::vector<SummaryRecord>(101);
+    std::vector<int16_t> SubprojectListPosition = std::vector<int16_t>(101);
+    std::vector<int16_t> SubprojectAtPosition = std::vector<int16_t>(101);
+    std::vector<int16_t> SubprojectSaveFlags = std::vector<int16_t>(101);
+    std::vector<int32_t> WorkUnitTable = std::vector<int32_t>(1025);
+    std::vector<CostItem> ProjectResources = std::vector<CostItem>(102);
+    std::vector<CostItem> CommonExpenditures = std::vector<CostItem>(102);
+    std::vector<std::string> ReportNameList = std::vector<std::string>(101);
+    std::array<std::array<int16_t, 1001>, 3> ScheduleWorkTable{};
+    std::array<std::array<int16_t, 26>, 26> PageGrid{};
+
+    // Views, windows and panes
+    std::string ViewKey = "entry";
+    int16_t StartupComplete = 0;
+    int16_t DisplaySizeLevel = 1;
+    int16_t WindowsMaximized = 0;
+    int16_t VisibleColumns = 20;
+    int16_t VisibleRows = 10;
+    int16_t GridRowHeight = 350;
+    int16_t SplitterOffset = 0;
+    int16_t PaneLeft = 0;
+    int16_t PaneTopOffset = 0;
+    int16_t PaneTop = 1275;
+    int16_t OutlinePaneWidth = 1935;
+    int16_t GridPaneWidth = 7500;
+    int32_t StandardWindowWidth = 9600;
+    int32_t StandardWindowHeight = 7000;
+    std::string PertFontName;
+    int16_t TaskDetailsEnabled = -1;
+    int16_t QuietChangeFlag = 0;
+    std::string SummaryModeWord = "single";
+    int16_t SummaryRowsMode = 0;
+    int16_t YearsShown = 1;
+    int16_t TooltipAnchor = -1;
+    int16_t RowTitleEditing = 0;
+    float VScrollOverlayStep = 5;
+    float HScrollOverlayStep = 5;
+    int16_t VThumbDragging = 0;
+    int16_t HThumbDragging = 0;
+    float VThumbStartPercent = 10;
+    float HThumbStartPercent = 10;
+    int16_t CalendarPickerLeft = 0;
+    int16_t CalendarPickerTop = 0;
+    int16_t TimePickerLeft = 0;
+    int16_t TimePickerTop = 0;
+    bool CostPanelShown = false;
+
+    // Dialog callers and output targets
+    std::string CallingFormName = "F_Main1";
+    std::string ResourceDialogCaller = "F_Main1";
+    std::string ResourceListCaller = "F_Main1";
+    std::string CurrencyDialogCaller = "F_Main1";
+    std::string ReportOutputTarget = "file";
+    std::string ChartPrintTarget = "printer";
+    int16_t ChartPrinterListed = 0;
+    int16_t PertPrinterListed = 0;
+    std::string LastPrinterName;
+
+    // Dates, times and run flags
+    double ViewStartDate = 0;
+    double TimeSheetAnchorDate = 0;
+    double ReferenceDate = 0;
+    int16_t CancelFlag = 0;
+    int16_t ReportGeneratorOpened = 0;
+    int16_t ReportGeneratorPrepared = 0;
+    int16_t ReportScopeGuard = 0;
+    int16_t ReportUpdateHold = 0;
+
+    // Shared variables that get their first values from the new project and the settings
+    std::string ProjectName;
+    FilePathParts ProjectFile;
+    double ProjectStartDate = 0;
+    double ProjectEndDate = 0;
+    double WorkUnitTableBase = 0;
+    int16_t TaskCount = 0;
+    int16_t LabelRowCount = 0;
+    int16_t UsedColumnCount = 0;
+    int16_t FirstVisibleColumn = 0;
+    int16_t FirstVisibleRow = 0;
+    std::string CommandLineFile;
+    std::string StartViewName = "entry";
+    std::string ModeWord = "tasks";
+};
+
+// The installed state; only valid while a Program (or a test's scope) has installed one.
+SharedState& Shared();
+
+// Installs a state for as long as it lives and puts the previous one back at its end.
+class SharedStateScope {
+  public:
+    explicit SharedStateScope(SharedState& state);
+    ~SharedStateScope();
+    SharedStateScope(const SharedStateScope&) = delete;
+    SharedStateScope& operator=(const SharedStateScope&) = delete;
+
+  private:
+    SharedState* previous_;
+};
+
+}  // namespace kv

@@ -1,0 +1,1 @@
+#include "records/cost_records.h"

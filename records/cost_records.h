@@ -1,0 +1,46 @@
+#pragma once
+// Money, priced items and the per-task resource record, with their packed layouts.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+struct Money {
+    int32_t Whole = 0;
+    int16_t Cents = 0;
+    friend bool operator==(const Money&, const Money&) = default;
+};
+
+struct CostItem {
+    static constexpr size_t kSize = 42;
+    float Amount = 0;
+    std::string Name = std::string(30, ' ');
+    Money Rate;
+    int16_t ImportNumber = 0;
+
+    std::string Encode() const;
+    static CostItem Decode(std::string_view bytes);
+    friend bool operator==(const CostItem&, const CostItem&) = default;
+};
+
+struct TaskResourceRecord {
+    static constexpr size_t kSize = 9702;
+    static constexpr int kSlots = 101;  // index 0 holds no item
+    int16_t NResources = 0;
+    int16_t NExpenditures = 0;
+    int16_t PercentComplete = 0;
+    std::array<float, kSlots> UsageFactor{};
+    std::array<float, kSlots> UsageValue{};
+    std::array<int32_t, kSlots> UsageUnit{};
+    std::array<CostItem, kSlots> Resources{};
+    std::array<CostItem, kSlots> Expenditures{};
+
+    std::string Encode() const;
+    static TaskResourceRecord Decode(std::string_view bytes);
+    friend bool operator==(const TaskResourceRecord&, const TaskResourceRecord&) = default;
+};
+
+}  // namespace kv

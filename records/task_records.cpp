@@ -1,0 +1,1 @@
+#include "records/task_records.h"

@@ -1,0 +1,69 @@
+#pragma once
+// The task, note, predecessor and label records of the work files, with their packed layouts.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+struct TaskRecord {
+    static constexpr size_t kSize = 123;
+    int16_t ID = 0;
+    std::string Description = std::string(75, ' ');
+    int16_t Row = 0;
+    int16_t Col = 0;
+    double Start = 0;
+    int16_t StartUnit = 0;
+    double End = 0;
+    int16_t EndUnit = 0;
+    double ProgressDate = 0;
+    int16_t ProgressUnit = 0;
+    int16_t Duration = 0;
+    int16_t DurationUnits = 0;
+    int16_t Critical = 0;
+    int16_t Important = 0;
+    int16_t Asap = -1;
+    int16_t Late = 0;
+
+    std::string Encode() const;
+    static TaskRecord Decode(std::string_view bytes);
+    friend bool operator==(const TaskRecord&, const TaskRecord&) = default;
+};
+
+struct NoteRecord {
+    static constexpr size_t kSize = 1000;
+    std::string NoteText = std::string(1000, ' ');
+
+    std::string Encode() const;
+    static NoteRecord Decode(std::string_view bytes);
+    friend bool operator==(const NoteRecord&, const NoteRecord&) = default;
+};
+
+struct PredecessorRecord {
+    static constexpr size_t kSize = 16;
+    // Word 0 unused; 1..5 predecessors; 6 the levelling slot; 7 the mark word of the passes.
+    std::array<int16_t, 8> words{};
+
+    std::string Encode() const;
+    static PredecessorRecord Decode(std::string_view bytes);
+    friend bool operator==(const PredecessorRecord&, const PredecessorRecord&) = default;
+};
+
+struct LabelRecord {
+    static constexpr size_t kSize = 72;
+    int16_t level = 0;
+    int16_t d1 = 0;
+    int16_t d2 = 0;
+    int16_t d3 = 0;
+    int16_t d4 = 0;
+    int16_t d5 = 0;
+    std::string label = std::string(60, ' ');
+
+    std::string Encode() const;
+    static LabelRecord Decode(std::string_view bytes);
+    friend bool operator==(const LabelRecord&, const LabelRecord&) = default;
+};
+
+}  // namespace kv
