@@ -29,6 +29,12 @@ struct CostItem {
 struct TaskResourceRecord {
     static constexpr size_t kSize = 9702;
     static constexpr int kSlots = 101;  // index 0 holds no item
+    // Where the arrays start on disk; element i lies i elements further on.
+    static constexpr size_t kUsageFactorOffset = 6;
+    static constexpr size_t kUsageValueOffset = 410;
+    static constexpr size_t kUsageUnitOffset = 814;
+    static constexpr size_t kResourcesOffset = 1218;
+    static constexpr size_t kExpendituresOffset = 5460;
     int16_t NResources = 0;
     int16_t NExpenditures = 0;
     int16_t PercentComplete = 0;

@@ -1,0 +1,127 @@
+#include "model/costs/cost_arithmetic.h"
+
+#include <algorithm>
+
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "base/packed.h"
+#include "model/costs/usage_units.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMaxItems = TaskResourceRecord::kSlots - 1;
+
+float ReadSingleAt(const std::string& bytes, size_t offset) {
+    PackedReader in(std::string_view(bytes).substr(std::min(offset, bytes.size())));
+    return in.Single();
+}
+
+int32_t ReadInt32At(const std::string& bytes, size_t offset) {
+    PackedReader in(std::string_view(bytes).substr(std::min(offset, bytes.size())));
+    return in.Int32();
+}
+
+}  // namespace
+
+int UsableItemCount(int16_t count) {
+    return std::clamp<int>(count, 0, kMaxItems);
+}
+
+double TaskHours(int16_t days, int16_t units, int16_t unitsPerDay) {
+    return static_cast<double>(days) * unitsPerDay / 4.0 + units / 4.0;
+}
+
+double TaskDays(int16_t days, int16_t units, int16_t unitsPerDay) {
+    // A calendar without a standard day counts the whole days alone.
+    if (unitsPerDay <= 0) {
+        return days;
+    }
+    return days + static_cast<double>(units) / unitsPerDay;
+}
+
+float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int16_t units,
+                     int16_t unitsPerDay) {
+    switch (unit) {
+        case kUsageFullTime:
+            return value;
+        case kUsagePercent:
+            return static_cast<float>(value / 100.0);
+        case kUsageDays: {
+            double length = TaskDays(days, units, unitsPerDay);
+            return days + units == 0 || length == 0 ? 0.0f : static_cast<float>(value / length);
+        }
+        case kUsageHours: {
+            double length = TaskHours(days, units, unitsPerDay);
+            return days + units == 0 || length == 0 ? 0.0f : static_cast<float>(value / length);
+        }
+        case kUsageDaysPerWeek:
+            return static_cast<float>(value / 5.0);
+        case kUsageHoursPerDay:
+            return static_cast<float>(value / 8.0);
+        case kUsageHoursPerWeek:
+            return static_cast<float>(value / 40.0);
+        default:
+            return stored;
+    }
+}
+
+void RecomputeUsageFactors(std::string& recordBytes, int16_t days, int16_t units,
+                           int16_t unitsPerDay) {
+    if (recordBytes.size() < TaskResourceRecord::kSize) {
+        recordBytes.resize(TaskResourceRecord::kSize, '\0');
+    }
+    using R = TaskResourceRecord;
+    int count = UsableItemCount(PackedReader(recordBytes).Int16());
+    for (int i = 1; i <= count; ++i) {
+        size_t factorAt = R::kUsageFactorOffset + 4 * i;
+        float factor =
+            UsageFactorFor(ReadInt32At(recordBytes, R::kUsageUnitOffset + 4 * i),
+                           ReadSingleAt(recordBytes, R::kUsageValueOffset + 4 * i),
+                           ReadSingleAt(recordBytes, factorAt), days, units, unitsPerDay);
+        PackedWriter out;
+        out.Single(factor);
+        recordBytes.replace(factorAt, 4, out.bytes());
+    }
+}
+
+double MoneyValue(const Money& money) {
+    return money.Whole + money.Cents / 100.0;
+}
+
+double LaborCost(const TaskResourceRecord& record, int16_t days, int16_t units,
+                 int16_t unitsPerDay) {
+    double hours = TaskHours(days, units, unitsPerDay);
+    double sum = 0;
+    for (int i = 1; i <= UsableItemCount(record.NResources); ++i) {
+        sum += MoneyValue(record.Resources[i].Rate) * (record.UsageFactor[i] * hours);
+    }
+    return sum;
+}
+
+double ExpenseCost(const TaskResourceRecord& record) {
+    double sum = 0;
+    for (int j = 1; j <= UsableItemCount(record.NExpenditures); ++j) {
+        sum += MoneyValue(record.Expenditures[j].Rate) * record.Expenditures[j].Amount;
+    }
+    return sum;
+}
+
+double SumUsageFactors(const TaskResourceRecord& record) {
+    double sum = 0;
+    for (int i = 1; i <= UsableItemCount(record.NResources); ++i) {
+        sum += LeadingNumber(NumberTextTrimmed(record.UsageFactor[i], Precision::Single));
+    }
+    return sum;
+}
+
+double EarnedValue(double totalCost, int16_t percentComplete) {
+    return totalCost * percentComplete / 100.0;
+}
+
+bool SameItemName(std::string_view a, std::string_view b) {
+    return ToLowerAscii(TrimBlanks(a)) == ToLowerAscii(TrimBlanks(b));
+}
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+#pragma once
+// Usage factors, labour and expense cost of one task, computed from its resource record and
+// its duration of `days` whole working days plus `units` quarter-hours, where a standard day
+// has `unitsPerDay` quarter-hours. Nothing here reads or writes a file.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/cost_records.h"
+
+namespace kv {
+
+// The assignments or expenditures a count stands for: 0 to 100, whatever the record holds.
+int UsableItemCount(int16_t count);
+
+double TaskHours(int16_t days, int16_t units, int16_t unitsPerDay);
+double TaskDays(int16_t days, int16_t units, int16_t unitsPerDay);
+
+// The factor of one assignment by its usage unit and value; `stored` for the typed unit 0
+// and any unknown code.
+float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int16_t units,
+                     int16_t unitsPerDay);
+
+// Recomputes the usage factors of assignments 1 to NResources inside an encoded
+// TaskResourceRecord, touching no other byte; the stores call it for every task they copy.
+void RecomputeUsageFactors(std::string& recordBytes, int16_t days, int16_t units,
+                           int16_t unitsPerDay);
+
+double MoneyValue(const Money& money);
+
+// The sum of rate x usage factor x task hours over the assignments, with the stored factors.
+double LaborCost(const TaskResourceRecord& record, int16_t days, int16_t units,
+                 int16_t unitsPerDay);
+// The sum of rate x quantity over the expenditures.
+double ExpenseCost(const TaskResourceRecord& record);
+// The task's full-time equivalent: its factors added as their shortest decimal texts.
+double SumUsageFactors(const TaskResourceRecord& record);
+double EarnedValue(double totalCost, int16_t percentComplete);
+
+// Items are one and the same when their names match trimmed and without regard to case.
+bool SameItemName(std::string_view a, std::string_view b);
+
+}  // namespace kv

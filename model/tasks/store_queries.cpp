@@ -1,0 +1,44 @@
+#include "model/tasks/store_queries.h"
+
+#include "app/shared_state.h"
+#include "model/tasks/task_store_state.h"
+#include "model/tasks/work_files.h"
+
+namespace kv {
+
+int16_t FindTaskById(int16_t id) {
+    const RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    for (int32_t i = 1; i <= Shared().TaskCount; ++i) {
+        if (tasks.Read(i).ID == id) {
+            return static_cast<int16_t>(i);
+        }
+    }
+    return 0;
+}
+
+int16_t TaskHasPredecessors(int16_t task) {
+    if (task < 1 || task > Shared().TaskCount) {
+        return 0;
+    }
+    PredecessorRecord record = Work().current.predecessors.Read(task);
+    for (int slot = 1; slot <= 5; ++slot) {
+        if (record.words[slot] >= 1) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+void FindLatestTaskEnd() {
+    const RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    double latest = tasks.Read(1).Start;
+    for (int32_t i = 1; i <= Shared().TaskCount; ++i) {
+        double end = tasks.Read(i).End;
+        if (end > latest) {
+            latest = end;
+        }
+    }
+    TaskStore().SubprojectLatestEnd = latest;
+}
+
+}  // namespace kv

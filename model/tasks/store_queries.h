@@ -1,0 +1,19 @@
+#pragma once
+// Small questions asked of the current subproject's stored tasks.
+
+#include <cstdint>
+
+namespace kv {
+
+// The record number of the first task whose ID is the number; 0 when none bears it.
+int16_t FindTaskById(int16_t id);
+
+// -1 when the task (1 to TaskCount) has a predecessor in slots 1 to 5; else 0. The
+// levelling slot does not count.
+int16_t TaskHasPredecessors(int16_t task);
+
+// Sets SubprojectLatestEnd to the latest end date of the tasks, starting from task 1's start;
+// the end units play no part.
+void FindLatestTaskEnd();
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+#include "model/tasks/task_costs.h"
+
+#include <string>
+
+#include "app/shared_state.h"
+#include "model/costs/cost_arithmetic.h"
+#include "model/tasks/work_files.h"
+
+namespace kv {
+
+namespace {
+
+bool IsCurrentSetTask(int16_t task) {
+    return task >= 1 && task <= Shared().TaskCount;
+}
+
+TaskResourceRecord ResourcesOf(int16_t task) {
+    return Work().current.resources.Read(task);
+}
+
+}  // namespace
+
+void ComputeUsageFactors(int16_t task) {
+    if (!IsCurrentSetTask(Shared().CurrentTask) || !IsCurrentSetTask(task)) {
+        return;
+    }
+    WorkFileSet& current = Work().current;
+    TaskRecord record = current.tasks.Read(task);
+    std::string resources = current.resources.ReadBytes(task);
+    RecomputeUsageFactors(resources, record.Duration, record.DurationUnits,
+                          Shared().UnitsPerStandardDay);
+    current.resources.WriteBytes(task, resources);
+}
+
+void ComputeAllUsageFactors() {
+    for (int32_t task = 1; task <= Shared().TaskCount; ++task) {
+        ComputeUsageFactors(static_cast<int16_t>(task));
+    }
+}
+
+double ComputeTaskLaborCost(int16_t task) {
+    ComputeUsageFactors(task);
+    TaskRecord record = Work().current.tasks.Read(task);
+    return LaborCost(ResourcesOf(task), record.Duration, record.DurationUnits,
+                     Shared().UnitsPerStandardDay);
+}
+
+double ComputeTaskExpenseCost(int16_t task) {
+    return ExpenseCost(ResourcesOf(task));
+}
+
+double SumTaskUsageFactors(int16_t task) {
+    return SumUsageFactors(ResourcesOf(task));
+}
+
+}  // namespace kv

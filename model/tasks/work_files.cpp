@@ -1,0 +1,106 @@
+#include "model/tasks/work_files.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace kv {
+
+namespace {
+
+WorkFiles* installed = nullptr;
+
+struct FileOfSet {
+    RecordFile& file;
+    const char* name;
+    size_t recordLength;
+};
+
+std::array<FileOfSet, 10> FilesOf(WorkFiles& files) {
+    return {{{files.current.tasks.file(), kCurrentTaskFile, TaskRecord::kSize},
+             {files.current.labels.file(), kCurrentLabelFile, LabelRecord::kSize},
+             {files.current.notes.file(), kCurrentNoteFile, NoteRecord::kSize},
+             {files.current.predecessors.file(), kCurrentPredecessorFile, PredecessorRecord::kSize},
+             {files.current.resources.file(), kCurrentResourceFile, TaskResourceRecord::kSize},
+             {files.all.tasks.file(), kAllTaskFile, TaskRecord::kSize},
+             {files.all.labels.file(), kAllLabelFile, LabelRecord::kSize},
+             {files.all.notes.file(), kAllNoteFile, NoteRecord::kSize},
+             {files.all.predecessors.file(), kAllPredecessorFile, PredecessorRecord::kSize},
+             {files.all.resources.file(), kAllResourceFile, TaskResourceRecord::kSize}}};
+}
+
+}  // namespace
+
+Status WorkFiles::Open(const std::filesystem::path& folder) {
+    if (Status closed = Close(); !closed) {
+        return closed;
+    }
+    for (FileOfSet& entry : FilesOf(*this)) {
+        std::error_code ignored;
+        std::filesystem::remove(folder / entry.name, ignored);
+        if (Status opened = entry.file.Open(folder / entry.name, entry.recordLength); !opened) {
+            (void)Close();
+            return opened;
+        }
+    }
+    folder_ = folder;
+    open_ = true;
+    return Status::Ok();
+}
+
+Status WorkFiles::Flush() {
+    Status result;
+    for (FileOfSet& entry : FilesOf(*this)) {
+        if (Status flushed = entry.file.Flush(); !flushed && result) {
+            result = flushed;
+        }
+    }
+    return result;
+}
+
+Status WorkFiles::Close() {
+    Status result;
+    for (FileOfSet& entry : FilesOf(*this)) {
+        if (Status closed = entry.file.Close(); !closed && result) {
+            result = closed;
+        }
+    }
+    open_ = false;
+    return result;
+}
+
+void WorkFiles::CloseAndDelete() {
+    for (FileOfSet& entry : FilesOf(*this)) {
+        entry.file.Clear();  // nothing left to write back
+        (void)entry.file.Close();
+    }
+    open_ = false;
+    if (folder_.empty()) {
+        return;
+    }
+    std::error_code ignored;
+    for (FileOfSet& entry : FilesOf(*this)) {
+        std::filesystem::remove(folder_ / entry.name, ignored);
+    }
+    std::filesystem::remove(folder_ / kTaskBackupFile, ignored);
+    std::filesystem::remove(folder_ / kPredecessorBackupFile, ignored);
+}
+
+WorkFiles& Work() {
+    if (installed == nullptr) {
+        std::fputs("kestrovan: work files used before the program installed them\n", stderr);
+        std::abort();
+    }
+    return *installed;
+}
+
+WorkFilesScope::WorkFilesScope(WorkFiles& files) : previous_(installed) {
+    installed = &files;
+}
+
+WorkFilesScope::~WorkFilesScope() {
+    installed = previous_;
+}
+
+}  // namespace kv

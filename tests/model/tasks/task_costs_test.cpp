@@ -1,0 +1,87 @@
+#include "model/tasks/task_costs.h"
+
+#include "model/costs/usage_units.h"
+#include "tests/model/tasks/task_store_fixture.h"
+
+namespace kv {
+namespace {
+
+class TaskCosts : public test::TaskStoreTest {
+  protected:
+    // Task 1: one day, a welder at 25.50 an hour for 4 hours a day, bolts 3 x 9.99.
+    void SetUp() override {
+        TaskStoreTest::SetUp();
+        shared.TaskCount = 1;
+        shared.CurrentTask = 1;
+        SetDuration(1, 0);
+        TaskResourceRecord resources;
+        resources.NResources = 1;
+        resources.Resources[1].Rate = {25, 50};
+        resources.UsageUnit[1] = kUsageHoursPerDay;
+        resources.UsageValue[1] = 4;
+        resources.UsageFactor[1] = 1;
+        resources.NExpenditures = 1;
+        resources.Expenditures[1].Rate = {9, 99};
+        resources.Expenditures[1].Amount = 3;
+        files.current.resources.Write(1, resources);
+    }
+    void SetDuration(int16_t days, int16_t units) {
+        TaskRecord task = files.current.tasks.Read(1);
+        task.Duration = days;
+        task.DurationUnits = units;
+        files.current.tasks.Write(1, task);
+    }
+};
+
+TEST_F(TaskCosts, LaborCostRecomputesAndStoresTheFactors) {
+    EXPECT_DOUBLE_EQ(ComputeTaskLaborCost(1), 25.5 * 0.5 * 8);
+    EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.5f);
+}
+
+TEST_F(TaskCosts, TheNextCostFollowsAChangedDuration) {
+    TaskResourceRecord resources = files.current.resources.Read(1);
+    resources.UsageUnit[1] = kUsageHours;  // 4 hours over the whole task
+    files.current.resources.Write(1, resources);
+    EXPECT_DOUBLE_EQ(ComputeTaskLaborCost(1), 25.5 * 4);
+    SetDuration(2, 0);
+    EXPECT_DOUBLE_EQ(ComputeTaskLaborCost(1), 25.5 * 4);
+    EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.25f);
+}
+
+TEST_F(TaskCosts, WithoutACurrentTaskTheStoredFactorsAreUsed) {
+    for (int16_t none : {0, -1, 2}) {
+        shared.CurrentTask = none;
+        EXPECT_DOUBLE_EQ(ComputeTaskLaborCost(1), 25.5 * 8) << none;
+        EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 1.0f);
+    }
+}
+
+TEST_F(TaskCosts, ANumberThatIsNoTaskIsNotWritten) {
+    ComputeUsageFactors(2);
+    ComputeUsageFactors(0);
+    EXPECT_EQ(files.current.resources.RecordCount(), 1);
+    EXPECT_EQ(ComputeTaskLaborCost(2), 0.0);
+}
+
+TEST_F(TaskCosts, ExpenseCostAndFactorSumReadTheRecordOnly) {
+    EXPECT_NEAR(ComputeTaskExpenseCost(1), 29.97, 1e-9);
+    EXPECT_EQ(SumTaskUsageFactors(1), 1.0);
+    EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 1.0f);
+}
+
+TEST_F(TaskCosts, ComputeAllUsageFactorsCoversEveryTaskOfTheCurrentSet) {
+    TaskResourceRecord second = files.current.resources.Read(1);
+    second.UsageUnit[1] = kUsagePercent;
+    second.UsageValue[1] = 25;
+    files.current.resources.Write(2, second);
+    files.current.tasks.Write(2, files.current.tasks.Read(1));
+    files.current.resources.Write(3, second);  // beyond the count
+    shared.TaskCount = 2;
+    ComputeAllUsageFactors();
+    EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.5f);
+    EXPECT_EQ(files.current.resources.Read(2).UsageFactor[1], 0.25f);
+    EXPECT_EQ(files.current.resources.Read(3).UsageFactor[1], 1.0f);
+}
+
+}  // namespace
+}  // namespace kv
