@@ -4,23 +4,28 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/file_names.h"
 #include "records/cost_records.h"
 #include "records/project_records.h"
 
 namespace kv {
 
-// A file path cut into folder (with its trailing separator), name and extension.
-struct FilePathParts {
-    std::string Folder;
-    std::string Name;
-    std::string Extension;
-    friend bool operator==(const FilePathParts&, const FilePathParts&) = default;
+// One task of the planning grid in display order (in memory only).
+struct DisplayOrderEntry {
+    int16_t Task = 0;
+    int16_t Row = 0;
+    int16_t Column = 0;
+    friend bool operator==(const DisplayOrderEntry&, const DisplayOrderEntry&) = default;
 };
 
 struct SharedState {
+    // The folder of the program's own files; the Program sets it when a run starts.
+    std::filesystem::path ProgramFolder;
+
     // Program texts and switches
     std::string VersionText;
     std::string VersionSuffix;
@@ -73,6 +78,8 @@ struct SharedState {
     std::vector<int16_t> SubprojectListPosition = std::vector<int16_t>(101);
     std::vector<int16_t> SubprojectAtPosition = std::vector<int16_t>(101);
     std::vector<int16_t> SubprojectSaveFlags = std::vector<int16_t>(101);
+    // Sized to the larger of MaxTasks and MaxSubprojects.
+    std::vector<DisplayOrderEntry> TaskDisplayOrder = std::vector<DisplayOrderEntry>(201);
     std::vector<int32_t> WorkUnitTable = std::vector<int32_t>(1025);
     std::vector<CostItem> ProjectResources = std::vector<CostItem>(102);
     std::vector<CostItem> CommonExpenditures = std::vector<CostItem>(102);
@@ -136,6 +143,11 @@ struct SharedState {
     int16_t ReportGeneratorPrepared = 0;
     int16_t ReportScopeGuard = 0;
     int16_t ReportUpdateHold = 0;
+
+    // A change of project data is running; the flag expires five seconds of the monotonic
+    // clock after it was set.
+    int16_t BusyFlag = 0;
+    int64_t BusyStartMs = 0;
 
     // Shared variables that get their first values from the new project and the settings
     std::string ProjectName;

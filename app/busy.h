@@ -1,0 +1,14 @@
+#pragma once
+// The busy flag that keeps a second change of project data from starting while one runs and
+// lets window events run. It is no lock: it expires five seconds after it was set, measured on
+// the monotonic clock, so a command that never cleared it cannot block the program for good.
+
+namespace kv {
+
+void SetBusy();
+// True while the flag is set and less than five seconds old; an expired flag is cleared.
+bool IsBusy();
+// Clears the flag and puts the main window's mouse pointer back to the arrow.
+void ClearBusy();
+
+}  // namespace kv

@@ -1,0 +1,103 @@
+#include "app/file_names.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "base/fixed_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kDotOrSeparator = ".\\/";
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// The folder ends at the separator at `last`; a path whose only separator is its first
+// character names no folder.
+void TakeFolder(std::string_view path, size_t last, FilePathParts& parts) {
+    parts.Folder = std::string(path.substr(0, last + 1));
+    if (last == 0) {
+        parts.Status = kBlankPathname;
+    }
+}
+
+}  // namespace
+
+FilePathParts ValidateFileName(std::string_view path) {
+    FilePathParts parts;
+    parts.Status = kPathOk;
+    if (path.empty()) {
+        parts.Status = kBlankFilename;
+        return parts;
+    }
+    const size_t found = path.find_last_of(kDotOrSeparator);
+    if (found == std::string_view::npos) {
+        parts.Name = std::string(path);
+        return parts;
+    }
+    if (IsSeparator(path[found])) {
+        parts.Name = std::string(path.substr(found + 1));
+        TakeFolder(path, found, parts);
+        return parts;
+    }
+    const size_t dot = found;
+    parts.Extension = std::string(path.substr(dot + 1));
+    if (dot == 0) {
+        parts.Status = kBlankFilename;
+        return parts;
+    }
+    const size_t before = path.find_last_of(kDotOrSeparator, dot - 1);
+    if (before == std::string_view::npos) {
+        parts.Name = std::string(path.substr(0, dot));
+        return parts;
+    }
+    parts.Name = std::string(path.substr(before + 1, dot - before - 1));
+    if (path[before] == '.' || parts.Name.empty()) {
+        // A second dot, or a dot right after the folder, leaves no usable name.
+        parts.Status = kBlankFilename;
+        return parts;
+    }
+    TakeFolder(path, before, parts);
+    return parts;
+}
+
+bool PathRefused(const FilePathParts& parts) {
+    return parts.Status.compare(0, 5, "Error") == 0;
+}
+
+bool FileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::is_directory(path, ec)) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    return in.is_open();
+}
+
+std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& folder,
+                                           std::string_view name) {
+    std::filesystem::path exact = folder / std::string(name);
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec)) {
+        return exact;
+    }
+    const std::string wanted = ToLowerAscii(name);
+    std::vector<std::filesystem::path> matches;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (ToLowerAscii(it->path().filename().string()) == wanted) {
+            matches.push_back(it->path());
+        }
+    }
+    if (matches.empty()) {
+        return exact;
+    }
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace kv

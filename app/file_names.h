@@ -1,0 +1,40 @@
+#pragma once
+// Paths as the user gives them: their split into folder, name and extension, the test
+// whether a file can be read, and the program's own files found whatever their letter case.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// A file path cut into folder (with its final separator), name and extension (without the
+// dot). Status is "OK   " or the reason the path was refused; callers test its first five
+// characters for "Error".
+struct FilePathParts {
+    std::string Folder;
+    std::string Name;
+    std::string Extension;
+    std::string Status;
+    friend bool operator==(const FilePathParts&, const FilePathParts&) = default;
+};
+
+inline constexpr std::string_view kPathOk = "OK   ";
+inline constexpr std::string_view kBlankFilename = "Error - Blank Filename.";
+inline constexpr std::string_view kBlankPathname = "Error - Blank Pathname.";
+
+// "\" and "/" both separate folders. An empty path is refused as a blank file name.
+FilePathParts ValidateFileName(std::string_view path);
+
+bool PathRefused(const FilePathParts& parts);
+
+// True when the path names a file (not a folder) that can be opened for reading.
+bool FileExists(const std::filesystem::path& path);
+
+// The entry of the folder with this name: the exact name when present, else the first
+// entry (in name order) whose name differs only in the case of its ASCII letters, else
+// folder/name.
+std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& folder,
+                                           std::string_view name);
+
+}  // namespace kv

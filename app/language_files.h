@@ -1,0 +1,32 @@
+#pragma once
+// The two optional language files of the program folder and the shape of their lines.
+// They are Windows-1252 text; lines end with CR LF or LF.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+inline constexpr std::string_view kFormsLanguageFile = "PForms.lng";
+inline constexpr std::string_view kTextLanguageFile = "PText.lng";
+
+// The lines of a language file, found whatever its letter case; empty when it is missing or
+// cannot be read.
+std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view name);
+
+bool LanguageFileReadable(std::string_view name);
+
+// A line of three TAB-separated fields, untrimmed: a label or control name, the English text
+// and the translation (everything after the second TAB, further TABs included).
+struct LanguageLine {
+    std::string_view first;
+    std::string_view source;
+    std::string_view translation;
+};
+
+// Empty for a line with fewer than two TABs (headings, comments, empty lines).
+std::optional<LanguageLine> SplitLanguageLine(std::string_view line);
+
+}  // namespace kv

@@ -1,0 +1,60 @@
+#pragma once
+// The Program makes a run: it takes the program folder for itself, installs the clock and
+// the window system, the shared state and the registry of windows, and takes it all down
+// again when it ends. Nothing but main and the tests' fixture makes one.
+//
+// Only one Program may use a program folder at a time, across processes too: it holds a
+// lock on a file in the folder for as long as it lives. Programs on different folders can
+// run side by side; each installs its own state, so they must end in the reverse order of
+// their start.
+
+#include <filesystem>
+#include <memory>
+
+#include "app/shared_state.h"
+#include "base/result.h"
+#include "forms/registry.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/window_system.h"
+
+namespace kv {
+
+struct ProgramSetup {
+    std::filesystem::path programFolder;
+    // The system clock when empty.
+    std::unique_ptr<Clock> clock;
+    // Built on the clock above; the headless window system when empty.
+    std::unique_ptr<WindowSystem> windowSystem;
+};
+
+class Program {
+  public:
+    // Fails when the folder cannot be locked or another Program uses it.
+    [[nodiscard]] static Result<std::unique_ptr<Program>> Start(ProgramSetup setup);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    Clock& GetClock() { return *clock_; }
+    WindowSystem& Windows() { return *windowSystem_; }
+    SharedState& State() { return state_; }
+    FormsRegistry& Registry() { return *forms_; }
+
+  private:
+    Program(ProgramSetup setup, int lockFile);
+
+    std::filesystem::path folder_;
+    int lockFile_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<WindowSystem> windowSystem_;
+    PlatformScope platformScope_;
+    SharedState state_;
+    SharedStateScope stateScope_;
+    // Destroyed first: the windows and their controls talk to the services above.
+    std::unique_ptr<FormsRegistry> forms_;
+    FormsScope formsScope_;
+};
+
+}  // namespace kv

@@ -1,0 +1,11 @@
+#pragma once
+// Placing windows on the screen.
+
+namespace kv {
+
+class Form;
+
+// Left and top half the free screen space, so the window sits in the middle.
+void CentreOnScreen(Form& form);
+
+}  // namespace kv

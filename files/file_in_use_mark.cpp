@@ -1,0 +1,38 @@
+#include "files/file_in_use_mark.h"
+
+#include <string>
+
+#include "app/file_names.h"
+#include "app/shared_state.h"
+#include "base/atomic_write.h"
+#include "base/text_file.h"
+#include "files/files_state.h"
+#include "files/project_file_format.h"
+#include "model/calendar/default_time_unit.h"
+
+namespace kv {
+
+Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
+    SharedState& shared = Shared();
+    const FilesState& files = Files();
+    shared.FileInUseMarkSet = mark;
+    if (!FileExists(path)) {
+        return Status::Ok();
+    }
+    if (files.IndicateFileInUse != -1) {
+        shared.FileInUseMarkSet = 0;
+    }
+    Result<std::string> content = ReadWholeFile(path);
+    if (!content) {
+        return Error{content.error()};
+    }
+    const bool marked = files.IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
+    std::string rewritten = ProjectFileFirstLine(!DefaultTimeUnitIsHours(), marked) + "\r\n";
+    size_t firstLineEnd = content->find('\n');
+    if (firstLineEnd != std::string::npos) {
+        rewritten.append(*content, firstLineEnd + 1);
+    }
+    return WriteFileAtomically(path, rewritten);
+}
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+#pragma once
+// The in-use marker at the end of a project file's first line, which tells another copy of
+// the program that the file is being edited.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "base/result.h"
+
+namespace kv {
+
+// Records the mark (-1 set, 0 clear) and rewrites the first line of the file at path from the
+// current settings: the unit marker of the Days/Hours option, and the in-use marker while the
+// option is on and the mark is set. The other lines stay byte for byte; the new file replaces
+// the old one by a rename, so a failure never loses it. A missing file is no error.
+[[nodiscard]] Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark);
+
+}  // namespace kv

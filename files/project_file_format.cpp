@@ -1,0 +1,285 @@
+#include "files/project_file_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "model/tasks/critical_path_code.h"
+
+namespace kv {
+
+namespace {
+
+// Single-precision numbers switch to the exponent form from this many integer digits on.
+constexpr int kPlainDigits = 7;
+
+class FileText {
+  public:
+    explicit FileText(size_t expected) { text_.reserve(expected); }
+
+    void Line(std::string_view line) {
+        text_ += line;
+        text_ += "\r\n";
+    }
+    void Keyed(std::string_view key, std::string_view value) {
+        text_ += key;
+        Line(value);
+    }
+    // A whole number with a blank in place of the plus sign.
+    void Integer(std::string_view key, int64_t value) {
+        text_ += key;
+        if (value >= 0) {
+            text_ += ' ';
+        }
+        char digits[24];
+        std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        text_.append(digits, end.ptr);
+        text_ += "\r\n";
+    }
+    void Date(std::string_view key, double date) { Integer(key, DayOfDateValue(date)); }
+    void BareInteger(int64_t value) { Integer({}, value); }
+    // A single-line field cut or padded to its width: a line break inside it would shift every
+    // following line, so it becomes a blank.
+    void SingleLine(std::string_view key, std::string_view value, size_t width) {
+        text_ += key;
+        size_t start = text_.size();
+        text_ += value.substr(0, width);
+        text_.append(width - std::min(width, value.size()), ' ');
+        for (size_t i = start; i < text_.size(); ++i) {
+            if (text_[i] == '\r' || text_[i] == '\n') {
+                text_[i] = ' ';
+            }
+        }
+        text_ += "\r\n";
+    }
+    // A text of the width that keeps its line breaks, closed by a line starting with endKey.
+    // A line of the text that starts like the closing line gets a leading blank, so it cannot
+    // end the text early.
+    void MultiLine(std::string_view key, std::string_view value, size_t width,
+                   std::string_view endKey) {
+        text_ += key;
+        std::string padded;
+        if (value.size() != width) {
+            padded = FixedText(value, width);
+            value = padded;
+        }
+        size_t lineStart = 0;
+        while (lineStart <= value.size()) {
+            size_t lineEnd = value.find('\n', lineStart);
+            size_t next = lineEnd == std::string_view::npos ? value.size() : lineEnd + 1;
+            if (lineStart > 0 && value.substr(lineStart, endKey.size()) == endKey) {
+                text_ += ' ';
+            }
+            text_ += value.substr(lineStart, next - lineStart);
+            if (lineEnd == std::string_view::npos) {
+                break;
+            }
+            lineStart = next;
+        }
+        text_ += "\r\n";
+    }
+    std::string Take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
+
+std::string HeaderKey(size_t index, std::string_view suffix) {
+    return "W" + std::to_string(index) + std::string(suffix);
+}
+
+void WriteTask(FileText& out, const ProjectFileTask& entry) {
+    const TaskRecord& task = entry.Task;
+    out.Integer("ID       =", task.ID);
+    out.SingleLine("Descr    =", task.Description, 75);
+    out.Integer("row      =", task.Row);
+    out.Integer("col      =", task.Col);
+    out.Date("start    =", task.Start);
+    out.Integer("start hrs=", task.StartUnit);
+    out.Date("end      =", task.End);
+    out.Integer("end hrs  =", task.EndUnit);
+    out.Integer("duration =", task.Duration);
+    out.Integer("dur hrs  =", task.DurationUnits);
+    static constexpr std::string_view kPredKeys[] = {
+        "pred1    =", "pred2    =", "pred3    =", "pred4    =", "pred5    ="};
+    for (int k = 1; k <= 5; ++k) {
+        out.Integer(kPredKeys[k - 1], entry.Predecessors.words[k]);
+    }
+    out.Keyed("critpath =", CriticalPathCode(task));
+}
+
+void WriteLabel(FileText& out, const LabelRecord& label) {
+    out.Integer("level    =", label.level);
+    out.Integer("d1       =", label.d1);
+    out.Integer("d2       =", label.d2);
+    out.Integer("d3       =", label.d3);
+    out.Integer("d4       =", label.d4);
+    out.Integer("d5       =", label.d5);
+    out.SingleLine("label    =", label.label, 60);
+}
+
+void WriteItemTail(FileText& out, const CostItem& item) {
+    out.SingleLine("", item.Name, 30);
+    out.BareInteger(item.Rate.Whole);
+    out.BareInteger(item.Rate.Cents);
+}
+
+void WriteResources(FileText& out, const TaskResources& resources) {
+    out.BareInteger(static_cast<int64_t>(resources.Assignments.size()));
+    out.BareInteger(static_cast<int64_t>(resources.Expenditures.size()));
+    out.BareInteger(resources.PercentComplete);
+    for (const ResourceAssignment& assignment : resources.Assignments) {
+        out.Line(ProjectFloatText(assignment.UsageFactor));
+        out.Line(ProjectFloatText(assignment.UsageValue));
+        out.BareInteger(assignment.UsageUnit);
+        out.Line(ProjectFloatText(assignment.Item.Amount));
+        WriteItemTail(out, assignment.Item);
+    }
+    for (const CostItem& expenditure : resources.Expenditures) {
+        out.Line(ProjectFloatText(expenditure.Amount));
+        WriteItemTail(out, expenditure);
+    }
+}
+
+void WriteDataBlock(FileText& out, size_t number, const ProjectFileSubproject& subproject) {
+    out.Line(std::string(prm::kSubprojectLine) + IntegerText(static_cast<int64_t>(number)) +
+             " =====");
+    out.Date("Start    =", subproject.Start);
+    out.Integer("NTasks   =", static_cast<int64_t>(subproject.Tasks.size()));
+    out.Line(prm::kTaskData);
+    for (const ProjectFileTask& task : subproject.Tasks) {
+        WriteTask(out, task);
+    }
+    out.Line(prm::kLabelData);
+    out.Integer("NRows    =", static_cast<int64_t>(subproject.Labels.size()));
+    for (const LabelRecord& label : subproject.Labels) {
+        WriteLabel(out, label);
+    }
+    out.Line(prm::kNotesData);
+    for (const ProjectFileTask& task : subproject.Tasks) {
+        out.MultiLine(prm::kNoteKey, task.Note, 1000, prm::kEndNoteKey);
+        out.Line(prm::kEndNoteKey);
+    }
+    out.Line(prm::kResourceData);
+    for (const ProjectFileTask& task : subproject.Tasks) {
+        WriteResources(out, task.Resources);
+    }
+}
+
+// A summary text of the width without its surrounding blanks, as a bare line.
+void WriteTrimmed(FileText& out, std::string_view text, size_t width) {
+    std::string trimmed = TrimBlanks(text.substr(0, width));
+    out.SingleLine("", trimmed, trimmed.size());
+}
+
+void WriteDescriptionBlock(FileText& out, const ProjectFileSubproject& subproject) {
+    const SummaryRecord& summary = subproject.Summary;
+    out.Line(prm::kDescription);
+    WriteTrimmed(out, summary.Title, 75);
+    for (const std::string* field :
+         {&summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3, &summary.FieldLabel4,
+          &summary.FieldValue1, &summary.FieldValue2, &summary.FieldValue3, &summary.FieldValue4}) {
+        WriteTrimmed(out, *field, 50);
+    }
+    out.Keyed(prm::kFlagsKey, summary.Important == -1 ? prm::kImportantTrue : prm::kImportantFalse);
+    out.MultiLine(prm::kDescKey, summary.Comments, 2000, prm::kEndDescKey);
+    out.Line(std::string(prm::kEndDescKey) + " " + std::string(prm::kMoreData));
+    char position[16];
+    std::snprintf(position, sizeof position, "%03d", static_cast<int>(subproject.ListPosition));
+    out.Keyed(prm::kListPositionKey, position);
+}
+
+}  // namespace
+
+std::string ProjectFileFirstLine(bool daysUnit, bool inUse) {
+    std::string line(prm::kEnvironment);
+    line += daysUnit ? "--V2D--MXR" : "--V2H--MXR";
+    line += "--RMU";
+    if (inUse) {
+        line += "--FILE_IN_USE";
+    }
+    return line;
+}
+
+std::string FormatProjectFile(const ProjectFileContent& content) {
+    size_t expected = 1024;
+    for (const ProjectFileSubproject& subproject : content.Subprojects) {
+        expected += 3200 + subproject.Tasks.size() * 1600 + subproject.Labels.size() * 160;
+        for (const ProjectFileTask& task : subproject.Tasks) {
+            expected +=
+                task.Resources.Assignments.size() * 70 + task.Resources.Expenditures.size() * 50;
+        }
+    }
+    FileText out(expected);
+    out.Line(ProjectFileFirstLine(content.DaysUnit.value_or(true), content.InUse));
+    out.Keyed("Revision =", content.Revision);
+    out.Integer("#Windows =", static_cast<int64_t>(content.Subprojects.size()));
+    for (size_t i = 1; i <= content.Header.size(); ++i) {
+        out.SingleLine(HeaderKey(i, " Name  ="), content.Header[i - 1].Name, 20);
+    }
+    for (size_t i = 1; i <= content.Header.size(); ++i) {
+        out.Integer(HeaderKey(i, " Ntasks="), content.Header[i - 1].NTasks);
+    }
+    for (size_t i = 1; i <= content.Header.size(); ++i) {
+        out.Integer(HeaderKey(i, " NRows ="), content.Header[i - 1].NRows);
+    }
+    for (size_t j = 1; j <= content.Subprojects.size(); ++j) {
+        WriteDataBlock(out, j, content.Subprojects[j - 1]);
+    }
+    for (const ProjectFileSubproject& subproject : content.Subprojects) {
+        WriteDescriptionBlock(out, subproject);
+    }
+    return out.Take();
+}
+
+std::string ProjectFloatText(float value) {
+    if (value == 0 || !std::isfinite(value)) {
+        return NumberText(value);
+    }
+    // The shortest digits that read back as the same single, laid out as the number text
+    // lays out seven digits.
+    char buffer[48];
+    std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view scientific(buffer, static_cast<size_t>(written.ptr - buffer));
+    bool negative = scientific.front() == '-';
+    if (negative) {
+        scientific.remove_prefix(1);
+    }
+    size_t ePos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, ePos)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    int exponent = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
+
+    std::string text;
+    if (exponent >= kPlainDigits || exponent < -4) {
+        text = digits.substr(0, 1);
+        if (digits.size() > 1) {
+            text += "." + digits.substr(1);
+        }
+        char exponentText[16];
+        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
+        text += exponentText;
+    } else if (exponent >= 0) {
+        size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            text = digits + std::string(whole - digits.size(), '0');
+        } else {
+            text = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        text = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    return (negative ? "-" : " ") + text;
+}
+
+}  // namespace kv

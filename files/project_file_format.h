@@ -1,0 +1,44 @@
+#pragma once
+// The text of a project file: fixed lines read by position, keyed lines with the value from
+// column 11, CR LF line ends.
+
+#include <string>
+#include <string_view>
+
+#include "files/project_file_content.h"
+
+namespace kv {
+
+// The first line as this program writes it: the environment line with its markers.
+std::string ProjectFileFirstLine(bool daysUnit, bool inUse);
+
+// The whole file. The first line carries the markers of `content` (the unit lines, the Max
+// and the usage lines are always written, so only DaysUnit and InUse count).
+std::string FormatProjectFile(const ProjectFileContent& content);
+
+// A single-precision value as the file writes it: the program's number text, with as many
+// digits as it takes to read back the same value.
+std::string ProjectFloatText(float value);
+
+// Key texts shared by the writer and the reader.
+namespace prm {
+inline constexpr std::string_view kEnvironment = "-- Project Environment Data --";
+inline constexpr std::string_view kTaskData = "-- Task Data --";
+inline constexpr std::string_view kLabelData = "-- Label Data --";
+inline constexpr std::string_view kNotesData = "-- Notes Data --";
+inline constexpr std::string_view kResourceData = "Resource Data";
+inline constexpr std::string_view kDescription = "-- Project Description --";
+inline constexpr std::string_view kSubprojectLine = "===== Subproject #";
+inline constexpr std::string_view kNoteKey = "note     =";
+inline constexpr std::string_view kEndNoteKey = "endnote  =";
+inline constexpr std::string_view kDescKey = "desc     =";
+inline constexpr std::string_view kEndDescKey = "enddesc  =";
+inline constexpr std::string_view kMoreData = "more_data";
+inline constexpr std::string_view kFlagsKey = "-- Project Note --  & Flags =";
+inline constexpr std::string_view kImportantTrue = "PS_IMPORTANT_T";
+inline constexpr std::string_view kImportantFalse = "PS_IMPORTANT_F";
+inline constexpr std::string_view kListPositionKey = "WINDOWMAPPOS=";
+inline constexpr size_t kValueColumn = 10;  // 0-based: values start in column 11
+}  // namespace prm
+
+}  // namespace kv

@@ -1,0 +1,140 @@
+#include "files/project_file_writer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "base/atomic_write.h"
+#include "base/fixed_text.h"
+#include "files/counted_resources.h"
+#include "files/files_state.h"
+#include "files/project_file_format.h"
+#include "files/resource_list_file.h"
+#include "model/calendar/default_time_unit.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+
+namespace kv {
+
+namespace {
+
+// The number each written subproject takes in the file (0 for one left out), by slot.
+std::vector<int16_t> FileNumbers(const SharedState& shared) {
+    std::vector<int16_t> numbers(static_cast<size_t>(shared.MaxSubprojects) + 1, 0);
+    int16_t next = 0;
+    const int16_t count = std::min(shared.SubprojectCount, shared.MaxSubprojects);
+    for (int16_t s = 1; s <= count; ++s) {
+        if (shared.SubprojectSaveFlags[static_cast<size_t>(s)] == -1) {
+            numbers[static_cast<size_t>(s)] = ++next;
+        }
+    }
+    return numbers;
+}
+
+// An interlock names task t of subproject s as 200 s + t: it follows s to its place in the
+// file, or becomes 0 when s is left out. Values up to 200 are tasks of the same subproject.
+int16_t RenumberedPredecessor(int16_t value, const std::vector<int16_t>& fileNumbers) {
+    constexpr int32_t kSlot = kSlotRecords;
+    if (value <= kSlot) {
+        return value;
+    }
+    const int32_t subproject = (value - kSlot - 1) / kSlot + 1;
+    if (static_cast<size_t>(subproject) >= fileNumbers.size() ||
+        fileNumbers[static_cast<size_t>(subproject)] == 0) {
+        return 0;
+    }
+    return static_cast<int16_t>(
+        value + (fileNumbers[static_cast<size_t>(subproject)] - subproject) * kSlot);
+}
+
+// The current set's subproject as the file holds it.
+ProjectFileSubproject GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers) {
+    const SharedState& shared = Shared();
+    const WorkFiles& work = Work();
+    ProjectFileSubproject subproject;
+    subproject.Start = shared.ProjectStartDate;
+    const int32_t tasks = std::clamp<int32_t>(shared.TaskCount, 0, kSlotRecords);
+    subproject.Tasks.resize(static_cast<size_t>(tasks));
+    for (int32_t i = 1; i <= tasks; ++i) {
+        ProjectFileTask& task = subproject.Tasks[static_cast<size_t>(i - 1)];
+        task.Task = work.current.tasks.Read(i);
+        task.Note = work.current.notes.Read(i).NoteText;
+        PredecessorRecord stored = work.current.predecessors.Read(i);
+        for (size_t k = 1; k <= 5; ++k) {
+            task.Predecessors.words[k] = RenumberedPredecessor(stored.words[k], fileNumbers);
+        }
+        task.Resources = CountedResources(work.current.resources.ReadBytes(i));
+    }
+    const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);
+    subproject.Labels.reserve(static_cast<size_t>(rows));
+    for (int32_t j = 1; j <= rows; ++j) {
+        subproject.Labels.push_back(work.current.labels.Read(j));
+    }
+    return subproject;
+}
+
+ProjectFileContent GatherProject(const std::vector<int16_t>& fileNumbers) {
+    SharedState& shared = Shared();
+    ProjectFileContent content;
+    content.DaysUnit = !DefaultTimeUnitIsHours();
+    content.InUse = Files().IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
+    content.Revision = shared.VersionText;
+
+    std::vector<int16_t> written;
+    for (size_t s = 1; s < fileNumbers.size(); ++s) {
+        if (fileNumbers[s] != 0) {
+            written.push_back(static_cast<int16_t>(s));
+        }
+    }
+    // Past the written subprojects the header lists the table's own entries up to the fifth.
+    const size_t headerLines = std::max<size_t>(written.size(), 5);
+    for (size_t i = 1; i <= headerLines; ++i) {
+        size_t entry = i <= written.size() ? static_cast<size_t>(written[i - 1]) : i;
+        content.Header.push_back(shared.SubprojectTable[entry]);
+    }
+
+    for (int16_t s : written) {
+        LoadSubproject(s);
+        Files().services.UpdateUsedRowCount();
+        ProjectFileSubproject subproject = GatherCurrentSubproject(fileNumbers);
+        subproject.Summary = shared.SummaryRecords[static_cast<size_t>(s)];
+        subproject.ListPosition = written.size() == 1
+                                      ? int16_t{1}
+                                      : shared.SubprojectListPosition[static_cast<size_t>(s)];
+        content.Subprojects.push_back(std::move(subproject));
+        // Keeps a row count that the upkeep above raised.
+        StoreSubproject(s);
+    }
+    return content;
+}
+
+std::filesystem::path ResourceListBeside(const FilePathParts& projectFile) {
+    return std::filesystem::path(projectFile.Folder + projectFile.Name + ".rsc");
+}
+
+}  // namespace
+
+Status WriteProjectFile(const std::filesystem::path& path) {
+    SharedState& shared = Shared();
+    StoreSubproject(shared.CurrentSubproject);
+    const int16_t editing = shared.CurrentSubproject;
+    shared.CurrentSubproject = 1;
+    if (shared.SubprojectCount == 1) {
+        shared.SubprojectTable[1].Name = FixedText(shared.ProjectName, 20);
+    }
+
+    const std::vector<int16_t> fileNumbers = FileNumbers(shared);
+    Status written = WriteFileAtomically(path, FormatProjectFile(GatherProject(fileNumbers)));
+
+    shared.CurrentSubproject = editing;
+    if (written) {
+        written = WriteResourceListFile(ResourceListBeside(shared.ProjectFile));
+    }
+    LoadSubproject(shared.CurrentSubproject);
+    if (written) {
+        std::fill(shared.SubprojectSaveFlags.begin() + 1, shared.SubprojectSaveFlags.end(), -1);
+    }
+    return written;
+}
+
+}  // namespace kv

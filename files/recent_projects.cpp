@@ -1,0 +1,89 @@
+#include "files/recent_projects.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/program_files.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "base/text_file.h"
+#include "files/files_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kListFile = "kesvan.hst";
+constexpr size_t kValueColumn = 10;
+constexpr size_t kValueWidth = 100;
+
+// Characters 11 to 110 of a line, without surrounding blanks.
+std::string ValueOf(const std::string& line) {
+    if (line.size() <= kValueColumn) {
+        return {};
+    }
+    return TrimBlanks(std::string_view(line).substr(kValueColumn, kValueWidth));
+}
+
+}  // namespace
+
+void ReadHistoryFile() {
+    FilesState& files = Files();
+    files.RecentProjects = {};
+    files.RecentProjectCount = 0;
+    Result<std::vector<std::string>> lines = ReadTextLines(ProgramFile(kListFile));
+    if (!lines || lines->empty()) {
+        return;
+    }
+    // The list holds four entries; a larger count cannot be shown or written.
+    files.RecentProjectCount = static_cast<int16_t>(std::clamp<double>(
+        RoundHalfEven(LeadingNumber(ValueOf(lines->front()))), 0, FilesState::kMaxRecentProjects));
+    for (size_t i = 1; i <= static_cast<size_t>(files.RecentProjectCount); ++i) {
+        size_t first = 1 + 4 * (i - 1);
+        if (first + 3 >= lines->size()) {
+            break;
+        }
+        FilePathParts& entry = files.RecentProjects[i];
+        entry.Folder = ValueOf((*lines)[first]);
+        entry.Name = ValueOf((*lines)[first + 1]);
+        entry.Extension = ValueOf((*lines)[first + 2]);
+        entry.Status = ValueOf((*lines)[first + 3]);
+    }
+}
+
+Status WriteHistoryFile() {
+    const FilesState& files = Files();
+    TextWriter out;
+    const int16_t count =
+        std::clamp<int16_t>(files.RecentProjectCount, 0, FilesState::kMaxRecentProjects);
+    out.Line("Number  y=" + IntegerText(count));
+    for (size_t i = 1; i <= static_cast<size_t>(count); ++i) {
+        const FilePathParts& entry = files.RecentProjects[i];
+        out.Line("Path_N   =" + entry.Folder);
+        out.Line("File_N   =" + entry.Name);
+        out.Line("Ext      =" + entry.Extension);
+        out.Line("Status   =" + entry.Status);
+    }
+    return out.WriteTo(ProgramFile(kListFile));
+}
+
+Status AddHistoryEntry(const FilePathParts& project) {
+    FilesState& files = Files();
+    const FilePathParts& top = files.RecentProjects[1];
+    // After Clear History the old top entry is no longer listed, so it does not count.
+    if (files.RecentProjectCount >= 1 && top.Name == project.Name && top.Folder == project.Folder) {
+        return Status::Ok();
+    }
+    if (files.RecentProjectCount < FilesState::kMaxRecentProjects) {
+        ++files.RecentProjectCount;
+    }
+    for (size_t i = FilesState::kMaxRecentProjects; i >= 2; --i) {
+        files.RecentProjects[i] = files.RecentProjects[i - 1];
+    }
+    files.RecentProjects[1] = project;
+    files.services.RefreshHistoryMenus();
+    return WriteHistoryFile();
+}
+
+}  // namespace kv

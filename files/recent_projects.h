@@ -1,0 +1,21 @@
+#pragma once
+// The recent-project list: the last four project files opened or saved under a new name,
+// newest first, kept in kesvan.hst in the program folder.
+
+#include "app/file_names.h"
+#include "base/result.h"
+
+namespace kv {
+
+// Reads the list file at start-up. A missing or damaged file gives an empty or partial list;
+// a count above four reads four entries.
+void ReadHistoryFile();
+
+// Writes the counted entries, replacing the list file.
+[[nodiscard]] Status WriteHistoryFile();
+
+// Puts the project at the top of the list, unless it is the top entry already (same folder
+// and file name), refreshes the History menus and writes the list file.
+[[nodiscard]] Status AddHistoryEntry(const FilePathParts& project);
+
+}  // namespace kv

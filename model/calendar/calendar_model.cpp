@@ -1,0 +1,236 @@
+#include "model/calendar/calendar_model.h"
+
+#include <algorithm>
+
+#include "app/shared_state.h"
+#include "base/day_number.h"
+#include "model/calendar/calendar_state.h"
+
+namespace kv {
+
+namespace {
+
+// A shift whose end lies below its start (an empty shift) has no quarters.
+int ShiftLength(int start, int end) {
+    return std::max(0, end - start + 1);
+}
+
+const WeekdayEntry& WeekdayOf(double date) {
+    return Calendar().WeekdayTable[WeekdayOfDayNumber(DayOfDateValue(date))];
+}
+
+// Counts never trusted beyond the lists' room.
+int HolidaysInUse(const CalendarState& c) {
+    return std::clamp<int>(c.HolidayCount, 0, static_cast<int>(c.Holidays.size()) - 1);
+}
+int CustomDaysInUse(const CalendarState& c) {
+    return std::clamp<int>(c.CustomDayCount, 0, static_cast<int>(c.CustomDays.size()) - 1);
+}
+
+bool IsHoliday(double date) {
+    int16_t index = 0;
+    return FindHoliday(date, index);
+}
+
+ShiftBounds BoundsOf(const DayShifts& shifts) {
+    ShiftBounds bounds;
+    for (int k = 0; k < 3; ++k) {
+        bounds.start[k] = shifts.StartUnit[k];
+        bounds.end[k] = shifts.EndUnit[k];
+    }
+    return bounds;
+}
+
+}  // namespace
+
+std::optional<ShiftBounds> ShiftsOfDate(double date) {
+    if (IsHoliday(date)) {
+        return std::nullopt;
+    }
+    const CalendarState& c = Calendar();
+    int16_t index = 0;
+    if (FindCustomDay(date, index)) {
+        return BoundsOf(c.CustomDays[index].Shifts);
+    }
+    const WeekdayEntry& weekday = WeekdayOf(date);
+    if (weekday.Weekend != -1) {
+        ShiftBounds bounds;
+        for (int k = 0; k < 3; ++k) {
+            bounds.start[k] = c.StandardDayTimes[k].Unit;
+            bounds.end[k] = c.StandardDayTimes[k + 3].Unit;
+        }
+        bounds.standardDay = true;
+        return bounds;
+    }
+    if (weekday.Part == -1) {
+        return BoundsOf(weekday.Shifts);
+    }
+    return std::nullopt;
+}
+
+int16_t GetDayWorkUnits(double date) {
+    if (IsHoliday(date)) {
+        return 0;
+    }
+    const CalendarState& c = Calendar();
+    const DayShifts* shifts = nullptr;
+    int16_t index = 0;
+    if (FindCustomDay(date, index)) {
+        shifts = &c.CustomDays[index].Shifts;
+    } else {
+        const WeekdayEntry& weekday = WeekdayOf(date);
+        if (weekday.Weekend != -1) {
+            return Shared().UnitsPerStandardDay;
+        }
+        if (weekday.Part != -1) {
+            return 0;
+        }
+        shifts = &weekday.Shifts;
+    }
+    int sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        sum += ShiftLength(shifts->StartUnit[k], shifts->EndUnit[k]);
+    }
+    return static_cast<int16_t>(sum);
+}
+
+bool IsWorkingUnit(double date, int16_t quarter) {
+    std::optional<ShiftBounds> bounds = ShiftsOfDate(date);
+    return bounds && bounds->covers(quarter);
+}
+
+int16_t CountWorkUnitsBefore(double date, int16_t& quarter, int16_t& bound) {
+    constexpr int16_t kOutside = 100;
+    std::optional<ShiftBounds> bounds = ShiftsOfDate(date);
+    if (!bounds) {
+        return kOutside;
+    }
+    if (bounds->standardDay) {
+        const ScheduleCopy& times = Calendar().StandardDayTimes;
+        bound = times[0].Unit;
+        for (int b = 1; b < 6; ++b) {
+            bound = std::max(bound, times[b].Unit);
+        }
+        if (quarter > bound) {
+            quarter = bound;
+        }
+    }
+    int16_t count = 0;
+    for (int i = 0; i <= 96; ++i) {
+        if (bounds->covers(i)) {
+            if (i >= quarter) {
+                return count;
+            }
+            ++count;
+        }
+    }
+    return kOutside;
+}
+
+void ComputeStandardDayUnits() {
+    const ScheduleCopy& saved = Calendar().StandardDaySaved;
+    int sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        sum += ShiftLength(saved[k].Unit, saved[k + 3].Unit);
+    }
+    Shared().UnitsPerStandardDay = static_cast<int16_t>(sum);
+}
+
+int16_t IsWeekendDay(double date) {
+    return WeekdayOf(date).Weekend;
+}
+
+bool FindHoliday(double date, int16_t& index) {
+    const CalendarState& c = Calendar();
+    const int count = HolidaysInUse(c);
+    for (int i = 1; i <= count; ++i) {
+        if (c.Holidays[i] == date) {
+            index = static_cast<int16_t>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindCustomDay(double date, int16_t& index) {
+    const CalendarState& c = Calendar();
+    const int count = CustomDaysInUse(c);
+    for (int i = 1; i <= count; ++i) {
+        if (c.CustomDays[i].Day >= date) {
+            index = static_cast<int16_t>(i);
+            return c.CustomDays[i].Day == date;
+        }
+    }
+    return false;
+}
+
+void InsertHoliday(double date) {
+    CalendarState& c = Calendar();
+    const int count = HolidaysInUse(c);
+    if (date == 0 || count >= static_cast<int>(c.Holidays.size()) - 1) {
+        return;
+    }
+    int j = 1;
+    while (j <= count && c.Holidays[j] <= date) {
+        ++j;
+    }
+    for (int i = count; i >= j; --i) {
+        c.Holidays[i + 1] = c.Holidays[i];
+    }
+    c.Holidays[j] = date;
+    c.HolidayCount = static_cast<int16_t>(count + 1);
+}
+
+void RemoveHoliday(double date) {
+    CalendarState& c = Calendar();
+    int16_t index = 0;
+    if (date == 0 || !FindHoliday(date, index)) {
+        return;
+    }
+    const int count = HolidaysInUse(c);
+    for (int i = index; i < count; ++i) {
+        c.Holidays[i] = c.Holidays[i + 1];
+    }
+    c.HolidayCount = static_cast<int16_t>(count - 1);
+}
+
+void InsertCustomDay(double date, int16_t& index) {
+    CalendarState& c = Calendar();
+    const int count = CustomDaysInUse(c);
+    if (date == 0 || count >= static_cast<int>(c.CustomDays.size()) - 1) {
+        return;
+    }
+    int j = 1;
+    while (j <= count && c.CustomDays[j].Day <= date) {
+        ++j;
+    }
+    // The new record starts as a copy of the one before it (or the slot's leftover when it goes
+    // last); the caller sets its shifts.
+    if (j <= count) {
+        for (int i = count + 1; i >= j; --i) {
+            c.CustomDays[i] = c.CustomDays[i - 1];
+        }
+    }
+    c.CustomDays[j].Day = date;
+    c.CustomDayCount = static_cast<int16_t>(count + 1);
+    index = static_cast<int16_t>(j);
+}
+
+void RemoveCustomDay(double date) {
+    CalendarState& c = Calendar();
+    const int count = CustomDaysInUse(c);
+    if (date == 0) {
+        return;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (c.CustomDays[i].Day == date) {
+            for (int k = i; k < count; ++k) {
+                c.CustomDays[k] = c.CustomDays[k + 1];
+            }
+            c.CustomDayCount = static_cast<int16_t>(count - 1);
+            return;
+        }
+    }
+}
+
+}  // namespace kv

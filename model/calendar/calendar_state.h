@@ -1,0 +1,96 @@
+#pragma once
+// The working calendar's own variables: the weekday table, holidays, custom days and the two
+// copies of the standard workday's schedule, reached through Calendar().
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// One boundary of a shift. A start holds the shift's first clock quarter, an end its last
+// (inclusive); an empty shift is start 0, end -1.
+struct ShiftTime {
+    std::string Text;
+    int16_t Unit = 0;
+    friend bool operator==(const ShiftTime&, const ShiftTime&) = default;
+};
+
+// The shifts of one day; indexes 0..2 are used, 3 is never read or written.
+struct DayShifts {
+    std::array<std::string, 4> StartText;
+    std::array<int16_t, 4> StartUnit{};
+    std::array<std::string, 4> EndText;
+    std::array<int16_t, 4> EndUnit{};
+    friend bool operator==(const DayShifts&, const DayShifts&) = default;
+};
+
+struct WeekdayEntry {
+    int16_t Weekend = 0;  // -1: a repetitive non-working day
+    int16_t Part = 0;     // -1 with Weekend -1: a repetitive custom work day with its own shifts
+    DayShifts Shifts;
+    friend bool operator==(const WeekdayEntry&, const WeekdayEntry&) = default;
+};
+
+struct CustomDay {
+    double Day = 0;
+    DayShifts Shifts;
+    friend bool operator==(const CustomDay&, const CustomDay&) = default;
+};
+
+// Entries 0..2 of a schedule copy are the starts and 3..5 the ends of the standard workday's
+// shifts; 6..8 and 9..11 those of the day selected in the calendar window.
+using ScheduleCopy = std::array<ShiftTime, 12>;
+
+struct CalendarState {
+    std::array<WeekdayEntry, 8> WeekdayTable;  // 1..7, Sunday = 1; entry 0 unused
+    std::vector<double> Holidays;              // 1..HolidayCount ascending; entry 0 is room
+    int16_t HolidayCount = 0;
+    int16_t MaxHolidays = 100;
+    std::vector<CustomDay> CustomDays;  // 1..CustomDayCount ascending by Day; entry 0 is room
+    int16_t CustomDayCount = 0;
+    int16_t MaxCustomDays = 100;
+    ScheduleCopy StandardDayTimes;  // the working copy, read by the time lookups
+    ScheduleCopy StandardDaySaved;  // the committed copy, read by the unit count and the file
+    int16_t EditedShiftBox = -1;
+
+    // Stand-ins for the Days/Hours option of F_Calendar and the unit captions
+    // F_Calendar.Label4 and F_MAIN1.Label24 until the forms are wired.
+    bool DefaultUnitIsHours = false;
+    std::string CalendarUnitCaption = "Days";
+    std::string MainUnitCaption = "Days";
+
+    // Set once the user was told that the calendar file could not be read as a whole.
+    bool CalendarFileProblemTold = false;
+
+    // Installed by the Program: the shell's settings writer, which lives above this folder.
+    std::function<void()> SaveSettings;
+
+    CalendarState();
+    // Start-up values: Saturday and Sunday off, no holidays or custom days, the default
+    // schedule (08:00 AM to 12:00 PM and 01:00 PM to 05:00 PM) in both copies. The installed
+    // services stay.
+    void reset();
+    // Cleared weekday table with Saturday and Sunday off, empty holiday and custom-day lists;
+    // the schedule copies stay.
+    void resetDays();
+};
+
+// The installed calendar; only valid while a Program (or a test's scope) has installed one.
+CalendarState& Calendar();
+
+// Installs a calendar for as long as it lives and puts the previous one back at its end.
+class CalendarStateScope {
+  public:
+    explicit CalendarStateScope(CalendarState& state);
+    ~CalendarStateScope();
+    CalendarStateScope(const CalendarStateScope&) = delete;
+    CalendarStateScope& operator=(const CalendarStateScope&) = delete;
+
+  private:
+    CalendarState* previous_;
+};
+
+}  // namespace kv

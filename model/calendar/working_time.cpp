@@ -1,0 +1,199 @@
+#include "model/calendar/working_time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "base/day_number.h"
+#include "base/numbers.h"
+#include "model/calendar/calendar_model.h"
+
+namespace kv {
+
+namespace {
+
+std::vector<int32_t>& Table() {
+    return Shared().WorkUnitTable;
+}
+
+int32_t TableDays() {
+    return static_cast<int32_t>(Table().size()) - 1;
+}
+
+int32_t BaseDay() {
+    return DayOfDateValue(Shared().WorkUnitTableBase);
+}
+
+void FillTable(int32_t baseDay, int32_t days) {
+    ComputeStandardDayUnits();
+    std::vector<int32_t>& table = Table();
+    table.assign(static_cast<size_t>(days) + 1, 0);
+    for (int32_t i = 1; i <= days; ++i) {
+        table[i] = table[i - 1] + GetDayWorkUnits(baseDay + i - 1);
+    }
+    Shared().WorkUnitTableBase = baseDay;
+}
+
+int32_t GrowthStep() {
+    return std::min<int32_t>(std::max<int32_t>(Shared().WorkUnitTableDays, 1),
+                             kMaxWorkUnitTableDays - TableDays());
+}
+
+// Adds days after the table's last day until position `target` lies on a day the search can
+// reach (entry N - 1 at least the target), or the table is as long as it may get.
+void GrowForward(int64_t target) {
+    std::vector<int32_t>& table = Table();
+    const int32_t base = BaseDay();
+    while (table.size() >= 2 && table[table.size() - 2] < target &&
+           TableDays() < kMaxWorkUnitTableDays) {
+        const int32_t first = TableDays();
+        const int32_t extra = GrowthStep();
+        for (int32_t i = first; i < first + extra; ++i) {
+            table.push_back(table.back() + GetDayWorkUnits(base + i));
+        }
+    }
+}
+
+// Adds days before the base, keeping every day the table held, until the span that ends on
+// table day `endDay` with `endUnit` and `span` quarters starts on a day of the table. Gives the
+// end's new day index.
+int32_t GrowBack(int32_t endDay, int16_t endUnit, int64_t span) {
+    std::vector<int32_t>& table = Table();
+    while (table[endDay] + endUnit - span + 2 < 1 && TableDays() < kMaxWorkUnitTableDays) {
+        const int32_t extra = GrowthStep();
+        const int32_t newBase = BaseDay() - extra;
+        std::vector<int32_t> grown(static_cast<size_t>(extra), 0);
+        grown.reserve(table.size() + extra);
+        int32_t sum = 0;
+        for (int32_t i = 1; i < extra; ++i) {
+            sum += GetDayWorkUnits(newBase + i - 1);
+            grown[i] = sum;
+        }
+        sum += GetDayWorkUnits(newBase + extra - 1);
+        for (int32_t entry : table) {
+            grown.push_back(sum + entry);
+        }
+        table.swap(grown);
+        Shared().WorkUnitTableBase = newBase;
+        endDay += extra;
+    }
+    return endDay;
+}
+
+// The table day r (1 .. N - 1) on whose day r - 1 the position lies.
+std::optional<int32_t> FindDay(int64_t target) {
+    const std::vector<int32_t>& table = Table();
+    const int32_t days = TableDays();
+    if (target < 1 || days < 2 || target > table[days - 1]) {
+        return std::nullopt;
+    }
+    auto it = std::lower_bound(table.begin() + 1, table.begin() + days, target);
+    return static_cast<int32_t>(it - table.begin());
+}
+
+double Fail(int16_t& overflow) {
+    overflow = -1;
+    return Shared().ReferenceDate;
+}
+
+int64_t SpanQuarters(int16_t days, int16_t units) {
+    return int64_t{days} * Shared().UnitsPerStandardDay + units;
+}
+
+}  // namespace
+
+void BuildWorkUnitTable(double date) {
+    FillTable(DayOfDateValue(date), Shared().WorkUnitTableDays);
+}
+
+void BuildWorkUnitTableBack(double lastDay) {
+    const int32_t days = Shared().WorkUnitTableDays;
+    FillTable(DayOfDateValue(lastDay) - days + 1, days);
+}
+
+double AddWorkingTime(double start, int16_t startUnit, int16_t days, int16_t units,
+                      int16_t& endUnit, int16_t& overflow) {
+    if (days == 0 && units == 0) {
+        endUnit = startUnit;
+        overflow = 0;
+        return start;
+    }
+    const int32_t startDay = DayOfDateValue(start);
+    if (startDay < BaseDay()) {
+        BuildWorkUnitTable(startDay);
+    }
+    const int64_t f = int64_t{startDay} - BaseDay();
+    if (f < 0 || f > TableDays()) {
+        return Fail(overflow);
+    }
+    const int64_t target = Table()[f] + startUnit + SpanQuarters(days, units);
+    // A start on the base means the table was built for this span: let it reach the end.
+    if (f == 0) {
+        GrowForward(target);
+    }
+    std::optional<int32_t> r = FindDay(target);
+    if (!r) {
+        return Fail(overflow);
+    }
+    endUnit = static_cast<int16_t>(target - Table()[*r - 1] - 1);
+    overflow = 0;
+    return BaseDay() + *r - 1;
+}
+
+double SubtractWorkingTime(double end, int16_t endUnit, int16_t days, int16_t units,
+                           int16_t& startUnit, int16_t& overflow) {
+    if (days == 0 && units == 0) {
+        startUnit = endUnit;
+        overflow = 0;
+        return end;
+    }
+    const int32_t endDay = DayOfDateValue(end);
+    bool builtForThisEnd = false;
+    if (endDay > BaseDay() + TableDays() - 1) {
+        BuildWorkUnitTableBack(endDay);
+        builtForThisEnd = true;
+    }
+    int64_t c = int64_t{endDay} - BaseDay();
+    if (c < 0 || c > TableDays()) {
+        return Fail(overflow);
+    }
+    const int64_t span = SpanQuarters(days, units);
+    // An end on the base, or on a table just built back for it, means the table was built for
+    // this span: let it reach the start.
+    if (c == 0 || builtForThisEnd) {
+        c = GrowBack(static_cast<int32_t>(c), endUnit, span);
+    }
+    const int64_t target = Table()[c] + endUnit - span + 2;
+    std::optional<int32_t> r = FindDay(target);
+    if (!r) {
+        return Fail(overflow);
+    }
+    startUnit = static_cast<int16_t>(target - Table()[*r - 1] - 1);
+    overflow = 0;
+    return BaseDay() + *r - 1;
+}
+
+int16_t CountWorkUnitsBetween(double date1, double date2) {
+    constexpr int32_t kMax = 32767;
+    int32_t sum = GetDayWorkUnits(date1);
+    for (double d = date1 + 1; d < date2 && sum < kMax; d += 1) {
+        sum += GetDayWorkUnits(d);
+    }
+    return static_cast<int16_t>(std::min(sum, kMax));
+}
+
+int16_t SplitPercentComplete(int16_t days, int16_t units, int16_t percent, int16_t& doneUnits) {
+    const int32_t perDay = Shared().UnitsPerStandardDay;
+    const int32_t total = int32_t{days} * perDay + units;
+    // The share is a single-precision value: 10 percent of 5 quarters is 0.5000000075 and
+    // rounds to 1.
+    const float share = static_cast<float>(percent) / 100.0f;
+    const int32_t done = ToInt16Clamped(static_cast<double>(share) * total);
+    const int32_t doneDays = perDay > 0 ? std::max<int32_t>(0, done / perDay) : 0;
+    doneUnits = static_cast<int16_t>(std::max<int32_t>(0, done - doneDays * perDay));
+    return static_cast<int16_t>(doneDays);
+}
+
+}  // namespace kv

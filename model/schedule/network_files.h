@@ -1,0 +1,24 @@
+#pragma once
+// Reading the all-subproject work files into a schedule network and writing a run's results
+// back.
+
+#include <cstdint>
+
+#include "model/schedule/schedule_network.h"
+
+namespace kv {
+
+// What a load reads besides the task and predecessor records.
+enum class PercentComplete { Skip, Read };
+
+// The tasks of subprojects 1 to SubprojectCount (at most 100) of the subproject table, each
+// with at most 200 tasks, the table's names and the project start.
+ScheduleNetwork LoadScheduleNetwork(PercentComplete percent);
+
+// Percent complete of one task, for a run that computes only that task.
+int16_t ReadPercentComplete(int32_t record);
+
+// Writes every task and predecessor record of the network and the project start back.
+void StoreScheduleNetwork(const ScheduleNetwork& network);
+
+}  // namespace kv

@@ -1,0 +1,99 @@
+#include "model/schedule/reschedule.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/text_translation.h"
+#include "base/packed.h"
+#include "forms/f_announce.h"
+#include "model/schedule/levelling.h"
+#include "model/schedule/network_files.h"
+#include "model/schedule/removal_log.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/schedule/schedule_pass.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/schedule_backup.h"
+#include "model/tasks/work_files.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+namespace {
+
+// The box with its Cancel button, shown without disabling any window.
+void ShowLevellingPleaseWait() {
+    F_AnnounceForm& box = F_Announce();
+    box.Command1.SetVisible(true);
+    box.Label1.SetCaption(TranslateText("Schedule being updated with Resource leveling."));
+    box.Label1.SetVisible(true);
+    box.SetVisible(true);
+}
+
+// Also closes a box the caller showed before rescheduling.
+void ClosePleaseWait() {
+    F_AnnounceForm& box = F_Announce();
+    box.Command1.SetVisible(false);
+    box.Label1.SetCaption("");
+    box.SetVisible(false);
+}
+
+class WorkFileLevellingHost : public LevellingHost {
+  public:
+    void OpenPleaseWait() override {
+        ShowLevellingPleaseWait();
+        Shared().CancelFlag = 0;
+        DoEvents();
+    }
+    void LetEventsRun() override { DoEvents(); }
+    bool CancelRequested() override { return Shared().CancelFlag == -1; }
+    void ShowProblem(const std::string& prompt) override { ShowMessage(prompt, 0, "Problem"); }
+    void ReportRemovals(const std::vector<std::string>& removalLog) override {
+        ReportRemovedPredecessors(removalLog);
+    }
+    int16_t ResourceCount(int32_t record) override {
+        return PackedReader(Work().all.resources.ReadBytes(record)).Int16();
+    }
+    TaskResourceRecord Resources(int32_t record) override {
+        return Work().all.resources.Read(record);
+    }
+    std::string SubprojectTitle(int32_t subproject) override {
+        const std::vector<SummaryRecord>& summaries = Shared().SummaryRecords;
+        if (subproject < 0 || subproject >= static_cast<int32_t>(summaries.size())) {
+            return std::string(75, ' ');
+        }
+        return summaries[subproject].Title;
+    }
+};
+
+}  // namespace
+
+int16_t Reschedule() {
+    return ScheduleWithLeveling();
+}
+
+int16_t ScheduleWithLeveling() {
+    PassSettings settings = CurrentPassSettings();
+    int16_t result = 0;
+    if (settings.LevellingEnabled != -1) {
+        ScheduleNetwork network = LoadScheduleNetwork(PercentComplete::Read);
+        ScheduleRunResult run = ScheduleAllSubprojects(network, Schedule(), settings);
+        StoreScheduleNetwork(network);
+        if (!run.RemovalLog.empty()) {
+            ReportRemovedPredecessors(run.RemovalLog);
+        }
+        result = run.Result;
+    } else {
+        BackupTasks();
+        ScheduleNetwork network = LoadScheduleNetwork(PercentComplete::Read);
+        WorkFileLevellingHost host;
+        result = LevelResources(network, Schedule(), settings, host);
+        StoreScheduleNetwork(network);
+    }
+    ClosePleaseWait();
+    return result;
+}
+
+}  // namespace kv

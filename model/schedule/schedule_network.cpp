@@ -1,0 +1,51 @@
+#include "model/schedule/schedule_network.h"
+
+namespace kv {
+
+ScheduleNetwork ScheduleNetwork::WithCounts(const std::vector<int16_t>& taskCountsFromOne) {
+    ScheduleNetwork network;
+    network.SubprojectCount = static_cast<int32_t>(taskCountsFromOne.size()) - 1;
+    network.TaskCounts = taskCountsFromOne;
+    network.SubprojectNames.assign(taskCountsFromOne.size(), std::string(20, ' '));
+    size_t records = static_cast<size_t>(network.RecordCount()) + 1;
+    network.Tasks.resize(records);
+    network.Links.resize(records);
+    network.PercentComplete.resize(records);
+    return network;
+}
+
+int32_t ScheduleNetwork::TotalTasks() const {
+    int32_t total = 0;
+    for (int32_t s = 1; s <= SubprojectCount; ++s) {
+        total += TaskCounts[s];
+    }
+    return total;
+}
+
+bool ScheduleNetwork::IsTask(int32_t record) const {
+    if (record < 1 || record > RecordCount()) {
+        return false;
+    }
+    int32_t s = SubprojectOf(record);
+    return record - (s - 1) * 200 <= TaskCounts[s];
+}
+
+PredecessorLink ScheduleNetwork::Decode(int32_t subproject, int32_t value) const {
+    if (value <= 200) {
+        bool names = value >= 1 && value <= TaskCounts[subproject];
+        return {names ? (subproject - 1) * 200 + value : 0, subproject};
+    }
+    int32_t p = (value - 1) / 200;
+    int32_t t = value - 200 * p;
+    bool names = p <= SubprojectCount && t <= TaskCounts[p];
+    return {names ? value - 200 : 0, p};
+}
+
+std::string ScheduleNetwork::SubprojectName(int32_t subproject) const {
+    if (subproject < 1 || subproject >= static_cast<int32_t>(SubprojectNames.size())) {
+        return std::string(20, ' ');
+    }
+    return SubprojectNames[subproject];
+}
+
+}  // namespace kv

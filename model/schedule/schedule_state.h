@@ -1,0 +1,55 @@
+#pragma once
+// The scheduling engine's own variables, reached through Schedule() once a Program (or a
+// test's scope) has installed them.
+
+#include <cstdint>
+#include <vector>
+
+namespace kv {
+
+// One task of the visiting order of the schedule pass.
+struct ScheduleOrderEntry {
+    int16_t Subproject = 0;
+    int16_t Task = 0;
+    friend bool operator==(const ScheduleOrderEntry&, const ScheduleOrderEntry&) = default;
+};
+
+// Room for every task of the largest project: MaxTasks x MaxSubprojects, entries from 1.
+inline constexpr int32_t kScheduleOrderEntries = 200 * 100;
+
+struct ScheduleState {
+    // The order in which the schedule pass visits the tasks: after a run that computed every
+    // task, the order in which they got their dates. Entry 1 with task 0, or a task count
+    // other than the project's, makes the next run build it afresh; other subsystems set one
+    // of the two when they change the set of tasks.
+    std::vector<ScheduleOrderEntry> ScheduleOrder =
+        std::vector<ScheduleOrderEntry>(kScheduleOrderEntries + 1);
+    int16_t ScheduleOrderTaskCount = 0;
+
+    // -1 while resource levelling is on: the schedule passes then read the levelling slot as
+    // a sixth predecessor and Reschedule levels.
+    int16_t LevellingEnabled = 0;
+
+    // The latest end over all tasks, the reference end of the ALAP pass.
+    double ProjectLatestEnd = 0;
+    int16_t ProjectLatestEndUnit = 0;
+
+    void reset() { *this = ScheduleState{}; }
+};
+
+// The installed state; only valid while a Program (or a test's scope) has installed one.
+ScheduleState& Schedule();
+
+// Installs a state for as long as it lives and puts the previous one back at its end.
+class ScheduleStateScope {
+  public:
+    explicit ScheduleStateScope(ScheduleState& state);
+    ~ScheduleStateScope();
+    ScheduleStateScope(const ScheduleStateScope&) = delete;
+    ScheduleStateScope& operator=(const ScheduleStateScope&) = delete;
+
+  private:
+    ScheduleState* previous_;
+};
+
+}  // namespace kv

@@ -1,0 +1,41 @@
+#pragma once
+// What shows the windows. Headless runs install a backend that shows nothing; the program
+// installs one that shows every window as a real one. The layer tells the backend of every
+// change, so it never has to poll; changes also arrive for windows that are not loaded or
+// not shown (a window's declaration sets its design values), which a backend passes over.
+// Drawing on a picture box is announced by Refresh; a backend also repaints the picture
+// boxes it shows after each event it delivers.
+
+namespace kv {
+
+class Form;
+class Control;
+enum class Change;
+
+class WindowBackend {
+  public:
+    virtual ~WindowBackend() = default;
+    virtual void FormShown(Form& form) = 0;
+    virtual void FormHidden(Form& form) = 0;
+    virtual void FormChanged(Form& form, Change change) = 0;
+    // An element of a control array loaded at run time (the declared controls are in
+    // Form::Controls() from the start).
+    virtual void ControlCreated(Control& control) = 0;
+    virtual void ControlDestroyed(Control& control) = 0;
+    virtual void ControlChanged(Control& control, Change change) = 0;
+    // Lets the real window system deliver what it has queued.
+    virtual void ProcessEvents() = 0;
+};
+
+class HeadlessBackend : public WindowBackend {
+  public:
+    void FormShown(Form&) override {}
+    void FormHidden(Form&) override {}
+    void FormChanged(Form&, Change) override {}
+    void ControlCreated(Control&) override {}
+    void ControlDestroyed(Control&) override {}
+    void ControlChanged(Control&, Change) override {}
+    void ProcessEvents() override {}
+};
+
+}  // namespace kv

@@ -1,0 +1,17 @@
+#pragma once
+// Colours as the window system stores them: red + 256 * green + 65536 * blue.
+
+#include <cstdint>
+
+namespace kv {
+
+using Color = int32_t;
+
+constexpr Color Rgb(int red, int green, int blue) {
+    return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
+}
+
+// The standard 16-colour palette, 0 black to 15 white; an index outside it counts modulo 16.
+Color QBColor(int index);
+
+}  // namespace kv

@@ -1,0 +1,204 @@
+#pragma once
+// The base of every control of a window.
+//
+// Controls are plain objects with state and event slots; a window backend, when one is
+// installed, is told of every change so it can show it. Properties are read with their
+// name (Caption()) and written with Set...; writing never fails, out-of-range values are
+// brought into range.
+//
+// Setter rules: what writing a property fires, synchronously, before the setter returns.
+// Writing the value a property already has fires nothing.
+//
+//   property                           fires
+//   ---------------------------------  -----------------------------------------------------
+//   TextBox / ComboBox SetText         Change
+//   ListBox / ComboBox SetListIndex    Click (also for -1); a combo's text follows the item
+//   CheckBox SetValue                  Click
+//   OptionButton SetValue(true)        the other buttons of its group go false without an
+//                                      event, then Click; SetValue(false) fires nothing
+//   ScrollBar SetValue                 Change
+//   ScrollBar SetMin / SetMax          Change when Value had to move into the new range
+//   ListBox / ComboBox AddItem,        nothing; removing the selected entry leaves
+//     RemoveItem, Clear                ListIndex at -1
+//   Form SetWidth / SetHeight / Move /
+//     SetWindowState while loaded      Resize
+//   Form Show, the first after a load  Load when not loaded, then Resize
+//   Control::SetFocus                  LostFocus of the control that had it, then GotFocus;
+//                                      nothing on a hidden or disabled control or window
+//   Timer SetEnabled / SetInterval     nothing; the count starts again
+//   anything else (captions, places,   nothing
+//     Visible, Enabled, check marks)
+//
+// Input methods (click, typeKey, typeText, mouseDown, mouseMove, mouseUp, and those of the
+// controls: selectItem, scrollTo) are the user's hand: they reach only a control the user
+// can reach (its window loaded, shown and enabled, the control and its containers visible
+// and enabled), return false otherwise, and fire events in the window system's order. A key:
+// the window's KeyDown when it previews keys, then the control's; the key's own action (a
+// text box's Delete, a list's arrows) unless a KeyDown set the code to 0; for a key that
+// makes a character, KeyPress of the window, then of the control, each of which may change
+// the character or set it to 0 to drop it; the edit with its Change; KeyUp of the window,
+// then of the control that has the focus by then (an Enter handler may have moved it). Tab
+// moves the focus to the next control with a tab stop instead. The left mouse button and a
+// click give the focus to a control that takes it before its own events fire.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+class Form;
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    CommandButton,
+    CheckBox,
+    OptionButton,
+    ComboBox,
+    ListBox,
+    Frame,
+    PictureBox,
+    HScrollBar,
+    VScrollBar,
+    Timer,
+    Line,
+    Menu,
+};
+
+// "Label", "TextBox", ..., "Menu".
+std::string_view ControlKindName(ControlKind kind);
+
+// What a window backend must show again.
+enum class Change { Geometry, Visible, Enabled, Text, Value, Items, Look, Drawing, Focus };
+
+class Control {
+  public:
+    // index is the control's index in its control array, -1 for a single control.
+    Control(Form& form, ControlKind kind, std::string name, int index);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& Parent() const { return *form_; }
+    ControlKind Kind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    int Index() const { return index_; }
+
+    // The frame or picture box the control lies in; nullptr for the window itself.
+    Control* Container() const { return state_.container; }
+    void SetContainer(Control* container);
+
+    // Twips, relative to the container.
+    int Left() const { return state_.left; }
+    int Top() const { return state_.top; }
+    int Width() const { return state_.width; }
+    int Height() const { return state_.height; }
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    void Move(int left, int top, int width, int height);
+
+    bool Visible() const { return state_.visible; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return state_.enabled; }
+    void SetEnabled(bool enabled);
+    const std::string& ToolTipText() const { return state_.toolTipText; }
+    void SetToolTipText(std::string_view text);
+    int MousePointer() const { return state_.mousePointer; }
+    void SetMousePointer(int pointer);
+    int TabIndex() const { return state_.tabIndex; }
+    void SetTabIndex(int position);
+    bool TabStop() const { return state_.tabStop; }
+    void SetTabStop(bool stop);
+
+    // Visible and enabled, with every container, in a loaded, shown and enabled window.
+    virtual bool Reachable() const;
+    // Whether this kind of control takes the focus at all.
+    bool Focusable() const;
+    bool HasFocus() const;
+    void SetFocus();
+    // Tells the backend to show the control again now.
+    void Refresh();
+
+    std::function<void()> onClick;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+    std::function<void(int button, int shift, double x, double y)> onMouseDown;
+    std::function<void(int button, int shift, double x, double y)> onMouseMove;
+    std::function<void(int button, int shift, double x, double y)> onMouseUp;
+
+    // The user's input (see the rules above). A click on a control that takes the focus
+    // gives it the focus first. Mouse positions are in the control's own units.
+    bool click();
+    bool typeKey(int keyCode, int shift = 0);
+    bool typeText(std::string_view text);
+    bool mouseDown(int button, int shift, double x, double y);
+    bool mouseMove(int button, int shift, double x, double y);
+    bool mouseUp(int button, int shift, double x, double y);
+
+    // Used by the window: design values are kept at its first load and put back when it
+    // unloads; run-time array elements copy their first element's properties.
+    virtual void KeepDesignValues();
+    virtual void RestoreDesignValues();
+    virtual void CopyPropertiesFrom(const Control& other);
+    virtual void FormLoaded() {}
+    virtual void FormUnloading() {}
+
+  protected:
+    void Notify(Change change);
+    virtual void EnabledChanged() {}
+    virtual void GeometryChanged() {}
+    // A click's own action; the default fires Click.
+    virtual void ClickAction();
+    // The action of a key the control handles itself (arrows, Delete).
+    virtual void KeyAction(int keyCode, int shift);
+    // What a typed character does to the control (the edit of a text box).
+    virtual void CharacterAction(char character);
+
+  private:
+    struct State {
+        Control* container = nullptr;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        bool visible = true;
+        bool enabled = true;
+        std::string toolTipText;
+        int mousePointer = 0;
+        int tabIndex = 0;
+        bool tabStop = true;
+    };
+
+    void Press(int keyCode, int shift, int keyAscii);
+
+    Form* form_;
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    State state_;
+    State design_;
+};
+
+// A control with a caption: label, button, check box, option button, frame, menu item.
+class CaptionedControl : public Control {
+  public:
+    using Control::Control;
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+    void KeepDesignValues() override;
+    void RestoreDesignValues() override;
+    void CopyPropertiesFrom(const Control& other) override;
+
+  private:
+    std::string caption_;
+    std::string designCaption_;
+};
+
+}  // namespace kv

@@ -1,0 +1,15 @@
+#pragma once
+// Everything a window's declaration uses: the window, every kind of control, control
+// arrays and menu items.
+
+#include "platform/buttons.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
+#include "platform/frame.h"
+#include "platform/line_control.h"
+#include "platform/list_controls.h"
+#include "platform/menu.h"
+#include "platform/picture_box.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_controls.h"
+#include "platform/timer.h"

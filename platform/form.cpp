@@ -1,0 +1,322 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+#include "platform/menu.h"
+#include "platform/platform.h"
+#include "platform/popup_menu.h"
+#include "platform/screen.h"
+
+namespace kv {
+
+namespace {
+
+WindowBackend* InstalledBackend() {
+    return PlatformInstalled() ? Platform().backend : nullptr;
+}
+
+constexpr int kTitleBarTwips = 300;
+
+}  // namespace
+
+Form::Form(std::string name) : Styled(kButtonText, kButtonFace), name_(std::move(name)) {}
+
+Form::~Form() = default;
+
+void Form::Notify(Change change) {
+    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+        backend->FormChanged(*this, change);
+    }
+}
+
+void Form::LookChanged() {
+    Notify(Change::Look);
+}
+
+void Form::AddControl(Control* control) {
+    controls_.push_back(control);
+}
+
+void Form::RemoveControl(Control* control) {
+    std::erase(controls_, control);
+    if (activeControl_ == control) {
+        activeControl_ = nullptr;
+    }
+}
+
+void Form::ElementLoaded(Control& element) {
+    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+        backend->ControlCreated(element);
+    }
+}
+
+void Form::Load() {
+    if (loaded_) {
+        return;
+    }
+    if (!designKept_) {
+        designKept_ = true;
+        design_ = state_;
+        designStyle_ = style_;
+        for (Control* control : controls_) {
+            control->KeepDesignValues();
+        }
+    }
+    loaded_ = true;
+    shownSinceLoad_ = false;
+    if (listener_ != nullptr) {
+        listener_->FormLoaded(*this);
+    }
+    for (Control* control : std::vector<Control*>(controls_)) {
+        control->FormLoaded();
+    }
+    if (onLoad) {
+        onLoad();
+    }
+}
+
+bool Form::Unload() {
+    if (!loaded_) {
+        return true;
+    }
+    int cancel = 0;
+    if (onUnload) {
+        onUnload(cancel);
+    }
+    if (cancel != 0 || !loaded_) {
+        return cancel == 0;
+    }
+    Hide();
+    for (Control* control : std::vector<Control*>(controls_)) {
+        control->FormUnloading();
+    }
+    for (RunTimeElements* array : arrays_) {
+        array->UnloadRunTimeElements();
+    }
+    activeControl_ = nullptr;
+    state_ = design_;
+    style_ = designStyle_;
+    for (Control* control : controls_) {
+        control->RestoreDesignValues();
+    }
+    loaded_ = false;
+    if (listener_ != nullptr) {
+        listener_->FormUnloaded(*this);
+    }
+    return true;
+}
+
+bool Form::close() {
+    if (!loaded_ || !state_.visible || !state_.controlBox) {
+        return false;
+    }
+    return Unload();
+}
+
+void Form::Show() {
+    Load();
+    if (!state_.visible) {
+        state_.visible = true;
+        if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+            backend->FormShown(*this);
+        }
+    }
+    if (!shownSinceLoad_) {
+        shownSinceLoad_ = true;
+        if (onResize) {
+            onResize();
+        }
+    }
+}
+
+void Form::Hide() {
+    if (!state_.visible) {
+        return;
+    }
+    state_.visible = false;
+    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+        backend->FormHidden(*this);
+    }
+}
+
+void Form::SetVisible(bool visible) {
+    if (visible) {
+        Show();
+    } else {
+        Hide();
+    }
+}
+
+void Form::SetCaption(std::string_view caption) {
+    state_.caption = caption;
+    Notify(Change::Text);
+}
+
+int Form::Width() const {
+    if (state_.windowState == WindowState::Maximized && PlatformInstalled()) {
+        return static_cast<int>(Platform().screen->Width());
+    }
+    return state_.width;
+}
+
+int Form::Height() const {
+    if (state_.windowState == WindowState::Maximized && PlatformInstalled()) {
+        return static_cast<int>(Platform().screen->Height());
+    }
+    return state_.height;
+}
+
+void Form::SetLeft(int twips) {
+    state_.left = twips;
+    Notify(Change::Geometry);
+}
+
+void Form::SetTop(int twips) {
+    state_.top = twips;
+    Notify(Change::Geometry);
+}
+
+void Form::SetWidth(int twips) {
+    Move(state_.left, state_.top, twips, state_.height);
+}
+
+void Form::SetHeight(int twips) {
+    Move(state_.left, state_.top, state_.width, twips);
+}
+
+void Form::Move(int left, int top, int width, int height) {
+    bool resized = width != state_.width || height != state_.height;
+    state_.left = left;
+    state_.top = top;
+    state_.width = std::max(width, 0);
+    state_.height = std::max(height, 0);
+    Notify(Change::Geometry);
+    if (resized) {
+        SizeChanged();
+    }
+}
+
+void Form::SizeChanged() {
+    if (loaded_ && onResize) {
+        onResize();
+    }
+}
+
+int Form::BorderTwips() const {
+    switch (state_.borderStyle) {
+        case BorderStyle::None:
+            return 0;
+        case BorderStyle::Sizable:
+            return 60;
+        default:
+            return 45;
+    }
+}
+
+int Form::ScaleWidth() const {
+    return std::max(Width() - 2 * BorderTwips(), 0);
+}
+
+int Form::ScaleHeight() const {
+    int titleBar = state_.borderStyle == BorderStyle::None ? 0 : kTitleBarTwips;
+    return std::max(Height() - 2 * BorderTwips() - titleBar, 0);
+}
+
+void Form::SetEnabled(bool enabled) {
+    state_.enabled = enabled;
+    Notify(Change::Enabled);
+}
+
+void Form::SetWindowState(WindowState state) {
+    if (state == state_.windowState) {
+        return;
+    }
+    state_.windowState = state;
+    Notify(Change::Geometry);
+    SizeChanged();
+}
+
+void Form::SetMousePointer(int pointer) {
+    state_.mousePointer = pointer;
+    Notify(Change::Look);
+}
+
+void Form::SetKeyPreview(bool preview) {
+    state_.keyPreview = preview;
+}
+
+void Form::SetBorderStyle(BorderStyle style) {
+    state_.borderStyle = style;
+    Notify(Change::Look);
+}
+
+void Form::SetControlBox(bool shown) {
+    state_.controlBox = shown;
+    Notify(Change::Look);
+}
+
+void Form::SetMinButton(bool shown) {
+    state_.minButton = shown;
+    Notify(Change::Look);
+}
+
+void Form::SetMaxButton(bool shown) {
+    state_.maxButton = shown;
+    Notify(Change::Look);
+}
+
+void Form::MoveFocus(Control* to) {
+    if (to == activeControl_ || !to->Focusable() || !to->Reachable()) {
+        return;
+    }
+    Control* from = activeControl_;
+    activeControl_ = to;
+    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+        backend->ControlChanged(*to, Change::Focus);
+    }
+    if (from != nullptr && from->onLostFocus) {
+        from->onLostFocus();
+    }
+    if (activeControl_ == to && to->onGotFocus) {
+        to->onGotFocus();
+    }
+}
+
+void Form::TabFrom(Control* from, bool backwards) {
+    std::vector<Control*> stops;
+    for (Control* control : controls_) {
+        if (control->TabStop() && control->Focusable() && control->Reachable()) {
+            stops.push_back(control);
+        }
+    }
+    if (stops.empty()) {
+        return;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) {
+        return a->TabIndex() < b->TabIndex();
+    });
+    auto at = std::find(stops.begin(), stops.end(), from);
+    Control* next = nullptr;
+    if (at == stops.end()) {
+        next = backwards ? stops.back() : stops.front();
+    } else if (backwards) {
+        next = at == stops.begin() ? stops.back() : *(at - 1);
+    } else {
+        next = at + 1 == stops.end() ? stops.front() : *(at + 1);
+    }
+    MoveFocus(next);
+}
+
+void Form::PopupMenu(MenuItem& menu) {
+    if (!loaded_ || !state_.visible) {
+        return;
+    }
+    MenuItem* chosen = Platform().popupMenus->Choose(*this, menu);
+    if (chosen != nullptr && chosen->ReachableIn(menu) && !chosen->IsSeparator() &&
+        chosen->onClick) {
+        chosen->onClick();
+    }
+}
+
+}  // namespace kv

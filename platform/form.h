@@ -1,0 +1,165 @@
+#pragma once
+// A window: its own properties, its controls in their order, loading and unloading, focus.
+//
+// A window object lives as long as the program, so handlers that refer to it never dangle;
+// loading and unloading change its state only. The first load keeps the design values of
+// the window and its controls; Unload puts them back (and removes the array elements loaded
+// at run time), so the next load starts from the design again.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/look.h"
+
+namespace kv {
+
+class MenuItem;
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+
+// Told when a window loads and unloads (the registry of loaded windows).
+class FormListener {
+  public:
+    virtual ~FormListener() = default;
+    virtual void FormLoaded(Form& form) = 0;
+    virtual void FormUnloaded(Form& form) = 0;
+};
+
+// A control array: it removes the elements it loaded at run time when the window unloads.
+class RunTimeElements {
+  public:
+    virtual ~RunTimeElements() = default;
+    virtual void UnloadRunTimeElements() = 0;
+};
+
+class Form : public Styled {
+  public:
+    explicit Form(std::string name);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetListener(FormListener* listener) { listener_ = listener; }
+
+    bool IsLoaded() const { return loaded_; }
+    // Loads the window when it is not loaded: its Load event runs.
+    void Load();
+    // Runs the Unload event; when that does not cancel, hides the window and unloads it.
+    // Returns false when the event cancelled. An unloaded window unloads without an event.
+    bool Unload();
+
+    // Showing loads the window first. The first showing after a load fires Resize.
+    void Show();
+    void Hide();
+    bool Visible() const { return state_.visible; }
+    void SetVisible(bool visible);
+
+    const std::string& Caption() const { return state_.caption; }
+    void SetCaption(std::string_view caption);
+
+    // The outer size and place, twips on the screen; a maximized window has the screen's size.
+    int Left() const { return state_.left; }
+    int Top() const { return state_.top; }
+    int Width() const;
+    int Height() const;
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    void Move(int left, int top, int width, int height);
+    // The inside of the window in twips: the outer size less border and title bar.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+
+    bool Enabled() const { return state_.enabled; }
+    void SetEnabled(bool enabled);
+    WindowState GetWindowState() const { return state_.windowState; }
+    void SetWindowState(WindowState state);
+    int MousePointer() const { return state_.mousePointer; }
+    void SetMousePointer(int pointer);
+    // The window sees every key before the control that has the focus.
+    bool KeyPreview() const { return state_.keyPreview; }
+    void SetKeyPreview(bool preview);
+
+    // Design-time look of the frame.
+    BorderStyle GetBorderStyle() const { return state_.borderStyle; }
+    void SetBorderStyle(BorderStyle style);
+    bool ControlBox() const { return state_.controlBox; }
+    void SetControlBox(bool shown);
+    bool MinButton() const { return state_.minButton; }
+    void SetMinButton(bool shown);
+    bool MaxButton() const { return state_.maxButton; }
+    void SetMaxButton(bool shown);
+
+    // Controls and menu items in the window's order: the declared ones, then the elements
+    // loaded at run time in the order they were loaded.
+    const std::vector<Control*>& Controls() const { return controls_; }
+    Control* ActiveControl() const { return activeControl_; }
+    void AddArray(RunTimeElements* array) { arrays_.push_back(array); }
+    void RemoveArray(RunTimeElements* array) { std::erase(arrays_, array); }
+    // Tells the backend of an array element loaded at run time.
+    void ElementLoaded(Control& element);
+
+    // Shows the pop-up menu at the pointer and runs the Click of the item the user chooses.
+    void PopupMenu(MenuItem& menu);
+
+    std::function<void()> onLoad;
+    std::function<void(int& cancel)> onUnload;
+    std::function<void()> onResize;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+
+    // The user closes the window with its close box; false when Unload cancelled.
+    bool close();
+
+  protected:
+    void LookChanged() override;
+
+  private:
+    friend class Control;
+
+    struct State {
+        std::string caption;
+        int left = 0;
+        int top = 0;
+        int width = 4800;
+        int height = 3600;
+        bool visible = false;
+        bool enabled = true;
+        WindowState windowState = WindowState::Normal;
+        int mousePointer = 0;
+        bool keyPreview = false;
+        BorderStyle borderStyle = BorderStyle::Sizable;
+        bool controlBox = true;
+        bool minButton = true;
+        bool maxButton = true;
+    };
+
+    void AddControl(Control* control);
+    void RemoveControl(Control* control);
+    void MoveFocus(Control* to);
+    void TabFrom(Control* from, bool backwards);
+    void SizeChanged();
+    void Notify(Change change);
+    int BorderTwips() const;
+
+    std::string name_;
+    FormListener* listener_ = nullptr;
+    bool loaded_ = false;
+    bool designKept_ = false;
+    bool shownSinceLoad_ = false;
+    State state_;
+    State design_;
+    Style designStyle_;
+    std::vector<Control*> controls_;
+    std::vector<RunTimeElements*> arrays_;
+    Control* activeControl_ = nullptr;
+};
+
+}  // namespace kv

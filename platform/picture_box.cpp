@@ -1,0 +1,50 @@
+#include "platform/picture_box.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/screen.h"
+
+namespace kv {
+
+PictureBox::PictureBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::PictureBox, std::move(name), index),
+      Canvas(*Platform().textMetrics, Platform().screen->TwipsPerPixelX()) {}
+
+void PictureBox::SetHasBorder(bool border) {
+    hasBorder_ = border;
+    GeometryChanged();
+    Notify(Change::Look);
+}
+
+void PictureBox::GeometryChanged() {
+    double border = hasBorder_ ? 4 * TwipsPerPixel() : 0;
+    SetDeviceSize(std::max(0.0, Width() - border), std::max(0.0, Height() - border));
+}
+
+void PictureBox::KeepDesignValues() {
+    Control::KeepDesignValues();
+    designHasBorder_ = hasBorder_;
+    designCanvas_ = static_cast<const Canvas&>(*this);
+}
+
+void PictureBox::RestoreDesignValues() {
+    Control::RestoreDesignValues();
+    hasBorder_ = designHasBorder_;
+    if (designCanvas_) {
+        static_cast<Canvas&>(*this) = *designCanvas_;
+    }
+    GeometryChanged();
+    Notify(Change::Drawing);
+}
+
+void PictureBox::CopyPropertiesFrom(const Control& other) {
+    Control::CopyPropertiesFrom(other);
+    const auto& picture = static_cast<const PictureBox&>(other);
+    hasBorder_ = picture.hasBorder_;
+    static_cast<Canvas&>(*this) = static_cast<const Canvas&>(picture);
+    Cls();
+    GeometryChanged();
+}
+
+}  // namespace kv

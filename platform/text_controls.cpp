@@ -1,0 +1,134 @@
+#include "platform/text_controls.h"
+
+#include <algorithm>
+
+#include "platform/keys.h"
+
+namespace kv {
+
+Label::Label(Form& form, std::string name, int index)
+    : StyledControl(form, ControlKind::Label, std::move(name), index) {}
+
+void Label::SetAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    Notify(Change::Look);
+}
+
+void Label::KeepDesignValues() {
+    StyledControl::KeepDesignValues();
+    designAlignment_ = alignment_;
+}
+
+void Label::RestoreDesignValues() {
+    StyledControl::RestoreDesignValues();
+    alignment_ = designAlignment_;
+}
+
+void Label::CopyPropertiesFrom(const Control& other) {
+    StyledControl::CopyPropertiesFrom(other);
+    alignment_ = static_cast<const Label&>(other).alignment_;
+}
+
+TextBox::TextBox(Form& form, std::string name, int index)
+    : StyledControl(form, ControlKind::TextBox, std::move(name), index) {
+    style_.foreColor = kWindowText;
+    style_.backColor = kWindowBackground;
+}
+
+void TextBox::SetText(std::string_view text) {
+    Edit(std::string(text), 0);
+}
+
+void TextBox::Edit(std::string text, int caret) {
+    bool changed = text != state_.text;
+    state_.text = std::move(text);
+    state_.selStart = std::clamp(caret, 0, static_cast<int>(state_.text.size()));
+    state_.selLength = 0;
+    Notify(Change::Text);
+    if (changed && onChange) {
+        onChange();
+    }
+}
+
+void TextBox::SetSelStart(int start) {
+    state_.selStart = std::clamp(start, 0, static_cast<int>(state_.text.size()));
+    state_.selLength = 0;
+    Notify(Change::Value);
+}
+
+void TextBox::SetSelLength(int length) {
+    int room = static_cast<int>(state_.text.size()) - state_.selStart;
+    state_.selLength = std::clamp(length, 0, room);
+    Notify(Change::Value);
+}
+
+void TextBox::KeyAction(int keyCode, int) {
+    int length = static_cast<int>(state_.text.size());
+    int start = state_.selStart;
+    switch (keyCode) {
+        case Key::Delete:
+            if (state_.selLength > 0) {
+                Edit(state_.text.substr(0, start) + state_.text.substr(start + state_.selLength),
+                     start);
+            } else if (start < length) {
+                Edit(state_.text.substr(0, start) + state_.text.substr(start + 1), start);
+            }
+            break;
+        case Key::Left:
+            SetSelStart(state_.selLength > 0 ? start : start - 1);
+            break;
+        case Key::Right:
+            SetSelStart(state_.selLength > 0 ? start + state_.selLength : start + 1);
+            break;
+        case Key::Home:
+            SetSelStart(0);
+            break;
+        case Key::End:
+            SetSelStart(length);
+            break;
+        default:
+            break;
+    }
+}
+
+void TextBox::CharacterAction(char character) {
+    auto code = static_cast<unsigned char>(character);
+    int start = state_.selStart;
+    std::string before = state_.text.substr(0, start);
+    std::string after = state_.text.substr(start + state_.selLength);
+    if (code == Key::Back) {
+        if (state_.selLength > 0) {
+            Edit(before + after, start);
+        } else if (start > 0) {
+            Edit(before.substr(0, start - 1) + after, start - 1);
+        }
+        return;
+    }
+    std::string inserted;
+    if (code == Key::Return && state_.multiLine) {
+        inserted = "\r\n";
+    } else if (code >= 32) {
+        inserted.assign(1, character);
+    } else {
+        return;
+    }
+    Edit(before + inserted + after, start + static_cast<int>(inserted.size()));
+}
+
+void TextBox::KeepDesignValues() {
+    StyledControl::KeepDesignValues();
+    design_ = state_;
+}
+
+void TextBox::RestoreDesignValues() {
+    StyledControl::RestoreDesignValues();
+    state_ = design_;
+    Notify(Change::Text);
+}
+
+void TextBox::CopyPropertiesFrom(const Control& other) {
+    StyledControl::CopyPropertiesFrom(other);
+    state_ = static_cast<const TextBox&>(other).state_;
+}
+
+}  // namespace kv

@@ -1,0 +1,74 @@
+#pragma once
+// Label and text box.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/control.h"
+#include "platform/styled_control.h"
+
+namespace kv {
+
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+class Label : public StyledControl<CaptionedControl> {
+  public:
+    Label(Form& form, std::string name, int index = -1);
+
+    Alignment GetAlignment() const { return alignment_; }
+    void SetAlignment(Alignment alignment);
+
+    void KeepDesignValues() override;
+    void RestoreDesignValues() override;
+    void CopyPropertiesFrom(const Control& other) override;
+
+  private:
+    Alignment alignment_ = Alignment::Left;
+    Alignment designAlignment_ = Alignment::Left;
+};
+
+// Text is Windows-1252; a multi-line box breaks lines with CR LF.
+class TextBox : public StyledControl<Control> {
+  public:
+    TextBox(Form& form, std::string name, int index = -1);
+
+    const std::string& Text() const { return state_.text; }
+    // Fires Change when the text differs; the caret goes to the start.
+    void SetText(std::string_view text);
+    // The selection: its start (0 = before the first character) and length, kept inside
+    // the text.
+    int SelStart() const { return state_.selStart; }
+    void SetSelStart(int start);
+    int SelLength() const { return state_.selLength; }
+    void SetSelLength(int length);
+
+    bool MultiLine() const { return state_.multiLine; }
+    void SetMultiLine(bool multiLine) { state_.multiLine = multiLine; }
+
+    std::function<void()> onChange;
+
+    void KeepDesignValues() override;
+    void RestoreDesignValues() override;
+    void CopyPropertiesFrom(const Control& other) override;
+
+  protected:
+    void KeyAction(int keyCode, int shift) override;
+    void CharacterAction(char character) override;
+
+  private:
+    struct State {
+        std::string text;
+        int selStart = 0;
+        int selLength = 0;
+        bool multiLine = false;
+    };
+
+    // The user's edit: the new text with the caret; Change when the text differs.
+    void Edit(std::string text, int caret);
+
+    State state_;
+    State design_;
+};
+
+}  // namespace kv

@@ -1,0 +1,30 @@
+#pragma once
+// The fixture of the program shell's tests: a fresh Program in its own folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "app/shared_state.h"
+#include "tests/support/test_program.h"
+
+namespace kv::test {
+
+class AppTest : public ::testing::Test {
+  protected:
+    AppTest() { program.GetProgram().State().ProgramFolder = program.Folder(); }
+
+    // Writes the bytes as they are: language files carry their own line ends.
+    void WriteProgramFile(std::string_view name, std::string_view content) {
+        std::ofstream(program.Folder() / std::string(name), std::ios::binary) << content;
+    }
+
+    SharedState& State() { return program.GetProgram().State(); }
+
+    TestProgram program;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,70 @@
+#include "app/file_names.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+struct PathCase {
+    const char* path;
+    FilePathParts parts;
+};
+
+class ValidateFileNameTable : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(ValidateFileNameTable, SplitsThePath) {
+    EXPECT_EQ(ValidateFileName(GetParam().path), GetParam().parts) << GetParam().path;
+}
+
+const std::string kOk(kPathOk);
+const std::string kNoName(kBlankFilename);
+const std::string kNoFolder(kBlankPathname);
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ValidateFileNameTable,
+    ::testing::Values(PathCase{"C:\\plans\\house.prm", {"C:\\plans\\", "house", "prm", kOk}},
+                      PathCase{"house.prm", {"", "house", "prm", kOk}},
+                      PathCase{"C:\\plans\\house", {"C:\\plans\\", "house", "", kOk}},
+                      PathCase{"C:\\plans\\", {"C:\\plans\\", "", "", kOk}},
+                      PathCase{".prm", {"", "", "prm", kNoName}},
+                      PathCase{"C:\\plans\\.prm", {"", "", "prm", kNoName}},
+                      PathCase{"C:\\plans\\my.house.prm", {"", "house", "prm", kNoName}},
+                      PathCase{"\\house.prm", {"\\", "house", "prm", kNoFolder}},
+                      PathCase{"house", {"", "house", "", kOk}},
+                      PathCase{"/home/ann/plans/house.prm",
+                               {"/home/ann/plans/", "house", "prm", kOk}},
+                      PathCase{"/home/a.b/house", {"/home/a.b/", "house", "", kOk}},
+                      PathCase{"/house.prm", {"/", "house", "prm", kNoFolder}},
+                      PathCase{"", {"", "", "", kNoName}}));
+
+TEST(PathRefused, LooksAtTheStatusOnly) {
+    EXPECT_FALSE(PathRefused(ValidateFileName("a.prm")));
+    EXPECT_TRUE(PathRefused(ValidateFileName("")));
+    EXPECT_TRUE(PathRefused(ValidateFileName("a.b.prm")));
+}
+
+TEST(FileExists, AnswersForReadableFilesOnly) {
+    test::TempFolder folder;
+    std::ofstream(folder / "plan.prm") << "x";
+    EXPECT_TRUE(FileExists(folder / "plan.prm"));
+    EXPECT_FALSE(FileExists(folder / "missing.prm"));
+    EXPECT_FALSE(FileExists(folder.path()));
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST(FindFileIgnoringCase, PrefersTheExactNameThenAnyCase) {
+    test::TempFolder folder;
+    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "PText.lng");
+    std::ofstream(folder / "ptext.LNG") << "x";
+    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "ptext.LNG");
+    std::ofstream(folder / "PText.lng") << "x";
+    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "PText.lng");
+    EXPECT_EQ(FindFileIgnoringCase(folder / "missing", "a.txt"), folder / "missing" / "a.txt");
+}
+
+}  // namespace
+}  // namespace kv

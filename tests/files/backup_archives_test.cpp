@@ -1,0 +1,72 @@
+#include "files/backup_archives.h"
+
+#include <gtest/gtest.h>
+
+#include "base/fixed_text.h"
+#include "base/text_file.h"
+#include "model/tasks/subproject_slots.h"
+#include "tests/files/open_project_test.h"
+
+namespace kv::test {
+namespace {
+
+class BackupArchivesTest : public OpenProjectTest {
+  protected:
+    std::filesystem::path Archive(int generation, const char* extension) {
+        return Folder() / "backup" / ("kv_archive_" + std::to_string(generation) + extension);
+    }
+    void SaveAs(const std::string& description) {
+        TaskRecord task = work_.current.tasks.Read(1);
+        task.Description = FixedText(description, 75);
+        work_.current.tasks.Write(1, task);
+        RotateBackupArchives(2);
+    }
+    bool ArchiveHolds(int generation, const std::string& description) {
+        Result<std::string> text = ReadWholeFile(Archive(generation, ".prm"));
+        return text.ok() &&
+               text->find("Descr    =" + FixedText(description, 75)) != std::string::npos;
+    }
+};
+
+TEST_F(BackupArchivesTest, FirstSaveMakesTheFolderAndTheNewestCopyOnly) {
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    SaveAs("first");
+    EXPECT_TRUE(ArchiveHolds(1, "first"));
+    EXPECT_TRUE(std::filesystem::exists(Archive(1, ".rsc")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder() / "backup"),
+                            std::filesystem::directory_iterator()),
+              2);
+    EXPECT_EQ(Shared().ProjectFile.Name, "Plan");
+    EXPECT_EQ(Shared().ProjectFile.Folder, Folder().string() + "/");
+}
+
+TEST_F(BackupArchivesTest, EleventhSaveDropsTheOldestCopy) {
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    for (int save = 1; save <= 11; ++save) {
+        SaveAs("save " + std::to_string(save));
+    }
+    EXPECT_TRUE(ArchiveHolds(1, "save 11"));
+    EXPECT_TRUE(ArchiveHolds(9, "save 3"));
+    EXPECT_TRUE(ArchiveHolds(10, "save 2"));
+    EXPECT_FALSE(std::filesystem::exists(Archive(11, ".prm")));
+}
+
+TEST_F(BackupArchivesTest, CopiesCarryNoInUseMark) {
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    files_.IndicateFileInUse = -1;
+    Shared().FileInUseMarkSet = -1;
+    SaveAs("marked");
+    std::string text = *ReadWholeFile(Archive(1, ".prm"));
+    EXPECT_EQ(text.find("FILE_IN_USE"), std::string::npos);
+    EXPECT_EQ(Shared().FileInUseMarkSet, -1);
+}
+
+TEST_F(BackupArchivesTest, OtherModesDoNothing) {
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    RotateBackupArchives(1);
+    RotateBackupArchives(3);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "backup"));
+}
+
+}  // namespace
+}  // namespace kv::test

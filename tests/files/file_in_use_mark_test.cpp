@@ -1,0 +1,70 @@
+#include "files/file_in_use_mark.h"
+
+#include <gtest/gtest.h>
+
+#include "base/atomic_write.h"
+#include "base/text_file.h"
+#include "model/calendar/default_time_unit.h"
+#include "tests/files/open_project_test.h"
+
+namespace kv::test {
+namespace {
+
+class FileInUseMarkTest : public OpenProjectTest {
+  protected:
+    std::filesystem::path path_ = Folder() / "plan.prm";
+    std::string rest_ = "Revision =7.4\r\n#Windows = 1\nlast line without its end";
+
+    void WriteFile(const std::string& firstLine) {
+        ASSERT_TRUE(WriteFileAtomically(path_, firstLine + "\r\n" + rest_).ok());
+    }
+    std::string FileText() { return *ReadWholeFile(path_); }
+};
+
+TEST_F(FileInUseMarkTest, SettingMarksTheFirstLineAndKeepsEveryOtherByte) {
+    files_.IndicateFileInUse = -1;
+    WriteFile("-- Project Environment Data ----V2D--MXR--RMU");
+    ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
+    EXPECT_EQ(FileText(), "-- Project Environment Data ----V2D--MXR--RMU--FILE_IN_USE\r\n" + rest_);
+    EXPECT_EQ(Shared().FileInUseMarkSet, -1);
+}
+
+TEST_F(FileInUseMarkTest, LeavingAFileRemovesTheMarkEvenWithTheOptionOff) {
+    files_.IndicateFileInUse = 0;
+    WriteFile("-- Project Environment Data ----V2D--MXR--RMU--FILE_IN_USE");
+    ASSERT_TRUE(SetFileInUseMark(path_, 0).ok());
+    EXPECT_EQ(FileText(), "-- Project Environment Data ----V2D--MXR--RMU\r\n" + rest_);
+    EXPECT_EQ(Shared().FileInUseMarkSet, 0);
+}
+
+TEST_F(FileInUseMarkTest, WithTheOptionOffNoMarkIsSetAndTheUnitFollowsTheCalendar) {
+    files_.IndicateFileInUse = 0;
+    WriteFile("-- Project Environment Data ----V2D--MXR--RMU");
+    SelectDefaultTimeUnit(true);
+    ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
+    EXPECT_EQ(FileText(), "-- Project Environment Data ----V2H--MXR--RMU\r\n" + rest_);
+    EXPECT_EQ(Shared().FileInUseMarkSet, 0);
+}
+
+TEST_F(FileInUseMarkTest, MissingFileOnlyRecordsTheMark) {
+    files_.IndicateFileInUse = 0;
+    Shared().FileInUseMarkSet = -1;
+    ASSERT_TRUE(SetFileInUseMark(path_, 0).ok());
+    EXPECT_EQ(Shared().FileInUseMarkSet, 0);
+    EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(FileInUseMarkTest, LongFileKeepsAllItsLinesAndNoTemporaryFileStays) {
+    files_.IndicateFileInUse = -1;
+    rest_.clear();
+    for (int i = 0; i < 60000; ++i) {
+        rest_ += "line " + std::to_string(i) + "\r\n";
+    }
+    WriteFile("-- Project Environment Data ----V2D--MXR--RMU");
+    ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
+    EXPECT_EQ(FileText().substr(FileText().find('\n') + 1), rest_);
+    EXPECT_FALSE(std::filesystem::exists(path_.string() + ".kvtmp"));
+}
+
+}  // namespace
+}  // namespace kv::test

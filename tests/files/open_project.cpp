@@ -1,0 +1,141 @@
+#include "tests/files/open_project.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "app/program_files.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "model/tasks/subproject_slots.h"
+
+namespace kv::test {
+
+OpenProject::OpenProject() {
+    Shared().ProgramFolder = Folder();
+    if (Status opened = work_.Open(Folder()); !opened) {
+        throw std::runtime_error(opened.error());
+    }
+    SharedState& shared = Shared();
+    shared.VersionText = "7.4";
+    for (size_t s = 1; s < shared.SubprojectSaveFlags.size(); ++s) {
+        shared.SubprojectSaveFlags[s] = -1;
+        shared.SubprojectListPosition[s] = static_cast<int16_t>(s);
+        shared.SubprojectAtPosition[s] = static_cast<int16_t>(s);
+    }
+}
+
+OpenProject::~OpenProject() {
+    work_.CloseAndDelete();
+}
+
+double OpenProject::Today() const {
+    return DayNumberFromDate(TestProgram::kYear, TestProgram::kMonth, TestProgram::kDay);
+}
+
+void OpenProject::MakeProject(const std::string& name,
+                              const std::vector<SubprojectSpec>& subprojects) {
+    SharedState& shared = Shared();
+    shared.ProjectName = name;
+    shared.ProjectFile = {Folder().string() + "/", name, "prm", "OK   "};
+    shared.SubprojectCount = static_cast<int16_t>(subprojects.size());
+    shared.ProjectStartDate = Today();
+    for (size_t s = 1; s <= 5 || s <= subprojects.size(); ++s) {
+        shared.SubprojectTable[s] = {FixedText("Project " + std::to_string(s), 20), 0, 0};
+    }
+    for (size_t s = 1; s <= subprojects.size(); ++s) {
+        const SubprojectSpec& spec = subprojects[s - 1];
+        SubprojectEntry& entry = shared.SubprojectTable[s];
+        entry = {FixedText(spec.name, 20), static_cast<int16_t>(spec.tasks.size()),
+                 static_cast<int16_t>(spec.rows.size())};
+        for (size_t i = 1; i <= spec.tasks.size(); ++i) {
+            const TaskSpec& task = spec.tasks[i - 1];
+            const int32_t record =
+                SlotRecordNumber(static_cast<int32_t>(s), static_cast<int32_t>(i));
+            TaskRecord taskRecord;
+            taskRecord.ID = static_cast<int16_t>(i);
+            taskRecord.Description = FixedText(task.description, 75);
+            taskRecord.Row = task.row;
+            taskRecord.Col = task.col;
+            taskRecord.Start = task.start == 0 ? Today() : task.start;
+            taskRecord.End = taskRecord.Start + task.days - 1;
+            taskRecord.EndUnit = 31;
+            taskRecord.Duration = task.days;
+            work_.all.tasks.Write(record, taskRecord);
+            PredecessorRecord predecessors;
+            for (size_t k = 0; k < 5; ++k) {
+                predecessors.words[k + 1] = task.predecessors[k];
+            }
+            work_.all.predecessors.Write(record, predecessors);
+            work_.all.notes.Write(record, NoteRecord{FixedText(task.note, 1000)});
+            TaskResourceRecord resources;
+            resources.NResources = static_cast<int16_t>(task.resources);
+            resources.NExpenditures = static_cast<int16_t>(task.resources);
+            resources.PercentComplete = 25;
+            for (int r = 1; r <= task.resources; ++r) {
+                resources.UsageFactor[r] = 1;
+                resources.UsageValue[r] = 1;
+                resources.UsageUnit[r] = 1;
+                resources.Resources[r] = {
+                    2, FixedText("Crew " + std::to_string(r), 30), {20 + r, 50}, 0};
+                resources.Expenditures[r] = {
+                    3, FixedText("Part " + std::to_string(r), 30), {r, 5}, 0};
+            }
+            work_.all.resources.Write(record, resources);
+        }
+        for (size_t j = 1; j <= spec.rows.size(); ++j) {
+            LabelRecord label;
+            label.level = 1;
+            label.d1 = static_cast<int16_t>(j);
+            label.label = FixedText(spec.rows[j - 1], 60);
+            work_.all.labels.Write(
+                SlotRecordNumber(static_cast<int32_t>(s), static_cast<int32_t>(j)), label);
+        }
+        shared.SummaryRecords[s].Title = FixedText(spec.name + " title", 75);
+        shared.SummaryRecords[s].Comments = FixedText("About " + spec.name, 2000);
+    }
+    shared.CurrentSubproject = 1;
+    shared.CurrentTask = 1;
+    LoadSubproject(1);
+}
+
+std::string OpenProject::Snapshot() {
+    SharedState& shared = Shared();
+    std::ostringstream out;
+    out << shared.SubprojectCount << ' ' << shared.CurrentSubproject << ' ' << shared.TaskCount
+        << ' ' << shared.LabelRowCount << ' ' << shared.CurrentTask << ' '
+        << shared.ProjectStartDate << ' ' << shared.WorkUnitTableBase << ' ' << shared.ViewStartDate
+        << ' ' << shared.ResourceCount << ' ' << shared.CommonExpenditureCount << ' '
+        << shared.ProjectName << ' ' << shared.ProjectFile.Folder << shared.ProjectFile.Name << ' '
+        << shared.ProjectChanged << ' ' << shared.SelectedRow << ' ' << shared.SelectedColumn << ' '
+        << shared.FileInUseMarkSet << '\n';
+    for (size_t s = 0; s < shared.SubprojectTable.size(); ++s) {
+        const SubprojectEntry& entry = shared.SubprojectTable[s];
+        out << entry.Name << entry.NTasks << ',' << entry.NRows << ';';
+    }
+    for (size_t s = 0; s < shared.SummaryRecords.size(); ++s) {
+        const SummaryRecord& summary = shared.SummaryRecords[s];
+        out << summary.Title << summary.FieldLabel1 << summary.FieldValue1 << summary.Comments
+            << summary.Important << ';' << shared.SubprojectListPosition[s] << ','
+            << shared.SubprojectAtPosition[s] << ';';
+    }
+    for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
+        out << shared.ProjectResources[i].Encode() << shared.CommonExpenditures[i].Encode();
+    }
+    for (WorkFileSet* set : {&work_.current, &work_.all}) {
+        for (RecordFile* file : {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
+                                 &set->predecessors.file(), &set->resources.file()}) {
+            out << file->RecordCount() << ':';
+            for (int32_t r = 1; r <= file->RecordCount(); ++r) {
+                out << file->Get(r);
+            }
+        }
+    }
+    return out.str();
+}
+
+std::filesystem::path OpenProject::ProjectPath() {
+    const FilePathParts& file = Shared().ProjectFile;
+    return file.Folder + file.Name + ".prm";
+}
+
+}  // namespace kv::test

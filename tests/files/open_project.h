@@ -1,0 +1,78 @@
+#pragma once
+// A fresh program holding an open project built straight into its work files, for the tests,
+// the benchmark and the fuzz target of reading and writing project files.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "files/files_state.h"
+#include "model/calendar/calendar_state.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/task_store_state.h"
+#include "model/tasks/work_files.h"
+#include "tests/support/test_program.h"
+
+namespace kv::test {
+
+struct TaskSpec {
+    std::string description;
+    int16_t row = 0;
+    int16_t col = 0;
+    double start = 0;
+    int16_t days = 1;
+    std::array<int16_t, 5> predecessors{};
+    std::string note;
+    int resources = 0;  // assignments of "Crew n", each with one expenditure
+};
+
+inline TaskSpec Task(std::string description, int16_t row = 0, int16_t col = 0) {
+    TaskSpec task;
+    task.description = std::move(description);
+    task.row = row;
+    task.col = col;
+    return task;
+}
+
+struct SubprojectSpec {
+    std::string name;
+    std::vector<TaskSpec> tasks;
+    std::vector<std::string> rows;
+};
+
+class OpenProject {
+  public:
+    OpenProject();
+    ~OpenProject();
+    OpenProject(const OpenProject&) = delete;
+    OpenProject& operator=(const OpenProject&) = delete;
+
+    SharedState& Shared() { return program_.GetProgram().State(); }
+    QueuedMessageBoxes& Boxes() { return program_.Windows().messageBoxes; }
+    const std::filesystem::path& Folder() const { return program_.Folder(); }
+    double Today() const;
+
+    // Replaces the open project with these subprojects, named `name` in the program folder;
+    // subproject 1 becomes current.
+    void MakeProject(const std::string& name, const std::vector<SubprojectSpec>& subprojects);
+    // Every record of the counted slots and the state the reader sets, for comparisons.
+    std::string Snapshot();
+    // The project file's path: folder, name and ".prm".
+    std::filesystem::path ProjectPath();
+
+  protected:
+    TestProgram program_;
+    WorkFiles work_;
+    WorkFilesScope workScope_{work_};
+    TaskStoreState taskStore_;
+    TaskStoreScope taskStoreScope_{taskStore_};
+    CalendarState calendar_;
+    CalendarStateScope calendarScope_{calendar_};
+    ScheduleState schedule_;
+    ScheduleStateScope scheduleScope_{schedule_};
+    FilesState files_;
+    FilesStateScope filesScope_{files_};
+};
+
+}  // namespace kv::test

@@ -1,0 +1,234 @@
+#include "files/project_file_format.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "base/text_file.h"
+#include "files/project_file_parser.h"
+
+namespace kv {
+namespace {
+
+CostItem Item(const std::string& name, float amount, int32_t whole, int16_t cents) {
+    CostItem item;
+    item.Name = FixedText(name, 30);
+    item.Amount = amount;
+    item.Rate = {whole, cents};
+    return item;
+}
+
+ProjectFileTask Task(int16_t id, const std::string& description, int16_t row, int16_t col) {
+    ProjectFileTask task;
+    task.Task.ID = id;
+    task.Task.Description = FixedText(description, 75);
+    task.Task.Row = row;
+    task.Task.Col = col;
+    task.Task.Start = DayNumberFromDate(2031, 3, 3);
+    task.Task.StartUnit = 4;
+    task.Task.End = DayNumberFromDate(2031, 3, 5);
+    task.Task.EndUnit = 31;
+    task.Task.Duration = 2;
+    task.Task.DurationUnits = 28;
+    return task;
+}
+
+// Two subprojects with every kind of field, as the writer produces them.
+ProjectFileContent SampleProject() {
+    ProjectFileContent content;
+    content.Revision = "7.4";
+    ProjectFileSubproject first;
+    first.Start = DayNumberFromDate(2031, 3, 3);
+    first.Tasks.push_back(Task(1, "Survey the site", 0, 0));
+    first.Tasks.push_back(Task(2, "Pour the foundations", 1, 1));
+    first.Tasks[1].Predecessors.words[1] = 1;
+    first.Tasks[1].Predecessors.words[2] = 402;  // task 2 of subproject 2
+    first.Tasks[1].Task.Critical = -1;
+    first.Tasks[1].Task.Important = -1;
+    first.Tasks[1].Task.Asap = 0;
+    first.Tasks[0].Note = FixedText("Ask the surveyor\r\n\r\nlast line", 1000);
+    ResourceAssignment crew;
+    crew.UsageFactor = 1.0f / 3.0f;
+    crew.UsageValue = 2.5f;
+    crew.UsageUnit = 3;
+    crew.Item = Item("Crew", 1000, 25, 50);
+    first.Tasks[1].Resources.PercentComplete = 40;
+    first.Tasks[1].Resources.Assignments = {crew, crew};
+    first.Tasks[1].Resources.Expenditures = {Item("Concrete", 12.5f, 9, 99)};
+    LabelRecord label;
+    label.level = 1;
+    label.d1 = 1;
+    label.label = FixedText("Groundwork", 60);
+    first.Labels = {label, LabelRecord{}};
+    first.Summary.Title = FixedText("House", 75);
+    first.Summary.FieldLabel1 = FixedText("Owner", 50);
+    first.Summary.FieldValue1 = FixedText("Smith", 50);
+    first.Summary.Comments = FixedText("Two floors\r\nno cellar", 2000);
+    first.Summary.Important = -1;
+    first.ListPosition = 2;
+
+    ProjectFileSubproject second;
+    second.Start = first.Start;
+    second.Summary.Title = FixedText("Garden", 75);
+    second.ListPosition = 1;
+    content.Subprojects = {first, second};
+    content.Header.resize(5);
+    content.Header[0] = {FixedText("House", 20), 2, 2};
+    content.Header[1] = {FixedText("Garden", 20), 0, 0};
+    content.Header[2] = {FixedText("Project 3", 20), 0, 0};
+    return content;
+}
+
+TEST(ProjectFileFormat, ReadsBackEveryWrittenField) {
+    ProjectFileContent written = SampleProject();
+    Result<ProjectFileReading> read = ParseProjectFile(FormatProjectFile(written), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->content, written);
+    EXPECT_TRUE(read->corrections.empty());
+    EXPECT_TRUE(read->alapSeen);
+}
+
+TEST(ProjectFileFormat, WritesTheHeaderAndTaskLinesByPosition) {
+    std::vector<std::string> lines = SplitLines(FormatProjectFile(SampleProject()));
+    EXPECT_EQ(lines[0], "-- Project Environment Data ----V2D--MXR--RMU");
+    EXPECT_EQ(lines[1], "Revision =7.4");
+    EXPECT_EQ(lines[2], "#Windows = 2");
+    EXPECT_EQ(lines[3], "W1 Name  =House               ");
+    EXPECT_EQ(lines[8], "W1 Ntasks= 2");
+    EXPECT_EQ(lines[13], "W1 NRows = 2");
+    EXPECT_EQ(lines[18], "===== Subproject # 1 =====");
+    EXPECT_EQ(lines[19], "Start    = " + std::to_string(DayNumberFromDate(2031, 3, 3)));
+    EXPECT_EQ(lines[21], "-- Task Data --");
+    EXPECT_EQ(lines[22], "ID       = 1");
+    EXPECT_EQ(lines[23].size(), 85u);
+    EXPECT_EQ(lines[26], "start    = " + std::to_string(DayNumberFromDate(2031, 3, 3)));
+    EXPECT_EQ(lines[27], "start hrs= 4");
+    EXPECT_EQ(lines[37], "critpath =0");
+    EXPECT_EQ(lines[38 + 15], "critpath =11");
+}
+
+TEST(ProjectFileFormat, KeysOfTheTenthSubprojectOnAreElevenCharacters) {
+    ProjectFileContent content;
+    content.Revision = "7.4";
+    content.Subprojects.resize(12);
+    content.Header.resize(12);
+    content.Header[11].Name = FixedText("Twelfth", 20);
+    std::vector<std::string> lines = SplitLines(FormatProjectFile(content));
+    EXPECT_EQ(lines[3 + 9].substr(0, 11), "W10 Name  =");
+    EXPECT_EQ(lines[3 + 11], "W12 Name  =Twelfth             ");
+    Result<ProjectFileReading> read = ParseProjectFile(FormatProjectFile(content), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->content.Header[11].Name, FixedText("Twelfth", 20));
+}
+
+TEST(ProjectFileFormat, EmptySubprojectHasOnlyItsSectionLines) {
+    std::vector<std::string> lines = SplitLines(FormatProjectFile(SampleProject()));
+    auto second = std::find(lines.begin(), lines.end(), "===== Subproject # 2 =====");
+    ASSERT_NE(second, lines.end());
+    EXPECT_EQ(second[2], "NTasks   = 0");
+    EXPECT_EQ(second[3], "-- Task Data --");
+    EXPECT_EQ(second[4], "-- Label Data --");
+    EXPECT_EQ(second[5], "NRows    = 0");
+    EXPECT_EQ(second[6], "-- Notes Data --");
+    EXPECT_EQ(second[7], "Resource Data");
+    EXPECT_EQ(second[8], "-- Project Description --");
+}
+
+TEST(ProjectFileFormat, LineBreaksOfSingleLineFieldsBecomeBlanks) {
+    ProjectFileContent content = SampleProject();
+    content.Subprojects[0].Tasks[0].Task.Description = FixedText("Two\r\nlines", 75);
+    content.Subprojects[0].Labels[0].label = FixedText("Row\ntitle", 60);
+    content.Subprojects[0].Tasks[1].Resources.Expenditures[0].Name = FixedText("A\rB", 30);
+    content.Subprojects[0].Summary.FieldValue2 = FixedText("x\r\ny", 50);
+    Result<ProjectFileReading> read = ParseProjectFile(FormatProjectFile(content), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ProjectFileSubproject& first = read->content.Subprojects[0];
+    EXPECT_EQ(first.Tasks[0].Task.Description, FixedText("Two  lines", 75));
+    EXPECT_EQ(first.Labels[0].label, FixedText("Row title", 60));
+    EXPECT_EQ(first.Tasks[1].Resources.Expenditures[0].Name, FixedText("A B", 30));
+    EXPECT_EQ(first.Summary.FieldValue2, FixedText("x  y", 50));
+    EXPECT_EQ(read->content.Subprojects[1].Summary.Title, FixedText("Garden", 75));
+}
+
+TEST(ProjectFileFormat, NoteLinesThatLookLikeTheClosingLineCannotEndTheNote) {
+    ProjectFileContent content = SampleProject();
+    content.Subprojects[0].Tasks[0].Note = FixedText("Ask\r\nendnote  = is no end\r\nlast", 1000);
+    content.Subprojects[0].Summary.Comments = FixedText("Two\r\nenddesc  = still text", 2000);
+    std::string text = FormatProjectFile(content);
+    EXPECT_NE(text.find("\r\n endnote  = is no end\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n enddesc  = still text"), std::string::npos);
+    Result<ProjectFileReading> read = ParseProjectFile(text, {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ProjectFileSubproject& first = read->content.Subprojects[0];
+    EXPECT_EQ(first.Tasks[0].Note, FixedText("Ask\r\n endnote  = is no end\r\nlast", 1000));
+    EXPECT_EQ(first.Summary.Comments, FixedText("Two\r\n enddesc  = still text", 2000));
+    EXPECT_EQ(first.Tasks[1].Task.Description, content.Subprojects[0].Tasks[1].Task.Description);
+    EXPECT_EQ(read->content.Subprojects[1].Summary.Title, FixedText("Garden", 75));
+}
+
+TEST(ProjectFileFormat, FirstLineCarriesTheUnitAndInUseMarkers) {
+    EXPECT_EQ(ProjectFileFirstLine(true, false), "-- Project Environment Data ----V2D--MXR--RMU");
+    EXPECT_EQ(ProjectFileFirstLine(false, true),
+              "-- Project Environment Data ----V2H--MXR--RMU--FILE_IN_USE");
+}
+
+TEST(ProjectFloatText, WritesTheNumberTextOfShortValues) {
+    const std::pair<float, const char*> cases[] = {
+        {1, " 1"},         {0.5f, " .5"},          {-0.25f, "-.25"}, {2.5f, " 2.5"},
+        {1000, " 1000"},   {1234567, " 1234567"},  {1e7f, " 1E+07"}, {0.0001f, " .0001"},
+        {1e-5f, " 1E-05"}, {-1.5e-7f, "-1.5E-07"}, {0, " 0"},        {12.25f, " 12.25"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(ProjectFloatText(value), text) << value;
+    }
+}
+
+// The number text rounds to seven digits, which for singles near the top of a decade can
+// add a digit of noise or miss the value; the file's text is the shortest that reads back.
+TEST(ProjectFloatText, ReadsBackEverySingleAndIsNeverLongerThanTheNumberText) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<uint32_t> bits;
+    std::uniform_int_distribution<int> mantissa(-999999, 999999);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    for (int i = 0; i < 40000; ++i) {
+        float value;
+        if (i % 2 == 0) {
+            uint32_t pattern = bits(random);
+            std::memcpy(&value, &pattern, sizeof value);
+            if (!std::isfinite(value)) {
+                continue;
+            }
+        } else {
+            value = static_cast<float>(mantissa(random) * std::pow(10.0, exponent(random)));
+        }
+        std::string text = ProjectFloatText(value);
+        EXPECT_EQ(static_cast<float>(LeadingNumber(text)), value) << text;
+        std::string numberText = NumberText(value);
+        if (static_cast<float>(LeadingNumber(numberText)) == value) {
+            EXPECT_LE(text.size(), numberText.size()) << text << " " << numberText;
+        }
+    }
+}
+
+TEST(NormalizeDateCentury, MovesEarlyYearsOnACenturyAndKeepsLateOnes) {
+    const std::pair<CivilDate, CivilDate> cases[] = {
+        {{1935, 3, 15}, {2035, 3, 15}},   {{1940, 2, 29}, {2040, 2, 29}},
+        {{1850, 2, 2}, {1950, 2, 2}},     {{1899, 12, 30}, {1999, 12, 30}},
+        {{1979, 12, 31}, {2079, 12, 31}}, {{1980, 1, 1}, {1980, 1, 1}},
+        {{2050, 12, 31}, {2050, 12, 31}}, {{2051, 6, 1}, {2051, 6, 1}},
+        {{2060, 6, 1}, {2060, 6, 1}},     {{2080, 1, 1}, {2080, 1, 1}},
+    };
+    for (const auto& [stored, read] : cases) {
+        double date = DateValue(DayNumberFromDate(stored), 0.75);
+        EXPECT_EQ(NormalizeDateCentury(date), DayNumberFromDate(read)) << stored.year;
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,166 @@
+#include "files/project_file_parser.h"
+
+#include <gtest/gtest.h>
+
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/text_file.h"
+#include "platform/date_format.h"
+
+namespace kv {
+namespace {
+
+std::string Fixture(const std::string& name) {
+    Result<std::string> text = ReadWholeFile(std::string(KV_FIXTURE_DIR) + "/project/" + name);
+    EXPECT_TRUE(text.ok()) << name;
+    return text.ok() ? *text : std::string();
+}
+
+struct RefusedFile {
+    const char* fixture;
+    int16_t offset;
+    const char* reason;
+};
+
+TEST(ParseProjectFile, RefusesDamagedFilesNamingTheLine) {
+    const RefusedFile cases[] = {
+        {"truncated.prm", 0, "Line 45: the file ends too early."},
+        {"too_many_tasks.prm", 0, "Line 21: the task count 201 is outside 0 to 200."},
+        {"too_many_subprojects.prm", 0,
+         "Line 3: the file holds 101 subprojects; between 1 and "
+         "100 fit."},
+        {"impossible_predecessors.prm", 99,
+         "Line 3: the file holds 2 subprojects; between 1 "
+         "and 1 fit."},
+        {"too_many_resources.prm", 0, "Line 70: the resource count 101 is outside 0 to 100."},
+        {"missing_section.prm", 0, "Line 55: \"-- Label Data --\" was expected here."},
+        {"number_too_large.prm", 0, "Line 41: the row value is out of range."},
+        {"unreadable_date.prm", 0, "Line 43: the start date \"soon\" cannot be read."},
+    };
+    for (const RefusedFile& c : cases) {
+        ProjectFileLimits limits;
+        limits.offset = c.offset;
+        Result<ProjectFileReading> read = ParseProjectFile(Fixture(c.fixture), limits);
+        ASSERT_FALSE(read.ok()) << c.fixture;
+        EXPECT_EQ(read.error(), c.reason) << c.fixture;
+    }
+}
+
+TEST(ParseProjectFile, BringsValuesIntoRangeAndListsEachCorrection) {
+    Result<ProjectFileReading> read = ParseProjectFile(Fixture("out_of_range_fields.prm"), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ProjectFileTask& task = read->content.Subprojects[0].Tasks[0];
+    EXPECT_EQ(task.Task.Row, 199);
+    EXPECT_EQ(task.Task.Col, 0);
+    EXPECT_EQ(task.Task.StartUnit, 95);
+    EXPECT_EQ(read->content.Subprojects[0].Labels[0].level, 5);
+    EXPECT_EQ(task.Resources.PercentComplete, 100);
+    EXPECT_EQ(task.Resources.Assignments[0].UsageUnit, 7);
+    EXPECT_EQ(task.Resources.Assignments[0].Item.Rate.Cents, 99);
+    const std::vector<std::string> expected = {
+        "Line 25: row 250 corrected to 199.",
+        "Line 26: col -3 corrected to 0.",
+        "Line 28: start hrs 120 corrected to 95.",
+        "Line 57: level 9 corrected to 5.",
+        "Line 72: percent complete 150 corrected to 100.",
+        "Line 75: usage unit 12 corrected to 7.",
+        "Line 79: cents 250 corrected to 99.",
+    };
+    EXPECT_EQ(read->corrections, expected);
+}
+
+TEST(ParseProjectFile, DropsPredecessorsThatCanNameNoTaskAndKeepsTheSlotsFilled) {
+    Result<ProjectFileReading> read = ParseProjectFile(Fixture("impossible_predecessors.prm"), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ProjectFileSubproject& first = read->content.Subprojects[0];
+    // 250 names task 50 of a subproject of two tasks: the schedule pass removes and logs it.
+    EXPECT_EQ(first.Tasks[0].Predecessors, (PredecessorRecord{{0, 2, 250, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(first.Tasks[1].Predecessors, (PredecessorRecord{{0, 401, 0, 0, 0, 0, 0, 0}}));
+    const std::vector<std::string> expected = {"Line 33: predecessor -5 removed.",
+                                               "Line 34: predecessor 30000 removed.",
+                                               "Line 35: predecessor 601 removed."};
+    EXPECT_EQ(read->corrections, expected);
+}
+
+TEST(ParseProjectFile, ReadsDatesThroughTheCenturyWindowAndTheShortDateForm) {
+    ShortDateFormat dateForm;
+    ProjectFileLimits limits;
+    limits.dateFormat = &dateForm;
+    Result<ProjectFileReading> read = ParseProjectFile(Fixture("dates.prm"), limits);
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ProjectFileSubproject& subproject = read->content.Subprojects[0];
+    EXPECT_EQ(subproject.Start, DayNumberFromDate(1999, 12, 30));
+    EXPECT_EQ(subproject.Tasks[0].Task.Start, DayNumberFromDate(2040, 2, 29));
+    EXPECT_EQ(subproject.Tasks[1].Task.Start, DayNumberFromDate(2053, 1, 1));
+    EXPECT_EQ(subproject.Tasks[1].Task.End, DayNumberFromDate(2053, 1, 3));
+    EXPECT_EQ(subproject.Tasks[2].Task.Start, DayNumberFromDate(2009, 3, 16));
+    // An end before the start: the task collapses onto its end.
+    const TaskRecord& backwards = subproject.Tasks[3].Task;
+    EXPECT_EQ(backwards.Start, DayNumberFromDate(2028, 9, 9));
+    EXPECT_EQ(backwards.StartUnit, 20);
+    EXPECT_EQ(backwards.End, DayNumberFromDate(2028, 9, 9));
+    EXPECT_EQ(backwards.Duration, 0);
+    EXPECT_EQ(backwards.DurationUnits, 0);
+    // The earliest start counts the moved task's start as it was read.
+    EXPECT_EQ(read->earliestTaskStart, DayNumberFromDate(2009, 3, 16));
+
+    Result<ProjectFileReading> withoutDateForm = ParseProjectFile(Fixture("dates.prm"), {});
+    ASSERT_FALSE(withoutDateForm.ok());
+}
+
+TEST(ParseProjectFile, NumbersListPositionsAgainInTheirOrder) {
+    Result<ProjectFileReading> read = ParseProjectFile(Fixture("list_positions.prm"), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    const std::vector<ProjectFileSubproject>& subprojects = read->content.Subprojects;
+    EXPECT_EQ(subprojects[0].ListPosition, 2);
+    EXPECT_EQ(subprojects[1].ListPosition, 3);
+    EXPECT_EQ(subprojects[2].ListPosition, 1);
+}
+
+TEST(ParseProjectFile, ReadsFilesOfOlderWriters) {
+    Result<ProjectFileReading> read = ParseProjectFile(Fixture("older_revision.prm"), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    const ProjectFileContent& content = read->content;
+    EXPECT_FALSE(content.HasUnitLines);
+    EXPECT_FALSE(content.DaysUnit.has_value());
+    EXPECT_FALSE(content.HasUsageLines);
+    EXPECT_FALSE(content.HasMaxLines);
+    const ProjectFileSubproject& subproject = content.Subprojects[0];
+    EXPECT_EQ(subproject.Tasks[0].Task.StartUnit, 0);
+    EXPECT_EQ(subproject.Tasks[0].Task.Duration, 2);
+    const ResourceAssignment& crew = subproject.Tasks[0].Resources.Assignments[0];
+    EXPECT_EQ(crew.UsageFactor, 0.5f);
+    EXPECT_EQ(crew.UsageValue, 1.0f);
+    EXPECT_EQ(crew.UsageUnit, 1);
+    EXPECT_EQ(crew.Item.Amount, 0.5f);  // the Max of files without its line: the line before
+    EXPECT_EQ(crew.Item.Name, FixedText("Crew", 30));
+    EXPECT_EQ(crew.Item.Rate, (Money{30, 5}));
+    EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Name, FixedText("Bricks", 30));
+    EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Amount, 3.0f);
+}
+
+TEST(ParseProjectFile, FileEndingAfterItsDataBlocksReadsWithBlankDescriptions) {
+    Result<ProjectFileReading> read = ParseProjectFile(Fixture("no_descriptions.prm"), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    for (int16_t k = 1; k <= 2; ++k) {
+        const ProjectFileSubproject& subproject = read->content.Subprojects[k - 1];
+        EXPECT_EQ(subproject.Summary, SummaryRecord{});
+        EXPECT_EQ(subproject.ListPosition, k);
+    }
+}
+
+TEST(ParseProjectFile, DescriptionBlockCutShortIsBlankedButKeepsItsImportantFlag) {
+    std::string text = Fixture("impossible_predecessors.prm");
+    text.resize(text.find("enddesc  = more_data"));
+    size_t flags = text.find("PS_IMPORTANT_F");
+    text.replace(flags, 14, "PS_IMPORTANT_T");
+    Result<ProjectFileReading> read = ParseProjectFile(text, {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    SummaryRecord expected;
+    expected.Important = -1;
+    EXPECT_EQ(read->content.Subprojects[0].Summary, expected);
+    EXPECT_EQ(read->content.Subprojects[1].Summary, SummaryRecord{});
+}
+
+}  // namespace
+}  // namespace kv

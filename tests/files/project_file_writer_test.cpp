@@ -1,0 +1,120 @@
+#include "files/project_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/fixed_text.h"
+#include "base/text_file.h"
+#include "files/project_file_parser.h"
+#include "model/tasks/subproject_slots.h"
+#include "tests/files/open_project_test.h"
+
+namespace kv::test {
+namespace {
+
+class WriteProjectFileTest : public OpenProjectTest {
+  protected:
+    ProjectFileReading WrittenFile() {
+        Result<std::string> text = ReadWholeFile(ProjectPath());
+        EXPECT_TRUE(text.ok());
+        Result<ProjectFileReading> read = ParseProjectFile(text.ok() ? *text : "", {});
+        EXPECT_TRUE(read.ok()) << read.error();
+        return read.ok() ? *read : ProjectFileReading{};
+    }
+
+    // Four subprojects; subproject 4 links to tasks of subprojects 2 and 3.
+    void MakeFourSubprojects() {
+        SubprojectSpec two{"Two", {}, {"Row"}};
+        two.tasks.resize(200, Task("Filler"));
+        TaskSpec linked = Task("Linked", 0, 1);
+        linked.predecessors = {550, 601, 600, 1, 0};  // 2/150, 3/1, 2/200, own task 1
+        MakeProject("Plan", {{"One", {{Task("A")}}, {"Row"}},
+                             two,
+                             {"Three", {{Task("C")}}, {}},
+                             {"Four", {{Task("D")}, linked}, {"Row"}}});
+    }
+};
+
+TEST_F(WriteProjectFileTest, SubsetRenumbersInterlocksAndDropsThoseToSubprojectsLeftOut) {
+    MakeFourSubprojects();
+    Shared().CurrentSubproject = 3;
+    LoadSubproject(3);
+    Shared().SubprojectListPosition[4] = 4;
+    for (size_t s = 1; s <= 4; ++s) {
+        Shared().SubprojectSaveFlags[s] = (s == 2 || s == 4) ? -1 : 0;
+    }
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+
+    ProjectFileReading file = WrittenFile();
+    ASSERT_EQ(file.content.Subprojects.size(), 2u);
+    EXPECT_EQ(file.content.Header[0].Name, FixedText("Two", 20));
+    EXPECT_EQ(file.content.Header[1].Name, FixedText("Four", 20));
+    // Past the written two, the header lists the table's own entries 3 to 5.
+    EXPECT_EQ(file.content.Header[2].Name, FixedText("Three", 20));
+    EXPECT_EQ(file.content.Subprojects[1].Tasks[1].Predecessors,
+              (PredecessorRecord{{0, 350, 0, 400, 1, 0, 0, 0}}));
+    EXPECT_EQ(file.content.Subprojects[1].ListPosition, 2);
+
+    EXPECT_EQ(Shared().CurrentSubproject, 3);
+    EXPECT_EQ(Shared().TaskCount, 1);
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("C", 75));
+    for (size_t s = 1; s <= 100; ++s) {
+        EXPECT_EQ(Shared().SubprojectSaveFlags[s], -1);
+    }
+}
+
+TEST_F(WriteProjectFileTest, WholeProjectKeepsEveryPredecessorValue) {
+    MakeFourSubprojects();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ProjectFileReading file = WrittenFile();
+    EXPECT_EQ(file.content.Subprojects[3].Tasks[1].Predecessors,
+              (PredecessorRecord{{0, 550, 601, 600, 1, 0, 0, 0}}));
+}
+
+TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionOne) {
+    MakeProject("Plan", {{"Old name", {{Task("A")}}, {"Row"}}, {"Other", {}, {}}});
+    Shared().SubprojectCount = 1;
+    Shared().SubprojectListPosition[1] = 4;
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ProjectFileReading file = WrittenFile();
+    EXPECT_EQ(file.content.Header[0].Name, FixedText("Plan", 20));
+    EXPECT_EQ(Shared().SubprojectTable[1].Name, FixedText("Plan", 20));
+    std::string text = *ReadWholeFile(ProjectPath());
+    EXPECT_NE(text.find("\r\nWINDOWMAPPOS=001\r\n"), std::string::npos);
+}
+
+TEST_F(WriteProjectFileTest, WritesTheResourceListBesideTheProjectFile) {
+    MakeProject("Plan", {{"One", {{Task("A")}}, {"Row"}}});
+    Shared().ResourceCount = 1;
+    Shared().ProjectResources[1] = {1, FixedText("Crew", 30), {12, 50}, 0};
+    ASSERT_TRUE(WriteProjectFile(Folder() / "elsewhere.prm").ok());
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "elsewhere.prm"));
+    Result<std::string> list = ReadWholeFile(Folder() / "Plan.rsc");
+    ASSERT_TRUE(list.ok());
+    EXPECT_EQ(list->substr(0, 11), "Number= 1 \r");
+}
+
+TEST_F(WriteProjectFileTest, FailedWriteKeepsTheOldFileTheFlagsAndTheCurrentSubproject) {
+    MakeFourSubprojects();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    std::string before = *ReadWholeFile(ProjectPath());
+    Shared().CurrentSubproject = 4;
+    LoadSubproject(4);
+    Shared().SubprojectSaveFlags[1] = 0;
+    std::filesystem::remove(Folder() / "Plan.rsc");
+    // The temporary file cannot be made where a folder of its name stands.
+    std::filesystem::create_directory(ProjectPath().string() + ".kvtmp");
+
+    Status written = WriteProjectFile(ProjectPath());
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(*ReadWholeFile(ProjectPath()), before);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "Plan.rsc"));
+    EXPECT_EQ(Shared().SubprojectSaveFlags[1], 0);
+    EXPECT_EQ(Shared().CurrentSubproject, 4);
+    EXPECT_EQ(Shared().TaskCount, 2);
+    EXPECT_EQ(work_.current.tasks.Read(2).Description, FixedText("Linked", 75));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,92 @@
+#include "files/recent_projects.h"
+
+#include <gtest/gtest.h>
+
+#include "base/atomic_write.h"
+#include "base/text_file.h"
+#include "tests/files/open_project_test.h"
+
+namespace kv::test {
+namespace {
+
+FilePathParts Project(const std::string& name) {
+    return {"/home/user/plans/", name, "prm", "OK   "};
+}
+
+class RecentProjectsTest : public OpenProjectTest {
+  protected:
+    std::filesystem::path ListFile() { return Folder() / "kesvan.hst"; }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (int i = 1; i <= files_.RecentProjectCount; ++i) {
+            names.push_back(files_.RecentProjects[static_cast<size_t>(i)].Name);
+        }
+        return names;
+    }
+    void Add(const std::string& name) { ASSERT_TRUE(AddHistoryEntry(Project(name)).ok()); }
+};
+
+TEST_F(RecentProjectsTest, NewEntriesGoOnTopAndTheFifthDropsOut) {
+    for (const char* name : {"D", "C", "B", "A"}) {
+        Add(name);
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    Add("E");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"E", "A", "B", "C"}));
+}
+
+TEST_F(RecentProjectsTest, OnlyTheTopEntryIsComparedAndRepeatingItChangesNothing) {
+    for (const char* name : {"C", "B", "A"}) {
+        Add(name);
+    }
+    Add("C");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"C", "A", "B", "C"}));
+    std::filesystem::remove(ListFile());
+    Add("C");
+    EXPECT_FALSE(std::filesystem::exists(ListFile()));
+}
+
+TEST_F(RecentProjectsTest, ListFileReadsBackByPosition) {
+    Add("B");
+    Add("A");
+    std::vector<std::string> lines = *ReadTextLines(ListFile());
+    const std::vector<std::string> expected = {
+        "Number  y= 2",    "Path_N   =/home/user/plans/", "File_N   =A", "Ext      =prm",
+        "Status   =OK   ", "Path_N   =/home/user/plans/", "File_N   =B", "Ext      =prm",
+        "Status   =OK   "};
+    EXPECT_EQ(lines, expected);
+    files_.RecentProjectCount = 0;
+    ReadHistoryFile();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
+    // Values are read without surrounding blanks: the status "OK   " comes back as "OK".
+    EXPECT_EQ(files_.RecentProjects[1], (FilePathParts{"/home/user/plans/", "A", "prm", "OK"}));
+}
+
+TEST_F(RecentProjectsTest, CountBeyondTheListIsClampedAndAMissingFileGivesAnEmptyList) {
+    std::string text = "Number  y= 9\r\n";
+    for (int i = 1; i <= 6; ++i) {
+        text += "Path_N   =/p/\r\nFile_N   =P" + std::to_string(i) +
+                "\r\nExt      =prm\r\nStatus   =OK   \r\n";
+    }
+    ASSERT_TRUE(WriteFileAtomically(ListFile(), text).ok());
+    ReadHistoryFile();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"P1", "P2", "P3", "P4"}));
+    ASSERT_TRUE(WriteHistoryFile().ok());
+    EXPECT_EQ(ReadTextLines(ListFile())->size(), 17u);
+
+    std::filesystem::remove(ListFile());
+    ReadHistoryFile();
+    EXPECT_EQ(files_.RecentProjectCount, 0);
+}
+
+TEST_F(RecentProjectsTest, ClearedListTakesItsFormerTopEntryAgain) {
+    Add("A");
+    files_.RecentProjectCount = 0;
+    ASSERT_TRUE(WriteHistoryFile().ok());
+    EXPECT_EQ(*ReadWholeFile(ListFile()), "Number  y= 0\r\n");
+    Add("A");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,147 @@
+// The ALAP pass and the cycle test of the engine against their step-by-step forms on
+// thousands of random networks: invalid values, cycles, interlocks, levelling slots, ALAP
+// tasks and odd durations included. Every observable result must agree.
+
+#include <cstdio>
+#include <random>
+
+#include "model/schedule/alap_pass.h"
+#include "model/schedule/schedule_pass.h"
+#include "tests/model/schedule/literal_passes.h"
+#include "tests/model/schedule/schedule_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class DifferentialTest : public ScheduleTest {
+  protected:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    bool Chance(int percent) { return Pick(1, 100) <= percent; }
+
+    // A predecessor value for a task of subproject s: mostly an earlier task (so that most
+    // networks can be scheduled), sometimes any task, an interlock, or a value naming none.
+    int16_t RandomLink(const ScheduleNetwork& network, int32_t s, int32_t t) {
+        int kind = Pick(1, 100);
+        if (kind <= 55 && t > 1) {
+            return static_cast<int16_t>(Pick(1, t - 1));
+        }
+        if (kind <= 75) {
+            int32_t p = Pick(1, network.SubprojectCount);
+            int32_t count = std::max<int32_t>(network.TaskCounts[p], 1);
+            return static_cast<int16_t>(200 * p + Pick(1, count));
+        }
+        if (kind <= 85) {
+            return static_cast<int16_t>(Pick(1, network.TaskCounts[s] + 2));
+        }
+        const int16_t invalid[] = {-3, 199, 200, 401, 20001, 30000};
+        return invalid[Pick(0, 5)];
+    }
+
+    ScheduleNetwork RandomNetwork() {
+        int subprojects = Pick(1, 4);
+        std::vector<int16_t> counts{0};
+        for (int s = 1; s <= subprojects; ++s) {
+            counts.push_back(static_cast<int16_t>(Pick(0, 12)));
+        }
+        ScheduleNetwork network = ScheduleNetwork::WithCounts(counts);
+        network.ProjectStartDate = kMon + Pick(-5, 5);
+        network.ForEachTask([&](int32_t record) {
+            int32_t s = ScheduleNetwork::SubprojectOf(record);
+            int32_t t = record - (s - 1) * 200;
+            TaskRecord& task = network.Tasks[record];
+            task.Start = kMon + Pick(-10, 30);
+            task.StartUnit = static_cast<int16_t>(Chance(90) ? Pick(0, 31) : Pick(-2, 40));
+            task.End = task.Start + Pick(0, 10);
+            task.EndUnit = static_cast<int16_t>(Pick(0, 31));
+            task.Duration = static_cast<int16_t>(Chance(95) ? Pick(0, 4) : Pick(-1, 60));
+            task.DurationUnits = static_cast<int16_t>(Chance(90) ? Pick(0, 8) : Pick(-3, 40));
+            task.Asap = Chance(30) ? 0 : -1;
+            network.PercentComplete[record] =
+                static_cast<int16_t>(Chance(80) ? Pick(0, 100) : Pick(-10, 120));
+            PredecessorRecord& links = network.Links[record];
+            int used = Pick(0, 5);
+            for (int m = 1; m <= used; ++m) {
+                links.words[m] = Chance(85) ? RandomLink(network, s, t) : 0;
+            }
+            links.words[kLevellingSlot] = Chance(20) ? RandomLink(network, s, t) : 0;
+            links.words[kMarkWord] = static_cast<int16_t>(Pick(-1, 0));
+        });
+        return network;
+    }
+
+    void RandomSettings() {
+        settings.LevellingEnabled = Chance(30) ? -1 : 0;
+        settings.LateReferenceDay = kMon + Pick(-5, 40);
+    }
+
+    void ExpectSame(const ScheduleNetwork& engine, const ScheduleNetwork& literal, int round) {
+        engine.ForEachTask([&](int32_t record) {
+            ASSERT_EQ(engine.Tasks[record], literal.Tasks[record])
+                << "round " << round << ", task " << record;
+            ASSERT_EQ(engine.Links[record], literal.Links[record])
+                << "round " << round << ", task " << record;
+        });
+    }
+
+    static void Dump(const ScheduleNetwork& n, const char* title) {
+        std::printf("== %s PSD=%g\n", title, n.ProjectStartDate);
+        n.ForEachTask([&](int32_t r) {
+            const TaskRecord& t = n.Tasks[r];
+            const auto& w = n.Links[r].words;
+            std::printf("%4d S=%g/%d E=%g/%d P=%g/%d D=%d/%d asap=%d late=%d pc=%d L=[%d %d %d %d %d | %d] m=%d\n", r, t.Start - kMon, t.StartUnit, t.End - kMon, t.EndUnit, t.ProgressDate-kMon, t.ProgressUnit, t.Duration, t.DurationUnits, t.Asap, t.Late, n.PercentComplete[r], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+        });
+    }
+    std::mt19937 random_{20240101};
+};
+
+TEST_F(DifferentialTest, AlapPassAgreesWithItsStepByStepForm) {
+    int scheduled = 0;
+    for (int round = 0; round < 3000; ++round) {
+        RandomSettings();
+        ScheduleNetwork original = RandomNetwork();
+        // On the raw network, and on the one the forward pass leaves behind.
+        ScheduleNetwork afterForward = original;
+        bool forwardSucceeded =
+            ScheduleAllSubprojects(afterForward, schedule, settings).Result == -1;
+        scheduled += forwardSucceeded ? 1 : 0;
+        for (const ScheduleNetwork* input : {&original, &afterForward}) {
+            ScheduleNetwork engine = *input;
+            ScheduleNetwork literal = *input;
+            ScheduleState literalState;
+            int16_t engineResult = ScheduleAlapTasks(engine, schedule, settings);
+            int16_t literalResult = LiteralScheduleAlapTasks(literal, literalState, settings);
+            ASSERT_EQ(engineResult, literalResult) << "round " << round;
+            ASSERT_EQ(schedule.ProjectLatestEnd, literalState.ProjectLatestEnd);
+            ASSERT_EQ(schedule.ProjectLatestEndUnit, literalState.ProjectLatestEndUnit);
+            ExpectSame(engine, literal, round);
+            if (HasFatalFailure()) {
+                std::printf("levelling %d lateref %g\n", settings.LevellingEnabled, settings.LateReferenceDay - kMon);
+                Dump(*input, "input"); Dump(engine, "engine"); Dump(literal, "literal");
+                return;
+            }
+        }
+    }
+    // Both kinds of network occurred.
+    EXPECT_GT(scheduled, 300);
+    EXPECT_LT(scheduled, 2700);
+}
+
+TEST_F(DifferentialTest, CycleTestAgreesWithItsStepByStepForm) {
+    int withoutCycle = 0;
+    for (int round = 0; round < 3000; ++round) {
+        ScheduleNetwork engine = RandomNetwork();
+        ScheduleNetwork literal = engine;
+        int16_t result = HasNoDependencyCycle(engine);
+        ASSERT_EQ(result, LiteralHasNoDependencyCycle(literal)) << "round " << round;
+        withoutCycle += result == -1 ? 1 : 0;
+        ExpectSame(engine, literal, round);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(withoutCycle, 300);
+    EXPECT_LT(withoutCycle, 2700);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,266 @@
+#include "model/schedule/reschedule.h"
+
+#include <gtest/gtest.h>
+
+#include "app/please_wait.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/text_file.h"
+#include "forms/f_announce.h"
+#include "forms/f_main1.h"
+#include "model/calendar/calendar_state.h"
+#include "model/calendar/working_time.h"
+#include "model/schedule/removal_log.h"
+#include "model/schedule/schedule_network.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/schedule_backup.h"
+#include "model/tasks/task_store_state.h"
+#include "model/tasks/work_files.h"
+#include "tests/support/test_program.h"
+
+namespace kv::test {
+namespace {
+
+// The week before the test program's today (Friday 15 March 2024).
+const double kMonday = DayNumberFromDate(2024, 3, 11);
+
+class RescheduleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(files.Open(program.Folder()));
+        Shared().ProgramFolder = program.Folder();
+        Shared().ReferenceDate = kMonday;
+        Shared().ProjectStartDate = kMonday;
+        InstallPleaseWaitBox();
+        BuildWorkUnitTable(kMonday - 7);
+    }
+
+    // Subprojects with these task counts, each task one day from Monday, unlinked.
+    void MakeProject(std::initializer_list<int16_t> counts) {
+        SharedState& shared = Shared();
+        shared.SubprojectCount = static_cast<int16_t>(counts.size());
+        int16_t s = 0;
+        for (int16_t count : counts) {
+            ++s;
+            shared.SubprojectTable[s].NTasks = count;
+            shared.SubprojectTable[s].Name = "Phase " + std::string(1, static_cast<char>('0' + s));
+            for (int16_t t = 1; t <= count; ++t) {
+                TaskRecord task;
+                task.Description = "Task " + std::string(1, static_cast<char>('a' + t - 1));
+                task.Start = kMonday;
+                task.Duration = 1;
+                Work().all.tasks.Write(SlotRecordNumber(s, t), task);
+                Work().all.predecessors.Write(SlotRecordNumber(s, t), PredecessorRecord{});
+                Work().all.resources.Write(SlotRecordNumber(s, t), TaskResourceRecord{});
+            }
+        }
+    }
+    void Link(int16_t s, int16_t t, std::initializer_list<int16_t> values) {
+        PredecessorRecord links;
+        int m = 1;
+        for (int16_t value : values) {
+            links.words[m++] = value;
+        }
+        Work().all.predecessors.Write(SlotRecordNumber(s, t), links);
+    }
+    TaskRecord TaskAt(int16_t s, int16_t t) { return Work().all.tasks.Read(SlotRecordNumber(s, t)); }
+    PredecessorRecord LinksOf(int16_t s, int16_t t) {
+        return Work().all.predecessors.Read(SlotRecordNumber(s, t));
+    }
+    static std::string FixedTitle() { return FixedText("Harbour works", 75); }
+    QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
+
+    TestProgram program;
+    CalendarState calendar;
+    CalendarStateScope calendarScope{calendar};
+    TaskStoreState store;
+    TaskStoreScope storeScope{store};
+    ScheduleState schedule;
+    ScheduleStateScope scheduleScope{schedule};
+    WorkFiles files;
+    WorkFilesScope filesScope{files};
+};
+
+TEST_F(RescheduleTest, APlainRunWritesTheDatesIntoTheWorkFiles) {
+    MakeProject({2, 1});
+    Link(1, 2, {1});
+    Link(2, 1, {202});
+    EXPECT_EQ(Reschedule(), -1);
+    EXPECT_EQ(TaskAt(1, 2).Start, kMonday + 1);
+    EXPECT_EQ(TaskAt(2, 1).Start, kMonday + 2);
+    EXPECT_EQ(TaskAt(2, 1).Critical, -1);
+    EXPECT_EQ(LinksOf(2, 1).words[kMarkWord], -1);
+    EXPECT_TRUE(Boxes().Shown().empty());
+}
+
+TEST_F(RescheduleTest, RemovedPredecessorsAreLoggedAndAnnouncedOncePerRun) {
+    MakeProject({5, 4});
+    Link(1, 2, {7, 1, 9});
+    Link(2, 3, {405});
+    Boxes().QueueAnswer(1);
+    EXPECT_EQ(Reschedule(), -1);
+
+    std::vector<std::string> expected = RemovalLogHeader();
+    expected.push_back("Task b \\ Phase 1");
+    expected.push_back("Task c \\ Phase 2");
+    std::string content;
+    for (const std::string& line : expected) {
+        content += line + "\r\n";
+    }
+    Result<std::string> log = ReadWholeFile(program.Folder() / "TASKERR.TXT");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(*log, content);
+    EXPECT_EQ(Boxes().Shown(), (std::vector<ShownMessage>{{RemovalNoticeText(), 0, "Notice"}}));
+    EXPECT_EQ(LinksOf(1, 2).words[1], 1);
+    EXPECT_EQ(LinksOf(1, 2).words[2], 0);
+
+    // Nothing left to remove: no message, and the log of the first run stays.
+    EXPECT_EQ(Reschedule(), -1);
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(*ReadWholeFile(program.Folder() / "TASKERR.TXT"), content);
+}
+
+TEST_F(RescheduleTest, NoticeLinesAreFortyEightCharactersAndTheHeadersFortyNine) {
+    for (const std::string& line : RemovalLogHeader()) {
+        EXPECT_EQ(line.size(), 49u) << line;
+    }
+    std::vector<std::string> notice = SplitLines(RemovalNoticeText());
+    ASSERT_EQ(notice.size(), 8u);
+    for (const std::string& line : notice) {
+        EXPECT_EQ(line.size(), 48u) << line;
+    }
+}
+
+TEST_F(RescheduleTest, AFailedRunIsUndoneByRestoringTheTaskBackup) {
+    MakeProject({2, 2});
+    Link(1, 2, {1});
+    EXPECT_EQ(Reschedule(), -1);
+    TaskRecord before1 = TaskAt(1, 2);
+    TaskRecord before2 = TaskAt(2, 2);
+
+    BackupTasks();
+    Link(1, 1, {2});  // closes a cycle
+    Link(2, 2, {201});
+    TaskRecord longer = TaskAt(2, 1);
+    longer.Duration = 3;
+    Work().all.tasks.Write(SlotRecordNumber(2, 1), longer);
+    EXPECT_EQ(Reschedule(), 0);
+    EXPECT_NE(TaskAt(2, 1).End, TaskAt(2, 1).Start);
+    ASSERT_TRUE(RestoreTasks());
+    EXPECT_EQ(TaskAt(1, 2), before1);
+    EXPECT_EQ(TaskAt(2, 2), before2);
+}
+
+TEST_F(RescheduleTest, EveryRescheduleClosesThePleaseWaitBox) {
+    MakeProject({1});
+    F_AnnounceForm& box = F_Announce();
+    box.Label1.SetCaption("Reading the project");
+    box.Show();
+    Reschedule();
+    EXPECT_FALSE(box.Visible());
+    EXPECT_FALSE(box.Command1.Visible());
+    EXPECT_EQ(box.Label1.Caption(), "");
+}
+
+TEST_F(RescheduleTest, TheCheckedCriticalPathItemSteersTheMarking) {
+    MakeProject({2});
+    Link(1, 2, {1});
+    F_MAIN1Form& main = F_MAIN1();
+    main.m1_CP_Normal.SetChecked(false);
+    main.m1_CP_AllCritical.SetChecked(true);
+    Reschedule();
+    EXPECT_EQ(TaskAt(1, 1).Critical, -1);
+    main.m1_CP_AllCritical.SetChecked(false);
+    main.m1_CP_NonCritical.SetChecked(true);
+    Reschedule();
+    EXPECT_EQ(TaskAt(1, 2).Critical, 0);
+    main.m1_CP_NonCritical.SetChecked(false);
+    main.m1_IndicateImportant.SetChecked(true);
+    Reschedule();
+    EXPECT_EQ(TaskAt(1, 2).Critical, -1);
+}
+
+TEST_F(RescheduleTest, LevellingShowsCancelAndACancelRestoresTheDates) {
+    MakeProject({3});
+    for (int16_t t = 1; t <= 3; ++t) {
+        TaskResourceRecord resources;
+        resources.NResources = 1;
+        resources.UsageFactor[1] = 1;
+        resources.Resources[1].Amount = 1;
+        resources.Resources[1].Name = "Crane";
+        Work().all.resources.Write(SlotRecordNumber(1, t), resources);
+        TaskRecord task = TaskAt(1, t);
+        task.End = kMonday + 20;  // as the caller left it
+        Work().all.tasks.Write(SlotRecordNumber(1, t), task);
+    }
+    std::vector<TaskRecord> before{TaskAt(1, 1), TaskAt(1, 2), TaskAt(1, 3)};
+    schedule.LevellingEnabled = -1;
+    F_AnnounceForm& box = F_Announce();
+    bool cancelShown = false;
+    // Events run when the box opens, then before each tested task: Cancel is pressed after
+    // the second task got its levelling predecessor.
+    program.Windows().events.AtRun(3, [&] {
+        cancelShown = box.Visible() && box.Command1.Visible() &&
+                      box.Label1.Caption() == "Schedule being updated with Resource leveling.";
+        box.Command1.click();
+    });
+    Reschedule();
+    EXPECT_TRUE(cancelShown);
+    EXPECT_EQ((std::vector<TaskRecord>{TaskAt(1, 1), TaskAt(1, 2), TaskAt(1, 3)}), before);
+    EXPECT_EQ(LinksOf(1, 2).words[kLevellingSlot], 1);
+    EXPECT_FALSE(box.Visible());
+    EXPECT_FALSE(box.Command1.Visible());
+}
+
+TEST_F(RescheduleTest, LevellingProblemsAreShownTitledProblem) {
+    MakeProject({2});
+    for (int16_t t = 1; t <= 2; ++t) {
+        TaskResourceRecord resources;
+        resources.NResources = 1;
+        resources.UsageFactor[1] = 2;
+        resources.Resources[1].Amount = 1;
+        resources.Resources[1].Name = "Crane";
+        Work().all.resources.Write(SlotRecordNumber(1, t), resources);
+    }
+    Shared().SummaryRecords[1].Title = FixedTitle();
+    schedule.LevellingEnabled = -1;
+    Boxes().QueueAnswer(1);
+    EXPECT_EQ(Reschedule(), -1);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Problem");
+    EXPECT_NE(Boxes().Shown()[0].prompt.find("in project : " + FixedTitle() + "\r\n"),
+              std::string::npos);
+}
+
+TEST_F(RescheduleTest, SingleTaskAndWholeProjectOperationsWorkOnTheWorkFiles) {
+    MakeProject({2, 1});
+    TaskRecord task = TaskAt(1, 1);
+    task.Start = kMonday + 1;
+    task.Duration = 2;
+    Work().all.tasks.Write(SlotRecordNumber(1, 1), task);
+    ComputeTaskDates(1, -1);
+    EXPECT_EQ(TaskAt(1, 1).End, kMonday + 2);
+    EXPECT_EQ(TaskAt(1, 2).End, 0);  // untouched
+
+    MarkCriticalPath();
+    EXPECT_EQ(TaskAt(1, 1).Critical, -1);
+    EXPECT_EQ(TaskAt(1, 2).Critical, 0);
+
+    EXPECT_EQ(AnyTaskIsAlap(), 0);
+    TaskRecord alap = TaskAt(2, 1);
+    alap.Asap = 0;
+    Work().all.tasks.Write(SlotRecordNumber(2, 1), alap);
+    EXPECT_EQ(AnyTaskIsAlap(), -1);
+
+    Link(1, 1, {2});
+    EXPECT_EQ(HasNoDependencyCycle(), -1);
+    EXPECT_EQ(LinksOf(1, 2).words[kMarkWord], -1);
+    Link(1, 2, {1});
+    EXPECT_EQ(HasNoDependencyCycle(), 0);
+    EXPECT_EQ(LinksOf(1, 2).words[kMarkWord], 0);
+    EXPECT_EQ(LinksOf(2, 1).words[kMarkWord], -1);
+}
+
+}  // namespace
+}  // namespace kv::test

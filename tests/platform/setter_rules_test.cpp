@@ -1,0 +1,212 @@
+// Each row of the setter rules: what writing a property fires, and that writing the value a
+// property already has fires nothing.
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/sample_form.h"
+
+namespace kv::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class SetterRules : public ::testing::Test, public SampleWindow {};
+
+TEST_F(SetterRules, TextBoxTextFiresChangeOnlyWhenItDiffers) {
+    form.Text1.onChange = Logs("Change");
+    form.Text1.SetText("new");
+    form.Text1.SetText("new");
+    EXPECT_EQ(log, Log{"Change"});
+    EXPECT_EQ(form.Text1.Text(), "new");
+}
+
+TEST_F(SetterRules, ComboBoxTextFiresChangeOnlyWhenItDiffers) {
+    form.Combo1.onChange = Logs("Change");
+    form.Combo1.onClick = Logs("Click");
+    form.Combo1.SetText("typed");
+    form.Combo1.SetText("typed");
+    EXPECT_EQ(log, Log{"Change"});
+}
+
+TEST_F(SetterRules, DropdownListTextSelectsTheMatchingEntry) {
+    form.Combo1.SetStyle(ComboStyle::DropdownList);
+    form.Combo1.onChange = Logs("Change");
+    form.Combo1.onClick = Logs("Click");
+    form.Combo1.SetText("two");
+    form.Combo1.SetText("no such entry");
+    EXPECT_EQ(log, Log{"Click"});
+    EXPECT_EQ(form.Combo1.ListIndex(), 1);
+    EXPECT_EQ(form.Combo1.Text(), "two");
+}
+
+TEST_F(SetterRules, ListIndexFiresClickWhenItChangesAlsoToMinusOne) {
+    form.List1.onClick = [&] { log.push_back(std::to_string(form.List1.ListIndex())); };
+    form.List1.SetListIndex(1);
+    form.List1.SetListIndex(1);
+    form.List1.SetListIndex(-1);
+    form.List1.SetListIndex(-1);
+    form.List1.SetListIndex(3);  // outside the list
+    form.List1.SetListIndex(-2);
+    EXPECT_EQ(log, (Log{"1", "-1"}));
+    EXPECT_EQ(form.List1.ListIndex(), -1);
+}
+
+TEST_F(SetterRules, ComboListIndexFiresClickAndTheTextFollowsWithoutChange) {
+    form.Combo1.onChange = Logs("Change");
+    form.Combo1.onClick = [&] { log.push_back("Click " + form.Combo1.Text()); };
+    form.Combo1.SetListIndex(0);
+    form.Combo1.SetListIndex(-1);
+    EXPECT_EQ(log, (Log{"Click one", "Click "}));
+}
+
+TEST_F(SetterRules, CheckBoxValueFiresClickOnlyWhenItDiffers) {
+    form.Check1.onClick = Logs("Click");
+    form.Check1.SetValue(CheckState::Checked);
+    form.Check1.SetValue(CheckState::Checked);
+    form.Check1.SetValue(CheckState::Grayed);
+    EXPECT_EQ(log, (Log{"Click", "Click"}));
+}
+
+TEST_F(SetterRules, OptionButtonOnClearsItsGroupOnlyAndFiresClick) {
+    form.Option2.SetValue(true);
+    form.Option1(0).onClick = Logs("Option1(0) Click");
+    form.Option1(1).onClick = Logs("Option1(1) Click");
+    form.Option1(1).SetValue(true);
+    EXPECT_EQ(log, Log{"Option1(1) Click"});
+    EXPECT_FALSE(form.Option1(0).Value());
+    EXPECT_TRUE(form.Option1(1).Value());
+    // The frame's buttons are a group of their own.
+    EXPECT_TRUE(form.Option2.Value());
+}
+
+TEST_F(SetterRules, OptionButtonSetOffOrOnAgainFiresNothing) {
+    form.Option1(0).onClick = Logs("Click");
+    form.Option1(0).SetValue(true);
+    form.Option1(0).SetValue(false);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(form.Option1(0).Value());
+    EXPECT_FALSE(form.Option1(1).Value());
+}
+
+TEST_F(SetterRules, ScrollBarValueFiresChangeAndStaysInRange) {
+    form.HScroll1.onChange = [&] { log.push_back(std::to_string(form.HScroll1.Value())); };
+    form.HScroll1.SetValue(40);
+    form.HScroll1.SetValue(40);
+    form.HScroll1.SetValue(500);
+    form.HScroll1.SetValue(-5);
+    EXPECT_EQ(log, (Log{"40", "100", "0"}));
+}
+
+TEST_F(SetterRules, ScrollBarRangeFiresChangeOnlyWhenValueMoves) {
+    form.HScroll1.SetValue(50);
+    form.HScroll1.onChange = [&] { log.push_back(std::to_string(form.HScroll1.Value())); };
+    form.HScroll1.SetMax(80);
+    form.HScroll1.SetMax(30);
+    form.HScroll1.SetMin(10);
+    form.HScroll1.SetMin(35);
+    EXPECT_EQ(log, (Log{"30"}));
+    // Min above Max turns the bar round; Value stays between the two.
+    EXPECT_EQ(form.HScroll1.Value(), 30);
+    form.HScroll1.SetValue(40);
+    EXPECT_EQ(form.HScroll1.Value(), 35);
+}
+
+TEST_F(SetterRules, ListEditsFireNothingAndRemovingTheSelectionClearsIt) {
+    form.List1.onClick = Logs("Click");
+    form.List1.SetListIndex(1);
+    log.clear();
+    form.List1.AddItem("first", 0);
+    EXPECT_EQ(form.List1.ListIndex(), 2) << "the selected entry stays selected";
+    EXPECT_EQ(form.List1.NewIndex(), 0);
+    form.List1.RemoveItem(0);
+    EXPECT_EQ(form.List1.ListIndex(), 1);
+    form.List1.RemoveItem(1);
+    EXPECT_EQ(form.List1.ListIndex(), -1);
+    form.List1.SetListIndex(0);
+    form.List1.Clear();
+    EXPECT_EQ(log, Log{"Click"});
+    EXPECT_EQ(form.List1.ListIndex(), -1);
+    EXPECT_EQ(form.List1.ListCount(), 0);
+    EXPECT_EQ(form.List1.List(0), "");
+}
+
+TEST_F(SetterRules, OtherPropertiesFireNothing) {
+    for (Control* control : form.Controls()) {
+        control->onClick = Logs(control->Name() + " Click");
+        control->onGotFocus = Logs(control->Name() + " GotFocus");
+    }
+    form.Text1.onChange = Logs("Change");
+    form.onResize = Logs("Resize");
+    form.Label1.SetCaption("Other");
+    form.Command1.Move(10, 20, 300, 400);
+    form.Command1.SetVisible(false);
+    form.Command1.SetEnabled(false);
+    form.Text1.SetSelStart(3);
+    form.m_Save.SetChecked(true);
+    form.Timer1.SetEnabled(true);
+    form.SetCaption("Other");
+    form.SetLeft(500);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SetterRules, FormSizeAndWindowStateFireResizeWhileLoaded) {
+    form.onResize = Logs("Resize");
+    form.SetWidth(7000);
+    form.SetWidth(7000);
+    form.Move(10, 10, 7000, 5000);
+    form.Move(20, 20, 7000, 5000);  // moved, not resized
+    form.SetWindowState(WindowState::Maximized);
+    form.SetWindowState(WindowState::Maximized);
+    EXPECT_EQ(log, (Log{"Resize", "Resize", "Resize"}));
+}
+
+TEST(SetterRulesUnloaded, FormResizedBeforeLoadingFiresNothing) {
+    HeadlessServices services;
+    SampleForm form;
+    int resizes = 0;
+    form.onResize = [&] { ++resizes; };
+    form.SetHeight(5000);
+    EXPECT_EQ(resizes, 0);
+}
+
+TEST_F(SetterRules, SetFocusFiresLostFocusBeforeGotFocus) {
+    form.Text1.onGotFocus = Logs("Text1 GotFocus");
+    form.Text1.onLostFocus = Logs("Text1 LostFocus");
+    form.Text2.onGotFocus = Logs("Text2 GotFocus");
+    form.Text1.SetFocus();
+    form.Text1.SetFocus();
+    form.Text2.SetFocus();
+    EXPECT_EQ(log, (Log{"Text1 GotFocus", "Text1 LostFocus", "Text2 GotFocus"}));
+    EXPECT_TRUE(form.Text2.HasFocus());
+}
+
+TEST_F(SetterRules, SetFocusOnAControlTheUserCannotReachDoesNothing) {
+    form.Text1.SetFocus();
+    form.Text1.onLostFocus = Logs("LostFocus");
+
+    form.Text2.SetVisible(false);
+    form.Text2.SetFocus();
+    form.Text2.SetVisible(true);
+    form.Text2.SetEnabled(false);
+    form.Text2.SetFocus();
+    form.Text2.SetEnabled(true);
+    form.Frame1.SetVisible(false);
+    form.Option3.SetFocus();  // inside a hidden frame
+    form.Label1.SetFocus();   // a label takes no focus
+
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(form.Text1.HasFocus());
+}
+
+TEST_F(SetterRules, SetFocusInAHiddenOrDisabledWindowDoesNothing) {
+    form.Hide();
+    form.Text1.SetFocus();
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    form.Show();
+    form.SetEnabled(false);
+    form.Text1.SetFocus();
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,26 @@
+#include "tests/support/test_program.h"
+
+#include <stdexcept>
+
+#include "base/day_number.h"
+
+namespace kv::test {
+
+TestProgram::TestProgram() {
+    double now = DateValue(DayNumberFromDate(kYear, kMonth, kDay), TimeFraction(kHour, kMinute, 0));
+    auto clock = std::make_unique<FakeClock>(now);
+    auto windows = std::make_unique<HeadlessWindowSystem>(*clock);
+    clock_ = clock.get();
+    windows_ = windows.get();
+    Result<std::unique_ptr<Program>> started = Program::Start({.programFolder = folder_.path(),
+                                                               .clock = std::move(clock),
+                                                               .windowSystem = std::move(windows)});
+    if (!started) {
+        throw std::runtime_error(started.error());
+    }
+    program_ = std::move(started.value());
+}
+
+TestProgram::~TestProgram() = default;
+
+}  // namespace kv::test
