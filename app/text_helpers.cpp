@@ -75,14 +75,14 @@ WrappedLines WrapTextLines(std::string_view text, int width, bool showFullTaskNa
     }
     size_t start = 0;
     for (size_t entry = 0; entry < lines.size(); ++entry) {
-        std::string_view piece = t.substr(start, w);
-        const bool textEnds = start + piece.size() >= t.size();
-        const size_t lastBlank = piece.rfind(' ');
+        std::string_view chunk = t.substr(start, w);
+        const bool textEnds = start + chunk.size() >= t.size();
+        const size_t lastBlank = chunk.rfind(' ');
         if (textEnds || entry + 1 == lines.size() || lastBlank == std::string_view::npos) {
-            lines[entry] = std::string(piece);
-            start += piece.size();
+            lines[entry] = std::string(chunk);
+            start += chunk.size();
         } else {
-            lines[entry] = std::string(piece.substr(0, lastBlank + 1));
+            lines[entry] = std::string(chunk.substr(0, lastBlank + 1));
             start += lastBlank + 1;
         }
         if (textEnds) {

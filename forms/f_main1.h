@@ -2,6 +2,7 @@
 // The main window.
 
 #include "forms/registry.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/picture_box.h"
@@ -11,6 +12,7 @@ namespace kv {
 class F_MAIN1Form : public Form {
   public:
     F_MAIN1Form() : Form("F_MAIN1") {
+        Label24.SetCaption("Days");
         m1_Options.SetCaption("Options");
         m1_overall.SetCaption("Overall");
         m1_CP.SetCaption("Critical Path");
@@ -20,6 +22,9 @@ class F_MAIN1Form : public Form {
         m1_CP_NonCritical.SetCaption("Mark All Non-Critical");
         m1_IndicateImportant.SetCaption("Indicate Important Tasks");
     }
+
+    // Unit word beside the duration box of the task field bar.
+    Label Label24{*this, "Label24"};
 
     // The toolbar band and, below it, the task field bar.
     PictureBox Picture8{*this, "Picture8"};

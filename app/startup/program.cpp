@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/about_box.h"
+#include "app/please_wait.h"
+#include "app/splash_window.h"
+
 namespace kv {
 
 namespace {
@@ -41,7 +45,11 @@ Result<std::unique_ptr<Program>> Program::Start(ProgramSetup setup) {
     if (!lock) {
         return Error{lock.error()};
     }
-    return std::unique_ptr<Program>(new Program(std::move(setup), *lock));
+    std::unique_ptr<Program> program(new Program(std::move(setup), *lock));
+    if (Status opened = program->workFiles_.Open(program->folder_); !opened) {
+        return Error{opened.error()};
+    }
+    return program;
 }
 
 Program::Program(ProgramSetup setup, int lockFile)
@@ -52,11 +60,25 @@ Program::Program(ProgramSetup setup, int lockFile)
                                        : std::make_unique<HeadlessWindowSystem>(*clock_)),
       platformScope_(windowSystem_->Services()),
       stateScope_(state_),
+      calendarScope_(calendar_),
+      taskStoreScope_(taskStore_),
+      workFilesScope_(workFiles_),
       forms_(std::make_unique<FormsRegistry>()),
-      formsScope_(*forms_) {}
+      formsScope_(*forms_) {
+    state_.ProgramFolder = folder_;
+    InstallHandlers();
+}
+
+void Program::InstallHandlers() {
+    InstallSplashWindow();
+    InstallAboutBox();
+    InstallPleaseWaitBox();
+}
 
 Program::~Program() {
     forms_.reset();
+    // The work files hold only this run's copy of the project; the project file keeps it.
+    workFiles_.CloseAndDelete();
     ::close(lockFile_);
 }
 

@@ -14,6 +14,9 @@
 #include "app/shared_state.h"
 #include "base/result.h"
 #include "forms/registry.h"
+#include "model/calendar/calendar_state.h"
+#include "model/tasks/task_store_state.h"
+#include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/window_system.h"
@@ -30,7 +33,8 @@ struct ProgramSetup {
 
 class Program {
   public:
-    // Fails when the folder cannot be locked or another Program uses it.
+    // Fails when the folder cannot be locked, another Program uses it, or the work files
+    // cannot be opened in it.
     [[nodiscard]] static Result<std::unique_ptr<Program>> Start(ProgramSetup setup);
     ~Program();
     Program(const Program&) = delete;
@@ -41,9 +45,12 @@ class Program {
     WindowSystem& Windows() { return *windowSystem_; }
     SharedState& State() { return state_; }
     FormsRegistry& Registry() { return *forms_; }
+    WorkFiles& Files() { return workFiles_; }
 
   private:
     Program(ProgramSetup setup, int lockFile);
+    // Gives the windows their behaviour; the declarations in forms/ hold none.
+    void InstallHandlers();
 
     std::filesystem::path folder_;
     int lockFile_;
@@ -52,6 +59,12 @@ class Program {
     PlatformScope platformScope_;
     SharedState state_;
     SharedStateScope stateScope_;
+    CalendarState calendar_;
+    CalendarStateScope calendarScope_;
+    TaskStoreState taskStore_;
+    TaskStoreScope taskStoreScope_;
+    WorkFiles workFiles_;
+    WorkFilesScope workFilesScope_;
     // Destroyed first: the windows and their controls talk to the services above.
     std::unique_ptr<FormsRegistry> forms_;
     FormsScope formsScope_;

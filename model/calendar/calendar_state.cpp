@@ -43,9 +43,6 @@ void CalendarState::reset() {
     resetDays();
     StandardDayTimes = DefaultSchedule();
     StandardDaySaved = StandardDayTimes;
-    DefaultUnitIsHours = false;
-    CalendarUnitCaption = "Days";
-    MainUnitCaption = "Days";
     CalendarFileProblemTold = false;
 }
 

@@ -56,12 +56,6 @@ struct CalendarState {
     ScheduleCopy StandardDaySaved;  // the committed copy, read by the unit count and the file
     int16_t EditedShiftBox = -1;
 
-    // Stand-ins for the Days/Hours option of F_Calendar and the unit captions
-    // F_Calendar.Label4 and F_MAIN1.Label24 until the forms are wired.
-    bool DefaultUnitIsHours = false;
-    std::string CalendarUnitCaption = "Days";
-    std::string MainUnitCaption = "Days";
-
     // Set once the user was told that the calendar file could not be read as a whole.
     bool CalendarFileProblemTold = false;
 

@@ -1,20 +1,20 @@
 #include "model/calendar/default_time_unit.h"
 
-#include "model/calendar/calendar_state.h"
+#include "forms/f_calendar.h"
+#include "forms/f_main1.h"
 
 namespace kv {
 
-// Both read and set the calendar state's stand-ins for F_Calendar.Option1, F_Calendar.Label4
-// and F_MAIN1.Label24; they move to the controls once the forms exist.
 bool DefaultTimeUnitIsHours() {
-    return Calendar().DefaultUnitIsHours;
+    return !F_Calendar().Option1(0).Value();
 }
 
 void SelectDefaultTimeUnit(bool hours) {
-    CalendarState& c = Calendar();
-    c.DefaultUnitIsHours = hours;
-    c.CalendarUnitCaption = hours ? "Hours" : "Days";
-    c.MainUnitCaption = c.CalendarUnitCaption;
+    F_CalendarForm& calendar = F_Calendar();
+    calendar.Option1(hours ? 1 : 0).SetValue(true);
+    const char* word = hours ? "Hours" : "Days";
+    calendar.Label4.SetCaption(word);
+    F_MAIN1().Label24.SetCaption(word);
 }
 
 }  // namespace kv

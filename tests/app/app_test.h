@@ -15,8 +15,6 @@ namespace kv::test {
 
 class AppTest : public ::testing::Test {
   protected:
-    AppTest() { program.GetProgram().State().ProgramFolder = program.Folder(); }
-
     // Writes the bytes as they are: language files carry their own line ends.
     void WriteProgramFile(std::string_view name, std::string_view content) {
         std::ofstream(program.Folder() / std::string(name), std::ios::binary) << content;

@@ -6,6 +6,7 @@
 #include "app/program_files.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "model/calendar/default_time_unit.h"
 #include "model/tasks/subproject_slots.h"
 
 namespace kv::test {
@@ -107,7 +108,7 @@ std::string OpenProject::Snapshot() {
         << ' ' << shared.ResourceCount << ' ' << shared.CommonExpenditureCount << ' '
         << shared.ProjectName << ' ' << shared.ProjectFile.Folder << shared.ProjectFile.Name << ' '
         << shared.ProjectChanged << ' ' << shared.SelectedRow << ' ' << shared.SelectedColumn << ' '
-        << shared.FileInUseMarkSet << '\n';
+        << shared.FileInUseMarkSet << ' ' << DefaultTimeUnitIsHours() << '\n';
     for (size_t s = 0; s < shared.SubprojectTable.size(); ++s) {
         const SubprojectEntry& entry = shared.SubprojectTable[s];
         out << entry.Name << entry.NTasks << ',' << entry.NRows << ';';
@@ -128,6 +129,29 @@ std::string OpenProject::Snapshot() {
             for (int32_t r = 1; r <= file->RecordCount(); ++r) {
                 out << file->Get(r);
             }
+        }
+    }
+    return out.str();
+}
+
+std::string OpenProject::ProjectRecords() {
+    SharedState& shared = Shared();
+    std::ostringstream out;
+    out << shared.SubprojectCount << ' ' << shared.ProjectStartDate << '\n';
+    for (int16_t s = 1; s <= shared.SubprojectCount; ++s) {
+        const SubprojectEntry& entry = shared.SubprojectTable[static_cast<size_t>(s)];
+        const SummaryRecord& summary = shared.SummaryRecords[static_cast<size_t>(s)];
+        out << entry.Name << entry.NTasks << ',' << entry.NRows << ';' << summary.Title
+            << summary.FieldLabel1 << summary.FieldValue1 << summary.Comments << summary.Important
+            << ';' << shared.SubprojectListPosition[static_cast<size_t>(s)] << '\n';
+        for (int32_t i = 1; i <= entry.NTasks; ++i) {
+            const int32_t record = SlotRecordNumber(s, i);
+            out << work_.all.tasks.ReadBytes(record) << work_.all.notes.ReadBytes(record)
+                << work_.all.predecessors.ReadBytes(record)
+                << work_.all.resources.ReadBytes(record);
+        }
+        for (int32_t j = 1; j <= entry.NRows; ++j) {
+            out << work_.all.labels.ReadBytes(SlotRecordNumber(s, j));
         }
     }
     return out.str();

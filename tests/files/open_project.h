@@ -56,8 +56,11 @@ class OpenProject {
     // Replaces the open project with these subprojects, named `name` in the program folder;
     // subproject 1 becomes current.
     void MakeProject(const std::string& name, const std::vector<SubprojectSpec>& subprojects);
-    // Every record of the counted slots and the state the reader sets, for comparisons.
+    // Every record of the work files and every variable a read may set, for comparisons.
     std::string Snapshot();
+    // The project as a reader must give it back: the subproject table, the summary records
+    // and list positions, and the counted records of every subproject's slot.
+    std::string ProjectRecords();
     // The project file's path: folder, name and ".prm".
     std::filesystem::path ProjectPath();
 

@@ -7,6 +7,7 @@
 #include "app/shared_state.h"
 #include "base/day_number.h"
 #include "model/calendar/calendar_state.h"
+#include "tests/support/test_program.h"
 
 namespace kv::test {
 
@@ -69,6 +70,8 @@ class CalendarTest : public ::testing::Test {
         return shifts;
     }
 
+    // The windows whose controls hold the default time unit.
+    TestProgram program;
     SharedState shared;
     CalendarState calendar;
     SharedStateScope sharedScope{shared};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar_fixture.h"
+#include "forms/f_calendar.h"
+#include "forms/f_main1.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/default_time_unit.h"
 
@@ -66,8 +68,8 @@ TEST_F(DurationText, HoursSwitchTheDefaultUnitOnce) {
     EXPECT_EQ(days, 0);
     EXPECT_EQ(units, 43);
     EXPECT_TRUE(DefaultTimeUnitIsHours());
-    EXPECT_EQ(calendar.CalendarUnitCaption, "Hours");
-    EXPECT_EQ(calendar.MainUnitCaption, "Hours");
+    EXPECT_EQ(F_Calendar().Label4.Caption(), "Hours");
+    EXPECT_EQ(F_MAIN1().Label24.Caption(), "Hours");
     EXPECT_EQ(settingsSaved, 1);
 
     EXPECT_EQ(ParseDurationText("10.9", days, units, 0), "10.75");
@@ -79,7 +81,7 @@ TEST_F(DurationText, HoursSwitchTheDefaultUnitOnce) {
     EXPECT_EQ(ParseDurationText("2d", days, units, 0), "2.00");
     EXPECT_EQ(days, 2);
     EXPECT_FALSE(DefaultTimeUnitIsHours());
-    EXPECT_EQ(calendar.MainUnitCaption, "Days");
+    EXPECT_EQ(F_MAIN1().Label24.Caption(), "Days");
     EXPECT_EQ(settingsSaved, 2);
 }
 

@@ -1,0 +1,153 @@
+// A full reschedule of the largest project (100 subprojects of 200 tasks, each task with up
+// to five predecessors, about one link in ten an interlock) and of smaller ones, with the
+// cached visiting order and with a fresh one; and resource levelling of 400 tasks sharing 10
+// resources.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "base/day_number.h"
+#include "model/calendar/calendar_state.h"
+#include "model/calendar/working_time.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/network_files.h"
+#include "model/schedule/schedule_pass.h"
+#include "model/schedule/critical_path.h"
+#include "model/schedule/alap_pass.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/schedule/schedule_network.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/task_store_state.h"
+#include "model/tasks/work_files.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+using namespace kv;
+
+const double kMonday = DayNumberFromDate(2024, 1, 1);
+
+// A program with its work files open and a project written into them.
+class World {
+  public:
+    World() {
+        if (!files_.Open(program_.Folder())) {
+            std::abort();
+        }
+        Shared().ProgramFolder = program_.Folder();
+        Shared().ReferenceDate = kMonday;
+        Shared().ProjectStartDate = kMonday;
+        BuildWorkUnitTable(kMonday);
+    }
+
+    // A random acyclic network: within a subproject, tasks follow tasks that come shortly
+    // before them in a random order of work (not the order of their records); an interlock
+    // follows a task of an earlier subproject.
+    void MakeNetwork(int subprojects, std::mt19937& random) {
+        SharedState& shared = Shared();
+        shared.SubprojectCount = static_cast<int16_t>(subprojects);
+        auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        for (int s = 1; s <= subprojects; ++s) {
+            shared.SubprojectTable[s].NTasks = 200;
+            shared.SubprojectTable[s].Name = "Phase";
+            std::vector<int> workOrder(200);
+            for (int i = 0; i < 200; ++i) {
+                workOrder[i] = i + 1;
+            }
+            std::shuffle(workOrder.begin(), workOrder.end(), random);
+            for (int rank = 0; rank < 200; ++rank) {
+                int t = workOrder[rank];
+                int32_t record = SlotRecordNumber(s, t);
+                TaskRecord task;
+                task.Description = "Task";
+                task.Start = kMonday;
+                task.Duration = static_cast<int16_t>(pick(0, 19) == 0 ? 0 : pick(1, 5));
+                task.DurationUnits = static_cast<int16_t>(pick(0, 3) == 0 ? pick(1, 31) : 0);
+                task.Asap = pick(0, 49) == 0 ? 0 : -1;
+                PredecessorRecord links;
+                int count = rank == 0 ? 0 : pick(0, 5);
+                for (int m = 1; m <= count; ++m) {
+                    if (s > 1 && pick(0, 9) == 0) {
+                        links.words[m] = static_cast<int16_t>(200 * pick(1, s - 1) + pick(1, 200));
+                    } else {
+                        links.words[m] = static_cast<int16_t>(workOrder[pick(std::max(0, rank - 8), rank - 1)]);
+                    }
+                }
+                TaskResourceRecord resources;
+                resources.PercentComplete = static_cast<int16_t>(pick(0, 3) == 0 ? pick(0, 100) : 0);
+                Work().all.tasks.Write(record, task);
+                Work().all.predecessors.Write(record, links);
+                Work().all.resources.Write(record, resources);
+            }
+        }
+    }
+
+    test::TestProgram program_;
+    CalendarState calendar_;
+    CalendarStateScope calendarScope_{calendar_};
+    TaskStoreState store_;
+    TaskStoreScope storeScope_{store_};
+    ScheduleState schedule_;
+    ScheduleStateScope scheduleScope_{schedule_};
+    WorkFiles files_;
+    WorkFilesScope filesScope_{files_};
+};
+
+void RescheduleProject(benchmark::State& state, bool freshOrder) {
+    World world;
+    std::mt19937 random(7);
+    world.MakeNetwork(static_cast<int>(state.range(0)), random);
+    if (Reschedule() != -1) {
+        state.SkipWithError("the project could not be scheduled");
+        return;
+    }
+    for (auto _ : state) {
+        if (freshOrder) {
+            Schedule().ScheduleOrder[1].Task = 0;
+        }
+        if (Reschedule() != -1) {
+            state.SkipWithError("the project could not be scheduled");
+            return;
+        }
+    }
+    state.counters["tasks"] = static_cast<double>(state.range(0) * 200);
+}
+
+BENCHMARK_CAPTURE(RescheduleProject, cached_order, false)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RescheduleProject, fresh_order, true)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+
+void Phases(benchmark::State& state) {
+    World world;
+    std::mt19937 random(7);
+    world.MakeNetwork(100, random);
+    Reschedule();
+    int phase = static_cast<int>(state.range(0));
+    ScheduleNetwork base = LoadScheduleNetwork(PercentComplete::Read);
+    PassSettings settings = CurrentPassSettings();
+    for (auto _ : state) {
+        if (phase == 0) { benchmark::DoNotOptimize(LoadScheduleNetwork(PercentComplete::Read)); }
+        if (phase == 1) { benchmark::DoNotOptimize(LoadScheduleNetwork(PercentComplete::Skip)); }
+        if (phase == 2) { ScheduleNetwork n = base; ScheduleAllSubprojects(n, Schedule(), settings); }
+        if (phase == 3) { ScheduleNetwork n = base; }
+        if (phase == 4) { StoreScheduleNetwork(base); }
+        if (phase == 5) { ScheduleNetwork n = base; MarkCriticalPath(n, settings); }
+        if (phase == 6) { ScheduleNetwork n = base; ScheduleAlapTasks(n, Schedule(), settings); }
+    }
+}
+BENCHMARK(Phases)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+}  // namespace
