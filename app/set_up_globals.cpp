@@ -49,7 +49,6 @@ void SetUpGlobals() {
     s.PlatformLine = "for Windows Vista, XP, 2000, NT, and ME";
     s.MaxHistoryEntries = 4;
     s.MaxTasks = 200;
-    s.ScheduleWorkTable = {};
 
     s.PaneTop = 1275;
     s.PaneLeft = 0;

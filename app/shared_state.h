@@ -84,7 +84,6 @@ struct SharedState {
     std::vector<CostItem> ProjectResources = std::vector<CostItem>(102);
     std::vector<CostItem> CommonExpenditures = std::vector<CostItem>(102);
     std::vector<std::string> ReportNameList = std::vector<std::string>(101);
-    std::array<std::array<int16_t, 1001>, 3> ScheduleWorkTable{};
     std::array<std::array<int16_t, 26>, 26> PageGrid{};
 
     // Views, windows and panes
@@ -162,6 +161,9 @@ struct SharedState {
     int16_t FirstVisibleRow = 0;
     std::string CommandLineFile;
     std::string StartViewName = "entry";
+    // The main window's saved place in twips; 0 until the settings are read.
+    double MainWindowTop = 0;
+    int32_t MainWindowLeft = 0;
     std::string ModeWord = "tasks";
 };
 

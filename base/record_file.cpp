@@ -102,6 +102,14 @@ std::string RecordFile::Get(int32_t recordNumber) const {
     return record;
 }
 
+std::string_view RecordFile::View(int32_t recordNumber) const {
+    if (recordNumber < 1 || recordNumber > RecordCount()) {
+        return {};
+    }
+    return std::string_view(data_).substr(static_cast<size_t>(recordNumber - 1) * recordLength_,
+                                          recordLength_);
+}
+
 void RecordFile::Put(int32_t recordNumber, std::string_view record) {
     if (!open_ || recordNumber < 1) {
         return;

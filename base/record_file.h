@@ -34,6 +34,9 @@ class RecordFile {
 
     // A record past the end, or a record number below 1, reads as zero bytes.
     std::string Get(int32_t recordNumber) const;
+    // The stored bytes without a copy, valid until the next Put or Clear; a record past the
+    // end, or numbered below 1, is an empty view.
+    std::string_view View(int32_t recordNumber) const;
     // Writing past the end extends the file with zero records; number 0 or less is ignored.
     void Put(int32_t recordNumber, std::string_view record);
     // Drops every record (the file becomes empty at the next flush).

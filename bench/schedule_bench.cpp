@@ -12,17 +12,10 @@
 
 #include "app/shared_state.h"
 #include "base/day_number.h"
-#include "model/calendar/calendar_state.h"
 #include "model/calendar/working_time.h"
 #include "model/schedule/reschedule.h"
-#include "model/schedule/network_files.h"
-#include "model/schedule/schedule_pass.h"
-#include "model/schedule/critical_path.h"
-#include "model/schedule/alap_pass.h"
-#include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
-#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/test_program.h"
 
@@ -36,10 +29,6 @@ const double kMonday = DayNumberFromDate(2024, 1, 1);
 class World {
   public:
     World() {
-        if (!files_.Open(program_.Folder())) {
-            std::abort();
-        }
-        Shared().ProgramFolder = program_.Folder();
         Shared().ReferenceDate = kMonday;
         Shared().ProjectStartDate = kMonday;
         BuildWorkUnitTable(kMonday);
@@ -77,11 +66,13 @@ class World {
                     if (s > 1 && pick(0, 9) == 0) {
                         links.words[m] = static_cast<int16_t>(200 * pick(1, s - 1) + pick(1, 200));
                     } else {
-                        links.words[m] = static_cast<int16_t>(workOrder[pick(std::max(0, rank - 8), rank - 1)]);
+                        links.words[m] =
+                            static_cast<int16_t>(workOrder[pick(std::max(0, rank - 8), rank - 1)]);
                     }
                 }
                 TaskResourceRecord resources;
-                resources.PercentComplete = static_cast<int16_t>(pick(0, 3) == 0 ? pick(0, 100) : 0);
+                resources.PercentComplete =
+                    static_cast<int16_t>(pick(0, 3) == 0 ? pick(0, 100) : 0);
                 Work().all.tasks.Write(record, task);
                 Work().all.predecessors.Write(record, links);
                 Work().all.resources.Write(record, resources);
@@ -90,14 +81,8 @@ class World {
     }
 
     test::TestProgram program_;
-    CalendarState calendar_;
-    CalendarStateScope calendarScope_{calendar_};
-    TaskStoreState store_;
-    TaskStoreScope storeScope_{store_};
     ScheduleState schedule_;
     ScheduleStateScope scheduleScope_{schedule_};
-    WorkFiles files_;
-    WorkFilesScope filesScope_{files_};
 };
 
 void RescheduleProject(benchmark::State& state, bool freshOrder) {
@@ -120,6 +105,74 @@ void RescheduleProject(benchmark::State& state, bool freshOrder) {
     state.counters["tasks"] = static_cast<double>(state.range(0) * 200);
 }
 
+// 400 tasks in two subprojects, in chains, each using one of 10 resources of which two units
+// are available; all start on the same Monday.
+void LevelResources(benchmark::State& state) {
+    World world;
+    std::mt19937 random(11);
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    SharedState& shared = Shared();
+    shared.SubprojectCount = 2;
+    std::vector<std::string> tasks;
+    std::vector<std::string> links;
+    for (int s = 1; s <= 2; ++s) {
+        shared.SubprojectTable[s].NTasks = 200;
+        for (int t = 1; t <= 200; ++t) {
+            int32_t record = SlotRecordNumber(s, t);
+            TaskRecord task;
+            task.Start = kMonday;
+            task.Duration = static_cast<int16_t>(pick(1, 3));
+            PredecessorRecord predecessors;
+            if (t > 1 && pick(0, 2) != 0) {
+                predecessors.words[1] = static_cast<int16_t>(pick(std::max(1, t - 20), t - 1));
+            }
+            TaskResourceRecord resources;
+            resources.NResources = 1;
+            resources.UsageFactor[1] = 1;
+            resources.Resources[1].Amount = 2;
+            char name[8];
+            std::snprintf(name, sizeof name, "R%d", pick(0, 9));
+            resources.Resources[1].Name = name;
+            Work().all.tasks.Write(record, task);
+            Work().all.predecessors.Write(record, predecessors);
+            Work().all.resources.Write(record, resources);
+        }
+    }
+    auto writeAgain = [&](const std::vector<std::string>& taskBytes,
+                          const std::vector<std::string>& linkBytes) {
+        for (int32_t record = 1; record <= 400; ++record) {
+            Work().all.tasks.WriteBytes(record, taskBytes[record - 1]);
+            Work().all.predecessors.WriteBytes(record, linkBytes[record - 1]);
+        }
+    };
+    for (int32_t record = 1; record <= 400; ++record) {
+        tasks.push_back(Work().all.tasks.ReadBytes(record));
+        links.push_back(Work().all.predecessors.ReadBytes(record));
+    }
+    Schedule().LevellingEnabled = -1;
+    int32_t levelled = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeAgain(tasks, links);
+        state.ResumeTiming();
+        if (Reschedule() != -1 || !world.program_.Windows().messageBoxes.Shown().empty()) {
+            state.SkipWithError("levelling did not complete");
+            return;
+        }
+        state.PauseTiming();
+        levelled = 0;
+        for (int32_t record = 1; record <= 400; ++record) {
+            levelled += Work().all.predecessors.Read(record).words[kLevellingSlot] != 0 ? 1 : 0;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["levelled_tasks"] = levelled;
+}
+
+BENCHMARK(LevelResources)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(RescheduleProject, cached_order, false)
     ->Arg(25)
     ->Arg(50)
@@ -131,23 +184,4 @@ BENCHMARK_CAPTURE(RescheduleProject, fresh_order, true)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 
-void Phases(benchmark::State& state) {
-    World world;
-    std::mt19937 random(7);
-    world.MakeNetwork(100, random);
-    Reschedule();
-    int phase = static_cast<int>(state.range(0));
-    ScheduleNetwork base = LoadScheduleNetwork(PercentComplete::Read);
-    PassSettings settings = CurrentPassSettings();
-    for (auto _ : state) {
-        if (phase == 0) { benchmark::DoNotOptimize(LoadScheduleNetwork(PercentComplete::Read)); }
-        if (phase == 1) { benchmark::DoNotOptimize(LoadScheduleNetwork(PercentComplete::Skip)); }
-        if (phase == 2) { ScheduleNetwork n = base; ScheduleAllSubprojects(n, Schedule(), settings); }
-        if (phase == 3) { ScheduleNetwork n = base; }
-        if (phase == 4) { StoreScheduleNetwork(base); }
-        if (phase == 5) { ScheduleNetwork n = base; MarkCriticalPath(n, settings); }
-        if (phase == 6) { ScheduleNetwork n = base; ScheduleAlapTasks(n, Schedule(), settings); }
-    }
-}
-BENCHMARK(Phases)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -29,14 +29,18 @@ std::string Packed(Write write) {
 }  // namespace
 
 TaskResources CountedResources(std::string_view recordBytes) {
-    std::string bytes(recordBytes.substr(0, R::kSize));
-    bytes.resize(R::kSize, '\0');
-    PackedReader counts(bytes);
+    std::string padded;
+    if (recordBytes.size() < R::kSize) {
+        padded = std::string(recordBytes);
+        padded.resize(R::kSize, '\0');
+        recordBytes = padded;
+    }
+    PackedReader counts(recordBytes);
     const int assignments = UsableItemCount(counts.Int16());
     const int expenditures = UsableItemCount(counts.Int16());
     TaskResources resources;
     resources.PercentComplete = counts.Int16();
-    std::string_view view(bytes);
+    const std::string_view view = recordBytes;
     resources.Assignments.resize(static_cast<size_t>(assignments));
     for (size_t i = 1; i <= resources.Assignments.size(); ++i) {
         ResourceAssignment& assignment = resources.Assignments[i - 1];

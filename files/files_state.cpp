@@ -20,7 +20,8 @@ FileServices::FileServices()
       ShowTaskDetails([](int16_t&) { pending("ShowTaskDetails"); }),
       RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
       UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }),
-      RefreshHistoryMenus([] { pending("RefreshHistoryMenus"); }) {}
+      RefreshHistoryMenus([] { pending("RefreshHistoryMenus"); }),
+      AlignTasksToWorkingDays([] { pending("AlignTasksToWorkingDays"); }) {}
 
 void FilesState::reset() {
     FileServices kept = std::move(services);

@@ -21,6 +21,7 @@ struct FileServices {
     std::function<void()> RefreshSubprojectMenus;
     std::function<void(int16_t& enabled)> UpdateCommandStates;
     std::function<void()> RefreshHistoryMenus;
+    std::function<void()> AlignTasksToWorkingDays;
 
     FileServices();
 };

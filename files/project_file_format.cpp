@@ -1,5 +1,6 @@
 #include "files/project_file_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,9 +18,10 @@ namespace {
 // Single-precision numbers switch to the exponent form from this many integer digits on.
 constexpr int kPlainDigits = 7;
 
+// Appends lines to the text of a file.
 class FileText {
   public:
-    explicit FileText(size_t expected) { text_.reserve(expected); }
+    explicit FileText(std::string& text) : text_(text) {}
 
     void Line(std::string_view line) {
         text_ += line;
@@ -82,10 +84,9 @@ class FileText {
         }
         text_ += "\r\n";
     }
-    std::string Take() { return std::move(text_); }
 
   private:
-    std::string text_;
+    std::string& text_;
 };
 
 std::string HeaderKey(size_t index, std::string_view suffix) {
@@ -145,7 +146,7 @@ void WriteResources(FileText& out, const TaskResources& resources) {
     }
 }
 
-void WriteDataBlock(FileText& out, size_t number, const ProjectFileSubproject& subproject) {
+void WriteDataBlockLines(FileText& out, size_t number, const ProjectFileSubproject& subproject) {
     out.Line(std::string(prm::kSubprojectLine) + IntegerText(static_cast<int64_t>(number)) +
              " =====");
     out.Date("Start    =", subproject.Start);
@@ -176,7 +177,7 @@ void WriteTrimmed(FileText& out, std::string_view text, size_t width) {
     out.SingleLine("", trimmed, trimmed.size());
 }
 
-void WriteDescriptionBlock(FileText& out, const ProjectFileSubproject& subproject) {
+void WriteDescriptionLines(FileText& out, const ProjectFileSubproject& subproject) {
     const SummaryRecord& summary = subproject.Summary;
     out.Line(prm::kDescription);
     WriteTrimmed(out, summary.Title, 75);
@@ -205,19 +206,12 @@ std::string ProjectFileFirstLine(bool daysUnit, bool inUse) {
     return line;
 }
 
-std::string FormatProjectFile(const ProjectFileContent& content) {
-    size_t expected = 1024;
-    for (const ProjectFileSubproject& subproject : content.Subprojects) {
-        expected += 3200 + subproject.Tasks.size() * 1600 + subproject.Labels.size() * 160;
-        for (const ProjectFileTask& task : subproject.Tasks) {
-            expected +=
-                task.Resources.Assignments.size() * 70 + task.Resources.Expenditures.size() * 50;
-        }
-    }
-    FileText out(expected);
+void AppendProjectFileHeader(std::string& text, const ProjectFileContent& content,
+                             size_t subprojects) {
+    FileText out(text);
     out.Line(ProjectFileFirstLine(content.DaysUnit.value_or(true), content.InUse));
     out.Keyed("Revision =", content.Revision);
-    out.Integer("#Windows =", static_cast<int64_t>(content.Subprojects.size()));
+    out.Integer("#Windows =", static_cast<int64_t>(subprojects));
     for (size_t i = 1; i <= content.Header.size(); ++i) {
         out.SingleLine(HeaderKey(i, " Name  ="), content.Header[i - 1].Name, 20);
     }
@@ -227,13 +221,36 @@ std::string FormatProjectFile(const ProjectFileContent& content) {
     for (size_t i = 1; i <= content.Header.size(); ++i) {
         out.Integer(HeaderKey(i, " NRows ="), content.Header[i - 1].NRows);
     }
+}
+
+void AppendDataBlock(std::string& text, size_t number, const ProjectFileSubproject& subproject) {
+    size_t expected = 3200 + subproject.Tasks.size() * 1600 + subproject.Labels.size() * 160;
+    for (const ProjectFileTask& task : subproject.Tasks) {
+        expected +=
+            task.Resources.Assignments.size() * 70 + task.Resources.Expenditures.size() * 50;
+    }
+    if (text.capacity() < text.size() + expected) {
+        text.reserve(std::max(text.size() + expected, text.capacity() * 2));
+    }
+    FileText out(text);
+    WriteDataBlockLines(out, number, subproject);
+}
+
+void AppendDescriptionBlock(std::string& text, const ProjectFileSubproject& subproject) {
+    FileText out(text);
+    WriteDescriptionLines(out, subproject);
+}
+
+std::string FormatProjectFile(const ProjectFileContent& content) {
+    std::string text;
+    AppendProjectFileHeader(text, content, content.Subprojects.size());
     for (size_t j = 1; j <= content.Subprojects.size(); ++j) {
-        WriteDataBlock(out, j, content.Subprojects[j - 1]);
+        AppendDataBlock(text, j, content.Subprojects[j - 1]);
     }
     for (const ProjectFileSubproject& subproject : content.Subprojects) {
-        WriteDescriptionBlock(out, subproject);
+        AppendDescriptionBlock(text, subproject);
     }
-    return out.Take();
+    return text;
 }
 
 std::string ProjectFloatText(float value) {

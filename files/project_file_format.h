@@ -16,6 +16,14 @@ std::string ProjectFileFirstLine(bool daysUnit, bool inUse);
 // and the usage lines are always written, so only DaysUnit and InUse count).
 std::string FormatProjectFile(const ProjectFileContent& content);
 
+// The same file piece by piece, for a writer that holds one subproject at a time: the header
+// of a file of `subprojects` subprojects (its other fields from `content`), then the data block
+// of each subproject, numbered from 1, then the description block of each.
+void AppendProjectFileHeader(std::string& text, const ProjectFileContent& content,
+                             size_t subprojects);
+void AppendDataBlock(std::string& text, size_t number, const ProjectFileSubproject& subproject);
+void AppendDescriptionBlock(std::string& text, const ProjectFileSubproject& subproject);
+
 // A single-precision value as the file writes it: the program's number text, with as many
 // digits as it takes to read back the same value.
 std::string ProjectFloatText(float value);

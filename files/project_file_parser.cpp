@@ -30,6 +30,49 @@ constexpr size_t kTextColumns = 100;
 constexpr size_t kNoteColumns = 1000;
 constexpr size_t kCommentColumns = 2000;
 
+// The text without its trailing blanks, eight characters at a time where it can: notes and
+// comments end in hundreds of padding blanks.
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+    constexpr std::string_view kEightBlanks = "        ";
+    size_t end = text.size();
+    while (end >= kEightBlanks.size() &&
+           text.substr(end - kEightBlanks.size(), kEightBlanks.size()) == kEightBlanks) {
+        end -= kEightBlanks.size();
+    }
+    while (end > 0 && text[end - 1] == ' ') {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+// The leading number of a line, read directly for the plain whole numbers the writer puts
+// there (blanks, a sign, digits and nothing after them) and by the general reader otherwise.
+double ProjectFileNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const size_t digits = i;
+    int64_t value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 15) {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == text.size() && i > digits) {
+        return negative ? -static_cast<double>(value) : static_cast<double>(value);
+    }
+    return LeadingNumber(text);
+}
+
+namespace {
+
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -115,7 +158,7 @@ class Parser {
 
     // --- Values ------------------------------------------------------------------------
 
-    double Number(std::string_view text) { return LeadingNumber(text); }
+    double Number(std::string_view text) { return ProjectFileNumber(text); }
 
     int16_t Integer(std::string_view text, std::string_view field) {
         std::optional<int16_t> value = ToInt16(Number(text));
@@ -185,7 +228,7 @@ class Parser {
     // with endKey, each without its trailing blanks and joined by CR LF.
     std::string MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
                               std::string_view* closingLine) {
-        std::string text = TrimTrailingBlanks(first.substr(0, columns));
+        std::string text(WithoutTrailingBlanks(first.substr(0, columns)));
         while (true) {
             std::string_view line = NextLine();
             if (failed_) {
@@ -201,7 +244,7 @@ class Parser {
             // the text grow past it while the end is searched for.
             if (text.size() <= columns) {
                 text += "\r\n";
-                text += TrimTrailingBlanks(line.substr(0, columns));
+                text += WithoutTrailingBlanks(line.substr(0, columns));
             }
         }
         return FixedText(text, columns);

@@ -46,6 +46,9 @@ struct ProjectFileReading {
 [[nodiscard]] Result<ProjectFileReading> ParseProjectFile(std::string_view text,
                                                           const ProjectFileLimits& limits);
 
+// The number at the start of a line's value, as LeadingNumber reads it.
+double ProjectFileNumber(std::string_view text);
+
 // The year window for dates read from a project file: a year before 1980 moves on a
 // century (15 March 1935 becomes 15 March 2035); the time of day is dropped.
 double NormalizeDateCentury(double date);

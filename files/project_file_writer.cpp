@@ -73,12 +73,13 @@ ProjectFileSubproject GatherCurrentSubproject(const std::vector<int16_t>& fileNu
     return subproject;
 }
 
-ProjectFileContent GatherProject(const std::vector<int16_t>& fileNumbers) {
+// The file's text, one subproject at a time through the current set.
+std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
     SharedState& shared = Shared();
-    ProjectFileContent content;
-    content.DaysUnit = !DefaultTimeUnitIsHours();
-    content.InUse = Files().IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
-    content.Revision = shared.VersionText;
+    ProjectFileContent header;
+    header.DaysUnit = !DefaultTimeUnitIsHours();
+    header.InUse = Files().IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
+    header.Revision = shared.VersionText;
 
     std::vector<int16_t> written;
     for (size_t s = 1; s < fileNumbers.size(); ++s) {
@@ -90,22 +91,28 @@ ProjectFileContent GatherProject(const std::vector<int16_t>& fileNumbers) {
     const size_t headerLines = std::max<size_t>(written.size(), 5);
     for (size_t i = 1; i <= headerLines; ++i) {
         size_t entry = i <= written.size() ? static_cast<size_t>(written[i - 1]) : i;
-        content.Header.push_back(shared.SubprojectTable[entry]);
+        header.Header.push_back(shared.SubprojectTable[entry]);
     }
+    std::string text;
+    AppendProjectFileHeader(text, header, written.size());
 
+    std::vector<ProjectFileSubproject> descriptions;
     for (int16_t s : written) {
         LoadSubproject(s);
         Files().services.UpdateUsedRowCount();
-        ProjectFileSubproject subproject = GatherCurrentSubproject(fileNumbers);
-        subproject.Summary = shared.SummaryRecords[static_cast<size_t>(s)];
-        subproject.ListPosition = written.size() == 1
-                                      ? int16_t{1}
-                                      : shared.SubprojectListPosition[static_cast<size_t>(s)];
-        content.Subprojects.push_back(std::move(subproject));
+        AppendDataBlock(text, descriptions.size() + 1, GatherCurrentSubproject(fileNumbers));
+        ProjectFileSubproject& description = descriptions.emplace_back();
+        description.Summary = shared.SummaryRecords[static_cast<size_t>(s)];
+        description.ListPosition = written.size() == 1
+                                       ? int16_t{1}
+                                       : shared.SubprojectListPosition[static_cast<size_t>(s)];
         // Keeps a row count that the upkeep above raised.
         StoreSubproject(s);
     }
-    return content;
+    for (const ProjectFileSubproject& description : descriptions) {
+        AppendDescriptionBlock(text, description);
+    }
+    return text;
 }
 
 std::filesystem::path ResourceListBeside(const FilePathParts& projectFile) {
@@ -124,7 +131,7 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     }
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
-    Status written = WriteFileAtomically(path, FormatProjectFile(GatherProject(fileNumbers)));
+    Status written = WriteFileAtomically(path, ProjectText(fileNumbers));
 
     shared.CurrentSubproject = editing;
     if (written) {

@@ -25,6 +25,11 @@ class WindowBackend {
     virtual void ControlChanged(Control& control, Change change) = 0;
     // Lets the real window system deliver what it has queued.
     virtual void ProcessEvents() = 0;
+    // The window object itself goes (its controls have gone before it).
+    virtual void FormDestroyed(Form&) {}
+    // A timer was armed or disarmed: a backend with its own event loop wakes up when the
+    // next one falls due.
+    virtual void TimersChanged() {}
 };
 
 class HeadlessBackend : public WindowBackend {

@@ -90,8 +90,19 @@ double Canvas::DeviceY(double y) const {
     return (y - scaleTop_) * factor;
 }
 
+double Canvas::UserX(double deviceX) const {
+    const double factor = userScale_ ? scaleWidth_ / deviceWidth_ : 1.0;
+    return deviceX * (std::isfinite(factor) ? factor : 0.0) + scaleLeft_;
+}
+
+double Canvas::UserY(double deviceY) const {
+    const double factor = userScale_ ? scaleHeight_ / deviceHeight_ : 1.0;
+    return deviceY * (std::isfinite(factor) ? factor : 0.0) + scaleTop_;
+}
+
 void Canvas::Cls() {
     items_.clear();
+    ++drawingVersion_;
     currentX_ = 0;
     currentY_ = 0;
 }
@@ -99,6 +110,7 @@ void Canvas::Cls() {
 void Canvas::SetBackColor(Color color) {
     backColor_ = color;
     items_.clear();
+    ++drawingVersion_;
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Color> color,
@@ -131,6 +143,7 @@ void Canvas::AddLineOrBox(double x1, double y1, double x2, double y2, std::optio
                                   filled ? FillStyle::Solid : fillStyle_,
                                   filled ? pen : fillColor_});
     }
+    ++drawingVersion_;
     currentX_ = x2;
     currentY_ = y2;
 }
@@ -138,6 +151,7 @@ void Canvas::AddLineOrBox(double x1, double y1, double x2, double y2, std::optio
 void Canvas::Print(std::string_view text) {
     items_.push_back(
         DrawnText{DeviceX(currentX_), DeviceY(currentY_), std::string(text), font_, foreColor_});
+    ++drawingVersion_;
     const double lineStep = TextHeight(text);
     currentX_ = scaleLeft_;
     currentY_ += ScaleHeight() < 0 ? -lineStep : lineStep;
@@ -146,6 +160,7 @@ void Canvas::Print(std::string_view text) {
 void Canvas::PrintOnLine(std::string_view text) {
     items_.push_back(
         DrawnText{DeviceX(currentX_), DeviceY(currentY_), std::string(text), font_, foreColor_});
+    ++drawingVersion_;
     const double width = TextWidth(text);
     currentX_ += ScaleWidth() < 0 ? -width : width;
 }
@@ -167,8 +182,10 @@ double Canvas::TextHeight(std::string_view text) const {
 }
 
 Color Canvas::Point(double x, double y) const {
-    const double px = DeviceX(x);
-    const double py = DeviceY(y);
+    return PointAtDevice(DeviceX(x), DeviceY(y));
+}
+
+Color Canvas::PointAtDevice(double px, double py) const {
     if (px < 0 || py < 0 || px >= deviceWidth_ || py >= deviceHeight_) {
         return -1;
     }
@@ -220,6 +237,7 @@ void Canvas::SetDrawWidth(int pixels) {
 std::vector<DrawItem> Canvas::TakeItems() {
     std::vector<DrawItem> items;
     items.swap(items_);
+    ++drawingVersion_;
     return items;
 }
 

@@ -11,6 +11,7 @@
 // corner to (x2, y2), and the mapping stays in user units when the surface is resized.
 // Setting ScaleLeft/Top/Width/Height changes one part of that mapping.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,8 @@ class Canvas {
     double TwipsPerPixel() const { return twipsPerPixel_; }
 
     const std::vector<DrawItem>& Items() const { return items_; }
+    // Grows with every change of what is drawn, so a window can tell when to paint again.
+    uint64_t DrawingVersion() const { return drawingVersion_; }
 
     // User scale.
     void Scale(double x1, double y1, double x2, double y2);
@@ -111,6 +114,13 @@ class Canvas {
     // The colour at a point: the topmost line, box outline or solid box fill there, else
     // BackColor; -1 outside the surface. Texts, dash gaps and hatching are not read back.
     Color Point(double x, double y) const;
+    // The same at a point given in twips from the surface's top-left corner.
+    Color PointAtDevice(double deviceX, double deviceY) const;
+
+    // The user position of a point given in twips from the surface's top-left corner (where
+    // the mouse is, say).
+    double UserX(double deviceX) const;
+    double UserY(double deviceY) const;
 
     double CurrentX() const { return currentX_; }
     double CurrentY() const { return currentY_; }
@@ -174,6 +184,7 @@ class Canvas {
     Color foreColor_ = 0;
     Color backColor_ = Rgb(255, 255, 255);
     std::vector<DrawItem> items_;
+    uint64_t drawingVersion_ = 0;
 };
 
 }  // namespace kv

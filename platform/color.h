@@ -14,4 +14,8 @@ constexpr Color Rgb(int red, int green, int blue) {
 // The standard 16-colour palette, 0 black to 15 white; an index outside it counts modulo 16.
 Color QBColor(int index);
 
+// A colour to draw with: the window system's own colours (the high bit set, see look.h) as the
+// classic scheme shows them, black for one the scheme lacks; any other colour as it is.
+Color DrawnRgb(Color color);
+
 }  // namespace kv

@@ -288,26 +288,12 @@ bool Control::typeText(std::string_view text) {
 void Control::Press(int keyCode, int shift, int keyAscii) {
     Form& form = *form_;
     if (keyCode != 0) {
-        int code = keyCode;
-        if (form.KeyPreview() && form.onKeyDown) {
-            form.onKeyDown(code, shift);
-        }
-        if (code != 0 && onKeyDown) {
-            onKeyDown(code, shift);
-        }
-        if (code != 0) {
+        if (int code = FireKeyDown(keyCode, shift); code != 0) {
             KeyAction(code, shift);
         }
     }
     if (keyAscii != 0) {
-        int ascii = keyAscii;
-        if (form.KeyPreview() && form.onKeyPress) {
-            form.onKeyPress(ascii);
-        }
-        if (ascii != 0 && onKeyPress) {
-            onKeyPress(ascii);
-        }
-        if (ascii != 0) {
+        if (int ascii = FireKeyPress(keyAscii); ascii != 0) {
             CharacterAction(static_cast<char>(ascii));
         }
     }
@@ -319,13 +305,63 @@ void Control::Press(int keyCode, int shift, int keyAscii) {
     if (target == nullptr || !target->Reachable()) {
         target = Reachable() ? this : nullptr;
     }
+    if (target != nullptr) {
+        target->FireKeyUp(keyCode, shift);
+    } else if (form.KeyPreview() && form.onKeyUp) {
+        int code = keyCode;
+        form.onKeyUp(code, shift);
+    }
+}
+
+int Control::FireKeyDown(int keyCode, int shift) {
+    Form& form = *form_;
+    int code = keyCode;
+    if (form.KeyPreview() && form.onKeyDown) {
+        form.onKeyDown(code, shift);
+    }
+    if (code != 0 && onKeyDown) {
+        onKeyDown(code, shift);
+    }
+    return code;
+}
+
+int Control::FireKeyPress(int keyAscii) {
+    Form& form = *form_;
+    int ascii = keyAscii;
+    if (form.KeyPreview() && form.onKeyPress) {
+        form.onKeyPress(ascii);
+    }
+    if (ascii != 0 && onKeyPress) {
+        onKeyPress(ascii);
+    }
+    return ascii;
+}
+
+void Control::FireKeyUp(int keyCode, int shift) {
+    Form& form = *form_;
     int code = keyCode;
     if (form.KeyPreview() && form.onKeyUp) {
         form.onKeyUp(code, shift);
     }
-    if (code != 0 && target != nullptr && target->onKeyUp) {
-        target->onKeyUp(code, shift);
+    if (code != 0 && onKeyUp) {
+        onKeyUp(code, shift);
     }
+}
+
+int Control::keyDown(int keyCode, int shift) {
+    return Reachable() && keyCode != 0 ? FireKeyDown(keyCode, shift) : 0;
+}
+
+int Control::keyPress(int keyAscii) {
+    return Reachable() && keyAscii != 0 ? FireKeyPress(keyAscii) : 0;
+}
+
+bool Control::keyUp(int keyCode, int shift) {
+    if (!Reachable() || keyCode == 0) {
+        return false;
+    }
+    FireKeyUp(keyCode, shift);
+    return true;
 }
 
 bool Control::mouseDown(int button, int shift, double x, double y) {

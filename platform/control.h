@@ -141,6 +141,15 @@ class Control {
     bool mouseMove(int button, int shift, double x, double y);
     bool mouseUp(int button, int shift, double x, double y);
 
+    // A key in steps, for a window system whose own widgets do the key's action and the edit:
+    // keyDown fires the KeyDown events and returns the code the handlers left (0 when they
+    // cancelled the key's action); keyPress fires the KeyPress events and returns the
+    // character left (0 when dropped); keyUp fires the KeyUp events when the key comes up.
+    // A control the user cannot reach gets no events; the first two then return 0.
+    int keyDown(int keyCode, int shift);
+    int keyPress(int keyAscii);
+    bool keyUp(int keyCode, int shift);
+
     // Used by the window: design values are kept at its first load and put back when it
     // unloads; run-time array elements copy their first element's properties.
     virtual void KeepDesignValues();
@@ -176,6 +185,9 @@ class Control {
     };
 
     void Press(int keyCode, int shift, int keyAscii);
+    int FireKeyDown(int keyCode, int shift);
+    int FireKeyPress(int keyAscii);
+    void FireKeyUp(int keyCode, int shift);
 
     Form* form_;
     ControlKind kind_;

@@ -22,7 +22,11 @@ constexpr int kTitleBarTwips = 300;
 
 Form::Form(std::string name) : Styled(kButtonText, kButtonFace), name_(std::move(name)) {}
 
-Form::~Form() = default;
+Form::~Form() {
+    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+        backend->FormDestroyed(*this);
+    }
+}
 
 void Form::Notify(Change change) {
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {

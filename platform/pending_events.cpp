@@ -45,14 +45,18 @@ void PendingEvents::Arm(Timer& timer, int64_t dueMs) {
     for (Armed& armed : armed_) {
         if (armed.timer == &timer) {
             armed.dueMs = dueMs;
+            backend_->TimersChanged();
             return;
         }
     }
     armed_.push_back({&timer, dueMs});
+    backend_->TimersChanged();
 }
 
 void PendingEvents::Disarm(Timer& timer) {
-    std::erase_if(armed_, [&](const Armed& armed) { return armed.timer == &timer; });
+    if (std::erase_if(armed_, [&](const Armed& armed) { return armed.timer == &timer; }) > 0) {
+        backend_->TimersChanged();
+    }
 }
 
 bool PendingEvents::IsArmed(const Timer& timer) const {

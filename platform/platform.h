@@ -16,6 +16,7 @@ class PrinterBackend;
 class Printer;
 class ShortDateFormat;
 class PendingEvents;
+class PictureFileService;
 class WindowBackend;
 
 struct PlatformServices {
@@ -30,6 +31,7 @@ struct PlatformServices {
     ShortDateFormat* dateFormat = nullptr;
     PendingEvents* events = nullptr;
     WindowBackend* backend = nullptr;
+    PictureFileService* pictures = nullptr;
 };
 
 // The installed services; only valid while a Program (or a test's scope) has installed them.

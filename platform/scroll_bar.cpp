@@ -35,6 +35,16 @@ void ScrollBar::SetMax(int value) {
     SetValue(state_.value);
 }
 
+void ScrollBar::SetSmallChange(int step) {
+    state_.smallChange = step;
+    Notify(Change::Value);
+}
+
+void ScrollBar::SetLargeChange(int step) {
+    state_.largeChange = step;
+    Notify(Change::Value);
+}
+
 bool ScrollBar::scrollTo(int value) {
     if (!Reachable()) {
         return false;

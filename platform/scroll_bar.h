@@ -22,9 +22,9 @@ class ScrollBar : public Control {
     void SetMin(int value);
     void SetMax(int value);
     int SmallChange() const { return state_.smallChange; }
-    void SetSmallChange(int step) { state_.smallChange = step; }
+    void SetSmallChange(int step);
     int LargeChange() const { return state_.largeChange; }
-    void SetLargeChange(int step) { state_.largeChange = step; }
+    void SetLargeChange(int step);
 
     std::function<void()> onChange;
 

@@ -39,6 +39,14 @@ void TextBox::SetText(std::string_view text) {
     Edit(std::string(text), 0);
 }
 
+bool TextBox::editText(std::string_view text, int caret) {
+    if (!Reachable()) {
+        return false;
+    }
+    Edit(std::string(text), caret);
+    return true;
+}
+
 void TextBox::Edit(std::string text, int caret) {
     bool changed = text != state_.text;
     state_.text = std::move(text);

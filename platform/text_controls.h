@@ -43,6 +43,10 @@ class TextBox : public StyledControl<Control> {
     int SelLength() const { return state_.selLength; }
     void SetSelLength(int length);
 
+    // The user's edit in the window system's own field: the whole new text and the caret
+    // after the edit; Change fires when the text differs.
+    bool editText(std::string_view text, int caret);
+
     bool MultiLine() const { return state_.multiLine; }
     void SetMultiLine(bool multiLine) { state_.multiLine = multiLine; }
 

@@ -14,6 +14,7 @@ HeadlessWindowSystem::HeadlessWindowSystem(Clock& clock) : events(clock, backend
     services_.dateFormat = &dateFormat;
     services_.events = &events;
     services_.backend = &backend;
+    services_.pictures = &pictures;
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/pending_events.h"
+#include "platform/picture_file.h"
 #include "platform/platform.h"
 #include "platform/popup_menu.h"
 #include "platform/printer.h"
@@ -39,6 +40,7 @@ class HeadlessWindowSystem : public WindowSystem {
     ShortDateFormat dateFormat;
     HeadlessBackend backend;
     PendingEvents events;
+    PointPictureFiles pictures;
 
   private:
     PlatformServices services_;

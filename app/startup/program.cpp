@@ -62,6 +62,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       stateScope_(state_),
       calendarScope_(calendar_),
       taskStoreScope_(taskStore_),
+      scheduleScope_(schedule_),
       workFilesScope_(workFiles_),
       forms_(std::make_unique<FormsRegistry>()),
       formsScope_(*forms_) {

@@ -15,6 +15,7 @@
 #include "base/result.h"
 #include "forms/registry.h"
 #include "model/calendar/calendar_state.h"
+#include "model/schedule/schedule_state.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
@@ -63,6 +64,8 @@ class Program {
     CalendarStateScope calendarScope_;
     TaskStoreState taskStore_;
     TaskStoreScope taskStoreScope_;
+    ScheduleState schedule_;
+    ScheduleStateScope scheduleScope_;
     WorkFiles workFiles_;
     WorkFilesScope workFilesScope_;
     // Destroyed first: the windows and their controls talk to the services above.

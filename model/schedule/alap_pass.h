@@ -5,7 +5,7 @@
 // placed first.
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "model/schedule/pass_settings.h"
 #include "model/schedule/schedule_network.h"
@@ -26,7 +26,7 @@ int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
 // its successors (on that start itself when it has no duration), or on the project's latest
 // end when it has none. The record is left as it was when the calendar cannot place it.
 void ComputeAlapTaskDates(ScheduleNetwork& network, int32_t record,
-                          const std::vector<int32_t>& successors, const ScheduleState& state,
+                          std::span<const int32_t> successors, const ScheduleState& state,
                           const PassSettings& settings);
 
 // -1 when some task is to be scheduled as late as possible (Asap 0), else 0.

@@ -1,5 +1,6 @@
 #include "model/schedule/critical_path.h"
 
+#include <array>
 #include <vector>
 
 namespace kv {
@@ -53,43 +54,72 @@ void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
         return;
     }
 
+    // The walk reaches many tasks again from other heads: each task's step (the predecessor
+    // that ends latest and those that tie with it) is found once.
+    struct Step {
+        int32_t best = -1;  // -1 until found; 0 when the chain ends here
+        int32_t tiesBegin = 0;
+        int32_t tiesEnd = 0;
+    };
+    std::vector<Step> steps(static_cast<size_t>(network.RecordCount()) + 1);
+    std::vector<int32_t> ties;
+    auto stepOf = [&](int32_t record) -> const Step& {
+        Step& step = steps[record];
+        if (step.best >= 0) {
+            return step;
+        }
+        int32_t s = ScheduleNetwork::SubprojectOf(record);
+        const PredecessorRecord& links = network.Links[record];
+        std::array<int32_t, kLevellingSlot> predecessors{};
+        int count = 0;
+        for (int m = 1; m <= slots; ++m) {
+            int32_t predecessor = links.words[m] > 0 ? network.Decode(s, links.words[m]).record : 0;
+            if (predecessor != 0) {
+                predecessors[count++] = predecessor;
+            }
+        }
+        double best = 0;
+        int16_t bestUnit = 0;
+        step.best = 0;
+        for (int i = 0; i < count; ++i) {
+            if (EndsLater(network.Tasks[predecessors[i]], best, bestUnit)) {
+                best = network.Tasks[predecessors[i]].End;
+                bestUnit = network.Tasks[predecessors[i]].EndUnit;
+                step.best = predecessors[i];
+            }
+        }
+        step.tiesBegin = static_cast<int32_t>(ties.size());
+        for (int i = 0; i < count && step.best != 0; ++i) {
+            if (predecessors[i] != step.best &&
+                EndsAt(network.Tasks[predecessors[i]], best, bestUnit)) {
+                ties.push_back(predecessors[i]);
+            }
+        }
+        step.tiesEnd = static_cast<int32_t>(ties.size());
+        return step;
+    };
+
     // Links without a cycle make every chain shorter than the project; a longer walk is
     // going round a cycle that a levelling predecessor closed, and that chain ends there.
     int32_t longestChain = network.TotalTasks();
     size_t j = 0;
     int32_t current = heads[0];
-    int32_t steps = 0;
+    int32_t chainSteps = 0;
     while (true) {
         network.Tasks[current].Critical = -1;
-        int32_t s = ScheduleNetwork::SubprojectOf(current);
-        const PredecessorRecord& links = network.Links[current];
-        double best = 0;
-        int16_t bestUnit = 0;
-        int32_t bestRecord = 0;
-        for (int m = 1; m <= slots; ++m) {
-            int32_t predecessor = links.words[m] > 0 ? network.Decode(s, links.words[m]).record : 0;
-            if (predecessor != 0 && EndsLater(network.Tasks[predecessor], best, bestUnit)) {
-                best = network.Tasks[predecessor].End;
-                bestUnit = network.Tasks[predecessor].EndUnit;
-                bestRecord = predecessor;
-            }
-        }
-        if (bestRecord == 0 || ++steps > longestChain) {
+        const Step& step = stepOf(current);
+        if (step.best == 0 || ++chainSteps > longestChain) {
             if (j + 1 >= heads.size()) {
                 return;
             }
             current = heads[++j];
-            steps = 0;
+            chainSteps = 0;
             continue;
         }
-        for (int m = 1; m <= slots; ++m) {
-            int32_t predecessor = links.words[m] > 0 ? network.Decode(s, links.words[m]).record : 0;
-            if (predecessor != 0 && predecessor != bestRecord && heads.size() < kMaxChainHeads &&
-                EndsAt(network.Tasks[predecessor], best, bestUnit)) {
-                heads.push_back(predecessor);
-            }
+        for (int32_t i = step.tiesBegin; i < step.tiesEnd && heads.size() < kMaxChainHeads; ++i) {
+            heads.push_back(ties[i]);
         }
-        current = bestRecord;
+        current = step.best;
     }
 }
 

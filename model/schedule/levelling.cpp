@@ -76,7 +76,7 @@ class Leveller {
 
   private:
     void RunSchedule() {
-        ScheduleRunResult run = ScheduleAllSubprojects(network_, state_, settings_);
+        ScheduleRunResult run = ScheduleAllSubprojects(network_, state_, settings_, &memo_);
         if (!run.RemovalLog.empty()) {
             host_.ReportRemovals(run.RemovalLog);
         }
@@ -100,6 +100,8 @@ class Leveller {
     LevellingHost& host_;
     int16_t result_ = 0;
     std::vector<const LevellingEntry*> startOrder_;
+    // Each candidate changes one levelling slot: most tasks keep their dates from run to run.
+    TaskDatesMemo memo_;
 };
 
 std::vector<LevellingEntry> Leveller::CollectResourceTasks() {
@@ -140,9 +142,9 @@ Conflict Leveller::TestConflict(size_t position) {
         const CostItem& resource = own.Resources[r];
         std::string name = TrimBlanks(resource.Name);
         if (own.UsageFactor[r] > resource.Amount) {
-            host_.ShowProblem(std::string("Cannot level resources.") + kLineBreak + "Task : " +
-                              tested.Description + kLineBreak + "in project : " +
-                              tested.SubprojectTitle + kLineBreak +
+            host_.ShowProblem(std::string("Cannot level resources.") + kLineBreak +
+                              "Task : " + tested.Description + kLineBreak +
+                              "in project : " + tested.SubprojectTitle + kLineBreak +
                               "requires more of resource: " + name + kLineBreak +
                               "than has been specified as available.");
             return Conflict::OwnOverAllocation;
@@ -237,8 +239,8 @@ int16_t Leveller::Run() {
 
 }  // namespace
 
-int16_t LevelResources(ScheduleNetwork& network, ScheduleState& state,
-                       const PassSettings& settings, LevellingHost& host) {
+int16_t LevelResources(ScheduleNetwork& network, ScheduleState& state, const PassSettings& settings,
+                       LevellingHost& host) {
     return Leveller(network, state, settings, host).Run();
 }
 

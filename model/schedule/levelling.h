@@ -40,7 +40,7 @@ class LevellingHost {
 // The levelled schedule run; settings.LevellingEnabled is -1. Returns the result of the
 // last schedule run. A cancel puts back the task records as they were on entry; the
 // levelling predecessors set so far stay.
-int16_t LevelResources(ScheduleNetwork& network, ScheduleState& state,
-                       const PassSettings& settings, LevellingHost& host);
+int16_t LevelResources(ScheduleNetwork& network, ScheduleState& state, const PassSettings& settings,
+                       LevellingHost& host);
 
 }  // namespace kv

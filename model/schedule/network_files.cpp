@@ -17,9 +17,8 @@ constexpr size_t kPercentCompleteOffset = 4;
 }  // namespace
 
 int16_t ReadPercentComplete(int32_t record) {
-    std::string bytes = Work().all.resources.ReadBytes(record);
-    PackedReader reader(std::string_view(bytes).substr(std::min(bytes.size(),
-                                                                kPercentCompleteOffset)));
+    std::string_view bytes = Work().all.resources.ViewBytes(record);
+    PackedReader reader(bytes.substr(std::min(bytes.size(), kPercentCompleteOffset)));
     return reader.Int16();
 }
 
@@ -30,8 +29,8 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
         std::min<int32_t>(subprojects, static_cast<int32_t>(shared.SubprojectTable.size()) - 1);
     std::vector<int16_t> counts(static_cast<size_t>(subprojects) + 1);
     for (int32_t s = 1; s <= subprojects; ++s) {
-        counts[s] = static_cast<int16_t>(std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0,
-                                                             kSlotRecords));
+        counts[s] = static_cast<int16_t>(
+            std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0, kSlotRecords));
     }
     ScheduleNetwork network = ScheduleNetwork::WithCounts(counts);
     network.SubprojectNames.clear();

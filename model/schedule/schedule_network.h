@@ -26,7 +26,7 @@ struct PredecessorLink {
 
 struct ScheduleNetwork {
     int32_t SubprojectCount = 0;
-    std::vector<int16_t> TaskCounts;          // 1..SubprojectCount, each 0..200
+    std::vector<int16_t> TaskCounts;           // 1..SubprojectCount, each 0..200
     std::vector<std::string> SubprojectNames;  // the subproject table's names, from 1
     std::vector<TaskRecord> Tasks;             // from 1; index 0 unused
     std::vector<PredecessorRecord> Links;
@@ -47,6 +47,9 @@ struct ScheduleNetwork {
     // only when that task exists: a value beyond its subproject's count, into a subproject
     // beyond the project, or below 0 names none.
     PredecessorLink Decode(int32_t subproject, int32_t value) const;
+
+    // Whether one of the task's slots 1 to `slots` names a task.
+    bool HasPredecessor(int32_t record, int slots) const;
 
     // The subproject table's name of s, or blanks beyond the table.
     std::string SubprojectName(int32_t subproject) const;

@@ -1,10 +1,13 @@
 #include "model/schedule/schedule_pass.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "base/fixed_text.h"
 #include "model/schedule/alap_pass.h"
 #include "model/schedule/critical_path.h"
+#include "model/schedule/link_graph.h"
 #include "model/schedule/task_dates.h"
 
 namespace kv {
@@ -22,8 +25,8 @@ bool OrderFits(const ScheduleNetwork& network, const ScheduleState& state, int32
     std::vector<bool> listed(static_cast<size_t>(network.RecordCount()) + 1);
     for (int32_t k = 1; k <= total; ++k) {
         const ScheduleOrderEntry& entry = order[k];
-        if (entry.Subproject < 1 || entry.Subproject > network.SubprojectCount ||
-            entry.Task < 1 || entry.Task > network.TaskCounts[entry.Subproject]) {
+        if (entry.Subproject < 1 || entry.Subproject > network.SubprojectCount || entry.Task < 1 ||
+            entry.Task > network.TaskCounts[entry.Subproject]) {
             return false;
         }
         int32_t record = (entry.Subproject - 1) * 200 + entry.Task;
@@ -44,51 +47,172 @@ void BuildOrderBySubproject(const ScheduleNetwork& network, ScheduleState& state
     }
 }
 
-// Takes the value out of slot m: predecessor slots close up behind it, the levelling slot
-// is cleared.
-void RemoveSlot(PredecessorRecord& links, int m) {
-    if (m <= kPredecessorSlots) {
-        for (int i = m; i < kPredecessorSlots; ++i) {
-            links.words[i] = links.words[i + 1];
-        }
-        links.words[kPredecessorSlots] = 0;
-    } else {
-        links.words[m] = 0;
-    }
+int32_t RecordOf(const ScheduleOrderEntry& entry) {
+    return (entry.Subproject - 1) * 200 + entry.Task;
 }
 
-// One visit of task (s, t): removes the values that name no task up to the first
-// predecessor that is not settled yet. True when the task is ready.
-bool VisitPredecessors(ScheduleNetwork& network, int32_t s, int32_t record, int slots,
-                       std::vector<std::string>& log) {
-    PredecessorRecord& links = network.Links[record];
-    bool loggedThisVisit = false;
-    int m = 1;
-    while (m <= slots) {
-        int16_t value = links.words[m];
-        if (value == 0) {
-            ++m;
-            continue;
-        }
-        PredecessorLink link = network.Decode(s, value);
-        if (link.record != 0) {
-            if (network.Links[link.record].words[kMarkWord] == 0) {
-                return false;
-            }
-            ++m;
-            continue;
-        }
-        if (!loggedThisVisit) {
-            log.push_back(RemovalLogLine(network.Tasks[record].Description,
-                                         network.SubprojectName(link.subproject)));
-            loggedThisVisit = true;
-        }
-        RemoveSlot(links, m);
-        if (m >= kPredecessorSlots) {
-            ++m;
+constexpr int32_t kNever = std::numeric_limits<int32_t>::max();
+
+// The passes of the schedule run, found without repeating them. The run visits the tasks in
+// the cached order, pass after pass; a task is settled at its visit when every task it
+// follows was settled before: in an earlier pass, or earlier in the same pass. So the pass
+// that settles a task is one more than its predecessors' where one of them comes later in
+// the order, and tasks behind a cycle are never settled. Each visit also removes the values
+// that name no task, up to the first predecessor not yet settled; those removals, and the log
+// lines they write, follow from the same pass numbers.
+class ForwardPasses {
+  public:
+    ForwardPasses(ScheduleNetwork& network, const ScheduleState& state, int32_t total, int slots)
+        : network_(network),
+          slots_(slots),
+          total_(total),
+          links_(network, slots),
+          position_(static_cast<size_t>(network.RecordCount()) + 1),
+          pass_(position_.size(), kNever) {
+        for (int32_t k = 1; k <= total; ++k) {
+            position_[RecordOf(state.ScheduleOrder[k])] = k;
         }
     }
-    return true;
+
+    // Settles what can be settled; gives the number of passes the run makes.
+    int32_t FindPasses();
+    // Removes the values that name no task as the visits would and gives the log's lines.
+    std::vector<std::string> RemoveInvalidValues(int32_t passes);
+    // The tasks a task follows, in slot order.
+    std::span<const int32_t> Predecessors(int32_t record) const {
+        return links_.Predecessors(record);
+    }
+    // The settled tasks in the order in which they got their dates.
+    std::vector<ScheduleOrderEntry> ComputedOrder(const ScheduleState& state, int32_t passes);
+
+  private:
+    // The first pass in which predecessor p counts as settled at the visit of task r.
+    int32_t PassAfter(int32_t p, int32_t r) const {
+        if (pass_[p] == kNever || p == r) {
+            return kNever;
+        }
+        return pass_[p] + (position_[p] > position_[r] ? 1 : 0);
+    }
+
+    ScheduleNetwork& network_;
+    int slots_;
+    int32_t total_;
+    LinkGraph links_;
+    std::vector<int32_t> position_;
+    std::vector<int32_t> pass_;
+};
+
+int32_t ForwardPasses::FindPasses() {
+    std::vector<int32_t> waiting(position_.size());
+    std::vector<int32_t> ready;
+    network_.ForEachTask([&](int32_t record) {
+        waiting[record] = static_cast<int32_t>(links_.Predecessors(record).size());
+        if (waiting[record] == 0) {
+            ready.push_back(record);
+        }
+    });
+    int32_t settled = 0;
+    int32_t lastPass = 0;
+    while (!ready.empty()) {
+        int32_t record = ready.back();
+        ready.pop_back();
+        int32_t pass = 1;
+        for (int32_t p : links_.Predecessors(record)) {
+            pass = std::max(pass, PassAfter(p, record));
+        }
+        pass_[record] = pass;
+        lastPass = std::max(lastPass, pass);
+        ++settled;
+        for (int32_t successor : links_.Successors(record)) {
+            if (--waiting[successor] == 0) {
+                ready.push_back(successor);
+            }
+        }
+    }
+    // A run that settles everything ends with the pass that settles the last task; one that
+    // cannot ends with a pass that settles nothing.
+    return settled == total_ ? std::max(lastPass, 1) : lastPass + 1;
+}
+
+std::vector<std::string> ForwardPasses::RemoveInvalidValues(int32_t passes) {
+    struct LogEntry {
+        int32_t pass;
+        int32_t position;
+        std::string line;
+    };
+    std::vector<LogEntry> entries;
+    network_.ForEachTask([&](int32_t record) {
+        PredecessorRecord& links = network_.Links[record];
+        auto values = std::count_if(links.words.begin() + 1, links.words.begin() + 1 + slots_,
+                                    [](int16_t value) { return value != 0; });
+        if (values == static_cast<ptrdiff_t>(links_.Predecessors(record).size())) {
+            return;
+        }
+        int32_t s = ScheduleNetwork::SubprojectOf(record);
+        int32_t lastVisit = pass_[record] == kNever ? passes : pass_[record];
+        // Walking the slots in order, the first visit that gets this far.
+        int32_t reached = 1;
+        int32_t loggedPass = 0;
+        std::array<bool, kLevellingSlot + 1> removed{};
+        for (int m = 1; m <= slots_; ++m) {
+            int16_t value = links.words[m];
+            if (value == 0) {
+                continue;
+            }
+            PredecessorLink link = network_.Decode(s, value);
+            if (link.record != 0) {
+                reached = std::max(reached, PassAfter(link.record, record));
+                continue;
+            }
+            if (reached > lastVisit) {
+                break;
+            }
+            removed[m] = true;
+            if (reached != loggedPass) {
+                entries.push_back({reached, position_[record],
+                                   RemovalLogLine(network_.Tasks[record].Description,
+                                                  network_.SubprojectName(link.subproject))});
+                loggedPass = reached;
+            }
+        }
+        for (int m = slots_; m >= 1; --m) {
+            if (removed[m]) {
+                RemovePredecessorSlot(links, m);
+            }
+        }
+    });
+    std::sort(entries.begin(), entries.end(), [](const LogEntry& a, const LogEntry& b) {
+        return a.pass != b.pass ? a.pass < b.pass : a.position < b.position;
+    });
+    std::vector<std::string> log;
+    log.reserve(entries.size());
+    for (LogEntry& entry : entries) {
+        log.push_back(std::move(entry.line));
+    }
+    return log;
+}
+
+std::vector<ScheduleOrderEntry> ForwardPasses::ComputedOrder(const ScheduleState& state,
+                                                             int32_t passes) {
+    std::vector<int32_t> start(static_cast<size_t>(passes) + 2);
+    for (int32_t k = 1; k <= total_; ++k) {
+        int32_t pass = pass_[RecordOf(state.ScheduleOrder[k])];
+        if (pass != kNever) {
+            ++start[pass + 1];
+        }
+    }
+    for (size_t i = 1; i < start.size(); ++i) {
+        start[i] += start[i - 1];
+    }
+    std::vector<ScheduleOrderEntry> order(static_cast<size_t>(start.back()));
+    for (int32_t k = 1; k <= total_; ++k) {
+        const ScheduleOrderEntry& entry = state.ScheduleOrder[k];
+        int32_t pass = pass_[RecordOf(entry)];
+        if (pass != kNever) {
+            order[start[pass]++] = entry;
+        }
+    }
+    return order;
 }
 
 }  // namespace
@@ -101,9 +225,18 @@ std::string RemovalLogLine(const std::string& description, const std::string& su
     return name + " \\ " + TrimBlanks(subprojectName);
 }
 
-ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
-                                         const PassSettings& settings) {
-    ScheduleRunResult run;
+void RemovePredecessorSlot(PredecessorRecord& links, int m) {
+    if (m <= kPredecessorSlots) {
+        for (int i = m; i < kPredecessorSlots; ++i) {
+            links.words[i] = links.words[i + 1];
+        }
+        links.words[kPredecessorSlots] = 0;
+    } else {
+        links.words[m] = 0;
+    }
+}
+
+int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state) {
     int32_t total = network.TotalTasks();
     if (state.ScheduleOrder.size() < static_cast<size_t>(total) + 1) {
         state.ScheduleOrder.resize(static_cast<size_t>(total) + 1);
@@ -118,62 +251,61 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
             network.ProjectStartDate = network.Tasks[record].Start;
         }
     });
+    return total;
+}
 
+int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
+                          const PassSettings& settings,
+                          const std::vector<ScheduleOrderEntry>& computedOrder) {
+    std::copy(computedOrder.begin(), computedOrder.end(), state.ScheduleOrder.begin() + 1);
+    MarkCriticalPath(network, settings);
+    return ScheduleAlapTasks(network, state, settings) == -1 ? -1 : 0;
+}
+
+ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
+                                         const PassSettings& settings, TaskDatesMemo* memo) {
+    ScheduleRunResult run;
+    int32_t total = PrepareScheduleRun(network, state);
     int slots = PredecessorSlotsRead(settings.LevellingEnabled);
-    std::vector<ScheduleOrderEntry> computedOrder;
-    computedOrder.reserve(static_cast<size_t>(total));
-    int32_t previous = 0;
-    while (true) {
-        for (int32_t k = 1; k <= total; ++k) {
-            ScheduleOrderEntry entry = state.ScheduleOrder[k];
-            int32_t record = (entry.Subproject - 1) * 200 + entry.Task;
-            PredecessorRecord& links = network.Links[record];
-            if (links.words[kMarkWord] == -1) {
-                continue;
-            }
-            bool hasPredecessors = std::any_of(links.words.begin() + 1,
-                                               links.words.begin() + 1 + slots,
-                                               [](int16_t value) { return value != 0; });
-            if (hasPredecessors &&
-                !VisitPredecessors(network, entry.Subproject, record, slots, run.RemovalLog)) {
-                continue;
-            }
-            ComputeTaskDates(network, record, hasPredecessors ? 0 : -1, settings);
-            links.words[kMarkWord] = -1;
-            computedOrder.push_back(entry);
-        }
-        int32_t computed = static_cast<int32_t>(computedOrder.size());
-        if (computed == total) {
-            std::copy(computedOrder.begin(), computedOrder.end(), state.ScheduleOrder.begin() + 1);
-            MarkCriticalPath(network, settings);
-            run.Result = ScheduleAlapTasks(network, state, settings) == -1 ? -1 : 0;
-            return run;
-        }
-        if (previous >= computed) {
-            return run;
-        }
-        previous = computed;
+    // A task that had values in its slots follows its predecessors, even when all of them
+    // turn out to name no task and are removed: it then starts at the project start.
+    std::vector<bool> hadPredecessors(static_cast<size_t>(network.RecordCount()) + 1);
+    network.ForEachTask([&](int32_t record) {
+        const auto& words = network.Links[record].words;
+        hadPredecessors[record] = std::any_of(words.begin() + 1, words.begin() + 1 + slots,
+                                              [](int16_t value) { return value != 0; });
+    });
+    ForwardPasses passes(network, state, total, slots);
+    int32_t passCount = passes.FindPasses();
+    run.RemovalLog = passes.RemoveInvalidValues(passCount);
+    std::vector<ScheduleOrderEntry> computedOrder = passes.ComputedOrder(state, passCount);
+    DayUnitsCache runDayUnits;
+    DayUnitsCache& dayUnits = memo != nullptr ? memo->DayUnits() : runDayUnits;
+    for (const ScheduleOrderEntry& entry : computedOrder) {
+        int32_t record = RecordOf(entry);
+        const TaskRecord& task = network.Tasks[record];
+        FollowPoint from = hadPredecessors[record]
+                               ? LatestEnd(network, passes.Predecessors(record), dayUnits)
+                               : FollowPoint{task.Start, task.StartUnit, 0};
+        ComputeTaskDatesAfter(network, record, from, settings, memo);
+        network.Links[record].words[kMarkWord] = -1;
     }
+    if (static_cast<int32_t>(computedOrder.size()) == total) {
+        run.Result = FinishScheduleRun(network, state, settings, computedOrder);
+    }
+    return run;
 }
 
 int16_t HasNoDependencyCycle(ScheduleNetwork& network) {
     // A task is marked once all its predecessors are; what stays unmarked depends on a cycle.
     // Counting the unmarked predecessors of each task finds the same marks as repeating
     // passes until none is added, in time linear in the links.
+    LinkGraph links(network, kPredecessorSlots);
     std::vector<int32_t> waiting(static_cast<size_t>(network.RecordCount()) + 1);
-    std::vector<std::vector<int32_t>> successors(waiting.size());
     std::vector<int32_t> ready;
     network.ForEachTask([&](int32_t record) {
-        int32_t s = ScheduleNetwork::SubprojectOf(record);
-        PredecessorRecord& links = network.Links[record];
-        links.words[kMarkWord] = 0;
-        for (int m = 1; m <= kPredecessorSlots; ++m) {
-            int32_t predecessor = network.Decode(s, links.words[m]).record;
-            if (predecessor != 0) {
-                ++waiting[record];
-                successors[predecessor].push_back(record);
-            }
-        }
+        network.Links[record].words[kMarkWord] = 0;
+        waiting[record] = static_cast<int32_t>(links.Predecessors(record).size());
         if (waiting[record] == 0) {
             ready.push_back(record);
         }
@@ -184,7 +316,7 @@ int16_t HasNoDependencyCycle(ScheduleNetwork& network) {
         ready.pop_back();
         network.Links[record].words[kMarkWord] = -1;
         ++marked;
-        for (int32_t successor : successors[record]) {
+        for (int32_t successor : links.Successors(record)) {
             if (--waiting[successor] == 0) {
                 ready.push_back(successor);
             }

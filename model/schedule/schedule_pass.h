@@ -11,6 +11,7 @@
 #include "model/schedule/pass_settings.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
+#include "model/schedule/task_dates.h"
 
 namespace kv {
 
@@ -26,9 +27,11 @@ struct ScheduleRunResult {
 // pass after pass, until every task has its dates or a pass settles none (a dependency
 // cycle). Lowers the project start to the earliest task start. After a run that computed
 // every task the cached order becomes the order in which the tasks got their dates, the
-// critical path is marked and the ALAP pass runs.
+// critical path is marked and the ALAP pass runs. Runs that repeat over the same network
+// may share a memo of the tasks' dates.
 ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
-                                         const PassSettings& settings);
+                                         const PassSettings& settings,
+                                         TaskDatesMemo* memo = nullptr);
 
 // -1 when slots 1 to 5 of all tasks hold no dependency cycle, else 0. Marks (word 7) every
 // task whose predecessors are all free of cycles with -1, the rest with 0. Values that name
@@ -37,5 +40,21 @@ int16_t HasNoDependencyCycle(ScheduleNetwork& network);
 
 // The line of the removal log for a task and the subproject a removed value pointed into.
 std::string RemovalLogLine(const std::string& description, const std::string& subprojectName);
+
+// The steps every schedule run takes before its passes: the visiting order made to fit the
+// project, every mark word cleared, the project start lowered to the earliest start. Gives
+// the number of tasks.
+int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state);
+
+// The steps after a run that computed every task: the order in which they got their dates
+// becomes the visiting order, the critical path is marked and the ALAP pass runs. Gives the
+// run's result.
+int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
+                          const PassSettings& settings,
+                          const std::vector<ScheduleOrderEntry>& computedOrder);
+
+// Takes the value out of slot m: predecessor slots close up behind it, the levelling slot is
+// cleared.
+void RemovePredecessorSlot(PredecessorRecord& links, int m);
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "model/schedule/task_dates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/shared_state.h"
@@ -21,13 +22,13 @@ struct FollowInstant {
     int32_t unit;
 };
 
-FollowInstant MakeInstant(double day, int32_t units) {
+FollowInstant MakeInstant(double day, int32_t units, DayUnitsCache& dayUnits) {
     int32_t standard = std::max<int32_t>(1, Shared().UnitsPerStandardDay);
-    if ((units >= 0 && units < standard) || !std::isfinite(day)) {
+    if ((units >= 0 && units < standard) || !IsCalendarDate(day)) {
         return {day, units};
     }
-    int32_t dayUnits = GetDayWorkUnits(day);
-    if (dayUnits > standard && units >= 0 && units <= dayUnits) {
+    int32_t unitsOfDay = dayUnits.Units(day);
+    if (unitsOfDay > standard && units >= 0 && units <= unitsOfDay) {
         return {day, units};
     }
     int32_t carry = units >= 0 ? units / standard : -((-units + standard - 1) / standard);
@@ -40,8 +41,15 @@ bool Earlier(const FollowInstant& a, const FollowInstant& b) {
 
 }  // namespace
 
+bool IsCalendarDate(double date) {
+    return std::isfinite(date) && date >= -657434 && date <= 2958465;
+}
+
 std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, int16_t days,
                                              int16_t units) {
+    if (!IsCalendarDate(start)) {
+        return std::nullopt;
+    }
     // The span is tried on the table as it stands, then on a table that begins with the
     // start, then on one that ends with it (a negative unit or duration reaches back). A span
     // found on any table is the same span, so the result never depends on which table an
@@ -62,22 +70,25 @@ double LateReferenceDay(double today) {
     return GetDayWorkUnits(today) > 0 ? today : PreviousWorkingDate(today);
 }
 
-FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record, int slots) {
+int16_t DayUnitsCache::Units(double day) {
+    if (day != std::floor(day)) {
+        return GetDayWorkUnits(day);
+    }
+    Slot& slot = slots_[static_cast<size_t>(static_cast<int64_t>(day) & 1023)];
+    if (!slot.filled || slot.day != day) {
+        slot = {day, GetDayWorkUnits(day), true};
+    }
+    return slot.units;
+}
+
+FollowPoint LatestEnd(const ScheduleNetwork& network, std::span<const int32_t> predecessors,
+                      DayUnitsCache& dayUnits) {
     FollowPoint latest{network.ProjectStartDate, 0, 0};
-    FollowInstant latestKey = MakeInstant(latest.Date, 0);
-    int32_t subproject = ScheduleNetwork::SubprojectOf(record);
-    const PredecessorRecord& links = network.Links[record];
-    for (int m = 1; m <= slots; ++m) {
-        if (links.words[m] == 0) {
-            continue;
-        }
-        int32_t predecessor = network.Decode(subproject, links.words[m]).record;
-        if (predecessor == 0) {
-            continue;
-        }
+    FollowInstant latestKey = MakeInstant(latest.Date, 0, dayUnits);
+    for (int32_t predecessor : predecessors) {
         const TaskRecord& task = network.Tasks[predecessor];
         int16_t step = int32_t{task.Duration} + task.DurationUnits > 0 ? 1 : 0;
-        FollowInstant key = MakeInstant(task.End, int32_t{task.EndUnit} + step);
+        FollowInstant key = MakeInstant(task.End, int32_t{task.EndUnit} + step, dayUnits);
         if (Earlier(latestKey, key)) {
             latest = {task.End, task.EndUnit, step};
             latestKey = key;
@@ -86,59 +97,108 @@ FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record,
     return latest;
 }
 
-bool SetProgressAndLate(TaskRecord& task, int16_t percentComplete, double lateReferenceDay) {
+FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record, int slots) {
+    std::array<int32_t, kLevellingSlot> predecessors{};
+    size_t count = 0;
+    int32_t subproject = ScheduleNetwork::SubprojectOf(record);
+    for (int m = 1; m <= slots; ++m) {
+        int16_t value = network.Links[record].words[m];
+        int32_t predecessor = value == 0 ? 0 : network.Decode(subproject, value).record;
+        if (predecessor != 0) {
+            predecessors[count++] = predecessor;
+        }
+    }
+    DayUnitsCache dayUnits;
+    return LatestEnd(network, std::span<const int32_t>(predecessors.data(), count), dayUnits);
+}
+
+void ScheduledDates::WriteTo(TaskRecord& task) const {
+    task.Start = Start.Date;
+    task.StartUnit = Start.Unit;
+    task.End = End.Date;
+    task.EndUnit = End.Unit;
+    task.ProgressDate = Progress.Date;
+    task.ProgressUnit = Progress.Unit;
+    task.Late = Late;
+}
+
+bool SetProgressAndLate(ScheduledDates& dates, int16_t duration, int16_t durationUnits,
+                        int16_t percentComplete, double lateReferenceDay) {
     if (percentComplete <= 0) {
-        task.ProgressDate = task.Start;
-        task.ProgressUnit = task.StartUnit;
+        dates.Progress = dates.Start;
     } else if (percentComplete >= 100) {
-        task.ProgressDate = task.End;
-        task.ProgressUnit = task.EndUnit;
-    } else if (int32_t{task.Duration} + task.DurationUnits == 0) {
-        task.ProgressDate = task.Start;
-        task.ProgressUnit = task.StartUnit;
+        dates.Progress = dates.End;
+    } else if (int32_t{duration} + durationUnits == 0) {
+        dates.Progress = dates.Start;
     } else {
         int16_t doneUnits = 0;
         int16_t doneDays =
-            SplitPercentComplete(task.Duration, task.DurationUnits, percentComplete, doneUnits);
+            SplitPercentComplete(duration, durationUnits, percentComplete, doneUnits);
         std::optional<WorkingQuarter> progress =
-            AddWorkingSpan(task.Start, task.StartUnit, doneDays, doneUnits);
+            AddWorkingSpan(dates.Start.Date, dates.Start.Unit, doneDays, doneUnits);
         if (!progress) {
             return false;
         }
-        task.ProgressDate = progress->Date;
-        task.ProgressUnit = progress->Unit;
+        dates.Progress = *progress;
     }
-    task.Late = lateReferenceDay > task.ProgressDate && percentComplete < 100 ? -1 : 0;
+    dates.Late = lateReferenceDay > dates.Progress.Date && percentComplete < 100 ? -1 : 0;
     return true;
+}
+
+std::optional<ScheduledDates> DatesAfter(const DatesInput& input) {
+    ScheduledDates dates;
+    dates.Start = {input.From.Date, input.From.Unit};
+    if (input.From.Step == 1) {
+        std::optional<WorkingQuarter> next = AddWorkingSpan(input.From.Date, input.From.Unit, 0, 2);
+        if (!next) {
+            return std::nullopt;
+        }
+        dates.Start = *next;
+    }
+    std::optional<WorkingQuarter> end =
+        AddWorkingSpan(dates.Start.Date, dates.Start.Unit, input.Duration, input.DurationUnits);
+    if (!end) {
+        return std::nullopt;
+    }
+    dates.End = *end;
+    if (!SetProgressAndLate(dates, input.Duration, input.DurationUnits, input.PercentComplete,
+                            input.LateReferenceDay)) {
+        return std::nullopt;
+    }
+    return dates;
+}
+
+std::optional<ScheduledDates> TaskDatesMemo::DatesAfter(int32_t record, const DatesInput& input) {
+    if (entries_.size() <= static_cast<size_t>(record)) {
+        entries_.resize(static_cast<size_t>(record) + 1);
+    }
+    Entry& entry = entries_[record];
+    if (!entry.filled || !(entry.input == input)) {
+        entry = {true, input, kv::DatesAfter(input)};
+    }
+    return entry.dates;
+}
+
+void ComputeTaskDatesAfter(ScheduleNetwork& network, int32_t record, FollowPoint from,
+                           const PassSettings& settings, TaskDatesMemo* memo) {
+    TaskRecord& task = network.Tasks[record];
+    DatesInput input{from, task.Duration, task.DurationUnits, network.PercentComplete[record],
+                     settings.LateReferenceDay};
+    std::optional<ScheduledDates> dates =
+        memo != nullptr ? memo->DatesAfter(record, input) : DatesAfter(input);
+    if (dates) {
+        dates->WriteTo(task);
+    }
 }
 
 void ComputeTaskDates(ScheduleNetwork& network, int32_t record, int16_t flag,
                       const PassSettings& settings) {
-    TaskRecord task = network.Tasks[record];
-    FollowPoint from =
-        flag == -1 ? FollowPoint{task.Start, task.StartUnit, 0}
-                   : LatestPredecessorEnd(network, record,
-                                          PredecessorSlotsRead(settings.LevellingEnabled));
-    WorkingQuarter start{from.Date, from.Unit};
-    if (from.Step == 1) {
-        std::optional<WorkingQuarter> next = AddWorkingSpan(from.Date, from.Unit, 0, 2);
-        if (!next) {
-            return;
-        }
-        start = *next;
-    }
-    std::optional<WorkingQuarter> end =
-        AddWorkingSpan(start.Date, start.Unit, task.Duration, task.DurationUnits);
-    if (!end) {
-        return;
-    }
-    task.Start = start.Date;
-    task.StartUnit = start.Unit;
-    task.End = end->Date;
-    task.EndUnit = end->Unit;
-    if (SetProgressAndLate(task, network.PercentComplete[record], settings.LateReferenceDay)) {
-        network.Tasks[record] = task;
-    }
+    const TaskRecord& task = network.Tasks[record];
+    FollowPoint from = flag == -1
+                           ? FollowPoint{task.Start, task.StartUnit, 0}
+                           : LatestPredecessorEnd(network, record,
+                                                  PredecessorSlotsRead(settings.LevellingEnabled));
+    ComputeTaskDatesAfter(network, record, from, settings);
 }
 
 }  // namespace kv

@@ -3,8 +3,11 @@
 // latest of its predecessors, its end from its duration, its progress point from its percent
 // complete and its late flag.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "model/schedule/pass_settings.h"
 #include "model/schedule/schedule_network.h"
@@ -27,6 +30,10 @@ struct WorkingQuarter {
     int16_t Unit = 0;
 };
 
+// Whether the calendar can work with the date: a finite day number from the year 100 to the
+// year 9999. Dates read from a damaged file may be anything.
+bool IsCalendarDate(double date);
+
 // AddWorkingTime, retried on a table rebuilt from the start (and one ending on it); empty
 // when the calendar cannot place the span even then.
 std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, int16_t days,
@@ -35,18 +42,82 @@ std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, in
 // Today when it has working time, else the last working date before it.
 double LateReferenceDay(double today);
 
-// Of the predecessors in slots 1 to `slots` of the task, the one that ends last, compared day
-// first and then by the unit after its end; a later slot must end strictly later to win. The
-// project start, unit 0, is where a task without valid predecessors starts.
+// The working quarters of dates, remembered for runs in which the calendar does not change.
+class DayUnitsCache {
+  public:
+    int16_t Units(double day);
+
+  private:
+    struct Slot {
+        double day = 0;
+        int16_t units = 0;
+        bool filled = false;
+    };
+    std::array<Slot, 1024> slots_{};
+};
+
+// Of the predecessors (records in slot order), the one that ends last, compared day first and
+// then by the unit after its end; a later slot must end strictly later to win. The project
+// start, unit 0, is where a task without predecessors starts.
+FollowPoint LatestEnd(const ScheduleNetwork& network, std::span<const int32_t> predecessors,
+                      DayUnitsCache& dayUnits);
+
+// The same for the predecessors in slots 1 to `slots` of the task that name a task.
 FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record, int slots);
 
-// Sets the progress point and the late flag of a task whose start and end are set. False,
-// with the task partly changed, when the calendar cannot place the progress point.
-bool SetProgressAndLate(TaskRecord& task, int16_t percentComplete, double lateReferenceDay);
+// The fields of a task record that computing its dates writes.
+struct ScheduledDates {
+    WorkingQuarter Start;
+    WorkingQuarter End;
+    WorkingQuarter Progress;
+    int16_t Late = 0;
+
+    void WriteTo(TaskRecord& task) const;
+};
+
+// Sets the progress point and the late flag of dates whose start and end are set, for a
+// task of that duration. False when the calendar cannot place the progress point.
+bool SetProgressAndLate(ScheduledDates& dates, int16_t duration, int16_t durationUnits,
+                        int16_t percentComplete, double lateReferenceDay);
+
+// What a task's dates follow from besides the calendar.
+struct DatesInput {
+    FollowPoint From;
+    int16_t Duration = 0;
+    int16_t DurationUnits = 0;
+    int16_t PercentComplete = 0;
+    double LateReferenceDay = 0;
+    friend bool operator==(const DatesInput&, const DatesInput&) = default;
+};
+
+// The dates of a task that follows the point; empty when the calendar cannot place it.
+std::optional<ScheduledDates> DatesAfter(const DatesInput& input);
+
+// The dates each task got in earlier runs over the same network and calendar, with what they
+// followed from. A run that repeats many times with small changes (levelling) takes a task's
+// dates from here when nothing they depend on changed, instead of computing them again.
+class TaskDatesMemo {
+  public:
+    std::optional<ScheduledDates> DatesAfter(int32_t record, const DatesInput& input);
+    DayUnitsCache& DayUnits() { return dayUnits_; }
+
+  private:
+    struct Entry {
+        bool filled = false;
+        DatesInput input;
+        std::optional<ScheduledDates> dates;
+    };
+    std::vector<Entry> entries_;
+    DayUnitsCache dayUnits_;
+};
 
 // Computes Start, StartUnit, End, EndUnit, ProgressDate, ProgressUnit and Late of task
-// `record`: flag -1 from its own start, else from its predecessors. When the calendar cannot
-// place it the record is left as it was.
+// `record` following the point. When the calendar cannot place it the record is left as it
+// was.
+void ComputeTaskDatesAfter(ScheduleNetwork& network, int32_t record, FollowPoint from,
+                           const PassSettings& settings, TaskDatesMemo* memo = nullptr);
+
+// The same with flag -1 from the task's own start, else from its predecessors.
 void ComputeTaskDates(ScheduleNetwork& network, int32_t record, int16_t flag,
                       const PassSettings& settings);
 

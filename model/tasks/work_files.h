@@ -41,6 +41,8 @@ class RecordStore {
     }
     // The record's bytes as stored, for copies that need not look inside.
     std::string ReadBytes(int32_t recordNumber) const { return file_.Get(recordNumber); }
+    // The stored bytes without a copy (empty past the end), valid until the next write.
+    std::string_view ViewBytes(int32_t recordNumber) const { return file_.View(recordNumber); }
     void WriteBytes(int32_t recordNumber, std::string_view bytes) {
         file_.Put(recordNumber, bytes);
     }

@@ -80,7 +80,6 @@ TEST_F(SetUpGlobalsTest, RecreatesEveryTable) {
     s.ProjectResources[2].Amount = 5;
     s.CommonExpenditures[101].Amount = 5;
     s.ReportNameList[100] = "Crane";
-    s.ScheduleWorkTable[1][2] = 8;
     s.PageGrid[25][25] = 1;
     s.ResourceCount = 12;
     SetUpGlobals();
@@ -101,7 +100,6 @@ TEST_F(SetUpGlobalsTest, RecreatesEveryTable) {
     EXPECT_EQ(s.CommonExpenditures[101], CostItem{});
     EXPECT_EQ(s.ReportNameList.size(), 101u);
     EXPECT_EQ(s.ReportNameList[100], "");
-    EXPECT_EQ(s.ScheduleWorkTable[1][2], 0);
     EXPECT_EQ(s.PageGrid[25][25], 0);
     EXPECT_EQ(s.ResourceCount, 0);
     for (int16_t i = 1; i <= 100; ++i) {

@@ -26,6 +26,17 @@ TEST(RecordFile, ReadingPastTheEndGivesAnEmptyRecord) {
     EXPECT_EQ(file.Get(4), std::string(5, '\0'));
 }
 
+TEST(RecordFile, ViewShowsTheStoredBytesAndNothingPastTheEnd) {
+    test::TempFolder dir;
+    RecordFile file;
+    ASSERT_TRUE(file.Open(dir / "r.dat", 5));
+    file.Put(2, Record('b'));
+    EXPECT_EQ(file.View(2), Record('b'));
+    EXPECT_EQ(file.View(1), std::string(5, '\0'));
+    EXPECT_TRUE(file.View(3).empty());
+    EXPECT_TRUE(file.View(0).empty());
+}
+
 TEST(RecordFile, ShortRecordsAreZeroFilledAndLongOnesCut) {
     test::TempFolder dir;
     RecordFile file;

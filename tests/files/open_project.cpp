@@ -101,37 +101,54 @@ void OpenProject::MakeProject(const std::string& name,
 
 std::string OpenProject::Snapshot() {
     SharedState& shared = Shared();
-    std::ostringstream out;
-    out << shared.SubprojectCount << ' ' << shared.CurrentSubproject << ' ' << shared.TaskCount
-        << ' ' << shared.LabelRowCount << ' ' << shared.CurrentTask << ' '
-        << shared.ProjectStartDate << ' ' << shared.WorkUnitTableBase << ' ' << shared.ViewStartDate
-        << ' ' << shared.ResourceCount << ' ' << shared.CommonExpenditureCount << ' '
-        << shared.ProjectName << ' ' << shared.ProjectFile.Folder << shared.ProjectFile.Name << ' '
-        << shared.ProjectChanged << ' ' << shared.SelectedRow << ' ' << shared.SelectedColumn << ' '
-        << shared.FileInUseMarkSet << ' ' << DefaultTimeUnitIsHours() << '\n';
-    for (size_t s = 0; s < shared.SubprojectTable.size(); ++s) {
-        const SubprojectEntry& entry = shared.SubprojectTable[s];
-        out << entry.Name << entry.NTasks << ',' << entry.NRows << ';';
+    std::ostringstream head;
+    head << shared.SubprojectCount << ' ' << shared.CurrentSubproject << ' ' << shared.TaskCount
+         << ' ' << shared.LabelRowCount << ' ' << shared.CurrentTask << ' '
+         << shared.ProjectStartDate << ' ' << shared.WorkUnitTableBase << ' '
+         << shared.ViewStartDate << ' ' << shared.ResourceCount << ' '
+         << shared.CommonExpenditureCount << ' ' << shared.ProjectName << ' '
+         << shared.ProjectFile.Folder << shared.ProjectFile.Name << ' ' << shared.ProjectChanged
+         << ' ' << shared.SelectedRow << ' ' << shared.SelectedColumn << ' '
+         << shared.FileInUseMarkSet << ' ' << DefaultTimeUnitIsHours() << '\n';
+    std::string out = head.str();
+    auto append = [&out](const auto& value) {
+        out.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    for (const SubprojectEntry& entry : shared.SubprojectTable) {
+        out += entry.Name;
+        append(entry.NTasks);
+        append(entry.NRows);
     }
-    for (size_t s = 0; s < shared.SummaryRecords.size(); ++s) {
-        const SummaryRecord& summary = shared.SummaryRecords[s];
-        out << summary.Title << summary.FieldLabel1 << summary.FieldValue1 << summary.Comments
-            << summary.Important << ';' << shared.SubprojectListPosition[s] << ','
-            << shared.SubprojectAtPosition[s] << ';';
+    for (const SummaryRecord& summary : shared.SummaryRecords) {
+        for (const std::string* text :
+             {&summary.Title, &summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3,
+              &summary.FieldLabel4, &summary.FieldValue1, &summary.FieldValue2,
+              &summary.FieldValue3, &summary.FieldValue4, &summary.Comments}) {
+            out += *text;
+        }
+        append(summary.Important);
     }
+    for (const std::vector<int16_t>* table :
+         {&shared.SubprojectListPosition, &shared.SubprojectAtPosition,
+          &shared.SubprojectSaveFlags}) {
+        out.append(reinterpret_cast<const char*>(table->data()), table->size() * sizeof(int16_t));
+    }
+    out.append(reinterpret_cast<const char*>(shared.WorkUnitTable.data()),
+               shared.WorkUnitTable.size() * sizeof(int32_t));
     for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
-        out << shared.ProjectResources[i].Encode() << shared.CommonExpenditures[i].Encode();
+        out += shared.ProjectResources[i].Encode();
+        out += shared.CommonExpenditures[i].Encode();
     }
     for (WorkFileSet* set : {&work_.current, &work_.all}) {
         for (RecordFile* file : {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
                                  &set->predecessors.file(), &set->resources.file()}) {
-            out << file->RecordCount() << ':';
+            append(file->RecordCount());
             for (int32_t r = 1; r <= file->RecordCount(); ++r) {
-                out << file->Get(r);
+                out += file->Get(r);
             }
         }
     }
-    return out.str();
+    return out;
 }
 
 std::string OpenProject::ProjectRecords() {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "base/numbers.h"
 #include "base/text_file.h"
 #include "platform/date_format.h"
 
@@ -160,6 +163,29 @@ TEST(ParseProjectFile, DescriptionBlockCutShortIsBlankedButKeepsItsImportantFlag
     expected.Important = -1;
     EXPECT_EQ(read->content.Subprojects[0].Summary, expected);
     EXPECT_EQ(read->content.Subprojects[1].Summary, SummaryRecord{});
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(ProjectFileNumber, ReadsEveryTextAsTheLeadingNumberReaderDoes) {
+    std::mt19937 random(3);
+    const std::string alphabet = "  +-0123456789.eE\tx";
+    std::uniform_int_distribution<size_t> length(0, 20);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        for (size_t n = length(random); n > 0; --n) {
+            text += alphabet[pick(random)];
+        }
+        EXPECT_EQ(ProjectFileNumber(text), LeadingNumber(text)) << '"' << text << '"';
+    }
+    for (const char* text : {" 12", "-3", "+7", "123456789012345678", " -0", "", "-"}) {
+        EXPECT_EQ(ProjectFileNumber(text), LeadingNumber(text)) << text;
+    }
 }
 
 }  // namespace

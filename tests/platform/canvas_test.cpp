@@ -313,5 +313,42 @@ TEST(Colors, RgbAndThePalette) {
     EXPECT_EQ(QBColor(-1), QBColor(15));
 }
 
+TEST_F(CanvasTest, UserPositionsOfDevicePointsInvertTheScale) {
+    const struct {
+        double x1, y1, x2, y2;
+    } scales[] = {{0, 0, 3000, 1500}, {0, 0, 10, 5}, {-10, 20, 110, -40}};
+    for (const auto& s : scales) {
+        canvas.Scale(s.x1, s.y1, s.x2, s.y2);
+        canvas.Line(2.5, 3.5, 2.5, 3.5);
+        const auto& line = Last<DrawnLine>();
+        EXPECT_DOUBLE_EQ(canvas.UserX(line.x1), 2.5) << s.x1 << "," << s.y1;
+        EXPECT_DOUBLE_EQ(canvas.UserY(line.y1), 3.5) << s.x1 << "," << s.y1;
+    }
+    EXPECT_DOUBLE_EQ(canvas.UserX(0), -10);
+    EXPECT_DOUBLE_EQ(canvas.UserY(1500), -40);
+}
+
+TEST_F(CanvasTest, EveryChangeOfTheDrawingGrowsItsVersion) {
+    uint64_t seen = canvas.DrawingVersion();
+    const auto grew = [&] {
+        const bool grown = canvas.DrawingVersion() > seen;
+        seen = canvas.DrawingVersion();
+        return grown;
+    };
+    canvas.Line(0, 0, 10, 10);
+    EXPECT_TRUE(grew());
+    canvas.Print("a");
+    EXPECT_TRUE(grew());
+    canvas.PrintOnLine("b");
+    EXPECT_TRUE(grew());
+    canvas.SetForeColor(Rgb(1, 2, 3));
+    canvas.Scale(0, 0, 1, 1);
+    EXPECT_FALSE(grew()) << "settings draw nothing";
+    canvas.Cls();
+    EXPECT_TRUE(grew());
+    canvas.SetBackColor(Rgb(0, 0, 0));
+    EXPECT_TRUE(grew());
+}
+
 }  // namespace
 }  // namespace kv

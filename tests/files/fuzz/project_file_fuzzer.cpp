@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "base/atomic_write.h"
 #include "files/files_state.h"
 #include "files/project_file_reader.h"
 #include "platform/message_box.h"
@@ -26,49 +27,47 @@ class AnsweringMessageBoxes : public kv::MessageBoxService {
 
 class Harness {
   public:
-    Harness() {
-        kv::Platform().messageBox = &boxes_;
-        kv::Files().IndicateFileInUse = -1;
-        MakeOpenProject();
-    }
+    Harness() { StartProgram(); }
 
     void Read(std::string_view input) {
-        const std::filesystem::path path = project_.Folder() / "input.prm";
-        if (!kv::WriteFileAtomically(path, input).ok()) {
-            std::abort();
-        }
+        const std::filesystem::path path = project_->Folder() / "input.prm";
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(input.data(), static_cast<std::streamsize>(input.size()));
         // An odd first byte imports the file after the open subprojects.
         const int16_t offset =
             !input.empty() && (input[0] & 1) != 0 ? kv::Shared().SubprojectCount : int16_t{0};
-        const std::string before = project_.Snapshot();
+        const std::string before = project_->Snapshot();
         kv::Status read = kv::ReadProjectFile(path, offset);
         if (!read.ok() || kv::Files().OpenAborted == -1) {
-            if (project_.Snapshot() != before) {
+            if (project_->Snapshot() != before) {
                 std::fprintf(stderr, "a failed read changed the open project: %s\n",
                              read.error().c_str());
                 std::abort();
             }
             return;
         }
-        MakeOpenProject();
+        // The project read replaces the open one; the next input meets a fresh program again.
+        StartProgram();
     }
 
   private:
-    void MakeOpenProject() {
+    void StartProgram() {
+        project_.reset();
+        project_ = std::make_unique<kv::test::OpenProject>();
+        kv::Platform().messageBox = &boxes_;
+        kv::Files().IndicateFileInUse = -1;
+        // One small subproject: the work files stay small, so comparing them is quick.
         kv::test::TaskSpec first = kv::test::Task("Survey");
         first.note = "Bring the plans";
         first.resources = 1;
         kv::test::TaskSpec second = kv::test::Task("Build", 1, 1);
         second.predecessors = {1, 0, 0, 0, 0};
-        kv::test::TaskSpec linked = kv::test::Task("Fence");
-        linked.predecessors = {202, 0, 0, 0, 0};
-        project_.MakeProject("Plan", {{"House", {first, second}, {"Groundwork", "Walls"}},
-                                      {"Garden", {linked}, {"Outside"}}});
+        project_->MakeProject("Plan", {{"House", {first, second}, {"Groundwork", "Walls"}}});
         kv::Shared().ProjectChanged = -1;
     }
 
-    kv::test::OpenProject project_;
     AnsweringMessageBoxes boxes_;
+    std::unique_ptr<kv::test::OpenProject> project_;
 };
 
 }  // namespace

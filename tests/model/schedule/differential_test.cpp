@@ -1,11 +1,14 @@
-// The ALAP pass and the cycle test of the engine against their step-by-step forms on
-// thousands of random networks: invalid values, cycles, interlocks, levelling slots, ALAP
-// tasks and odd durations included. Every observable result must agree.
+// The schedule run, the ALAP pass and the cycle test of the engine against their
+// step-by-step forms on thousands of random networks: invalid values, cycles, interlocks,
+// levelling slots, ALAP tasks, odd durations and visiting orders included. Every observable
+// result must agree.
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
 #include "model/schedule/alap_pass.h"
+#include "model/schedule/critical_path.h"
 #include "model/schedule/schedule_pass.h"
 #include "tests/model/schedule/literal_passes.h"
 #include "tests/model/schedule/schedule_fixture.h"
@@ -44,11 +47,16 @@ class DifferentialTest : public ScheduleTest {
             counts.push_back(static_cast<int16_t>(Pick(0, 12)));
         }
         ScheduleNetwork network = ScheduleNetwork::WithCounts(counts);
+        network.SubprojectNames.resize(10);
+        for (size_t s = 1; s < network.SubprojectNames.size(); ++s) {
+            network.SubprojectNames[s] = std::string(1, static_cast<char>('A' + s));
+        }
         network.ProjectStartDate = kMon + Pick(-5, 5);
         network.ForEachTask([&](int32_t record) {
             int32_t s = ScheduleNetwork::SubprojectOf(record);
             int32_t t = record - (s - 1) * 200;
             TaskRecord& task = network.Tasks[record];
+            task.Description = std::to_string(record);
             task.Start = kMon + Pick(-10, 30);
             task.StartUnit = static_cast<int16_t>(Chance(90) ? Pick(0, 31) : Pick(-2, 40));
             task.End = task.Start + Pick(0, 10);
@@ -88,11 +96,106 @@ class DifferentialTest : public ScheduleTest {
         n.ForEachTask([&](int32_t r) {
             const TaskRecord& t = n.Tasks[r];
             const auto& w = n.Links[r].words;
-            std::printf("%4d S=%g/%d E=%g/%d P=%g/%d D=%d/%d asap=%d late=%d pc=%d L=[%d %d %d %d %d | %d] m=%d\n", r, t.Start - kMon, t.StartUnit, t.End - kMon, t.EndUnit, t.ProgressDate-kMon, t.ProgressUnit, t.Duration, t.DurationUnits, t.Asap, t.Late, n.PercentComplete[r], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+            std::printf(
+                "%4d S=%g/%d E=%g/%d P=%g/%d D=%d/%d asap=%d late=%d pc=%d L=[%d %d %d %d %d | %d] "
+                "m=%d\n",
+                r, t.Start - kMon, t.StartUnit, t.End - kMon, t.EndUnit, t.ProgressDate - kMon,
+                t.ProgressUnit, t.Duration, t.DurationUnits, t.Asap, t.Late, n.PercentComplete[r],
+                w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
         });
     }
     std::mt19937 random_{20240101};
 };
+
+TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
+    int succeeded = 0;
+    int logged = 0;
+    for (int round = 0; round < 4000; ++round) {
+        RandomSettings();
+        settings.CriticalPath = static_cast<CriticalPathOption>(Pick(0, 3));
+        ScheduleNetwork engine = RandomNetwork();
+        ScheduleState engineState;
+        // A cached order in any sequence of the tasks, one that no longer fits, or none.
+        int32_t total = engine.TotalTasks();
+        if (Chance(80) && total > 0) {
+            std::vector<ScheduleOrderEntry> order;
+            engine.ForEachTask([&](int32_t record) {
+                int32_t s = ScheduleNetwork::SubprojectOf(record);
+                order.push_back(
+                    {static_cast<int16_t>(s), static_cast<int16_t>(record - (s - 1) * 200)});
+            });
+            std::shuffle(order.begin(), order.end(), random_);
+            if (Chance(10)) {
+                order.back() = order.front();
+            }
+            std::copy(order.begin(), order.end(), engineState.ScheduleOrder.begin() + 1);
+            engineState.ScheduleOrderTaskCount = static_cast<int16_t>(total);
+        }
+        ScheduleNetwork literal = engine;
+        ScheduleState literalState = engineState;
+
+        ScheduleRunResult engineRun = ScheduleAllSubprojects(engine, engineState, settings);
+        ScheduleRunResult literalRun =
+            LiteralScheduleAllSubprojects(literal, literalState, settings);
+        ASSERT_EQ(engineRun.Result, literalRun.Result) << "round " << round;
+        ASSERT_EQ(engineRun.RemovalLog, literalRun.RemovalLog) << "round " << round;
+        ASSERT_EQ(engine.ProjectStartDate, literal.ProjectStartDate) << "round " << round;
+        ASSERT_EQ(engineState.ScheduleOrderTaskCount, literalState.ScheduleOrderTaskCount);
+        ASSERT_TRUE(std::equal(engineState.ScheduleOrder.begin(),
+                               engineState.ScheduleOrder.begin() + total + 1,
+                               literalState.ScheduleOrder.begin()))
+            << "round " << round;
+        ASSERT_EQ(engineState.ProjectLatestEnd, literalState.ProjectLatestEnd);
+        ASSERT_EQ(engineState.ProjectLatestEndUnit, literalState.ProjectLatestEndUnit);
+        ExpectSame(engine, literal, round);
+        if (HasFatalFailure()) {
+            return;
+        }
+        succeeded += engineRun.Result == -1 ? 1 : 0;
+        logged += engineRun.RemovalLog.size() > 1 ? 1 : 0;
+    }
+    // Both outcomes and logs of several lines occurred.
+    EXPECT_GT(succeeded, 200);
+    EXPECT_LT(succeeded, 3800);
+    EXPECT_GT(logged, 200);
+}
+
+// Levelling repeats runs over one network, changing a levelling slot between them, and lets
+// the runs share a memo of the tasks' dates.
+TEST_F(DifferentialTest, RepeatedRunsSharingAMemoAgreeWithFreshRuns) {
+    for (int round = 0; round < 1000; ++round) {
+        RandomSettings();
+        ScheduleNetwork withMemo = RandomNetwork();
+        ScheduleNetwork fresh = withMemo;
+        ScheduleState memoState;
+        ScheduleState freshState;
+        TaskDatesMemo memo;
+        for (int run = 0; run < 6; ++run) {
+            ScheduleRunResult memoRun =
+                ScheduleAllSubprojects(withMemo, memoState, settings, &memo);
+            ScheduleRunResult freshRun = ScheduleAllSubprojects(fresh, freshState, settings);
+            ASSERT_EQ(memoRun.Result, freshRun.Result) << "round " << round;
+            ASSERT_EQ(memoRun.RemovalLog, freshRun.RemovalLog) << "round " << round;
+            ExpectSame(withMemo, fresh, round);
+            if (HasFatalFailure()) {
+                return;
+            }
+            if (withMemo.TotalTasks() == 0) {
+                break;
+            }
+            // The next candidate: another levelling predecessor for some task.
+            int32_t record = 0;
+            withMemo.ForEachTask([&](int32_t r) {
+                if (record == 0 || Chance(20)) {
+                    record = r;
+                }
+            });
+            int16_t value = RandomLink(withMemo, ScheduleNetwork::SubprojectOf(record), 1);
+            withMemo.Links[record].words[kLevellingSlot] = value;
+            fresh.Links[record].words[kLevellingSlot] = value;
+        }
+    }
+}
 
 TEST_F(DifferentialTest, AlapPassAgreesWithItsStepByStepForm) {
     int scheduled = 0;
@@ -115,8 +218,11 @@ TEST_F(DifferentialTest, AlapPassAgreesWithItsStepByStepForm) {
             ASSERT_EQ(schedule.ProjectLatestEndUnit, literalState.ProjectLatestEndUnit);
             ExpectSame(engine, literal, round);
             if (HasFatalFailure()) {
-                std::printf("levelling %d lateref %g\n", settings.LevellingEnabled, settings.LateReferenceDay - kMon);
-                Dump(*input, "input"); Dump(engine, "engine"); Dump(literal, "literal");
+                std::printf("levelling %d lateref %g\n", settings.LevellingEnabled,
+                            settings.LateReferenceDay - kMon);
+                Dump(*input, "input");
+                Dump(engine, "engine");
+                Dump(literal, "literal");
                 return;
             }
         }
@@ -124,6 +230,29 @@ TEST_F(DifferentialTest, AlapPassAgreesWithItsStepByStepForm) {
     // Both kinds of network occurred.
     EXPECT_GT(scheduled, 300);
     EXPECT_LT(scheduled, 2700);
+}
+
+TEST_F(DifferentialTest, CriticalPathAgreesWithItsStepByStepForm) {
+    for (int round = 0; round < 3000; ++round) {
+        RandomSettings();
+        settings.CriticalPath =
+            Chance(80) ? CriticalPathOption::Normal : static_cast<CriticalPathOption>(Pick(0, 3));
+        ScheduleNetwork engine = RandomNetwork();
+        // Few distinct ends, so that ties are common.
+        if (Chance(50)) {
+            engine.ForEachTask([&](int32_t record) {
+                engine.Tasks[record].End = kMon + Pick(0, 2);
+                engine.Tasks[record].EndUnit = static_cast<int16_t>(Pick(0, 1));
+            });
+        }
+        ScheduleNetwork literal = engine;
+        MarkCriticalPath(engine, settings);
+        LiteralMarkCriticalPath(literal, settings);
+        ExpectSame(engine, literal, round);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
 }
 
 TEST_F(DifferentialTest, CycleTestAgreesWithItsStepByStepForm) {

@@ -62,7 +62,8 @@ class FakeHost : public LevellingHost {
     std::vector<std::vector<std::string>> removals;
 };
 
-const std::string kGiveUp = "Problem Encountered Leveling Resources.\r\nWill Present Regular Schedule.";
+const std::string kGiveUp =
+    "Problem Encountered Leveling Resources.\r\nWill Present Regular Schedule.";
 
 class LevellingTest : public ScheduleTest {
   protected:
@@ -81,8 +82,8 @@ class LevellingTest : public ScheduleTest {
 TEST_F(LevellingTest, FewerThanTwoResourceTasksLeaveThePlainSchedule) {
     ScheduleNetwork network = Network({3});
     Plan(network, 1, 1, kMon, 0, 1);
-    Plan(network, 1, 2, kMon, 0, 0);  // resources but no duration
-    Plan(network, 1, 3, kMon, 0, 1);  // a duration but no resources
+    Plan(network, 1, 2, kMon, 0, 0);             // resources but no duration
+    Plan(network, 1, 3, kMon, 0, 1);             // a duration but no resources
     network.Links[3].words[kLevellingSlot] = 1;  // left by an earlier levelling
     host.Assign(1, {{"Crane", 1, 1}});
     host.Assign(2, {{"Crane", 1, 1}});
@@ -198,8 +199,8 @@ TEST_F(LevellingTest, AnOwnOverAllocationIsReportedOnlyAfterTheFirstPosition) {
     EXPECT_EQ(Level(network), -1);
     ASSERT_EQ(host.problems.size(), 1u);
     EXPECT_EQ(host.problems[0],
-              "Cannot level resources.\r\nTask : " + description + "\r\nin project : " +
-                  host.SubprojectTitle(1) +
+              "Cannot level resources.\r\nTask : " + description +
+                  "\r\nin project : " + host.SubprojectTitle(1) +
                   "\r\nrequires more of resource: Crane\r\nthan has been specified as "
                   "available.");
 }
@@ -219,7 +220,7 @@ TEST_F(LevellingTest, AnOwnOverAllocationKeepsTheLevellingSoFar) {
 
 // Insertion sorts are capped at 99,999 comparisons: 447 tasks that arrive in order take
 // 99,681, 448 take 100,128.
-TEST_F(LevellingTest, ThreeHundredAndFortySevenTasksInOrderSortAndMoreDoNot) {
+TEST_F(LevellingTest, FourHundredAndFortySevenTasksInOrderSortAndMoreDoNot) {
     for (int tasks : {447, 448}) {
         ScheduleNetwork network = Network({200, 200, 48});
         network.TaskCounts[3] = static_cast<int16_t>(tasks - 400);
@@ -227,8 +228,8 @@ TEST_F(LevellingTest, ThreeHundredAndFortySevenTasksInOrderSortAndMoreDoNot) {
         host.problems.clear();
         int i = 0;
         network.ForEachTask([&](int32_t record) {
-            Plan(network, ScheduleNetwork::SubprojectOf(record), record % 200 == 0 ? 200 : record % 200,
-                 kMon, 0, 1);
+            Plan(network, ScheduleNetwork::SubprojectOf(record),
+                 record % 200 == 0 ? 200 : record % 200, kMon, 0, 1);
             std::string name = Number(i++);
             host.resources[record].NResources = 1;
             host.resources[record].UsageFactor[1] = 1;

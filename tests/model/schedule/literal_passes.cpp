@@ -1,9 +1,12 @@
 #include "tests/model/schedule/literal_passes.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/schedule/alap_pass.h"
+#include "model/schedule/critical_path.h"
+#include "model/schedule/task_dates.h"
 
 namespace kv::test {
 
@@ -24,7 +27,156 @@ bool Names(const ScheduleNetwork& network, int32_t q, int32_t r, int slots) {
     return false;
 }
 
+// One visit of a task: removes the values that name no task up to the first predecessor
+// that is not settled yet. True when the task is ready.
+bool VisitPredecessors(ScheduleNetwork& network, int32_t s, int32_t record, int slots,
+                       std::vector<std::string>& log) {
+    PredecessorRecord& links = network.Links[record];
+    bool loggedThisVisit = false;
+    int m = 1;
+    while (m <= slots) {
+        int16_t value = links.words[m];
+        if (value == 0) {
+            ++m;
+            continue;
+        }
+        PredecessorLink link = network.Decode(s, value);
+        if (link.record != 0) {
+            if (Mark(network, link.record) == 0) {
+                return false;
+            }
+            ++m;
+            continue;
+        }
+        if (!loggedThisVisit) {
+            log.push_back(RemovalLogLine(network.Tasks[record].Description,
+                                         network.SubprojectName(link.subproject)));
+            loggedThisVisit = true;
+        }
+        RemovePredecessorSlot(links, m);
+        if (m >= kPredecessorSlots) {
+            ++m;
+        }
+    }
+    return true;
+}
+
+bool EndsLater(const TaskRecord& task, double end, int16_t endUnit) {
+    return task.End > end || (task.End == end && task.EndUnit > endUnit);
+}
+
+bool EndsAt(const TaskRecord& task, double end, int16_t endUnit) {
+    return task.End == end && task.EndUnit == endUnit;
+}
+
 }  // namespace
+
+ScheduleRunResult LiteralScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
+                                                const PassSettings& settings) {
+    ScheduleRunResult run;
+    int32_t total = PrepareScheduleRun(network, state);
+    int slots = PredecessorSlotsRead(settings.LevellingEnabled);
+    std::vector<ScheduleOrderEntry> computedOrder;
+    int32_t previous = 0;
+    while (true) {
+        for (int32_t k = 1; k <= total; ++k) {
+            ScheduleOrderEntry entry = state.ScheduleOrder[k];
+            int32_t record = (entry.Subproject - 1) * 200 + entry.Task;
+            if (Mark(network, record) == -1) {
+                continue;
+            }
+            const auto& words = network.Links[record].words;
+            bool hasPredecessors = std::any_of(words.begin() + 1, words.begin() + 1 + slots,
+                                               [](int16_t value) { return value != 0; });
+            if (hasPredecessors &&
+                !VisitPredecessors(network, entry.Subproject, record, slots, run.RemovalLog)) {
+                continue;
+            }
+            ComputeTaskDates(network, record, hasPredecessors ? 0 : -1, settings);
+            Mark(network, record) = -1;
+            computedOrder.push_back(entry);
+        }
+        int32_t computed = static_cast<int32_t>(computedOrder.size());
+        if (computed == total) {
+            run.Result = FinishScheduleRun(network, state, settings, computedOrder);
+            return run;
+        }
+        if (previous >= computed) {
+            return run;
+        }
+        previous = computed;
+    }
+}
+
+void LiteralMarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
+    int slots = PredecessorSlotsRead(settings.LevellingEnabled);
+    int16_t all = settings.CriticalPath == CriticalPathOption::AllCritical ? -1 : 0;
+    double latest = 0;
+    int16_t latestUnit = 0;
+    int32_t latestRecord = 0;
+    network.ForEachTask([&](int32_t record) {
+        TaskRecord& task = network.Tasks[record];
+        task.Critical = all;
+        if (EndsLater(task, latest, latestUnit)) {
+            latest = task.End;
+            latestUnit = task.EndUnit;
+            latestRecord = record;
+        }
+    });
+    if ((settings.CriticalPath != CriticalPathOption::Normal &&
+         settings.CriticalPath != CriticalPathOption::Important) ||
+        network.TotalTasks() == 0) {
+        return;
+    }
+    std::vector<int32_t> heads;
+    if (latestRecord != 0) {
+        heads.push_back(latestRecord);
+    }
+    network.ForEachTask([&](int32_t record) {
+        if (record != latestRecord && heads.size() < kMaxChainHeads &&
+            EndsAt(network.Tasks[record], latest, latestUnit)) {
+            heads.push_back(record);
+        }
+    });
+    if (heads.empty()) {
+        return;
+    }
+    size_t j = 0;
+    int32_t current = heads[0];
+    int32_t steps = 0;
+    while (true) {
+        network.Tasks[current].Critical = -1;
+        int32_t s = ScheduleNetwork::SubprojectOf(current);
+        const PredecessorRecord& links = network.Links[current];
+        double best = 0;
+        int16_t bestUnit = 0;
+        int32_t bestRecord = 0;
+        for (int m = 1; m <= slots; ++m) {
+            int32_t p = links.words[m] > 0 ? network.Decode(s, links.words[m]).record : 0;
+            if (p != 0 && EndsLater(network.Tasks[p], best, bestUnit)) {
+                best = network.Tasks[p].End;
+                bestUnit = network.Tasks[p].EndUnit;
+                bestRecord = p;
+            }
+        }
+        if (bestRecord == 0 || ++steps > network.TotalTasks()) {
+            if (j + 1 >= heads.size()) {
+                return;
+            }
+            current = heads[++j];
+            steps = 0;
+            continue;
+        }
+        for (int m = 1; m <= slots; ++m) {
+            int32_t p = links.words[m] > 0 ? network.Decode(s, links.words[m]).record : 0;
+            if (p != 0 && p != bestRecord && heads.size() < kMaxChainHeads &&
+                EndsAt(network.Tasks[p], best, bestUnit)) {
+                heads.push_back(p);
+            }
+        }
+        current = bestRecord;
+    }
+}
 
 int16_t LiteralScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
                                  const PassSettings& settings) {

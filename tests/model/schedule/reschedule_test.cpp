@@ -2,20 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/please_wait.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "forms/f_announce.h"
 #include "forms/f_main1.h"
-#include "model/calendar/calendar_state.h"
 #include "model/calendar/working_time.h"
 #include "model/schedule/removal_log.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/schedule_backup.h"
-#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/test_program.h"
 
@@ -28,11 +25,8 @@ const double kMonday = DayNumberFromDate(2024, 3, 11);
 class RescheduleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(files.Open(program.Folder()));
-        Shared().ProgramFolder = program.Folder();
         Shared().ReferenceDate = kMonday;
         Shared().ProjectStartDate = kMonday;
-        InstallPleaseWaitBox();
         BuildWorkUnitTable(kMonday - 7);
     }
 
@@ -64,7 +58,9 @@ class RescheduleTest : public ::testing::Test {
         }
         Work().all.predecessors.Write(SlotRecordNumber(s, t), links);
     }
-    TaskRecord TaskAt(int16_t s, int16_t t) { return Work().all.tasks.Read(SlotRecordNumber(s, t)); }
+    TaskRecord TaskAt(int16_t s, int16_t t) {
+        return Work().all.tasks.Read(SlotRecordNumber(s, t));
+    }
     PredecessorRecord LinksOf(int16_t s, int16_t t) {
         return Work().all.predecessors.Read(SlotRecordNumber(s, t));
     }
@@ -72,14 +68,8 @@ class RescheduleTest : public ::testing::Test {
     QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
 
     TestProgram program;
-    CalendarState calendar;
-    CalendarStateScope calendarScope{calendar};
-    TaskStoreState store;
-    TaskStoreScope storeScope{store};
     ScheduleState schedule;
     ScheduleStateScope scheduleScope{schedule};
-    WorkFiles files;
-    WorkFilesScope filesScope{files};
 };
 
 TEST_F(RescheduleTest, APlainRunWritesTheDatesIntoTheWorkFiles) {

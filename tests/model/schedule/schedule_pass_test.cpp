@@ -155,7 +155,7 @@ TEST_F(SchedulePassTest, TheCycleTestMarksWhatDoesNotDependOnACycle) {
     Links(network, 1, 2, {3});
     Links(network, 1, 3, {2});
     Links(network, 1, 4, {1, 201});
-    Links(network, 2, 1, {202});  // waits on the cycle through an interlock
+    Links(network, 2, 1, {202});                         // waits on the cycle through an interlock
     network.Links[Rec(1, 1)].words[kLevellingSlot] = 2;  // the levelling slot is not read
     EXPECT_EQ(HasNoDependencyCycle(network), 0);
     std::vector<int16_t> marks;

@@ -1,5 +1,7 @@
 #include "model/schedule/task_dates.h"
 
+#include <cmath>
+
 #include "model/calendar/calendar_model.h"
 #include "tests/model/schedule/schedule_fixture.h"
 
@@ -156,8 +158,8 @@ TEST_F(TaskDatesTest, ATaskIsLateWhenItsProgressPointLiesBeforeTheReferenceDay) 
         int16_t late;
     };
     // The task runs Monday to Wednesday; 50 % complete reaches Tuesday.
-    for (Row row : {Row{50, kWed, -1}, Row{50, kTue, 0}, Row{100, kNextMon, 0},
-                    Row{0, kTue, -1}, Row{0, kMon, 0}, Row{99, kNextMon, -1}}) {
+    for (Row row : {Row{50, kWed, -1}, Row{50, kTue, 0}, Row{100, kNextMon, 0}, Row{0, kTue, -1},
+                    Row{0, kMon, 0}, Row{99, kNextMon, -1}}) {
         ScheduleNetwork network = Network({1});
         Plan(network, 1, 1, kMon, 0, 3);
         network.PercentComplete[1] = row.percent;
@@ -184,6 +186,21 @@ TEST_F(TaskDatesTest, ATaskTheCalendarCannotPlaceKeepsItsRecord) {
     TaskRecord before = network.Tasks[1];
     ComputeTaskDates(network, 1, -1, settings);
     EXPECT_EQ(network.Tasks[1], before);
+}
+
+TEST_F(TaskDatesTest, ATaskWithADamagedDateKeepsItsRecord) {
+    for (double start : {std::nan(""), 1e300, -1e12}) {
+        ScheduleNetwork network = Network({2});
+        Plan(network, 1, 1, start, 0, 1);
+        TaskRecord before = network.Tasks[1];
+        ComputeTaskDates(network, 1, -1, settings);
+        EXPECT_EQ(network.Tasks[1].End, before.End) << start;
+        // A successor is never placed on a damaged date.
+        network.Tasks[1].End = start;
+        Links(network, 1, 2, {1});
+        ComputeTaskDates(network, 2, 0, settings);
+        EXPECT_EQ(network.Tasks[2].Start, kMon) << start;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+#include "files/project_file_reader.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/subproject_order.h"
+#include "base/cp1252.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/text_file.h"
+#include "files/counted_resources.h"
+#include "files/file_in_use_mark.h"
+#include "files/files_state.h"
+#include "files/project_file_parser.h"
+#include "files/resource_list_file.h"
+#include "model/calendar/default_time_unit.h"
+#include "model/calendar/working_time.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+namespace {
+
+// Corrections listed in the notice after a read; the rest are counted.
+constexpr size_t kListedCorrections = 12;
+
+bool DeclinedInUseFile(std::string_view content) {
+    std::string_view firstLine = content.substr(0, content.find('\n'));
+    if (ToLowerAscii(firstLine).find("file_in_use") == std::string::npos) {
+        return false;
+    }
+    int16_t answer = ShowMessage(
+        "This File Is Already Being Edited By Another User.\r\n"
+        "Multiple User Edits May Conflict or Be Lost.\r\n\r\n"
+        "Do You Wish To Open File Anyway?",
+        3, "Warning");
+    return answer != 6;
+}
+
+// The current set holds one subproject of the file; its slot is offset + k.
+void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, int16_t offset) {
+    SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    shared.ProjectStartDate = subproject.Start;
+    shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
+    for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
+        const ProjectFileTask& task = subproject.Tasks[i - 1];
+        const int32_t record = static_cast<int32_t>(i);
+        work.current.tasks.Write(record, task.Task);
+        PredecessorRecord predecessors = task.Predecessors;
+        // Interlocks keep pointing at the same tasks in their new slots.
+        for (size_t k = 1; k <= 5; ++k) {
+            if (offset > 0 && predecessors.words[k] > kSlotRecords) {
+                predecessors.words[k] =
+                    static_cast<int16_t>(predecessors.words[k] + offset * kSlotRecords);
+            }
+        }
+        work.current.predecessors.Write(record, predecessors);
+        work.current.notes.Write(record, NoteRecord{task.Note});
+        work.current.resources.WriteBytes(record, ResourceRecordBytes(task.Resources));
+    }
+    shared.LabelRowCount = static_cast<int16_t>(subproject.Labels.size());
+    for (size_t j = 1; j <= subproject.Labels.size(); ++j) {
+        work.current.labels.Write(static_cast<int32_t>(j), subproject.Labels[j - 1]);
+    }
+    StoreSubproject(slot);
+}
+
+void CommitProject(const ProjectFileReading& reading, int16_t offset) {
+    SharedState& shared = Shared();
+    const ProjectFileContent& content = reading.content;
+    const auto n = static_cast<int16_t>(content.Subprojects.size());
+
+    for (int16_t s = static_cast<int16_t>(offset + 1); s <= shared.MaxSubprojects; ++s) {
+        shared.SubprojectListPosition[static_cast<size_t>(s)] = s;
+    }
+    if (content.HasUnitLines) {
+        SelectDefaultTimeUnit(content.DaysUnit ? !*content.DaysUnit : DefaultTimeUnitIsHours());
+    }
+    shared.SubprojectCount = static_cast<int16_t>(offset + n);
+    for (size_t i = 1; i <= content.Header.size(); ++i) {
+        shared.SubprojectTable[static_cast<size_t>(offset) + i] = content.Header[i - 1];
+    }
+    for (int16_t k = 1; k <= n; ++k) {
+        const ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
+        const auto slot = static_cast<size_t>(offset + k);
+        StoreFileSubproject(subproject, static_cast<int16_t>(slot), offset);
+        shared.SummaryRecords[slot] = subproject.Summary;
+        shared.SubprojectListPosition[slot] =
+            static_cast<int16_t>(subproject.ListPosition + offset);
+    }
+}
+
+void FinishReading(const std::filesystem::path& path, const ProjectFileReading& reading,
+                   int16_t offset) {
+    SharedState& shared = Shared();
+    FilesState& files = Files();
+    const double today = Platform().clock->Today();
+    if (shared.ProjectStartDate < DayNumberFromDate(2080, 1, 1)) {
+        shared.ProjectStartDate = std::min(today, reading.earliestTaskStart);
+    }
+    shared.WorkUnitTableBase = shared.ProjectStartDate;
+    BuildWorkUnitTable(shared.ProjectStartDate);
+
+    const std::filesystem::path resourceList(shared.ProjectFile.Folder + shared.ProjectFile.Name +
+                                             ".rsc");
+    LoadResourceList(resourceList, offset > 0 ? -1 : 0);
+    if (shared.ResourceCount == 0) {
+        LoadResourceList(resourceList, 0);
+    }
+
+    shared.CurrentSubproject = 1;
+    LoadSubproject(1);
+    files.services.AlignTasksToWorkingDays();
+    shared.CurrentSubproject = 1;
+    LoadSubproject(1);
+    shared.CurrentTask = 1;
+    int16_t disabled = 0;
+    files.services.UpdateCommandStates(disabled);
+
+    Schedule().ScheduleOrder[1] = {};
+    (void)Reschedule();
+    LoadSubproject(1);
+
+    shared.SelectedRow = 0;
+    shared.SelectedColumn = 0;
+    files.services.NormalizeCellPositions();
+    files.services.SyncTaskItemsWithProjectLists();
+    files.services.ApplyResourceRatesToAllTasks();
+    files.services.ShowTaskDetails(shared.CurrentTask);
+    files.services.RefreshSubprojectMenus();
+
+    shared.ViewStartDate = shared.ProjectStartDate;
+    BuildSubprojectOrderIndex();
+    if (files.IndicateFileInUse == -1) {
+        // The marker only informs other users; a file that cannot take it stays open.
+        (void)SetFileInUseMark(path, -1);
+    }
+}
+
+void ReportCorrections(const std::filesystem::path& path,
+                       const std::vector<std::string>& corrections) {
+    if (corrections.empty()) {
+        return;
+    }
+    std::string prompt = "Some values of " + Cp1252FromUtf8(path.string()) +
+                         " were out of range and have been corrected:";
+    for (size_t i = 0; i < corrections.size() && i < kListedCorrections; ++i) {
+        prompt += "\r\n" + corrections[i];
+    }
+    if (corrections.size() > kListedCorrections) {
+        prompt +=
+            "\r\n... and " + std::to_string(corrections.size() - kListedCorrections) + " more.";
+    }
+    ShowMessage(prompt, 0, "Notice");
+}
+
+void WarnAboutAlapTasks() {
+    ShowMessage(
+        "This project contains one or more tasks marked As Late As Possible (ALAP)\r\n"
+        " Resource Leveling is also enabled.\r\n"
+        " \r\n"
+        " These two features are contradictory. It is recommended that you either;\r\n"
+        " \r\n"
+        " a.) In the Planning View shut off Resource Leveling using the Menu entries for "
+        "Options and Overall\r\n"
+        " \r\n"
+        " or\r\n"
+        " \r\n"
+        " b.) Set all tasks to ASAP using the menu entries for Options and Overall and Select "
+        "ASAP/ALAP\r\n"
+        "     and then selecting 'Set All Tasks to ASAP' and click the Execute button.\r\n"
+        " ",
+        0, "Warning");
+}
+
+}  // namespace
+
+Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
+    SharedState& shared = Shared();
+    FilesState& files = Files();
+    files.OpenAborted = 0;
+    Result<std::string> content = ReadWholeFile(path);
+    if (!content) {
+        return Error{"The project file " + Cp1252FromUtf8(path.string()) + " cannot be opened."};
+    }
+    if (files.IndicateFileInUse == -1 && DeclinedInUseFile(*content)) {
+        files.OpenAborted = -1;
+        return Status::Ok();
+    }
+
+    ProjectFileLimits limits;
+    limits.offset = offset;
+    limits.maxSubprojects = shared.MaxSubprojects;
+    limits.maxTasks = shared.MaxTasks;
+    limits.maxRows = shared.MaxRows;
+    limits.maxColumns = shared.MaxColumns;
+    limits.maxOutlineLevels = shared.MaxOutlineLevels;
+    limits.dateFormat = Platform().dateFormat;
+    Result<ProjectFileReading> reading = ParseProjectFile(*content, limits);
+    if (!reading) {
+        return Error{"The project file " + Cp1252FromUtf8(path.string()) + " cannot be read.\r\n" +
+                     reading.error()};
+    }
+
+    CommitProject(*reading, offset);
+    FinishReading(path, *reading, offset);
+    ReportCorrections(path, reading->corrections);
+    if (reading->alapSeen && Schedule().LevellingEnabled == -1) {
+        WarnAboutAlapTasks();
+    }
+    return Status::Ok();
+}
+
+}  // namespace kv

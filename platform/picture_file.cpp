@@ -1,0 +1,87 @@
+#include "platform/picture_file.h"
+
+#include <cmath>
+
+#include "base/atomic_write.h"
+#include "base/packed.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+namespace {
+
+// Beyond this a side is no page picture but a mistake, and would exhaust the memory.
+constexpr int kLargestSide = 32767;
+constexpr int kHeaderBytes = 54;
+
+}  // namespace
+
+Result<PixelSize> PicturePixelSize(const Canvas& canvas) {
+    const double width = std::round(canvas.DeviceWidth() / canvas.TwipsPerPixel());
+    const double height = std::round(canvas.DeviceHeight() / canvas.TwipsPerPixel());
+    if (!(width >= 1 && height >= 1)) {
+        return Error{"The picture has no pixels to save."};
+    }
+    if (width > kLargestSide || height > kLargestSide) {
+        return Error{"The picture is too large to save."};
+    }
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::string EncodeBitmap(int width, int height, const std::vector<Color>& pixels) {
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const auto imageBytes = static_cast<uint32_t>(rowBytes) * static_cast<uint32_t>(height);
+    const auto fileBytes = static_cast<int32_t>(kHeaderBytes + imageBytes);
+    PackedWriter out;
+    out.Text("BM", 2);
+    out.Int32(fileBytes);
+    out.Int32(0);
+    out.Int32(kHeaderBytes);
+    out.Int32(40);  // the size of the information header
+    out.Int32(width);
+    out.Int32(height);  // rows bottom-up
+    out.Int16(1);       // planes
+    out.Int16(24);      // bits a pixel
+    out.Int32(0);       // no compression
+    out.Int32(static_cast<int32_t>(imageBytes));
+    out.Int32(3780);  // 96 dots an inch
+    out.Int32(3780);
+    out.Int32(0);
+    out.Int32(0);
+    std::string content = out.Take();
+    content.reserve(kHeaderBytes + imageBytes);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const auto rgb = static_cast<uint32_t>(pixels[static_cast<size_t>(y) * width + x]);
+            content.push_back(static_cast<char>((rgb >> 16) & 0xFF));
+            content.push_back(static_cast<char>((rgb >> 8) & 0xFF));
+            content.push_back(static_cast<char>(rgb & 0xFF));
+        }
+        content.append(static_cast<size_t>(rowBytes - width * 3), '\0');
+    }
+    return content;
+}
+
+Status PointPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::path& file) {
+    Result<PixelSize> size = PicturePixelSize(canvas);
+    if (!size) {
+        return Error{size.error()};
+    }
+    const double step = canvas.TwipsPerPixel();
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<size_t>(size->width) * size->height);
+    for (int y = 0; y < size->height; ++y) {
+        for (int x = 0; x < size->width; ++x) {
+            const Color color = canvas.PointAtDevice((x + 0.5) * step, (y + 0.5) * step);
+            pixels.push_back(DrawnRgb(color == -1 ? canvas.BackColor() : color));
+        }
+    }
+    return WriteFileAtomically(file, EncodeBitmap(size->width, size->height, pixels));
+}
+
+Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) {
+    return Platform().pictures->SavePicture(canvas, file);
+}
+
+}  // namespace kv

@@ -1,0 +1,220 @@
+#include "files/project_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "base/atomic_write.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/text_file.h"
+#include "files/file_in_use_mark.h"
+#include "files/project_file_writer.h"
+#include "files/resource_list_file.h"
+#include "model/calendar/default_time_unit.h"
+#include "model/schedule/reschedule.h"
+#include "model/tasks/subproject_slots.h"
+#include "tests/files/open_project_test.h"
+
+namespace kv::test {
+namespace {
+
+std::filesystem::path Fixture(const std::string& name) {
+    return std::string(KV_FIXTURE_DIR) + "/project/" + name;
+}
+
+class ReadProjectFileTest : public OpenProjectTest {
+  protected:
+    // Three subprojects with links inside and across them, listed 2, 3, 1, scheduled so
+    // that reading them back schedules to the same dates.
+    void MakeScheduledProject() {
+        TaskSpec survey = Task("Survey", 0, 0);
+        survey.note = "Bring the plans\r\nand the key";
+        survey.resources = 2;
+        TaskSpec build = Task("Build", 1, 1);
+        build.predecessors = {1, 0, 0, 0, 0};
+        build.days = 3;
+        TaskSpec fence = Task("Fence", 0, 0);
+        fence.predecessors = {202, 0, 0, 0, 0};  // task 2 of subproject 1
+        TaskSpec paint = Task("Paint", 0, 2);
+        paint.predecessors = {202, 401, 1, 0, 0};
+        MakeProject("Plan", {{"House", {survey, build}, {"Groundwork", "Walls"}},
+                             {"Garden", {fence}, {"Outside"}},
+                             {"Finish", {Task("Clean"), paint}, {"Last"}}});
+        Shared().SubprojectListPosition[1] = 3;
+        Shared().SubprojectListPosition[2] = 1;
+        Shared().SubprojectListPosition[3] = 2;
+        Shared().SummaryRecords[2].Important = -1;
+        Shared().SummaryRecords[1].FieldLabel1 = FixedText("Owner", 50);
+        Shared().SummaryRecords[1].FieldValue1 = FixedText("Smith", 50);
+        Shared().ResourceCount = 1;
+        Shared().ProjectResources[1] = {2, FixedText("Crew 1", 30), {21, 50}, 0};
+        StoreSubproject(1);
+        (void)Reschedule();
+        LoadSubproject(1);
+    }
+};
+
+TEST_F(ReadProjectFileTest, WrittenProjectReadsBackByteForByte) {
+    MakeScheduledProject();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const std::string written = ProjectRecords();
+    const FilePathParts file = Shared().ProjectFile;
+
+    MakeProject("Other", {{"Only", {Task("Alone")}, {"Row"}}});
+    Shared().ProjectFile = file;
+    Shared().ProjectChanged = -1;
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+
+    EXPECT_EQ(ProjectRecords(), written);
+    EXPECT_EQ(Shared().CurrentSubproject, 1);
+    EXPECT_EQ(Shared().CurrentTask, 1);
+    EXPECT_EQ(Shared().TaskCount, 2);
+    EXPECT_EQ(Shared().SubprojectAtPosition[1], 2);
+    EXPECT_EQ(Shared().SubprojectAtPosition[3], 1);
+    EXPECT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(Shared().ViewStartDate, Shared().ProjectStartDate);
+    EXPECT_EQ(Shared().ProjectName, "Other");
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("Survey", 75));
+}
+
+TEST_F(ReadProjectFileTest, ImportAppendsTheFileAfterTheOpenSubprojects) {
+    MakeScheduledProject();
+    for (size_t s = 1; s <= 3; ++s) {
+        Shared().SubprojectSaveFlags[s] = s == 2 ? 0 : -1;
+    }
+    ASSERT_TRUE(WriteProjectFile(Folder() / "part.prm").ok());
+    MakeScheduledProject();
+
+    ASSERT_TRUE(ReadProjectFile(Folder() / "part.prm", 3).ok());
+    EXPECT_EQ(Shared().SubprojectCount, 5);
+    EXPECT_EQ(Shared().SubprojectTable[4].Name, FixedText("House", 20));
+    EXPECT_EQ(Shared().SubprojectTable[5].Name, FixedText("Finish", 20));
+    // The interlock into subproject 1, file subproject 1, follows it to slot 4; the one into
+    // subproject 2, which was left out of the file, is gone.
+    const PredecessorRecord paint = work_.all.predecessors.Read(SlotRecordNumber(5, 2));
+    EXPECT_EQ(paint.words[1], 802);
+    EXPECT_EQ(paint.words[2], 0);
+    EXPECT_EQ(paint.words[3], 1);
+    // Positions 3 and 2 of the two written subprojects come after the three open ones.
+    EXPECT_EQ(Shared().SubprojectListPosition[4], 5);
+    EXPECT_EQ(Shared().SubprojectListPosition[5], 4);
+    EXPECT_EQ(Shared().SubprojectTable[1].Name, FixedText("House", 20));
+    EXPECT_EQ(Shared().SubprojectListPosition[1], 3);
+}
+
+TEST_F(ReadProjectFileTest, DamagedFileLeavesTheOpenProjectAsItWas) {
+    MakeScheduledProject();
+    const std::string before = Snapshot();
+    for (const char* name : {"truncated.prm", "too_many_tasks.prm", "too_many_subprojects.prm",
+                             "too_many_resources.prm", "missing_section.prm",
+                             "number_too_large.prm", "unreadable_date.prm"}) {
+        Status read = ReadProjectFile(Fixture(name), 0);
+        ASSERT_FALSE(read.ok()) << name;
+        EXPECT_NE(read.error().find(name), std::string::npos) << read.error();
+        EXPECT_NE(read.error().find("\r\nLine "), std::string::npos) << read.error();
+        EXPECT_EQ(Snapshot(), before) << name;
+    }
+    Status missing = ReadProjectFile(Folder() / "none.prm", 0);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ReadProjectFileTest, DecliningAFileMarkedInUseChangesNothing) {
+    MakeScheduledProject();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    files_.IndicateFileInUse = -1;
+    ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
+    const std::string before = Snapshot();
+    Boxes().QueueAnswer(2);
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_EQ(files_.OpenAborted, -1);
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].prompt,
+              "This File Is Already Being Edited By Another User.\r\n"
+              "Multiple User Edits May Conflict or Be Lost.\r\n\r\n"
+              "Do You Wish To Open File Anyway?");
+    EXPECT_EQ(Boxes().Shown()[0].title, "Warning");
+    EXPECT_EQ(Boxes().Shown()[0].style, 3);
+}
+
+TEST_F(ReadProjectFileTest, WithTheOptionOnTheReadFileIsMarkedInUse) {
+    MakeScheduledProject();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    files_.IndicateFileInUse = -1;
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_EQ(files_.OpenAborted, 0);
+    EXPECT_EQ(Shared().FileInUseMarkSet, -1);
+    EXPECT_NE(ReadTextLines(ProjectPath())->front().find("--FILE_IN_USE"), std::string::npos);
+}
+
+TEST_F(ReadProjectFileTest, WithTheOptionOffAMarkedFileOpensWithoutAQuestionAndStaysAsItIs) {
+    MakeScheduledProject();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    files_.IndicateFileInUse = -1;
+    ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
+    const std::string marked = *ReadWholeFile(ProjectPath());
+    files_.IndicateFileInUse = 0;
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_EQ(*ReadWholeFile(ProjectPath()), marked);
+}
+
+TEST_F(ReadProjectFileTest, CorrectedValuesAreListedInOneNotice) {
+    MakeScheduledProject();
+    Boxes().QueueAnswer(1);
+    ASSERT_TRUE(ReadProjectFile(Fixture("out_of_range_fields.prm"), 0).ok());
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    const ShownMessage& notice = Boxes().Shown()[0];
+    EXPECT_EQ(notice.title, "Notice");
+    EXPECT_NE(notice.prompt.find("were out of range and have been corrected:\r\n"
+                                 "Line 25: row 250 corrected to 199.\r\n"),
+              std::string::npos);
+    EXPECT_NE(notice.prompt.find("Line 79: cents 250 corrected to 99."), std::string::npos);
+}
+
+TEST_F(ReadProjectFileTest, ProjectStartIsTheEarliestOfTodayAndTheTasksUnlessItIsFarAhead) {
+    MakeScheduledProject();
+    ASSERT_TRUE(ReadProjectFile(Fixture("list_positions.prm"), 0).ok());
+    EXPECT_EQ(Shared().ProjectStartDate, Today());
+    EXPECT_EQ(Shared().WorkUnitTableBase, Today());
+
+    std::string text = *ReadWholeFile(Fixture("list_positions.prm"));
+    const std::string late = std::to_string(DayNumberFromDate(2080, 1, 1));
+    for (size_t at = text.find("Start    = 47000"); at != std::string::npos;
+         at = text.find("Start    = 47000", at)) {
+        text.replace(at + 11, 5, late);
+    }
+    ASSERT_TRUE(WriteFileAtomically(Folder() / "late.prm", text).ok());
+    ASSERT_TRUE(ReadProjectFile(Folder() / "late.prm", 0).ok());
+    EXPECT_EQ(Shared().ProjectStartDate, DayNumberFromDate(2080, 1, 1));
+}
+
+TEST_F(ReadProjectFileTest, AlapTasksUnderLevellingAreWarnedAbout) {
+    MakeScheduledProject();
+    TaskRecord task = work_.current.tasks.Read(1);
+    task.Asap = 0;
+    work_.current.tasks.Write(1, task);
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    schedule_.LevellingEnabled = -1;
+    Boxes().QueueAnswer(1);
+    Boxes().QueueAnswer(1);
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    ASSERT_FALSE(Boxes().Shown().empty());
+    EXPECT_EQ(Boxes().Shown().back().title, "Warning");
+    EXPECT_EQ(Boxes().Shown().back().prompt.substr(0, 73),
+              "This project contains one or more tasks marked As Late As Possible (ALAP)");
+}
+
+TEST_F(ReadProjectFileTest, UnitMarkerSetsTheDefaultTimeUnit) {
+    MakeScheduledProject();
+    SelectDefaultTimeUnit(true);
+    ASSERT_TRUE(ReadProjectFile(Fixture("list_positions.prm"), 0).ok());
+    EXPECT_FALSE(DefaultTimeUnitIsHours());
+    SelectDefaultTimeUnit(true);
+    Boxes().QueueAnswer(1);
+    ASSERT_TRUE(ReadProjectFile(Fixture("older_revision.prm"), 0).ok());
+    EXPECT_TRUE(DefaultTimeUnitIsHours());
+}
+
+}  // namespace
+}  // namespace kv::test
