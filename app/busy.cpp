@@ -27,6 +27,9 @@ void SetBusy() {
 
 bool IsBusy() {
     SharedState& state = Shared();
+    if (state.RunningOperations > 0) {
+        return true;
+    }
     if (state.BusyFlag == -1 && MonotonicMs() - state.BusyStartMs < kBusyExpiryMs) {
         return true;
     }
@@ -41,6 +44,14 @@ void ClearBusy() {
     if (main.IsLoaded() && main.MousePointer() != MousePointer::Arrow) {
         main.SetMousePointer(MousePointer::Arrow);
     }
+}
+
+RunningOperation::RunningOperation() {
+    ++Shared().RunningOperations;
+}
+
+RunningOperation::~RunningOperation() {
+    --Shared().RunningOperations;
 }
 
 }  // namespace kv

@@ -6,9 +6,20 @@
 namespace kv {
 
 void SetBusy();
-// True while the flag is set and less than five seconds old; an expired flag is cleared.
+// True while a long operation runs, or while the flag is set and less than five seconds
+// old; an expired flag is cleared.
 bool IsBusy();
 // Clears the flag and puts the main window's mouse pointer back to the arrow.
 void ClearBusy();
+
+// Marks a long operation that lets window events run: while it lives, IsBusy holds whatever
+// the age of the flag, so no change of project data starts under it.
+class RunningOperation {
+  public:
+    RunningOperation();
+    ~RunningOperation();
+    RunningOperation(const RunningOperation&) = delete;
+    RunningOperation& operator=(const RunningOperation&) = delete;
+};
 
 }  // namespace kv

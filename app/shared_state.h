@@ -147,6 +147,8 @@ struct SharedState {
     // clock after it was set.
     int16_t BusyFlag = 0;
     int64_t BusyStartMs = 0;
+    // Long operations running that let window events run; never expires.
+    int16_t RunningOperations = 0;
 
     // Shared variables that get their first values from the new project and the settings
     std::string ProjectName;

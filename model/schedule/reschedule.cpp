@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
@@ -86,6 +87,8 @@ int16_t ScheduleWithLeveling() {
         }
         result = run.Result;
     } else {
+        // Levelling lets window events run while it holds the project in memory.
+        RunningOperation running;
         BackupTasks();
         ScheduleNetwork network = LoadScheduleNetwork(PercentComplete::Read);
         WorkFileLevellingHost host;

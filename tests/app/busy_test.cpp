@@ -36,6 +36,18 @@ TEST_F(BusyTest, FlagSetAMinuteAgoHasExpired) {
     EXPECT_FALSE(IsBusy());
 }
 
+TEST_F(BusyTest, ARunningOperationHoldsPastTheExpiryAndTheClear) {
+    {
+        RunningOperation running;
+        SetBusy();
+        clock.AdvanceSeconds(60);
+        EXPECT_TRUE(IsBusy());
+        ClearBusy();
+        EXPECT_TRUE(IsBusy());
+    }
+    EXPECT_FALSE(IsBusy());
+}
+
 TEST_F(BusyTest, ClearedOrNeverSetFlagIsNotBusy) {
     EXPECT_FALSE(IsBusy());
     SetBusy();
