@@ -1,9 +1,29 @@
 #include <cstdio>
+#include <memory>
 
+#include "app/main_caption.h"
+#include "app/set_up_globals.h"
 #include "app/startup/program.h"
 #include "app/startup/program_folder.h"
+#include "forms/f_main1.h"
+#include "platform/qt/qt_window_system.h"
 
-int main() {
+namespace {
+
+// The program runs while one of its windows is shown.
+bool AnyWindowShown() {
+    for (const kv::Form* form : kv::Forms().LoadedForms()) {
+        if (form->Visible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The folder is checked before any window starts, so a refusal needs no display.
     kv::Result<std::filesystem::path> located = kv::LocateProgramFolder();
     if (!located) {
         std::fprintf(stderr, "kestrovan: %s\n", located.error().c_str());
@@ -14,14 +34,20 @@ int main() {
         std::fprintf(stderr, "kestrovan: %s\n", folder.error().c_str());
         return 1;
     }
-    kv::ProgramSetup setup;
-    setup.programFolder = folder->path;
-    kv::Result<std::unique_ptr<kv::Program>> program = kv::Program::Start(std::move(setup));
+    auto clock = std::make_unique<kv::SystemClock>();
+    auto windows = std::make_unique<kv::QtWindowSystem>(*clock, argc, argv);
+    kv::QtWindowSystem& windowSystem = *windows;
+    kv::Result<std::unique_ptr<kv::Program>> program =
+        kv::Program::Start({.programFolder = folder->path,
+                            .clock = std::move(clock),
+                            .windowSystem = std::move(windows)});
     if (!program) {
         std::fprintf(stderr, "kestrovan: %s\n", program.error().c_str());
         return 1;
     }
-    std::printf("Kestrovan program folder: %s%s\n", folder->path.c_str(),
-                folder->created ? " (created)" : "");
+    kv::SetUpGlobals();
+    kv::SetMainCaption();
+    kv::F_MAIN1().Show();
+    windowSystem.RunWhile(AnyWindowShown);
     return 0;
 }

@@ -89,7 +89,7 @@ class Control {
     Control* Container() const { return state_.container; }
     void SetContainer(Control* container);
 
-    // Twips, relative to the container.
+    // Relative to the container: twips, or the units of the scale of a picture box it lies in.
     int Left() const { return state_.left; }
     int Top() const { return state_.top; }
     int Width() const { return state_.width; }

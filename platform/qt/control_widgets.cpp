@@ -1,0 +1,428 @@
+#include "platform/qt/control_widgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "platform/buttons.h"
+#include "platform/frame.h"
+#include "platform/list_controls.h"
+#include "platform/look.h"
+#include "platform/qt/canvas_painter.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_text.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_controls.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kBorderPixels = 2;
+
+Qt::CheckState QtCheckState(CheckState state) {
+    switch (state) {
+        case CheckState::Checked:
+            return Qt::Checked;
+        case CheckState::Grayed:
+            return Qt::PartiallyChecked;
+        case CheckState::Unchecked:
+            break;
+    }
+    return Qt::Unchecked;
+}
+
+Qt::Alignment QtAlignment(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Alignment::Center:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void ShowTextBoxText(const TextBox& box, QWidget& widget) {
+    const QSignalBlocker blocker(widget);
+    const QString text = LinesToQString(box.Text());
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        if (edit->toPlainText() != text) {
+            edit->setPlainText(text);
+        }
+    }
+}
+
+void ShowTextBoxSelection(const TextBox& box, QWidget& widget) {
+    const QSignalBlocker blocker(widget);
+    const int start = FieldPosition(box.Text(), box.SelStart());
+    const int end = FieldPosition(box.Text(), box.SelStart() + box.SelLength());
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        const bool same = edit->hasSelectedText()
+                              ? edit->selectionStart() == start && edit->selectionEnd() == end
+                              : start == end && edit->cursorPosition() == start;
+        if (!same) {
+            edit->setCursorPosition(start);
+            if (end > start) {
+                edit->setSelection(start, end - start);
+            }
+        }
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        QTextCursor cursor = edit->textCursor();
+        if (cursor.selectionStart() != start || cursor.selectionEnd() != end) {
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            edit->setTextCursor(cursor);
+        }
+    }
+}
+
+void ShowListItems(const ListControl& list, QWidget& widget) {
+    const QSignalBlocker blocker(widget);
+    QStringList texts;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        texts << ToQString(list.List(i));
+    }
+    if (auto* box = qobject_cast<QListWidget*>(&widget)) {
+        box->clear();
+        box->addItems(texts);
+    } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        combo->clear();
+        combo->addItems(texts);
+    }
+}
+
+void ShowListIndex(const ListControl& list, QWidget& widget) {
+    const QSignalBlocker blocker(widget);
+    if (auto* box = qobject_cast<QListWidget*>(&widget)) {
+        if (box->currentRow() != list.ListIndex()) {
+            box->setCurrentRow(list.ListIndex());
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        if (combo->currentIndex() != list.ListIndex()) {
+            combo->setCurrentIndex(list.ListIndex());
+        }
+    }
+}
+
+void ShowComboText(const ComboBox& combo, QWidget& widget) {
+    auto* box = qobject_cast<QComboBox*>(&widget);
+    if (box == nullptr || !box->isEditable()) {
+        return;
+    }
+    const QSignalBlocker blocker(box);
+    const QString text = ToQString(combo.Text());
+    if (box->currentText() != text) {
+        box->setEditText(text);
+    }
+}
+
+void ShowScrollBar(const ScrollBar& bar, QWidget& widget) {
+    auto* scroll = qobject_cast<QScrollBar*>(&widget);
+    if (scroll == nullptr) {
+        return;
+    }
+    const QSignalBlocker blocker(scroll);
+    // A bar whose Min is the larger end runs the other way round.
+    const bool reversed = bar.Min() > bar.Max();
+    scroll->setInvertedAppearance(reversed);
+    scroll->setInvertedControls(reversed);
+    scroll->setRange(std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
+    scroll->setSingleStep(bar.SmallChange());
+    scroll->setPageStep(bar.LargeChange());
+    scroll->setValue(bar.Value());
+}
+
+void ShowStyle(const Style& style, ControlKind kind, QWidget& widget) {
+    widget.setFont(ToQFont(style.font));
+    QPalette palette = widget.palette();
+    const QColor fore = ToQColor(style.foreColor);
+    const QColor back = ToQColor(style.backColor);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, fore);
+    }
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(role, back);
+    }
+    widget.setPalette(palette);
+    switch (kind) {
+        case ControlKind::Label:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::Frame:
+            widget.setAutoFillBackground(true);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(PictureBox& box, const TextMetrics& metrics)
+    : box_(&box), metrics_(&metrics) {
+    ApplyBorder();
+}
+
+void CanvasWidget::ApplyBorder() {
+    if (box_ != nullptr && box_->HasBorder()) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(kBorderPixels);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    update();
+}
+
+void CanvasWidget::RepaintIfDrawn() {
+    if (box_ != nullptr && box_->DrawingVersion() != paintedVersion_) {
+        update();
+    }
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (box_ == nullptr) {
+        return;
+    }
+    paintedVersion_ = box_->DrawingVersion();
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.fillRect(inside, ToQColor(box_->BackColor()));
+    painter.translate(inside.topLeft());
+    PaintDrawing(painter, box_->Items(), box_->TwipsPerPixel(), *metrics_);
+}
+
+LineWidget::LineWidget(const Line& line) : line_(&line) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::SetEnds(QPointF from, QPointF to) {
+    from_ = from;
+    to_ = to;
+    update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    if (line_ == nullptr) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(
+        QPen(ToQColor(line_->BorderColor()), line_->BorderWidth(), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from_, to_);
+}
+
+QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
+    QWidget* widget = nullptr;
+    switch (control.Kind()) {
+        case ControlKind::Label:
+            widget = new QLabel;
+            static_cast<QLabel*>(widget)->setWordWrap(true);
+            break;
+        case ControlKind::TextBox:
+            if (static_cast<TextBox&>(control).MultiLine()) {
+                widget = new QPlainTextEdit;
+            } else {
+                widget = new QLineEdit;
+            }
+            break;
+        case ControlKind::CommandButton:
+            widget = new QPushButton;
+            static_cast<QPushButton*>(widget)->setAutoDefault(false);
+            break;
+        case ControlKind::CheckBox:
+            widget = new ControlledCheckBox;
+            static_cast<QCheckBox*>(widget)->setTristate(true);
+            break;
+        case ControlKind::OptionButton:
+            widget = new ControlledRadioButton;
+            static_cast<QRadioButton*>(widget)->setAutoExclusive(false);
+            break;
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox;
+            combo->setEditable(static_cast<ComboBox&>(control).Style() != ComboStyle::DropdownList);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            widget = combo;
+            break;
+        }
+        case ControlKind::ListBox:
+            widget = new QListWidget;
+            break;
+        case ControlKind::Frame:
+            widget = new QGroupBox;
+            break;
+        case ControlKind::PictureBox:
+            widget = new CanvasWidget(static_cast<PictureBox&>(control), metrics);
+            break;
+        case ControlKind::HScrollBar:
+        case ControlKind::VScrollBar: {
+            auto* bar = new QScrollBar(control.Kind() == ControlKind::HScrollBar ? Qt::Horizontal
+                                                                                 : Qt::Vertical);
+            // The value changes when the thumb is let go, not while it is dragged.
+            bar->setTracking(false);
+            widget = bar;
+            break;
+        }
+        case ControlKind::Line:
+            widget = new LineWidget(static_cast<Line&>(control));
+            break;
+        case ControlKind::Timer:
+        case ControlKind::Menu:
+            return nullptr;
+    }
+    widget->setFocusPolicy(control.Focusable() ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setMouseTracking(true);
+    return widget;
+}
+
+QWidget* KeyWidgetOf(QWidget& widget) {
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo != nullptr && combo->isEditable()) {
+        return combo->lineEdit();
+    }
+    return &widget;
+}
+
+void ShowText(const Control& control, QWidget& widget) {
+    widget.setToolTip(ToQString(control.ToolTipText()));
+    switch (control.Kind()) {
+        case ControlKind::Label:
+            static_cast<QLabel&>(widget).setText(
+                CaptionToPlainQString(static_cast<const Label&>(control).Caption()));
+            break;
+        case ControlKind::TextBox:
+            ShowTextBoxText(static_cast<const TextBox&>(control), widget);
+            ShowTextBoxSelection(static_cast<const TextBox&>(control), widget);
+            break;
+        case ControlKind::CommandButton:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            static_cast<QAbstractButton&>(widget).setText(
+                ToQString(static_cast<const CaptionedControl&>(control).Caption()));
+            break;
+        case ControlKind::Frame:
+            static_cast<QGroupBox&>(widget).setTitle(
+                ToQString(static_cast<const Frame&>(control).Caption()));
+            break;
+        case ControlKind::ComboBox:
+            ShowComboText(static_cast<const ComboBox&>(control), widget);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowValue(const Control& control, QWidget& widget) {
+    switch (control.Kind()) {
+        case ControlKind::TextBox:
+            ShowTextBoxSelection(static_cast<const TextBox&>(control), widget);
+            break;
+        case ControlKind::CheckBox: {
+            const QSignalBlocker blocker(widget);
+            static_cast<QCheckBox&>(widget).setCheckState(
+                QtCheckState(static_cast<const CheckBox&>(control).Value()));
+            break;
+        }
+        case ControlKind::OptionButton: {
+            const QSignalBlocker blocker(widget);
+            static_cast<QRadioButton&>(widget).setChecked(
+                static_cast<const OptionButton&>(control).Value());
+            break;
+        }
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+            ShowListIndex(static_cast<const ListControl&>(control), widget);
+            break;
+        case ControlKind::HScrollBar:
+        case ControlKind::VScrollBar:
+            ShowScrollBar(static_cast<const ScrollBar&>(control), widget);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowItems(const Control& control, QWidget& widget) {
+    if (control.Kind() != ControlKind::ListBox && control.Kind() != ControlKind::ComboBox) {
+        return;
+    }
+    ShowListItems(static_cast<const ListControl&>(control), widget);
+    ShowListIndex(static_cast<const ListControl&>(control), widget);
+    if (control.Kind() == ControlKind::ComboBox) {
+        ShowComboText(static_cast<const ComboBox&>(control), widget);
+    }
+}
+
+void ShowLook(const Control& control, QWidget& widget) {
+    if (control.MousePointer() == 0) {
+        widget.unsetCursor();
+    } else {
+        widget.setCursor(CursorShapeOf(control.MousePointer()));
+    }
+    if (const auto* styled = dynamic_cast<const Styled*>(&control)) {
+        ShowStyle(styled->CurrentStyle(), control.Kind(), widget);
+    }
+    switch (control.Kind()) {
+        case ControlKind::Label:
+            static_cast<QLabel&>(widget).setAlignment(
+                QtAlignment(static_cast<const Label&>(control).GetAlignment()));
+            break;
+        case ControlKind::PictureBox:
+            static_cast<CanvasWidget&>(widget).ApplyBorder();
+            break;
+        case ControlKind::Line:
+            widget.update();
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowAll(const Control& control, QWidget& widget) {
+    widget.setEnabled(control.Enabled());
+    ShowLook(control, widget);
+    ShowItems(control, widget);
+    ShowText(control, widget);
+    ShowValue(control, widget);
+}
+
+int FieldPosition(const std::string& text, int position) {
+    const int end = std::clamp(position, 0, static_cast<int>(text.size()));
+    int field = 0;
+    for (int i = 0; i < end; ++i) {
+        // The LF of a CR LF pair is one line break with its CR.
+        if (text[i] != '\n' || i == 0 || text[i - 1] != '\r') {
+            ++field;
+        }
+    }
+    return field;
+}
+
+int TextPosition(const std::string& text, int fieldPosition) {
+    int field = 0;
+    int i = 0;
+    const int size = static_cast<int>(text.size());
+    while (i < size && field < fieldPosition) {
+        i += (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n') ? 2 : 1;
+        ++field;
+    }
+    return i;
+}
+
+}  // namespace kv

@@ -1,0 +1,86 @@
+#pragma once
+// One Qt widget for each kind of control, and how a control's state is shown on it. The
+// backend places the widgets and wires the user's input back to the controls.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QRadioButton>
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/control.h"
+#include "platform/line_control.h"
+#include "platform/picture_box.h"
+#include "platform/text_metrics.h"
+
+namespace kv {
+
+// The surface of a picture box: its border and what is drawn on it.
+class CanvasWidget : public QFrame {
+  public:
+    CanvasWidget(PictureBox& box, const TextMetrics& metrics);
+    // The box is gone; the widget shows nothing more.
+    void Forget() { box_ = nullptr; }
+    void ApplyBorder();
+    // Paints again when something was drawn since the last painting.
+    void RepaintIfDrawn();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    PictureBox* box_;
+    const TextMetrics* metrics_;
+    uint64_t paintedVersion_ = 0;
+};
+
+// A line control, drawn on its container between two points of the widget.
+class LineWidget : public QWidget {
+  public:
+    explicit LineWidget(const Line& line);
+    void Forget() { line_ = nullptr; }
+    void SetEnds(QPointF from, QPointF to);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const Line* line_;
+    QPointF from_;
+    QPointF to_;
+};
+
+// Check and option buttons whose state only the control sets: a click is sent to the control,
+// whose value then shows.
+class ControlledCheckBox : public QCheckBox {
+  protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class ControlledRadioButton : public QRadioButton {
+  protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// The widget of a control; nullptr for a timer or a menu item, which have none.
+QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics);
+// The widget that takes the keys and the focus: the edit field of a combo box with one.
+QWidget* KeyWidgetOf(QWidget& widget);
+
+// Show one kind of change on the widget; Change::Geometry and Change::Visible are the
+// backend's, which knows the containers.
+void ShowText(const Control& control, QWidget& widget);
+void ShowValue(const Control& control, QWidget& widget);
+void ShowItems(const Control& control, QWidget& widget);
+void ShowLook(const Control& control, QWidget& widget);
+// Everything but the place.
+void ShowAll(const Control& control, QWidget& widget);
+
+// A caret between characters of a text box in the control's count (CR LF two characters)
+// and in the field's (one line break).
+int FieldPosition(const std::string& text, int position);
+int TextPosition(const std::string& text, int fieldPosition);
+
+}  // namespace kv

@@ -1,0 +1,581 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/line_control.h"
+#include "platform/menu.h"
+#include "platform/pending_events.h"
+#include "platform/picture_box.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_text.h"
+#include "platform/screen.h"
+#include "platform/text_metrics.h"
+
+namespace kv {
+
+namespace {
+
+int Rounded(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+QtBackend::QtBackend(const Screen& screen, const TextMetrics& metrics)
+    : twipsPerPixelX_(screen.TwipsPerPixelX()),
+      twipsPerPixelY_(screen.TwipsPerPixelY()),
+      metrics_(&metrics),
+      filter_(std::make_unique<InputFilter>(*this)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { FireTimers(); });
+}
+
+QtBackend::~QtBackend() {
+    timer_.stop();
+    for (auto& [form, view] : forms_) {
+        delete view->window.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FormWindow* QtBackend::WindowOf(const Form& form) const {
+    auto found = forms_.find(&form);
+    return found == forms_.end() ? nullptr : found->second->window.data();
+}
+
+QWidget* QtBackend::WidgetOf(const Control& control) const {
+    auto found = controls_.find(&control);
+    return found == controls_.end() ? nullptr : found->second->widget.data();
+}
+
+QAction* QtBackend::ActionOf(const MenuItem& item) const {
+    auto found = forms_.find(&item.Parent());
+    if (found == forms_.end()) {
+        return nullptr;
+    }
+    auto action = found->second->actions.find(&item);
+    return action == found->second->actions.end() ? nullptr : action->second;
+}
+
+// ---- windows ---------------------------------------------------------------------------
+
+QtBackend::FormView& QtBackend::BuildWindow(Form& form) {
+    auto view = std::make_unique<FormView>();
+    view->form = &form;
+    view->window = new FormWindow;
+    view->client = new QWidget;
+    view->client->setAutoFillBackground(true);
+    view->window->setCentralWidget(view->client);
+    FormView& built = *view;
+    forms_[&form] = std::move(view);
+
+    built.window->onCloseRequest = [this, &built] { return CloseRequested(built); };
+    built.window->onGeometryChanged = [this, &built] { TakeWindowGeometry(built); };
+    built.window->onStateChanged = [this, &built] { TakeWindowState(built); };
+
+    std::vector<ControlView*> views;
+    for (Control* control : form.Controls()) {
+        if (ControlView* added = AddControlView(built, *control); added != nullptr) {
+            views.push_back(added);
+        }
+    }
+    for (ControlView* control : views) {
+        PlaceControl(*control);
+    }
+    RebuildMenus(built);
+    built.window->setWindowTitle(ToQString(form.Caption()));
+    built.window->setEnabled(form.Enabled());
+    ShowFormLook(built);
+    ShowFormGeometry(built);
+    return built;
+}
+
+QtBackend::ControlView* QtBackend::AddControlView(FormView& form, Control& control) {
+    QWidget* widget = CreateControlWidget(control, *metrics_);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    auto view = std::make_unique<ControlView>();
+    view->control = &control;
+    view->form = &form;
+    view->widget = widget;
+    view->keyWidget = KeyWidgetOf(*widget);
+    widget->setParent(form.client);
+    ShowAll(control, *widget);
+    ControlView& added = *view;
+    controls_[&control] = std::move(view);
+    ConnectSignals(added);
+    WatchInput(added);
+    return &added;
+}
+
+void QtBackend::RebuildMenus(FormView& view) {
+    view.menuRebuildDue = false;
+    for (auto& [item, action] : view.actions) {
+        QObject::disconnect(action, nullptr, nullptr, nullptr);
+    }
+    view.actions.clear();
+    const bool hasMenus =
+        std::any_of(view.form->Controls().begin(), view.form->Controls().end(),
+                    [](const Control* control) { return control->Kind() == ControlKind::Menu; });
+    if (!hasMenus) {
+        if (view.window->menuWidget() != nullptr) {
+            view.window->setMenuBar(nullptr);
+        }
+        return;
+    }
+    auto* bar = new QMenuBar;
+    FillMenuBar(*bar, *view.form, view.actions);
+    view.window->setMenuBar(bar);
+    for (auto& [item, action] : view.actions) {
+        MenuItem* menuItem = item;
+        QAction* menuAction = action;
+        QObject::connect(action, &QAction::triggered, action, [this, menuItem, menuAction] {
+            menuItem->click();
+            // The item keeps the check mark its handler gave it, not the one Qt toggled.
+            if (Alive(menuItem)) {
+                ApplyMenuItem(*menuAction, *menuItem);
+            }
+            AfterInput(nullptr);
+        });
+    }
+}
+
+void QtBackend::ScheduleMenuRebuild(FormView& view) {
+    if (view.menuRebuildDue) {
+        return;
+    }
+    view.menuRebuildDue = true;
+    QTimer::singleShot(0, view.window.data(), [this, &view] {
+        if (view.menuRebuildDue) {
+            RebuildMenus(view);
+        }
+    });
+}
+
+void QtBackend::FormShown(Form& form) {
+    auto found = forms_.find(&form);
+    FormView& view = found != forms_.end() ? *found->second : BuildWindow(form);
+    ShowFormGeometry(view);
+    switch (form.GetWindowState()) {
+        case WindowState::Maximized:
+            view.window->showMaximized();
+            break;
+        case WindowState::Minimized:
+            view.window->showMinimized();
+            break;
+        case WindowState::Normal:
+            view.window->showNormal();
+            break;
+    }
+    view.window->raise();
+    view.window->activateWindow();
+    if (Control* active = form.ActiveControl(); active != nullptr) {
+        ControlChanged(*active, Change::Focus);
+    }
+}
+
+void QtBackend::FormHidden(Form& form) {
+    if (FormWindow* window = WindowOf(form); window != nullptr) {
+        window->hide();
+    }
+}
+
+void QtBackend::FormChanged(Form& form, Change change) {
+    auto found = forms_.find(&form);
+    if (found == forms_.end()) {
+        return;
+    }
+    FormView& view = *found->second;
+    switch (change) {
+        case Change::Text:
+            view.window->setWindowTitle(ToQString(form.Caption()));
+            break;
+        case Change::Geometry:
+            ShowFormGeometry(view);
+            break;
+        case Change::Enabled:
+            view.window->setEnabled(form.Enabled());
+            break;
+        case Change::Look:
+            ShowFormLook(view);
+            break;
+        default:
+            break;
+    }
+}
+
+void QtBackend::FormDestroyed(Form& form) {
+    auto found = forms_.find(&form);
+    if (found == forms_.end()) {
+        return;
+    }
+    // The form's controls went before it; only what is kept under their addresses is left.
+    const FormView* view = found->second.get();
+    std::erase_if(owners_, [&](const auto& entry) {
+        auto control = controls_.find(entry.second);
+        return control != controls_.end() && control->second->form == view;
+    });
+    std::erase_if(controls_, [&](const auto& entry) { return entry.second->form == view; });
+    delete found->second->window.data();
+    forms_.erase(found);
+}
+
+void QtBackend::ShowFormLook(FormView& view) {
+    const Form& form = *view.form;
+    QPalette palette = view.client->palette();
+    palette.setColor(QPalette::Window, ToQColor(form.BackColor()));
+    palette.setColor(QPalette::WindowText, ToQColor(form.ForeColor()));
+    view.client->setPalette(palette);
+    view.client->setFont(ToQFont(form.GetFont()));
+    if (form.MousePointer() == 0) {
+        view.window->unsetCursor();
+    } else {
+        view.window->setCursor(CursorShapeOf(form.MousePointer()));
+    }
+    Qt::WindowFlags flags = Qt::Window;
+    if (form.GetBorderStyle() == BorderStyle::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form.ControlBox()) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (form.MinButton()) {
+                flags |= Qt::WindowMinimizeButtonHint;
+            }
+            if (form.MaxButton()) {
+                flags |= Qt::WindowMaximizeButtonHint;
+            }
+        }
+    }
+    if (view.window->windowFlags() != flags) {
+        const bool shown = view.window->isVisible();
+        view.window->setWindowFlags(flags);
+        if (shown) {
+            view.window->show();
+        }
+    }
+}
+
+void QtBackend::ShowFormGeometry(FormView& view) {
+    const Form& form = *view.form;
+    FormWindow& window = *view.window;
+    const Qt::WindowStates wanted =
+        form.GetWindowState() == WindowState::Maximized   ? Qt::WindowMaximized
+        : form.GetWindowState() == WindowState::Minimized ? Qt::WindowMinimized
+                                                          : Qt::WindowNoState;
+    if (window.windowState() != wanted) {
+        window.setWindowState(wanted);
+    }
+    if (wanted != Qt::WindowNoState) {
+        return;
+    }
+    const QPoint place(Rounded(form.Left() / twipsPerPixelX_),
+                       Rounded(form.Top() / twipsPerPixelY_));
+    const int menuHeight = window.menuWidget() != nullptr && !view.actions.empty()
+                               ? window.menuWidget()->sizeHint().height()
+                               : 0;
+    const QSize size(std::max(1, Rounded(form.ScaleWidth() / twipsPerPixelX_)),
+                     std::max(1, Rounded(form.ScaleHeight() / twipsPerPixelY_) + menuHeight));
+    if (window.pos() != place) {
+        window.move(place);
+    }
+    const bool fixed = form.GetBorderStyle() == BorderStyle::FixedSingle ||
+                       form.GetBorderStyle() == BorderStyle::FixedDialog;
+    if (fixed) {
+        window.setFixedSize(size);
+    } else {
+        window.setMinimumSize(0, 0);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (window.size() != size) {
+            window.resize(size);
+        }
+    }
+}
+
+void QtBackend::TakeWindowGeometry(FormView& view) {
+    Form& form = *view.form;
+    FormWindow& window = *view.window;
+    if (!window.isVisible() || window.windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const int clientHeight =
+        window.centralWidget() != nullptr ? window.centralWidget()->height() : window.height();
+    const int left = Rounded(window.pos().x() * twipsPerPixelX_);
+    const int top = Rounded(window.pos().y() * twipsPerPixelY_);
+    const int width = Rounded(window.width() * twipsPerPixelX_) + form.Width() - form.ScaleWidth();
+    const int height = Rounded(clientHeight * twipsPerPixelY_) + form.Height() - form.ScaleHeight();
+    if (left != form.Left() || top != form.Top() || width != form.Width() ||
+        height != form.Height()) {
+        form.Move(left, top, width, height);
+    }
+}
+
+void QtBackend::TakeWindowState(FormView& view) {
+    const Qt::WindowStates state = view.window->windowState();
+    const WindowState taken = (state & Qt::WindowMinimized)   ? WindowState::Minimized
+                              : (state & Qt::WindowMaximized) ? WindowState::Maximized
+                                                              : WindowState::Normal;
+    if (taken != view.form->GetWindowState()) {
+        view.form->SetWindowState(taken);
+        AfterInput(nullptr);
+    }
+}
+
+bool QtBackend::CloseRequested(FormView& view) {
+    Form& form = *view.form;
+    form.close();
+    AfterInput(nullptr);
+    return !(form.IsLoaded() && form.Visible());
+}
+
+// ---- controls --------------------------------------------------------------------------
+
+void QtBackend::ControlCreated(Control& control) {
+    auto found = forms_.find(&control.Parent());
+    if (found == forms_.end()) {
+        return;
+    }
+    FormView& form = *found->second;
+    if (control.Kind() == ControlKind::Menu) {
+        ScheduleMenuRebuild(form);
+        return;
+    }
+    if (ControlView* view = AddControlView(form, control); view != nullptr) {
+        PlaceControl(*view);
+        view->widget->raise();
+    }
+}
+
+void QtBackend::ControlDestroyed(Control& control) {
+    if (control.Kind() == ControlKind::Menu) {
+        auto found = forms_.find(&control.Parent());
+        if (found == forms_.end()) {
+            return;
+        }
+        FormView& form = *found->second;
+        // The item is no MenuItem any more, only the Control it started as.
+        auto action =
+            std::find_if(form.actions.begin(), form.actions.end(), [&](const auto& entry) {
+                return static_cast<const Control*>(entry.first) == &control;
+            });
+        if (action != form.actions.end()) {
+            QObject::disconnect(action->second, nullptr, nullptr, nullptr);
+            action->second->setVisible(false);
+            form.actions.erase(action);
+        }
+        ScheduleMenuRebuild(form);
+        return;
+    }
+    auto found = controls_.find(&control);
+    if (found == controls_.end()) {
+        return;
+    }
+    ControlView& view = *found->second;
+    if (QWidget* widget = view.widget.data()) {
+        // Widgets of other controls inside it stay, on the window.
+        for (auto& [other, otherView] : controls_) {
+            if (otherView->widget != nullptr && otherView->widget->parentWidget() == widget) {
+                otherView->widget->setParent(view.form->client);
+            }
+        }
+        if (auto* canvas = dynamic_cast<CanvasWidget*>(widget)) {
+            canvas->Forget();
+        } else if (auto* line = dynamic_cast<LineWidget*>(widget)) {
+            line->Forget();
+        }
+        for (auto owner = owners_.begin(); owner != owners_.end();) {
+            owner = owner->second == &control ? owners_.erase(owner) : std::next(owner);
+        }
+        widget->removeEventFilter(filter_.get());
+        widget->disconnect();
+        widget->hide();
+        // The widget may be delivering the very event whose handler unloaded the control.
+        widget->deleteLater();
+    }
+    controls_.erase(found);
+}
+
+void QtBackend::ControlChanged(Control& control, Change change) {
+    if (control.Kind() == ControlKind::Menu) {
+        if (QAction* action = ActionOf(static_cast<MenuItem&>(control)); action != nullptr) {
+            if (change == Change::Text &&
+                action->isSeparator() != static_cast<MenuItem&>(control).IsSeparator()) {
+                ScheduleMenuRebuild(*forms_.find(&control.Parent())->second);
+            }
+            ApplyMenuItem(*action, static_cast<MenuItem&>(control));
+        }
+        return;
+    }
+    auto found = controls_.find(&control);
+    if (found == controls_.end() || found->second->widget == nullptr) {
+        return;
+    }
+    ControlView& view = *found->second;
+    QWidget& widget = *view.widget;
+    if (&control == taking_ && (change == Change::Text || change == Change::Value)) {
+        return;
+    }
+    switch (change) {
+        case Change::Geometry:
+            PlaceControl(view);
+            break;
+        case Change::Visible:
+            widget.setVisible(control.Visible());
+            break;
+        case Change::Enabled:
+            widget.setEnabled(control.Enabled());
+            break;
+        case Change::Text:
+            ShowText(control, widget);
+            break;
+        case Change::Value:
+            ShowValue(control, widget);
+            break;
+        case Change::Items:
+            ShowItems(control, widget);
+            break;
+        case Change::Look:
+            ShowLook(control, widget);
+            if (control.Kind() == ControlKind::PictureBox) {
+                PlaceChildren(control);
+            }
+            break;
+        case Change::Drawing:
+            widget.update();
+            if (control.Kind() == ControlKind::PictureBox) {
+                // A new scale moves what lies in the box.
+                PlaceChildren(control);
+            }
+            break;
+        case Change::Focus:
+            if (view.form->window->isVisible() && view.keyWidget != nullptr &&
+                !view.keyWidget->hasFocus()) {
+                view.keyWidget->setFocus(Qt::OtherFocusReason);
+            }
+            break;
+    }
+}
+
+QWidget* QtBackend::ParentWidgetOf(const Control& control, const FormView& view) const {
+    if (const Control* container = control.Container(); container != nullptr) {
+        if (QWidget* widget = WidgetOf(*container); widget != nullptr) {
+            return widget;
+        }
+    }
+    return view.client.data();
+}
+
+QPointF QtBackend::PixelsIn(const Control* container, double x, double y) const {
+    QPointF offset;
+    if (container != nullptr && container->Kind() == ControlKind::PictureBox) {
+        const auto& box = static_cast<const PictureBox&>(*container);
+        const double fx = box.ScaleWidth() != 0 ? box.DeviceWidth() / box.ScaleWidth() : 1.0;
+        const double fy = box.ScaleHeight() != 0 ? box.DeviceHeight() / box.ScaleHeight() : 1.0;
+        x = (x - box.ScaleLeft()) * fx;
+        y = (y - box.ScaleTop()) * fy;
+        if (const auto* canvas = dynamic_cast<const CanvasWidget*>(WidgetOf(*container))) {
+            offset = canvas->contentsRect().topLeft();
+        }
+    }
+    return QPointF(x / twipsPerPixelX_, y / twipsPerPixelY_) + offset;
+}
+
+double QtBackend::ContainerUnitsPerTwip(const Control& control, bool vertical) const {
+    const Control* container = control.Container();
+    if (container == nullptr || container->Kind() != ControlKind::PictureBox) {
+        return 1.0;
+    }
+    const auto& box = static_cast<const PictureBox&>(*container);
+    const double device = vertical ? box.DeviceHeight() : box.DeviceWidth();
+    const double scale = vertical ? box.ScaleHeight() : box.ScaleWidth();
+    return device != 0 ? std::abs(scale / device) : 1.0;
+}
+
+void QtBackend::PlaceControl(ControlView& view) {
+    const Control& control = *view.control;
+    QWidget& widget = *view.widget;
+    QWidget* parent = ParentWidgetOf(control, *view.form);
+    if (widget.parentWidget() != parent) {
+        widget.setParent(parent);
+    }
+    const Control* container = control.Container();
+    if (control.Kind() == ControlKind::Line) {
+        const auto& line = static_cast<const Line&>(control);
+        const QPointF from = PixelsIn(container, line.X1(), line.Y1());
+        const QPointF to = PixelsIn(container, line.X2(), line.Y2());
+        const int margin = line.BorderWidth();
+        const QRect box = QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin,
+                                                                                 margin, margin);
+        widget.setGeometry(box);
+        static_cast<LineWidget&>(widget).SetEnds(from - box.topLeft(), to - box.topLeft());
+        widget.lower();
+    } else {
+        const QPointF corner = PixelsIn(container, control.Left(), control.Top());
+        const QPointF opposite =
+            PixelsIn(container, control.Left() + control.Width(), control.Top() + control.Height());
+        const QRectF area = QRectF(corner, opposite).normalized();
+        widget.setGeometry(Rounded(area.left()), Rounded(area.top()), Rounded(area.width()),
+                           Rounded(area.height()));
+    }
+    widget.setVisible(control.Visible());
+    if (control.Kind() == ControlKind::PictureBox) {
+        PlaceChildren(control);
+    }
+}
+
+void QtBackend::PlaceChildren(const Control& container) {
+    for (auto& [control, view] : controls_) {
+        if (control->Container() == &container && view->widget != nullptr) {
+            PlaceControl(*view);
+        }
+    }
+}
+
+// ---- events and timers -----------------------------------------------------------------
+
+void QtBackend::ProcessEvents() {
+    RepaintCanvases();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtBackend::RunWhile(const std::function<bool()>& keepRunning) {
+    while (keepRunning()) {
+        RepaintCanvases();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Nothing runs a handler here, so the widgets let go of meanwhile can go now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void QtBackend::TimersChanged() {
+    if (events_ == nullptr) {
+        return;
+    }
+    const std::optional<int64_t> due = events_->NextDueMs();
+    if (!due) {
+        timer_.stop();
+        return;
+    }
+    const int64_t wait = std::max<int64_t>(0, *due - events_->GetClock().MonotonicMs());
+    timer_.start(static_cast<int>(std::min<int64_t>(wait, 65535)));
+}
+
+void QtBackend::FireTimers() {
+    if (events_ == nullptr) {
+        return;
+    }
+    events_->FireDueTimers();
+    TimersChanged();
+    RepaintCanvases();
+}
+
+}  // namespace kv

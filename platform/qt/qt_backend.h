@@ -1,0 +1,149 @@
+#pragma once
+// Shows the forms as real windows: a Qt window per shown form, a widget per control at its
+// place, the menu bar with its check marks, and the user's keys, mouse and focus sent through
+// the controls' input methods, so the forms' handlers run as they do headless.
+//
+// A key reaches a control as KeyDown and, when it makes a character, KeyPress; a handler that
+// cancels the key (or drops its character) keeps it from the widget; otherwise the widget
+// does what the key does (with a changed character, if KeyPress changed it), and an edit comes
+// back to the control's text through editText, so Change fires. KeyUp fires when the key
+// comes up. Mouse positions reach a picture box in its own scale and other controls in their
+// container's units. Widgets show the controls' state whenever the layer reports a change.
+// qt_backend.cpp shows the windows; qt_backend_input.cpp takes the user's input.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/form.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/menus.h"
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace kv {
+
+class PendingEvents;
+class Screen;
+class TextMetrics;
+
+class QtBackend : public WindowBackend {
+  public:
+    QtBackend(const Screen& screen, const TextMetrics& metrics);
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    // The timers to wake up for; the pending-events service is made on this backend.
+    void SetPendingEvents(PendingEvents& events) { events_ = &events; }
+
+    void FormShown(Form& form) override;
+    void FormHidden(Form& form) override;
+    void FormChanged(Form& form, Change change) override;
+    void ControlCreated(Control& control) override;
+    void ControlDestroyed(Control& control) override;
+    void ControlChanged(Control& control, Change change) override;
+    void ProcessEvents() override;
+    void FormDestroyed(Form& form) override;
+    void TimersChanged() override;
+
+    // Delivers the window system's events until keepRunning answers false.
+    void RunWhile(const std::function<bool()>& keepRunning);
+
+    // What shows a form, a control and a menu item; nullptr while nothing does.
+    FormWindow* WindowOf(const Form& form) const;
+    QWidget* WidgetOf(const Control& control) const;
+    QAction* ActionOf(const MenuItem& item) const;
+
+  private:
+    // Sends the input events of the controls' widgets to the backend.
+    class InputFilter : public QObject {
+      public:
+        explicit InputFilter(QtBackend& backend) : backend_(backend) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            return backend_.FilterInput(watched, event);
+        }
+
+      private:
+        QtBackend& backend_;
+    };
+
+    struct FormView {
+        Form* form = nullptr;
+        QPointer<FormWindow> window;
+        QPointer<QWidget> client;
+        MenuActions actions;
+        bool menuRebuildDue = false;
+    };
+
+    struct ControlView {
+        Control* control = nullptr;
+        FormView* form = nullptr;
+        QPointer<QWidget> widget;
+        QPointer<QWidget> keyWidget;
+        // The left button went down on the control and has not come up yet.
+        bool leftPressed = false;
+    };
+
+    FormView& BuildWindow(Form& form);
+    ControlView* AddControlView(FormView& view, Control& control);
+    void ConnectSignals(ControlView& view);
+    void WatchInput(ControlView& view);
+    void RebuildMenus(FormView& view);
+    void ScheduleMenuRebuild(FormView& view);
+
+    void PlaceControl(ControlView& view);
+    void PlaceChildren(const Control& container);
+    QWidget* ParentWidgetOf(const Control& control, const FormView& view) const;
+    QPointF PixelsIn(const Control* container, double x, double y) const;
+    double ContainerUnitsPerTwip(const Control& control, bool vertical) const;
+
+    void ShowFormGeometry(FormView& view);
+    void ShowFormLook(FormView& view);
+    void TakeWindowGeometry(FormView& view);
+    void TakeWindowState(FormView& view);
+    bool CloseRequested(FormView& view);
+
+    bool FilterInput(QObject* watched, QEvent* event);
+    // Hands the user's event on to the widget (and Qt's own filters on it) once the control's
+    // events have run; it goes no further up to the containers.
+    void Deliver(QObject& watched, QEvent& event);
+    bool KeyPressed(Control& control, QObject& watched, QKeyEvent& key);
+    bool KeyReleased(Control& control, QObject& watched, QKeyEvent& key);
+    bool MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse);
+    void FocusGained(Control& control, QEvent& event);
+    QPointF MousePosition(const Control& control, QObject& watched, QPointF position) const;
+    bool Alive(const Control* control) const { return controls_.count(control) != 0; }
+    // The user's change on a text field or combo box goes to the control.
+    void TakeText(Control& control);
+    void TakeSelection(Control& control);
+    // After the user's input: what was drawn shows, and the control's widget shows what the
+    // handlers left.
+    void AfterInput(const Control* control);
+    void RepaintCanvases();
+    void FireTimers();
+
+    double twipsPerPixelX_;
+    double twipsPerPixelY_;
+    const TextMetrics* metrics_;
+    PendingEvents* events_ = nullptr;
+    std::map<const Form*, std::unique_ptr<FormView>> forms_;
+    std::map<const Control*, std::unique_ptr<ControlView>> controls_;
+    // Every widget that takes input for a control: the control's widget, its edit field, the
+    // viewport of a list.
+    std::map<const QObject*, Control*> owners_;
+    std::unique_ptr<InputFilter> filter_;
+    QTimer timer_;
+    // The control whose widget is telling it of a change; the change is not shown back.
+    const Control* taking_ = nullptr;
+    // The event being handed on to its widget, which the filter lets pass.
+    QEvent* passing_ = nullptr;
+};
+
+}  // namespace kv

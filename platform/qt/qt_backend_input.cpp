@@ -1,0 +1,373 @@
+// The user's input on the widgets, sent to the controls: the input half of QtBackend.
+
+#include "platform/qt/qt_backend.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "platform/keys.h"
+#include "platform/list_controls.h"
+#include "platform/picture_box.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/qt_text.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_controls.h"
+
+namespace kv {
+
+namespace {
+
+// Controls whose widgets have no mouse behaviour of their own: a click on them is the
+// control's Click.
+bool TakesClicksItself(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Frame ||
+           kind == ControlKind::PictureBox || kind == ControlKind::TextBox;
+}
+
+bool WidgetDoesNothingWithMouse(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Frame ||
+           kind == ControlKind::PictureBox;
+}
+
+// The character a key makes, as the window system gives it: Ctrl with a letter makes a
+// control character, Alt makes none.
+int CharacterOf(const QKeyEvent& key, int keyCode, int shift) {
+    if ((shift & ShiftFlag::Alt) != 0) {
+        return 0;
+    }
+    if ((shift & ShiftFlag::Ctrl) != 0) {
+        return keyCode >= 'A' && keyCode <= 'Z' ? keyCode - 64 : 0;
+    }
+    const QString text = key.text();
+    if (text.size() != 1 || text[0].unicode() == 0x7F) {
+        return 0;
+    }
+    const std::string character = FromQString(text);
+    return character.size() == 1 ? static_cast<unsigned char>(character[0]) : 0;
+}
+
+}  // namespace
+
+void QtBackend::WatchInput(ControlView& view) {
+    std::vector<QWidget*> watched{view.widget.data()};
+    if (view.keyWidget != view.widget) {
+        watched.push_back(view.keyWidget.data());
+    }
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view.widget.data())) {
+        watched.push_back(area->viewport());
+    }
+    for (QWidget* widget : watched) {
+        owners_[widget] = view.control;
+        widget->installEventFilter(filter_.get());
+        widget->setMouseTracking(true);
+    }
+}
+
+void QtBackend::ConnectSignals(ControlView& view) {
+    Control* control = view.control;
+    QWidget* widget = view.widget.data();
+    const auto after = [this, control] { AfterInput(control); };
+    switch (control->Kind()) {
+        case ControlKind::TextBox:
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                QObject::connect(edit, &QLineEdit::textEdited, edit,
+                                 [this, control] { TakeText(*control); });
+                QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
+                                 [this, control] { TakeSelection(*control); });
+                QObject::connect(edit, &QLineEdit::selectionChanged, edit,
+                                 [this, control] { TakeSelection(*control); });
+            } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+                QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                                 [this, control] { TakeText(*control); });
+                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit,
+                                 [this, control] { TakeSelection(*control); });
+                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit,
+                                 [this, control] { TakeSelection(*control); });
+            }
+            break;
+        case ControlKind::CommandButton:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
+                             widget, [control, after] {
+                                 control->click();
+                                 after();
+                             });
+            break;
+        case ControlKind::ListBox:
+            QObject::connect(static_cast<QListWidget*>(widget), &QListWidget::currentRowChanged,
+                             widget, [control, after](int row) {
+                                 if (row >= 0) {
+                                     static_cast<ListControl*>(control)->selectItem(row);
+                                 }
+                                 after();
+                             });
+            break;
+        case ControlKind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(widget);
+            QObject::connect(combo, &QComboBox::activated, combo, [control, after](int index) {
+                static_cast<ListControl*>(control)->selectItem(index);
+                after();
+            });
+            if (QLineEdit* edit = combo->lineEdit()) {
+                QObject::connect(edit, &QLineEdit::textEdited, edit,
+                                 [this, control] { TakeText(*control); });
+            }
+            break;
+        }
+        case ControlKind::HScrollBar:
+        case ControlKind::VScrollBar:
+            QObject::connect(static_cast<QScrollBar*>(widget), &QScrollBar::valueChanged, widget,
+                             [control, after](int value) {
+                                 static_cast<ScrollBar*>(control)->scrollTo(value);
+                                 after();
+                             });
+            break;
+        default:
+            break;
+    }
+}
+
+void QtBackend::Deliver(QObject& watched, QEvent& event) {
+    QEvent* const outer = passing_;
+    passing_ = &event;
+    QPointer<QWidget> widget = qobject_cast<QWidget*>(&watched);
+    const bool propagates = widget != nullptr && !widget->testAttribute(Qt::WA_NoMousePropagation);
+    if (propagates) {
+        widget->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    QCoreApplication::instance()->notify(&watched, &event);
+    if (propagates && widget != nullptr) {
+        widget->setAttribute(Qt::WA_NoMousePropagation, false);
+    }
+    passing_ = outer;
+    event.accept();
+}
+
+bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
+    if (event == passing_) {
+        return false;
+    }
+    auto owner = owners_.find(watched);
+    if (owner == owners_.end()) {
+        return false;
+    }
+    Control& control = *owner->second;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return KeyPressed(control, *watched, static_cast<QKeyEvent&>(*event));
+        case QEvent::KeyRelease:
+            return KeyReleased(control, *watched, static_cast<QKeyEvent&>(*event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return MouseEvent(control, *watched, static_cast<QMouseEvent&>(*event));
+        case QEvent::FocusIn:
+            FocusGained(control, *event);
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
+    const int shift = ShiftOf(key.modifiers());
+    const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
+    if (code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0) {
+        const bool backwards = key.key() == Qt::Key_Backtab || (shift & ShiftFlag::Shift) != 0;
+        control.typeKey(Key::Tab, backwards ? ShiftFlag::Shift : 0);
+        AfterInput(&control);
+        return true;
+    }
+    const int character = CharacterOf(key, code, shift);
+    bool widgetActs = code == 0 || control.keyDown(code, shift) != 0;
+    QString text = key.text();
+    if (character != 0 && Alive(&control)) {
+        const int left = control.keyPress(character);
+        widgetActs = left != 0;
+        if (left != 0 && left != character) {
+            text = ToQString(std::string(1, static_cast<char>(left)));
+        }
+    }
+    if (widgetActs && Alive(&control)) {
+        if (text == key.text()) {
+            Deliver(watched, key);
+        } else {
+            QKeyEvent changed(QEvent::KeyPress, key.key(), key.modifiers(), text,
+                              key.isAutoRepeat(), static_cast<quint16>(key.count()));
+            Deliver(watched, changed);
+        }
+    }
+    AfterInput(Alive(&control) ? &control : nullptr);
+    key.accept();
+    return true;
+}
+
+bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) {
+    if (!key.isAutoRepeat()) {
+        const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
+        control.keyUp(code, ShiftOf(key.modifiers()));
+    }
+    if (Alive(&control)) {
+        Deliver(watched, key);
+    }
+    AfterInput(Alive(&control) ? &control : nullptr);
+    key.accept();
+    return true;
+}
+
+QPointF QtBackend::MousePosition(const Control& control, QObject& watched, QPointF position) const {
+    QWidget* widget = WidgetOf(control);
+    QPointF at = position;
+    if (auto* from = qobject_cast<QWidget*>(&watched); from != nullptr && from != widget) {
+        at = from->mapTo(widget, position);
+    }
+    if (control.Kind() == ControlKind::PictureBox) {
+        const auto& box = static_cast<const PictureBox&>(control);
+        const QPointF inside = at - static_cast<CanvasWidget*>(widget)->contentsRect().topLeft();
+        return QPointF(box.UserX(inside.x() * box.TwipsPerPixel()),
+                       box.UserY(inside.y() * box.TwipsPerPixel()));
+    }
+    return QPointF(at.x() * twipsPerPixelX_ * ContainerUnitsPerTwip(control, false),
+                   at.y() * twipsPerPixelY_ * ContainerUnitsPerTwip(control, true));
+}
+
+bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse) {
+    ControlView& view = *controls_.at(&control);
+    const ControlKind kind = control.Kind();
+    const int shift = ShiftOf(mouse.modifiers());
+    const QPointF at = MousePosition(control, watched, mouse.position());
+    bool clicked = false;
+    bool pressed = false;
+    switch (mouse.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const int button = MouseButtonOf(mouse.button());
+            if (button == 0) {
+                return false;
+            }
+            control.mouseDown(button, shift, at.x(), at.y());
+            view.leftPressed = button == MouseButton::Left;
+            pressed = true;
+            break;
+        }
+        case QEvent::MouseMove:
+            control.mouseMove(MouseButtonsOf(mouse.buttons()), shift, at.x(), at.y());
+            break;
+        case QEvent::MouseButtonRelease: {
+            const int button = MouseButtonOf(mouse.button());
+            if (button == 0) {
+                return false;
+            }
+            control.mouseUp(button, shift, at.x(), at.y());
+            clicked = button == MouseButton::Left && view.leftPressed &&
+                      view.widget->rect().contains(qobject_cast<QWidget*>(&watched)->mapTo(
+                          view.widget.data(), mouse.position().toPoint()));
+            view.leftPressed = false;
+            break;
+        }
+        default:
+            return false;
+    }
+    if (Alive(&control) && !WidgetDoesNothingWithMouse(kind)) {
+        Deliver(watched, mouse);
+    }
+    // Only the left button moves the focus, in the control's MouseDown; Qt gives it for any.
+    if (pressed && Alive(&control) && control.Parent().ActiveControl() != nullptr) {
+        ControlChanged(*control.Parent().ActiveControl(), Change::Focus);
+    }
+    if (clicked && Alive(&control) && TakesClicksItself(kind)) {
+        control.click();
+    }
+    AfterInput(Alive(&control) ? &control : nullptr);
+    mouse.accept();
+    return true;
+}
+
+void QtBackend::FocusGained(Control& control, QEvent& event) {
+    // A mouse button gives Qt's focus; the control takes it only from the left button, in
+    // its mouse-down.
+    if (static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason) {
+        return;
+    }
+    control.SetFocus();
+    AfterInput(Alive(&control) ? &control : nullptr);
+}
+
+void QtBackend::TakeText(Control& control) {
+    QWidget* widget = WidgetOf(control);
+    if (widget == nullptr) {
+        return;
+    }
+    taking_ = &control;
+    if (control.Kind() == ControlKind::TextBox) {
+        auto& box = static_cast<TextBox&>(control);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            const std::string text = LinesFromQString(edit->text());
+            box.editText(text, TextPosition(text, edit->cursorPosition()));
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+            const std::string text = LinesFromQString(edit->toPlainText());
+            box.editText(text, TextPosition(text, edit->textCursor().position()));
+        }
+    } else if (control.Kind() == ControlKind::ComboBox) {
+        static_cast<ComboBox&>(control).SetText(
+            FromQString(static_cast<QComboBox*>(widget)->currentText()));
+    }
+    taking_ = nullptr;
+    AfterInput(Alive(&control) ? &control : nullptr);
+}
+
+void QtBackend::TakeSelection(Control& control) {
+    QWidget* widget = WidgetOf(control);
+    if (widget == nullptr || taking_ == &control) {
+        return;
+    }
+    auto& box = static_cast<TextBox&>(control);
+    int start = 0;
+    int end = 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        start = edit->textCursor().selectionStart();
+        end = edit->textCursor().selectionEnd();
+    }
+    const int textStart = TextPosition(box.Text(), start);
+    const int textEnd = TextPosition(box.Text(), end);
+    if (textStart == box.SelStart() && textEnd - textStart == box.SelLength()) {
+        return;
+    }
+    taking_ = &control;
+    box.SetSelStart(textStart);
+    box.SetSelLength(textEnd - textStart);
+    taking_ = nullptr;
+}
+
+void QtBackend::AfterInput(const Control* control) {
+    if (control != nullptr) {
+        if (QWidget* widget = WidgetOf(*control); widget != nullptr) {
+            ShowText(*control, *widget);
+            ShowValue(*control, *widget);
+        }
+    }
+    RepaintCanvases();
+}
+
+void QtBackend::RepaintCanvases() {
+    for (auto& [control, view] : controls_) {
+        if (control->Kind() == ControlKind::PictureBox && view->widget != nullptr) {
+            static_cast<CanvasWidget*>(view->widget.data())->RepaintIfDrawn();
+        }
+    }
+}
+
+}  // namespace kv

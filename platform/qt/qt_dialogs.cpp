@@ -1,0 +1,154 @@
+#include "platform/qt/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/qt_text.h"
+
+namespace kv {
+
+namespace {
+
+// Style bits besides the button set.
+constexpr int kIconMask = 0x70;
+constexpr int kCritical = 16;
+constexpr int kQuestion = 32;
+constexpr int kExclamation = 48;
+constexpr int kInformation = 64;
+constexpr int kDefaultMask = 0x300;
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<BoxButton> ButtonsOf(int style) {
+    using B = QMessageBox;
+    switch (style & 0x7) {
+        case buttons::kOkCancel:
+            return {{B::Ok, answer::kOk}, {B::Cancel, answer::kCancel}};
+        case buttons::kYesNoCancel:
+            return {{B::Yes, answer::kYes}, {B::No, answer::kNo}, {B::Cancel, answer::kCancel}};
+        case buttons::kYesNo:
+            return {{B::Yes, answer::kYes}, {B::No, answer::kNo}};
+        case buttons::kRetryCancel:
+            return {{B::Retry, answer::kRetry}, {B::Cancel, answer::kCancel}};
+        default:
+            return {{B::Ok, answer::kOk}};
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & kIconMask) {
+        case kCritical:
+            return QMessageBox::Critical;
+        case kQuestion:
+            return QMessageBox::Question;
+        case kExclamation:
+            return QMessageBox::Warning;
+        case kInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// "*.BMP" matches "page.bmp" too. The pattern as given comes first: a save dialog gives a
+// name typed without its extension the first pattern's.
+QStringList AnyCasePatterns(const QString& pattern) {
+    QStringList patterns{pattern};
+    for (const QString& variant : {pattern.toLower(), pattern.toUpper()}) {
+        if (!patterns.contains(variant)) {
+            patterns << variant;
+        }
+    }
+    return patterns;
+}
+
+bool IsPattern(const QString& name) {
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+// The dialog names the chosen filter by its description alone when it hides the patterns.
+int ChosenFilter(const QStringList& filters, const QString& chosen, int fallback) {
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters[i] == chosen || filters[i].startsWith(chosen + QStringLiteral(" ("))) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return fallback;
+}
+
+}  // namespace
+
+int QtMessageBoxes::Show(std::string_view prompt, int style, std::string_view title) {
+    QMessageBox box(IconOf(style), ToQString(title), LinesToQString(prompt));
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<BoxButton> set = ButtonsOf(style);
+    std::vector<std::pair<QAbstractButton*, int>> answers;
+    for (const BoxButton& button : set) {
+        answers.emplace_back(box.addButton(button.button), button.answer);
+    }
+    const size_t defaultIndex = static_cast<size_t>((style & kDefaultMask) >> 8);
+    if (defaultIndex < answers.size()) {
+        box.setDefaultButton(static_cast<QPushButton*>(answers[defaultIndex].first));
+    }
+    box.exec();
+    for (const auto& [button, code] : answers) {
+        if (box.clickedButton() == button) {
+            return code;
+        }
+    }
+    for (const auto& [button, code] : answers) {
+        if (code == answer::kCancel) {
+            return code;
+        }
+    }
+    return answers.back().second;
+}
+
+QStringList NameFilters(std::string_view filter) {
+    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << AnyCasePatterns(pattern.trimmed());
+        }
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::optional<FileChoice> QtFileDialogs::Show(const FileDialogRequest& request) {
+    QFileDialog dialog;
+    const bool saving = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const qsizetype index = request.filterIndex - 1;
+        dialog.selectNameFilter(filters[index >= 0 && index < filters.size() ? index : 0]);
+    }
+    if (!request.initialFolder.empty()) {
+        dialog.setDirectory(ToQString(request.initialFolder));
+    }
+    const QString proposed = ToQString(request.fileName);
+    if (!proposed.isEmpty() && !IsPattern(proposed)) {
+        dialog.selectFile(proposed);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return FileChoice{FromQString(dialog.selectedFiles().constFirst()),
+                      ChosenFilter(filters, dialog.selectedNameFilter(), request.filterIndex)};
+}
+
+}  // namespace kv

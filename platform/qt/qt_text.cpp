@@ -1,0 +1,44 @@
+#include "platform/qt/qt_text.h"
+
+#include "base/cp1252.h"
+
+namespace kv {
+
+QString ToQString(std::string_view cp1252) {
+    const std::string utf8 = Utf8FromCp1252(cp1252);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string FromQString(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return Cp1252FromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+QString LinesToQString(std::string_view cp1252) {
+    QString text = ToQString(cp1252);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::string LinesFromQString(const QString& text) {
+    QString lines = text;
+    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return FromQString(lines);
+}
+
+QString CaptionToPlainQString(std::string_view cp1252) {
+    const QString caption = ToQString(cp1252);
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        plain.append(caption[i]);
+    }
+    return plain;
+}
+
+}  // namespace kv

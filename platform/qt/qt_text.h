@@ -1,0 +1,22 @@
+#pragma once
+// Texts across the window boundary: Windows-1252 bytes inside, Qt's Unicode outside.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+QString ToQString(std::string_view cp1252);
+// A character that Windows-1252 lacks becomes "?".
+std::string FromQString(const QString& text);
+
+// A multi-line text box breaks lines with CR LF, a Qt field with LF.
+QString LinesToQString(std::string_view cp1252);
+std::string LinesFromQString(const QString& text);
+
+// A caption with "&" before its access key (Qt's buttons and menus read it the same way) as
+// plain text for a label, which shows no access keys: "&&" shows one "&".
+QString CaptionToPlainQString(std::string_view cp1252);
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+#pragma once
+// The program's window system: real windows on the desktop. It starts the toolkit's
+// application when none runs yet (with the program's command line, from which the toolkit
+// takes its own options) and ends it again at its own end.
+
+#include <functional>
+#include <memory>
+
+#include "platform/window_system.h"
+
+class QApplication;
+
+namespace kv {
+
+class QtBackend;
+
+class QtWindowSystem : public WindowSystem {
+  public:
+    // The clock must outlive the window system; argc and argv that of main.
+    QtWindowSystem(Clock& clock, int& argc, char** argv);
+    ~QtWindowSystem() override;
+    QtWindowSystem(const QtWindowSystem&) = delete;
+    QtWindowSystem& operator=(const QtWindowSystem&) = delete;
+
+    PlatformServices& Services() override { return services_; }
+    QtBackend& Backend();
+
+    // Delivers the user's input until keepRunning answers false.
+    void RunWhile(const std::function<bool()>& keepRunning);
+
+  private:
+    struct Parts;
+
+    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<Parts> parts_;
+    PlatformServices services_;
+};
+
+}  // namespace kv

@@ -1,0 +1,213 @@
+// What is drawn shows: a picture box paints its display list, a saved picture holds every
+// pixel of the surface, printed pages become a PDF file with their text, and text measures
+// come from the mapped fonts.
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QWidget>
+#include <map>
+
+#include "base/cp1252.h"
+#include "platform/file_dialog.h"
+#include "platform/picture_file.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_printers.h"
+#include "tests/platform/qt/qt_window.h"
+#include "tests/support/temp_folder.h"
+
+namespace kv::test {
+namespace {
+
+// What a PDF file of Qt's shows: the text of each page (glyphs read back through the
+// fonts' Unicode maps) and each page's media box in points.
+struct PdfText {
+    std::vector<std::string> pageTexts;
+    std::vector<std::string> mediaBoxes;
+};
+
+QByteArray Inflate(const QByteArray& deflated) {
+    QByteArray sized(4, '\0');
+    sized[0] = 0x7F;  // an upper bound for the size; qUncompress grows as it must
+    return qUncompress(sized + deflated);
+}
+
+PdfText ReadPdf(const std::filesystem::path& file) {
+    QFile pdf(QString::fromStdString(file.string()));
+    EXPECT_TRUE(pdf.open(QIODevice::ReadOnly)) << file;
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    std::map<int, QChar> unicode;
+    std::vector<QByteArray> contents;
+    qsizetype at = 0;
+    while ((at = bytes.indexOf("stream\n", at)) >= 0) {
+        const qsizetype start = at + 7;
+        const qsizetype end = bytes.indexOf("endstream", start);
+        const QByteArray data = bytes.mid(start, end - start);
+        at = end + 9;
+        if (data.contains("beginbfrange")) {
+            const QRegularExpression range(
+                QStringLiteral("<([0-9A-F]{4})> <([0-9A-F]{4})> \\[([^\\]]*)\\]"));
+            for (const auto& match : range.globalMatch(QString::fromLatin1(data))) {
+                int cid = match.captured(1).toInt(nullptr, 16);
+                for (const QString& code :
+                     match.captured(3).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    unicode[cid++] = QChar(code.mid(1, 4).toUShort(nullptr, 16));
+                }
+            }
+        } else if (bytes.mid(start - 40, 40).contains("/FlateDecode")) {
+            if (QByteArray inflated = Inflate(data); inflated.contains("\nBT\n")) {
+                contents.push_back(inflated);
+            }
+        }
+    }
+    PdfText text;
+    const QRegularExpression glyph(QStringLiteral("<([0-9A-F]{4})> Tj"));
+    for (const QByteArray& content : contents) {
+        QString page;
+        for (const auto& match : glyph.globalMatch(QString::fromLatin1(content))) {
+            const QChar c = unicode[match.captured(1).toInt(nullptr, 16)];
+            page += c == QLatin1Char('\t') ? QLatin1Char(' ') : c;
+        }
+        text.pageTexts.push_back(page.toStdString());
+    }
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[([^\\]]*)\\]"));
+    for (const auto& match : box.globalMatch(QString::fromLatin1(bytes))) {
+        QStringList numbers;
+        for (const QString& number :
+             match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            numbers << QString::number(qRound(number.toDouble()));
+        }
+        text.mediaBoxes.push_back(numbers.join(QLatin1Char(' ')).toStdString());
+    }
+    return text;
+}
+
+class QtDrawing : public QtWindow {
+  protected:
+    QtDrawing() {
+        form.Picture1.SetBackColor(Rgb(255, 255, 255));
+        form.Picture1.Line(300, 300, 1200, 900, Rgb(255, 0, 0), LineShape::FilledBox);
+        form.Picture1.SetForeColor(Rgb(0, 0, 0));
+        form.Picture1.SetFontSize(12);
+        form.Picture1.SetCurrentX(1500);
+        form.Picture1.SetCurrentY(300);
+        form.Picture1.Print("Text");
+    }
+
+    // Pixels of a colour within a rectangle of the image.
+    static int Count(const QImage& image, const QRect& area, QColor color) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                count += image.pixelColor(x, y) == color ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(QtDrawing, APictureBoxPaintsItsDisplayList) {
+    QWidget* picture = windows.Backend().WidgetOf(form.Picture1);
+    form.Picture1.Refresh();
+    const QImage image = picture->grab().toImage();
+    // The box: twips 300..1200 x 300..900, inside a border of two pixels.
+    const QPoint inside(2 + 20, 2 + 20);
+    EXPECT_EQ(image.pixelColor(inside + QPoint(10, 10)), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(2 + 90, 2 + 70), QColor(255, 255, 255));
+    EXPECT_EQ(Count(image, QRect(2 + 21, 2 + 21, 58, 38), QColor(255, 0, 0)), 58 * 38);
+    // The text: dark pixels right of the box, none far below it.
+    const QRect text(2 + 100, 2 + 20, 60, 25);
+    EXPECT_LT(Count(image, text, QColor(255, 255, 255)), text.width() * text.height());
+    const QRect below(2 + 100, 2 + 60, 60, 20);
+    EXPECT_EQ(Count(image, below, QColor(255, 255, 255)), below.width() * below.height());
+}
+
+TEST_F(QtDrawing, APictureSavesAsABitmapOfTheSurfacesPixels) {
+    const auto file = folder.path() / "outl1.bmp";
+    ASSERT_TRUE(SavePicture(form.Picture1, file).ok());
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString(file.string()), "BMP"));
+    EXPECT_EQ(saved.width(), qRound(form.Picture1.DeviceWidth() / 15));
+    EXPECT_EQ(saved.height(), qRound(form.Picture1.DeviceHeight() / 15));
+    EXPECT_EQ(saved.pixelColor(30, 30), QColor(255, 0, 0));
+    EXPECT_EQ(saved.pixelColor(70, 70), QColor(255, 255, 255));
+    EXPECT_LT(Count(saved, QRect(100, 20, 60, 25), QColor(255, 255, 255)), 60 * 25);
+}
+
+TEST_F(QtDrawing, TextMeasuresComeFromTheMappedFonts) {
+    const TextMetrics& metrics = *windows.Services().textMetrics;
+    Font courier{"Courier", 10};
+    EXPECT_DOUBLE_EQ(metrics.TextWidth(courier, "iii"), metrics.TextWidth(courier, "MMM"))
+        << "Courier is mapped to a fixed-width font";
+    Font sans{"MS Sans Serif", 10};
+    EXPECT_LT(metrics.TextWidth(sans, "iii"), metrics.TextWidth(sans, "MMM"));
+    Font bold = sans;
+    bold.bold = true;
+    EXPECT_GT(metrics.TextWidth(bold, "MMM"), metrics.TextWidth(sans, "MMM"));
+    EXPECT_GT(metrics.LineHeight(Font{"Arial", 20}), metrics.LineHeight(Font{"Arial", 10}));
+    EXPECT_EQ(metrics.TextWidth(sans, ""), 0);
+}
+
+TEST_F(QtDrawing, PagesPrintToAPdfFileWithTheirTextAndPaper) {
+    const auto file = folder.path() / "report.pdf";
+    QueuedFileDialogs dialogs;
+    dialogs.QueueChoice(file.string());
+    QtPrinters printers(dialogs, *windows.Services().textMetrics);
+    Printer printer(printers, *windows.Services().textMetrics);
+    ASSERT_TRUE(printer.SelectPrinter(QtPrinters::kPdfPrinter).ok());
+    ASSERT_TRUE(printer.SetPaperSize(paper::kA4).ok());
+    printer.SetFontName("Arial");
+    printer.SetFontSize(12);
+    printer.Print("Costs of Project 1");
+    printer.Line(1440, 2880, 5000, 2880);
+    printer.NewPage();
+    ASSERT_TRUE(printer.SetPaperSize(paper::kLetter).ok());
+    ASSERT_TRUE(printer.SetOrientation(kLandscape).ok());
+    printer.Print("Page 2");
+    const Status printed = printer.EndDoc();
+    ASSERT_TRUE(printed.ok()) << printed.error();
+
+    const PdfText pdf = ReadPdf(file);
+    EXPECT_EQ(pdf.pageTexts, (std::vector<std::string>{"Costs of Project 1", "Page 2"}));
+    EXPECT_EQ(pdf.mediaBoxes, (std::vector<std::string>{"0 0 595 842", "0 0 792 612"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "report.pdf.part"));
+}
+
+TEST_F(QtDrawing, ThePdfPrinterRefusesAPaperItHasNoSizeFor) {
+    QueuedFileDialogs dialogs;
+    QtPrinters printers(dialogs, *windows.Services().textMetrics);
+    Printer printer(printers, *windows.Services().textMetrics);
+    ASSERT_TRUE(printer.SelectPrinter(QtPrinters::kPdfPrinter).ok());
+    ASSERT_TRUE(printer.SetPaperSize(paper::kLegal).ok());
+    EXPECT_FALSE(printer.SetPaperSize(paper::kLetterSmall).ok());
+    EXPECT_EQ(printer.PaperSize(), paper::kLegal);
+}
+
+TEST_F(QtDrawing, CancellingThePdfFileCancelsThePrinting) {
+    QueuedFileDialogs dialogs;
+    dialogs.QueueCancel();
+    QtPrinters printers(dialogs, *windows.Services().textMetrics);
+    Printer printer(printers, *windows.Services().textMetrics);
+    ASSERT_TRUE(printer.SelectPrinter(QtPrinters::kPdfPrinter).ok());
+    printer.Print("never printed");
+    const Status printed = printer.EndDoc();
+    EXPECT_FALSE(printed.ok());
+    EXPECT_EQ(printed.error(), "Printing was cancelled.");
+}
+
+TEST_F(QtDrawing, APdfThatCannotBeWrittenFailsAndLeavesNoFile) {
+    QueuedFileDialogs dialogs;
+    QtPrinters printers(dialogs, *windows.Services().textMetrics);
+    PrintedDocument document{QtPrinters::kPdfPrinter,
+                             {PrintedPage{paper::kA4, kPortrait, 11906, 16838, {}}}};
+    const auto file = folder.path() / "missing" / "report.pdf";
+    EXPECT_FALSE(printers.WritePdf(document, file).ok());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace kv::test

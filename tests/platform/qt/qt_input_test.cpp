@@ -1,0 +1,311 @@
+// The user's keys, clicks and focus on the real widgets reach the controls' events in the
+// window system's order, and what the handlers do shows on the widgets.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/keys.h"
+#include "platform/popup_menu.h"
+#include "tests/platform/qt/qt_window.h"
+
+namespace kv::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class QtInput : public QtWindow {
+  protected:
+    // Logs every key event of the window and of Text1.
+    void LogKeys() {
+        form.SetKeyPreview(true);
+        form.onKeyDown = [&](int& code, int) { log.push_back("Form KeyDown " + Text(code)); };
+        form.onKeyPress = [&](int& ascii) { log.push_back("Form KeyPress " + Text(ascii)); };
+        form.onKeyUp = [&](int& code, int) { log.push_back("Form KeyUp " + Text(code)); };
+        form.Text1.onKeyDown = [&](int& code, int) { log.push_back("KeyDown " + Text(code)); };
+        form.Text1.onKeyPress = [&](int& ascii) { log.push_back("KeyPress " + Text(ascii)); };
+        form.Text1.onChange = [&] { log.push_back("Change " + form.Text1.Text()); };
+        form.Text1.onKeyUp = [&](int& code, int) { log.push_back("KeyUp " + Text(code)); };
+    }
+    static std::string Text(int value) { return std::to_string(value); }
+    QLineEdit& Edit1() { return *WidgetOf<QLineEdit>(form.Text1); }
+};
+
+TEST_F(QtInput, ACharacterKeyFiresEventsInWindowsOrderAndTheFieldEdits) {
+    form.Text1.SetText("");
+    LogKeys();
+    QTest::keyClick(&Edit1(), Qt::Key_A);
+    EXPECT_EQ(log, (Log{"Form KeyDown 65", "KeyDown 65", "Form KeyPress 97", "KeyPress 97",
+                        "Change a", "Form KeyUp 65", "KeyUp 65"}));
+    EXPECT_EQ(Edit1().text(), QStringLiteral("a"));
+    EXPECT_EQ(form.Text1.SelStart(), 1);
+}
+
+TEST_F(QtInput, KeyPressMayChangeOrDropTheCharacter) {
+    form.Text1.SetText("");
+    form.Text1.onKeyPress = [](int& ascii) {
+        if (ascii >= 'a' && ascii <= 'z') {
+            ascii -= 32;
+        } else if (ascii == '!') {
+            ascii = 0;
+        }
+    };
+    QTest::keyClicks(&Edit1(), QStringLiteral("ab!c"));
+    EXPECT_EQ(form.Text1.Text(), "ABC");
+    EXPECT_EQ(Edit1().text(), QStringLiteral("ABC"));
+}
+
+TEST_F(QtInput, KeyDownSetToZeroKeepsTheKeyFromTheField) {
+    form.Text1.SetText("abc");
+    form.Text1.onKeyDown = [](int& code, int) {
+        if (code == Key::Delete) {
+            code = 0;
+        }
+    };
+    QTest::keyClick(&Edit1(), Qt::Key_Home);
+    QTest::keyClick(&Edit1(), Qt::Key_Delete);
+    EXPECT_EQ(form.Text1.Text(), "abc");
+    EXPECT_EQ(Edit1().text(), QStringLiteral("abc"));
+    QTest::keyClick(&Edit1(), Qt::Key_Right);
+    EXPECT_EQ(form.Text1.SelStart(), 1) << "the caret follows the field";
+    QTest::keyClick(&Edit1(), Qt::Key_Backspace);
+    EXPECT_EQ(form.Text1.Text(), "bc");
+}
+
+TEST_F(QtInput, AChangeHandlerThatRewritesTheTextShowsInTheField) {
+    form.Text1.SetText("");
+    form.Text1.onChange = [&] {
+        if (form.Text1.Text().size() > 3) {
+            form.Text1.SetText(form.Text1.Text().substr(0, 3));
+        }
+    };
+    QTest::keyClicks(&Edit1(), QStringLiteral("abcd"));
+    EXPECT_EQ(form.Text1.Text(), "abc");
+    EXPECT_EQ(Edit1().text(), QStringLiteral("abc"));
+}
+
+TEST_F(QtInput, ACharacterWindows1252LacksBecomesAQuestionMark) {
+    form.Text1.SetText("");
+    // Keys of a keyboard with these characters: no key code the window system knows.
+    for (QChar character : QString::fromUtf8("\xc3\xa9\xe2\x82\xac\xe2\x88\x9e")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(&Edit1(), &press);
+        QCoreApplication::sendEvent(&Edit1(), &release);
+    }
+    EXPECT_EQ(form.Text1.Text(), "\xe9\x80?");
+    EXPECT_EQ(Edit1().text(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac?"));
+}
+
+TEST_F(QtInput, TabMovesTheFocusInTheControlsTabOrder) {
+    for (Control* control : form.Controls()) {
+        control->SetTabStop(false);
+    }
+    form.Text1.SetTabStop(true);
+    form.Text2.SetTabStop(true);
+    form.Text1.onGotFocus = Logs("Text1 GotFocus");
+    form.Text2.onLostFocus = Logs("Text2 LostFocus");
+    form.Text2.SetFocus();
+    log.clear();
+    QTest::keyClick(WidgetOf<QLineEdit>(form.Text2), Qt::Key_Tab);
+    EXPECT_TRUE(form.Text1.HasFocus());
+    EXPECT_EQ(log, (Log{"Text2 LostFocus", "Text1 GotFocus"}));
+    EXPECT_TRUE(Edit1().hasFocus());
+}
+
+TEST_F(QtInput, AButtonClickFocusesThenFiresMouseAndClickEvents) {
+    form.Text1.SetFocus();
+    form.Text1.onLostFocus = Logs("Text1 LostFocus");
+    form.Command1.onGotFocus = Logs("GotFocus");
+    form.Command1.onMouseDown = Logs("MouseDown");
+    form.Command1.onMouseUp = Logs("MouseUp");
+    form.Command1.onClick = Logs("Click");
+    QTest::mouseClick(WidgetOf<QPushButton>(form.Command1), Qt::LeftButton);
+    EXPECT_EQ(log, (Log{"Text1 LostFocus", "GotFocus", "MouseDown", "MouseUp", "Click"}));
+    EXPECT_TRUE(form.Command1.HasFocus());
+}
+
+TEST_F(QtInput, TheRightButtonLeavesTheFocusWhereItIs) {
+    form.Text1.SetFocus();
+    int button = 0;
+    form.Command1.onMouseDown = [&](int pressed, int, double, double) { button = pressed; };
+    QTest::mousePress(WidgetOf<QPushButton>(form.Command1), Qt::RightButton);
+    QTest::mouseRelease(WidgetOf<QPushButton>(form.Command1), Qt::RightButton);
+    EXPECT_EQ(button, MouseButton::Right);
+    EXPECT_TRUE(form.Text1.HasFocus());
+    EXPECT_TRUE(Edit1().hasFocus());
+}
+
+TEST_F(QtInput, CheckAndOptionButtonsTakeTheirStateFromTheControl) {
+    form.Check1.onClick = [&] { log.push_back(Text(static_cast<int>(form.Check1.Value()))); };
+    QCheckBox* check = WidgetOf<QCheckBox>(form.Check1);
+    form.Check1.SetValue(CheckState::Grayed);
+    QTest::mouseClick(check, Qt::LeftButton);
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(log, (Log{"2", "1", "0"}));
+    EXPECT_EQ(check->checkState(), Qt::Unchecked);
+
+    QTest::mouseClick(WidgetOf<QRadioButton>(form.Option1(1)), Qt::LeftButton);
+    EXPECT_TRUE(form.Option1(1).Value());
+    EXPECT_FALSE(form.Option1(0).Value());
+    EXPECT_FALSE(WidgetOf<QRadioButton>(form.Option1(0))->isChecked());
+    EXPECT_TRUE(WidgetOf<QRadioButton>(form.Option1(1))->isChecked());
+    QTest::mouseClick(WidgetOf<QRadioButton>(form.Option1(1)), Qt::LeftButton);
+    EXPECT_TRUE(WidgetOf<QRadioButton>(form.Option1(1))->isChecked()) << "a click never clears";
+}
+
+TEST_F(QtInput, ListsAndCombosSelectThroughTheControl) {
+    form.List1.onClick = [&] { log.push_back("List " + form.List1.List(form.List1.ListIndex())); };
+    QListWidget* list = WidgetOf<QListWidget>(form.List1);
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(log, (Log{"List beta", "List gamma"}));
+    EXPECT_TRUE(form.List1.HasFocus());
+
+    form.Combo1.onClick = [&] { log.push_back("Combo " + form.Combo1.Text()); };
+    form.Combo1.onChange = [&] { log.push_back("Change " + form.Combo1.Text()); };
+    QComboBox* combo = WidgetOf<QComboBox>(form.Combo1);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("x"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(log, (Log{"List beta", "List gamma", "Change x", "Combo one"}));
+}
+
+TEST_F(QtInput, AScrollBarKeyChangesTheValue) {
+    form.HScroll1.SetSmallChange(5);
+    form.HScroll1.onChange = [&] { log.push_back(Text(form.HScroll1.Value())); };
+    QScrollBar* bar = WidgetOf<QScrollBar>(form.HScroll1);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(log, (Log{"5", "10"}));
+    EXPECT_EQ(bar->value(), 10);
+}
+
+TEST_F(QtInput, MousePositionsReachAPictureBoxInItsScale) {
+    form.Picture1.Scale(0, 0, 100, 50);
+    std::vector<std::array<double, 4>> downs;
+    form.Picture1.onMouseDown = [&](int button, int shift, double x, double y) {
+        downs.push_back({static_cast<double>(button), static_cast<double>(shift), x, y});
+    };
+    form.Picture1.onClick = Logs("Picture Click");
+    QWidget* picture = windows.Backend().WidgetOf(form.Picture1);
+    // The surface starts inside the two-pixel border.
+    const QPoint at(2 + 49, 2 + 24);
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::ShiftModifier, at);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0][0], MouseButton::Left);
+    EXPECT_EQ(downs[0][1], ShiftFlag::Shift);
+    EXPECT_NEAR(downs[0][2], 49 * 15 * 100 / form.Picture1.DeviceWidth(), 1e-9);
+    EXPECT_NEAR(downs[0][3], 24 * 15 * 50 / form.Picture1.DeviceHeight(), 1e-9);
+    EXPECT_EQ(log, Log{"Picture Click"});
+    EXPECT_TRUE(form.Picture1.HasFocus());
+}
+
+TEST_F(QtInput, ALabelClickFiresItsClickAndMovesNoFocus) {
+    form.Text1.SetFocus();
+    form.Label1.onMouseDown = Logs("MouseDown");
+    form.Label1.onClick = Logs("Click");
+    QTest::mouseClick(WidgetOf<QLabel>(form.Label1), Qt::LeftButton);
+    EXPECT_EQ(log, (Log{"MouseDown", "Click"}));
+    EXPECT_TRUE(form.Text1.HasFocus());
+}
+
+TEST_F(QtInput, AMenuItemRunsItsClickAndKeepsTheMarkItsHandlerGives) {
+    QAction* save = windows.Backend().ActionOf(form.m_Save);
+    form.m_Save.onClick = [&] {
+        log.push_back("Save");
+        form.m_Save.SetChecked(!form.m_Save.Checked());
+    };
+    save->trigger();
+    EXPECT_TRUE(form.m_Save.Checked());
+    EXPECT_TRUE(save->isChecked());
+    form.m_Open.onClick = Logs("Open");
+    QAction* open = windows.Backend().ActionOf(form.m_Open);
+    open->trigger();
+    EXPECT_FALSE(open->isChecked()) << "Qt's own toggle is taken back";
+    EXPECT_EQ(log, (Log{"Save", "Open"}));
+}
+
+TEST_F(QtInput, APopUpMenuReturnsTheChosenItem) {
+    form.m_PopSecond.onClick = Logs("Second");
+    QTimer::singleShot(0, [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    form.PopupMenu(form.m_Popup);
+    EXPECT_EQ(log, Log{"Second"});
+
+    QTimer::singleShot(0, [] { QApplication::activePopupWidget()->close(); });
+    form.PopupMenu(form.m_Popup);
+    EXPECT_EQ(log, Log{"Second"}) << "a dismissed menu runs nothing";
+}
+
+TEST_F(QtInput, ClosingTheWindowUnloadsTheFormUnlessUnloadCancels) {
+    int cancel = -1;
+    form.onUnload = [&](int& answer) { answer = cancel; };
+    EXPECT_FALSE(Window().close());
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_TRUE(Window().isVisible());
+    cancel = 0;
+    EXPECT_TRUE(Window().close());
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(QtInput, TheUserResizingTheWindowResizesTheForm) {
+    int resized = 0;
+    form.onResize = [&] { ++resized; };
+    Window().windowHandle()->resize(700, 500);
+    Settle();
+    EXPECT_EQ(resized, 1);
+    QWidget* client = static_cast<QMainWindow&>(Window()).centralWidget();
+    EXPECT_EQ(form.ScaleWidth(), client->width() * 15);
+    EXPECT_EQ(form.ScaleHeight(), client->height() * 15);
+}
+
+TEST_F(QtInput, TimersFireWhileTheWindowSystemRuns) {
+    form.Timer1.onTimer = [&] { log.push_back("Timer"); };
+    form.Timer1.SetInterval(10);
+    form.Timer1.SetEnabled(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (log.size() < 2 && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_GE(log.size(), 2u);
+    form.Timer1.SetEnabled(false);
+}
+
+TEST_F(QtInput, DoEventsDeliversWhatIsQueued) {
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    DoEvents();
+    EXPECT_TRUE(delivered);
+}
+
+TEST_F(QtInput, ADisabledWindowGetsNoKeys) {
+    form.Text1.SetText("");
+    form.SetEnabled(false);
+    QTest::keyClick(&Edit1(), Qt::Key_A);
+    EXPECT_EQ(form.Text1.Text(), "");
+    EXPECT_FALSE(Window().isEnabled());
+}
+
+}  // namespace
+}  // namespace kv::test

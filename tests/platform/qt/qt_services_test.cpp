@@ -1,0 +1,183 @@
+// The real dialogs, the screen, the locale's date form and the key numbering.
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/keys.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/qt/system_date_format.h"
+#include "tests/platform/qt/qt_window.h"
+#include "tests/support/temp_folder.h"
+
+namespace kv::test {
+namespace {
+
+// Presses a button of the message box as soon as it shows.
+void PressWhenShown(QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(button)->click();
+    });
+}
+
+TEST(QtMessageBoxes, AnswerWithTheCodeOfThePressedButton) {
+    QtMessageBoxes boxes;
+    const struct {
+        int style;
+        QMessageBox::StandardButton pressed;
+        int answer;
+    } rows[] = {
+        {buttons::kOkOnly, QMessageBox::Ok, answer::kOk},
+        {buttons::kOkCancel, QMessageBox::Cancel, answer::kCancel},
+        {buttons::kYesNoCancel | 48, QMessageBox::No, answer::kNo},
+        {buttons::kYesNo | 256, QMessageBox::Yes, answer::kYes},
+        {buttons::kRetryCancel, QMessageBox::Retry, answer::kRetry},
+    };
+    for (const auto& row : rows) {
+        PressWhenShown(row.pressed);
+        EXPECT_EQ(boxes.Show("Save Changes to\r\nnew_proj?", row.style, "Warning"), row.answer)
+            << row.style;
+    }
+}
+
+TEST(QtMessageBoxes, ShowPromptTitleAndIcon) {
+    QtMessageBoxes boxes;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes.Show("Caf\xe9\r\nsecond line", 16, "Error");
+    EXPECT_EQ(text, QString::fromUtf8("Caf\xc3\xa9\nsecond line"));
+    EXPECT_EQ(title, QStringLiteral("Error"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(QtFileDialogs, FiltersOfDescriptionAndPatternMatchSmallAndCapitalLetters) {
+    EXPECT_EQ(NameFilters("Graphic Files (.bmp)|*.BMP"),
+              QStringList{QStringLiteral("Graphic Files (.bmp) (*.BMP *.bmp)")});
+    EXPECT_EQ(NameFilters("Projects|*.prm|Text|*.txt;*.Csv"),
+              (QStringList{QStringLiteral("Projects (*.prm *.PRM)"),
+                           QStringLiteral("Text (*.txt *.TXT *.Csv *.csv *.CSV)")}));
+    EXPECT_EQ(NameFilters("All|*.*"), QStringList{QStringLiteral("All (*.*)")});
+    EXPECT_TRUE(NameFilters("").isEmpty());
+    EXPECT_TRUE(NameFilters("a description without its pattern").isEmpty());
+}
+
+TEST(QtFileDialogs, ReturnTheChosenFileAndFilter) {
+    TempFolder folder;
+    QtFileDialogs dialogs;
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.fileName = "new_proj.bmp";
+    request.filter = "Projects|*.prm|Graphic Files (.bmp)|*.BMP";
+    request.filterIndex = 2;
+    request.initialFolder = folder.path().string();
+    QString shownFilter;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownFilter = dialog->selectedNameFilter();
+        shownFolder = dialog->directory().absolutePath();
+        dialog->selectNameFilter(dialog->nameFilters().constFirst());
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<FileChoice> choice = dialogs.Show(request);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->fileName, (folder.path() / "new_proj.prm").string())
+        << "a new filter gives the name its extension";
+    EXPECT_EQ(choice->filterIndex, 1) << "the user chose the first filter";
+    EXPECT_EQ(shownFilter, QStringLiteral("Graphic Files (.bmp)"));
+    EXPECT_EQ(shownFolder.toStdString(), folder.path().string());
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(dialogs.Show(request).has_value());
+}
+
+TEST(QtShortDate, TheSystemsPatternHasAFourDigitYear) {
+    const struct {
+        const char* qtFormat;
+        const char* pattern;
+    } rows[] = {
+        {"M/d/yy", "M/d/yyyy"},      {"dd/MM/yyyy", "dd/MM/yyyy"},
+        {"dd.MM.yy", "dd.MM.yyyy"},  {"yyyy-MM-dd", "yyyy-MM-dd"},
+        {"d MMM yyyy", "d MM yyyy"}, {"ddd d/M/yy", "d/M/yyyy"},
+        {"d.M.yy 'r.'", "d.M.yyyy"}, {"", "M/d/yyyy"},
+        {"MMMM yyyy", "M/d/yyyy"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ShortDatePatternOf(QString::fromLatin1(row.qtFormat)), row.pattern)
+            << row.qtFormat;
+    }
+    const std::string system = SystemShortDatePattern();
+    EXPECT_NE(system.find("yyyy"), std::string::npos);
+}
+
+TEST(QtKeys, QtKeysTakeTheWindowSystemsCodes) {
+    const struct {
+        int qtKey;
+        bool keypad;
+        int code;
+    } rows[] = {
+        {Qt::Key_A, false, 'A'},
+        {Qt::Key_Z, false, 'Z'},
+        {Qt::Key_5, false, '5'},
+        {Qt::Key_5, true, 101},
+        {Qt::Key_Exclam, false, '1'},
+        {Qt::Key_Return, false, Key::Return},
+        {Qt::Key_Enter, true, Key::Return},
+        {Qt::Key_Delete, false, Key::Delete},
+        {Qt::Key_F1, false, Key::F1},
+        {Qt::Key_F12, false, 123},
+        {Qt::Key_Left, false, Key::Left},
+        {Qt::Key_PageDown, false, Key::PageDown},
+        {Qt::Key_Minus, false, 189},
+        {Qt::Key_Minus, true, 109},
+        {Qt::Key_Period, false, 190},
+        {Qt::Key_Period, true, 110},
+        {Qt::Key_Asterisk, false, '8'},
+        {Qt::Key_Asterisk, true, 106},
+        {Qt::Key_Colon, false, 186},
+        {Qt::Key_Backtab, false, Key::Tab},
+        {Qt::Key_Shift, false, Key::Shift},
+        {Qt::Key_unknown, false, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(WindowsKeyCode(row.qtKey, row.keypad), row.code) << std::hex << row.qtKey;
+    }
+    EXPECT_EQ(ShiftOf(Qt::ShiftModifier | Qt::AltModifier), ShiftFlag::Shift | ShiftFlag::Alt);
+    EXPECT_EQ(MouseButtonsOf(Qt::LeftButton | Qt::RightButton),
+              MouseButton::Left | MouseButton::Right);
+}
+
+TEST(QtScreenTest, MeasuresTheScreenAndListsTheMappedFonts) {
+    QtScreen screen;
+    EXPECT_GT(screen.Width(), 0);
+    EXPECT_GT(screen.Height(), 0);
+    EXPECT_DOUBLE_EQ(screen.Width(), QGuiApplication::primaryScreen()->geometry().width() *
+                                         screen.TwipsPerPixelX());
+    const std::vector<std::string> fonts = screen.Fonts();
+    for (const char* name : {"MS Sans Serif", "Arial", "Courier", "Courier New", "Small Fonts"}) {
+        EXPECT_NE(std::find(fonts.begin(), fonts.end(), name), fonts.end()) << name;
+    }
+    screen.SetMousePointer(MousePointer::Hourglass);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    screen.SetMousePointer(0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace kv::test
