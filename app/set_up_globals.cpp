@@ -58,6 +58,7 @@ void SetUpGlobals() {
 
     // The first use of the main window loads it: its load event runs here.
     F_MAIN1Form& main = F_MAIN1();
+    main.StatusBar1.SetHeight(300);
     main.Picture8.Move(s.PaneLeft, s.PaneTopOffset, s.OutlinePaneWidth + s.GridPaneWidth,
                        main.Picture8.Height());
     main.Picture2.Move(s.PaneLeft, s.PaneTopOffset + main.Picture8.Height(),

@@ -131,6 +131,7 @@ class F_MAIN1Form : public Form {
     // Unit word beside the duration box of the task field bar.
     Label Label24{*this, "Label24"};
 
+    StatusBar StatusBar1{*this, "StatusBar1"};
     // The toolbar band and, below it, the task field bar.
     PictureBox Picture8{*this, "Picture8"};
     PictureBox Picture2{*this, "Picture2"};

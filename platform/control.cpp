@@ -115,6 +115,8 @@ std::string_view ControlKindName(ControlKind kind) {
             return "Timer";
         case ControlKind::Line:
             return "Line";
+        case ControlKind::StatusBar:
+            return "StatusBar";
         case ControlKind::Menu:
             return "Menu";
     }
@@ -216,6 +218,7 @@ bool Control::Focusable() const {
         case ControlKind::Frame:
         case ControlKind::Timer:
         case ControlKind::Line:
+        case ControlKind::StatusBar:
         case ControlKind::Menu:
             return false;
         default:

@@ -63,6 +63,7 @@ enum class ControlKind {
     VScrollBar,
     Timer,
     Line,
+    StatusBar,
     Menu,
 };
 

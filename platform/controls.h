@@ -11,5 +11,6 @@
 #include "platform/menu.h"
 #include "platform/picture_box.h"
 #include "platform/scroll_bar.h"
+#include "platform/status_bar.h"
 #include "platform/text_controls.h"
 #include "platform/timer.h"

@@ -1,6 +1,7 @@
 #include "platform/qt/control_widgets.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,6 +284,12 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
         case ControlKind::Line:
             widget = new LineWidget(static_cast<Line&>(control));
             break;
+        case ControlKind::StatusBar: {
+            auto* bar = new QFrame;
+            bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            widget = bar;
+            break;
+        }
         case ControlKind::Timer:
         case ControlKind::Menu:
             return nullptr;

@@ -161,6 +161,7 @@ TEST_F(SetUpGlobalsTest, LaysOutTheTopBandOfTheMainWindow) {
     main.SetMousePointer(MousePointer::Hourglass);
     SetUpGlobals();
     EXPECT_TRUE(loadRan);
+    EXPECT_EQ(main.StatusBar1.Height(), 300);
     EXPECT_EQ(main.Picture8.Left(), 0);
     EXPECT_EQ(main.Picture8.Top(), 0);
     EXPECT_EQ(main.Picture8.Width(), 1935 + 7500);

@@ -69,6 +69,7 @@ class SampleForm : public Form {
     ListBox List1{*this, "List1"};
     ComboBox Combo1{*this, "Combo1"};
     HScrollBar HScroll1{*this, "HScroll1"};
+    StatusBar StatusBar1{*this, "StatusBar1"};
     Timer Timer1{*this, "Timer1"};
     PictureBox Picture1{*this, "Picture1"};
     Line Line1{*this, "Line1"};

@@ -47,6 +47,7 @@ TEST_F(ControlWidgets, EveryKindHasItsWidgetAtItsPlace) {
         {&form.Option1(1), "QRadioButton"}, {&form.List1, "QListWidget"},
         {&form.Combo1, "QComboBox"},        {&form.HScroll1, "QScrollBar"},
         {&form.Picture1, "QFrame"},         {&form.Label11(0), "QLabel"},
+        {&form.StatusBar1, "QFrame"},
     };
     for (const Row& row : rows) {
         QWidget* widget = windows.Backend().WidgetOf(*row.control);

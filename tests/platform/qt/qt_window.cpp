@@ -22,6 +22,7 @@ QtWindow::QtWindow() {
     form.List1.Move(1800, 1200, 1200, 900);
     form.Combo1.Move(3150, 1800, 1500, 315);
     form.HScroll1.Move(150, 2550, 3000, 255);
+    form.StatusBar1.Move(0, 3600, 6000, 300);
     form.Picture1.Move(5700, 150, 3000, 1500);
     form.Line1.SetX1(150);
     form.Line1.SetY1(3000);
