@@ -6,6 +6,7 @@
 
 #include "app/program_files.h"
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "files/project_file_writer.h"
 
 namespace kv {
@@ -42,7 +43,7 @@ void RotateBackupArchives(int16_t mode) {
         shared.SubprojectSaveFlags[s] = -1;
     }
 
-    shared.ProjectFile.Folder = folder.string() + "/";
+    shared.ProjectFile.Folder = Cp1252FromUtf8(folder.string()) + "/";
     shared.ProjectFile.Name = "kv_archive_1";
     shared.ProjectFile.Extension = "prm";
     // A copy is no open file: it must not tell a later reader that someone edits it.

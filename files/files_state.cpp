@@ -19,9 +19,7 @@ FileServices::FileServices()
       ApplyResourceRatesToAllTasks([] { pending("ApplyResourceRatesToAllTasks"); }),
       ShowTaskDetails([](int16_t&) { pending("ShowTaskDetails"); }),
       RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
-      UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }),
-      RefreshHistoryMenus([] { pending("RefreshHistoryMenus"); }),
-      AlignTasksToWorkingDays([] { pending("AlignTasksToWorkingDays"); }) {}
+      UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }) {}
 
 void FilesState::reset() {
     FileServices kept = std::move(services);

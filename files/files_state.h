@@ -20,8 +20,6 @@ struct FileServices {
     std::function<void(int16_t& task)> ShowTaskDetails;
     std::function<void()> RefreshSubprojectMenus;
     std::function<void(int16_t& enabled)> UpdateCommandStates;
-    std::function<void()> RefreshHistoryMenus;
-    std::function<void()> AlignTasksToWorkingDays;
 
     FileServices();
 };

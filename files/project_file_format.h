@@ -16,7 +16,7 @@ std::string ProjectFileFirstLine(bool daysUnit, bool inUse);
 // and the usage lines are always written, so only DaysUnit and InUse count).
 std::string FormatProjectFile(const ProjectFileContent& content);
 
-// The same file piece by piece, for a writer that holds one subproject at a time: the header
+// The same file block by block, for a writer that holds one subproject at a time: the header
 // of a file of `subprojects` subprojects (its other fields from `content`), then the data block
 // of each subproject, numbered from 1, then the description block of each.
 void AppendProjectFileHeader(std::string& text, const ProjectFileContent& content,

@@ -45,34 +45,6 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
     return text.substr(0, end);
 }
 
-}  // namespace
-
-// The leading number of a line, read directly for the plain whole numbers the writer puts
-// there (blanks, a sign, digits and nothing after them) and by the general reader otherwise.
-double ProjectFileNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const size_t digits = i;
-    int64_t value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 15) {
-        value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (i == text.size() && i > digits) {
-        return negative ? -static_cast<double>(value) : static_cast<double>(value);
-    }
-    return LeadingNumber(text);
-}
-
-namespace {
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -533,6 +505,30 @@ double NormalizeDateCentury(double date) {
         civil.year += 100;
     }
     return DayNumberFromDate(civil);
+}
+
+// The leading number of a line, read directly for the plain whole numbers the writer puts
+// there (blanks, a sign, digits and nothing after them) and by the general reader otherwise.
+double ProjectFileNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const size_t digits = i;
+    int64_t value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 15) {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == text.size() && i > digits) {
+        return negative ? -static_cast<double>(value) : static_cast<double>(value);
+    }
+    return LeadingNumber(text);
 }
 
 }  // namespace kv

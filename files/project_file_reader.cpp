@@ -20,9 +20,11 @@
 #include "model/calendar/working_time.h"
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_state.h"
+#include "model/tasks/align_tasks.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 
 namespace kv {
@@ -41,8 +43,8 @@ bool DeclinedInUseFile(std::string_view content) {
         "This File Is Already Being Edited By Another User.\r\n"
         "Multiple User Edits May Conflict or Be Lost.\r\n\r\n"
         "Do You Wish To Open File Anyway?",
-        3, "Warning");
-    return answer != 6;
+        buttons::kYesNoCancel, "Warning");
+    return answer != answer::kYes;
 }
 
 // The current set holds one subproject of the file; its slot is offset + k.
@@ -110,8 +112,7 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     shared.WorkUnitTableBase = shared.ProjectStartDate;
     BuildWorkUnitTable(shared.ProjectStartDate);
 
-    const std::filesystem::path resourceList(shared.ProjectFile.Folder + shared.ProjectFile.Name +
-                                             ".rsc");
+    const std::filesystem::path resourceList = ResourceListPath(shared.ProjectFile);
     LoadResourceList(resourceList, offset > 0 ? -1 : 0);
     if (shared.ResourceCount == 0) {
         LoadResourceList(resourceList, 0);
@@ -119,7 +120,7 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
 
     shared.CurrentSubproject = 1;
     LoadSubproject(1);
-    files.services.AlignTasksToWorkingDays();
+    AlignTasksToWorkingDays();
     shared.CurrentSubproject = 1;
     LoadSubproject(1);
     shared.CurrentTask = 1;
@@ -160,7 +161,7 @@ void ReportCorrections(const std::filesystem::path& path,
         prompt +=
             "\r\n... and " + std::to_string(corrections.size() - kListedCorrections) + " more.";
     }
-    ShowMessage(prompt, 0, "Notice");
+    ShowMessage(prompt, buttons::kOkOnly, "Notice");
 }
 
 void WarnAboutAlapTasks() {
@@ -179,7 +180,7 @@ void WarnAboutAlapTasks() {
         "ASAP/ALAP\r\n"
         "     and then selecting 'Set All Tasks to ASAP' and click the Execute button.\r\n"
         " ",
-        0, "Warning");
+        buttons::kOkOnly, "Warning");
 }
 
 }  // namespace

@@ -94,6 +94,15 @@ std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
         header.Header.push_back(shared.SubprojectTable[entry]);
     }
     std::string text;
+    // Room for the usual file at once, so the text is seldom moved while it grows.
+    size_t expected = 4096;
+    for (int16_t s : written) {
+        const SubprojectEntry& entry = shared.SubprojectTable[static_cast<size_t>(s)];
+        expected += 4096 +
+                    static_cast<size_t>(std::clamp<int>(entry.NTasks, 0, kSlotRecords)) * 1800 +
+                    static_cast<size_t>(std::clamp<int>(entry.NRows, 0, kSlotRecords)) * 170;
+    }
+    text.reserve(expected);
     AppendProjectFileHeader(text, header, written.size());
 
     std::vector<ProjectFileSubproject> descriptions;
@@ -115,10 +124,6 @@ std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
     return text;
 }
 
-std::filesystem::path ResourceListBeside(const FilePathParts& projectFile) {
-    return std::filesystem::path(projectFile.Folder + projectFile.Name + ".rsc");
-}
-
 }  // namespace
 
 Status WriteProjectFile(const std::filesystem::path& path) {
@@ -135,7 +140,7 @@ Status WriteProjectFile(const std::filesystem::path& path) {
 
     shared.CurrentSubproject = editing;
     if (written) {
-        written = WriteResourceListFile(ResourceListBeside(shared.ProjectFile));
+        written = WriteResourceListFile(ResourceListPath(shared.ProjectFile));
     }
     LoadSubproject(shared.CurrentSubproject);
     if (written) {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "app/program_files.h"
+#include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "files/files_state.h"
+#include "forms/f_main1.h"
 
 namespace kv {
 
@@ -68,6 +71,26 @@ Status WriteHistoryFile() {
     return out.WriteTo(ProgramFile(kListFile));
 }
 
+void RefreshHistoryMenus() {
+    const FilesState& files = Files();
+    F_MAIN1Form& main = F_MAIN1();
+    main.m1_sep15.SetVisible(files.RecentProjectCount != 0);
+    const std::string programFolder = Cp1252FromUtf8(Shared().ProgramFolder.string()) + "/";
+    MenuItem* items[] = {&main.m1_History1, &main.m1_History2, &main.m1_History3,
+                         &main.m1_History4};
+    for (size_t n = 1; n <= FilesState::kMaxRecentProjects; ++n) {
+        MenuItem& item = *items[n - 1];
+        if (files.RecentProjectCount < static_cast<int16_t>(n)) {
+            item.SetVisible(false);
+            continue;
+        }
+        const FilePathParts& entry = files.RecentProjects[n];
+        item.SetVisible(true);
+        item.SetEnabled(true);
+        item.SetCaption(entry.Folder == programFolder ? entry.Name : entry.Folder + entry.Name);
+    }
+}
+
 Status AddHistoryEntry(const FilePathParts& project) {
     FilesState& files = Files();
     const FilePathParts& top = files.RecentProjects[1];
@@ -82,7 +105,7 @@ Status AddHistoryEntry(const FilePathParts& project) {
         files.RecentProjects[i] = files.RecentProjects[i - 1];
     }
     files.RecentProjects[1] = project;
-    files.services.RefreshHistoryMenus();
+    RefreshHistoryMenus();
     return WriteHistoryFile();
 }
 

@@ -14,6 +14,10 @@ void ReadHistoryFile();
 // Writes the counted entries, replacing the list file.
 [[nodiscard]] Status WriteHistoryFile();
 
+// Shows the counted entries as the History items of the main window's File menu (the file
+// name alone for a project in the program folder, else folder and name) and hides the others.
+void RefreshHistoryMenus();
+
 // Puts the project at the top of the list, unless it is the top entry already (same folder
 // and file name), refreshes the History menus and writes the list file.
 [[nodiscard]] Status AddHistoryEntry(const FilePathParts& project);

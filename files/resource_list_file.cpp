@@ -10,10 +10,12 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "files/project_file_format.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -96,10 +98,14 @@ void ShowLimitNotice(std::string_view listName, int capacity, std::string_view i
                     "\r\nSome " + std::string(items) +
                     " From Imported File Will be Omitted\r\nPlease review the " +
                     std::string(reviewName) + " after the import is complete.",
-                0, "Notice");
+                buttons::kOkOnly, "Notice");
 }
 
 }  // namespace
+
+std::filesystem::path ResourceListPath(const FilePathParts& projectFile) {
+    return Utf8FromCp1252(projectFile.Folder + projectFile.Name + ".rsc");
+}
 
 std::string FormatResourceList() {
     const SharedState& shared = Shared();
@@ -135,7 +141,8 @@ Status WriteResourceListFile(const std::filesystem::path& path) {
 Status SaveResourceList(const std::filesystem::path& path) {
     Status written = WriteResourceListFile(path);
     if (!written) {
-        ShowMessage("Cannot Save to File\r\nFile May Be Open of Invalid Filename.", 0, "Error");
+        ShowMessage("Cannot Save to File\r\nFile May Be Open of Invalid Filename.",
+                    buttons::kOkOnly, "Error");
     }
     return written;
 }

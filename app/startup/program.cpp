@@ -63,6 +63,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       calendarScope_(calendar_),
       taskStoreScope_(taskStore_),
       scheduleScope_(schedule_),
+      filesScope_(files_),
       workFilesScope_(workFiles_),
       forms_(std::make_unique<FormsRegistry>()),
       formsScope_(*forms_) {

@@ -13,6 +13,7 @@
 
 #include "app/shared_state.h"
 #include "base/result.h"
+#include "files/files_state.h"
 #include "forms/registry.h"
 #include "model/calendar/calendar_state.h"
 #include "model/schedule/schedule_state.h"
@@ -66,6 +67,8 @@ class Program {
     TaskStoreScope taskStoreScope_;
     ScheduleState schedule_;
     ScheduleStateScope scheduleScope_;
+    FilesState files_;
+    FilesStateScope filesScope_;
     WorkFiles workFiles_;
     WorkFilesScope workFilesScope_;
     // Destroyed first: the windows and their controls talk to the services above.

@@ -1,7 +1,6 @@
 #include "tests/files/open_project.h"
 
 #include <sstream>
-#include <stdexcept>
 
 #include "app/program_files.h"
 #include "base/day_number.h"
@@ -12,10 +11,6 @@
 namespace kv::test {
 
 OpenProject::OpenProject() {
-    Shared().ProgramFolder = Folder();
-    if (Status opened = work_.Open(Folder()); !opened) {
-        throw std::runtime_error(opened.error());
-    }
     SharedState& shared = Shared();
     shared.VersionText = "7.4";
     for (size_t s = 1; s < shared.SubprojectSaveFlags.size(); ++s) {
@@ -25,9 +20,7 @@ OpenProject::OpenProject() {
     }
 }
 
-OpenProject::~OpenProject() {
-    work_.CloseAndDelete();
-}
+OpenProject::~OpenProject() = default;
 
 double OpenProject::Today() const {
     return DayNumberFromDate(TestProgram::kYear, TestProgram::kMonth, TestProgram::kDay);

@@ -8,9 +8,7 @@
 
 #include "app/shared_state.h"
 #include "files/files_state.h"
-#include "model/calendar/calendar_state.h"
 #include "model/schedule/schedule_state.h"
-#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/test_program.h"
 
@@ -66,14 +64,9 @@ class OpenProject {
 
   protected:
     TestProgram program_;
-    WorkFiles work_;
-    WorkFilesScope workScope_{work_};
-    TaskStoreState taskStore_;
-    TaskStoreScope taskStoreScope_{taskStore_};
-    CalendarState calendar_;
-    CalendarStateScope calendarScope_{calendar_};
-    ScheduleState schedule_;
-    ScheduleStateScope scheduleScope_{schedule_};
+    WorkFiles& work_ = program_.GetProgram().Files();
+    ScheduleState& schedule_ = Schedule();
+    // The Program does not hold the project-file state yet.
     FilesState files_;
     FilesStateScope filesScope_{files_};
 };

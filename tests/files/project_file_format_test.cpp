@@ -111,6 +111,16 @@ TEST(ProjectFileFormat, WritesTheHeaderAndTaskLinesByPosition) {
     EXPECT_EQ(lines[27], "start hrs= 4");
     EXPECT_EQ(lines[37], "critpath =0");
     EXPECT_EQ(lines[38 + 15], "critpath =11");
+    auto blankNote = std::find(lines.begin(), lines.end(), "note     =" + std::string(1000, ' '));
+    ASSERT_NE(blankNote, lines.end());
+    EXPECT_EQ(blankNote[1], "endnote  =");
+    // Task 1 has 3 count lines; task 2 as many, 7 lines for each of its two assignments and
+    // 4 for its expenditure. A single is written with the digits it needs to read back.
+    auto resources = std::find(lines.begin(), lines.end(), "Resource Data");
+    ASSERT_NE(resources, lines.end());
+    EXPECT_EQ(std::vector<std::string>(resources + 4, resources + 8),
+              (std::vector<std::string>{" 2", " 1", " 40", " .33333334"}));
+    EXPECT_EQ(resources[1 + 3 + 3 + 7 + 7 + 4], "===== Subproject # 2 =====");
 }
 
 TEST(ProjectFileFormat, KeysOfTheTenthSubprojectOnAreElevenCharacters) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/atomic_write.h"
 #include "base/text_file.h"
+#include "forms/f_main1.h"
 #include "tests/files/open_project_test.h"
 
 namespace kv::test {
@@ -63,12 +63,8 @@ TEST_F(RecentProjectsTest, ListFileReadsBackByPosition) {
 }
 
 TEST_F(RecentProjectsTest, CountBeyondTheListIsClampedAndAMissingFileGivesAnEmptyList) {
-    std::string text = "Number  y= 9\r\n";
-    for (int i = 1; i <= 6; ++i) {
-        text += "Path_N   =/p/\r\nFile_N   =P" + std::to_string(i) +
-                "\r\nExt      =prm\r\nStatus   =OK   \r\n";
-    }
-    ASSERT_TRUE(WriteFileAtomically(ListFile(), text).ok());
+    std::filesystem::copy_file(std::string(KV_FIXTURE_DIR) + "/recent_list/count_beyond_list.hst",
+                               ListFile());
     ReadHistoryFile();
     EXPECT_EQ(Names(), (std::vector<std::string>{"P1", "P2", "P3", "P4"}));
     ASSERT_TRUE(WriteHistoryFile().ok());
@@ -86,6 +82,24 @@ TEST_F(RecentProjectsTest, ClearedListTakesItsFormerTopEntryAgain) {
     EXPECT_EQ(*ReadWholeFile(ListFile()), "Number  y= 0\r\n");
     Add("A");
     EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(RecentProjectsTest, MenusShowTheCountedEntriesWithoutTheProgramFolder) {
+    Add("Away");
+    ASSERT_TRUE(AddHistoryEntry({Folder().string() + "/", "Home", "prm", "OK   "}).ok());
+    F_MAIN1Form& main = F_MAIN1();
+    EXPECT_TRUE(main.m1_sep15.Visible());
+    EXPECT_TRUE(main.m1_History1.Visible());
+    EXPECT_EQ(main.m1_History1.Caption(), "Home");
+    EXPECT_EQ(main.m1_History2.Caption(), "/home/user/plans/Away");
+    EXPECT_FALSE(main.m1_History3.Visible());
+    EXPECT_FALSE(main.m1_History4.Visible());
+
+    files_.RecentProjectCount = 0;
+    RefreshHistoryMenus();
+    EXPECT_FALSE(main.m1_sep15.Visible());
+    EXPECT_FALSE(main.m1_History1.Visible());
+    EXPECT_FALSE(main.m1_History2.Visible());
 }
 
 }  // namespace
