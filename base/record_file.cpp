@@ -1,9 +1,9 @@
 #include "base/record_file.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "base/atomic_write.h"
+#include "base/text_file.h"
 
 namespace kv {
 
@@ -41,14 +41,11 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
     std::string data;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            return Error{"Cannot open " + path.string() + "."};
+        Result<std::string> content = ReadWholeFile(path);
+        if (!content) {
+            return Error{content.error()};
         }
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            return Error{"Cannot read " + path.string() + "."};
-        }
+        data = std::move(*content);
     } else {
         // Create it now, so a folder that cannot take the file fails here and not at close.
         std::ofstream out(path, std::ios::binary);

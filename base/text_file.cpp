@@ -1,7 +1,6 @@
 #include "base/text_file.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "base/atomic_write.h"
 
@@ -39,11 +38,19 @@ std::vector<std::string> SplitLines(std::string_view content) {
 }
 
 Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return Error{"Cannot open " + path.string() + "."};
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole size: reading character by character costs seconds on large files.
+    std::string content;
+    std::streamoff size = in.tellg();
+    if (size > 0) {
+        content.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(content.data(), size);
+        content.resize(static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return Error{"Cannot read " + path.string() + "."};
     }

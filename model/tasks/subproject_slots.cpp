@@ -24,7 +24,7 @@ template <class Record>
 void CopyRecords(const RecordStore<Record>& from, int32_t fromFirst, RecordStore<Record>& to,
                  int32_t toFirst, int32_t count) {
     for (int32_t k = 0; k < count; ++k) {
-        to.WriteBytes(toFirst + k, from.ReadBytes(fromFirst + k));
+        to.WriteBytes(toFirst + k, from.ViewBytes(fromFirst + k));
     }
 }
 

@@ -37,12 +37,12 @@ void OpenProject::MakeProject(const std::string& name,
         shared.SubprojectTable[s] = {FixedText("Project " + std::to_string(s), 20), 0, 0};
     }
     for (size_t s = 1; s <= subprojects.size(); ++s) {
-        const SubprojectSpec& spec = subprojects[s - 1];
+        const SubprojectSpec& plan = subprojects[s - 1];
         SubprojectEntry& entry = shared.SubprojectTable[s];
-        entry = {FixedText(spec.name, 20), static_cast<int16_t>(spec.tasks.size()),
-                 static_cast<int16_t>(spec.rows.size())};
-        for (size_t i = 1; i <= spec.tasks.size(); ++i) {
-            const TaskSpec& task = spec.tasks[i - 1];
+        entry = {FixedText(plan.name, 20), static_cast<int16_t>(plan.tasks.size()),
+                 static_cast<int16_t>(plan.rows.size())};
+        for (size_t i = 1; i <= plan.tasks.size(); ++i) {
+            const TaskSpec& task = plan.tasks[i - 1];
             const int32_t record =
                 SlotRecordNumber(static_cast<int32_t>(s), static_cast<int32_t>(i));
             TaskRecord taskRecord;
@@ -76,16 +76,16 @@ void OpenProject::MakeProject(const std::string& name,
             }
             work_.all.resources.Write(record, resources);
         }
-        for (size_t j = 1; j <= spec.rows.size(); ++j) {
+        for (size_t j = 1; j <= plan.rows.size(); ++j) {
             LabelRecord label;
             label.level = 1;
             label.d1 = static_cast<int16_t>(j);
-            label.label = FixedText(spec.rows[j - 1], 60);
+            label.label = FixedText(plan.rows[j - 1], 60);
             work_.all.labels.Write(
                 SlotRecordNumber(static_cast<int32_t>(s), static_cast<int32_t>(j)), label);
         }
-        shared.SummaryRecords[s].Title = FixedText(spec.name + " title", 75);
-        shared.SummaryRecords[s].Comments = FixedText("About " + spec.name, 2000);
+        shared.SummaryRecords[s].Title = FixedText(plan.name + " title", 75);
+        shared.SummaryRecords[s].Comments = FixedText("About " + plan.name, 2000);
     }
     shared.CurrentSubproject = 1;
     shared.CurrentTask = 1;
