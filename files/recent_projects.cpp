@@ -12,6 +12,7 @@
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
 
 namespace kv {
 
@@ -78,16 +79,23 @@ void RefreshHistoryMenus() {
     const std::string programFolder = Cp1252FromUtf8(Shared().ProgramFolder.string()) + "/";
     MenuItem* items[] = {&main.m1_History1, &main.m1_History2, &main.m1_History3,
                          &main.m1_History4};
+    F_Timeline2Form& timeline = F_Timeline2();
+    MenuItem* mirrors[] = {&timeline.m3_History1, &timeline.m3_History2, &timeline.m3_History3,
+                           &timeline.m3_History4};
     for (size_t n = 1; n <= FilesState::kMaxRecentProjects; ++n) {
         MenuItem& item = *items[n - 1];
         if (files.RecentProjectCount < static_cast<int16_t>(n)) {
             item.SetVisible(false);
-            continue;
+        } else {
+            const FilePathParts& entry = files.RecentProjects[n];
+            item.SetVisible(true);
+            item.SetEnabled(true);
+            item.SetCaption(entry.Folder == programFolder ? entry.Name : entry.Folder + entry.Name);
         }
-        const FilePathParts& entry = files.RecentProjects[n];
-        item.SetVisible(true);
-        item.SetEnabled(true);
-        item.SetCaption(entry.Folder == programFolder ? entry.Name : entry.Folder + entry.Name);
+        MenuItem& mirror = *mirrors[n - 1];
+        mirror.SetVisible(item.Visible());
+        mirror.SetEnabled(item.Enabled());
+        mirror.SetCaption(item.Caption());
     }
 }
 

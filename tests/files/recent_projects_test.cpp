@@ -4,6 +4,7 @@
 
 #include "base/text_file.h"
 #include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
 #include "tests/files/open_project_test.h"
 
 namespace kv::test {
@@ -94,12 +95,17 @@ TEST_F(RecentProjectsTest, MenusShowTheCountedEntriesWithoutTheProgramFolder) {
     EXPECT_EQ(main.m1_History2.Caption(), "/home/user/plans/Away");
     EXPECT_FALSE(main.m1_History3.Visible());
     EXPECT_FALSE(main.m1_History4.Visible());
+    F_Timeline2Form& timeline = F_Timeline2();
+    EXPECT_TRUE(timeline.m3_History2.Visible());
+    EXPECT_EQ(timeline.m3_History2.Caption(), "/home/user/plans/Away");
+    EXPECT_FALSE(timeline.m3_History3.Visible());
 
     files_.RecentProjectCount = 0;
     RefreshHistoryMenus();
     EXPECT_FALSE(main.m1_sep15.Visible());
     EXPECT_FALSE(main.m1_History1.Visible());
     EXPECT_FALSE(main.m1_History2.Visible());
+    EXPECT_FALSE(timeline.m3_History1.Visible());
 }
 
 }  // namespace
