@@ -59,6 +59,8 @@ struct SharedState {
     int16_t CurrentTask = -1;
     int16_t SelectedRow = -1;
     int16_t SelectedColumn = -1;
+    // The 1-based label row of the selection.
+    int16_t SelectedLabelRow = 0;
     int16_t CopyBufferFilled = 0;
     int16_t ResourceCount = 0;
     int16_t CommonExpenditureCount = 0;

@@ -131,6 +131,7 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     (void)Reschedule();
     LoadSubproject(1);
 
+    shared.SelectedLabelRow = 1;
     shared.SelectedRow = 0;
     shared.SelectedColumn = 0;
     files.services.NormalizeCellPositions();

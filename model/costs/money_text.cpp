@@ -104,17 +104,16 @@ float ClampResourceMax(std::string_view text) {
     }
     const char* begin = trimmed.c_str();
     char* end = nullptr;
-    double value = std::strtod(begin, &end);
+    double read = std::strtod(begin, &end);
     if (end != begin + trimmed.size()) {
         return 0;
     }
-    if (value <= 0) {
-        return 1;
-    }
-    if (value > 1000) {
+    if (read > 1000) {
         return 1000;
     }
-    return static_cast<float>(value);
+    // As a single, a value too small for it is 0 and so becomes 1 as well.
+    const float value = read > 0 ? static_cast<float>(read) : 0.0f;
+    return value > 0 ? value : 1.0f;
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "base/day_number.h"
 #include "forms/f_main1.h"
 #include "platform/keys.h"
@@ -68,6 +70,78 @@ TEST_F(SetUpGlobalsTest, GivesTheStartUpValues) {
     EXPECT_EQ(s.YearsShown, 1);
     EXPECT_EQ(s.VScrollOverlayStep, 5);
     EXPECT_EQ(s.HThumbStartPercent, 10);
+}
+
+TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
+    struct Row {
+        int16_t SharedState::*member;
+        int16_t startUp;
+    };
+    const Row rows[] = {
+        {&SharedState::MaxTasks, 200},
+        {&SharedState::MaxRows, 200},
+        {&SharedState::MaxColumns, 100},
+        {&SharedState::MaxSubprojects, 100},
+        {&SharedState::MaxResources, 100},
+        {&SharedState::MaxCommonExpenditures, 100},
+        {&SharedState::MaxExpendituresPerTask, 100},
+        {&SharedState::MaxHistoryEntries, 4},
+        {&SharedState::MaxOutlineLevels, 5},
+        {&SharedState::WorkUnitTableDays, 1024},
+        {&SharedState::ReportNameCapacity, 100},
+        {&SharedState::CopyBufferFilled, 0},
+        {&SharedState::CommonExpenditureCount, 0},
+        {&SharedState::CurrentPercentComplete, 0},
+        {&SharedState::InterlockSourceSubproject, 0},
+        {&SharedState::InterlockSourceTask, 0},
+        {&SharedState::DurationEditPending, 0},
+        {&SharedState::MoveSourceRow, 0},
+        {&SharedState::RowHasSummaryTask, 0},
+        {&SharedState::RowSummaryTask, 0},
+        {&SharedState::FileInUseMarkSet, 0},
+        {&SharedState::StartupComplete, 0},
+        {&SharedState::WindowsMaximized, 0},
+        {&SharedState::SplitterOffset, 0},
+        {&SharedState::PaneLeft, 0},
+        {&SharedState::PaneTopOffset, 0},
+        {&SharedState::QuietChangeFlag, 0},
+        {&SharedState::SummaryRowsMode, 0},
+        {&SharedState::RowTitleEditing, 0},
+        {&SharedState::VThumbDragging, 0},
+        {&SharedState::HThumbDragging, 0},
+        {&SharedState::CalendarPickerLeft, 0},
+        {&SharedState::CalendarPickerTop, 0},
+        {&SharedState::TimePickerLeft, 0},
+        {&SharedState::TimePickerTop, 0},
+        {&SharedState::ChartPrinterListed, 0},
+        {&SharedState::PertPrinterListed, 0},
+        {&SharedState::ReportGeneratorOpened, 0},
+        {&SharedState::ReportGeneratorPrepared, 0},
+        {&SharedState::ReportScopeGuard, 0},
+    };
+    SharedState& s = State();
+    for (const Row& row : rows) {
+        s.*row.member = 77;
+    }
+    s.WorkUnitTableSize = 77;
+    s.StandardWindowWidth = 77;
+    s.ResourceListCaller = "F_Summary";
+    s.CurrencyDialogCaller = "F_Timeline2";
+    s.LastPrinterName = "Office";
+    s.HScrollOverlayStep = 1;
+    s.VThumbStartPercent = 1;
+    SetUpGlobals();
+
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(s.*rows[i].member, rows[i].startUp) << "row " << i;
+    }
+    EXPECT_EQ(s.WorkUnitTableSize, 1024);
+    EXPECT_EQ(s.StandardWindowWidth, 9600);
+    EXPECT_EQ(s.ResourceListCaller, "F_Main1");
+    EXPECT_EQ(s.CurrencyDialogCaller, "F_Main1");
+    EXPECT_EQ(s.LastPrinterName, "");
+    EXPECT_EQ(s.HScrollOverlayStep, 5);
+    EXPECT_EQ(s.VThumbStartPercent, 10);
 }
 
 TEST_F(SetUpGlobalsTest, RecreatesEveryTable) {

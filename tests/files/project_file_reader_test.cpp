@@ -67,6 +67,8 @@ TEST_F(ReadProjectFileTest, WrittenProjectReadsBackByteForByte) {
     EXPECT_EQ(ProjectRecords(), written);
     EXPECT_EQ(Shared().CurrentSubproject, 1);
     EXPECT_EQ(Shared().CurrentTask, 1);
+    EXPECT_EQ(Shared().SelectedLabelRow, 1);
+    EXPECT_EQ(Shared().SelectedRow, 0);
     EXPECT_EQ(Shared().TaskCount, 2);
     EXPECT_EQ(Shared().SubprojectAtPosition[1], 2);
     EXPECT_EQ(Shared().SubprojectAtPosition[3], 1);

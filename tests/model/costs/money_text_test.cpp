@@ -64,8 +64,9 @@ TEST(FormatCurrencyAmount, PutsTheSymbolAfterOrLeavesABlankForNone) {
 
 TEST(ClampResourceMax, KeepsTypedMaxWithinOneToAThousand) {
     const std::pair<const char*, float> cases[] = {
-        {"0", 1},   {"-5", 1},    {"2.5", 2.5f}, {"1500", 1000}, {"word", 0},     {"", 0},
-        {" 7 ", 7}, {"1e2", 100}, {"inf", 0},    {"0x10", 0},    {"1e400", 1000}, {"3abc", 0},
+        {"0", 1},        {"-5", 1},   {"2.5", 2.5f}, {"1500", 1000}, {"word", 0},
+        {"", 0},         {" 7 ", 7},  {"1e2", 100},  {"inf", 0},     {"0x10", 0},
+        {"1e400", 1000}, {"3abc", 0}, {"1e-50", 1},
     };
     for (const auto& [text, max] : cases) {
         EXPECT_EQ(ClampResourceMax(text), max) << text;
