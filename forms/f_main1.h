@@ -1,142 +1,132 @@
 #pragma once
-// The main window.
+// The main window: tool strip, task field bar, the planning, PERT and time-line panes with
+// their scroll bars and overlays, hidden helpers, and the menus.
 
 #include "forms/registry.h"
 #include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/menu.h"
-#include "platform/picture_box.h"
+#include "platform/file_dialog.h"
+#include "platform/platform.h"
 
 namespace kv {
 
 class F_MAIN1Form : public Form {
   public:
-    F_MAIN1Form() : Form("F_MAIN1") {
-        M1_File.SetCaption("File");
-        m1_New.SetCaption("New");
-        M1_Open.SetCaption("Open");
-        M1_Save.SetCaption("Save");
-        M1_SaveAs.SetCaption("Save As");
-        M1_Sep13.SetCaption("-");
-        m1_ExportTop.SetCaption("Export");
-        m1_Export.SetCaption("To Spreadsheet");
-        m1_ExportMSProjectMPX.SetCaption("To Microsoft Project MPX");
-        m1_ExportMSProject.SetCaption("To Microsoft Project Spreadsheet");
-        m1_sep17.SetCaption("-");
-        m1_Print.SetCaption("Print");
-        M1_PrintPrinter.SetCaption("To Printer or File");
-        M1_PrintGraphicsFile.SetCaption("To Graphics File");
-        M1_PrintGraphicsFile.SetEnabled(false);
-        M1_Sep14.SetCaption("-");
-        for (MenuItem* history : {&m1_History1, &m1_History2, &m1_History3, &m1_History4}) {
-            history->SetVisible(false);
-        }
-        m1_sep15.SetCaption("-");
-        m1_sep15.SetVisible(false);
-        m1_Exit2.SetCaption("Exit");
-        m1_Exit.SetCaption("Return to Project Summaries");
+    F_MAIN1Form();
 
-        M1_Edit.SetCaption("Edit");
-        m1_CopyTask.SetCaption("Copy Task");
-        m1_PasteTask.SetCaption("Paste Task");
-        M1_Sep21.SetCaption("-");
-        M1_AddTask.SetCaption("Add Task");
-        M1_DeleteTask.SetCaption("Delete Task");
-        M1_Spe_22.SetCaption("-");
-        mAddColumn.SetCaption("Insert Column");
-        mDeleteColumn.SetCaption("Delete Column");
-        mAddRow.SetCaption("Insert Row");
-        mDeleteRow.SetCaption("Delete Row");
-
-        m1_view.SetCaption("View");
-        m1_Entry.SetCaption("Planning View");
-        m1_Pert.SetCaption("Pert Chart");
-        m1_TimeSheet.SetCaption("TimeLine");
-        m1_TimeSheetTasks.SetCaption("Tasks");
-        m1_TimeSheetResources.SetCaption("Resources Summary");
-        m1_TimeSheetResourcesByTask.SetCaption("Resources - By Task");
-        m1_TimeSheetSep.SetCaption("-");
-        m1_TimeSheetYear2.SetCaption("By 2 Years");
-        m1_TimeSheetYear.SetCaption("By 1 Year");
-        m1_TimeSheetQuarter.SetCaption("By Quarter");
-        m1_TimeSheetMonth.SetCaption("By Month");
-        m1_TimeSheetWeek.SetCaption("By Week");
-        m1_TimeSheetDay.SetCaption("By Day");
-        for (MenuItem* scale : {&m1_TimeSheetYear2, &m1_TimeSheetYear, &m1_TimeSheetQuarter,
-                                &m1_TimeSheetMonth, &m1_TimeSheetWeek, &m1_TimeSheetDay}) {
-            scale->SetVisible(false);
-        }
-        m1_Gantt_norm.SetCaption("Gantt");
-        m1_views_sep1.SetCaption("-");
-        m1_ProjectSummary.SetCaption("Project Summary");
-
-        m1_reports.SetCaption("Reports");
-        m1_ReportGenerator.SetCaption("Report Generator");
-
-        m1_Window.SetCaption("MultiProjects");
-        m1_add_window.SetCaption("Add SubProject");
-        m1_DeleteSubproject.SetCaption("Delete SubProject");
-        m1_Name_Windows.SetCaption("Name SubProjects");
-        m1_window_spc1.SetCaption("-");
-        m1_ImportProject.SetCaption("Import Project");
-        m1_ExportSubProjects.SetCaption("Export Subproject(s)");
-        m1_MergeSubprojects.SetCaption("Merge All SubProjects");
-        m1_window_spc2.SetCaption("-");
-        m1_Window1.SetCaption("Project 1");
-        m1_Window1.SetChecked(true);
-        m1_Window2.SetCaption("Project 2");
-        m1_Window3.SetCaption("Project 3");
-        m1_Window4.SetCaption("Project 4");
-        m1_Window5.SetCaption("Project 5");
-        for (MenuItem* window : {&m1_Window2, &m1_Window3, &m1_Window4, &m1_Window5}) {
-            window->SetVisible(false);
-        }
-        m1_window_spc3.SetCaption("-");
-        m1_Select_Interlock.SetCaption("Select Interlock Source");
-        m1_Connect_Interlock.SetCaption("Select Interlock Destination");
-
-        m1_help.SetCaption("Help");
-        m1_Contents.SetCaption("Kestrovan Help");
-        m1_VideoTutorials.SetCaption("Video Tutorials");
-        m1_QuickStart.SetCaption("Quick Start Instructions");
-        m1_faq.SetCaption("Frequently Asked Questions");
-        m1_Tutorial.SetCaption("Tutorial - Basics of Project Management");
-        m1_Tutorial.SetVisible(false);
-        m1_DataRecovery.SetCaption("Data Recovery");
-        M1_About.SetCaption("About");
-
-        m1_Popup1.SetCaption("PopUp1");
-        m1_Popup1.SetVisible(false);
-        m1_PopUp1Select.SetCaption("Select To Move");
-        m1_Popup1Deselect.SetCaption("De-Select");
-        m1_Popup1MoveSelectedToHere.SetCaption("Move Selected to Here");
-        m1_PopUp1Promote.SetCaption("Promote");
-        m1_PopUp1Demote.SetCaption("Demote");
-        for (MenuItem* unused : {&m1_PopUp1Promote, &m1_PopUp1Demote}) {
-            unused->SetVisible(false);
-            unused->SetEnabled(false);
-        }
-
-        Label24.SetCaption("Days");
-        m1_Options.SetCaption("Options");
-        m1_overall.SetCaption("Overall");
-        m1_CP.SetCaption("Critical Path");
-        m1_CP_Normal.SetCaption("Normal Calculation");
-        m1_CP_Normal.SetChecked(true);
-        m1_CP_AllCritical.SetCaption("Mark All Critical");
-        m1_CP_NonCritical.SetCaption("Mark All Non-Critical");
-        m1_IndicateImportant.SetCaption("Indicate Important Tasks");
-    }
-
-    // Unit word beside the duration box of the task field bar.
-    Label Label24{*this, "Label24"};
-
-    StatusBar StatusBar1{*this, "StatusBar1"};
-    // The toolbar band and, below it, the task field bar.
+    // Tool strip along the top.
     PictureBox Picture8{*this, "Picture8"};
+    // Percent complete of the selected task, with its "%" label.
+    Label Label32{*this, "Label32"};
+    ComboBox Combo2{*this, "Combo2"};
+
+    // Task field bar below the tool strip.
     PictureBox Picture2{*this, "Picture2"};
+    Label Label15{*this, "Label15"};  // outline number
+    Label Label9{*this, "Label9"};    // task number
+    Label Label34{*this, "Label34"};  // important marker
+    TextBox Text4{*this, "Text4"};    // description
+    TextBox Text5{*this, "Text5"};    // duration
+    Label Label24{*this, "Label24"};  // unit word beside the duration
+    Label Label7{*this, "Label7"};    // "Start:" or "LateStart:"
+    TextBox Text6{*this, "Text6"};    // start date
+    TextBox Text3{*this, "Text3"};    // start time
+    TextBox Text7{*this, "Text7"};    // end date
+    TextBox Text8{*this, "Text8"};    // end time
+    Label Label30{*this, "Label30"};
+    Label Label31{*this, "Label31"};
+    Label Label12{*this, "Label12"};  // predecessor list
+    Label Label16{*this, "Label16"};  // task cost
+    Label Label13{*this, "Label13"};  // note preview
+    // The delayed tooltip box and its timer.
+    TextBox Text1{*this, "Text1"};
+    Timer Timer2{*this, "Timer2"};
+
+    // ASAP/ALAP panel on the task field bar.
+    PictureBox Picture18{*this, "Picture18"};
+    ComboBox Combo1{*this, "Combo1"};
+
+    // Planning view: outline header and pane, splitter, grid with its header and selection.
+    Label Label4{*this, "Label4"};
+    PictureBox Picture4{*this, "Picture4"};
+    PictureBox Picture21{*this, "Picture21"};
+    PictureBox Picture3{*this, "Picture3"};
+    Label Label5{*this, "Label5"};
+    Label Label22{*this, "Label22"};
+    // The planning grid's info box and new-task label.
+    Label Label19{*this, "Label19"};
+    Label LabelTT3{*this, "LabelTT3"};
     // The pane picture beside the outline.
     PictureBox Picture9{*this, "Picture9"};
+
+    // Native scroll bars shared by the planning and PERT views, and the strip under the
+    // outline pane.
+    VScrollBar VScroll1{*this, "VScroll1"};
+    HScrollBar HScroll1{*this, "HScroll1"};
+    HScrollBar HScroll2{*this, "HScroll2"};
+    Label Label33{*this, "Label33"};
+    // Drawn overlays over the native bars: tracks with arrows and thumb.
+    PictureBox Picture14{*this, "Picture14"};
+    PictureBox Picture16{*this, "Picture16"};
+
+    // PERT (and Gantt) canvas with what lies inside it.
+    PictureBox Picture1{*this, "Picture1"};
+    Line Line1{*this, "Line1"};
+    Label Label1{*this, "Label1"};
+    PictureBox Picture5{*this, "Picture5"};
+    PictureBox Picture6{*this, "Picture6"};
+    PictureBox Picture7{*this, "Picture7"};
+    Label Label21{*this, "Label21"};
+    HScrollBar HScroll3{*this, "HScroll3"};
+    Label Label17{*this, "Label17"};
+    Label Label18{*this, "Label18"};
+
+    // In-window time-line panel and its legend splitter.
+    PictureBox PictureHolder2{*this, "PictureHolder2"};
+    Label LabelT1{*this, "LabelT1"};
+    PictureBox PictureGrid1{*this, "PictureGrid1"};
+    TextBox TextT1{*this, "TextT1"};
+    VScrollBar VScrollT1{*this, "VScrollT1"};
+    HScrollBar HScrollT5{*this, "HScrollT5"};
+    PictureBox Picture22{*this, "Picture22"};
+
+    // Never shown: the page-image surface.
+    PictureBox Picture19{*this, "Picture19"};
+
+    StatusBar StatusBar1{*this, "StatusBar1"};
+
+    // Tool strip: command buttons and icons (icons 12 to 23 lie below the strip's height).
+    ControlArray<CommandButton> PB1{*this, "PB1"};
+    ControlArray<PictureBox> Picture10{*this, "Picture10"};
+    // Promote and demote of the tool strip, never shown.
+    ControlArray<CommandButton> Command1{*this, "Command1"};
+    // Task field bar buttons: add or remove and insert task; notes, links and costs; insert
+    // and remove row and column.
+    ControlArray<CommandButton> Command3{*this, "Command3"};
+    ControlArray<CommandButton> Command4{*this, "Command4"};
+    ControlArray<CommandButton> Command6{*this, "Command6"};
+    // ASAP/ALAP panel: Execute, "?" and "X".
+    ControlArray<CommandButton> Command11{*this, "Command11"};
+    // Row headers of the planning view: element 0 is the model of those loaded at run time.
+    ControlArray<Label> Label11{*this, "Label11"};
+    ControlArray<TextBox> Text2{*this, "Text2"};
+    // Promote "<" and demote ">" in the outline header.
+    ControlArray<CommandButton> Command12{*this, "Command12"};
+    // Squares: the scroll-bar corner, under the outline pane, right of the grid header.
+    ControlArray<CommandButton> Command7{*this, "Command7"};
+    // Vertical overlay: top and bottom arrows and thumb, arrow images.
+    ControlArray<CommandButton> Command2{*this, "Command2"};
+    ControlArray<PictureBox> Picture15{*this, "Picture15"};
+    // Horizontal overlay: left and right arrows and thumb, arrow images.
+    ControlArray<CommandButton> Command10{*this, "Command10"};
+    ControlArray<PictureBox> Picture17{*this, "Picture17"};
+    // Time-line navigation and zoom buttons.
+    ControlArray<CommandButton> CommandT2{*this, "CommandT2"};
+    // Hidden colour swatches the painters take their colours from.
+    ControlArray<PictureBox> PicturePattern1{*this, "PicturePattern1"};
+    // Hidden pictures of a task without and with a note.
+    ControlArray<PictureBox> Picture20{*this, "Picture20"};
+
+    CommonDialog CommonDialog1{*Platform().fileDialogs};
 
     // The menu bar, in its order: File, Edit, View, Options, Reports, MultiProjects, Help, and
     // the pop-up menu of the planning rows, hidden in the bar.
@@ -195,14 +185,69 @@ class F_MAIN1Form : public Form {
     MenuItem m1_views_sep1{m1_view, "m1_views_sep1"};
     MenuItem m1_ProjectSummary{m1_view, "m1_ProjectSummary"};
 
-    // Options > Overall > Critical Path: exactly one of its items carries the check mark.
+    // The options: their check marks are the options the rest of the program reads.
     MenuItem m1_Options{*this, "m1_Options"};
     MenuItem m1_overall{m1_Options, "m1_overall"};
+    MenuItem m1_Calendar{m1_overall, "m1_Calendar"};
+    MenuItem m1_TaskNumberingStyle{m1_overall, "m1_TaskNumberingStyle"};
+    MenuItem m1_TaskStyleNumbers{m1_TaskNumberingStyle, "m1_TaskStyleNumbers"};
+    MenuItem m1_TaskStyleOutline{m1_TaskNumberingStyle, "m1_TaskStyleOutline"};
+    MenuItem m1_TaskStyleOutlineIndented{m1_TaskNumberingStyle, "m1_TaskStyleOutlineIndented"};
+    MenuItem m1_DatePicker{m1_overall, "m1_DatePicker"};
+    MenuItem m1_CurrencySymbol{m1_overall, "m1_CurrencySymbol"};
+    MenuItem m1_DollarSign{m1_CurrencySymbol, "m1_DollarSign"};
+    MenuItem m1_Euro{m1_CurrencySymbol, "m1_Euro"};
+    MenuItem m1_Pounds{m1_CurrencySymbol, "m1_Pounds"};
+    MenuItem m1_CurrencySymbolCharacter{m1_CurrencySymbol, "m1_CurrencySymbolCharacter"};
+    MenuItem m1_NoCurrency{m1_CurrencySymbol, "m1_NoCurrency"};
+    MenuItem m1CurrencySep1{m1_CurrencySymbol, "m1CurrencySep1"};
+    MenuItem m1_CurrencySymbolBefore{m1_CurrencySymbol, "m1_CurrencySymbolBefore"};
+    MenuItem m1_CurrencySymbolAfterValue{m1_CurrencySymbol, "m1_CurrencySymbolAfterValue"};
+    // Exactly one of the critical-path items carries the check mark.
     MenuItem m1_CP{m1_overall, "m1_CP"};
     MenuItem m1_CP_Normal{m1_CP, "m1_CP_Normal"};
     MenuItem m1_CP_AllCritical{m1_CP, "m1_CP_AllCritical"};
     MenuItem m1_CP_NonCritical{m1_CP, "m1_CP_NonCritical"};
     MenuItem m1_IndicateImportant{m1_CP, "m1_IndicateImportant"};
+    MenuItem m1_ResourceLevelingEnabled{m1_overall, "m1_ResourceLevelingEnabled"};
+    MenuItem m1_ASAP{m1_overall, "m1_ASAP"};
+    MenuItem m1_ClearHistory{m1_overall, "m1_ClearHistory"};
+    MenuItem m1_ShowHintBar{m1_overall, "m1_ShowHintBar"};
+    MenuItem m1_AutoReposition{m1_overall, "m1_AutoReposition"};
+    MenuItem m1_AutoLink{m1_overall, "m1_AutoLink"};
+    MenuItem m1_IndicateFileInUse{m1_overall, "m1_IndicateFileInUse"};
+    MenuItem m1_TimeSheetOptions{m1_Options, "m1_TimeSheetOptions"};
+    MenuItem m1_TimelineDisplaySummaryInformation{m1_TimeSheetOptions,
+                                                  "m1_TimelineDisplaySummaryInformation"};
+    MenuItem m1_TimelineShowTaskDescription{m1_TimeSheetOptions, "m1_TimelineShowTaskDescription"};
+    MenuItem m1_TimelineShowTaskStartEnd{m1_TimeSheetOptions, "m1_TimelineShowTaskStartEnd"};
+    MenuItem m1_TimelineShowTaskDuration{m1_TimeSheetOptions, "m1_TimelineShowTaskDuration"};
+    MenuItem m1_TimelineShowTaskNotes{m1_TimeSheetOptions, "m1_TimelineShowTaskNotes"};
+    MenuItem m1_TimeSheetOptionsSep{m1_TimeSheetOptions, "m1_TimeSheetOptionsSep"};
+    MenuItem m1_TimeSheetMarkCompletion{m1_TimeSheetOptions, "m1_TimeSheetMarkCompletion"};
+    MenuItem m1_MarkImportant{m1_TimeSheetOptions, "m1_MarkImportant"};
+    MenuItem m1_AutoFitTimeSheetLegend{m1_TimeSheetOptions, "m1_AutoFitTimeSheetLegend"};
+    MenuItem m1_EntryViewOptions{m1_Options, "m1_EntryViewOptions"};
+    MenuItem m1_MarkEntryCompletion{m1_EntryViewOptions, "m1_MarkEntryCompletion"};
+    MenuItem m1_InfoBox{m1_EntryViewOptions, "m1_InfoBox"};
+    MenuItem m1_InfoDescription{m1_InfoBox, "m1_InfoDescription"};
+    MenuItem m1_InfoStartDate{m1_InfoBox, "m1_InfoStartDate"};
+    MenuItem m1_InfoStartDateAndTime{m1_InfoBox, "m1_InfoStartDateAndTime"};
+    MenuItem m1_InfoEndDate{m1_InfoBox, "m1_InfoEndDate"};
+    MenuItem m1_InfoEndDateAndTime{m1_InfoBox, "m1_InfoEndDateAndTime"};
+    MenuItem m1_InfoDuration{m1_InfoBox, "m1_InfoDuration"};
+    MenuItem m1_InfoPercentComplete{m1_InfoBox, "m1_InfoPercentComplete"};
+    MenuItem m1_ShowNetworkDiagram{m1_EntryViewOptions, "m1_ShowNetworkDiagram"};
+    MenuItem m1_OutlinePrintHours{m1_EntryViewOptions, "m1_OutlinePrintHours"};
+    MenuItem m1_PertChart1{m1_Options, "m1_PertChart1"};
+    MenuItem m1_MarkPertCompletion{m1_PertChart1, "m1_MarkPertCompletion"};
+    MenuItem m1_PertLargeFonts{m1_PertChart1, "m1_PertLargeFonts"};
+    MenuItem m1_GanttChartOptions{m1_Options, "m1_GanttChartOptions"};
+    MenuItem M1_TimeScale{m1_GanttChartOptions, "M1_TimeScale"};
+    MenuItem m1_MarkGanttCompletion{m1_GanttChartOptions, "m1_MarkGanttCompletion"};
+    MenuItem m1_GanttLargeFonts{m1_GanttChartOptions, "m1_GanttLargeFonts"};
+    MenuItem m1_OptionsSep{m1_Options, "m1_OptionsSep"};
+    MenuItem m1_toolbox{m1_Options, "m1_toolbox"};
 
     MenuItem m1_reports{*this, "m1_reports"};
     MenuItem m1_ReportGenerator{m1_reports, "m1_ReportGenerator"};
@@ -241,6 +286,19 @@ class F_MAIN1Form : public Form {
     MenuItem m1_Popup1MoveSelectedToHere{m1_Popup1, "m1_Popup1MoveSelectedToHere"};
     MenuItem m1_PopUp1Promote{m1_Popup1, "m1_PopUp1Promote"};
     MenuItem m1_PopUp1Demote{m1_Popup1, "m1_PopUp1Demote"};
+
+  private:
+    void DesignToolStrip();
+    void DesignTaskFieldBar();
+    void DesignAsapPanel();
+    void DesignPlanningPanes();
+    void DesignScrollOverlays();
+    void DesignPertCanvas();
+    void DesignTimeLinePanel();
+    void DesignHiddenHelpers();
+    void DesignFileEditViewMenus();
+    void DesignOptionsMenu();
+    void DesignOtherMenus();
 };
 
 inline F_MAIN1Form& F_MAIN1() {

@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     }
     kv::SetUpGlobals();
     kv::SetMainCaption();
+    // The main window is designed disabled; start-up enables it before showing it.
+    kv::F_MAIN1().SetEnabled(true);
     kv::F_MAIN1().Show();
     windowSystem.RunWhile(AnyWindowShown);
     return 0;

@@ -27,6 +27,7 @@ class AboutBoxTest : public test::AppTest {
     AboutBoxTest() {
         InstallAboutBox();
         SetUpGlobals();
+        F_MAIN1().SetEnabled(true);  // as start-up leaves it
         Forms().Loaded<SummaryWindow>();
         Forms().Loaded<TimelineWindow>();
     }
