@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +180,30 @@ double LeadingNumber(std::string_view text) {
     }
     double value = std::strtod(number.c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
+}
+
+std::optional<double> NumberFromText(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // from_chars takes no plus sign, and would take "inf", "nan" and hexadecimal digits.
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    if (text.empty() || text.find_first_not_of("-.0123456789eE") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace kv

@@ -39,4 +39,9 @@ std::string IntegerText(int64_t value);
 // reading stops at the first other character. "2.5 days" -> 2.5, "abc" -> 0, " -7x" -> -7.
 double LeadingNumber(std::string_view text);
 
+// A text that is one decimal number as a whole, blanks around it allowed: an optional sign,
+// digits with an optional decimal point, an optional exponent (E). Nothing for any other text,
+// and for a number beyond the double range. The decimal point is "." whatever the locale.
+std::optional<double> NumberFromText(std::string_view text);
+
 }  // namespace kv

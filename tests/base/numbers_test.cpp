@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace kv {
@@ -88,6 +89,22 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
                         {"12.5.6", 12.5},  {"3d2", 300},   {"\t8\n", 8}, {"1e999", 0}};
     for (const Row& row : rows) {
         EXPECT_DOUBLE_EQ(LeadingNumber(row.text), row.value) << '"' << row.text << '"';
+    }
+}
+
+TEST(NumberFromText, TakesOnlyATextThatIsOneNumber) {
+    struct Row {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Row rows[] = {{"7200", 7200},        {"  -12.5 ", -12.5},    {"+4", 4},
+                        {".5", 0.5},           {"1e3", 1000},          {"1E-2", 0.01},
+                        {"", std::nullopt},    {"   ", std::nullopt},  {"12x", std::nullopt},
+                        {"1 2", std::nullopt}, {"+-5", std::nullopt},  {"--5", std::nullopt},
+                        {"inf", std::nullopt}, {"0x10", std::nullopt}, {"1e999", std::nullopt},
+                        {"1,5", std::nullopt}, {"-", std::nullopt},    {"1e", std::nullopt}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(NumberFromText(row.text), row.value) << '"' << row.text << '"';
     }
 }
 
