@@ -64,7 +64,7 @@ TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {
     for (const char* name : {"plan.prm", "plan.prm.kvtmp", "plan.prm.tmp", "plan.kvtmp"}) {
         ASSERT_TRUE(WriteFileAtomically(dir / name, "x"));
     }
-    //X
+    RemoveStaleTemporaryFile(dir / "plan.prm");
     EXPECT_FALSE(fs::exists(dir / "plan.prm.kvtmp"));
     for (const char* name : {"plan.prm", "plan.prm.tmp", "plan.kvtmp"}) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
