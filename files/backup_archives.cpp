@@ -1,7 +1,7 @@
 #include "files/backup_archives.h"
 
-#include <stdio.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <cerrno>
 #include <cstring>
