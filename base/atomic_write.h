@@ -9,6 +9,15 @@
 
 namespace kv {
 
+// The temporary file that a write of path goes through: path followed by ".kvtmp", a name
+// that tells one left behind by a killed write as ours.
+std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
+
+// Removes the temporary file of path that a killed write left behind; none is no error.
+void RemoveStaleTemporaryFile(const std::filesystem::path& path);
+
+// Replaces the file at path (or makes it) with content. A file without write permission is
+// refused and stays as it is; a replaced file keeps its permission bits.
 [[nodiscard]] Status WriteFileAtomically(const std::filesystem::path& path,
                                          std::string_view content);
 

@@ -1,13 +1,22 @@
 #include "files/backup_archives.h"
 
+#include <unistd.h>
+#include <cstdio>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include "app/message_box.h"
 #include "app/program_files.h"
 #include "app/shared_state.h"
 #include "base/cp1252.h"
+#include "base/result.h"
 #include "files/project_file_writer.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -15,10 +24,94 @@ namespace {
 
 constexpr int16_t kSavingMode = 2;
 constexpr int kGenerations = 10;
+constexpr std::string_view kStagedName = "kv_archive_new";
+constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
 std::filesystem::path Archive(const std::filesystem::path& folder, int generation,
                               const char* extension) {
     return folder / ("kv_archive_" + std::to_string(generation) + extension);
+}
+
+std::filesystem::path Staged(const std::filesystem::path& folder, const char* extension) {
+    return folder / (std::string(kStagedName) + extension);
+}
+
+// A missing file is no failure: a young chain has gaps, and an older writer may have left a
+// project file without its resource list.
+Status RemoveFile(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+        return Status::Ok();
+    }
+    return Error{"Cannot delete " + path.string() + ": " + std::strerror(errno)};
+}
+
+Status MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0 || errno == ENOENT) {
+        return Status::Ok();
+    }
+    return Error{"Cannot rename " + from.string() + " to " + to.string() + ": " +
+                 std::strerror(errno)};
+}
+
+Status WriteStagedCopy(const std::filesystem::path& folder) {
+    SharedState& shared = Shared();
+    const FilePathParts remembered = shared.ProjectFile;
+    for (size_t s = 1; s <= 5; ++s) {
+        shared.SubprojectSaveFlags[s] = -1;
+    }
+    shared.ProjectFile.Folder = Cp1252FromUtf8(folder.string()) + "/";
+    shared.ProjectFile.Name = std::string(kStagedName);
+    shared.ProjectFile.Extension = "prm";
+    // A copy is no open file: it must not tell a later reader that someone edits it.
+    const int16_t marked = shared.FileInUseMarkSet;
+    shared.FileInUseMarkSet = 0;
+    Status written = WriteProjectFile(Staged(folder, ".prm"));
+    shared.FileInUseMarkSet = marked;
+    shared.ProjectFile = remembered;
+    return written;
+}
+
+// The oldest generation goes first, so each generation moves into an empty place and a kill
+// between the two files of a pair leaves each file alone, never beside another save's file.
+Status ShiftGenerations(const std::filesystem::path& folder) {
+    for (const char* extension : kExtensions) {
+        if (Status removed = RemoveFile(Archive(folder, kGenerations, extension)); !removed) {
+            return removed;
+        }
+    }
+    for (int i = kGenerations - 1; i >= 1; --i) {
+        for (const char* extension : kExtensions) {
+            Status moved =
+                MoveFile(Archive(folder, i, extension), Archive(folder, i + 1, extension));
+            if (!moved) {
+                return moved;
+            }
+        }
+    }
+    for (const char* extension : kExtensions) {
+        if (Status moved = MoveFile(Staged(folder, extension), Archive(folder, 1, extension));
+            !moved) {
+            return moved;
+        }
+    }
+    return Status::Ok();
+}
+
+Status Rotate() {
+    const std::filesystem::path folder = ProgramFile("backup");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return Error{"Cannot create " + folder.string() + ": " + error.message()};
+    }
+    Status written = WriteStagedCopy(folder);
+    if (!written) {
+        for (const char* extension : kExtensions) {
+            (void)RemoveFile(Staged(folder, extension));
+        }
+        return written;
+    }
+    return ShiftGenerations(folder);
 }
 
 }  // namespace
@@ -27,31 +120,13 @@ void RotateBackupArchives(int16_t mode) {
     if (mode != kSavingMode) {
         return;
     }
-    SharedState& shared = Shared();
-    const FilePathParts remembered = shared.ProjectFile;
-    const std::filesystem::path folder = ProgramFile("backup");
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    for (int i = kGenerations - 1; i >= 1; --i) {
-        for (const char* extension : {".prm", ".rsc"}) {
-            std::filesystem::copy_file(Archive(folder, i, extension),
-                                       Archive(folder, i + 1, extension),
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
-        }
+    if (Status rotated = Rotate(); !rotated) {
+        ShowMessage(
+            "The backup copy of the project could not be made; the earlier copies are "
+            "kept.\r\n" +
+                Cp1252FromUtf8(rotated.error()),
+            buttons::kOkOnly, "Warning");
     }
-    for (size_t s = 1; s <= 5; ++s) {
-        shared.SubprojectSaveFlags[s] = -1;
-    }
-
-    shared.ProjectFile.Folder = Cp1252FromUtf8(folder.string()) + "/";
-    shared.ProjectFile.Name = "kv_archive_1";
-    shared.ProjectFile.Extension = "prm";
-    // A copy is no open file: it must not tell a later reader that someone edits it.
-    const int16_t marked = shared.FileInUseMarkSet;
-    shared.FileInUseMarkSet = 0;
-    (void)WriteProjectFile(Archive(folder, 1, ".prm"));
-    shared.FileInUseMarkSet = marked;
-    shared.ProjectFile = remembered;
 }
 
 }  // namespace kv

@@ -6,9 +6,12 @@
 
 namespace kv {
 
-// With mode 2 (saving) shifts every copy one generation older, dropping the tenth, and writes
-// the open project as the newest copy; any other mode does nothing. A step that fails is
-// skipped without a message. The copies never carry the in-use marker.
+// With mode 2 (saving) writes the open project as the newest copy and shifts every older copy
+// one generation down, dropping the tenth; any other mode does nothing. The new copy is
+// written beside the others first and the copies move by renames, so a failure or a kill at
+// any moment leaves each copy whole and no copy paired with another save's resource list. The
+// first failure ends the rotation with one message; a failed write moves no copy. The copies
+// never carry the in-use marker.
 void RotateBackupArchives(int16_t mode);
 
 }  // namespace kv

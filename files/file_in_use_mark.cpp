@@ -1,16 +1,45 @@
 #include "files/file_in_use_mark.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/file_names.h"
 #include "app/shared_state.h"
 #include "base/atomic_write.h"
+#include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "files/project_file_format.h"
 #include "model/calendar/default_time_unit.h"
 
 namespace kv {
+
+namespace {
+
+constexpr std::string_view kInUseMarker = "--FILE_IN_USE";
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// The markers a reader takes the layout of every following line from.
+bool HasCurrentLayout(std::string_view firstLine) {
+    return Contains(firstLine, "V2") && Contains(firstLine, "MXR") && Contains(firstLine, "RMU");
+}
+
+// The line without any in-use marker, in whatever letter case a writer gave it.
+std::string WithoutInUseMarker(std::string_view line) {
+    constexpr std::string_view kMarkerWord = "file_in_use";
+    std::string kept(line);
+    for (size_t at = ToLowerAscii(kept).find(kMarkerWord); at != std::string::npos;
+         at = ToLowerAscii(kept).find(kMarkerWord)) {
+        size_t from = at >= 2 && kept.compare(at - 2, 2, "--") == 0 ? at - 2 : at;
+        kept.erase(from, at + kMarkerWord.size() - from);
+    }
+    return kept;
+}
+
+}  // namespace
 
 Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
     SharedState& shared = Shared();
@@ -26,12 +55,28 @@ Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
     if (!content) {
         return Error{content.error()};
     }
-    const bool marked = files.IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
-    std::string rewritten = ProjectFileFirstLine(!DefaultTimeUnitIsHours(), marked) + "\r\n";
-    size_t firstLineEnd = content->find('\n');
-    if (firstLineEnd != std::string::npos) {
-        rewritten.append(*content, firstLineEnd + 1);
+    const std::string_view text = *content;
+    std::string_view firstLine = text.substr(0, text.find('\n'));
+    if (firstLine.ends_with('\r')) {
+        firstLine.remove_suffix(1);
     }
+    if (!firstLine.starts_with(prm::kEnvironment)) {
+        return Status::Ok();
+    }
+    const bool marked = files.IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
+    std::string rewritten;
+    if (HasCurrentLayout(firstLine)) {
+        rewritten = ProjectFileFirstLine(!DefaultTimeUnitIsHours(), marked);
+    } else {
+        rewritten = WithoutInUseMarker(firstLine);
+        if (marked) {
+            rewritten += kInUseMarker;
+        }
+    }
+    if (rewritten == firstLine) {
+        return Status::Ok();
+    }
+    rewritten.append(text.substr(firstLine.size()));
     return WriteFileAtomically(path, rewritten);
 }
 

@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
+#include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -190,6 +191,9 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     files.OpenAborted = 0;
+    // Saves killed before their renames left their temporaries beside the files.
+    RemoveStaleTemporaryFile(path);
+    RemoveStaleTemporaryFile(ResourceListPath(shared.ProjectFile));
     Result<std::string> content = ReadWholeFile(path);
     if (!content) {
         return Error{"The project file " + Cp1252FromUtf8(path.string()) + " cannot be opened."};

@@ -4,7 +4,9 @@
 
 #include "base/atomic_write.h"
 #include "base/text_file.h"
+#include "files/project_file_reader.h"
 #include "model/calendar/default_time_unit.h"
+#include "platform/message_box.h"
 #include "tests/files/open_project_test.h"
 
 namespace kv::test {
@@ -64,6 +66,51 @@ TEST_F(FileInUseMarkTest, LongFileKeepsAllItsLinesAndNoTemporaryFileStays) {
     ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
     EXPECT_EQ(FileText().substr(FileText().find('\n') + 1), rest_);
     EXPECT_FALSE(std::filesystem::exists(path_.string() + ".kvtmp"));
+}
+
+// A file of an older writer has no unit, Max and usage lines; a first line naming them would
+// make the next read take other lines for them and fail.
+TEST_F(FileInUseMarkTest, OlderLayoutFileMarkedInUseReadsAgainAndClearsToItsOwnBytes) {
+    const std::string original =
+        *ReadWholeFile(std::filesystem::path(KV_FIXTURE_DIR) / "project/older_revision.prm");
+    const std::filesystem::path unmarked = Folder() / "unmarked.prm";
+    ASSERT_TRUE(WriteFileAtomically(path_, original).ok());
+    ASSERT_TRUE(WriteFileAtomically(unmarked, original).ok());
+    files_.IndicateFileInUse = -1;
+    SelectDefaultTimeUnit(true);
+    ASSERT_TRUE(ReadProjectFile(path_, 0).ok());
+    EXPECT_EQ(FileText().substr(0, FileText().find('\n')),
+              "-- Project Environment Data ----FILE_IN_USE\r");
+
+    Boxes().QueueAnswer(answer::kYes);  // open the file marked in use anyway
+    Status reread = ReadProjectFile(path_, 0);
+    ASSERT_TRUE(reread.ok()) << reread.error();
+    const std::string records = ProjectRecords();
+    files_.IndicateFileInUse = 0;
+    ASSERT_TRUE(ReadProjectFile(unmarked, 0).ok());
+    EXPECT_TRUE(ProjectRecords() == records);
+
+    ASSERT_TRUE(SetFileInUseMark(path_, 0).ok());
+    EXPECT_EQ(FileText(), original);
+}
+
+TEST_F(FileInUseMarkTest, OlderLayoutKeepsItsMarkersWhateverTheMarkersCase) {
+    files_.IndicateFileInUse = -1;
+    WriteFile("-- Project Environment Data ----V2D--file_in_use");
+    ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
+    EXPECT_EQ(FileText(), "-- Project Environment Data ----V2D--FILE_IN_USE\r\n" + rest_);
+    ASSERT_TRUE(SetFileInUseMark(path_, 0).ok());
+    EXPECT_EQ(FileText(), "-- Project Environment Data ----V2D\r\n" + rest_);
+}
+
+// Leaving an imported project clears the mark of the file it came from.
+TEST_F(FileInUseMarkTest, FileThatIsNoProjectFileIsNotTouched) {
+    files_.IndicateFileInUse = -1;
+    WriteFile("ID,Description,Start");
+    for (int16_t mark : {-1, 0}) {
+        ASSERT_TRUE(SetFileInUseMark(path_, mark).ok());
+        EXPECT_EQ(FileText(), "ID,Description,Start\r\n" + rest_);
+    }
 }
 
 }  // namespace

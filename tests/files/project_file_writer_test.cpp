@@ -128,5 +128,36 @@ TEST_F(WriteProjectFileTest, FailedWriteKeepsTheOldFileTheFlagsAndTheCurrentSubp
     EXPECT_EQ(work_.current.tasks.Read(2).Description, FixedText("Linked", 75));
 }
 
+// Tests may run as root, where every write permission check passes: the bits are what count.
+TEST_F(WriteProjectFileTest, ProjectFileMadeReadOnlyIsNotReplacedAndTheSaveSaysSo) {
+    namespace fs = std::filesystem;
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const std::string before = *ReadWholeFile(ProjectPath());
+    fs::permissions(ProjectPath(), fs::perms::owner_read | fs::perms::others_read);
+    MakeProject("Plan", {{"One", {Task("B")}, {"Row"}}});
+
+    Status written = WriteProjectFile(ProjectPath());
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("read-only"), std::string::npos) << written.error();
+    EXPECT_EQ(*ReadWholeFile(ProjectPath()), before);
+    EXPECT_EQ(fs::status(ProjectPath()).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::others_read);
+}
+
+TEST_F(WriteProjectFileTest, ReplacedProjectFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::group_write;
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    fs::permissions(ProjectPath(), shared);
+    MakeProject("Plan", {{"One", {Task("B")}, {"Row"}}});
+
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    EXPECT_NE(ReadWholeFile(ProjectPath())->find("Descr    =B "), std::string::npos);
+    EXPECT_EQ(fs::status(ProjectPath()).permissions() & fs::perms::mask, shared);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -1,0 +1,136 @@
+#include "tests/files/faults/file_faults.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+
+namespace kv::test {
+
+FilePlan& Plan() {
+    static FilePlan plan;
+    return plan;
+}
+
+ArmedFilePlan::ArmedFilePlan(FilePlan plan) {
+    Plan() = plan;
+    Plan().armed = true;
+}
+
+ArmedFilePlan::~ArmedFilePlan() {
+    Plan() = FilePlan{};
+}
+
+namespace {
+
+enum class Outcome { kRun, kKill, kFail };
+
+Outcome NextStep() {
+    FilePlan& plan = Plan();
+    if (!plan.armed) {
+        return Outcome::kRun;
+    }
+    const long step = plan.steps++;
+    if (plan.killAtStep == step) {
+        return Outcome::kKill;
+    }
+    if (plan.failAtStep == step) {
+        return Outcome::kFail;
+    }
+    return Outcome::kRun;
+}
+
+[[noreturn]] void Kill() {
+    ::_exit(kKilledExitCode);
+}
+
+// A failed step sets errno as the system would and returns -1.
+template <class Call>
+auto Step(Call call) -> decltype(call()) {
+    switch (NextStep()) {
+        case Outcome::kKill:
+            Kill();
+        case Outcome::kFail:
+            errno = EIO;
+            return -1;
+        case Outcome::kRun:
+            break;
+    }
+    return call();
+}
+
+}  // namespace
+
+}  // namespace kv::test
+
+using kv::test::Kill;
+using kv::test::NextStep;
+using kv::test::Outcome;
+using kv::test::Plan;
+using kv::test::Step;
+
+extern "C" {
+
+int __real_open(const char* path, int flags, ...);
+ssize_t __real_write(int fd, const void* data, size_t size);
+int __real_fsync(int fd);
+int __real_close(int fd);
+int __real_fchmod(int fd, mode_t mode);
+int __real_rename(const char* from, const char* to);
+int __real_unlink(const char* path);
+
+int __wrap_open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, unsigned));
+        va_end(arguments);
+    }
+    return Step([&] { return __real_open(path, flags, mode); });
+}
+
+ssize_t __wrap_write(int fd, const void* data, size_t size) {
+    switch (NextStep()) {
+        case Outcome::kKill:
+            (void)__real_write(fd, data, size / 2);
+            Kill();
+        case Outcome::kFail:
+            errno = EIO;
+            return -1;
+        case Outcome::kRun:
+            break;
+    }
+    std::optional<size_t>& free = Plan().freeBytes;
+    if (Plan().armed && free) {
+        if (*free == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        size = std::min(size, *free);
+        *free -= size;
+    }
+    return __real_write(fd, data, size);
+}
+
+int __wrap_fsync(int fd) {
+    return Step([&] { return __real_fsync(fd); });
+}
+int __wrap_close(int fd) {
+    return Step([&] { return __real_close(fd); });
+}
+int __wrap_fchmod(int fd, mode_t mode) {
+    return Step([&] { return __real_fchmod(fd, mode); });
+}
+int __wrap_rename(const char* from, const char* to) {
+    return Step([&] { return __real_rename(from, to); });
+}
+int __wrap_unlink(const char* path) {
+    return Step([&] { return __real_unlink(path); });
+}
+
+}  // extern "C"

@@ -1,0 +1,50 @@
+#pragma once
+// A fault-injecting file layer for tests linked with --wrap of open, write, fsync, close,
+// fchmod, rename and unlink: while armed, every such call is a step; the planned step ends
+// the process as a kill would, or fails; writes past the planned free space fail as on a full
+// disk. Disarmed, every call goes straight through.
+
+#include <cstddef>
+#include <optional>
+
+namespace kv::test {
+
+// The exit status of a process that the plan killed.
+inline constexpr int kKilledExitCode = 77;
+
+struct FilePlan {
+    bool armed = false;
+    long steps = 0;                   // calls made while armed
+    std::optional<long> killAtStep;   // this call exits the process (a write writes half)
+    std::optional<long> failAtStep;   // this call fails with EIO
+    std::optional<size_t> freeBytes;  // what writes may still add, then ENOSPC
+};
+
+FilePlan& Plan();
+
+inline FilePlan KillAtStep(long step) {
+    FilePlan plan;
+    plan.killAtStep = step;
+    return plan;
+}
+inline FilePlan FailAtStep(long step) {
+    FilePlan plan;
+    plan.failAtStep = step;
+    return plan;
+}
+inline FilePlan DiskWithFreeBytes(size_t bytes) {
+    FilePlan plan;
+    plan.freeBytes = bytes;
+    return plan;
+}
+
+// Arms the plan for its lifetime and disarms it after.
+class ArmedFilePlan {
+  public:
+    explicit ArmedFilePlan(FilePlan plan);
+    ~ArmedFilePlan();
+    ArmedFilePlan(const ArmedFilePlan&) = delete;
+    ArmedFilePlan& operator=(const ArmedFilePlan&) = delete;
+};
+
+}  // namespace kv::test
