@@ -27,10 +27,11 @@ scratch_base=$PWD/build-fuzz
 scratch=$(mktemp -d "$scratch_base/kv-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-# run name | target | fixture folders | further options
+# run name | target | fixture folders | further options. The large run takes inputs of up to
+# 400 KB from its start (no length control), as a brief run would not grow them that far.
 runs=(
     "project_file|kv_project_file_fuzzer|project project_with_resource_list|"
-    "project_file_large|kv_project_file_fuzzer|project project_with_resource_list|-max_len=400000"
+    "project_file_large|kv_project_file_fuzzer|project project_with_resource_list|-max_len=400000 -len_control=0"
     "resource_list|kv_resource_list_fuzzer|resource_list|"
     "recent_list|kv_recent_list_fuzzer|recent_list|"
     "calendar_file|kv_calendar_file_fuzzer|calendar|"
