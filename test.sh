@@ -16,12 +16,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/sanitizer-suppressions.txt
 (cd build-sanitize && ctest -j "$jobs" --output-on-failure --timeout 900)
 
-# The project-file reader under libFuzzer for a minute, from the project-file fixtures; only
-# the fuzz target is built, with clang.
-CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address" cmake -S . -B build-fuzz -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target kv_project_file_fuzzer
-mkdir -p build-fuzz/corpus
-(cd build-fuzz && tests/files/fuzz/kv_project_file_fuzzer -max_total_time=60 -timeout=10 \
-    corpus ../tests/fixtures/project)
+# Every file reader under libFuzzer, briefly, from its fixtures.
+scripts/run_fuzzers.sh
 echo "All tests passed."

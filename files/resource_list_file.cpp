@@ -177,7 +177,7 @@ void LoadResourceList(const std::filesystem::path& path, int16_t add) {
                 item.Amount = static_cast<float>(max);
             }
         }
-        item.Name = FixedText(*nameLine, kNameWidth);
+        item.Name = SingleLineName(*nameLine);
         (void)ReadWhole(source, item.Rate.Whole);
         (void)ReadWhole(source, item.Rate.Cents);
         if (SameTrimmedName(shared.ProjectResources, base + k, item.Name)) {
@@ -216,7 +216,7 @@ void LoadResourceList(const std::filesystem::path& path, int16_t add) {
         }
         CostItem& item = shared.CommonExpenditures[static_cast<size_t>(base2 + k2 + 1)];
         item.Amount = 1;
-        item.Name = FixedText(*nameLine, kNameWidth);
+        item.Name = SingleLineName(*nameLine);
         stepFailed = !ReadWhole(source, item.Rate.Whole);
         stepFailed = !ReadWhole(source, item.Rate.Cents) || stepFailed;
         if (SameTrimmedName(shared.CommonExpenditures, base2 + k2, item.Name)) {

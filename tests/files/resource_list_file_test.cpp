@@ -101,6 +101,16 @@ TEST_F(ResourceListTest, ShortSectionKeepsTheEntriesReadAndAThirtyCharacterNameH
     EXPECT_EQ(Shared().CommonExpenditureCount, 0);
 }
 
+// The writer puts a blank for a line break in a name; the reader must read it alike, or a
+// saved list loses an entry at its next load.
+TEST_F(ResourceListTest, CarriageReturnInANameReadsAsTheBlankTheWriterWrites) {
+    LoadResourceList(Fixture("carriage_return_in_name.rsc"), 0);
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(Shared().ProjectResources[1].Rate.Whole, 40);
+    ASSERT_EQ(Shared().CommonExpenditureCount, 1);
+    EXPECT_EQ(Shared().CommonExpenditures[1].Name, FixedText("Fuel Oil", 30));
+}
+
 TEST_F(ResourceListTest, MissingFileEmptiesTheListsWhenReplacingAndKeepsThemWhenAdding) {
     SetResource(1, "Crew", 1, 40, 0);
     Shared().ResourceCount = 1;

@@ -1,38 +1,45 @@
-// Feeds arbitrary bytes as a project file to the reader of a program that holds an open
-// project. A read that fails or is declined must leave the work files and the program's
-// variables exactly as they were; no input may crash or hang the reader.
+// Feeds arbitrary bytes as a project file, and as the resource list beside it, to the reader of
+// a program that holds an open project. A read that fails or is declined must leave the work
+// files and the program's variables exactly as they were; no input may crash or hang the
+// reader.
+//
+// An input is the project file, optionally followed by kResourceListMark and the resource
+// list; without the mark the project has no resource list.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "files/files_state.h"
 #include "files/project_file_reader.h"
-#include "platform/message_box.h"
+#include "files/resource_list_file.h"
 #include "platform/platform.h"
 #include "tests/files/open_project.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
-// Every question is answered Yes (the in-use warning lets the read go on), every notice OK.
-class AnsweringMessageBoxes : public kv::MessageBoxService {
-  public:
-    int Show(std::string_view, int style, std::string_view) override {
-        return (style & 7) == kv::buttons::kOkOnly ? kv::answer::kOk : kv::answer::kYes;
-    }
-};
+constexpr std::string_view kResourceListMark = "\n--- kv fuzz: resource list ---\n";
 
 class Harness {
   public:
     Harness() { StartProgram(); }
 
     void Read(std::string_view input) {
-        const std::filesystem::path path = project_->Folder() / "input.prm";
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(input.data(), static_cast<std::streamsize>(input.size()));
+        // The file is the open project's own, so the resource list beside it is the one read.
+        const std::filesystem::path path = project_->ProjectPath();
+        const std::filesystem::path resourceList =
+            kv::ResourceListPath(project_->Shared().ProjectFile);
+        const size_t mark = input.find(kResourceListMark);
+        kv::test::WriteInput(path, input.substr(0, mark));
+        if (mark == std::string_view::npos) {
+            std::filesystem::remove(resourceList);
+        } else {
+            kv::test::WriteInput(resourceList, input.substr(mark + kResourceListMark.size()));
+        }
         // An odd first byte imports the file after the open subprojects.
         const int16_t offset =
             !input.empty() && (input[0] & 1) != 0 ? kv::Shared().SubprojectCount : int16_t{0};
@@ -41,7 +48,7 @@ class Harness {
         if (!read.ok() || kv::Files().OpenAborted == -1) {
             if (project_->Snapshot() != before) {
                 std::fprintf(stderr, "a failed read changed the open project: %s\n",
-                             read.error().c_str());
+                             read.ok() ? "declined" : read.error().c_str());
                 std::abort();
             }
             return;
@@ -66,14 +73,15 @@ class Harness {
         kv::Shared().ProjectChanged = -1;
     }
 
-    AnsweringMessageBoxes boxes_;
+    kv::test::AnsweringMessageBoxes boxes_;
     std::unique_ptr<kv::test::OpenProject> project_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Harness* harness = new Harness();
-    harness->Read(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Destroyed when libFuzzer calls exit(), which removes the program folder.
+    static Harness harness;
+    harness.Read(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds the fuzz target of every reader with clang and runs each briefly from its fixtures,
+# side by side. Each run's progress goes to build-fuzz/logs/<run>.log and one line a run is
+# printed; a finding prints the end of its log, keeps the input under build-fuzz/findings/ and
+# fails the script. KV_FUZZ_SECONDS sets the time of each run (default 25).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${KV_FUZZ_SECONDS:-25}
+logs=build-fuzz/logs
+findings=build-fuzz/findings
+mkdir -p "$logs" "$findings"
+
+if ! { CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address" cmake -S . -B build-fuzz -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF &&
+       cmake --build build-fuzz -j "$(nproc)" --target kv_project_file_fuzzer \
+        kv_resource_list_fuzzer kv_recent_list_fuzzer kv_calendar_file_fuzzer \
+        kv_language_files_fuzzer; } >"$logs/build.log" 2>&1; then
+    tail -n 40 "$logs/build.log"
+    echo "The fuzz targets did not build; see $logs/build.log."
+    exit 1
+fi
+
+# The harnesses' program folders go to a folder of this script's own, removed at its end even
+# after a run that died; in memory where possible, since every save syncs its file to disk.
+scratch_base=$PWD/build-fuzz
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_base=/dev/shm
+scratch=$(mktemp -d "$scratch_base/kv-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+# run name | target | fixture folders | further options. The large run takes inputs of up to
+# 400 KB from its start (no length control), as a brief run would not grow them that far.
+runs=(
+    "project_file|kv_project_file_fuzzer|project project_with_resource_list|"
+    "project_file_large|kv_project_file_fuzzer|project project_with_resource_list|-max_len=400000 -len_control=0"
+    "resource_list|kv_resource_list_fuzzer|resource_list|"
+    "recent_list|kv_recent_list_fuzzer|recent_list|"
+    "calendar_file|kv_calendar_file_fuzzer|calendar|"
+    "language_files|kv_language_files_fuzzer|language|"
+)
+
+pids=()
+for run in "${runs[@]}"; do
+    IFS='|' read -r name target fixtures options <<<"$run"
+    corpus=build-fuzz/corpus/$name
+    mkdir -p "$corpus"
+    seeds=()
+    for folder in $fixtures; do
+        seeds+=("tests/fixtures/$folder")
+    done
+    # shellcheck disable=SC2086  # the options are words
+    TMPDIR=$scratch build-fuzz/tests/fuzz/$target -max_total_time="$seconds" -timeout=10 \
+        -artifact_prefix="$findings/$name-" $options "$corpus" "${seeds[@]}" \
+        >"$logs/$name.log" 2>&1 &
+    pids+=($!)
+done
+
+failed=0
+for i in "${!runs[@]}"; do
+    IFS='|' read -r name _ <<<"${runs[$i]}"
+    log=$logs/$name.log
+    if wait "${pids[$i]}"; then
+        result=ok
+    else
+        result="FAILED (see $log)"
+        failed=1
+    fi
+    count=$(grep -a -oE '^#[0-9]+' "$log" | tail -n 1 || true)
+    printf '  %-20s %10s runs  %s\n' "$name" "${count#\#}" "$result"
+    if [ "$result" != ok ]; then
+        tail -n 40 "$log" | sed 's/^/    /'
+    fi
+done
+exit "$failed"
