@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "base/result.h"
 #include "files/files_state.h"
 #include "forms/registry.h"
@@ -59,6 +60,9 @@ class Program {
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<WindowSystem> windowSystem_;
     PlatformScope platformScope_;
+    // Installed once for the whole run; no state's reset touches it.
+    UpwardServices upward_;
+    UpwardServicesScope upwardScope_;
     SharedState state_;
     SharedStateScope stateScope_;
     CalendarState calendar_;
