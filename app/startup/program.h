@@ -1,7 +1,8 @@
 #pragma once
 // The Program makes a run: it takes the program folder for itself, installs the clock and
-// the window system, the shared state and the registry of windows, and takes it all down
-// again when it ends. Nothing but main and the tests' fixture makes one.
+// the window system, the table of upward services, the shared state and the registry of
+// windows, and takes it all down again when it ends. Nothing but main and the tests' fixture makes
+// one.
 //
 // Only one Program may use a program folder at a time, across processes too: it holds a
 // lock on a file in the folder for as long as it lives. Programs on different folders can
