@@ -2,9 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
-
-#include "base/pending.h"
 
 namespace kv {
 
@@ -12,19 +9,8 @@ namespace {
 FilesState* installed = nullptr;
 }
 
-FileServices::FileServices()
-    : UpdateUsedRowCount([] { pending("UpdateUsedRowCount"); }),
-      NormalizeCellPositions([] { pending("NormalizeCellPositions"); }),
-      SyncTaskItemsWithProjectLists([] { pending("SyncTaskItemsWithProjectLists"); }),
-      ApplyResourceRatesToAllTasks([] { pending("ApplyResourceRatesToAllTasks"); }),
-      ShowTaskDetails([](int16_t&) { pending("ShowTaskDetails"); }),
-      RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
-      UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }) {}
-
 void FilesState::reset() {
-    FileServices kept = std::move(services);
     *this = FilesState{};
-    services = std::move(kept);
 }
 
 FilesState& Files() {

@@ -1,28 +1,13 @@
 #pragma once
-// The project-file subsystem's own variables and the services of other subsystems it calls,
-// reached through Files() once a Program (or a test's scope) has installed them.
+// The project-file subsystem's own variables, reached through Files() once a Program (or a
+// test's scope) has installed them.
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "app/file_names.h"
 
 namespace kv {
-
-// Services that reading and writing a project call but that live above this folder or are
-// not built yet. The Program installs the real ones; until then each only marks its place.
-struct FileServices {
-    std::function<void()> UpdateUsedRowCount;
-    std::function<void()> NormalizeCellPositions;
-    std::function<void()> SyncTaskItemsWithProjectLists;
-    std::function<void()> ApplyResourceRatesToAllTasks;
-    std::function<void(int16_t& task)> ShowTaskDetails;
-    std::function<void()> RefreshSubprojectMenus;
-    std::function<void(int16_t& enabled)> UpdateCommandStates;
-
-    FileServices();
-};
 
 struct FilesState {
     // -1 after the user declined to open a file marked in use, or an import failed.
@@ -35,9 +20,7 @@ struct FilesState {
     std::array<FilePathParts, kMaxRecentProjects + 1> RecentProjects{};
     int16_t RecentProjectCount = 0;
 
-    FileServices services;
-
-    // Start-up values; the installed services stay.
+    // Start-up values.
     void reset();
 };
 

@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
+#include "app/upward_services.h"
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/day_number.h"
@@ -22,7 +23,9 @@
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/align_tasks.h"
+#include "model/tasks/project_list_upkeep.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_cells.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -126,7 +129,7 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     LoadSubproject(1);
     shared.CurrentTask = 1;
     int16_t disabled = 0;
-    files.services.UpdateCommandStates(disabled);
+    Upward().UpdateCommandStates(disabled);
 
     Schedule().ScheduleOrder[1] = {};
     (void)Reschedule();
@@ -135,11 +138,11 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     shared.SelectedLabelRow = 1;
     shared.SelectedRow = 0;
     shared.SelectedColumn = 0;
-    files.services.NormalizeCellPositions();
-    files.services.SyncTaskItemsWithProjectLists();
-    files.services.ApplyResourceRatesToAllTasks();
-    files.services.ShowTaskDetails(shared.CurrentTask);
-    files.services.RefreshSubprojectMenus();
+    NormalizeCellPositions();
+    SyncTaskItemsWithProjectLists();
+    ApplyResourceRatesToAllTasks();
+    Upward().ShowTaskDetails(shared.CurrentTask);
+    Upward().RefreshSubprojectMenus();
 
     shared.ViewStartDate = shared.ProjectStartDate;
     BuildSubprojectOrderIndex();

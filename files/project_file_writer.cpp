@@ -12,6 +12,7 @@
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_cells.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -108,7 +109,7 @@ std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
     std::vector<ProjectFileSubproject> descriptions;
     for (int16_t s : written) {
         LoadSubproject(s);
-        Files().services.UpdateUsedRowCount();
+        UpdateUsedRowCount();
         AppendDataBlock(text, descriptions.size() + 1, GatherCurrentSubproject(fileNumbers));
         ProjectFileSubproject& description = descriptions.emplace_back();
         description.Summary = shared.SummaryRecords[static_cast<size_t>(s)];

@@ -59,6 +59,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       windowSystem_(setup.windowSystem ? std::move(setup.windowSystem)
                                        : std::make_unique<HeadlessWindowSystem>(*clock_)),
       platformScope_(windowSystem_->Services()),
+      upwardScope_(upward_),
       stateScope_(state_),
       calendarScope_(calendar_),
       taskStoreScope_(taskStore_),

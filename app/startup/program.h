@@ -1,7 +1,8 @@
 #pragma once
 // The Program makes a run: it takes the program folder for itself, installs the clock and
-// the window system, the shared state and the registry of windows, and takes it all down
-// again when it ends. Nothing but main and the tests' fixture makes one.
+// the window system, the table of upward services, the shared state and the registry of
+// windows, and takes it all down again when it ends. Nothing but main and the tests' fixture makes
+// one.
 //
 // Only one Program may use a program folder at a time, across processes too: it holds a
 // lock on a file in the folder for as long as it lives. Programs on different folders can
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "base/result.h"
 #include "files/files_state.h"
 #include "forms/registry.h"
@@ -59,6 +61,9 @@ class Program {
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<WindowSystem> windowSystem_;
     PlatformScope platformScope_;
+    // Installed once for the whole run; no state's reset touches it.
+    UpwardServices upward_;
+    UpwardServicesScope upwardScope_;
     SharedState state_;
     SharedStateScope stateScope_;
     CalendarState calendar_;

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/pending.h"
-
 namespace kv {
 
 namespace {
@@ -22,7 +20,7 @@ ScheduleCopy DefaultSchedule() {
 }
 }  // namespace
 
-CalendarState::CalendarState() : SaveSettings([] { pending("SaveSettings"); }) {
+CalendarState::CalendarState() {
     reset();
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,13 +58,9 @@ struct CalendarState {
     // Set once the user was told that the calendar file could not be read as a whole.
     bool CalendarFileProblemTold = false;
 
-    // Installed by the Program: the shell's settings writer, which lives above this folder.
-    std::function<void()> SaveSettings;
-
     CalendarState();
     // Start-up values: Saturday and Sunday off, no holidays or custom days, the default
-    // schedule (08:00 AM to 12:00 PM and 01:00 PM to 05:00 PM) in both copies. The installed
-    // services stay.
+    // schedule (08:00 AM to 12:00 PM and 01:00 PM to 05:00 PM) in both copies.
     void reset();
     // Cleared weekday table with Saturday and Sunday off, empty holiday and custom-day lists;
     // the schedule copies stay.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -54,7 +55,7 @@ std::string HoursText(int64_t quarters) {
 void FollowTypedUnit(bool hours) {
     if (DefaultTimeUnitIsHours() != hours) {
         SelectDefaultTimeUnit(hours);
-        Calendar().SaveSettings();
+        Upward().SaveSettings();
     }
 }
 

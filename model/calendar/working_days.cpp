@@ -133,6 +133,10 @@ double AdvanceByWorkingDays(double& date, int16_t count) {
     return d;
 }
 
+double AdvanceDateByWorkingDays(double& date, int16_t count) {
+    return AdvanceByWorkingDays(date, count);
+}
+
 double AddWorkingDays(double date, int16_t count) {
     const int step = count > 0 ? 1 : -1;
     double d = date;

@@ -2,9 +2,9 @@
 // Walks over working days and working dates.
 //
 // Two rules of a working day coexist and are not interchangeable:
-// - working day (NextWorkingDay, PreviousWorkingDay, AdvanceByWorkingDays, AddWorkingDays,
-//   CountWorkingDays): the weekday's Weekend flag is not -1 and the date is not a holiday;
-//   custom days are not consulted.
+// - working day (NextWorkingDay, PreviousWorkingDay, AdvanceByWorkingDays,
+//   AdvanceDateByWorkingDays, AddWorkingDays, CountWorkingDays): the weekday's Weekend flag is not
+//   -1 and the date is not a holiday; custom days are not consulted.
 // - working date (NextWorkingDate, PreviousWorkingDate and the working-time arithmetic): the
 //   date has working quarters (GetDayWorkUnits > 0).
 //
@@ -34,6 +34,8 @@ double PreviousWorkingDate(double date);
 // The count-th working day after NextWorkingDay(date) (that day itself for a count of 0 or
 // less); the variable is left at NextWorkingDay(date).
 double AdvanceByWorkingDays(double& date, int16_t count);
+// The same walk under the name the date pickers call it by.
+double AdvanceDateByWorkingDays(double& date, int16_t count);
 
 // The count-th working day after (count > 0) or before (count < 0) the date; the date for 0.
 double AddWorkingDays(double date, int16_t count);

@@ -1,6 +1,5 @@
 #include "model/schedule/reschedule.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,12 +68,7 @@ class WorkFileLevellingHost : public LevellingHost {
     }
 };
 
-}  // namespace
-
-int16_t Reschedule() {
-    return ScheduleWithLeveling();
-}
-
+// -1 when the last schedule run computed every task, 0 otherwise.
 int16_t ScheduleWithLeveling() {
     PassSettings settings = CurrentPassSettings();
     int16_t result = 0;
@@ -89,13 +83,40 @@ int16_t ScheduleWithLeveling() {
     } else {
         // Levelling lets window events run while it holds the project in memory.
         RunningOperation running;
-        BackupTasks();
         ScheduleNetwork network = LoadScheduleNetwork(PercentComplete::Read);
         WorkFileLevellingHost host;
         result = LevelResources(network, Schedule(), settings, host);
         StoreScheduleNetwork(network);
     }
+    return result;
+}
+
+void TellScheduleNotUpdated(const std::string& reason) {
+    ShowMessage("The schedule cannot be updated.\r\n" + reason, 0, "Error");
+}
+
+}  // namespace
+
+int16_t Reschedule() {
+    return RescheduleAfter([] {});
+}
+
+int16_t RescheduleAfter(const std::function<void()>& change) {
+    const double projectStart = Shared().ProjectStartDate;
+    if (Status backup = BackupTasks(); !backup) {
+        ClosePleaseWait();
+        TellScheduleNotUpdated(backup.error());
+        return 0;
+    }
+    change();
+    const int16_t result = ScheduleWithLeveling();
     ClosePleaseWait();
+    if (result != -1) {
+        Shared().ProjectStartDate = projectStart;
+        if (Status restored = RestoreTasks(); !restored) {
+            TellScheduleNotUpdated(restored.error());
+        }
+    }
     return result;
 }
 

@@ -57,8 +57,8 @@ Status Restore(RecordStore<Record>& to, const char* fileName) {
 
 }  // namespace
 
-void BackupTasks() {
-    (void)Backup(Work().all.tasks, kTaskBackupFile);
+Status BackupTasks() {
+    return Backup(Work().all.tasks, kTaskBackupFile);
 }
 
 Status RestoreTasks() {

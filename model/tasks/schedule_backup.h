@@ -7,9 +7,9 @@
 
 namespace kv {
 
-// Copies the all-subproject task records into the task backup file; a step that fails is
-// skipped.
-void BackupTasks();
+// Copies the all-subproject task records into the task backup file. A failure means the
+// file does not hold them: a caller that would undo a change with it must not make the change.
+[[nodiscard]] Status BackupTasks();
 // Copies the backed-up task records back into the all-subproject task file. A slot the backup
 // never held is left as it is, and without a backup file nothing changes.
 [[nodiscard]] Status RestoreTasks();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/set_up_globals.h"
 #include "app/startup/program.h"
+#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "platform/clock.h"
 #include "platform/text_controls.h"
@@ -54,6 +56,18 @@ TEST(Program, ProgramsOnDifferentFoldersRunSideBySide) {
     EXPECT_EQ(&Shared(), &(*first)->State());
     EXPECT_EQ(&Forms(), &(*first)->Registry());
     EXPECT_EQ(&Platform(), &(*first)->Windows().Services());
+}
+
+TEST(Program, TheUpwardServicesOutliveEveryStateReset) {
+    test::TestProgram run;
+    int saved = 0;
+    Upward().SaveSettings = [&] { ++saved; };
+    Files().reset();
+    Calendar().reset();
+    Schedule().reset();
+    SetUpGlobals();
+    Upward().SaveSettings();
+    EXPECT_EQ(saved, 1);
 }
 
 TEST(Program, AFolderThatCannotBeLockedIsAClearError) {

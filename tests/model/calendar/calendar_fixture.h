@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "model/calendar/calendar_state.h"
 #include "tests/support/test_program.h"
@@ -14,7 +15,7 @@ namespace kv::test {
 class CalendarTest : public ::testing::Test {
   protected:
     CalendarTest() {
-        calendar.SaveSettings = [this] { ++settingsSaved; };
+        services.SaveSettings = [this] { ++settingsSaved; };
         shared.ReferenceDate = kToday;
     }
 
@@ -76,6 +77,8 @@ class CalendarTest : public ::testing::Test {
     CalendarState calendar;
     SharedStateScope sharedScope{shared};
     CalendarStateScope calendarScope{calendar};
+    UpwardServices services = Upward();
+    UpwardServicesScope servicesScope{services};
     int settingsSaved = 0;
 };
 

@@ -73,6 +73,32 @@ TEST_F(WorkingDays, AdvanceByWorkingDays) {
     EXPECT_EQ(AdvanceByWorkingDays(date, 35), StepForward(mon, 35));
 }
 
+TEST_F(WorkingDays, AdvanceDateByWorkingDaysEdges) {
+    InsertHoliday(Date(2009, 1, 14));  // the Wednesday after
+    struct Case {
+        const char* name;
+        double date;
+        int16_t count;
+        double result;
+        double variable;  // where the caller's date is left
+    };
+    const Case cases[] = {
+        {"a working day and one", fri, 1, monNext, fri},
+        {"a Saturday and none", sat, 0, mon, mon},
+        {"a Saturday and one", sat, 1, tue, mon},
+        {"a negative count", sat, -3, mon, mon},
+        {"over a weekend", wed, 3, monNext, wed},
+        {"over a holiday", monNext, 2, Date(2009, 1, 15), monNext},
+        {"a long walk", mon, 35, StepForward(mon, 35), mon},
+        {"the largest count", mon, 32767, StepForward(mon, 32767), mon},
+    };
+    for (const Case& c : cases) {
+        double date = c.date;
+        EXPECT_EQ(AdvanceDateByWorkingDays(date, c.count), c.result) << c.name;
+        EXPECT_EQ(date, c.variable) << c.name;
+    }
+}
+
 // Skipping whole weeks must land where single steps land, whatever the weekends and holidays.
 TEST_F(WorkingDays, AdvanceByWorkingDaysMatchesSingleSteps) {
     std::mt19937 random(7);
@@ -158,6 +184,8 @@ TEST_F(WorkingDays, WalksEndWhenNoWeekdayWorks) {
     EXPECT_EQ(PreviousWorkingDay(mon), mon);
     date = sat;
     EXPECT_EQ(AdvanceByWorkingDays(date, 500), sat);
+    EXPECT_EQ(date, sat);
+    EXPECT_EQ(AdvanceDateByWorkingDays(date, 1), sat);
     EXPECT_EQ(date, sat);
     EXPECT_EQ(AddWorkingDays(mon, 32767), mon);
     EXPECT_EQ(AddWorkingDays(mon, -32768), mon);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
@@ -60,6 +63,16 @@ class RescheduleTest : public ::testing::Test {
     }
     TaskRecord TaskAt(int16_t s, int16_t t) {
         return Work().all.tasks.Read(SlotRecordNumber(s, t));
+    }
+    // Every task record of every subproject, in slot order.
+    std::vector<TaskRecord> AllTasks() {
+        std::vector<TaskRecord> tasks;
+        for (int16_t s = 1; s <= Shared().SubprojectCount; ++s) {
+            for (int16_t t = 1; t <= Shared().SubprojectTable[s].NTasks; ++t) {
+                tasks.push_back(TaskAt(s, t));
+            }
+        }
+        return tasks;
     }
     PredecessorRecord LinksOf(int16_t s, int16_t t) {
         return Work().all.predecessors.Read(SlotRecordNumber(s, t));
@@ -122,24 +135,74 @@ TEST_F(RescheduleTest, NoticeLinesAreFortyEightCharactersAndTheHeadersFortyNine)
     }
 }
 
-TEST_F(RescheduleTest, AFailedRunIsUndoneByRestoringTheTaskBackup) {
+TEST_F(RescheduleTest, AFailedRunPutsEveryTaskRecordAndTheProjectStartBack) {
     MakeProject({2, 2});
     Link(1, 2, {1});
     EXPECT_EQ(Reschedule(), -1);
-    TaskRecord before1 = TaskAt(1, 2);
-    TaskRecord before2 = TaskAt(2, 2);
-
-    BackupTasks();
-    Link(1, 1, {2});  // closes a cycle
-    Link(2, 2, {201});
+    // A caller's own write, made before rescheduling without RescheduleAfter: a task that
+    // the failing run would give new dates and an earlier project start.
     TaskRecord longer = TaskAt(2, 1);
     longer.Duration = 3;
+    longer.Start = kMonday - 7;
     Work().all.tasks.Write(SlotRecordNumber(2, 1), longer);
+    const std::vector<TaskRecord> before = AllTasks();
+    Link(1, 1, {2});  // closes a cycle
+
     EXPECT_EQ(Reschedule(), 0);
-    EXPECT_NE(TaskAt(2, 1).End, TaskAt(2, 1).Start);
-    ASSERT_TRUE(RestoreTasks());
-    EXPECT_EQ(TaskAt(1, 2), before1);
-    EXPECT_EQ(TaskAt(2, 2), before2);
+    EXPECT_EQ(AllTasks(), before);
+    EXPECT_EQ(Shared().ProjectStartDate, kMonday);
+    EXPECT_EQ(LinksOf(1, 1).words[1], 2);  // the link stays
+}
+
+TEST_F(RescheduleTest, AFailedRunAfterAChangeUndoesTheChangeToo) {
+    MakeProject({2, 2});
+    Link(1, 2, {1});
+    EXPECT_EQ(Reschedule(), -1);
+    const std::vector<TaskRecord> before = AllTasks();
+    Link(1, 1, {2});
+
+    EXPECT_EQ(RescheduleAfter([&] {
+                  TaskRecord longer = TaskAt(2, 1);
+                  longer.Duration = 3;
+                  Work().all.tasks.Write(SlotRecordNumber(2, 1), longer);
+              }),
+              0);
+    EXPECT_EQ(AllTasks(), before);
+
+    // A run that succeeds keeps the change and its dates.
+    Link(1, 1, {});
+    EXPECT_EQ(RescheduleAfter([&] {
+                  TaskRecord longer = TaskAt(2, 1);
+                  longer.Duration = 3;
+                  Work().all.tasks.Write(SlotRecordNumber(2, 1), longer);
+              }),
+              -1);
+    EXPECT_EQ(TaskAt(2, 1).Duration, 3);
+    EXPECT_EQ(TaskAt(2, 1).End, kMonday + 2);
+}
+
+TEST_F(RescheduleTest, WhenTheBackupFailsNothingChanges) {
+    MakeProject({2, 1});
+    Link(1, 2, {1});
+    // A link into a folder that does not exist: the backup can be neither read nor created.
+    std::filesystem::create_symlink(program.Folder() / "gone" / "pback1.dat",
+                                    program.Folder() / "pback1.dat");
+    F_Announce().Show();
+    const std::vector<TaskRecord> before = AllTasks();
+    Boxes().QueueAnswer(1);
+    Boxes().QueueAnswer(1);
+
+    bool changed = false;
+    EXPECT_EQ(RescheduleAfter([&] { changed = true; }), 0);
+    EXPECT_EQ(Reschedule(), 0);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(AllTasks(), before);
+    EXPECT_EQ(LinksOf(1, 2).words[kMarkWord], 0);
+    EXPECT_FALSE(F_Announce().Visible());
+    ASSERT_EQ(Boxes().Shown().size(), 2u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Error");
+    EXPECT_EQ(Boxes().Shown()[0].prompt.rfind("The schedule cannot be updated.\r\n", 0), 0u);
+    EXPECT_NE(Boxes().Shown()[0].prompt.find("pback1.dat"), std::string::npos);
 }
 
 TEST_F(RescheduleTest, EveryRescheduleClosesThePleaseWaitBox) {

@@ -31,7 +31,7 @@ class ScheduleBackup : public test::TaskStoreTest {
 };
 
 TEST_F(ScheduleBackup, RestoreBringsBackTheTasksOfEverySubproject) {
-    BackupTasks();
+    ASSERT_TRUE(BackupTasks());
     EXPECT_TRUE(std::filesystem::exists(folder / "pback1.dat"));
     for (const Slot& slot : slots_) {
         TaskRecord task = files.all.tasks.Read(slot.record);
@@ -46,7 +46,7 @@ TEST_F(ScheduleBackup, RestoreBringsBackTheTasksOfEverySubproject) {
 }
 
 TEST_F(ScheduleBackup, RestoreLeavesSlotsBeyondTheBackupAlone) {
-    BackupTasks();
+    ASSERT_TRUE(BackupTasks());
     // A task added to subproject 3 after the backup, and one beyond its count.
     shared.SubprojectTable[3].NTasks = 3;
     files.all.tasks.Write(403, Task(7));
@@ -65,10 +65,18 @@ TEST_F(ScheduleBackup, RestoreWithoutABackupChangesNothing) {
     EXPECT_FALSE(RestorePredecessors());
 }
 
+TEST_F(ScheduleBackup, ABackupThatCannotBeWrittenSaysSo) {
+    // A link into a folder that does not exist: the file can be neither read nor created.
+    std::filesystem::create_symlink(folder / "gone" / "pback1.dat", folder / "pback1.dat");
+    Status backup = BackupTasks();
+    EXPECT_FALSE(backup);
+    EXPECT_NE(backup.error().find("pback1.dat"), std::string::npos);
+}
+
 TEST_F(ScheduleBackup, ALaterBackupReplacesTheEarlierOne) {
-    BackupTasks();
+    ASSERT_TRUE(BackupTasks());
     files.all.tasks.Write(1, Task(9));
-    BackupTasks();
+    ASSERT_TRUE(BackupTasks());
     files.all.tasks.Write(1, Task(10));
     ASSERT_TRUE(RestoreTasks());
     EXPECT_EQ(files.all.tasks.Read(1), Task(9));

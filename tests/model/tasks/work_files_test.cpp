@@ -52,7 +52,7 @@ TEST_F(WorkFilesTest, OpeningStartsEveryFileEmpty) {
 TEST_F(WorkFilesTest, CloseAndDeleteRemovesWorkAndBackupFiles) {
     shared.SubprojectTable[1].NTasks = 1;
     files.all.tasks.Write(1, Task(1));
-    BackupTasks();
+    ASSERT_TRUE(BackupTasks());
     ASSERT_TRUE(BackupPredecessors());
     std::ofstream(folder / "calvb4.dat") << "kept";
     files.CloseAndDelete();
