@@ -20,6 +20,14 @@ constexpr int kYesNo = 4;
 constexpr int kRetryCancel = 5;
 }  // namespace buttons
 
+// Icons, added to the button set.
+namespace icons {
+constexpr int kCritical = 16;
+constexpr int kQuestion = 32;
+constexpr int kExclamation = 48;
+constexpr int kInformation = 64;
+}  // namespace icons
+
 // Codes of the pressed button.
 namespace answer {
 constexpr int kOk = 1;
