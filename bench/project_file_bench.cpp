@@ -8,96 +8,160 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "bench/bench_program.h"
+#include "files/files_state.h"
 #include "files/project_file_parser.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
-#include "tests/files/open_project.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
 
 namespace {
+
+using namespace kv;
 
 constexpr int kSubprojects = 100;
 constexpr int kTasks = 200;
 
-class LargestProject : public kv::test::OpenProject {
+// Every run of this program reports the same counters, so that its CSV has one header.
+void ReportFileSize(benchmark::State& state, const std::filesystem::path& file) {
+    state.counters["file_MB"] =
+        static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0);
+}
+
+// The largest project, written straight into the work files of a program of its own.
+class LargestProject {
   public:
     LargestProject() {
+        SharedState& shared = program_.GetProgram().State();
+        WorkFiles& work = program_.GetProgram().Files();
+        const double today = DayNumberFromDate(2024, 3, 15);
+        shared.VersionText = "7.4";
+        shared.ProjectName = "largest";
+        shared.ProjectFile = {program_.Folder().string() + "/", "largest", "prm", "OK   "};
+        shared.SubprojectCount = kSubprojects;
+        shared.ProjectStartDate = today;
         std::mt19937 random(11);
-        std::vector<kv::test::SubprojectSpec> subprojects;
         for (int s = 1; s <= kSubprojects; ++s) {
-            kv::test::SubprojectSpec subproject;
-            subproject.name = "Subproject " + std::to_string(s);
+            const auto slot = static_cast<size_t>(s);
+            const std::string name = "Subproject " + std::to_string(s);
+            shared.SubprojectSaveFlags[slot] = -1;
+            shared.SubprojectListPosition[slot] = static_cast<int16_t>(s);
+            shared.SubprojectAtPosition[slot] = static_cast<int16_t>(s);
+            shared.SubprojectTable[slot] = {FixedText(name, 20), kTasks, kTasks};
+            shared.SummaryRecords[slot].Title = FixedText(name + " title", 75);
+            shared.SummaryRecords[slot].Comments = FixedText("About " + name, 2000);
             for (int t = 1; t <= kTasks; ++t) {
-                kv::test::TaskSpec task =
-                    kv::test::Task("Task " + std::to_string(t) + " of part " + std::to_string(s),
-                                   static_cast<int16_t>(t - 1), static_cast<int16_t>(t % 7));
-                task.start = Today() + t;
-                task.days = 3;
-                task.note =
-                    "Check the drawings first.\r\nOrder the material a week ahead.\r\nCall the "
-                    "site manager when done.";
-                task.resources = 2;
-                for (size_t k = 0; k < 3 && t > 3; ++k) {
+                const int32_t record = SlotRecordNumber(s, t);
+                TaskRecord task;
+                task.ID = static_cast<int16_t>(t);
+                task.Description =
+                    FixedText("Task " + std::to_string(t) + " of part " + std::to_string(s), 75);
+                task.Row = static_cast<int16_t>(t - 1);
+                task.Col = static_cast<int16_t>(t % 7);
+                task.Start = today + t;
+                task.End = task.Start + 2;
+                task.EndUnit = 31;
+                task.Duration = 3;
+                work.all.tasks.Write(record, task);
+                PredecessorRecord predecessors;
+                for (size_t k = 1; k <= 3 && t > 3; ++k) {
                     const int link = 1 + static_cast<int>(random() % static_cast<unsigned>(t - 1));
                     const bool interlock = s > 1 && random() % 10 == 0;
                     const int other = 1 + static_cast<int>(random() % static_cast<unsigned>(s));
-                    task.predecessors[k] =
+                    predecessors.words[k] =
                         static_cast<int16_t>(interlock ? 200 * other + link : link);
                 }
-                subproject.tasks.push_back(task);
-                subproject.rows.push_back("Row " + std::to_string(t));
+                work.all.predecessors.Write(record, predecessors);
+                work.all.notes.Write(
+                    record, NoteRecord{FixedText("Check the drawings first.\r\nOrder the material "
+                                                 "a week ahead.\r\nCall the site manager when "
+                                                 "done.",
+                                                 1000)});
+                TaskResourceRecord resources;
+                resources.NResources = 2;
+                resources.NExpenditures = 2;
+                resources.PercentComplete = 25;
+                for (int r = 1; r <= 2; ++r) {
+                    resources.UsageFactor[r] = 1;
+                    resources.UsageValue[r] = 1;
+                    resources.UsageUnit[r] = 1;
+                    resources.Resources[r] = {
+                        2, FixedText("Crew " + std::to_string(r), 30), {20 + r, 50}, 0};
+                    resources.Expenditures[r] = {
+                        3, FixedText("Part " + std::to_string(r), 30), {r, 5}, 0};
+                }
+                work.all.resources.Write(record, resources);
+                LabelRecord label;
+                label.level = 1;
+                label.d1 = static_cast<int16_t>(t);
+                label.label = FixedText("Row " + std::to_string(t), 60);
+                work.all.labels.Write(record, label);
             }
-            subprojects.push_back(std::move(subproject));
         }
-        MakeProject("largest", subprojects);
+        shared.CurrentSubproject = 1;
+        shared.CurrentTask = 1;
+        LoadSubproject(1);
     }
+
+    std::filesystem::path ProjectPath() { return program_.Folder() / "largest.prm"; }
+
+  private:
+    bench::BenchProgram program_;
+    // The Program does not hold the project-file state yet.
+    FilesState files_;
+    FilesStateScope filesScope_{files_};
 };
 
 void BM_WriteLargestProject(benchmark::State& state) {
     LargestProject project;
     for (auto _ : state) {
-        if (!kv::WriteProjectFile(project.ProjectPath()).ok()) {
+        if (!WriteProjectFile(project.ProjectPath()).ok()) {
             state.SkipWithError("write failed");
             break;
         }
     }
-    state.counters["file_MB"] =
-        static_cast<double>(std::filesystem::file_size(project.ProjectPath())) / (1024.0 * 1024.0);
+    ReportFileSize(state, project.ProjectPath());
 }
 BENCHMARK(BM_WriteLargestProject)->Unit(benchmark::kMillisecond);
 
 // The text into values and their checks alone, without the work files.
 void BM_ParseLargestProject(benchmark::State& state) {
     LargestProject project;
-    if (!kv::WriteProjectFile(project.ProjectPath()).ok()) {
+    if (!WriteProjectFile(project.ProjectPath()).ok()) {
         state.SkipWithError("cannot write the project");
         return;
     }
-    const std::string text = *kv::ReadWholeFile(project.ProjectPath());
+    const std::string text = *ReadWholeFile(project.ProjectPath());
     for (auto _ : state) {
-        kv::Result<kv::ProjectFileReading> read = kv::ParseProjectFile(text, {});
+        Result<ProjectFileReading> read = ParseProjectFile(text, {});
         if (!read.ok()) {
             state.SkipWithError(read.error().c_str());
             break;
         }
         benchmark::DoNotOptimize(read);
     }
+    ReportFileSize(state, project.ProjectPath());
 }
 BENCHMARK(BM_ParseLargestProject)->Unit(benchmark::kMillisecond);
 
 // The whole read: parse, the work files, the resource list and a full reschedule.
 void BM_ReadLargestProject(benchmark::State& state) {
     LargestProject project;
-    if (!kv::WriteProjectFile(project.ProjectPath()).ok()) {
+    if (!WriteProjectFile(project.ProjectPath()).ok()) {
         state.SkipWithError("cannot write the project");
         return;
     }
     for (auto _ : state) {
-        if (!kv::ReadProjectFile(project.ProjectPath(), 0).ok()) {
+        if (!ReadProjectFile(project.ProjectPath(), 0).ok()) {
             state.SkipWithError("read failed");
             break;
         }
     }
+    ReportFileSize(state, project.ProjectPath());
 }
 BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond);
 

@@ -12,12 +12,12 @@
 
 #include "app/shared_state.h"
 #include "base/day_number.h"
+#include "bench/bench_program.h"
 #include "model/calendar/working_time.h"
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/work_files.h"
-#include "tests/support/test_program.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ class World {
         }
     }
 
-    test::TestProgram program_;
+    bench::BenchProgram program_;
     ScheduleState schedule_;
     ScheduleStateScope scheduleScope_{schedule_};
 };
@@ -102,7 +102,9 @@ void RescheduleProject(benchmark::State& state, bool freshOrder) {
             return;
         }
     }
+    // Every run of this program reports the same counters, so that its CSV has one header.
     state.counters["tasks"] = static_cast<double>(state.range(0) * 200);
+    state.counters["levelled_tasks"] = 0;
 }
 
 // 400 tasks in two subprojects, in chains, each using one of 10 resources of which two units
@@ -168,6 +170,7 @@ void LevelResources(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+    state.counters["tasks"] = 400;
     state.counters["levelled_tasks"] = levelled;
 }
 

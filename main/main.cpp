@@ -1,11 +1,14 @@
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/main_caption.h"
 #include "app/set_up_globals.h"
 #include "app/startup/program.h"
 #include "app/startup/program_folder.h"
 #include "forms/f_main1.h"
+#include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace {
@@ -18,6 +21,25 @@ bool AnyWindowShown() {
         }
     }
     return false;
+}
+
+// Qt's own complaint without a display is advice to reinstall; one line says what is wrong.
+// A platform chosen in QT_QPA_PLATFORM (such as offscreen) is Qt's to judge.
+bool DisplayMissing() {
+    auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+}
+
+// Started from a desktop, stderr is unseen: a run that cannot start says why in a box too.
+void ReportStartFailure(const std::string& reason, int& argc, char** argv) {
+    std::fprintf(stderr, "kestrovan: %s\n", reason.c_str());
+    kv::SystemClock clock;
+    kv::QtWindowSystem windows(clock, argc, argv);
+    windows.Services().messageBox->Show(reason, kv::buttons::kOkOnly | kv::icons::kCritical,
+                                        "Kestrovan");
 }
 
 }  // namespace
@@ -34,6 +56,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrovan: %s\n", folder.error().c_str());
         return 1;
     }
+    if (DisplayMissing()) {
+        std::fprintf(stderr,
+                     "kestrovan: needs a graphical display (neither DISPLAY nor WAYLAND_DISPLAY "
+                     "is set)\n");
+        return 1;
+    }
     auto clock = std::make_unique<kv::SystemClock>();
     auto windows = std::make_unique<kv::QtWindowSystem>(*clock, argc, argv);
     kv::QtWindowSystem& windowSystem = *windows;
@@ -42,7 +70,8 @@ int main(int argc, char** argv) {
                             .clock = std::move(clock),
                             .windowSystem = std::move(windows)});
     if (!program) {
-        std::fprintf(stderr, "kestrovan: %s\n", program.error().c_str());
+        // The failed start took its window system with it.
+        ReportStartFailure(program.error(), argc, argv);
         return 1;
     }
     kv::SetUpGlobals();

@@ -20,10 +20,11 @@ std::optional<FileChoice> QueuedFileDialogs::Show(const FileDialogRequest& reque
     requests_.push_back(request);
     if (answers_.empty()) {
         unanswered_.push_back(request);
-        throw UnansweredDialog(std::string("No answer was queued for the ") +
-                               (request.kind == FileDialogKind::Open ? "open" : "save") +
-                               " dialog (file name \"" + request.fileName + "\", filter \"" +
-                               request.filter + "\")");
+        faults_.push_back(std::string("No answer was queued for the ") +
+                          (request.kind == FileDialogKind::Open ? "open" : "save") +
+                          " dialog (file name \"" + request.fileName + "\", filter \"" +
+                          request.filter + "\")");
+        throw UnansweredDialog(faults_.back());
     }
     Answer answer = std::move(answers_.front());
     answers_.pop_front();
@@ -32,6 +33,15 @@ std::optional<FileChoice> QueuedFileDialogs::Show(const FileDialogRequest& reque
     }
     return FileChoice{std::move(*answer.fileName),
                       answer.filterIndex.value_or(request.filterIndex)};
+}
+
+std::vector<std::string> QueuedFileDialogs::Leftovers() const {
+    std::vector<std::string> left = faults_;
+    for (const Answer& answer : answers_) {
+        left.push_back((answer.fileName ? "The choice \"" + *answer.fileName + "\"" : "A cancel") +
+                       " was queued for a file dialog that never came");
+    }
+    return left;
 }
 
 Status CommonDialog::ShowOpen() {

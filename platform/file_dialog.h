@@ -39,8 +39,8 @@ class FileDialogService {
 };
 
 // Headless dialogs: a test queues the choices (or cancels) and reads back every request. A
-// request without a queued answer is recorded in Unanswered() and throws UnansweredDialog, as
-// the message boxes do.
+// request without a queued answer is recorded in Unanswered() and Leftovers() and throws
+// UnansweredDialog, as the message boxes do.
 class QueuedFileDialogs : public FileDialogService {
   public:
     // The filter index stays the one the request had.
@@ -52,6 +52,9 @@ class QueuedFileDialogs : public FileDialogService {
     const std::vector<FileDialogRequest>& Requests() const { return requests_; }
     const std::vector<FileDialogRequest>& Unanswered() const { return unanswered_; }
     size_t QueuedAnswersLeft() const { return answers_.size(); }
+    // What a test left undone, one line each: every dialog that found no usable answer and
+    // every queued answer that was never used. A fixture fails the test when it is not empty.
+    std::vector<std::string> Leftovers() const;
 
   private:
     struct Answer {
@@ -61,6 +64,7 @@ class QueuedFileDialogs : public FileDialogService {
     std::deque<Answer> answers_;
     std::vector<FileDialogRequest> requests_;
     std::vector<FileDialogRequest> unanswered_;
+    std::vector<std::string> faults_;
 };
 
 // Flags bit that asks before an existing file is overwritten.

@@ -40,16 +40,27 @@ int QueuedMessageBoxes::Show(std::string_view prompt, int style, std::string_vie
     shown_.push_back(shown);
     if (answers_.empty()) {
         unanswered_.push_back(std::move(shown));
-        throw UnansweredDialog("No answer was queued for the " + Describe(prompt, style, title));
+        faults_.push_back("No answer was queued for the " + Describe(prompt, style, title));
+        throw UnansweredDialog(faults_.back());
     }
     const int answer = answers_.front();
     answers_.pop_front();
     if (!BoxHasButton(style, answer)) {
         unanswered_.push_back(std::move(shown));
-        throw UnansweredDialog("The queued answer " + std::to_string(answer) +
-                               " is no button of the " + Describe(prompt, style, title));
+        faults_.push_back("The queued answer " + std::to_string(answer) + " is no button of the " +
+                          Describe(prompt, style, title));
+        throw UnansweredDialog(faults_.back());
     }
     return answer;
+}
+
+std::vector<std::string> QueuedMessageBoxes::Leftovers() const {
+    std::vector<std::string> left = faults_;
+    for (int answer : answers_) {
+        left.push_back("The answer " + std::to_string(answer) +
+                       " was queued for a message box that never came");
+    }
+    return left;
 }
 
 }  // namespace kv

@@ -20,6 +20,14 @@ constexpr int kYesNo = 4;
 constexpr int kRetryCancel = 5;
 }  // namespace buttons
 
+// Icons, added to the button set.
+namespace icons {
+constexpr int kCritical = 16;
+constexpr int kQuestion = 32;
+constexpr int kExclamation = 48;
+constexpr int kInformation = 64;
+}  // namespace icons
+
 // Codes of the pressed button.
 namespace answer {
 constexpr int kOk = 1;
@@ -44,7 +52,7 @@ struct ShownMessage {
 
 // Headless boxes: a test queues the answers and reads back every box shown. A box without a
 // queued answer, or whose answer is none of its buttons, is recorded in Unanswered() and
-// throws UnansweredDialog; a fixture that checks Unanswered() at its end fails the test even
+// throws UnansweredDialog; a fixture that checks Leftovers() at its end fails the test even
 // when the code under test swallowed the exception.
 class QueuedMessageBoxes : public MessageBoxService {
   public:
@@ -54,11 +62,15 @@ class QueuedMessageBoxes : public MessageBoxService {
     const std::vector<ShownMessage>& Shown() const { return shown_; }
     const std::vector<ShownMessage>& Unanswered() const { return unanswered_; }
     size_t QueuedAnswersLeft() const { return answers_.size(); }
+    // What a test left undone, one line each: every dialog that found no usable answer and
+    // every queued answer that was never used. A fixture fails the test when it is not empty.
+    std::vector<std::string> Leftovers() const;
 
   private:
     std::deque<int> answers_;
     std::vector<ShownMessage> shown_;
     std::vector<ShownMessage> unanswered_;
+    std::vector<std::string> faults_;
 };
 
 }  // namespace kv

@@ -43,8 +43,9 @@ MenuItem* QueuedPopupMenus::Choose(Form& form, MenuItem& menu) {
     shown_.push_back(shown);
     if (answers_.empty()) {
         unanswered_.push_back(shown);
-        throw UnansweredDialog("pop-up menu " + menu.Name() + " of " + form.Name() +
-                               " shown with no choice queued");
+        faults_.push_back("The pop-up menu " + menu.Name() + " of " + form.Name() +
+                          " was shown with no choice queued");
+        throw UnansweredDialog(faults_.back());
     }
     Answer answer = answers_.front();
     answers_.pop_front();
@@ -53,10 +54,24 @@ MenuItem* QueuedPopupMenus::Choose(Form& form, MenuItem& menu) {
     }
     MenuItem* item = FindItem(menu, *answer.itemName, answer.index);
     if (item == nullptr) {
-        throw UnansweredDialog("pop-up menu " + menu.Name() + " of " + form.Name() +
-                               " has no item " + *answer.itemName);
+        faults_.push_back("The pop-up menu " + menu.Name() + " of " + form.Name() +
+                          " has no item " + *answer.itemName);
+        throw UnansweredDialog(faults_.back());
     }
     return item;
+}
+
+std::vector<std::string> QueuedPopupMenus::Leftovers() const {
+    std::vector<std::string> left = faults_;
+    for (const Answer& answer : answers_) {
+        left.push_back((answer.itemName
+                            ? "The choice of " + *answer.itemName +
+                                  (answer.index >= 0 ? "(" + std::to_string(answer.index) + ")"
+                                                     : std::string())
+                            : std::string("A dismissal")) +
+                       std::string(" was queued for a pop-up menu that never came"));
+    }
+    return left;
 }
 
 }  // namespace kv

@@ -38,9 +38,9 @@ struct ShownPopup {
     std::vector<PopupItemState> items;  // every item below the menu, in menu order
 };
 
-// A choice queued for a menu without one is an error of the test: Choose throws
-// UnansweredDialog (and records the menu in Unanswered()), as it does for a choice naming
-// no item of the menu shown.
+// A menu shown without a queued choice is an error of the test: Choose throws
+// UnansweredDialog and records the menu in Unanswered() and Leftovers(); a choice naming no
+// item of the menu shown throws and is recorded in Leftovers().
 class QueuedPopupMenus : public PopupMenuService {
   public:
     // The user will choose the named item (with its index in a menu control array).
@@ -53,6 +53,9 @@ class QueuedPopupMenus : public PopupMenuService {
     const std::vector<ShownPopup>& Shown() const { return shown_; }
     const std::vector<ShownPopup>& Unanswered() const { return unanswered_; }
     size_t QueuedAnswersLeft() const { return answers_.size(); }
+    // What a test left undone, one line each: every dialog that found no usable answer and
+    // every queued answer that was never used. A fixture fails the test when it is not empty.
+    std::vector<std::string> Leftovers() const;
 
   private:
     struct Answer {
@@ -62,6 +65,7 @@ class QueuedPopupMenus : public PopupMenuService {
     std::deque<Answer> answers_;
     std::vector<ShownPopup> shown_;
     std::vector<ShownPopup> unanswered_;
+    std::vector<std::string> faults_;
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -39,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {"/home/ann/plans/", "house", "prm", kOk}},
                       PathCase{"/home/a.b/house", {"/home/a.b/", "house", "", kOk}},
                       PathCase{"/house.prm", {"/", "house", "prm", kNoFolder}},
-                      PathCase{"", {"", "", "", kNoName}}));
+                      PathCase{"", {"", "", "", kNoName}}),
+    [](const ::testing::TestParamInfo<PathCase>& row) {
+        return test::CaseName(row.index, row.param.path);
+    });
 
 TEST(PathRefused, LooksAtTheStatusOnly) {
     EXPECT_FALSE(PathRefused(ValidateFileName("a.prm")));

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace kv {
 namespace {
 
@@ -82,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The fourth line is not cut back at its blank.
         WrapCase{"aa bb cc dd ee", 3, true, {"aa ", "bb ", "cc ", "dd "}},
         WrapCase{"abc", 3, true, {"abc", "", "", ""}},
-        WrapCase{"ab cdef", 0, true, {"", "", "", ""}}));
+        WrapCase{"ab cdef", 0, true, {"", "", "", ""}}),
+    [](const ::testing::TestParamInfo<WrapCase>& row) {
+        return test::CaseName(row.index, row.param.text);
+    });
 
 TEST(WrapTextLines, WrapsOnlyTheFirstFourWidths) {
     std::string text = std::string(80, 'a') + std::string(10, 'b');

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace kv {
 namespace {
 
@@ -28,7 +30,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DayCase{{1900, 2, 28}, 60, 4}, DayCase{{1900, 3, 1}, 61, 5},
                       DayCase{{2000, 2, 29}, 36585, 3}, DayCase{{2000, 3, 1}, 36586, 4},
                       DayCase{{2004, 2, 29}, 38046, 1}, DayCase{{2026, 12, 12}, 46368, 7},
-                      DayCase{{2100, 3, 1}, 73110, 2}));
+                      DayCase{{2100, 3, 1}, 73110, 2}),
+    [](const ::testing::TestParamInfo<DayCase>& row) {
+        const CivilDate& date = row.param.date;
+        return test::CaseName(row.index, std::to_string(date.year) + "-" +
+                                             std::to_string(date.month) + "-" +
+                                             std::to_string(date.day));
+    });
 
 TEST(DayNumber, MonthAndDayRollOver) {
     EXPECT_EQ(DayNumberFromDate(2020, 13, 1), DayNumberFromDate(2021, 1, 1));

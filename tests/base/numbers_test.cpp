@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace kv {
 namespace {
 
@@ -71,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{0.00001, S, " 1E-05"}, TextCase{-1.5e-7, S, "-1.5E-07"},
                       TextCase{1.0 / 3, D, " .333333333333333"},
                       TextCase{123456789012345, D, " 123456789012345"}, TextCase{1e15, D, " 1E+15"},
-                      TextCase{0.1 + 0.2, D, " .3"}, TextCase{9999999.6, S, " 1E+07"}));
+                      TextCase{0.1 + 0.2, D, " .3"}, TextCase{9999999.6, S, " 1E+07"}),
+    [](const ::testing::TestParamInfo<TextCase>& row) {
+        return test::CaseName(row.index, row.param.text);
+    });
 
 TEST(IntegerText, HasALeadingBlankUnlessNegative) {
     EXPECT_EQ(IntegerText(12), " 12");

@@ -199,9 +199,8 @@ TEST_F(ReadProjectFileTest, AlapTasksUnderLevellingAreWarnedAbout) {
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
     schedule_.LevellingEnabled = -1;
     Boxes().QueueAnswer(1);
-    Boxes().QueueAnswer(1);
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
-    ASSERT_FALSE(Boxes().Shown().empty());
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown().back().title, "Warning");
     EXPECT_EQ(Boxes().Shown().back().prompt.substr(0, 73),
               "This project contains one or more tasks marked As Late As Possible (ALAP)");
@@ -213,7 +212,6 @@ TEST_F(ReadProjectFileTest, UnitMarkerSetsTheDefaultTimeUnit) {
     ASSERT_TRUE(ReadProjectFile(Fixture("list_positions.prm"), 0).ok());
     EXPECT_FALSE(DefaultTimeUnitIsHours());
     SelectDefaultTimeUnit(true);
-    Boxes().QueueAnswer(1);
     ASSERT_TRUE(ReadProjectFile(Fixture("older_revision.prm"), 0).ok());
     EXPECT_TRUE(DefaultTimeUnitIsHours());
 }

@@ -1,6 +1,10 @@
 #include "tests/support/test_program.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "base/day_number.h"
 
@@ -21,6 +25,20 @@ TestProgram::TestProgram() {
     program_ = std::move(started.value());
 }
 
-TestProgram::~TestProgram() = default;
+TestProgram::~TestProgram() {
+    std::vector<std::string> left;
+    for (const std::vector<std::string>& service :
+         {windows_->messageBoxes.Leftovers(), windows_->fileDialogs.Leftovers(),
+          windows_->popupMenus.Leftovers()}) {
+        left.insert(left.end(), service.begin(), service.end());
+    }
+    if (!left.empty()) {
+        std::string lines;
+        for (const std::string& line : left) {
+            lines += "\n  " + line;
+        }
+        ADD_FAILURE() << "The test left dialogs unfinished:" << lines;
+    }
+}
 
 }  // namespace kv::test

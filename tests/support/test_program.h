@@ -1,7 +1,8 @@
 #pragma once
 // A fresh Program for one test: its own temporary program folder, a fake clock at a fixed
 // date and time, the headless window system and a 1024 x 768 screen at 15 twips a pixel.
-// The run's services are installed while it lives.
+// The run's services are installed while it lives. At its end it fails the test when a dialog
+// found no usable answer or a queued answer was never used.
 
 #include <memory>
 
