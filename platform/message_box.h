@@ -62,6 +62,8 @@ class QueuedMessageBoxes : public MessageBoxService {
     const std::vector<ShownMessage>& Shown() const { return shown_; }
     const std::vector<ShownMessage>& Unanswered() const { return unanswered_; }
     size_t QueuedAnswersLeft() const { return answers_.size(); }
+    // For a test whose last step may or may not show the message it queued an answer for.
+    void DiscardQueuedAnswers() { answers_.clear(); }
     // What a test left undone, one line each: every dialog that found no usable answer and
     // every queued answer that was never used. A fixture fails the test when it is not empty.
     std::vector<std::string> Leftovers() const;

@@ -5,7 +5,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "model/tasks/subproject_slots.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

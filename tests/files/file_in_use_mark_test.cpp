@@ -7,7 +7,7 @@
 #include "files/project_file_reader.h"
 #include "model/calendar/default_time_unit.h"
 #include "platform/message_box.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

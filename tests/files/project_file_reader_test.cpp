@@ -12,7 +12,7 @@
 #include "model/calendar/default_time_unit.h"
 #include "model/schedule/reschedule.h"
 #include "model/tasks/subproject_slots.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "base/text_file.h"
 #include "files/project_file_parser.h"
 #include "model/tasks/subproject_slots.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

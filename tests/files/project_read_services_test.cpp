@@ -6,7 +6,7 @@
 #include "app/upward_services.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/text_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

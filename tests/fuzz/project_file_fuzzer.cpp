@@ -17,7 +17,7 @@
 #include "files/project_file_reader.h"
 #include "files/resource_list_file.h"
 #include "platform/platform.h"
-#include "tests/files/open_project.h"
+#include "tests/support/open_project.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

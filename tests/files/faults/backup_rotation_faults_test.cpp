@@ -13,7 +13,7 @@
 #include "files/backup_archives.h"
 #include "platform/message_box.h"
 #include "tests/files/faults/file_faults.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {
@@ -176,6 +176,7 @@ TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOv
         }
         if (step >= steps) {
             EXPECT_GT(step, 30);
+            Boxes().DiscardQueuedAnswers();
             break;
         }
         SCOPED_TRACE("failed at step " + std::to_string(step));

@@ -12,7 +12,7 @@
 #include "files/project_file_writer.h"
 #include "files/resource_list_file.h"
 #include "tests/files/faults/file_faults.h"
-#include "tests/files/open_project_test.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

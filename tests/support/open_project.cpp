@@ -1,4 +1,4 @@
-#include "tests/files/open_project.h"
+#include "tests/support/open_project.h"
 
 #include <sstream>
 

@@ -2,6 +2,8 @@
 // A fresh program holding an open project built straight into its work files, for the tests,
 // the benchmark and the fuzz target of reading and writing project files.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -70,5 +72,8 @@ class OpenProject {
     FilesState files_;
     FilesStateScope filesScope_{files_};
 };
+
+// The fixture form; TestProgram already fails a test that leaves a dialog unanswered.
+class OpenProjectTest : public ::testing::Test, public OpenProject {};
 
 }  // namespace kv::test
