@@ -11,7 +11,7 @@ std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view name) 
     if (!FileExists(path)) {
         return std::nullopt;
     }
-    Result<std::vector<std::string>> lines = ReadTextLines(path);
+    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxLanguageFileBytes);
     if (!lines) {
         return std::nullopt;
     }

@@ -57,7 +57,7 @@ TEST_F(RecentProjectsTest, ListFileReadsBackByPosition) {
         "Status   =OK   "};
     EXPECT_EQ(lines, expected);
     files_.RecentProjectCount = 0;
-    ReadHistoryFile();
+    ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
     // Values are read without surrounding blanks: the status "OK   " comes back as "OK".
     EXPECT_EQ(files_.RecentProjects[1], (FilePathParts{"/home/user/plans/", "A", "prm", "OK"}));
@@ -66,13 +66,13 @@ TEST_F(RecentProjectsTest, ListFileReadsBackByPosition) {
 TEST_F(RecentProjectsTest, CountBeyondTheListIsClampedAndAMissingFileGivesAnEmptyList) {
     std::filesystem::copy_file(std::string(KV_FIXTURE_DIR) + "/recent_list/count_beyond_list.hst",
                                ListFile());
-    ReadHistoryFile();
+    ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(Names(), (std::vector<std::string>{"P1", "P2", "P3", "P4"}));
     ASSERT_TRUE(WriteHistoryFile().ok());
     EXPECT_EQ(ReadTextLines(ListFile())->size(), 17u);
 
     std::filesystem::remove(ListFile());
-    ReadHistoryFile();
+    ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(files_.RecentProjectCount, 0);
 }
 
