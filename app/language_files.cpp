@@ -19,7 +19,9 @@ std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view name) 
 }
 
 bool LanguageFileReadable(std::string_view name) {
-    return FileExists(ProgramFile(name));
+    const std::filesystem::path path = ProgramFile(name);
+    std::error_code error;
+    return FileExists(path) && std::filesystem::file_size(path, error) <= kMaxLanguageFileBytes;
 }
 
 std::optional<LanguageLine> SplitLanguageLine(std::string_view line) {

@@ -45,8 +45,7 @@ Error TooLarge(const std::filesystem::path& path, uintmax_t size, uintmax_t maxB
 
 bool NothingAtPath(const std::filesystem::path& path) {
     std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() ==
-           std::filesystem::file_type::not_found;
+    return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
 }
 
 Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t maxBytes) {

@@ -19,8 +19,8 @@ inline constexpr uintmax_t kDefaultMaxFileBytes = uintmax_t{64} << 20;
 [[nodiscard]] Result<std::string> ReadWholeFile(const std::filesystem::path& path,
                                                 uintmax_t maxBytes = kDefaultMaxFileBytes);
 
-// True when nothing at all is at the path, so a reader may treat the file as absent; any other
-// failure of ReadWholeFile is a fault to report.
+// True when nothing is at the path (a link to nothing included), so a reader may treat the file
+// as absent; any other failure of ReadWholeFile is a fault to report.
 bool NothingAtPath(const std::filesystem::path& path);
 
 }  // namespace kv

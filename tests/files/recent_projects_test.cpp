@@ -6,6 +6,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "tests/files/open_project_test.h"
+#include "tests/support/special_files.h"
 
 namespace kv::test {
 namespace {
@@ -106,6 +107,19 @@ TEST_F(RecentProjectsTest, MenusShowTheCountedEntriesWithoutTheProgramFolder) {
     EXPECT_FALSE(main.m1_History1.Visible());
     EXPECT_FALSE(main.m1_History2.Visible());
     EXPECT_FALSE(timeline.m3_History1.Visible());
+}
+
+TEST_F(RecentProjectsTest, FolderPipeOrHugeListFileIsRefusedAndTheListStays) {
+    Add("B");
+    Add("A");
+    const std::string text = *ReadWholeFile(ListFile());
+    for (SpecialFile kind : kSpecialFiles) {
+        MakeSpecialFile(ListFile(), kind, text);
+        Status read = ReadHistoryFile();
+        ASSERT_FALSE(read.ok()) << SpecialFileName(kind);
+        EXPECT_NE(read.error().find(ListFile().string()), std::string::npos) << read.error();
+        EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "tests/files/open_project_test.h"
+#include "tests/support/special_files.h"
 
 namespace kv::test {
 namespace {
@@ -111,6 +112,25 @@ TEST_F(ResourceListTest, MissingFileEmptiesTheListsWhenReplacingAndKeepsThemWhen
     ASSERT_TRUE(LoadResourceList(Folder() / "none.rsc", 0));
     EXPECT_EQ(Shared().ResourceCount, 0);
     EXPECT_EQ(Shared().CommonExpenditureCount, 0);
+}
+
+TEST_F(ResourceListTest, FolderPipeOrHugeFileIsRefusedAndBothListsStay) {
+    SetResource(1, "Crew", 1, 40, 0);
+    Shared().ResourceCount = 1;
+    SetExpenditure(1, "Cement", 9, 99);
+    Shared().CommonExpenditureCount = 1;
+    const std::filesystem::path path = Folder() / "lists.rsc";
+    ASSERT_TRUE(SaveResourceList(path).ok());
+    const std::string text = *ReadWholeFile(path);
+    for (SpecialFile kind : kSpecialFiles) {
+        MakeSpecialFile(path, kind, text);
+        Status loaded = LoadResourceList(path, 0);
+        ASSERT_FALSE(loaded.ok()) << SpecialFileName(kind);
+        EXPECT_NE(loaded.error().find(path.string()), std::string::npos) << loaded.error();
+        EXPECT_EQ(Shared().ResourceCount, 1);
+        EXPECT_EQ(Shared().CommonExpenditureCount, 1);
+        EXPECT_TRUE(Boxes().Shown().empty());
+    }
 }
 
 TEST_F(ResourceListTest, FailedSaveTellsTheUserAndReportsTheFailure) {
