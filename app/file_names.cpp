@@ -72,6 +72,16 @@ bool PathRefused(const FilePathParts& parts) {
     return parts.Status.compare(0, 5, "Error") == 0;
 }
 
+std::string StripDoubledExtension(std::string_view path) {
+    if (path.size() >= 4) {
+        const std::string last = ToLowerAscii(path.substr(path.size() - 4));
+        if (last == "..pr" || last == "..cs") {
+            return std::string(path.substr(0, path.size() - 4));
+        }
+    }
+    return std::string(path);
+}
+
 bool FileExists(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
