@@ -1,7 +1,9 @@
 #include "app/file_names.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -70,13 +72,28 @@ bool PathRefused(const FilePathParts& parts) {
     return parts.Status.compare(0, 5, "Error") == 0;
 }
 
+std::string StripDoubledExtension(std::string_view path) {
+    if (path.size() >= 4) {
+        const std::string last = ToLowerAscii(path.substr(path.size() - 4));
+        if (last == "..pr" || last == "..cs") {
+            return std::string(path.substr(0, path.size() - 4));
+        }
+    }
+    return std::string(path);
+}
+
 bool FileExists(const std::filesystem::path& path) {
     std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) {
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
+    // Non-blocking: a file swapped for a pipe after the check must not wait for a writer.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        return false;
+    }
+    ::close(descriptor);
+    return true;
 }
 
 std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& folder,

@@ -23,6 +23,10 @@ inline constexpr std::string_view kPathOk = "OK   ";
 inline constexpr std::string_view kBlankFilename = "Error - Blank Filename.";
 inline constexpr std::string_view kBlankPathname = "Error - Blank Pathname.";
 
+// A chosen path without the doubled extension a dialog can leave: "..pr" or "..cs" at the
+// end (compared in lower case) is removed; any other text comes back unchanged.
+std::string StripDoubledExtension(std::string_view path);
+
 // "\" and "/" both separate folders. An empty path is refused as a blank file name.
 FilePathParts ValidateFileName(std::string_view path);
 

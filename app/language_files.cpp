@@ -11,7 +11,7 @@ std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view name) 
     if (!FileExists(path)) {
         return std::nullopt;
     }
-    Result<std::vector<std::string>> lines = ReadTextLines(path);
+    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxLanguageFileBytes);
     if (!lines) {
         return std::nullopt;
     }
@@ -19,7 +19,9 @@ std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view name) 
 }
 
 bool LanguageFileReadable(std::string_view name) {
-    return FileExists(ProgramFile(name));
+    const std::filesystem::path path = ProgramFile(name);
+    std::error_code error;
+    return FileExists(path) && std::filesystem::file_size(path, error) <= kMaxLanguageFileBytes;
 }
 
 std::optional<LanguageLine> SplitLanguageLine(std::string_view line) {

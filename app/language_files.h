@@ -2,6 +2,7 @@
 // The two optional language files of the program folder and the shape of their lines.
 // They are Windows-1252 text; lines end with CR LF or LF.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,11 @@ namespace kv {
 inline constexpr std::string_view kFormsLanguageFile = "PForms.lng";
 inline constexpr std::string_view kTextLanguageFile = "PText.lng";
 
+// The texts of every window and message with their translations stay far below this.
+inline constexpr uintmax_t kMaxLanguageFileBytes = uintmax_t{8} << 20;
+
 // The lines of a language file, found whatever its letter case; empty when it is missing or
-// cannot be read.
+// cannot be read (a folder, a pipe, a file far too large).
 std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view name);
 
 bool LanguageFileReadable(std::string_view name);

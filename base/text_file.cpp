@@ -1,7 +1,5 @@
 #include "base/text_file.h"
 
-#include <fstream>
-
 #include "base/atomic_write.h"
 
 namespace kv {
@@ -37,28 +35,9 @@ std::vector<std::string> SplitLines(std::string_view content) {
     return lines;
 }
 
-Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return Error{"Cannot open " + path.string() + "."};
-    }
-    // One read of the whole size: reading character by character costs seconds on large files.
-    std::string content;
-    std::streamoff size = in.tellg();
-    if (size > 0) {
-        content.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        in.read(content.data(), size);
-        content.resize(static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        return Error{"Cannot read " + path.string() + "."};
-    }
-    return content;
-}
-
-Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
-    Result<std::string> content = ReadWholeFile(path);
+Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path,
+                                               uintmax_t maxBytes) {
+    Result<std::string> content = ReadWholeFile(path, maxBytes);
     if (!content) {
         return Error{content.error()};
     }

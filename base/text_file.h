@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "base/whole_file.h"
 
 namespace kv {
 
@@ -26,7 +27,8 @@ class TextWriter {
 // The lines of a text, without their line ends; a final line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view content);
 
-[[nodiscard]] Result<std::string> ReadWholeFile(const std::filesystem::path& path);
-[[nodiscard]] Result<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
+// The lines of a whole file, held to the limit as ReadWholeFile holds it.
+[[nodiscard]] Result<std::vector<std::string>> ReadTextLines(
+    const std::filesystem::path& path, uintmax_t maxBytes = kDefaultMaxFileBytes);
 
 }  // namespace kv

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -14,9 +13,6 @@
 namespace kv {
 
 namespace {
-
-// Single-precision numbers switch to the exponent form from this many integer digits on.
-constexpr int kPlainDigits = 7;
 
 // Appends lines to the text of a file.
 class FileText {
@@ -90,7 +86,10 @@ class FileText {
 };
 
 std::string HeaderKey(size_t index, std::string_view suffix) {
-    return "W" + std::to_string(index) + std::string(suffix);
+    std::string key = "W";
+    key += std::to_string(index);
+    key += suffix;
+    return key;
 }
 
 void WriteTask(FileText& out, const ProjectFileTask& entry) {
@@ -134,14 +133,14 @@ void WriteResources(FileText& out, const TaskResources& resources) {
     out.BareInteger(static_cast<int64_t>(resources.Expenditures.size()));
     out.BareInteger(resources.PercentComplete);
     for (const ResourceAssignment& assignment : resources.Assignments) {
-        out.Line(ProjectFloatText(assignment.UsageFactor));
-        out.Line(ProjectFloatText(assignment.UsageValue));
+        out.Line(NumberText(assignment.UsageFactor));
+        out.Line(NumberText(assignment.UsageValue));
         out.BareInteger(assignment.UsageUnit);
-        out.Line(ProjectFloatText(assignment.Item.Amount));
+        out.Line(NumberText(assignment.Item.Amount));
         WriteItemTail(out, assignment.Item);
     }
     for (const CostItem& expenditure : resources.Expenditures) {
-        out.Line(ProjectFloatText(expenditure.Amount));
+        out.Line(NumberText(expenditure.Amount));
         WriteItemTail(out, expenditure);
     }
 }
@@ -251,52 +250,6 @@ std::string FormatProjectFile(const ProjectFileContent& content) {
         AppendDescriptionBlock(text, subproject);
     }
     return text;
-}
-
-std::string ProjectFloatText(float value) {
-    if (value == 0 || !std::isfinite(value)) {
-        return NumberText(value);
-    }
-    // The shortest digits that read back as the same single, laid out as the number text
-    // lays out seven digits.
-    char buffer[48];
-    std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string_view scientific(buffer, static_cast<size_t>(written.ptr - buffer));
-    bool negative = scientific.front() == '-';
-    if (negative) {
-        scientific.remove_prefix(1);
-    }
-    size_t ePos = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, ePos)) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    int exponent = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
-
-    std::string text;
-    if (exponent >= kPlainDigits || exponent < -4) {
-        text = digits.substr(0, 1);
-        if (digits.size() > 1) {
-            text += "." + digits.substr(1);
-        }
-        char exponentText[16];
-        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
-                      std::abs(exponent));
-        text += exponentText;
-    } else if (exponent >= 0) {
-        size_t whole = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            text = digits + std::string(whole - digits.size(), '0');
-        } else {
-            text = digits.substr(0, whole) + "." + digits.substr(whole);
-        }
-    } else {
-        text = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    }
-    return (negative ? "-" : " ") + text;
 }
 
 }  // namespace kv

@@ -2,12 +2,17 @@
 // The text of a project file: fixed lines read by position, keyed lines with the value from
 // column 11, CR LF line ends.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "files/project_file_content.h"
 
 namespace kv {
+
+// The largest project (100 subprojects of 200 tasks with full notes and resources) is about
+// 35 MB; a file far beyond that is not a project file.
+inline constexpr uintmax_t kMaxProjectFileBytes = uintmax_t{64} << 20;
 
 // The first line as this program writes it: the environment line with its markers.
 std::string ProjectFileFirstLine(bool daysUnit, bool inUse);
@@ -23,10 +28,6 @@ void AppendProjectFileHeader(std::string& text, const ProjectFileContent& conten
                              size_t subprojects);
 void AppendDataBlock(std::string& text, size_t number, const ProjectFileSubproject& subproject);
 void AppendDescriptionBlock(std::string& text, const ProjectFileSubproject& subproject);
-
-// A single-precision value as the file writes it: the program's number text, with as many
-// digits as it takes to read back the same value.
-std::string ProjectFloatText(float value);
 
 // Key texts shared by the writer and the reader.
 namespace prm {

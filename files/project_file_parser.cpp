@@ -11,6 +11,7 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "files/project_file_format.h"
+#include "files/project_link_cycles.h"
 #include "model/tasks/critical_path_code.h"
 #include "platform/date_format.h"
 
@@ -78,6 +79,7 @@ class Parser {
         }
         ReadDescriptionBlocks();
         NumberListPositions();
+        reading_.cycles = DescribeLinkCycles(reading_.content, limits_.maxTasks);
         return std::move(reading_);
     }
 
@@ -287,7 +289,10 @@ class Parser {
         const int16_t taskCount = Count(NextValue(), "task count", limits_.maxTasks);
         ExpectSection(NextLine(), prm::kTaskData);
         subproject.Tasks.resize(static_cast<size_t>(taskCount));
+        currentSubproject_ = static_cast<int32_t>(index + 1);
+        currentTask_ = 0;
         for (ProjectFileTask& task : subproject.Tasks) {
+            ++currentTask_;
             ReadTask(task);
         }
         ExpectSection(NextLine(), prm::kLabelData);
@@ -343,8 +348,9 @@ class Parser {
     }
 
     // A value that can name no record of the project (negative, past the last slot, or an
-    // interlock into a subproject the file does not hold) is removed; the slots behind it
-    // move up, as the schedule pass does when it removes a predecessor.
+    // interlock into a subproject the file does not hold) or names the task itself is
+    // removed; the slots behind it move up, as the schedule pass does when it removes a
+    // predecessor.
     void ReadPredecessors(PredecessorRecord& record) {
         const int32_t subprojects = static_cast<int32_t>(reading_.content.Subprojects.size());
         const int32_t lastValue = int32_t{limits_.maxTasks} * (limits_.maxSubprojects + 1);
@@ -353,7 +359,9 @@ class Parser {
         for (int k = 1; k <= 5; ++k) {
             int32_t value = Integer(NextValue(), "pred");
             int32_t subproject = (value - 1) / limits_.maxTasks;
-            bool impossible = value < 0 || value > lastValue ||
+            bool itself = value == currentTask_ ||
+                          value == currentSubproject_ * limits_.maxTasks + currentTask_;
+            bool impossible = value < 0 || value > lastValue || itself ||
                               (value > limits_.maxTasks && subproject > subprojects);
             if (impossible && !failed_) {
                 reading_.corrections.push_back("Line " + std::to_string(lineNumber_) +
@@ -426,8 +434,16 @@ class Parser {
         k = 0;
         for (ProjectFileSubproject& subproject : reading_.content.Subprojects) {
             ++k;
+            const size_t blockStart = position_;
             ReadDescription(subproject);
             if (failed_) {
+                // A file that ends where the blocks begin is an older one, not a cut one.
+                if (blockStart < text_.size()) {
+                    reading_.corrections.push_back(
+                        error_ + " The description of subproject " + std::to_string(k) + " (" +
+                        TrimBlanks(reading_.content.Header[static_cast<size_t>(k - 1)].Name) +
+                        ") and those after it are missing and left blank.");
+                }
                 SummaryRecord blank;
                 blank.Important = subproject.Summary.Important;
                 subproject.Summary = blank;
@@ -487,6 +503,9 @@ class Parser {
     const ProjectFileLimits& limits_;
     size_t position_ = 0;
     int lineNumber_ = 0;
+    // The task being read, for links to itself.
+    int32_t currentSubproject_ = 0;
+    int32_t currentTask_ = 0;
     bool failed_ = false;
     std::string error_;
     ProjectFileReading reading_;

@@ -33,14 +33,17 @@ struct ProjectFileReading {
     // Field values that were out of range and have been brought into it, and predecessor
     // values that could name no task of the project and have been removed, each with its line.
     std::vector<std::string> corrections;
+    // Tasks whose links go round in a circle, one text per cycle; the file is still taken.
+    std::vector<std::string> cycles;
     // The earliest task start read (before a start after its end is moved back).
     double earliestTaskStart = std::numeric_limits<double>::infinity();
     // A task to be scheduled as late as possible was read.
     bool alapSeen = false;
 };
 
-// Reads a whole project file. The description blocks may end early, as older files do: the
-// block that cannot be read is left blank and the ones after it keep their blank records.
+// Reads a whole project file. The description blocks may be missing, as in older files; a
+// block cut short is left blank with the ones after it, and one correction names it.
+// A task linked to itself loses that link, listed with the other removed predecessors.
 // Any other fault refuses the file with a reason that names the line. List positions come
 // back numbered 1 to n in the file's relative order.
 [[nodiscard]] Result<ProjectFileReading> ParseProjectFile(std::string_view text,

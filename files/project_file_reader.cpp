@@ -1,6 +1,7 @@
 #include "files/project_file_reader.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "files/counted_resources.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
+#include "files/project_file_format.h"
 #include "files/project_file_parser.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
@@ -106,7 +108,7 @@ void CommitProject(const ProjectFileReading& reading, int16_t offset) {
 }
 
 void FinishReading(const std::filesystem::path& path, const ProjectFileReading& reading,
-                   int16_t offset) {
+                   const std::optional<std::vector<std::string>>& resourceList, int16_t offset) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     const double today = Platform().clock->Today();
@@ -116,10 +118,9 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     shared.WorkUnitTableBase = shared.ProjectStartDate;
     BuildWorkUnitTable(shared.ProjectStartDate);
 
-    const std::filesystem::path resourceList = ResourceListPath(shared.ProjectFile);
-    LoadResourceList(resourceList, offset > 0 ? -1 : 0);
+    ApplyResourceList(resourceList, offset > 0 ? -1 : 0);
     if (shared.ResourceCount == 0) {
-        LoadResourceList(resourceList, 0);
+        ApplyResourceList(resourceList, 0);
     }
 
     shared.CurrentSubproject = 1;
@@ -152,19 +153,31 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     }
 }
 
-void ReportCorrections(const std::filesystem::path& path,
-                       const std::vector<std::string>& corrections) {
-    if (corrections.empty()) {
+void AppendListed(std::string& prompt, const std::vector<std::string>& items) {
+    for (size_t i = 0; i < items.size() && i < kListedCorrections; ++i) {
+        prompt += "\r\n" + items[i];
+    }
+    if (items.size() > kListedCorrections) {
+        prompt += "\r\n... and " + std::to_string(items.size() - kListedCorrections) + " more.";
+    }
+}
+
+// One notice for everything the read corrected or found wrong.
+void ReportCorrections(const std::filesystem::path& path, const ProjectFileReading& reading) {
+    if (reading.corrections.empty() && reading.cycles.empty()) {
         return;
     }
-    std::string prompt = "Some values of " + Cp1252FromUtf8(path.string()) +
-                         " were out of range and have been corrected:";
-    for (size_t i = 0; i < corrections.size() && i < kListedCorrections; ++i) {
-        prompt += "\r\n" + corrections[i];
+    const std::string file = Cp1252FromUtf8(path.string());
+    std::string prompt;
+    if (!reading.corrections.empty()) {
+        prompt = "Some values of " + file + " were out of range and have been corrected:";
+        AppendListed(prompt, reading.corrections);
     }
-    if (corrections.size() > kListedCorrections) {
-        prompt +=
-            "\r\n... and " + std::to_string(corrections.size() - kListedCorrections) + " more.";
+    if (!reading.cycles.empty()) {
+        prompt += (prompt.empty() ? "" : "\r\n\r\n") + std::string("The links of ") + file +
+                  " go round in a circle; no schedule can order these tasks until a link is "
+                  "removed:";
+        AppendListed(prompt, reading.cycles);
     }
     ShowMessage(prompt, buttons::kOkOnly, "Notice");
 }
@@ -197,9 +210,10 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     // Saves killed before their renames left their temporaries beside the files.
     RemoveStaleTemporaryFile(path);
     RemoveStaleTemporaryFile(ResourceListPath(shared.ProjectFile));
-    Result<std::string> content = ReadWholeFile(path);
+    Result<std::string> content = ReadWholeFile(path, kMaxProjectFileBytes);
     if (!content) {
-        return Error{"The project file " + Cp1252FromUtf8(path.string()) + " cannot be opened."};
+        return Error{"The project file " + Cp1252FromUtf8(path.string()) +
+                     " cannot be opened.\r\n" + content.error()};
     }
     if (files.IndicateFileInUse == -1 && DeclinedInUseFile(*content)) {
         files.OpenAborted = -1;
@@ -220,9 +234,18 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
                      reading.error()};
     }
 
+    // Read with the project, so a resource list that fails leaves the open project as it was.
+    Result<std::optional<std::vector<std::string>>> resourceList =
+        ReadResourceListLines(ResourceListPath(shared.ProjectFile));
+    if (!resourceList) {
+        return Error{"The project file " + Cp1252FromUtf8(path.string()) +
+                     " cannot be opened: its resource list cannot be read.\r\n" +
+                     resourceList.error()};
+    }
+
     CommitProject(*reading, offset);
-    FinishReading(path, *reading, offset);
-    ReportCorrections(path, reading->corrections);
+    FinishReading(path, *reading, *resourceList, offset);
+    ReportCorrections(path, *reading);
     if (reading->alapSeen && Schedule().LevellingEnabled == -1) {
         WarnAboutAlapTasks();
     }

@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kListFile = "kesvan.hst";
 constexpr size_t kValueColumn = 10;
 constexpr size_t kValueWidth = 100;
+// Four entries of four lines; far more than this is not a list file.
+constexpr uintmax_t kMaxListFileBytes = uintmax_t{64} << 10;
 
 // Characters 11 to 110 of a line, without surrounding blanks.
 std::string ValueOf(const std::string& line) {
@@ -32,13 +34,20 @@ std::string ValueOf(const std::string& line) {
 
 }  // namespace
 
-void ReadHistoryFile() {
+Status ReadHistoryFile() {
     FilesState& files = Files();
+    const std::filesystem::path path = ProgramFile(kListFile);
+    Result<std::vector<std::string>> lines = std::vector<std::string>{};
+    if (!NothingAtPath(path)) {
+        lines = ReadTextLines(path, kMaxListFileBytes);
+        if (!lines) {
+            return Error{lines.error()};
+        }
+    }
     files.RecentProjects = {};
     files.RecentProjectCount = 0;
-    Result<std::vector<std::string>> lines = ReadTextLines(ProgramFile(kListFile));
-    if (!lines || lines->empty()) {
-        return;
+    if (lines->empty()) {
+        return Status::Ok();
     }
     // The list holds four entries; a larger count cannot be shown or written.
     files.RecentProjectCount = static_cast<int16_t>(std::clamp<double>(
@@ -54,6 +63,7 @@ void ReadHistoryFile() {
         entry.Extension = ValueOf((*lines)[first + 2]);
         entry.Status = ValueOf((*lines)[first + 3]);
     }
+    return Status::Ok();
 }
 
 Status WriteHistoryFile() {

@@ -8,8 +8,9 @@
 namespace kv {
 
 // Reads the list file at start-up. A missing or damaged file gives an empty or partial list;
-// a count above four reads four entries.
-void ReadHistoryFile();
+// a count above four reads four entries. Something at its place that is no list file (a
+// folder, a pipe, a file far too large) leaves the list as it was and is the error.
+[[nodiscard]] Status ReadHistoryFile();
 
 // Writes the counted entries, replacing the list file.
 [[nodiscard]] Status WriteHistoryFile();

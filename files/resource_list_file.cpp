@@ -14,7 +14,6 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
-#include "files/project_file_format.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -42,7 +41,7 @@ std::string SingleLineName(std::string_view name) {
 // The lines of the file, read one at a time; a read past the end fails.
 class LineSource {
   public:
-    explicit LineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    explicit LineSource(const std::vector<std::string>& lines) : lines_(lines) {}
     std::optional<std::string_view> Next() {
         if (next_ >= lines_.size()) {
             return std::nullopt;
@@ -51,7 +50,7 @@ class LineSource {
     }
 
   private:
-    std::vector<std::string> lines_;
+    const std::vector<std::string>& lines_;
     size_t next_ = 0;
 };
 
@@ -116,7 +115,7 @@ std::string FormatResourceList() {
         const CostItem& item = shared.ProjectResources[static_cast<size_t>(i)];
         // The whole Max follows the name: a Max of 1000 or 12.5 needs more than three
         // characters.
-        out.Line(SingleLineName(item.Name) + TrimBlanks(ProjectFloatText(item.Amount)));
+        out.Line(SingleLineName(item.Name) + NumberTextTrimmed(item.Amount));
         out.Line(PrintedNumber(item.Rate.Whole));
         out.Line(PrintedNumber(item.Rate.Cents));
     }
@@ -147,10 +146,30 @@ Status SaveResourceList(const std::filesystem::path& path) {
     return written;
 }
 
-void LoadResourceList(const std::filesystem::path& path, int16_t add) {
+Result<std::optional<std::vector<std::string>>> ReadResourceListLines(
+    const std::filesystem::path& path) {
+    if (NothingAtPath(path)) {
+        return std::optional<std::vector<std::string>>{};
+    }
+    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxResourceListFileBytes);
+    if (!lines) {
+        return Error{lines.error()};
+    }
+    return std::optional<std::vector<std::string>>{std::move(*lines)};
+}
+
+Status LoadResourceList(const std::filesystem::path& path, int16_t add) {
+    Result<std::optional<std::vector<std::string>>> lines = ReadResourceListLines(path);
+    if (!lines) {
+        return Error{lines.error()};
+    }
+    ApplyResourceList(*lines, add);
+    return Status::Ok();
+}
+
+void ApplyResourceList(const std::optional<std::vector<std::string>>& lines, int16_t add) {
     SharedState& shared = Shared();
     const bool adding = add != 0;
-    Result<std::vector<std::string>> lines = ReadTextLines(path);
     if (!lines) {
         if (!adding) {
             shared.ResourceCount = 0;
@@ -158,7 +177,7 @@ void LoadResourceList(const std::filesystem::path& path, int16_t add) {
         }
         return;
     }
-    LineSource source(std::move(*lines));
+    LineSource source(*lines);
 
     // Resources: a value that cannot be read leaves the field as the slot held it.
     const int base = adding ? std::clamp<int>(shared.ResourceCount, 0, shared.MaxResources) : 0;

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
@@ -327,12 +326,11 @@ Status WriteCalendarFile(const std::filesystem::path& file) {
 
 CalendarFileRead ReadCalendarFile(const std::filesystem::path& file) {
     CalendarFileRead read;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    if (NothingAtPath(file)) {
         return read;
     }
     read.found = true;
-    Result<std::string> content = ReadWholeFile(file);
+    Result<std::string> content = ReadWholeFile(file, kMaxCalendarFileBytes);
     if (!content) {
         read.problems.push_back(content.error());
         return read;

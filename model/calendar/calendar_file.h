@@ -2,6 +2,7 @@
 // The calendar file calvb4.dat in the program folder: one calendar for the whole program.
 // Lines end with CR LF; labels fill columns 1 to 10 and values start in column 11.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ std::filesystem::path CalendarFilePath(const std::filesystem::path& programFolde
 // Writes the weekday table, holidays, custom days and the committed standard day, replacing
 // the file whole or not at all.
 [[nodiscard]] Status WriteCalendarFile(const std::filesystem::path& file);
+
+// The calendar file is a few thousand lines at most; anything near this size is not one.
+inline constexpr uintmax_t kMaxCalendarFileBytes = uintmax_t{1} << 20;
 
 struct CalendarFileRead {
     bool found = false;

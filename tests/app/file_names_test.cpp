@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/support/case_name.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -58,6 +59,27 @@ TEST(FileExists, AnswersForReadableFilesOnly) {
     EXPECT_FALSE(FileExists(folder / "missing.prm"));
     EXPECT_FALSE(FileExists(folder.path()));
     EXPECT_FALSE(FileExists(""));
+}
+
+TEST(FileExists, APipeIsNoFileAndIsAnsweredWithoutWaiting) {
+    test::TempFolder folder;
+    test::MakeSpecialFile(folder / "plan.prm", test::SpecialFile::Pipe);
+    EXPECT_FALSE(FileExists(folder / "plan.prm"));
+}
+
+TEST(StripDoubledExtension, RemovesOnlyADoubledProjectOrSpreadsheetEnding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/plans/house..pr", "/plans/house"},
+        {"/plans/house..PR", "/plans/house"},
+        {"house..cs", "house"},
+        {"house.prm", "house.prm"},
+        {"house..rs", "house..rs"},
+        {"..p", "..p"},
+        {"", ""},
+    };
+    for (const auto& [path, stripped] : cases) {
+        EXPECT_EQ(StripDoubledExtension(path), stripped) << path;
+    }
 }
 
 TEST(FindFileIgnoringCase, PrefersTheExactNameThenAnyCase) {

@@ -6,6 +6,7 @@
 
 #include "app/shared_state.h"
 #include "tests/app/app_test.h"
+#include "tests/support/special_files.h"
 
 namespace kv {
 namespace {
@@ -23,6 +24,16 @@ TEST_F(TextTranslationTest, FilesArePresentOnlyWhenBothCanBeRead) {
     EXPECT_FALSE(TranslationFilesPresent());
     Write("PTEXT.lng", "");
     EXPECT_TRUE(TranslationFilesPresent());
+}
+
+TEST_F(TextTranslationTest, FolderPipeOrHugeLanguageFileTranslatesNothingAndNeverWaits) {
+    for (test::SpecialFile kind : test::kSpecialFiles) {
+        Write("PForms.lng", "");
+        test::MakeSpecialFile(program.Folder() / "PText.lng", kind, "m1\tSave\tSichern\r\n");
+        EXPECT_FALSE(TranslationFilesPresent()) << test::SpecialFileName(kind);
+        EXPECT_EQ(TranslateText("Save"), "Save");
+        EXPECT_EQ(TranslateWord("Save"), "Save");
+    }
 }
 
 TEST_F(TextTranslationTest, TextLookupTakesTheFirstExactMatchBeforeTheEndLine) {

@@ -54,7 +54,7 @@ ProjectFileContent SampleProject() {
     first.Tasks[1].Task.Asap = 0;
     first.Tasks[0].Note = FixedText("Ask the surveyor\r\n\r\nlast line", 1000);
     ResourceAssignment crew;
-    crew.UsageFactor = 1.0f / 3.0f;
+    crew.UsageFactor = 0.3125f;
     crew.UsageValue = 2.5f;
     crew.UsageUnit = 3;
     crew.Item = Item("Crew", 1000, 25, 50);
@@ -119,7 +119,7 @@ TEST(ProjectFileFormat, WritesTheHeaderAndTaskLinesByPosition) {
     auto resources = std::find(lines.begin(), lines.end(), "Resource Data");
     ASSERT_NE(resources, lines.end());
     EXPECT_EQ(std::vector<std::string>(resources + 4, resources + 8),
-              (std::vector<std::string>{" 2", " 1", " 40", " .33333334"}));
+              (std::vector<std::string>{" 2", " 1", " 40", " .3125"}));
     EXPECT_EQ(resources[1 + 3 + 3 + 7 + 7 + 4], "===== Subproject # 2 =====");
 }
 
@@ -188,41 +188,19 @@ TEST(ProjectFileFormat, FirstLineCarriesTheUnitAndInUseMarkers) {
               "-- Project Environment Data ----V2H--MXR--RMU--FILE_IN_USE");
 }
 
-TEST(ProjectFloatText, WritesTheNumberTextOfShortValues) {
-    const std::pair<float, const char*> cases[] = {
-        {1, " 1"},         {0.5f, " .5"},          {-0.25f, "-.25"}, {2.5f, " 2.5"},
-        {1000, " 1000"},   {1234567, " 1234567"},  {1e7f, " 1E+07"}, {0.0001f, " .0001"},
-        {1e-5f, " 1E-05"}, {-1.5e-7f, "-1.5E-07"}, {0, " 0"},        {12.25f, " 12.25"},
-    };
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(ProjectFloatText(value), text) << value;
-    }
-}
-
-// The number text rounds to seven digits, which for singles near the top of a decade can
-// add a digit of noise or miss the value; the file's text is the shortest that reads back.
-TEST(ProjectFloatText, ReadsBackEverySingleAndIsNeverLongerThanTheNumberText) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<uint32_t> bits;
-    std::uniform_int_distribution<int> mantissa(-999999, 999999);
-    std::uniform_int_distribution<int> exponent(-12, 12);
-    for (int i = 0; i < 40000; ++i) {
-        float value;
-        if (i % 2 == 0) {
-            uint32_t pattern = bits(random);
-            std::memcpy(&value, &pattern, sizeof value);
-            if (!std::isfinite(value)) {
-                continue;
-            }
-        } else {
-            value = static_cast<float>(mantissa(random) * std::pow(10.0, exponent(random)));
-        }
-        std::string text = ProjectFloatText(value);
-        EXPECT_EQ(static_cast<float>(LeadingNumber(text)), value) << text;
-        std::string numberText = NumberText(value);
-        if (static_cast<float>(LeadingNumber(numberText)) == value) {
-            EXPECT_LE(text.size(), numberText.size()) << text << " " << numberText;
-        }
+// Singles carry seven significant digits at most, even where the value then reads back as a
+// neighbouring single.
+TEST(ProjectFileFormat, WritesSinglesWithSevenSignificantDigits) {
+    ProjectFileContent content = SampleProject();
+    ResourceAssignment& crew = content.Subprojects[0].Tasks[1].Resources.Assignments[0];
+    crew.UsageFactor = 1.0f / 3.0f;
+    crew.UsageValue = 1.2345678f;
+    crew.Item.Amount = 16777216.0f;
+    content.Subprojects[0].Tasks[1].Resources.Expenditures[0].Amount = 1e-5f;
+    const std::string text = FormatProjectFile(content);
+    for (const char* line :
+         {"\r\n .3333333\r\n", "\r\n 1.234568\r\n", "\r\n 1.677722E+07\r\n", "\r\n 1E-05\r\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 }
 

@@ -85,6 +85,18 @@ TEST(ParseProjectFile, DropsPredecessorsThatCanNameNoTaskAndKeepsTheSlotsFilled)
     EXPECT_EQ(read->corrections, expected);
 }
 
+TEST(ParseProjectFile, DropsLinksOfATaskToItselfAndNamesACycleAcrossSubprojects) {
+    Result<ProjectFileReading> read = ParseProjectFile(Fixture("link_cycle.prm"), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->content.Subprojects[0].Tasks[0].Predecessors, PredecessorRecord{});
+    const std::vector<std::string> removed = {"Line 33: predecessor 1 removed.",
+                                              "Line 34: predecessor 201 removed."};
+    EXPECT_EQ(read->corrections, removed);
+    const std::vector<std::string> cycles = {
+        "Tasks linked in a cycle: subproject 1 ID 2, subproject 2 ID 7, subproject 1 ID 3."};
+    EXPECT_EQ(read->cycles, cycles);
+}
+
 TEST(ParseProjectFile, ReadsDatesThroughTheCenturyWindowAndTheShortDateForm) {
     ShortDateFormat dateForm;
     ProjectFileLimits limits;
@@ -150,6 +162,10 @@ TEST(ParseProjectFile, FileEndingAfterItsDataBlocksReadsWithBlankDescriptions) {
         EXPECT_EQ(subproject.Summary, SummaryRecord{});
         EXPECT_EQ(subproject.ListPosition, k);
     }
+    // Older files end after their data blocks: nothing to tell.
+    for (const std::string& correction : read->corrections) {
+        EXPECT_EQ(correction.find("description"), std::string::npos) << correction;
+    }
 }
 
 TEST(ParseProjectFile, DescriptionBlockCutShortIsBlankedButKeepsItsImportantFlag) {
@@ -163,6 +179,9 @@ TEST(ParseProjectFile, DescriptionBlockCutShortIsBlankedButKeepsItsImportantFlag
     expected.Important = -1;
     EXPECT_EQ(read->content.Subprojects[0].Summary, expected);
     EXPECT_EQ(read->content.Subprojects[1].Summary, SummaryRecord{});
+    EXPECT_EQ(read->corrections.back(),
+              "Line 96: the file ends too early. The description of subproject 1 (House) and "
+              "those after it are missing and left blank.");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/schedule/reschedule.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/special_files.h"
 
 namespace kv::test {
 namespace {
@@ -121,6 +122,49 @@ TEST_F(ReadProjectFileTest, DamagedFileLeavesTheOpenProjectAsItWas) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(ReadProjectFileTest, FolderPipeOrHugeFileIsRefusedInOneMessageAndChangesNothing) {
+    MakeScheduledProject();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const std::string project = *ReadWholeFile(ProjectPath());
+    const std::string before = Snapshot();
+    for (SpecialFile kind : kSpecialFiles) {
+        const std::filesystem::path path = Folder() / "odd.prm";
+        MakeSpecialFile(path, kind, project);
+        Status read = ReadProjectFile(path, 0);
+        ASSERT_FALSE(read.ok()) << SpecialFileName(kind);
+        EXPECT_NE(read.error().find(path.string() + (kind == SpecialFile::Huge
+                                                         ? " is too large (5368709120 bytes)"
+                                                         : " is not a file.")),
+                  std::string::npos)
+            << read.error();
+        EXPECT_EQ(Snapshot(), before) << SpecialFileName(kind);
+        EXPECT_TRUE(Boxes().Shown().empty());
+    }
+}
+
+TEST_F(ReadProjectFileTest, ResourceListThatCannotBeReadLeavesTheOpenProjectAsItWas) {
+    MakeScheduledProject();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const std::filesystem::path list = Folder() / "Plan.rsc";
+    const std::string listText = *ReadWholeFile(list);
+    MakeProject("Other", {{"Only", {Task("Alone")}, {"Row"}}});
+    Shared().ProjectFile = {Folder().string() + "/", "Plan", "prm", "OK   "};
+    const std::string before = Snapshot();
+    for (SpecialFile kind : kSpecialFiles) {
+        MakeSpecialFile(list, kind, listText);
+        Status read = ReadProjectFile(ProjectPath(), 0);
+        ASSERT_FALSE(read.ok()) << SpecialFileName(kind);
+        EXPECT_NE(read.error().find(list.string()), std::string::npos) << read.error();
+        EXPECT_EQ(Snapshot(), before) << SpecialFileName(kind);
+        EXPECT_TRUE(Boxes().Shown().empty());
+    }
+    // Without a resource list the project opens with empty lists.
+    std::filesystem::remove_all(list);
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_EQ(Shared().TaskCount, 2);
+    EXPECT_EQ(Shared().ResourceCount, 0);
+}
+
 TEST_F(ReadProjectFileTest, DecliningAFileMarkedInUseChangesNothing) {
     MakeScheduledProject();
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
@@ -172,6 +216,22 @@ TEST_F(ReadProjectFileTest, CorrectedValuesAreListedInOneNotice) {
                                  "Line 25: row 250 corrected to 199.\r\n"),
               std::string::npos);
     EXPECT_NE(notice.prompt.find("Line 79: cents 250 corrected to 99."), std::string::npos);
+}
+
+TEST_F(ReadProjectFileTest, LinkCycleIsNamedInTheNoticeAndTheProjectOpens) {
+    MakeScheduledProject();
+    Boxes().QueueAnswer(1);
+    ASSERT_TRUE(ReadProjectFile(Fixture("link_cycle.prm"), 0).ok());
+    EXPECT_EQ(Shared().TaskCount, 3);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    const std::string& prompt = Boxes().Shown()[0].prompt;
+    EXPECT_NE(prompt.find("Line 33: predecessor 1 removed.\r\nLine 34: predecessor 201 removed."),
+              std::string::npos)
+        << prompt;
+    EXPECT_NE(prompt.find("\r\nTasks linked in a cycle: subproject 1 ID 2, subproject 2 ID 7, "
+                          "subproject 1 ID 3."),
+              std::string::npos)
+        << prompt;
 }
 
 TEST_F(ReadProjectFileTest, ProjectStartIsTheEarliestOfTodayAndTheTasksUnlessItIsFarAhead) {

@@ -6,6 +6,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "tests/support/open_project.h"
+#include "tests/support/special_files.h"
 
 namespace kv::test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(RecentProjectsTest, ListFileReadsBackByPosition) {
         "Status   =OK   "};
     EXPECT_EQ(lines, expected);
     files_.RecentProjectCount = 0;
-    ReadHistoryFile();
+    ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
     // Values are read without surrounding blanks: the status "OK   " comes back as "OK".
     EXPECT_EQ(files_.RecentProjects[1], (FilePathParts{"/home/user/plans/", "A", "prm", "OK"}));
@@ -66,13 +67,13 @@ TEST_F(RecentProjectsTest, ListFileReadsBackByPosition) {
 TEST_F(RecentProjectsTest, CountBeyondTheListIsClampedAndAMissingFileGivesAnEmptyList) {
     std::filesystem::copy_file(std::string(KV_FIXTURE_DIR) + "/recent_list/count_beyond_list.hst",
                                ListFile());
-    ReadHistoryFile();
+    ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(Names(), (std::vector<std::string>{"P1", "P2", "P3", "P4"}));
     ASSERT_TRUE(WriteHistoryFile().ok());
     EXPECT_EQ(ReadTextLines(ListFile())->size(), 17u);
 
     std::filesystem::remove(ListFile());
-    ReadHistoryFile();
+    ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(files_.RecentProjectCount, 0);
 }
 
@@ -106,6 +107,19 @@ TEST_F(RecentProjectsTest, MenusShowTheCountedEntriesWithoutTheProgramFolder) {
     EXPECT_FALSE(main.m1_History1.Visible());
     EXPECT_FALSE(main.m1_History2.Visible());
     EXPECT_FALSE(timeline.m3_History1.Visible());
+}
+
+TEST_F(RecentProjectsTest, FolderPipeOrHugeListFileIsRefusedAndTheListStays) {
+    Add("B");
+    Add("A");
+    const std::string text = *ReadWholeFile(ListFile());
+    for (SpecialFile kind : kSpecialFiles) {
+        MakeSpecialFile(ListFile(), kind, text);
+        Status read = ReadHistoryFile();
+        ASSERT_FALSE(read.ok()) << SpecialFileName(kind);
+        EXPECT_NE(read.error().find(ListFile().string()), std::string::npos) << read.error();
+        EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
+    }
 }
 
 }  // namespace

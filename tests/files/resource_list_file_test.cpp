@@ -5,6 +5,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "tests/support/open_project.h"
+#include "tests/support/special_files.h"
 
 namespace kv::test {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(ResourceListTest, SavedListsLoadBackWithEveryMaxWhole) {
 
     Shared().ResourceCount = 0;
     Shared().CommonExpenditureCount = 0;
-    LoadResourceList(path, 0);
+    ASSERT_TRUE(LoadResourceList(path, 0));
     ASSERT_EQ(Shared().ResourceCount, 6);
     for (int i = 1; i <= 6; ++i) {
         const CostItem& item = Shared().ProjectResources[static_cast<size_t>(i)];
@@ -66,7 +67,7 @@ TEST_F(ResourceListTest, AddingNamesAlreadyListedChangesNothing) {
     const std::filesystem::path path = Folder() / "lists.rsc";
     ASSERT_TRUE(SaveResourceList(path).ok());
     SetResource(1, "Crew", 5, 41, 0);
-    LoadResourceList(path, -1);
+    ASSERT_TRUE(LoadResourceList(path, -1));
     EXPECT_EQ(Shared().ResourceCount, 2);
     EXPECT_EQ(Shared().ProjectResources[1].Rate.Whole, 41);
     EXPECT_EQ(Shared().ProjectResources[1].Amount, 5.0f);
@@ -75,7 +76,7 @@ TEST_F(ResourceListTest, AddingNamesAlreadyListedChangesNothing) {
 
 TEST_F(ResourceListTest, EntriesPastTheCapacityAreLeftOutWithOneNotice) {
     Boxes().QueueAnswer(1);
-    LoadResourceList(Fixture("too_many_resources.rsc"), 0);
+    ASSERT_TRUE(LoadResourceList(Fixture("too_many_resources.rsc"), 0));
     EXPECT_EQ(Shared().ResourceCount, 100);
     EXPECT_EQ(Shared().ProjectResources[100].Name, FixedText("Res 100", 30));
     EXPECT_EQ(Shared().ProjectResources[100].Amount, 2.0f);
@@ -92,7 +93,7 @@ TEST_F(ResourceListTest, EntriesPastTheCapacityAreLeftOutWithOneNotice) {
 TEST_F(ResourceListTest, ShortSectionKeepsTheEntriesReadAndAThirtyCharacterNameHasMaxOne) {
     SetExpenditure(1, "Kept", 1, 0);
     Shared().CommonExpenditureCount = 1;
-    LoadResourceList(Fixture("short_section.rsc"), 0);
+    ASSERT_TRUE(LoadResourceList(Fixture("short_section.rsc"), 0));
     ASSERT_EQ(Shared().ResourceCount, 2);
     EXPECT_EQ(Shared().ProjectResources[1].Amount, 1000.0f);
     EXPECT_EQ(Shared().ProjectResources[2].Name, FixedText("Boss", 30));
@@ -115,12 +116,31 @@ TEST_F(ResourceListTest, MissingFileEmptiesTheListsWhenReplacingAndKeepsThemWhen
     SetResource(1, "Crew", 1, 40, 0);
     Shared().ResourceCount = 1;
     Shared().CommonExpenditureCount = 1;
-    LoadResourceList(Folder() / "none.rsc", -1);
+    ASSERT_TRUE(LoadResourceList(Folder() / "none.rsc", -1));
     EXPECT_EQ(Shared().ResourceCount, 1);
     EXPECT_EQ(Shared().CommonExpenditureCount, 1);
-    LoadResourceList(Folder() / "none.rsc", 0);
+    ASSERT_TRUE(LoadResourceList(Folder() / "none.rsc", 0));
     EXPECT_EQ(Shared().ResourceCount, 0);
     EXPECT_EQ(Shared().CommonExpenditureCount, 0);
+}
+
+TEST_F(ResourceListTest, FolderPipeOrHugeFileIsRefusedAndBothListsStay) {
+    SetResource(1, "Crew", 1, 40, 0);
+    Shared().ResourceCount = 1;
+    SetExpenditure(1, "Cement", 9, 99);
+    Shared().CommonExpenditureCount = 1;
+    const std::filesystem::path path = Folder() / "lists.rsc";
+    ASSERT_TRUE(SaveResourceList(path).ok());
+    const std::string text = *ReadWholeFile(path);
+    for (SpecialFile kind : kSpecialFiles) {
+        MakeSpecialFile(path, kind, text);
+        Status loaded = LoadResourceList(path, 0);
+        ASSERT_FALSE(loaded.ok()) << SpecialFileName(kind);
+        EXPECT_NE(loaded.error().find(path.string()), std::string::npos) << loaded.error();
+        EXPECT_EQ(Shared().ResourceCount, 1);
+        EXPECT_EQ(Shared().CommonExpenditureCount, 1);
+        EXPECT_TRUE(Boxes().Shown().empty());
+    }
 }
 
 TEST_F(ResourceListTest, FailedSaveTellsTheUserAndReportsTheFailure) {

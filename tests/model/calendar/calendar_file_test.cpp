@@ -11,6 +11,7 @@
 #include "model/calendar/calendar_model.h"
 #include "platform/date_format.h"
 #include "platform/platform.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::test {
@@ -53,6 +54,21 @@ class CalendarFile : public CalendarTest {
         return true;
     }
 };
+
+TEST_F(CalendarFile, FolderPipeOrHugeFileIsOneProblemAndTheTablesStay) {
+    AddCustomDay(40126, OneShift("09:00 AM", 36, "11:00 AM", 43));
+    const std::vector<std::string> before = WrittenLines();
+    const std::string text = *ReadWholeFile(file);
+    for (SpecialFile kind : kSpecialFiles) {
+        MakeSpecialFile(file, kind, text);
+        CalendarFileRead read = ReadCalendarFile(file);
+        EXPECT_TRUE(read.found);
+        ASSERT_EQ(read.problems.size(), 1u) << SpecialFileName(kind);
+        EXPECT_NE(read.problems[0].find(file.string()), std::string::npos) << read.problems[0];
+        std::filesystem::remove_all(file);
+        EXPECT_EQ(WrittenLines(), before) << SpecialFileName(kind);
+    }
+}
 
 TEST_F(CalendarFile, WritesTheExactLines) {
     AddCustomDay(40126, OneShift("09:00 AM", 36, "11:00 AM", 43));

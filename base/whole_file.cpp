@@ -1,0 +1,104 @@
+#include "base/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/cp1252.h"
+
+namespace kv {
+
+namespace {
+
+class OpenFile {
+  public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    int get() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
+
+std::string Shown(const std::filesystem::path& path) {
+    return Cp1252FromUtf8(path.string());
+}
+
+Error NotAFile(const std::filesystem::path& path) {
+    return Error{Shown(path) + " is not a file."};
+}
+
+Error TooLarge(const std::filesystem::path& path, uintmax_t size, uintmax_t maxBytes) {
+    return Error{Shown(path) + " is too large (" + std::to_string(size) +
+                 " bytes); such a file holds at most " + std::to_string(maxBytes) + " bytes."};
+}
+
+}  // namespace
+
+bool NothingAtPath(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
+Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t maxBytes) {
+    // Checked before opening: opening a named pipe waits for a writer, and a folder's size as
+    // seen by seeking is huge.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found || error) {
+        return Error{"Cannot open " + Shown(path) + "."};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return NotAFile(path);
+    }
+    // Non-blocking, so a file swapped for a pipe after the check cannot block the open.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        return Error{"Cannot open " + Shown(path) + "."};
+    }
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0) {
+        return Error{"Cannot read " + Shown(path) + "."};
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        return NotAFile(path);
+    }
+    const auto size = static_cast<uintmax_t>(opened.st_size);
+    if (size > maxBytes) {
+        return TooLarge(path, size, maxBytes);
+    }
+    // One read of the whole size; a file that grows meanwhile is still held to the limit.
+    std::string content(static_cast<size_t>(size) + 1, '\0');
+    size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (content.size() > maxBytes) {
+                return TooLarge(path, content.size(), maxBytes);
+            }
+            content.resize(std::min<uintmax_t>(content.size() * 2, maxBytes + 1));
+        }
+        const ssize_t got = ::read(file.get(), content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return Error{"Cannot read " + Shown(path) + "."};
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    content.resize(filled);
+    return content;
+}
+
+}  // namespace kv

@@ -1,0 +1,110 @@
+#include "files/project_link_cycles.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kv {
+
+namespace {
+
+struct TaskPlace {
+    size_t subproject = 0;  // from 0
+    size_t task = 0;        // from 0
+};
+
+class LinkGraph {
+  public:
+    LinkGraph(const ProjectFileContent& content, int16_t maxTasks) : content_(content) {
+        for (const ProjectFileSubproject& subproject : content.Subprojects) {
+            first_.push_back(places_.size());
+            for (size_t t = 0; t < subproject.Tasks.size(); ++t) {
+                places_.push_back({first_.size() - 1, t});
+            }
+        }
+        links_.resize(places_.size());
+        for (size_t node = 0; node < places_.size(); ++node) {
+            const TaskPlace& place = places_[node];
+            const PredecessorRecord& record =
+                content.Subprojects[place.subproject].Tasks[place.task].Predecessors;
+            for (size_t k = 1; k <= 5; ++k) {
+                AddLink(node, place.subproject, record.words[k], maxTasks);
+            }
+        }
+    }
+
+    size_t size() const { return places_.size(); }
+    const std::vector<size_t>& LinksOf(size_t node) const { return links_[node]; }
+
+    std::string Name(size_t node) const {
+        const TaskPlace& place = places_[node];
+        return "subproject " + std::to_string(place.subproject + 1) + " ID " +
+               std::to_string(content_.Subprojects[place.subproject].Tasks[place.task].Task.ID);
+    }
+
+  private:
+    void AddLink(size_t node, size_t ownSubproject, int32_t value, int32_t maxTasks) {
+        if (value <= 0 || maxTasks <= 0) {
+            return;
+        }
+        size_t subproject = ownSubproject;
+        int32_t task = value;
+        if (value > maxTasks) {
+            const int32_t s = (value - 1) / maxTasks;
+            subproject = static_cast<size_t>(s - 1);
+            task = value - maxTasks * s;
+        }
+        if (subproject >= content_.Subprojects.size() ||
+            static_cast<size_t>(task) > content_.Subprojects[subproject].Tasks.size()) {
+            return;
+        }
+        links_[node].push_back(first_[subproject] + static_cast<size_t>(task - 1));
+    }
+
+    const ProjectFileContent& content_;
+    std::vector<size_t> first_;
+    std::vector<TaskPlace> places_;
+    std::vector<std::vector<size_t>> links_;
+};
+
+}  // namespace
+
+std::vector<std::string> DescribeLinkCycles(const ProjectFileContent& content, int16_t maxTasks) {
+    const LinkGraph graph(content, maxTasks);
+    enum class Mark { Unseen, OnPath, Done };
+    std::vector<Mark> marks(graph.size(), Mark::Unseen);
+    std::vector<std::string> cycles;
+    // Depth first without recursion: a chain of 20,000 links must not exhaust the stack.
+    std::vector<std::pair<size_t, size_t>> path;  // node, next link to follow
+    for (size_t root = 0; root < graph.size(); ++root) {
+        if (marks[root] != Mark::Unseen) {
+            continue;
+        }
+        marks[root] = Mark::OnPath;
+        path.emplace_back(root, 0);
+        while (!path.empty()) {
+            auto& [node, next] = path.back();
+            const std::vector<size_t>& links = graph.LinksOf(node);
+            if (next == links.size()) {
+                marks[node] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const size_t target = links[next++];
+            if (marks[target] == Mark::Unseen) {
+                marks[target] = Mark::OnPath;
+                path.emplace_back(target, 0);
+            } else if (marks[target] == Mark::OnPath) {
+                auto start = std::find_if(path.begin(), path.end(),
+                                          [&](const auto& step) { return step.first == target; });
+                std::string text = "Tasks linked in a cycle:";
+                for (auto step = start; step != path.end(); ++step) {
+                    text += (step == start ? " " : ", ") + graph.Name(step->first);
+                }
+                cycles.push_back(text + ".");
+            }
+        }
+    }
+    return cycles;
+}
+
+}  // namespace kv
