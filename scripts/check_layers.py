@@ -137,12 +137,14 @@ def check(root, targets):
             included = resolve(root, path, name)
             if included is None:
                 continue
-            for target in owners_of(included, targets, by_source, by_folder):
-                if not all(may_include(o, target, allowed, targets) for o in owners):
-                    faults.append(f"{path}:{line}: includes {included}, which"
-                                  f" {', '.join(o.name for o in owners)} may not use"
-                                  f" (it belongs to {target.name})")
-                    break
+            # A header without a source twin belongs to every target of its folder; using
+            # any one of them is enough.
+            homes = owners_of(included, targets, by_source, by_folder)
+            if homes and not any(all(may_include(o, home, allowed, targets) for o in owners)
+                                 for home in homes):
+                faults.append(f"{path}:{line}: includes {included}, which"
+                              f" {', '.join(o.name for o in owners)} may not use"
+                              f" (it belongs to {', '.join(h.name for h in homes)})")
     return faults
 
 

@@ -105,7 +105,7 @@ TEST_F(ResourceListTest, ShortSectionKeepsTheEntriesReadAndAThirtyCharacterNameH
 // The writer puts a blank for a line break in a name; the reader must read it alike, or a
 // saved list loses an entry at its next load.
 TEST_F(ResourceListTest, CarriageReturnInANameReadsAsTheBlankTheWriterWrites) {
-    LoadResourceList(Fixture("carriage_return_in_name.rsc"), 0);
+    ASSERT_TRUE(LoadResourceList(Fixture("carriage_return_in_name.rsc"), 0).ok());
     ASSERT_EQ(Shared().ResourceCount, 1);
     EXPECT_EQ(Shared().ProjectResources[1].Rate.Whole, 40);
     ASSERT_EQ(Shared().CommonExpenditureCount, 1);
