@@ -4,7 +4,9 @@
 
 #include "app/file_names.h"
 #include "app/shared_state.h"
+#include "app/text_helpers.h"
 #include "base/atomic_write.h"
+#include "base/cp1252.h"
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "files/project_file_format.h"
@@ -15,6 +17,11 @@ namespace kv {
 Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
     SharedState& shared = Shared();
     const FilesState& files = Files();
+    // Only project files carry the mark; an imported file is never rewritten for it.
+    if (ToLowerCp1252(Cp1252FromUtf8(path.extension().string())) != ".prm") {
+        shared.FileInUseMarkSet = 0;
+        return Status::Ok();
+    }
     shared.FileInUseMarkSet = mark;
     if (!FileExists(path)) {
         return Status::Ok();
