@@ -123,6 +123,15 @@ struct SharedState {
     int16_t TimePickerLeft = 0;
     int16_t TimePickerTop = 0;
     bool CostPanelShown = false;
+    // The map (PERT) view: first shown and selected cell, 1-based, and the cells drawn.
+    int16_t MapFirstColumn = 1;
+    int16_t MapFirstRow = 1;
+    int16_t MapSelectedColumn = 1;
+    int16_t MapSelectedRow = 1;
+    int16_t MapVisibleColumns = 4;
+    int16_t MapVisibleRows = 4;
+    // The task a mouse drag on the PERT canvas or the planning grid began at; 0 = none.
+    int16_t DragSourceTask = 0;
 
     // Dialog callers and output targets
     std::string CallingFormName = "F_Main1";

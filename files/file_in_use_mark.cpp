@@ -5,7 +5,9 @@
 
 #include "app/file_names.h"
 #include "app/shared_state.h"
+#include "app/text_helpers.h"
 #include "base/atomic_write.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/files_state.h"
@@ -44,6 +46,11 @@ std::string WithoutInUseMarker(std::string_view line) {
 Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
     SharedState& shared = Shared();
     const FilesState& files = Files();
+    // Only project files carry the mark; an imported file is never rewritten for it.
+    if (ToLowerCp1252(Cp1252FromUtf8(path.extension().string())) != ".prm") {
+        shared.FileInUseMarkSet = 0;
+        return Status::Ok();
+    }
     shared.FileInUseMarkSet = mark;
     if (!FileExists(path)) {
         return Status::Ok();

@@ -17,6 +17,7 @@ WindowBackend* InstalledBackend() {
 }
 
 constexpr int kTitleBarTwips = 300;
+constexpr int kMenuBarTwips = 300;
 
 }  // namespace
 
@@ -222,9 +223,19 @@ int Form::ScaleWidth() const {
     return std::max(Width() - 2 * BorderTwips(), 0);
 }
 
+bool Form::HasMenuBar() const {
+    return std::any_of(controls_.begin(), controls_.end(), [](const Control* control) {
+        return control->Kind() == ControlKind::Menu &&
+               static_cast<const MenuItem*>(control)->ParentMenu() == nullptr && control->Visible();
+    });
+}
+
+// The outer height counts the menu bar, as the window sizes of the program are given; the
+// inside starts below it.
 int Form::ScaleHeight() const {
     int titleBar = state_.borderStyle == BorderStyle::None ? 0 : kTitleBarTwips;
-    return std::max(Height() - 2 * BorderTwips() - titleBar, 0);
+    int menuBar = HasMenuBar() ? kMenuBarTwips : 0;
+    return std::max(Height() - 2 * BorderTwips() - titleBar - menuBar, 0);
 }
 
 void Form::SetEnabled(bool enabled) {

@@ -72,9 +72,11 @@ class Form : public Styled {
     void SetWidth(int twips);
     void SetHeight(int twips);
     void Move(int left, int top, int width, int height);
-    // The inside of the window in twips: the outer size less border and title bar.
+    // The inside of the window in twips: the outer size less border, title bar and, while a
+    // menu of the menu bar is visible, the menu bar.
     int ScaleWidth() const;
     int ScaleHeight() const;
+    bool HasMenuBar() const;
 
     bool Enabled() const { return state_.enabled; }
     void SetEnabled(bool enabled);

@@ -10,6 +10,7 @@
 #include "app/about_box.h"
 #include "app/please_wait.h"
 #include "app/splash_window.h"
+#include "ui/main/main_window_events.h"
 
 namespace kv {
 
@@ -66,6 +67,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       scheduleScope_(schedule_),
       filesScope_(files_),
       workFilesScope_(workFiles_),
+      mainServicesScope_(mainServices_),
       forms_(std::make_unique<FormsRegistry>()),
       formsScope_(*forms_) {
     state_.ProgramFolder = folder_;
@@ -76,6 +78,7 @@ void Program::InstallHandlers() {
     InstallSplashWindow();
     InstallAboutBox();
     InstallPleaseWaitBox();
+    InstallMainWindowHandlers();
 }
 
 Program::~Program() {

@@ -31,6 +31,21 @@ TEST_F(FileInUseMarkTest, SettingMarksTheFirstLineAndKeepsEveryOtherByte) {
     EXPECT_EQ(Shared().FileInUseMarkSet, -1);
 }
 
+TEST_F(FileInUseMarkTest, ImportedFilesAreNeverMarkedNorRewritten) {
+    files_.IndicateFileInUse = -1;
+    for (const char* name : {"plan.csv", "plan.mpx", "plan.lpi", "plan.prm.bak", "plan"}) {
+        const std::filesystem::path imported = Folder() / name;
+        ASSERT_TRUE(WriteFileAtomically(imported, "first line\r\n" + rest_).ok());
+        ASSERT_TRUE(SetFileInUseMark(imported, -1).ok());
+        EXPECT_EQ(*ReadWholeFile(imported), "first line\r\n" + rest_) << name;
+        EXPECT_EQ(Shared().FileInUseMarkSet, 0) << name;
+    }
+    path_ = Folder() / "PLAN.PRM";
+    WriteFile("-- Project Environment Data ----V2D--MXR--RMU");
+    ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
+    EXPECT_EQ(Shared().FileInUseMarkSet, -1);
+}
+
 TEST_F(FileInUseMarkTest, LeavingAFileRemovesTheMarkEvenWithTheOptionOff) {
     files_.IndicateFileInUse = 0;
     WriteFile("-- Project Environment Data ----V2D--MXR--RMU--FILE_IN_USE");

@@ -149,13 +149,17 @@ TEST(FormGeometry, AMaximizedWindowHasTheScreensSize) {
     EXPECT_EQ(form.Height(), 4500);
 }
 
-TEST(FormGeometry, TheInsideIsTheOuterSizeLessBorderAndTitleBar) {
+TEST(FormGeometry, TheInsideIsTheOuterSizeLessBorderTitleBarAndMenuBar) {
     HeadlessServices services;
     SampleForm form;
     EXPECT_EQ(form.ScaleWidth(), 6000 - 120);
-    EXPECT_EQ(form.ScaleHeight(), 4500 - 120 - 300);
+    EXPECT_EQ(form.ScaleHeight(), 4500 - 120 - 300 - 300);
     form.SetBorderStyle(BorderStyle::None);
     EXPECT_EQ(form.ScaleWidth(), 6000);
+    EXPECT_EQ(form.ScaleHeight(), 4500 - 300);
+    // Hidden menus, or items under a menu, make no menu bar.
+    form.m_File.SetVisible(false);
+    form.m_Popup.SetVisible(false);
     EXPECT_EQ(form.ScaleHeight(), 4500);
 }
 

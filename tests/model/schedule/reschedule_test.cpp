@@ -250,6 +250,8 @@ TEST_F(RescheduleTest, LevellingShowsCancelAndACancelRestoresTheDates) {
     std::vector<TaskRecord> before{TaskAt(1, 1), TaskAt(1, 2), TaskAt(1, 3)};
     schedule.LevellingEnabled = -1;
     F_AnnounceForm& box = F_Announce();
+    // Loading the main window lets events run once; that run is not one the hook counts.
+    F_MAIN1();
     bool cancelShown = false;
     // Events run when the box opens, then before each tested task: Cancel is pressed after
     // the second task got its levelling predecessor.

@@ -1,0 +1,79 @@
+#pragma once
+// The fixture of the main window's tests: a fresh Program whose view services record their
+// calls, the main window loaded.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "forms/f_main1.h"
+#include "tests/support/test_program.h"
+#include "ui/main/pending_services.h"
+
+namespace kv::test {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() {
+        MainWindowServices& services = MainServices();
+        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        services.BuildLabelRowControls = record("BuildLabelRowControls");
+        services.DrawLabelRows = record("DrawLabelRows");
+        services.RedrawPlanningGrid = record("RedrawPlanningGrid");
+        services.PlaceCellMarker = [this](int16_t column, int16_t row) {
+            calls.push_back("PlaceCellMarker " + std::to_string(column) + "," +
+                            std::to_string(row));
+        };
+        services.MaxTaskColumn = [this] { return maxTaskColumn; };
+        services.UpdateUsedRowCount = [this] { State().LabelRowCount = usedRows; };
+        services.UpdateTaskButtons = record("UpdateTaskButtons");
+        services.FindTaskAtCell = [this](int16_t row, int16_t column) {
+            calls.push_back("FindTaskAtCell " + std::to_string(row) + "," + std::to_string(column));
+            return taskAtCell;
+        };
+        services.TaskAtCell = [this](int16_t row, int16_t column) {
+            calls.push_back("TaskAtCell " + std::to_string(row) + "," + std::to_string(column));
+            return taskAtCell;
+        };
+        services.BuildCellTaskMatrix = [this](int16_t rows, int16_t columns) {
+            calls.push_back("BuildCellTaskMatrix " + std::to_string(rows) + "," +
+                            std::to_string(columns));
+        };
+        services.BuildMapGrid = record("BuildMapGrid");
+        services.RedrawPertChart = record("RedrawPertChart");
+        services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
+        services.RefreshTimeSheet = record("RefreshTimeSheet");
+        services.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
+        services.ShowTaskDetails = [this](int16_t task) {
+            calls.push_back("ShowTaskDetails " + std::to_string(task));
+        };
+        services.UpdateCommandStates = [this](int16_t selected) {
+            calls.push_back("UpdateCommandStates " + std::to_string(selected));
+        };
+        services.SetHintBar = [this](const std::string& text, const std::string& mode) {
+            calls.push_back("SetHintBar '" + text + "' '" + mode + "'");
+        };
+        services.SaveProject = record("SaveProject");
+        services.ExitProgram = record("ExitProgram");
+        F_MAIN1();
+    }
+
+    SharedState& State() { return program.GetProgram().State(); }
+    F_MAIN1Form& Main() { return F_MAIN1(); }
+    QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
+
+    bool Called(const std::string& name) const {
+        return std::find(calls.begin(), calls.end(), name) != calls.end();
+    }
+
+    TestProgram program;
+    std::vector<std::string> calls;
+    int16_t maxTaskColumn = 1;
+    int16_t usedRows = 1;
+    int16_t taskAtCell = 0;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,162 @@
+#include "ui/main/scroll_overlays.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/main/main_window_test.h"
+#include "ui/main/main_window_layout.h"
+
+namespace kv::test {
+namespace {
+
+TEST(ScrollValueOfThumb, StartGivesOneAndTheFarEndStopsShortOfMax) {
+    struct Row {
+        double thumb, side, track;
+        int max;
+        int16_t value;
+    };
+    const Row table[] = {{250, 250, 4150, 30, 1},   {3650, 250, 4150, 30, 27},
+                         {1000, 250, 4150, 30, 6},  {250, 250, 4150, 0, 1},
+                         {400, 250, 500, 30, 1},    {260, 250, 6690, 100, 1},
+                         {3340, 250, 6690, 100, 49}};
+    for (const Row& row : table) {
+        EXPECT_EQ(ScrollValueOfThumb(row.thumb, row.side, row.track, row.max), row.value)
+            << row.thumb << " on " << row.track;
+    }
+}
+
+class ScrollOverlayTest : public MainWindowTest {
+  protected:
+    ScrollOverlayTest() {
+        LayoutMainWindow(-1);
+        calls.clear();
+    }
+    void MoveVerticalThumb(double top) { Main().Command2(2).SetTop(top); }
+    void MoveHorizontalThumb(double left) { Main().Command10(2).SetLeft(left); }
+};
+
+TEST_F(ScrollOverlayTest, OverlaysLieOverTheNativeBarsWithTheThumbAtTheStart) {
+    F_MAIN1Form& form = Main();
+    EXPECT_EQ(form.Picture14.Left(), 9200);
+    EXPECT_EQ(form.Picture14.Top(), 1675);
+    EXPECT_EQ(form.Picture14.Height(), 4150);
+    EXPECT_EQ(form.Command2(1).Top(), 3900);
+    EXPECT_EQ(form.Command2(2).Top(), 250);
+    EXPECT_EQ(form.Command2(2).Width(), 250);
+    EXPECT_EQ(form.Picture15(1).Top(), 3900);
+    EXPECT_EQ(form.Picture16.Left(), 2510);
+    EXPECT_EQ(form.Picture16.Width(), 6690);
+    EXPECT_EQ(form.Command10(1).Left(), 6440);
+    EXPECT_EQ(form.Command10(2).Left(), 250);
+    EXPECT_EQ(form.Picture17(1).Left(), 6440);
+    EXPECT_FALSE(form.VScroll1.Visible());
+    EXPECT_FALSE(form.VScroll1.Enabled());
+    HideScrollOverlays();
+    EXPECT_FALSE(form.Picture16.Visible());
+    EXPECT_FALSE(form.Command2(2).Enabled());
+    EXPECT_FALSE(form.Picture15(0).Visible());
+}
+
+TEST_F(ScrollOverlayTest, PlanningHorizontalValueIsBoundedByTheLastScreen) {
+    State().ViewKey = "entry";
+    State().SelectedRow = 3;
+    ApplyHorizontalScrollValue(90);
+    EXPECT_EQ(State().SelectedColumn, 80);
+    EXPECT_EQ(State().FirstVisibleColumn, 80);
+    ApplyHorizontalScrollValue(10);
+    EXPECT_EQ(State().SelectedColumn, 9);
+    EXPECT_EQ(State().FirstVisibleColumn, 9);
+    EXPECT_EQ(calls, (std::vector<std::string>{"FindTaskAtCell 3,80", "ShowTaskDetails 0",
+                                               "RedrawPlanningGrid", "FindTaskAtCell 3,9",
+                                               "ShowTaskDetails 0", "RedrawPlanningGrid"}));
+}
+
+TEST_F(ScrollOverlayTest, PlanningVerticalValueKeepsTheSelectionOnItsScreenRow) {
+    struct Row {
+        int16_t selected, first, value, newSelected, newFirst;
+    };
+    const Row table[] = {{12, 9, 20, 19, 16},   // third row on the screen
+                         {22, 10, 30, 29, 19},  // twelve rows down: taken as ten
+                         {5, 9, 20, 19, 19},    // above the screen: taken as zero
+                         {4, 1, 2, 1, 0},       // never above the first row
+                         {4, 1, 191, 190, 190}};
+    State().ViewKey = "entry";
+    taskAtCell = 7;
+    for (const Row& row : table) {
+        State().SelectedRow = row.selected;
+        State().FirstVisibleRow = row.first;
+        ApplyVerticalScrollValue(row.value);
+        EXPECT_EQ(State().SelectedRow, row.newSelected) << row.value;
+        EXPECT_EQ(State().FirstVisibleRow, row.newFirst) << row.value;
+        EXPECT_EQ(State().SelectedLabelRow, row.newSelected + 1);
+        EXPECT_EQ(State().CurrentTask, 7);
+    }
+    EXPECT_EQ(calls.back(), "DrawLabelRows");
+}
+
+TEST_F(ScrollOverlayTest, PertValueIsBoundedByTheCellsInUseAndFollowsTheCursorTask) {
+    State().ViewKey = "pert";
+    State().UsedColumnCount = 30;
+    State().MapVisibleColumns = 10;
+    State().MapVisibleRows = 4;
+    State().MapFirstRow = 0;
+    State().MapSelectedRow = 2;
+    taskAtCell = 5;
+    ApplyHorizontalScrollValue(25);
+    EXPECT_EQ(State().MapFirstColumn, 21);
+    EXPECT_EQ(State().MapSelectedColumn, 21);
+    EXPECT_EQ(State().MapFirstRow, 1);
+    EXPECT_EQ(State().CurrentTask, 5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"BuildCellTaskMatrix 11,62", "TaskAtCell 1,20",
+                                               "UpdateCommandStates -1", "ShowTaskDetails 5",
+                                               "RedrawPertChart", "UpdateTaskButtons"}));
+    calls.clear();
+    taskAtCell = 0;
+    State().LabelRowCount = 2;
+    ApplyVerticalScrollValue(6);  // fewer rows in use than shown: the first row
+    EXPECT_EQ(State().MapFirstRow, 1);
+    EXPECT_TRUE(Called("UpdateCommandStates 0"));
+}
+
+TEST_F(ScrollOverlayTest, OtherViewsIgnoreScrollValues) {
+    State().ViewKey = "TimeSheet-Day";
+    State().SelectedColumn = 4;
+    ApplyHorizontalScrollValue(30);
+    ApplyVerticalScrollValue(30);
+    EXPECT_EQ(State().SelectedColumn, 4);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ScrollOverlayTest, QuietFlagHoldsOnlyTheHorizontalThumb) {
+    State().ViewKey = "entry";
+    Main().HScroll1.SetMax(100);
+    Main().VScroll1.SetMax(100);
+    MoveHorizontalThumb(3340);
+    MoveVerticalThumb(2200);
+    State().QuietChangeFlag = -1;
+    ApplyHorizontalScrollThumb();
+    EXPECT_EQ(State().QuietChangeFlag, 0);
+    EXPECT_TRUE(calls.empty());
+    State().QuietChangeFlag = -1;
+    ApplyVerticalScrollThumb();
+    EXPECT_EQ(State().QuietChangeFlag, 0);
+    EXPECT_EQ(State().SelectedRow, 52);  // (2200 - 250) / 3650 * 100 = 53.4
+    ApplyHorizontalScrollThumb();
+    EXPECT_EQ(State().SelectedColumn, 48);
+}
+
+TEST_F(ScrollOverlayTest, NativeBarChangeAppliesUnlessQuiet) {
+    State().ViewKey = "entry";
+    Main().HScroll1.SetMax(100);
+    State().QuietChangeFlag = -1;
+    Main().HScroll1.SetValue(12);
+    EXPECT_EQ(State().QuietChangeFlag, 0);
+    EXPECT_TRUE(calls.empty());
+    Main().HScroll1.SetValue(15);
+    EXPECT_EQ(State().SelectedColumn, 14);
+    Main().VScroll1.SetMax(100);
+    Main().VScroll1.SetValue(8);
+    EXPECT_EQ(State().SelectedLabelRow, 8);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,168 @@
+#include "ui/main/view_switching.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "forms/f_main1.h"
+#include "ui/main/main_window_events.h"
+#include "ui/main/main_window_layout.h"
+#include "ui/main/pending_services.h"
+#include "ui/main/scroll_overlays.h"
+#include "ui/main/view_layouts.h"
+#include "ui/main/view_states.h"
+
+namespace kv {
+
+namespace {
+
+struct ViewSizes {
+    int16_t planningColumns;
+    int16_t planningRows;
+    // The PERT view draws this many cells across and down.
+    int16_t mapCells;
+};
+
+std::optional<ViewSizes> ViewSizesOfLevel(int16_t level) {
+    switch (level) {
+        case 1:
+            return ViewSizes{20, 10, 4};
+        case 2:
+            return ViewSizes{25, 15, 5};
+        case 5:
+            return ViewSizes{30, 15, 6};
+        case 3:
+            return ViewSizes{35, 20, 7};
+        case 6:
+            return ViewSizes{40, 25, 8};
+        case 7:
+            return ViewSizes{40, 25, 9};
+        case 4:
+            return ViewSizes{50, 30, 10};
+        default:
+            return std::nullopt;
+    }
+}
+
+void ResetMapCells(SharedState& shared) {
+    shared.MapFirstColumn = 1;
+    shared.MapFirstRow = 1;
+    shared.MapSelectedColumn = 1;
+    shared.MapSelectedRow = 1;
+}
+
+void CountUsedColumnsAndRows(SharedState& shared, MainWindowServices& services) {
+    shared.UsedColumnCount = services.MaxTaskColumn();
+    services.UpdateUsedRowCount();
+}
+
+}  // namespace
+
+void ApplyWindowMaximizePreference() {
+    F_MAIN1Form& form = F_MAIN1();
+    if (form.GetWindowState() == WindowState::Normal && Shared().WindowsMaximized == -1) {
+        form.SetWindowState(WindowState::Maximized);
+    }
+    if (form.GetWindowState() == WindowState::Maximized && Shared().WindowsMaximized == 0) {
+        form.SetWindowState(WindowState::Normal);
+    }
+}
+
+void ShowEntryView(int16_t firstTime) {
+    SharedState& shared = Shared();
+    MainWindowServices& services = MainServices();
+    ApplyWindowMaximizePreference();
+    if (const std::optional<ViewSizes> sizes = ViewSizesOfLevel(shared.DisplaySizeLevel)) {
+        shared.VisibleColumns = sizes->planningColumns;
+        shared.VisibleRows = sizes->planningRows;
+    }
+    shared.SelectedRow = 0;
+    shared.SelectedColumn = 0;
+    shared.SelectedLabelRow = 1;
+    LayoutMainWindow(firstTime);
+    services.BuildLabelRowControls();
+    SetPlanningViewControls();
+    services.DrawLabelRows();
+    services.RedrawPlanningGrid();
+    ResetMapCells(shared);
+    CountUsedColumnsAndRows(shared, services);
+    shared.MapVisibleColumns = shared.VisibleColumns;
+    shared.MapVisibleRows = shared.VisibleRows;
+}
+
+void SetPlanningViewControls() {
+    SharedState& shared = Shared();
+    F_MAIN1Form& form = F_MAIN1();
+    shared.ViewKey = "entry";
+    form.PB1(8).SetVisible(true);
+    form.PB1(8).SetEnabled(true);
+    ApplyControlStates(ViewControlStates(MainView::Planning));
+    form.Picture1.SetTop(form.Label4.Top() + form.Label4.Height());
+    form.Picture1.SetLeft(shared.PaneLeft);
+}
+
+void ShowPertView() {
+    SharedState& shared = Shared();
+    MainWindowServices& services = MainServices();
+    F_MAIN1Form& form = F_MAIN1();
+    LayoutPertView();
+    shared.DragSourceTask = 0;
+    form.Line1.SetVisible(false);
+    shared.PertFontName = GetMainFontName();
+    ResetMapCells(shared);
+    CountUsedColumnsAndRows(shared, services);
+    ApplyWindowMaximizePreference();
+    if (const std::optional<ViewSizes> sizes = ViewSizesOfLevel(shared.DisplaySizeLevel)) {
+        shared.MapVisibleColumns = sizes->mapCells;
+        shared.MapVisibleRows = sizes->mapCells;
+    }
+    shared.CurrentTask = 1;
+    services.BuildMapGrid();
+    services.RedrawPertChart();
+    services.UpdateCommandStates(-1);
+    services.UpdateTaskButtons();
+    services.ShowTaskDetails(shared.CurrentTask);
+    UpdatePertScrollbars();
+    // SetFocus does nothing on a hidden window or a disabled canvas.
+    form.Picture1.SetFocus();
+}
+
+void ShowTimeSheetView() {
+    MainWindowServices& services = MainServices();
+    services.ComputeTimeSheetResourceUsage();
+    services.ShowTimeSheetPanel();
+    ApplyWindowMaximizePreference();
+    ApplyControlStates(ViewControlStates(MainView::TimeLine));
+    HideScrollOverlays();
+}
+
+void RedrawCurrentView() {
+    SharedState& shared = Shared();
+    MainWindowServices& services = MainServices();
+    shared.TaskDetailsEnabled = 0;
+    if (shared.ViewKey == "pert") {
+        services.RedrawPertChart();
+    } else if (IsTimeSheetView()) {
+        services.ComputeTimeSheetResourceUsage();
+        services.RefreshTimeSheet();
+    } else if (shared.ViewKey == "entry") {
+        services.RedrawPlanningGrid();
+    }
+    shared.TaskDetailsEnabled = -1;
+}
+
+bool IsTimeSheetView() {
+    static constexpr std::array<std::string_view, 5> kTimeLineKeys{
+        "timesheet-year", "timesheet-month", "timesheet-week", "timesheet-day",
+        "timesheet-quarter"};
+    const std::string key = ToLowerCp1252(Shared().ViewKey);
+    for (std::string_view timeLineKey : kTimeLineKeys) {
+        if (key == timeLineKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kv
