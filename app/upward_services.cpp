@@ -15,7 +15,33 @@ UpwardServices::UpwardServices()
     : ShowTaskDetails([](int16_t&) { pending("ShowTaskDetails"); }),
       RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
       UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }),
-      SaveSettings([] { pending("SaveSettings"); }) {}
+      SaveSettings([] { pending("SaveSettings"); }),
+      BuildLabelRowControls([] { pending("BuildLabelRowControls"); }),
+      DrawLabelRows([] { pending("DrawLabelRows"); }),
+      RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
+      PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
+      MaxTaskColumn([]() -> int16_t {
+          pending("MaxTaskColumn");
+          return 1;
+      }),
+      UpdateTaskButtons([] { pending("UpdateTaskButtons"); }),
+      FindTaskAtCell([](int16_t, int16_t) -> int16_t {
+          pending("FindTaskAtCell");
+          return 0;
+      }),
+      TaskAtCell([](int16_t, int16_t) -> int16_t {
+          pending("TaskAtCell");
+          return 0;
+      }),
+      BuildCellTaskMatrix([](int16_t, int16_t) { pending("BuildCellTaskMatrix"); }),
+      BuildMapGrid([] { pending("BuildMapGrid"); }),
+      RedrawPertChart([] { pending("RedrawPertChart"); }),
+      ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
+      RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
+      ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
+      SetHintBar([](const std::string&, const std::string&) { pending("SetHintBar"); }),
+      SaveProject([] { pending("SaveProject"); }),
+      ExitProgram([] { pending("ExitProgram"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace kv {
 
@@ -18,6 +19,29 @@ struct UpwardServices {
     std::function<void(int16_t& enabled)> UpdateCommandStates;
     // Writes the settings file.
     std::function<void()> SaveSettings;
+
+    // The planning view. The cell queries answer neutrally (no task, one column) until built.
+    std::function<void()> BuildLabelRowControls;
+    std::function<void()> DrawLabelRows;
+    std::function<void()> RedrawPlanningGrid;
+    std::function<void(int16_t column, int16_t row)> PlaceCellMarker;
+    std::function<int16_t()> MaxTaskColumn;
+    std::function<void()> UpdateTaskButtons;
+    std::function<int16_t(int16_t row, int16_t column)> FindTaskAtCell;
+    std::function<int16_t(int16_t row, int16_t column)> TaskAtCell;
+    std::function<void(int16_t rows, int16_t columns)> BuildCellTaskMatrix;
+    // The PERT view.
+    std::function<void()> BuildMapGrid;
+    std::function<void()> RedrawPertChart;
+    // The in-window time-line.
+    std::function<void()> ShowTimeSheetPanel;
+    std::function<void()> RefreshTimeSheet;
+    std::function<void()> ComputeTimeSheetResourceUsage;
+    // The hint bar of the main window.
+    std::function<void(const std::string& text, const std::string& mode)> SetHintBar;
+    // The file commands and shut-down.
+    std::function<void()> SaveProject;
+    std::function<void()> ExitProgram;
 
     UpwardServices();
 };

@@ -67,7 +67,6 @@ Program::Program(ProgramSetup setup, int lockFile)
       scheduleScope_(schedule_),
       filesScope_(files_),
       workFilesScope_(workFiles_),
-      mainServicesScope_(mainServices_),
       forms_(std::make_unique<FormsRegistry>()),
       formsScope_(*forms_) {
     state_.ProgramFolder = folder_;

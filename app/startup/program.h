@@ -24,7 +24,6 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/window_system.h"
-#include "ui/main/pending_services.h"
 
 namespace kv {
 
@@ -77,8 +76,6 @@ class Program {
     FilesStateScope filesScope_;
     WorkFiles workFiles_;
     WorkFilesScope workFilesScope_;
-    MainWindowServices mainServices_;
-    MainWindowServicesScope mainServicesScope_;
     // Destroyed first: the windows and their controls talk to the services above.
     std::unique_ptr<FormsRegistry> forms_;
     FormsScope formsScope_;

@@ -9,7 +9,7 @@
 #include "base/cp1252.h"
 #include "files/file_in_use_mark.h"
 #include "files/project_file_writer.h"
-#include "ui/main/pending_services.h"
+#include "app/upward_services.h"
 
 namespace kv {
 
@@ -77,7 +77,7 @@ void CloseMainWindow(int& cancel) {
         } else {
             ClearFileInUseMark();
         }
-        MainServices().ExitProgram();
+        Upward().ExitProgram();
         return;
     }
     if (ShowMessage("Close Project and Exit Program?", kYesNo, "Exit?") != kAnswerYes) {
@@ -85,7 +85,7 @@ void CloseMainWindow(int& cancel) {
         return;
     }
     ClearFileInUseMark();
-    MainServices().ExitProgram();
+    Upward().ExitProgram();
 }
 
 }  // namespace kv

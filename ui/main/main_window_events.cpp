@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/main_window_close.h"
-#include "ui/main/pending_services.h"
+#include "app/upward_services.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
 #include "ui/main/view_switching.h"
@@ -93,9 +93,9 @@ void ResizeMainWindow() {
     } else if (shared.ViewKey == "entry") {
         ShowEntryView(-1);
     } else if (IsTimeSheetView()) {
-        MainServices().ShowTimeSheetPanel();
+        Upward().ShowTimeSheetPanel();
     }
-    MainServices().SetHintBar("", "");
+    Upward().SetHintBar("", "");
 }
 
 // Ctrl alone with S saves; the key still reaches the control that has the focus.
@@ -107,7 +107,7 @@ void MainWindowKeyUp(int& keyCode, int shift) {
 
 void SaveFromMainWindow() {
     Shared().CallingFormName = "F_Main1";
-    MainServices().SaveProject();
+    Upward().SaveProject();
 }
 
 }  // namespace

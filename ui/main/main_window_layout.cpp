@@ -5,7 +5,8 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
-#include "ui/main/pending_services.h"
+#include "app/upward_services.h"
+#include "model/tasks/task_cells.h"
 #include "ui/main/scroll_overlays.h"
 
 namespace kv {
@@ -79,7 +80,7 @@ void ShowMenusOfMainWindow(F_MAIN1Form& form) {
 
 void LayoutMainWindow(int16_t firstTime) {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     F_MAIN1Form& form = F_MAIN1();
     PictureBox& splitter = form.Picture21;
     PictureBox& grid = form.Picture3;
@@ -163,7 +164,7 @@ void LayoutMainWindow(int16_t firstTime) {
     shared.MapSelectedColumn = 1;
     shared.MapSelectedRow = 1;
     shared.UsedColumnCount = services.MaxTaskColumn();
-    services.UpdateUsedRowCount();
+    UpdateUsedRowCount();
     shared.MapVisibleColumns = shared.VisibleColumns;
     shared.MapVisibleRows = shared.VisibleRows;
 

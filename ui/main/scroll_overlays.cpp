@@ -6,7 +6,7 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
-#include "ui/main/pending_services.h"
+#include "app/upward_services.h"
 
 namespace kv {
 
@@ -80,7 +80,7 @@ void LayoutOverlay(const Overlay& overlay, ScrollBar& native, bool vertical) {
 // task under the cursor.
 void FinishPertScroll() {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     for (int16_t* cell : {&shared.MapSelectedRow, &shared.MapSelectedColumn, &shared.MapFirstRow,
                           &shared.MapFirstColumn}) {
         *cell = std::max<int16_t>(*cell, 1);
@@ -92,7 +92,8 @@ void FinishPertScroll() {
                              2 * shared.MapVisibleColumns));
     shared.CurrentTask = services.TaskAtCell(static_cast<int16_t>(shared.MapSelectedRow - 1),
                                              static_cast<int16_t>(shared.MapSelectedColumn - 1));
-    services.UpdateCommandStates(shared.CurrentTask > 0 ? -1 : 0);
+    int16_t taskSelected = shared.CurrentTask > 0 ? -1 : 0;
+    services.UpdateCommandStates(taskSelected);
     services.ShowTaskDetails(shared.CurrentTask);
     services.RedrawPertChart();
     services.UpdateTaskButtons();
@@ -162,7 +163,7 @@ void ApplyHorizontalScrollThumb() {
 
 void ApplyHorizontalScrollValue(int16_t value) {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     if (shared.ViewKey == "pert") {
         const int16_t column = std::min<int16_t>(
             value, static_cast<int16_t>(shared.UsedColumnCount - shared.MapVisibleColumns + 1));
@@ -182,7 +183,7 @@ void ApplyHorizontalScrollValue(int16_t value) {
 
 void ApplyVerticalScrollValue(int16_t value) {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     if (shared.ViewKey == "pert") {
         const int16_t row = std::min<int16_t>(
             value, static_cast<int16_t>(shared.LabelRowCount - shared.MapVisibleRows + 1));

@@ -8,7 +8,8 @@
 #include "forms/f_main1.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "ui/main/pending_services.h"
+#include "app/upward_services.h"
+#include "model/tasks/task_cells.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/view_states.h"
 
@@ -73,9 +74,9 @@ void SetQuietly(ScrollBar& bar, void (ScrollBar::*setter)(int), int value) {
 // The columns and rows in use, then the ranges of both bars.
 void SetScrollRanges(F_MAIN1Form& form) {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     shared.UsedColumnCount = services.MaxTaskColumn();
-    services.UpdateUsedRowCount();
+    UpdateUsedRowCount();
     SetQuietly(form.HScroll1, &ScrollBar::SetMax, shared.UsedColumnCount);
     SetQuietly(form.VScroll1, &ScrollBar::SetMax, shared.LabelRowCount);
     SetQuietly(form.HScroll1, &ScrollBar::SetMin, 1);

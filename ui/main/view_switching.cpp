@@ -8,7 +8,8 @@
 #include "forms/f_main1.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/main/pending_services.h"
+#include "app/upward_services.h"
+#include "model/tasks/task_cells.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_states.h"
@@ -52,9 +53,9 @@ void ResetMapCells(SharedState& shared) {
     shared.MapSelectedRow = 1;
 }
 
-void CountUsedColumnsAndRows(SharedState& shared, MainWindowServices& services) {
+void CountUsedColumnsAndRows(SharedState& shared, UpwardServices& services) {
     shared.UsedColumnCount = services.MaxTaskColumn();
-    services.UpdateUsedRowCount();
+    UpdateUsedRowCount();
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void ApplyWindowMaximizePreference() {
 
 void ShowEntryView(int16_t firstTime) {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     ApplyWindowMaximizePreference();
     if (const std::optional<ViewSizes> sizes = ViewSizesOfLevel(shared.DisplaySizeLevel)) {
         shared.VisibleColumns = sizes->planningColumns;
@@ -104,7 +105,7 @@ void SetPlanningViewControls() {
 
 void ShowPertView() {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     F_MAIN1Form& form = F_MAIN1();
     LayoutPertView();
     shared.DragSourceTask = 0;
@@ -120,7 +121,8 @@ void ShowPertView() {
     shared.CurrentTask = 1;
     services.BuildMapGrid();
     services.RedrawPertChart();
-    services.UpdateCommandStates(-1);
+    int16_t taskSelected = -1;
+    services.UpdateCommandStates(taskSelected);
     services.UpdateTaskButtons();
     services.ShowTaskDetails(shared.CurrentTask);
     UpdatePertScrollbars();
@@ -129,7 +131,7 @@ void ShowPertView() {
 }
 
 void ShowTimeSheetView() {
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     services.ComputeTimeSheetResourceUsage();
     services.ShowTimeSheetPanel();
     ApplyWindowMaximizePreference();
@@ -139,7 +141,7 @@ void ShowTimeSheetView() {
 
 void RedrawCurrentView() {
     SharedState& shared = Shared();
-    MainWindowServices& services = MainServices();
+    UpwardServices& services = Upward();
     shared.TaskDetailsEnabled = 0;
     if (shared.ViewKey == "pert") {
         services.RedrawPertChart();

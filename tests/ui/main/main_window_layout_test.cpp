@@ -111,7 +111,7 @@ TEST_F(LayoutTest, MapStateIsResetAndMenusAreThoseOfTheMainWindow) {
     State().MapFirstColumn = 7;
     State().MapSelectedRow = 9;
     maxTaskColumn = 12;
-    usedRows = 8;
+    State().LabelRowCount = 8;  // the used-row count the store would give
     Main().m1_Exit.SetVisible(true);
     Main().m1_Contents.SetCaption("Other");
     Main().PB1(0).SetVisible(true);

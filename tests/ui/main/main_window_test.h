@@ -11,14 +11,14 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "tests/support/test_program.h"
-#include "ui/main/pending_services.h"
+#include "app/upward_services.h"
 
 namespace kv::test {
 
 class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest() {
-        MainWindowServices& services = MainServices();
+        UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.BuildLabelRowControls = record("BuildLabelRowControls");
         services.DrawLabelRows = record("DrawLabelRows");
@@ -28,7 +28,6 @@ class MainWindowTest : public ::testing::Test {
                             std::to_string(row));
         };
         services.MaxTaskColumn = [this] { return maxTaskColumn; };
-        services.UpdateUsedRowCount = [this] { State().LabelRowCount = usedRows; };
         services.UpdateTaskButtons = record("UpdateTaskButtons");
         services.FindTaskAtCell = [this](int16_t row, int16_t column) {
             calls.push_back("FindTaskAtCell " + std::to_string(row) + "," + std::to_string(column));
@@ -47,10 +46,10 @@ class MainWindowTest : public ::testing::Test {
         services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
         services.RefreshTimeSheet = record("RefreshTimeSheet");
         services.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
-        services.ShowTaskDetails = [this](int16_t task) {
+        services.ShowTaskDetails = [this](int16_t& task) {
             calls.push_back("ShowTaskDetails " + std::to_string(task));
         };
-        services.UpdateCommandStates = [this](int16_t selected) {
+        services.UpdateCommandStates = [this](int16_t& selected) {
             calls.push_back("UpdateCommandStates " + std::to_string(selected));
         };
         services.SetHintBar = [this](const std::string& text, const std::string& mode) {
@@ -72,7 +71,6 @@ class MainWindowTest : public ::testing::Test {
     TestProgram program;
     std::vector<std::string> calls;
     int16_t maxTaskColumn = 1;
-    int16_t usedRows = 1;
     int16_t taskAtCell = 0;
 };
 

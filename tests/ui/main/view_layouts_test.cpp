@@ -98,7 +98,7 @@ class ScrollRangeTest : public MainWindowTest {};
 TEST_F(ScrollRangeTest, PertValuesFollowTheMapCursorWithinRange) {
     State().ViewKey = "pert";
     maxTaskColumn = 30;
-    usedRows = 12;
+    State().LabelRowCount = 12;  // the used-row count the store would give
     State().MapSelectedColumn = 0;
     State().MapSelectedRow = 20;
     UpdatePertScrollbars();
@@ -113,7 +113,7 @@ TEST_F(ScrollRangeTest, PertValuesFollowTheMapCursorWithinRange) {
 TEST_F(ScrollRangeTest, PlanningValuesAreTheSelectionPlusOneWithinRange) {
     State().ViewKey = "entry";
     maxTaskColumn = 5;
-    usedRows = 40;
+    State().LabelRowCount = 40;  // the used-row count the store would give
     State().SelectedColumn = 9;
     State().SelectedRow = 6;
     UpdateEntryScrollbars();
@@ -128,7 +128,7 @@ TEST_F(ScrollRangeTest, SettingRangesNeverScrollsTheView) {
     for (const char* view : {"entry", "pert"}) {
         State().ViewKey = view;
         maxTaskColumn = 40;
-        usedRows = 50;
+        State().LabelRowCount = 50;  // the used-row count the store would give
         State().SelectedColumn = 30;
         State().SelectedRow = 40;
         State().MapSelectedColumn = 35;
@@ -136,7 +136,7 @@ TEST_F(ScrollRangeTest, SettingRangesNeverScrollsTheView) {
         UpdateEntryScrollbars();
         UpdatePertScrollbars();
         maxTaskColumn = 3;  // the values have to move into the smaller ranges
-        usedRows = 2;
+        State().LabelRowCount = 2;  // the used-row count the store would give
         UpdateEntryScrollbars();
         UpdatePertScrollbars();
         EXPECT_EQ(State().SelectedColumn, 30);

@@ -197,7 +197,7 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     State().DragSourceTask = 3;
     State().DisplaySizeLevel = 7;
     maxTaskColumn = 6;
-    usedRows = 3;
+    State().LabelRowCount = 3;  // the used-row count the store would give
     ShowPertView();
     EXPECT_EQ(State().CurrentTask, 1);
     EXPECT_EQ(State().MapSelectedColumn, 1);
@@ -265,7 +265,7 @@ TEST_F(ViewSwitchingTest, RedrawCurrentViewByViewKey) {
         calls.clear();
         State().ViewKey = row.key;
         int16_t enabledDuringRedraw = 1;
-        MainServices().RefreshTimeSheet = [&] {
+        Upward().RefreshTimeSheet = [&] {
             calls.push_back("RefreshTimeSheet");
             enabledDuringRedraw = State().TaskDetailsEnabled;
         };
