@@ -10,6 +10,7 @@
 #include "app/about_box.h"
 #include "app/please_wait.h"
 #include "app/splash_window.h"
+#include "app/startup/save_settings.h"
 
 namespace kv {
 
@@ -75,6 +76,7 @@ void Program::InstallHandlers() {
     InstallSplashWindow();
     InstallAboutBox();
     InstallPleaseWaitBox();
+    calendar_.SaveSettings = SaveSettings;
 }
 
 Program::~Program() {

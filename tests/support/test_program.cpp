@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/startup/startup_sequence.h"
 #include "base/day_number.h"
 
 namespace kv::test {
@@ -22,5 +23,12 @@ TestProgram::TestProgram() {
 }
 
 TestProgram::~TestProgram() = default;
+
+Status TestProgram::RunMain(std::string_view commandLine) {
+    clock_->SetStepPerEvents(250);
+    Status started = Main(commandLine);
+    clock_->SetStepPerEvents(0);
+    return started;
+}
 
 }  // namespace kv::test

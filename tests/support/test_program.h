@@ -4,6 +4,7 @@
 // The run's services are installed while it lives.
 
 #include <memory>
+#include <string_view>
 
 #include "app/startup/program.h"
 #include "platform/clock.h"
@@ -30,6 +31,10 @@ class TestProgram {
     Program& GetProgram() { return *program_; }
     FakeClock& Clock() { return *clock_; }
     HeadlessWindowSystem& Windows() { return *windows_; }
+
+    // Runs the start-up sequence with this command line; the clock moves 250 ms each time
+    // events run meanwhile, so the splash ends. ExitProgram needs nothing of the fixture.
+    [[nodiscard]] Status RunMain(std::string_view commandLine = {});
 
   private:
     TempFolder folder_;
