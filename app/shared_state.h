@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/file_names.h"
+#include "app/option_state.h"
 #include "records/cost_records.h"
 #include "records/project_records.h"
 
@@ -178,6 +179,8 @@ struct SharedState {
     double MainWindowTop = 0;
     int32_t MainWindowLeft = 0;
     std::string ModeWord = "tasks";
+    // SetUpGlobals leaves them: they hold the user's options.
+    OptionState Options;
 };
 
 // The installed state; only valid while a Program (or a test's scope) has installed one.

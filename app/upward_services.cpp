@@ -34,12 +34,18 @@ UpwardServices::UpwardServices()
           return 0;
       }),
       BuildCellTaskMatrix([](int16_t, int16_t) { pending("BuildCellTaskMatrix"); }),
+      SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),
+      UpdateTaskStyleMenus([](int32_t) { pending("UpdateTaskStyleMenus"); }),
+      SetTaskStyle([](int32_t) { pending("SetTaskStyle"); }),
       BuildMapGrid([] { pending("BuildMapGrid"); }),
       RedrawPertChart([] { pending("RedrawPertChart"); }),
+      OpenTimelineView([] { pending("OpenTimelineView"); }),
       ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       SetHintBar([](const std::string&, const std::string&) { pending("SetHintBar"); }),
+      SetCurrencySymbol([](const std::string&) { pending("SetCurrencySymbol"); }),
+      OpenProject([] { pending("OpenProject"); }),
       SaveProject([] { pending("SaveProject"); }),
       ExitProgram([] { pending("ExitProgram"); }) {}
 

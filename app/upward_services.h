@@ -30,16 +30,23 @@ struct UpwardServices {
     std::function<int16_t(int16_t row, int16_t column)> FindTaskAtCell;
     std::function<int16_t(int16_t row, int16_t column)> TaskAtCell;
     std::function<void(int16_t rows, int16_t columns)> BuildCellTaskMatrix;
+    std::function<void(int16_t column, int16_t row)> SelectCell;
+    std::function<void(int32_t style)> UpdateTaskStyleMenus;
+    std::function<void(int32_t style)> SetTaskStyle;
     // The PERT view.
     std::function<void()> BuildMapGrid;
     std::function<void()> RedrawPertChart;
-    // The in-window time-line.
+    // The timeline window and the in-window time-line.
+    std::function<void()> OpenTimelineView;
     std::function<void()> ShowTimeSheetPanel;
     std::function<void()> RefreshTimeSheet;
     std::function<void()> ComputeTimeSheetResourceUsage;
     // The hint bar of the main window.
     std::function<void(const std::string& text, const std::string& mode)> SetHintBar;
+    // The currency menus and money texts: "dollars", "pounds", "euro" or a symbol.
+    std::function<void(const std::string& kind)> SetCurrencySymbol;
     // The file commands and shut-down.
+    std::function<void()> OpenProject;
     std::function<void()> SaveProject;
     std::function<void()> ExitProgram;
 

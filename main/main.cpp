@@ -3,11 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/main_caption.h"
-#include "app/set_up_globals.h"
+#include "app/startup/command_line.h"
 #include "app/startup/program.h"
 #include "app/startup/program_folder.h"
-#include "forms/f_main1.h"
+#include "app/startup/startup_sequence.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 
@@ -74,11 +73,11 @@ int main(int argc, char** argv) {
         ReportStartFailure(program.error(), argc, argv);
         return 1;
     }
-    kv::SetUpGlobals();
-    kv::SetMainCaption();
-    // The main window is designed disabled; start-up enables it before showing it.
-    kv::F_MAIN1().SetEnabled(true);
-    kv::F_MAIN1().Show();
+    // The window system has taken its own options out of argv.
+    if (kv::Status started = kv::Main(kv::CommandLineText(argc, argv)); !started) {
+        std::fprintf(stderr, "kestrovan: %s\n", started.error().c_str());
+        return 1;
+    }
     windowSystem.RunWhile(AnyWindowShown);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "app/about_box.h"
 #include "app/please_wait.h"
 #include "app/splash_window.h"
+#include "app/startup/save_settings.h"
 #include "ui/main/main_window_events.h"
 
 namespace kv {
@@ -78,6 +79,7 @@ void Program::InstallHandlers() {
     InstallAboutBox();
     InstallPleaseWaitBox();
     InstallMainWindowHandlers();
+    upward_.SaveSettings = SaveSettings;
 }
 
 Program::~Program() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/startup_sequence.h"
 #include "base/day_number.h"
 
 namespace kv::test {
@@ -39,6 +40,13 @@ TestProgram::~TestProgram() {
         }
         ADD_FAILURE() << "The test left dialogs unfinished:" << lines;
     }
+}
+
+Status TestProgram::RunMain(std::string_view commandLine) {
+    clock_->SetStepPerEvents(250);
+    Status started = Main(commandLine);
+    clock_->SetStepPerEvents(0);
+    return started;
 }
 
 }  // namespace kv::test

@@ -5,6 +5,7 @@
 // found no usable answer or a queued answer was never used.
 
 #include <memory>
+#include <string_view>
 
 #include "app/startup/program.h"
 #include "platform/clock.h"
@@ -31,6 +32,10 @@ class TestProgram {
     Program& GetProgram() { return *program_; }
     FakeClock& Clock() { return *clock_; }
     HeadlessWindowSystem& Windows() { return *windows_; }
+
+    // Runs the start-up sequence with this command line; the clock moves 250 ms each time
+    // events run meanwhile, so the splash ends. ExitProgram needs nothing of the fixture.
+    [[nodiscard]] Status RunMain(std::string_view commandLine = {});
 
   private:
     TempFolder folder_;

@@ -1,0 +1,26 @@
+#pragma once
+// The work files at start-up and the empty project "new_proj" that the program starts with
+// and the New commands start from.
+
+#include "base/result.h"
+
+namespace kv {
+
+// The current-subproject set is the Program's, open since the run started; fails when it is
+// not open.
+[[nodiscard]] Status OpenCurrentWorkFiles();
+// The all-subproject set as a project of one subproject: the subproject table's first five
+// names, one subproject, the Window menus refreshed. Fails when the set is not open.
+[[nodiscard]] Status OpenAllSubprojectWorkFiles();
+
+// One subproject "Project 1" with the task "First Task" of one working day in the first cell
+// and the label row "Start Project"; nothing while the busy flag is set.
+void CreateNewProject();
+
+// Empties the task number and description of the task field bar.
+void ClearTaskPanelText();
+// The hidden predecessor window, which only anchors the notes window.
+void PlacePredecessorWindow();
+void PlaceNotesWindow();
+
+}  // namespace kv

@@ -1,0 +1,135 @@
+#include "app/startup/save_settings.h"
+
+#include "app/program_files.h"
+#include "app/shared_state.h"
+#include "app/startup/option_marks.h"
+#include "base/fixed_text.h"
+#include "files/files_state.h"
+#include "forms/f_calendar.h"
+#include "forms/f_main1.h"
+#include "forms/f_report_generator.h"
+#include "forms/f_summary.h"
+#include "forms/f_timeline2.h"
+#include "model/schedule/schedule_state.h"
+
+namespace kv {
+
+namespace {
+
+std::string RowsModeOfMarks() {
+    const F_Timeline2Form& timeline = F_Timeline2();
+    if (timeline.m3_TimelineTasks.Checked()) {
+        return "tasks";
+    }
+    return timeline.m3_ResourcesSummary.Checked() ? "resources" : "resourcesbytask";
+}
+
+void TakeWindowMeasures(SettingsValues& values) {
+    const F_Timeline2Form& timeline = F_Timeline2();
+    values.TimelineWindowHeight = timeline.Height();
+    values.TimelineWindowWidth = timeline.Width();
+    values.TimelinePicture5Width = timeline.Picture5.Width();
+    values.TimelineWindowTop = timeline.Top();
+    values.TimelineWindowLeft = timeline.Left();
+    values.MainWindowTop = F_MAIN1().Top();
+    values.MainWindowLeft = F_MAIN1().Left();
+    values.SummaryWindowHeight = F_Summary().Height();
+    values.SummaryWindowWidth = F_Summary().Width();
+}
+
+void TakeMainWindowMarks(SettingsValues& values) {
+    const F_MAIN1Form& main = F_MAIN1();
+    values.MarkPertCompletion = main.m1_MarkPertCompletion.Checked();
+    values.MarkGanttCompletion = main.m1_MarkGanttCompletion.Checked();
+    values.MarkEntryCompletion = main.m1_MarkEntryCompletion.Checked();
+    values.ShowNetworkDiagram = main.m1_ShowNetworkDiagram.Checked();
+    values.PertLargeFonts = main.m1_PertLargeFonts.Checked();
+    values.TimeSheetMarkCompletion = main.m1_TimeSheetMarkCompletion.Checked();
+    values.AutoFitTimeSheetLegend = main.m1_AutoFitTimeSheetLegend.Checked();
+    values.ShowHintBar = main.m1_ShowHintBar.Checked();
+    values.TimelineShowTaskDescription = main.m1_TimelineShowTaskDescription.Checked();
+    values.TimelineShowTaskStartEnd = main.m1_TimelineShowTaskStartEnd.Checked();
+    values.TimelineShowTaskDuration = main.m1_TimelineShowTaskDuration.Checked();
+    values.TimelineShowTaskNotes = main.m1_TimelineShowTaskNotes.Checked();
+    values.CriticalPath = CriticalPathOfMarks();
+    values.OutlinePrintHours = main.m1_OutlinePrintHours.Checked();
+    values.ASAP = main.m1_ASAP.Checked();
+    values.AutoReposition = main.m1_AutoReposition.Checked();
+}
+
+void TakeReportOptions(const OptionState& options, SettingsValues& values) {
+    values.DefaultTextStyle = options.DefaultTextStyle;
+    values.DataScreenTextStyle = options.DataScreenTextStyle;
+    values.TitleTextStyle = options.TitleTextStyle;
+    values.HeaderTextStyle = options.HeaderTextStyle;
+    values.FooterTextStyle = options.FooterTextStyle;
+    values.ReportHeaderFooterLines = options.ReportHeaderFooterLines;
+    values.ReportMarginTop = options.ReportMarginTop;
+    values.ReportMarginBottom = options.ReportMarginBottom;
+    values.ReportMarginLeft = options.ReportMarginLeft;
+    values.ReportMarginRight = options.ReportMarginRight;
+    values.ReportGridLines = options.ReportGridLines != 0;
+    values.ReminderOnOpen = options.ReminderOnOpen != 0;
+    values.ReminderEventStarts = options.ReminderEventStarts != 0;
+    values.ReminderEventEnds = options.ReminderEventEnds != 0;
+    values.ReminderEventInProgress = options.ReminderEventInProgress != 0;
+    values.ReminderCustomRange = options.ReminderCustomRange != 0;
+    if (!values.ReminderCustomRange) {
+        values.ReminderPeriodIndex = static_cast<int16_t>(F_ReportGenerator().Combo2.ListIndex());
+    }
+    values.ReminderStart = static_cast<int32_t>(options.ReminderStart);
+    values.ReminderEnd = static_cast<int32_t>(options.ReminderEnd);
+}
+
+}  // namespace
+
+SettingsValues CurrentSettings() {
+    SharedState& shared = Shared();
+    OptionState& options = shared.Options;
+    SettingsValues values;
+    values.CurrencySymbol = options.CurrencySymbol;
+    values.PageOrientation = options.PageOrientation;
+    values.PageSize = options.PageSize;
+    values.GanttScaleDays = options.GanttScaleDays != 0;
+    TakeMainWindowMarks(values);
+    values.CalendarUnitHours = !F_Calendar().Option1(0).Value();
+    values.ModeWord = RowsModeOfMarks();
+    if (options.PrintDialogFontIndex < 0) {
+        options.PrintDialogFontIndex = 0;
+    }
+    values.PrintDialogFontIndex = options.PrintDialogFontIndex;
+    values.InfoBoxDescription = options.InfoBoxDescription != 0;
+    values.InfoBoxStartDate = options.InfoBoxStartDate != 0;
+    values.InfoBoxStartDateTime = options.InfoBoxStartDateTime != 0;
+    values.InfoBoxEndDate = options.InfoBoxEndDate != 0;
+    values.InfoBoxEndDateTime = options.InfoBoxEndDateTime != 0;
+    values.InfoBoxDuration = options.InfoBoxDuration != 0;
+    values.InfoBoxPercentComplete = options.InfoBoxPercentComplete != 0;
+    const SummaryRecord& first = shared.SummaryRecords[1];
+    values.ReportFieldLabels = {TrimBlanks(first.FieldLabel1), TrimBlanks(first.FieldLabel2),
+                                TrimBlanks(first.FieldLabel3), TrimBlanks(first.FieldLabel4)};
+    values.DisplaySummaryInformation = options.DisplaySummaryInformation != 0;
+    values.AutomaticDataBackup = F_Summary().m2_AutomaticDataBackup.Checked();
+    values.CurrencyBefore = options.CurrencyBefore != 0;
+    values.ShowFullTaskName = options.ShowFullTaskName != 0;
+    values.LevellingEnabled = Schedule().LevellingEnabled != 0;
+    values.ResourceHelpShown = options.ResourceHelpShown != 0;
+    values.TaskNumberingStyle = options.TaskNumberingStyle;
+    values.StartViewName = shared.ViewKey;
+    values.FileInUseOption = Files().IndicateFileInUse != 0;
+    TakeWindowMeasures(values);
+    values.TimelineTaskColumnWidths = options.TimelineTaskColumnWidths;
+    values.TimelineResourceColumnWidth = options.TimelineResourceColumnWidth;
+    values.TimelineResourceTaskColumnWidths = options.TimelineResourceTaskColumnWidths;
+    TakeReportOptions(options, values);
+    return values;
+}
+
+void SaveSettings() {
+    if (Shared().Options.SettingsLoading != 0) {
+        return;
+    }
+    (void)WriteSettingsFile(ProgramFile(kSettingsFileName), CurrentSettings());
+}
+
+}  // namespace kv

@@ -1,0 +1,47 @@
+#include "app/startup/window_size_class.h"
+
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "ui/main/view_switching.h"
+#include "forms/f_main1.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+
+namespace kv {
+
+int SizeClassOfScreenHeight(double twips) {
+    if (twips <= 8800) {
+        return 1;
+    }
+    if (twips < 11400) {
+        return 2;
+    }
+    return twips < 15000 ? 3 : 4;
+}
+
+void ApplyWindowSizeClass() {
+    DoEvents();
+    SharedState& shared = Shared();
+    F_MAIN1Form& main = F_MAIN1();
+    if (main.GetWindowState() == WindowState::Minimized || shared.StartupComplete == 0) {
+        return;
+    }
+    int level = 1;
+    if (main.GetWindowState() == WindowState::Maximized) {
+        level = SizeClassOfScreenHeight(Platform().screen->Height());
+    } else {
+        main.SetWidth(9600);
+        main.SetHeight(7200);
+    }
+    shared.DisplaySizeLevel = static_cast<int16_t>(level);
+    if (shared.ViewKey == "pert") {
+        ShowPertView();
+    } else if (shared.ViewKey == "entry") {
+        ShowEntryView(-1);
+    }
+    if (IsTimeSheetView()) {
+        Upward().ShowTimeSheetPanel();
+    }
+}
+
+}  // namespace kv

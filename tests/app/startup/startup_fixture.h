@@ -1,0 +1,34 @@
+#pragma once
+// A fresh Program in its own folder, ready to run the start-up sequence and shut-down.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "app/shared_state.h"
+#include "tests/support/test_program.h"
+
+namespace kv::test {
+
+class StartupTest : public ::testing::Test {
+  protected:
+    void WriteProgramFile(std::string_view name, std::string_view content) {
+        std::ofstream(program.Folder() / std::string(name), std::ios::binary) << content;
+    }
+    std::string ReadProgramFile(std::string_view name) {
+        std::ifstream in(program.Folder() / std::string(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool ProgramFileExists(std::string_view name) {
+        return std::filesystem::exists(program.Folder() / std::string(name));
+    }
+    void Start(std::string_view commandLine = {}) { ASSERT_TRUE(program.RunMain(commandLine)); }
+
+    TestProgram program;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,106 @@
+// The start-up sequence: the command line, the splash, the start view and the size class.
+
+#include "app/startup/startup_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shared_state.h"
+#include "app/startup/command_line.h"
+#include "app/startup/window_size_class.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "forms/f_welcome.h"
+#include "tests/app/startup/startup_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::StartupTest;
+
+TEST(CommandLine, LosesItsDoubleQuotesOnly) {
+    EXPECT_EQ(WithoutDoubleQuotes(""), "");
+    EXPECT_EQ(WithoutDoubleQuotes("\"/home/me/my plan.prm\""), "/home/me/my plan.prm");
+    EXPECT_EQ(WithoutDoubleQuotes(" a\"b\"c "), " abc ");
+    const char* argv[] = {"kestrovan", "/home/me/my", "plan.prm"};
+    EXPECT_EQ(CommandLineText(3, argv), "/home/me/my plan.prm");
+    EXPECT_EQ(CommandLineText(1, argv), "");
+}
+
+TEST(SizeClass, FollowsTheScreenHeightAtTheBandEdges) {
+    const std::pair<double, int> rows[] = {{0, 1},     {8800, 1},  {8801, 2},  {11399, 2},
+                                           {11400, 3}, {14999, 3}, {15000, 4}, {15360, 4}};
+    for (const auto& [height, level] : rows) {
+        EXPECT_EQ(SizeClassOfScreenHeight(height), level) << height;
+    }
+}
+
+class Startup : public StartupTest {};
+
+TEST_F(Startup, EndsWithTheMainWindowShownAndTheSplashHidden) {
+    int splashShownAtRun = 0;
+    program.Windows().events.EveryRun([&splashShownAtRun](int run) {
+        if (splashShownAtRun == 0 && F_Welcome().Visible()) {
+            splashShownAtRun = run;
+            EXPECT_FALSE(F_MAIN1().Visible());
+        }
+    });
+    Start();
+    EXPECT_GT(splashShownAtRun, 0);
+    EXPECT_FALSE(F_Welcome().Visible());
+    EXPECT_TRUE(F_MAIN1().Visible());
+    EXPECT_TRUE(F_MAIN1().Enabled());
+    EXPECT_FALSE(F_Timeline2().Visible());
+    EXPECT_EQ(Shared().StartupComplete, -1);
+    EXPECT_EQ(Shared().ViewKey, "entry");
+    EXPECT_EQ(F_MAIN1().m1_Entry.Caption(), "Planning View");
+    EXPECT_FALSE(F_MAIN1().m1_Gantt_norm.Visible());
+    EXPECT_TRUE(F_MAIN1().m1_TimeSheet.Visible());
+    EXPECT_TRUE(F_MAIN1().M1_Open.Enabled());
+    EXPECT_TRUE(F_Timeline2().m3_SaveAs.Enabled());
+    // A normal window takes the standard size and class 1.
+    EXPECT_EQ(F_MAIN1().Width(), 9600);
+    EXPECT_EQ(F_MAIN1().Height(), 7200);
+    EXPECT_EQ(Shared().DisplaySizeLevel, 1);
+}
+
+TEST_F(Startup, TheCommandLineFileIsEmptiedAfterItsTurn) {
+    Start("\"/home/me/my plan.prm\"");
+    EXPECT_EQ(Shared().CommandLineFile, "");
+    EXPECT_EQ(Shared().ProjectName, "new_proj");
+}
+
+TEST_F(Startup, ATimeLineStartViewStillShowsAWindow) {
+    WriteProgramFile("kesvan.prf", "Currency =$\r\n" + std::string(21, '\n') +
+                                       "Flags2   =VIEW_START:TimeSheet-DayVIEW_ENDIFIU_F,\r\n");
+    Start();
+    EXPECT_EQ(Shared().StartViewName, "TimeSheet-Day");
+    EXPECT_EQ(Shared().ViewKey, "TimeSheet-Month");
+    EXPECT_TRUE(F_MAIN1().m1_TimeSheetMonth.Checked());
+    EXPECT_TRUE(F_MAIN1().Visible() || F_Timeline2().Visible());
+}
+
+TEST_F(Startup, AMaximizedWindowTakesTheClassOfTheScreen) {
+    Start();
+    F_MAIN1().SetWindowState(WindowState::Maximized);
+    ApplyWindowSizeClass();
+    EXPECT_EQ(Shared().DisplaySizeLevel, 3);  // 768 pixels: 11520 twips
+    program.Windows().screen = FixedScreen(1280, 1024);
+    ApplyWindowSizeClass();
+    EXPECT_EQ(Shared().DisplaySizeLevel, 4);
+}
+
+TEST_F(Startup, AMinimizedWindowOrAnUnfinishedStartKeepsTheClass) {
+    Start();
+    Shared().DisplaySizeLevel = 6;
+    F_MAIN1().SetWindowState(WindowState::Minimized);
+    ApplyWindowSizeClass();
+    EXPECT_EQ(Shared().DisplaySizeLevel, 6);
+    // Before the window changes state: its own resize handler would set the level.
+    Shared().StartupComplete = 0;
+    F_MAIN1().SetWindowState(WindowState::Normal);
+    ApplyWindowSizeClass();
+    EXPECT_EQ(Shared().DisplaySizeLevel, 6);
+}
+
+}  // namespace
+}  // namespace kv
