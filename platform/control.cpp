@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/backend.h"
@@ -129,6 +130,13 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index)
 }
 
 Control::~Control() {
+    if (!detached_) {
+        Control::Detach();
+    }
+}
+
+void Control::Detach() {
+    detached_ = true;
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->ControlDestroyed(*this);
     }
@@ -136,6 +144,9 @@ Control::~Control() {
 }
 
 void Control::Notify(Change change) {
+    if (detached_) {
+        return;
+    }
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->ControlChanged(*this, change);
     }
@@ -146,27 +157,27 @@ void Control::SetContainer(Control* container) {
     Notify(Change::Geometry);
 }
 
-void Control::SetLeft(int twips) {
-    Move(twips, state_.top, state_.width, state_.height);
+void Control::SetLeft(double left) {
+    Move(left, state_.top, state_.width, state_.height);
 }
 
-void Control::SetTop(int twips) {
-    Move(state_.left, twips, state_.width, state_.height);
+void Control::SetTop(double top) {
+    Move(state_.left, top, state_.width, state_.height);
 }
 
-void Control::SetWidth(int twips) {
-    Move(state_.left, state_.top, twips, state_.height);
+void Control::SetWidth(double width) {
+    Move(state_.left, state_.top, width, state_.height);
 }
 
-void Control::SetHeight(int twips) {
-    Move(state_.left, state_.top, state_.width, twips);
+void Control::SetHeight(double height) {
+    Move(state_.left, state_.top, state_.width, height);
 }
 
-void Control::Move(int left, int top, int width, int height) {
+void Control::Move(double left, double top, double width, double height) {
     state_.left = left;
     state_.top = top;
-    state_.width = width < 0 ? 0 : width;
-    state_.height = height < 0 ? 0 : height;
+    state_.width = std::max(width, 0.0);
+    state_.height = std::max(height, 0.0);
     GeometryChanged();
     Notify(Change::Geometry);
 }
@@ -201,7 +212,7 @@ void Control::SetTabStop(bool stop) {
 }
 
 bool Control::Reachable() const {
-    if (!form_->IsLoaded() || !form_->Visible() || !form_->Enabled()) {
+    if (detached_ || !form_->IsLoaded() || !form_->Visible() || !form_->Enabled()) {
         return false;
     }
     for (const Control* c = this; c != nullptr; c = c->Container()) {
@@ -242,17 +253,18 @@ bool Control::click() {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (Focusable()) {
         SetFocus();
     }
-    ClickAction();
+    if (!detached_) {
+        ClickAction();
+    }
     return true;
 }
 
 void Control::ClickAction() {
-    if (onClick) {
-        onClick();
-    }
+    RunEvent(*form_, onClick);
 }
 
 void Control::KeyAction(int, int) {}
@@ -263,6 +275,7 @@ bool Control::typeKey(int keyCode, int shift) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (Focusable()) {
         SetFocus();
     }
@@ -278,6 +291,7 @@ bool Control::typeText(std::string_view text) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (Focusable()) {
         SetFocus();
     }
@@ -289,14 +303,18 @@ bool Control::typeText(std::string_view text) {
 }
 
 void Control::Press(int keyCode, int shift, int keyAscii) {
+    // A handler may unload the control (it then gets nothing more) or its window.
     Form& form = *form_;
+    if (detached_) {
+        return;
+    }
     if (keyCode != 0) {
-        if (int code = FireKeyDown(keyCode, shift); code != 0) {
+        if (int code = FireKeyDown(keyCode, shift); code != 0 && !detached_) {
             KeyAction(code, shift);
         }
     }
-    if (keyAscii != 0) {
-        if (int ascii = FireKeyPress(keyAscii); ascii != 0) {
+    if (keyAscii != 0 && !detached_) {
+        if (int ascii = FireKeyPress(keyAscii); ascii != 0 && !detached_) {
             CharacterAction(static_cast<char>(ascii));
         }
     }
@@ -310,20 +328,20 @@ void Control::Press(int keyCode, int shift, int keyAscii) {
     }
     if (target != nullptr) {
         target->FireKeyUp(keyCode, shift);
-    } else if (form.KeyPreview() && form.onKeyUp) {
+    } else if (form.KeyPreview()) {
         int code = keyCode;
-        form.onKeyUp(code, shift);
+        RunEvent(form, form.onKeyUp, code, shift);
     }
 }
 
 int Control::FireKeyDown(int keyCode, int shift) {
     Form& form = *form_;
     int code = keyCode;
-    if (form.KeyPreview() && form.onKeyDown) {
-        form.onKeyDown(code, shift);
+    if (form.KeyPreview()) {
+        RunEvent(form, form.onKeyDown, code, shift);
     }
-    if (code != 0 && onKeyDown) {
-        onKeyDown(code, shift);
+    if (code != 0 && !detached_) {
+        RunEvent(form, onKeyDown, code, shift);
     }
     return code;
 }
@@ -331,11 +349,11 @@ int Control::FireKeyDown(int keyCode, int shift) {
 int Control::FireKeyPress(int keyAscii) {
     Form& form = *form_;
     int ascii = keyAscii;
-    if (form.KeyPreview() && form.onKeyPress) {
-        form.onKeyPress(ascii);
+    if (form.KeyPreview()) {
+        RunEvent(form, form.onKeyPress, ascii);
     }
-    if (ascii != 0 && onKeyPress) {
-        onKeyPress(ascii);
+    if (ascii != 0 && !detached_) {
+        RunEvent(form, onKeyPress, ascii);
     }
     return ascii;
 }
@@ -343,26 +361,35 @@ int Control::FireKeyPress(int keyAscii) {
 void Control::FireKeyUp(int keyCode, int shift) {
     Form& form = *form_;
     int code = keyCode;
-    if (form.KeyPreview() && form.onKeyUp) {
-        form.onKeyUp(code, shift);
+    if (form.KeyPreview()) {
+        RunEvent(form, form.onKeyUp, code, shift);
     }
-    if (code != 0 && onKeyUp) {
-        onKeyUp(code, shift);
+    if (code != 0 && !detached_) {
+        RunEvent(form, onKeyUp, code, shift);
     }
 }
 
 int Control::keyDown(int keyCode, int shift) {
-    return Reachable() && keyCode != 0 ? FireKeyDown(keyCode, shift) : 0;
+    if (!Reachable() || keyCode == 0) {
+        return 0;
+    }
+    const EventScope scope(*form_);
+    return FireKeyDown(keyCode, shift);
 }
 
 int Control::keyPress(int keyAscii) {
-    return Reachable() && keyAscii != 0 ? FireKeyPress(keyAscii) : 0;
+    if (!Reachable() || keyAscii == 0) {
+        return 0;
+    }
+    const EventScope scope(*form_);
+    return FireKeyPress(keyAscii);
 }
 
 bool Control::keyUp(int keyCode, int shift) {
     if (!Reachable() || keyCode == 0) {
         return false;
     }
+    const EventScope scope(*form_);
     FireKeyUp(keyCode, shift);
     return true;
 }
@@ -371,11 +398,12 @@ bool Control::mouseDown(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (button == MouseButton::Left && Focusable()) {
         SetFocus();
     }
-    if (onMouseDown) {
-        onMouseDown(button, shift, x, y);
+    if (!detached_) {
+        RunEvent(*form_, onMouseDown, button, shift, x, y);
     }
     return true;
 }
@@ -384,9 +412,7 @@ bool Control::mouseMove(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
-    if (onMouseMove) {
-        onMouseMove(button, shift, x, y);
-    }
+    RunEvent(*form_, onMouseMove, button, shift, x, y);
     return true;
 }
 
@@ -394,9 +420,7 @@ bool Control::mouseUp(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
-    if (onMouseUp) {
-        onMouseUp(button, shift, x, y);
-    }
+    RunEvent(*form_, onMouseUp, button, shift, x, y);
     return true;
 }
 
@@ -417,6 +441,16 @@ void Control::CopyPropertiesFrom(const Control& other) {
     state_.visible = false;
     GeometryChanged();
     Notify(Change::Geometry);
+}
+
+EventScope::EventScope(Form& form) : form_(&form) {
+    ++form_->eventDepth_;
+}
+
+EventScope::~EventScope() {
+    if (--form_->eventDepth_ == 0) {
+        form_->DestroyUnloaded();
+    }
 }
 
 void CaptionedControl::SetCaption(std::string_view caption) {

@@ -44,10 +44,34 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kv {
 
 class Form;
+
+// Held while an input or an event of a window runs. A control of the window unloaded
+// meanwhile leaves the window at once but is destroyed only when the outermost scope ends,
+// so no handler or input method still on the stack is left with a destroyed control.
+class EventScope {
+  public:
+    explicit EventScope(Form& form);
+    ~EventScope();
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+  private:
+    Form* form_;
+};
+
+// Runs an event handler of the window or one of its controls, if set, inside an EventScope.
+template <class... Params, class... Args>
+void RunEvent(Form& form, const std::function<void(Params...)>& handler, Args&&... args) {
+    if (handler) {
+        const EventScope scope(form);
+        handler(std::forward<Args>(args)...);
+    }
+}
 
 enum class ControlKind {
     Label,
@@ -90,16 +114,17 @@ class Control {
     Control* Container() const { return state_.container; }
     void SetContainer(Control* container);
 
-    // Relative to the container: twips, or the units of the scale of a picture box it lies in.
-    int Left() const { return state_.left; }
-    int Top() const { return state_.top; }
-    int Width() const { return state_.width; }
-    int Height() const { return state_.height; }
-    void SetLeft(int twips);
-    void SetTop(int twips);
-    void SetWidth(int twips);
-    void SetHeight(int twips);
-    void Move(int left, int top, int width, int height);
+    // Relative to the container, in its scale units (twips on a window or a frame, the user
+    // scale of a picture box it lies in); read back exactly as set, fractions and all.
+    double Left() const { return state_.left; }
+    double Top() const { return state_.top; }
+    double Width() const { return state_.width; }
+    double Height() const { return state_.height; }
+    void SetLeft(double left);
+    void SetTop(double top);
+    void SetWidth(double width);
+    void SetHeight(double height);
+    void Move(double left, double top, double width, double height);
 
     bool Visible() const { return state_.visible; }
     void SetVisible(bool visible);
@@ -158,6 +183,10 @@ class Control {
     virtual void CopyPropertiesFrom(const Control& other);
     virtual void FormLoaded() {}
     virtual void FormUnloading() {}
+    // Used by the window: the control leaves it (and the backend) now, although the object
+    // may live on until the window's events return; it fires and shows nothing more.
+    virtual void Detach();
+    bool Detached() const { return detached_; }
 
   protected:
     void Notify(Change change);
@@ -173,10 +202,10 @@ class Control {
   private:
     struct State {
         Control* container = nullptr;
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
         bool visible = true;
         bool enabled = true;
         std::string toolTipText;
@@ -194,6 +223,7 @@ class Control {
     ControlKind kind_;
     std::string name_;
     int index_;
+    bool detached_ = false;
     State state_;
     State design_;
 };

@@ -7,6 +7,7 @@
 // at run time), so the next load starts from the design again.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,9 @@ class Form : public Styled {
     void RemoveArray(RunTimeElements* array) { std::erase(arrays_, array); }
     // Tells the backend of an array element loaded at run time.
     void ElementLoaded(Control& element);
+    // An array element unloaded at run time: it leaves the window now and is destroyed now,
+    // or when the outermost EventScope of the window ends.
+    void ElementUnloaded(std::unique_ptr<Control> element);
 
     // Shows the pop-up menu at the pointer and runs the Click of the item the user chooses.
     void PopupMenu(MenuItem& menu);
@@ -123,6 +127,7 @@ class Form : public Styled {
 
   private:
     friend class Control;
+    friend class EventScope;
 
     struct State {
         std::string caption;
@@ -141,6 +146,7 @@ class Form : public Styled {
         bool maxButton = true;
     };
 
+    void DestroyUnloaded();
     void AddControl(Control* control);
     void RemoveControl(Control* control);
     void MoveFocus(Control* to);
@@ -160,6 +166,8 @@ class Form : public Styled {
     std::vector<Control*> controls_;
     std::vector<RunTimeElements*> arrays_;
     Control* activeControl_ = nullptr;
+    int eventDepth_ = 0;
+    std::vector<std::unique_ptr<Control>> unloaded_;
 };
 
 }  // namespace kv

@@ -43,6 +43,7 @@ bool TextBox::editText(std::string_view text, int caret) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(Parent());
     Edit(std::string(text), caret);
     return true;
 }
@@ -53,8 +54,8 @@ void TextBox::Edit(std::string text, int caret) {
     state_.selStart = std::clamp(caret, 0, static_cast<int>(state_.text.size()));
     state_.selLength = 0;
     Notify(Change::Text);
-    if (changed && onChange) {
-        onChange();
+    if (changed) {
+        RunEvent(Parent(), onChange);
     }
 }
 
