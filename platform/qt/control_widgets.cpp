@@ -29,8 +29,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kBorderPixels = 2;
-
 Qt::CheckState QtCheckState(CheckState state) {
     switch (state) {
         case CheckState::Checked:
@@ -183,7 +181,7 @@ CanvasWidget::CanvasWidget(PictureBox& box, const TextMetrics& metrics)
 void CanvasWidget::ApplyBorder() {
     if (box_ != nullptr && box_->HasBorder()) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(kBorderPixels);
+        setLineWidth(box_->BorderPixels());
     } else {
         setFrameStyle(QFrame::NoFrame);
     }

@@ -21,6 +21,7 @@
 
 #include "platform/backend.h"
 #include "platform/form.h"
+#include "platform/placement.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/menus.h"
 
@@ -101,8 +102,6 @@ class QtBackend : public WindowBackend {
     void PlaceControl(ControlView& view);
     void PlaceChildren(const Control& container);
     QWidget* ParentWidgetOf(const Control& control, const FormView& view) const;
-    QPointF PixelsIn(const Control* container, double x, double y) const;
-    double ContainerUnitsPerTwip(const Control& control, bool vertical) const;
 
     void ShowFormGeometry(FormView& view);
     void ShowFormLook(FormView& view);
@@ -131,6 +130,7 @@ class QtBackend : public WindowBackend {
 
     double twipsPerPixelX_;
     double twipsPerPixelY_;
+    Placement placement_;
     const TextMetrics* metrics_;
     PendingEvents* events_ = nullptr;
     std::map<const Form*, std::unique_ptr<FormView>> forms_;

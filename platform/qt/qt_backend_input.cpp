@@ -231,14 +231,8 @@ QPointF QtBackend::MousePosition(const Control& control, QObject& watched, QPoin
     if (auto* from = qobject_cast<QWidget*>(&watched); from != nullptr && from != widget) {
         at = from->mapTo(widget, position);
     }
-    if (control.Kind() == ControlKind::PictureBox) {
-        const auto& box = static_cast<const PictureBox&>(control);
-        const QPointF inside = at - static_cast<CanvasWidget*>(widget)->contentsRect().topLeft();
-        return QPointF(box.UserX(inside.x() * box.TwipsPerPixel()),
-                       box.UserY(inside.y() * box.TwipsPerPixel()));
-    }
-    return QPointF(at.x() * twipsPerPixelX_ * ContainerUnitsPerTwip(control, false),
-                   at.y() * twipsPerPixelY_ * ContainerUnitsPerTwip(control, true));
+    const PixelPoint units = placement_.MouseUnits(control, at.x(), at.y());
+    return QPointF(units.x, units.y);
 }
 
 bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse) {
