@@ -193,6 +193,49 @@ bool Control::click() {
     return true;
 }
 
+bool Control::HasDblClick() const {
+    switch (kind_) {
+        case ControlKind::Label:
+        case ControlKind::TextBox:
+        case ControlKind::OptionButton:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::Frame:
+        case ControlKind::PictureBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Control::dblClick() {
+    if (!HasDblClick() || !Reachable()) {
+        return false;
+    }
+    RunEvent(*form_, onDblClick);
+    return true;
+}
+
+bool Control::doubleClick(int shift, double x, double y) {
+    if (!Reachable()) {
+        return false;
+    }
+    // Each step reaches the control only while a handler has left it reachable.
+    const EventScope scope(*form_);
+    mouseDown(MouseButton::Left, shift, x, y);
+    mouseUp(MouseButton::Left, shift, x, y);
+    click();
+    if (HasDblClick()) {
+        dblClick();
+        mouseUp(MouseButton::Left, shift, x, y);
+    } else {
+        mouseDown(MouseButton::Left, shift, x, y);
+        mouseUp(MouseButton::Left, shift, x, y);
+        click();
+    }
+    return true;
+}
+
 void Control::ClickAction() {
     RunEvent(*form_, onClick);
 }

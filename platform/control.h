@@ -39,7 +39,10 @@
 // the character or set it to 0 to drop it; the edit with its Change; KeyUp of the window,
 // then of the control that has the focus by then (an Enter handler may have moved it). Tab
 // moves the focus to the next control with a tab stop instead. The left mouse button and a
-// click give the focus to a control that takes it before its own events fire.
+// click give the focus to a control that takes it before its own events fire. A double click
+// is MouseDown, MouseUp, Click, then for the second press DblClick and MouseUp; a command
+// button and a check box, which have no DblClick, take the second press as another
+// MouseDown, MouseUp and Click.
 
 #include <functional>
 #include <string>
@@ -149,6 +152,7 @@ class Control {
     void Refresh();
 
     std::function<void()> onClick;
+    std::function<void()> onDblClick;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
     std::function<void(int& keyCode, int shift)> onKeyDown;
@@ -161,6 +165,12 @@ class Control {
     // The user's input (see the rules above). A click on a control that takes the focus
     // gives it the focus first. Mouse positions are in the control's own units.
     bool click();
+    // The whole double click with the left button.
+    bool doubleClick(int shift = 0, double x = 0, double y = 0);
+    // Only the DblClick of the second press; false on a control without the event.
+    bool dblClick();
+    // Whether the control has a DblClick event.
+    bool HasDblClick() const;
     bool typeKey(int keyCode, int shift = 0);
     bool typeText(std::string_view text);
     bool mouseDown(int button, int shift, double x, double y);

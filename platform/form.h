@@ -20,7 +20,6 @@ namespace kv {
 class MenuItem;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
-enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 
 // Told when a window loads and unloads (the registry of loaded windows).
 class FormListener {

@@ -10,23 +10,34 @@ Label::Label(Form& form, std::string name, int index)
     : StyledControl(form, ControlKind::Label, std::move(name), index) {}
 
 void Label::SetAlignment(Alignment alignment) {
-    alignment_ = alignment;
+    look_.alignment = alignment;
+    Notify(Change::Look);
+}
+
+void Label::SetBorderStyle(BorderStyle style) {
+    look_.borderStyle = style == BorderStyle::None ? BorderStyle::None : BorderStyle::FixedSingle;
+    Notify(Change::Look);
+}
+
+void Label::SetBackStyle(BackStyle style) {
+    look_.backStyle = style;
     Notify(Change::Look);
 }
 
 void Label::KeepDesignValues() {
     StyledControl::KeepDesignValues();
-    designAlignment_ = alignment_;
+    design_ = look_;
 }
 
 void Label::RestoreDesignValues() {
     StyledControl::RestoreDesignValues();
-    alignment_ = designAlignment_;
+    look_ = design_;
+    Notify(Change::Look);
 }
 
 void Label::CopyPropertiesFrom(const Control& other) {
     StyledControl::CopyPropertiesFrom(other);
-    alignment_ = static_cast<const Label&>(other).alignment_;
+    look_ = static_cast<const Label&>(other).look_;
 }
 
 TextBox::TextBox(Form& form, std::string name, int index)

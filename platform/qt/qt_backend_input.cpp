@@ -249,6 +249,13 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
             if (button == 0) {
                 return false;
             }
+            // The second press of a double click is DblClick, and its release no Click.
+            if (mouse.type() == QEvent::MouseButtonDblClick && button == MouseButton::Left &&
+                control.HasDblClick()) {
+                control.dblClick();
+                view.leftPressed = false;
+                break;
+            }
             control.mouseDown(button, shift, at.x(), at.y());
             view.leftPressed = button == MouseButton::Left;
             pressed = true;
