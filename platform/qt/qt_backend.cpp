@@ -4,12 +4,17 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/line_control.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/pending_events.h"
 #include "platform/picture_box.h"
+#include "platform/platform.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_colors.h"
@@ -36,7 +41,7 @@ QtBackend::QtBackend(const Screen& screen, const TextMetrics& metrics)
       filter_(std::make_unique<InputFilter>(*this)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { FireTimers(); });
+    QObject::connect(&timer_, &QTimer::timeout, Shielded([this] { FireTimers(); }));
 }
 
 QtBackend::~QtBackend() {
@@ -78,9 +83,13 @@ QtBackend::FormView& QtBackend::BuildWindow(Form& form) {
     FormView& built = *view;
     forms_[&form] = std::move(view);
 
-    built.window->onCloseRequest = [this, &built] { return CloseRequested(built); };
-    built.window->onGeometryChanged = [this, &built] { TakeWindowGeometry(built); };
-    built.window->onStateChanged = [this, &built] { TakeWindowState(built); };
+    built.window->onCloseRequest = [this, &built] {
+        bool closed = false;
+        Shield([&] { closed = CloseRequested(built); });
+        return closed;
+    };
+    built.window->onGeometryChanged = Shielded([this, &built] { TakeWindowGeometry(built); });
+    built.window->onStateChanged = Shielded([this, &built] { TakeWindowState(built); });
 
     std::vector<ControlView*> views;
     for (Control* control : form.Controls()) {
@@ -139,14 +148,16 @@ void QtBackend::RebuildMenus(FormView& view) {
     for (auto& [item, action] : view.actions) {
         MenuItem* menuItem = item;
         QAction* menuAction = action;
-        QObject::connect(action, &QAction::triggered, action, [this, menuItem, menuAction] {
-            menuItem->click();
-            // The item keeps the check mark its handler gave it, not the one Qt toggled.
-            if (Alive(menuItem)) {
-                ApplyMenuItem(*menuAction, *menuItem);
-            }
-            AfterInput(nullptr);
-        });
+        QObject::connect(action, &QAction::triggered, action,
+                         Shielded([this, menuItem, menuAction] {
+                             menuItem->click();
+                             // The item keeps the check mark its handler gave it, not the one
+                             // Qt toggled.
+                             if (Alive(menuItem)) {
+                                 ApplyMenuItem(*menuAction, *menuItem);
+                             }
+                             AfterInput(nullptr);
+                         }));
     }
 }
 
@@ -514,6 +525,29 @@ void QtBackend::PlaceChildren(const Control& container) {
 }
 
 // ---- events and timers -----------------------------------------------------------------
+
+void QtBackend::Shield(const std::function<void()>& work) {
+    std::string reason;
+    try {
+        work();
+        return;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+        reason = "an unknown error";
+    }
+    constexpr int kCriticalIcon = 16;
+    const std::string message = "An unexpected error stopped the last action: " + reason;
+    try {
+        if (PlatformInstalled() && Platform().messageBox != nullptr) {
+            Platform().messageBox->Show(message, buttons::kOkOnly | kCriticalIcon, "Error");
+            return;
+        }
+    } catch (...) {
+        // Not even the message could be shown: stderr is all that is left.
+    }
+    std::fprintf(stderr, "kestrovan: %s\n", message.c_str());
+}
 
 void QtBackend::ProcessEvents() {
     RepaintCanvases();

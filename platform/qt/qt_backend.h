@@ -9,6 +9,10 @@
 // back to the control's text through editText, so Change fires. KeyUp fires when the key
 // comes up. Mouse positions reach a picture box in its own scale and other controls in their
 // container's units. Widgets show the controls' state whenever the layer reports a change.
+//
+// Every call from Qt into the layer (input, signals, the windows' own events, timers) goes
+// through Shield: an exception that escapes a handler ends there, shows one error message
+// through the message box service, and the program runs on.
 // qt_backend.cpp shows the windows; qt_backend_input.cpp takes the user's input.
 
 #include <QObject>
@@ -18,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "platform/backend.h"
 #include "platform/form.h"
@@ -68,7 +73,9 @@ class QtBackend : public WindowBackend {
       public:
         explicit InputFilter(QtBackend& backend) : backend_(backend) {}
         bool eventFilter(QObject* watched, QEvent* event) override {
-            return backend_.FilterInput(watched, event);
+            bool filtered = true;
+            backend_.Shield([&] { filtered = backend_.FilterInput(watched, event); });
+            return filtered;
         }
 
       private:
@@ -91,6 +98,22 @@ class QtBackend : public WindowBackend {
         // The left button went down on the control and has not come up yet.
         bool leftPressed = false;
     };
+
+    // Runs what Qt asks of the layer; an exception that escapes it is reported and ends here.
+    void Shield(const std::function<void()>& work);
+    // Wraps a slot of a Qt signal in Shield; the slot may leave the signal's arguments.
+    template <class Slot>
+    auto Shielded(Slot slot) {
+        return [this, slot](const auto&... args) -> void {
+            Shield([&] {
+                if constexpr (std::is_invocable_v<Slot, decltype(args)...>) {
+                    slot(args...);
+                } else {
+                    slot();
+                }
+            });
+        };
+    }
 
     FormView& BuildWindow(Form& form);
     ControlView* AddControlView(FormView& view, Control& control);

@@ -242,6 +242,21 @@ TEST_F(QtInput, ADoubleClickFiresDblClickAfterTheClick) {
     }
 }
 
+TEST_F(QtInput, AnElementMayUnloadItselfInItsOwnMouseEvents) {
+    ASSERT_TRUE(form.Label11.Load(1));
+    form.Label11(1).SetVisible(true);
+    form.Label11(1).onMouseDown = [&](int, int, double, double) {
+        log.push_back("MouseDown");
+        form.Label11.Unload(1);
+    };
+    QWidget* label = windows.Backend().WidgetOf(form.Label11(1));
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(log, Log{"MouseDown"});
+    EXPECT_FALSE(form.Label11.Exists(1));
+    EXPECT_EQ(windows.Backend().WidgetOf(form.Label11(0))->isVisible(), true);
+}
+
 TEST_F(QtInput, AMenuItemRunsItsClickAndKeepsTheMarkItsHandlerGives) {
     QAction* save = windows.Backend().ActionOf(form.m_Save);
     form.m_Save.onClick = [&] {
