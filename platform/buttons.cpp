@@ -16,9 +16,7 @@ void CheckBox::SetValue(CheckState value) {
     }
     value_ = value;
     Notify(Change::Value);
-    if (onClick) {
-        onClick();
-    }
+    RunEvent(Parent(), onClick);
 }
 
 void CheckBox::ClickAction() {
@@ -63,9 +61,7 @@ void OptionButton::SetValue(bool value) {
             }
         }
     }
-    if (onClick) {
-        onClick();
-    }
+    RunEvent(Parent(), onClick);
 }
 
 void OptionButton::ClickAction() {

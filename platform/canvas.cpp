@@ -80,24 +80,28 @@ void Canvas::SetScaleHeight(double value) {
     Scale(scaleLeft_, scaleTop_, scaleLeft_ + ScaleWidth(), scaleTop_ + value);
 }
 
+ScaleMapping Canvas::Mapping() const {
+    if (!userScale_) {
+        return ScaleMapping();
+    }
+    return ScaleMapping(scaleLeft_, scaleTop_, scaleWidth_, scaleHeight_, deviceWidth_,
+                        deviceHeight_);
+}
+
 double Canvas::DeviceX(double x) const {
-    const double factor = userScale_ ? deviceWidth_ / scaleWidth_ : 1.0;
-    return (x - scaleLeft_) * factor;
+    return Mapping().TwipsX(x);
 }
 
 double Canvas::DeviceY(double y) const {
-    const double factor = userScale_ ? deviceHeight_ / scaleHeight_ : 1.0;
-    return (y - scaleTop_) * factor;
+    return Mapping().TwipsY(y);
 }
 
 double Canvas::UserX(double deviceX) const {
-    const double factor = userScale_ ? scaleWidth_ / deviceWidth_ : 1.0;
-    return deviceX * (std::isfinite(factor) ? factor : 0.0) + scaleLeft_;
+    return Mapping().UnitsX(deviceX);
 }
 
 double Canvas::UserY(double deviceY) const {
-    const double factor = userScale_ ? scaleHeight_ / deviceHeight_ : 1.0;
-    return deviceY * (std::isfinite(factor) ? factor : 0.0) + scaleTop_;
+    return Mapping().UnitsY(deviceY);
 }
 
 void Canvas::Cls() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/scale_mapping.h"
 #include "platform/text_metrics.h"
 
 namespace kv {
@@ -85,6 +86,8 @@ class Canvas {
     void SetScaleTop(double value);
     void SetScaleWidth(double value);
     void SetScaleHeight(double value);
+    // The user scale over the surface as it is now.
+    ScaleMapping Mapping() const;
 
     // Empties the surface and puts the current point at (0, 0).
     void Cls();

@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/backend.h"
@@ -13,76 +14,6 @@ namespace {
 
 WindowBackend* InstalledBackend() {
     return PlatformInstalled() ? Platform().backend : nullptr;
-}
-
-// The character a key makes on a US keyboard; 0 for a key that makes none.
-int CharacterOfKey(int keyCode, int shift) {
-    bool shifted = (shift & ShiftFlag::Shift) != 0;
-    if ((shift & ShiftFlag::Alt) != 0) {
-        return 0;
-    }
-    if (keyCode >= 'A' && keyCode <= 'Z') {
-        if ((shift & ShiftFlag::Ctrl) != 0) {
-            return keyCode - 64;
-        }
-        return shifted ? keyCode : keyCode + 32;
-    }
-    if ((shift & ShiftFlag::Ctrl) != 0) {
-        return 0;
-    }
-    switch (keyCode) {
-        case Key::Back:
-        case Key::Return:
-        case Key::Escape:
-        case Key::Space:
-            return keyCode;
-        default:
-            break;
-    }
-    if (keyCode >= '0' && keyCode <= '9') {
-        return shifted ? ")!@#$%^&*("[keyCode - '0'] : keyCode;
-    }
-    if (keyCode >= 96 && keyCode <= 105) {  // number pad
-        return '0' + keyCode - 96;
-    }
-    struct Punctuation {
-        int keyCode;
-        char plain;
-        char withShift;
-    };
-    static constexpr Punctuation kPunctuation[] = {
-        {106, '*', '*'}, {107, '+', '+'},  {109, '-', '-'}, {110, '.', '.'},
-        {111, '/', '/'}, {186, ';', ':'},  {187, '=', '+'}, {188, ',', '<'},
-        {189, '-', '_'}, {190, '.', '>'},  {191, '/', '?'}, {192, '`', '~'},
-        {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'},
-    };
-    for (const Punctuation& p : kPunctuation) {
-        if (p.keyCode == keyCode) {
-            return shifted ? p.withShift : p.plain;
-        }
-    }
-    return 0;
-}
-
-// The key (and shift) that types a character; key 0 for a character no key makes.
-std::pair<int, int> KeyOfCharacter(unsigned char character) {
-    if (character >= 'a' && character <= 'z') {
-        return {character - 32, 0};
-    }
-    if (character >= 'A' && character <= 'Z') {
-        return {character, ShiftFlag::Shift};
-    }
-    for (int shift : {0, ShiftFlag::Shift}) {
-        for (int key = 0; key < 256; ++key) {
-            if ((key >= 'A' && key <= 'Z') || (key >= 96 && key <= 111)) {
-                continue;
-            }
-            if (CharacterOfKey(key, shift) == character) {
-                return {key, shift};
-            }
-        }
-    }
-    return {0, 0};
 }
 
 }  // namespace
@@ -129,6 +60,13 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index)
 }
 
 Control::~Control() {
+    if (!detached_) {
+        Control::Detach();
+    }
+}
+
+void Control::Detach() {
+    detached_ = true;
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->ControlDestroyed(*this);
     }
@@ -136,6 +74,9 @@ Control::~Control() {
 }
 
 void Control::Notify(Change change) {
+    if (detached_) {
+        return;
+    }
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->ControlChanged(*this, change);
     }
@@ -146,27 +87,27 @@ void Control::SetContainer(Control* container) {
     Notify(Change::Geometry);
 }
 
-void Control::SetLeft(int twips) {
-    Move(twips, state_.top, state_.width, state_.height);
+void Control::SetLeft(double left) {
+    Move(left, state_.top, state_.width, state_.height);
 }
 
-void Control::SetTop(int twips) {
-    Move(state_.left, twips, state_.width, state_.height);
+void Control::SetTop(double top) {
+    Move(state_.left, top, state_.width, state_.height);
 }
 
-void Control::SetWidth(int twips) {
-    Move(state_.left, state_.top, twips, state_.height);
+void Control::SetWidth(double width) {
+    Move(state_.left, state_.top, width, state_.height);
 }
 
-void Control::SetHeight(int twips) {
-    Move(state_.left, state_.top, state_.width, twips);
+void Control::SetHeight(double height) {
+    Move(state_.left, state_.top, state_.width, height);
 }
 
-void Control::Move(int left, int top, int width, int height) {
+void Control::Move(double left, double top, double width, double height) {
     state_.left = left;
     state_.top = top;
-    state_.width = width < 0 ? 0 : width;
-    state_.height = height < 0 ? 0 : height;
+    state_.width = std::max(width, 0.0);
+    state_.height = std::max(height, 0.0);
     GeometryChanged();
     Notify(Change::Geometry);
 }
@@ -201,7 +142,7 @@ void Control::SetTabStop(bool stop) {
 }
 
 bool Control::Reachable() const {
-    if (!form_->IsLoaded() || !form_->Visible() || !form_->Enabled()) {
+    if (detached_ || !form_->IsLoaded() || !form_->Visible() || !form_->Enabled()) {
         return false;
     }
     for (const Control* c = this; c != nullptr; c = c->Container()) {
@@ -242,17 +183,61 @@ bool Control::click() {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (Focusable()) {
         SetFocus();
     }
-    ClickAction();
+    if (!detached_) {
+        ClickAction();
+    }
+    return true;
+}
+
+bool Control::HasDblClick() const {
+    switch (kind_) {
+        case ControlKind::Label:
+        case ControlKind::TextBox:
+        case ControlKind::OptionButton:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::Frame:
+        case ControlKind::PictureBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Control::dblClick() {
+    if (!HasDblClick() || !Reachable()) {
+        return false;
+    }
+    RunEvent(*form_, onDblClick);
+    return true;
+}
+
+bool Control::doubleClick(int shift, double x, double y) {
+    if (!Reachable()) {
+        return false;
+    }
+    // Each step reaches the control only while a handler has left it reachable.
+    const EventScope scope(*form_);
+    mouseDown(MouseButton::Left, shift, x, y);
+    mouseUp(MouseButton::Left, shift, x, y);
+    click();
+    if (HasDblClick()) {
+        dblClick();
+        mouseUp(MouseButton::Left, shift, x, y);
+    } else {
+        mouseDown(MouseButton::Left, shift, x, y);
+        mouseUp(MouseButton::Left, shift, x, y);
+        click();
+    }
     return true;
 }
 
 void Control::ClickAction() {
-    if (onClick) {
-        onClick();
-    }
+    RunEvent(*form_, onClick);
 }
 
 void Control::KeyAction(int, int) {}
@@ -263,6 +248,7 @@ bool Control::typeKey(int keyCode, int shift) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (Focusable()) {
         SetFocus();
     }
@@ -278,6 +264,7 @@ bool Control::typeText(std::string_view text) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (Focusable()) {
         SetFocus();
     }
@@ -289,14 +276,18 @@ bool Control::typeText(std::string_view text) {
 }
 
 void Control::Press(int keyCode, int shift, int keyAscii) {
+    // A handler may unload the control (it then gets nothing more) or its window.
     Form& form = *form_;
+    if (detached_) {
+        return;
+    }
     if (keyCode != 0) {
-        if (int code = FireKeyDown(keyCode, shift); code != 0) {
+        if (int code = FireKeyDown(keyCode, shift); code != 0 && !detached_) {
             KeyAction(code, shift);
         }
     }
-    if (keyAscii != 0) {
-        if (int ascii = FireKeyPress(keyAscii); ascii != 0) {
+    if (keyAscii != 0 && !detached_) {
+        if (int ascii = FireKeyPress(keyAscii); ascii != 0 && !detached_) {
             CharacterAction(static_cast<char>(ascii));
         }
     }
@@ -310,20 +301,20 @@ void Control::Press(int keyCode, int shift, int keyAscii) {
     }
     if (target != nullptr) {
         target->FireKeyUp(keyCode, shift);
-    } else if (form.KeyPreview() && form.onKeyUp) {
+    } else if (form.KeyPreview()) {
         int code = keyCode;
-        form.onKeyUp(code, shift);
+        RunEvent(form, form.onKeyUp, code, shift);
     }
 }
 
 int Control::FireKeyDown(int keyCode, int shift) {
     Form& form = *form_;
     int code = keyCode;
-    if (form.KeyPreview() && form.onKeyDown) {
-        form.onKeyDown(code, shift);
+    if (form.KeyPreview()) {
+        RunEvent(form, form.onKeyDown, code, shift);
     }
-    if (code != 0 && onKeyDown) {
-        onKeyDown(code, shift);
+    if (code != 0 && !detached_) {
+        RunEvent(form, onKeyDown, code, shift);
     }
     return code;
 }
@@ -331,11 +322,11 @@ int Control::FireKeyDown(int keyCode, int shift) {
 int Control::FireKeyPress(int keyAscii) {
     Form& form = *form_;
     int ascii = keyAscii;
-    if (form.KeyPreview() && form.onKeyPress) {
-        form.onKeyPress(ascii);
+    if (form.KeyPreview()) {
+        RunEvent(form, form.onKeyPress, ascii);
     }
-    if (ascii != 0 && onKeyPress) {
-        onKeyPress(ascii);
+    if (ascii != 0 && !detached_) {
+        RunEvent(form, onKeyPress, ascii);
     }
     return ascii;
 }
@@ -343,26 +334,35 @@ int Control::FireKeyPress(int keyAscii) {
 void Control::FireKeyUp(int keyCode, int shift) {
     Form& form = *form_;
     int code = keyCode;
-    if (form.KeyPreview() && form.onKeyUp) {
-        form.onKeyUp(code, shift);
+    if (form.KeyPreview()) {
+        RunEvent(form, form.onKeyUp, code, shift);
     }
-    if (code != 0 && onKeyUp) {
-        onKeyUp(code, shift);
+    if (code != 0 && !detached_) {
+        RunEvent(form, onKeyUp, code, shift);
     }
 }
 
 int Control::keyDown(int keyCode, int shift) {
-    return Reachable() && keyCode != 0 ? FireKeyDown(keyCode, shift) : 0;
+    if (!Reachable() || keyCode == 0) {
+        return 0;
+    }
+    const EventScope scope(*form_);
+    return FireKeyDown(keyCode, shift);
 }
 
 int Control::keyPress(int keyAscii) {
-    return Reachable() && keyAscii != 0 ? FireKeyPress(keyAscii) : 0;
+    if (!Reachable() || keyAscii == 0) {
+        return 0;
+    }
+    const EventScope scope(*form_);
+    return FireKeyPress(keyAscii);
 }
 
 bool Control::keyUp(int keyCode, int shift) {
     if (!Reachable() || keyCode == 0) {
         return false;
     }
+    const EventScope scope(*form_);
     FireKeyUp(keyCode, shift);
     return true;
 }
@@ -371,11 +371,12 @@ bool Control::mouseDown(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
     if (button == MouseButton::Left && Focusable()) {
         SetFocus();
     }
-    if (onMouseDown) {
-        onMouseDown(button, shift, x, y);
+    if (!detached_) {
+        RunEvent(*form_, onMouseDown, button, shift, x, y);
     }
     return true;
 }
@@ -384,9 +385,7 @@ bool Control::mouseMove(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
-    if (onMouseMove) {
-        onMouseMove(button, shift, x, y);
-    }
+    RunEvent(*form_, onMouseMove, button, shift, x, y);
     return true;
 }
 
@@ -394,9 +393,7 @@ bool Control::mouseUp(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
-    if (onMouseUp) {
-        onMouseUp(button, shift, x, y);
-    }
+    RunEvent(*form_, onMouseUp, button, shift, x, y);
     return true;
 }
 
@@ -417,6 +414,16 @@ void Control::CopyPropertiesFrom(const Control& other) {
     state_.visible = false;
     GeometryChanged();
     Notify(Change::Geometry);
+}
+
+EventScope::EventScope(Form& form) : form_(&form) {
+    ++form_->eventDepth_;
+}
+
+EventScope::~EventScope() {
+    if (--form_->eventDepth_ == 0) {
+        form_->DestroyUnloaded();
+    }
 }
 
 void CaptionedControl::SetCaption(std::string_view caption) {

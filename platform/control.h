@@ -39,15 +39,42 @@
 // the character or set it to 0 to drop it; the edit with its Change; KeyUp of the window,
 // then of the control that has the focus by then (an Enter handler may have moved it). Tab
 // moves the focus to the next control with a tab stop instead. The left mouse button and a
-// click give the focus to a control that takes it before its own events fire.
+// click give the focus to a control that takes it before its own events fire. A double click
+// is MouseDown, MouseUp, Click, then for the second press DblClick and MouseUp; a command
+// button and a check box, which have no DblClick, take the second press as another
+// MouseDown, MouseUp and Click.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kv {
 
 class Form;
+
+// Held while an input or an event of a window runs. A control of the window unloaded
+// meanwhile leaves the window at once but is destroyed only when the outermost scope ends,
+// so no handler or input method still on the stack is left with a destroyed control.
+class EventScope {
+  public:
+    explicit EventScope(Form& form);
+    ~EventScope();
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+  private:
+    Form* form_;
+};
+
+// Runs an event handler of the window or one of its controls, if set, inside an EventScope.
+template <class... Params, class... Args>
+void RunEvent(Form& form, const std::function<void(Params...)>& handler, Args&&... args) {
+    if (handler) {
+        const EventScope scope(form);
+        handler(std::forward<Args>(args)...);
+    }
+}
 
 enum class ControlKind {
     Label,
@@ -90,16 +117,17 @@ class Control {
     Control* Container() const { return state_.container; }
     void SetContainer(Control* container);
 
-    // Relative to the container: twips, or the units of the scale of a picture box it lies in.
-    int Left() const { return state_.left; }
-    int Top() const { return state_.top; }
-    int Width() const { return state_.width; }
-    int Height() const { return state_.height; }
-    void SetLeft(int twips);
-    void SetTop(int twips);
-    void SetWidth(int twips);
-    void SetHeight(int twips);
-    void Move(int left, int top, int width, int height);
+    // Relative to the container, in its scale units (twips on a window or a frame, the user
+    // scale of a picture box it lies in); read back exactly as set, fractions and all.
+    double Left() const { return state_.left; }
+    double Top() const { return state_.top; }
+    double Width() const { return state_.width; }
+    double Height() const { return state_.height; }
+    void SetLeft(double left);
+    void SetTop(double top);
+    void SetWidth(double width);
+    void SetHeight(double height);
+    void Move(double left, double top, double width, double height);
 
     bool Visible() const { return state_.visible; }
     void SetVisible(bool visible);
@@ -124,6 +152,7 @@ class Control {
     void Refresh();
 
     std::function<void()> onClick;
+    std::function<void()> onDblClick;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
     std::function<void(int& keyCode, int shift)> onKeyDown;
@@ -136,6 +165,12 @@ class Control {
     // The user's input (see the rules above). A click on a control that takes the focus
     // gives it the focus first. Mouse positions are in the control's own units.
     bool click();
+    // The whole double click with the left button.
+    bool doubleClick(int shift = 0, double x = 0, double y = 0);
+    // Only the DblClick of the second press; false on a control without the event.
+    bool dblClick();
+    // Whether the control has a DblClick event.
+    bool HasDblClick() const;
     bool typeKey(int keyCode, int shift = 0);
     bool typeText(std::string_view text);
     bool mouseDown(int button, int shift, double x, double y);
@@ -158,6 +193,10 @@ class Control {
     virtual void CopyPropertiesFrom(const Control& other);
     virtual void FormLoaded() {}
     virtual void FormUnloading() {}
+    // Used by the window: the control leaves it (and the backend) now, although the object
+    // may live on until the window's events return; it fires and shows nothing more.
+    virtual void Detach();
+    bool Detached() const { return detached_; }
 
   protected:
     void Notify(Change change);
@@ -173,10 +212,10 @@ class Control {
   private:
     struct State {
         Control* container = nullptr;
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
         bool visible = true;
         bool enabled = true;
         std::string toolTipText;
@@ -194,6 +233,7 @@ class Control {
     ControlKind kind_;
     std::string name_;
     int index_;
+    bool detached_ = false;
     State state_;
     State design_;
 };

@@ -4,7 +4,8 @@
 // lowest element and go again with Unload or when the window unloads.
 //
 // Handlers are wired once for the whole array (Wire), and reach elements loaded later too;
-// a handler finds the element's index in Index().
+// a handler finds the element's index in Index(). A handler may unload elements, its own
+// included: they leave the array at once and are destroyed when the window's events return.
 
 #include <functional>
 #include <map>
@@ -83,10 +84,13 @@ class ControlArray : public RunTimeElements {
     }
     // Unloads an element loaded at run time; false for a missing or a design element.
     bool Unload(int index) {
-        if (!Exists(index) || IsDesignElement(index)) {
+        auto found = elements_.find(index);
+        if (found == elements_.end() || IsDesignElement(index)) {
             return false;
         }
-        elements_.erase(index);
+        std::unique_ptr<T> element = std::move(found->second);
+        elements_.erase(found);
+        form_->ElementUnloaded(std::move(element));
         return true;
     }
 
@@ -99,7 +103,15 @@ class ControlArray : public RunTimeElements {
     }
 
     void UnloadRunTimeElements() override {
-        std::erase_if(elements_, [&](const auto& entry) { return !IsDesignElement(entry.first); });
+        for (auto entry = elements_.begin(); entry != elements_.end();) {
+            if (IsDesignElement(entry->first)) {
+                ++entry;
+                continue;
+            }
+            std::unique_ptr<T> element = std::move(entry->second);
+            entry = elements_.erase(entry);
+            form_->ElementUnloaded(std::move(element));
+        }
     }
 
   private:

@@ -56,6 +56,19 @@ void Form::ElementLoaded(Control& element) {
     }
 }
 
+void Form::ElementUnloaded(std::unique_ptr<Control> element) {
+    if (eventDepth_ > 0) {
+        element->Detach();
+        unloaded_.push_back(std::move(element));
+    }
+}
+
+void Form::DestroyUnloaded() {
+    // Taken out first: nothing destroyed may find itself still listed.
+    std::vector<std::unique_ptr<Control>> unloaded = std::move(unloaded_);
+    unloaded_.clear();
+}
+
 void Form::Load() {
     if (loaded_) {
         return;
@@ -76,9 +89,7 @@ void Form::Load() {
     for (Control* control : std::vector<Control*>(controls_)) {
         control->FormLoaded();
     }
-    if (onLoad) {
-        onLoad();
-    }
+    RunEvent(*this, onLoad);
 }
 
 bool Form::Unload() {
@@ -86,9 +97,7 @@ bool Form::Unload() {
         return true;
     }
     int cancel = 0;
-    if (onUnload) {
-        onUnload(cancel);
-    }
+    RunEvent(*this, onUnload, cancel);
     if (cancel != 0 || !loaded_) {
         return cancel == 0;
     }
@@ -129,9 +138,7 @@ void Form::Show() {
     }
     if (!shownSinceLoad_) {
         shownSinceLoad_ = true;
-        if (onResize) {
-            onResize();
-        }
+        RunEvent(*this, onResize);
     }
 }
 
@@ -203,8 +210,8 @@ void Form::Move(int left, int top, int width, int height) {
 }
 
 void Form::SizeChanged() {
-    if (loaded_ && onResize) {
-        onResize();
+    if (loaded_) {
+        RunEvent(*this, onResize);
     }
 }
 
@@ -290,11 +297,12 @@ void Form::MoveFocus(Control* to) {
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->ControlChanged(*to, Change::Focus);
     }
-    if (from != nullptr && from->onLostFocus) {
-        from->onLostFocus();
+    const EventScope scope(*this);
+    if (from != nullptr) {
+        RunEvent(*this, from->onLostFocus);
     }
-    if (activeControl_ == to && to->onGotFocus) {
-        to->onGotFocus();
+    if (activeControl_ == to) {
+        RunEvent(*this, to->onGotFocus);
     }
 }
 
@@ -328,9 +336,8 @@ void Form::PopupMenu(MenuItem& menu) {
         return;
     }
     MenuItem* chosen = Platform().popupMenus->Choose(*this, menu);
-    if (chosen != nullptr && chosen->ReachableIn(menu) && !chosen->IsSeparator() &&
-        chosen->onClick) {
-        chosen->onClick();
+    if (chosen != nullptr && chosen->ReachableIn(menu) && !chosen->IsSeparator()) {
+        RunEvent(*this, chosen->onClick);
     }
 }
 

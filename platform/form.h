@@ -7,6 +7,7 @@
 // at run time), so the next load starts from the design again.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,6 @@ namespace kv {
 class MenuItem;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
-enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 
 // Told when a window loads and unloads (the registry of loaded windows).
 class FormListener {
@@ -106,6 +106,9 @@ class Form : public Styled {
     void RemoveArray(RunTimeElements* array) { std::erase(arrays_, array); }
     // Tells the backend of an array element loaded at run time.
     void ElementLoaded(Control& element);
+    // An array element unloaded at run time: it leaves the window now and is destroyed now,
+    // or when the outermost EventScope of the window ends.
+    void ElementUnloaded(std::unique_ptr<Control> element);
 
     // Shows the pop-up menu at the pointer and runs the Click of the item the user chooses.
     void PopupMenu(MenuItem& menu);
@@ -125,6 +128,7 @@ class Form : public Styled {
 
   private:
     friend class Control;
+    friend class EventScope;
 
     struct State {
         std::string caption;
@@ -143,6 +147,7 @@ class Form : public Styled {
         bool maxButton = true;
     };
 
+    void DestroyUnloaded();
     void AddControl(Control* control);
     void RemoveControl(Control* control);
     void MoveFocus(Control* to);
@@ -162,6 +167,8 @@ class Form : public Styled {
     std::vector<Control*> controls_;
     std::vector<RunTimeElements*> arrays_;
     Control* activeControl_ = nullptr;
+    int eventDepth_ = 0;
+    std::vector<std::unique_ptr<Control>> unloaded_;
 };
 
 }  // namespace kv

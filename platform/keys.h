@@ -1,5 +1,9 @@
 #pragma once
-// Key codes, shift flags, mouse buttons and mouse pointers as the window system numbers them.
+// Key codes, shift flags, mouse buttons and mouse pointers as the window system numbers them,
+// and the one table of which key makes which character on a US keyboard (the headless
+// layer types with it; the Qt backend names the keys it is given with it).
+
+#include <utility>
 
 namespace kv {
 
@@ -9,6 +13,9 @@ inline constexpr int Tab = 9;
 inline constexpr int Return = 13;
 inline constexpr int Shift = 16;
 inline constexpr int Control = 17;
+inline constexpr int Alt = 18;
+inline constexpr int Pause = 19;
+inline constexpr int CapsLock = 20;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int PageUp = 33;
@@ -19,10 +26,23 @@ inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int PrintScreen = 44;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
+// The number pad: its digits from NumPad0 up, then * + (separator) - . /
+inline constexpr int NumPad0 = 96;
+inline constexpr int Divide = 111;
 inline constexpr int F1 = 112;
+inline constexpr int NumLock = 144;
+inline constexpr int ScrollLock = 145;
 }  // namespace Key
+
+// The character a key makes with the shift flags; 0 for a key that makes none. Ctrl with a
+// letter makes a control character; Alt makes none.
+int CharacterOfKey(int keyCode, int shift);
+// The key and shift flags that type a character, off the number pad or on it; key 0 for a
+// character no such key makes.
+std::pair<int, int> KeyOfCharacter(unsigned char character, bool numberPad = false);
 
 // Flags of the shift argument of key and mouse events.
 namespace ShiftFlag {

@@ -7,23 +7,23 @@ namespace kv {
 Line::Line(Form& form, std::string name, int index)
     : Control(form, ControlKind::Line, std::move(name), index) {}
 
-void Line::SetX1(int twips) {
-    state_.x1 = twips;
+void Line::SetX1(double x) {
+    state_.x1 = x;
     Notify(Change::Geometry);
 }
 
-void Line::SetY1(int twips) {
-    state_.y1 = twips;
+void Line::SetY1(double y) {
+    state_.y1 = y;
     Notify(Change::Geometry);
 }
 
-void Line::SetX2(int twips) {
-    state_.x2 = twips;
+void Line::SetX2(double x) {
+    state_.x2 = x;
     Notify(Change::Geometry);
 }
 
-void Line::SetY2(int twips) {
-    state_.y2 = twips;
+void Line::SetY2(double y) {
+    state_.y2 = y;
     Notify(Change::Geometry);
 }
 

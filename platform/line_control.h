@@ -1,5 +1,6 @@
 #pragma once
-// The line control: a line drawn on its container from (X1, Y1) to (X2, Y2), in twips.
+// The line control: a line drawn on its container from (X1, Y1) to (X2, Y2), in the
+// container's scale units, read back exactly as set.
 
 #include <string>
 
@@ -12,14 +13,14 @@ class Line : public Control {
   public:
     Line(Form& form, std::string name, int index = -1);
 
-    int X1() const { return state_.x1; }
-    int Y1() const { return state_.y1; }
-    int X2() const { return state_.x2; }
-    int Y2() const { return state_.y2; }
-    void SetX1(int twips);
-    void SetY1(int twips);
-    void SetX2(int twips);
-    void SetY2(int twips);
+    double X1() const { return state_.x1; }
+    double Y1() const { return state_.y1; }
+    double X2() const { return state_.x2; }
+    double Y2() const { return state_.y2; }
+    void SetX1(double x);
+    void SetY1(double y);
+    void SetX2(double x);
+    void SetY2(double y);
     Color BorderColor() const { return state_.borderColor; }
     void SetBorderColor(Color color);
     // Pixels; below 1 counts as 1.
@@ -32,10 +33,10 @@ class Line : public Control {
 
   private:
     struct State {
-        int x1 = 0;
-        int y1 = 0;
-        int x2 = 0;
-        int y2 = 0;
+        double x1 = 0;
+        double y1 = 0;
+        double x2 = 0;
+        double y2 = 0;
         Color borderColor = 0;
         int borderWidth = 1;
     };

@@ -85,17 +85,18 @@ void ListControl::SetListIndex(int position) {
     listIndex_ = position;
     Notify(Change::Value);
     SelectionChanged();
-    if (onClick) {
-        onClick();
-    }
+    RunEvent(Parent(), onClick);
 }
 
 bool ListControl::selectItem(int position) {
     if (!Reachable() || position < 0 || position >= ListCount()) {
         return false;
     }
+    const EventScope scope(Parent());
     SetFocus();
-    SetListIndex(position);
+    if (!Detached()) {
+        SetListIndex(position);
+    }
     return true;
 }
 
@@ -149,9 +150,7 @@ void ComboBox::SetText(std::string_view text) {
     }
     text_ = text;
     Notify(Change::Text);
-    if (onChange) {
-        onChange();
-    }
+    RunEvent(Parent(), onChange);
 }
 
 void ComboBox::SelectionChanged() {

@@ -18,6 +18,9 @@ inline constexpr Color kButtonText = SystemColor(18);
 inline constexpr Color kWindowBackground = SystemColor(5);
 inline constexpr Color kWindowText = SystemColor(8);
 
+// The border of a window or a label (which has only the first two).
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+
 struct Style {
     Font font;
     Color foreColor = kButtonText;

@@ -16,12 +16,20 @@ MenuItem::MenuItem(MenuItem& parent, std::string name, int index)
 }
 
 MenuItem::~MenuItem() {
-    if (parent_ != nullptr) {
-        std::erase(parent_->items_, this);
+    if (!Detached()) {
+        MenuItem::Detach();
     }
     for (MenuItem* item : items_) {
         item->parent_ = nullptr;
     }
+}
+
+void MenuItem::Detach() {
+    if (parent_ != nullptr) {
+        std::erase(parent_->items_, this);
+        parent_ = nullptr;
+    }
+    CaptionedControl::Detach();
 }
 
 void MenuItem::SetChecked(bool checked) {
@@ -59,8 +67,8 @@ bool MenuItem::ReachableIn(const MenuItem& popup) const {
 }
 
 void MenuItem::ClickAction() {
-    if (!IsSeparator() && onClick) {
-        onClick();
+    if (!IsSeparator()) {
+        RunEvent(Parent(), onClick);
     }
 }
 

@@ -37,6 +37,7 @@ class MenuItem : public CaptionedControl {
     void KeepDesignValues() override;
     void RestoreDesignValues() override;
     void CopyPropertiesFrom(const Control& other) override;
+    void Detach() override;
 
   protected:
     void ClickAction() override;

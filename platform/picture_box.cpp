@@ -18,7 +18,7 @@ void PictureBox::SetHasBorder(bool border) {
 }
 
 void PictureBox::GeometryChanged() {
-    double border = hasBorder_ ? 4 * TwipsPerPixel() : 0;
+    const double border = 2 * BorderPixels() * TwipsPerPixel();
     SetDeviceSize(std::max(0.0, Width() - border), std::max(0.0, Height() - border));
 }
 

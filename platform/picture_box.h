@@ -20,6 +20,8 @@ class PictureBox : public Control, public Canvas {
 
     bool HasBorder() const { return hasBorder_; }
     void SetHasBorder(bool border);
+    // The border's width on each side.
+    int BorderPixels() const { return hasBorder_ ? 2 : 0; }
 
     void KeepDesignValues() override;
     void RestoreDesignValues() override;

@@ -18,9 +18,7 @@ void ScrollBar::SetValue(int value) {
     }
     state_.value = value;
     Notify(Change::Value);
-    if (onChange) {
-        onChange();
-    }
+    RunEvent(Parent(), onChange);
 }
 
 void ScrollBar::SetMin(int value) {
@@ -49,6 +47,7 @@ bool ScrollBar::scrollTo(int value) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(Parent());
     SetValue(value);
     return true;
 }

@@ -10,23 +10,34 @@ Label::Label(Form& form, std::string name, int index)
     : StyledControl(form, ControlKind::Label, std::move(name), index) {}
 
 void Label::SetAlignment(Alignment alignment) {
-    alignment_ = alignment;
+    look_.alignment = alignment;
+    Notify(Change::Look);
+}
+
+void Label::SetBorderStyle(BorderStyle style) {
+    look_.borderStyle = style == BorderStyle::None ? BorderStyle::None : BorderStyle::FixedSingle;
+    Notify(Change::Look);
+}
+
+void Label::SetBackStyle(BackStyle style) {
+    look_.backStyle = style;
     Notify(Change::Look);
 }
 
 void Label::KeepDesignValues() {
     StyledControl::KeepDesignValues();
-    designAlignment_ = alignment_;
+    design_ = look_;
 }
 
 void Label::RestoreDesignValues() {
     StyledControl::RestoreDesignValues();
-    alignment_ = designAlignment_;
+    look_ = design_;
+    Notify(Change::Look);
 }
 
 void Label::CopyPropertiesFrom(const Control& other) {
     StyledControl::CopyPropertiesFrom(other);
-    alignment_ = static_cast<const Label&>(other).alignment_;
+    look_ = static_cast<const Label&>(other).look_;
 }
 
 TextBox::TextBox(Form& form, std::string name, int index)
@@ -43,6 +54,7 @@ bool TextBox::editText(std::string_view text, int caret) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(Parent());
     Edit(std::string(text), caret);
     return true;
 }
@@ -53,8 +65,8 @@ void TextBox::Edit(std::string text, int caret) {
     state_.selStart = std::clamp(caret, 0, static_cast<int>(state_.text.size()));
     state_.selLength = 0;
     Notify(Change::Text);
-    if (changed && onChange) {
-        onChange();
+    if (changed) {
+        RunEvent(Parent(), onChange);
     }
 }
 

@@ -11,21 +11,33 @@
 namespace kv {
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
+// Whether a label paints its BackColor or lets what lies under it show.
+enum class BackStyle { Transparent = 0, Opaque = 1 };
 
 class Label : public StyledControl<CaptionedControl> {
   public:
     Label(Form& form, std::string name, int index = -1);
 
-    Alignment GetAlignment() const { return alignment_; }
+    Alignment GetAlignment() const { return look_.alignment; }
     void SetAlignment(Alignment alignment);
+    // None or FixedSingle (a thin line round the label); any other style counts as FixedSingle.
+    BorderStyle GetBorderStyle() const { return look_.borderStyle; }
+    void SetBorderStyle(BorderStyle style);
+    BackStyle GetBackStyle() const { return look_.backStyle; }
+    void SetBackStyle(BackStyle style);
 
     void KeepDesignValues() override;
     void RestoreDesignValues() override;
     void CopyPropertiesFrom(const Control& other) override;
 
   private:
-    Alignment alignment_ = Alignment::Left;
-    Alignment designAlignment_ = Alignment::Left;
+    struct Look {
+        Alignment alignment = Alignment::Left;
+        BorderStyle borderStyle = BorderStyle::None;
+        BackStyle backStyle = BackStyle::Opaque;
+    };
+    Look look_;
+    Look design_;
 };
 
 // Text is Windows-1252; a multi-line box breaks lines with CR LF.

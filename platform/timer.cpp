@@ -13,9 +13,16 @@ Timer::Timer(Form& form, std::string name, int index)
     : Control(form, ControlKind::Timer, std::move(name), index) {}
 
 Timer::~Timer() {
+    if (!Detached()) {
+        Timer::Detach();
+    }
+}
+
+void Timer::Detach() {
     if (PlatformInstalled() && Platform().events != nullptr) {
         Platform().events->Disarm(*this);
     }
+    Control::Detach();
 }
 
 void Timer::SetInterval(int milliseconds) {
@@ -25,9 +32,7 @@ void Timer::SetInterval(int milliseconds) {
 
 void Timer::Fire() {
     Rearm();
-    if (onTimer) {
-        onTimer();
-    }
+    RunEvent(Parent(), onTimer);
 }
 
 void Timer::Rearm() {
@@ -35,7 +40,7 @@ void Timer::Rearm() {
         return;
     }
     PendingEvents& events = *Platform().events;
-    if (Enabled() && interval_ > 0 && Parent().IsLoaded()) {
+    if (!Detached() && Enabled() && interval_ > 0 && Parent().IsLoaded()) {
         events.Arm(*this, events.GetClock().MonotonicMs() + interval_);
     } else {
         events.Disarm(*this);

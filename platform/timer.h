@@ -29,6 +29,7 @@ class Timer : public Control {
     void CopyPropertiesFrom(const Control& other) override;
     void FormLoaded() override { Rearm(); }
     void FormUnloading() override;
+    void Detach() override;
 
   protected:
     void EnabledChanged() override { Rearm(); }

@@ -29,8 +29,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kBorderPixels = 2;
-
 Qt::CheckState QtCheckState(CheckState state) {
     switch (state) {
         case CheckState::Checked:
@@ -162,7 +160,6 @@ void ShowStyle(const Style& style, ControlKind kind, QWidget& widget) {
     }
     widget.setPalette(palette);
     switch (kind) {
-        case ControlKind::Label:
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
         case ControlKind::Frame:
@@ -183,7 +180,7 @@ CanvasWidget::CanvasWidget(PictureBox& box, const TextMetrics& metrics)
 void CanvasWidget::ApplyBorder() {
     if (box_ != nullptr && box_->HasBorder()) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(kBorderPixels);
+        setLineWidth(box_->BorderPixels());
     } else {
         setFrameStyle(QFrame::NoFrame);
     }
@@ -386,10 +383,16 @@ void ShowLook(const Control& control, QWidget& widget) {
         ShowStyle(styled->CurrentStyle(), control.Kind(), widget);
     }
     switch (control.Kind()) {
-        case ControlKind::Label:
-            static_cast<QLabel&>(widget).setAlignment(
-                QtAlignment(static_cast<const Label&>(control).GetAlignment()));
+        case ControlKind::Label: {
+            const auto& label = static_cast<const Label&>(control);
+            auto& shown = static_cast<QLabel&>(widget);
+            shown.setAlignment(QtAlignment(label.GetAlignment()));
+            shown.setAutoFillBackground(label.GetBackStyle() == BackStyle::Opaque);
+            shown.setFrameStyle(label.GetBorderStyle() == BorderStyle::None
+                                    ? QFrame::NoFrame
+                                    : QFrame::Box | QFrame::Plain);
             break;
+        }
         case ControlKind::PictureBox:
             static_cast<CanvasWidget&>(widget).ApplyBorder();
             break;

@@ -1,7 +1,5 @@
 #include "platform/qt/key_codes.h"
 
-#include <iterator>
-
 #include "platform/keys.h"
 
 namespace kv {
@@ -13,6 +11,7 @@ struct KeyPair {
     int code;
 };
 
+// Keys Qt names by a name of their own rather than by a character.
 constexpr KeyPair kKeys[] = {
     {Qt::Key_Backspace, Key::Back},
     {Qt::Key_Tab, Key::Tab},
@@ -21,11 +20,10 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Enter, Key::Return},
     {Qt::Key_Shift, Key::Shift},
     {Qt::Key_Control, Key::Control},
-    {Qt::Key_Alt, 18},
-    {Qt::Key_Pause, 19},
-    {Qt::Key_CapsLock, 20},
+    {Qt::Key_Alt, Key::Alt},
+    {Qt::Key_Pause, Key::Pause},
+    {Qt::Key_CapsLock, Key::CapsLock},
     {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Space, Key::Space},
     {Qt::Key_PageUp, Key::PageUp},
     {Qt::Key_PageDown, Key::PageDown},
     {Qt::Key_End, Key::End},
@@ -34,86 +32,37 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Up, Key::Up},
     {Qt::Key_Right, Key::Right},
     {Qt::Key_Down, Key::Down},
-    {Qt::Key_Print, 44},
+    {Qt::Key_Print, Key::PrintScreen},
     {Qt::Key_Insert, Key::Insert},
     {Qt::Key_Delete, Key::Delete},
-    {Qt::Key_NumLock, 144},
-    {Qt::Key_ScrollLock, 145},
-    // Punctuation of a US keyboard, plain and shifted, on the key that makes it.
-    {Qt::Key_Exclam, '1'},
-    {Qt::Key_At, '2'},
-    {Qt::Key_NumberSign, '3'},
-    {Qt::Key_Dollar, '4'},
-    {Qt::Key_Percent, '5'},
-    {Qt::Key_AsciiCircum, '6'},
-    {Qt::Key_Ampersand, '7'},
-    {Qt::Key_ParenLeft, '9'},
-    {Qt::Key_ParenRight, '0'},
-    {Qt::Key_Semicolon, 186},
-    {Qt::Key_Colon, 186},
-    {Qt::Key_Equal, 187},
-    {Qt::Key_Comma, 188},
-    {Qt::Key_Less, 188},
-    {Qt::Key_Underscore, 189},
-    {Qt::Key_Period, 190},
-    {Qt::Key_Greater, 190},
-    {Qt::Key_Question, 191},
-    {Qt::Key_QuoteLeft, 192},
-    {Qt::Key_AsciiTilde, 192},
-    {Qt::Key_BracketLeft, 219},
-    {Qt::Key_BraceLeft, 219},
-    {Qt::Key_Backslash, 220},
-    {Qt::Key_Bar, 220},
-    {Qt::Key_BracketRight, 221},
-    {Qt::Key_BraceRight, 221},
-    {Qt::Key_Apostrophe, 222},
-    {Qt::Key_QuoteDbl, 222},
+    {Qt::Key_NumLock, Key::NumLock},
+    {Qt::Key_ScrollLock, Key::ScrollLock},
 };
-
-// Keys whose code differs on the number pad.
-constexpr KeyPair kKeypadKeys[] = {
-    {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
-    {Qt::Key_Period, 110},   {Qt::Key_Slash, 111}, {Qt::Key_Comma, 110},
-};
-
-// Keys that share a character with the number pad, off it.
-constexpr KeyPair kMainKeys[] = {
-    {Qt::Key_Asterisk, '8'},
-    {Qt::Key_Plus, 187},
-    {Qt::Key_Minus, 189},
-    {Qt::Key_Slash, 191},
-};
-
-int Find(const KeyPair* begin, const KeyPair* end, int qtKey) {
-    for (const KeyPair* pair = begin; pair != end; ++pair) {
-        if (pair->qtKey == qtKey) {
-            return pair->code;
-        }
-    }
-    return 0;
-}
 
 }  // namespace
 
 int WindowsKeyCode(int qtKey, bool keypadKey) {
-    if (keypadKey && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-        return 96 + qtKey - Qt::Key_0;
-    }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
-        return qtKey;  // Qt numbers letters and digits as the window system does
-    }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
         return Key::F1 + qtKey - Qt::Key_F1;
     }
+    for (const KeyPair& pair : kKeys) {
+        if (pair.qtKey == qtKey) {
+            return pair.code;
+        }
+    }
+    // Qt names a character's key by the character (a letter by its capital).
+    if (qtKey < Qt::Key_Space || qtKey > Qt::Key_AsciiTilde) {
+        return 0;
+    }
+    // The number pad's decimal key types a comma in some countries.
+    const auto character =
+        static_cast<unsigned char>(keypadKey && qtKey == Qt::Key_Comma ? '.' : qtKey);
     if (keypadKey) {
-        if (int code = Find(std::begin(kKeypadKeys), std::end(kKeypadKeys), qtKey); code != 0) {
+        if (const int code = KeyOfCharacter(character, true).first; code != 0) {
             return code;
         }
     }
-    if (int code = Find(std::begin(kMainKeys), std::end(kMainKeys), qtKey); code != 0) {
-        return code;
-    }
-    return Find(std::begin(kKeys), std::end(kKeys), qtKey);
+    return KeyOfCharacter(character).first;
 }
 
 int ShiftOf(Qt::KeyboardModifiers modifiers) {

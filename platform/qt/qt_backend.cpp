@@ -4,12 +4,17 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/line_control.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/pending_events.h"
 #include "platform/picture_box.h"
+#include "platform/platform.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_colors.h"
@@ -31,11 +36,12 @@ int Rounded(double value) {
 QtBackend::QtBackend(const Screen& screen, const TextMetrics& metrics)
     : twipsPerPixelX_(screen.TwipsPerPixelX()),
       twipsPerPixelY_(screen.TwipsPerPixelY()),
+      placement_(screen),
       metrics_(&metrics),
       filter_(std::make_unique<InputFilter>(*this)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { FireTimers(); });
+    QObject::connect(&timer_, &QTimer::timeout, Shielded([this] { FireTimers(); }));
 }
 
 QtBackend::~QtBackend() {
@@ -77,9 +83,13 @@ QtBackend::FormView& QtBackend::BuildWindow(Form& form) {
     FormView& built = *view;
     forms_[&form] = std::move(view);
 
-    built.window->onCloseRequest = [this, &built] { return CloseRequested(built); };
-    built.window->onGeometryChanged = [this, &built] { TakeWindowGeometry(built); };
-    built.window->onStateChanged = [this, &built] { TakeWindowState(built); };
+    built.window->onCloseRequest = [this, &built] {
+        bool closed = false;
+        Shield([&] { closed = CloseRequested(built); });
+        return closed;
+    };
+    built.window->onGeometryChanged = Shielded([this, &built] { TakeWindowGeometry(built); });
+    built.window->onStateChanged = Shielded([this, &built] { TakeWindowState(built); });
 
     std::vector<ControlView*> views;
     for (Control* control : form.Controls()) {
@@ -138,14 +148,16 @@ void QtBackend::RebuildMenus(FormView& view) {
     for (auto& [item, action] : view.actions) {
         MenuItem* menuItem = item;
         QAction* menuAction = action;
-        QObject::connect(action, &QAction::triggered, action, [this, menuItem, menuAction] {
-            menuItem->click();
-            // The item keeps the check mark its handler gave it, not the one Qt toggled.
-            if (Alive(menuItem)) {
-                ApplyMenuItem(*menuAction, *menuItem);
-            }
-            AfterInput(nullptr);
-        });
+        QObject::connect(action, &QAction::triggered, action,
+                         Shielded([this, menuItem, menuAction] {
+                             menuItem->click();
+                             // The item keeps the check mark its handler gave it, not the one
+                             // Qt toggled.
+                             if (Alive(menuItem)) {
+                                 ApplyMenuItem(*menuAction, *menuItem);
+                             }
+                             AfterInput(nullptr);
+                         }));
     }
 }
 
@@ -474,32 +486,6 @@ QWidget* QtBackend::ParentWidgetOf(const Control& control, const FormView& view)
     return view.client.data();
 }
 
-QPointF QtBackend::PixelsIn(const Control* container, double x, double y) const {
-    QPointF offset;
-    if (container != nullptr && container->Kind() == ControlKind::PictureBox) {
-        const auto& box = static_cast<const PictureBox&>(*container);
-        const double fx = box.ScaleWidth() != 0 ? box.DeviceWidth() / box.ScaleWidth() : 1.0;
-        const double fy = box.ScaleHeight() != 0 ? box.DeviceHeight() / box.ScaleHeight() : 1.0;
-        x = (x - box.ScaleLeft()) * fx;
-        y = (y - box.ScaleTop()) * fy;
-        if (const auto* canvas = dynamic_cast<const CanvasWidget*>(WidgetOf(*container))) {
-            offset = canvas->contentsRect().topLeft();
-        }
-    }
-    return QPointF(x / twipsPerPixelX_, y / twipsPerPixelY_) + offset;
-}
-
-double QtBackend::ContainerUnitsPerTwip(const Control& control, bool vertical) const {
-    const Control* container = control.Container();
-    if (container == nullptr || container->Kind() != ControlKind::PictureBox) {
-        return 1.0;
-    }
-    const auto& box = static_cast<const PictureBox&>(*container);
-    const double device = vertical ? box.DeviceHeight() : box.DeviceWidth();
-    const double scale = vertical ? box.ScaleHeight() : box.ScaleWidth();
-    return device != 0 ? std::abs(scale / device) : 1.0;
-}
-
 void QtBackend::PlaceControl(ControlView& view) {
     const Control& control = *view.control;
     QWidget& widget = *view.widget;
@@ -507,24 +493,22 @@ void QtBackend::PlaceControl(ControlView& view) {
     if (widget.parentWidget() != parent) {
         widget.setParent(parent);
     }
-    const Control* container = control.Container();
+    const PixelRect place = placement_.Of(control);
     if (control.Kind() == ControlKind::Line) {
         const auto& line = static_cast<const Line&>(control);
-        const QPointF from = PixelsIn(container, line.X1(), line.Y1());
-        const QPointF to = PixelsIn(container, line.X2(), line.Y2());
+        const PixelPoint from = placement_.InContainer(control.Container(), line.X1(), line.Y1());
+        const PixelPoint to = placement_.InContainer(control.Container(), line.X2(), line.Y2());
         const int margin = line.BorderWidth();
-        const QRect box = QRectF(from, to).normalized().toAlignedRect().adjusted(-margin, -margin,
-                                                                                 margin, margin);
+        const QRect box = QRectF(QPointF(place.left, place.top), QPointF(place.right, place.bottom))
+                              .toAlignedRect()
+                              .adjusted(-margin, -margin, margin, margin);
         widget.setGeometry(box);
-        static_cast<LineWidget&>(widget).SetEnds(from - box.topLeft(), to - box.topLeft());
+        static_cast<LineWidget&>(widget).SetEnds(QPointF(from.x, from.y) - box.topLeft(),
+                                                 QPointF(to.x, to.y) - box.topLeft());
         widget.lower();
     } else {
-        const QPointF corner = PixelsIn(container, control.Left(), control.Top());
-        const QPointF opposite =
-            PixelsIn(container, control.Left() + control.Width(), control.Top() + control.Height());
-        const QRectF area = QRectF(corner, opposite).normalized();
-        widget.setGeometry(Rounded(area.left()), Rounded(area.top()), Rounded(area.width()),
-                           Rounded(area.height()));
+        widget.setGeometry(Rounded(place.left), Rounded(place.top),
+                           Rounded(place.right - place.left), Rounded(place.bottom - place.top));
     }
     widget.setVisible(control.Visible());
     if (control.Kind() == ControlKind::PictureBox) {
@@ -541,6 +525,29 @@ void QtBackend::PlaceChildren(const Control& container) {
 }
 
 // ---- events and timers -----------------------------------------------------------------
+
+void QtBackend::Shield(const std::function<void()>& work) {
+    std::string reason;
+    try {
+        work();
+        return;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+        reason = "an unknown error";
+    }
+    constexpr int kCriticalIcon = 16;
+    const std::string message = "An unexpected error stopped the last action: " + reason;
+    try {
+        if (PlatformInstalled() && Platform().messageBox != nullptr) {
+            Platform().messageBox->Show(message, buttons::kOkOnly | kCriticalIcon, "Error");
+            return;
+        }
+    } catch (...) {
+        // Not even the message could be shown: stderr is all that is left.
+    }
+    std::fprintf(stderr, "kestrovan: %s\n", message.c_str());
+}
 
 void QtBackend::ProcessEvents() {
     RepaintCanvases();

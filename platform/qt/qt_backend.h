@@ -9,6 +9,10 @@
 // back to the control's text through editText, so Change fires. KeyUp fires when the key
 // comes up. Mouse positions reach a picture box in its own scale and other controls in their
 // container's units. Widgets show the controls' state whenever the layer reports a change.
+//
+// Every call from Qt into the layer (input, signals, the windows' own events, timers) goes
+// through Shield: an exception that escapes a handler ends there, shows one error message
+// through the message box service, and the program runs on.
 // qt_backend.cpp shows the windows; qt_backend_input.cpp takes the user's input.
 
 #include <QObject>
@@ -18,9 +22,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "platform/backend.h"
 #include "platform/form.h"
+#include "platform/placement.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/menus.h"
 
@@ -67,7 +73,9 @@ class QtBackend : public WindowBackend {
       public:
         explicit InputFilter(QtBackend& backend) : backend_(backend) {}
         bool eventFilter(QObject* watched, QEvent* event) override {
-            return backend_.FilterInput(watched, event);
+            bool filtered = true;
+            backend_.Shield([&] { filtered = backend_.FilterInput(watched, event); });
+            return filtered;
         }
 
       private:
@@ -91,6 +99,22 @@ class QtBackend : public WindowBackend {
         bool leftPressed = false;
     };
 
+    // Runs what Qt asks of the layer; an exception that escapes it is reported and ends here.
+    void Shield(const std::function<void()>& work);
+    // Wraps a slot of a Qt signal in Shield; the slot may leave the signal's arguments.
+    template <class Slot>
+    auto Shielded(Slot slot) {
+        return [this, slot](const auto&... args) -> void {
+            Shield([&] {
+                if constexpr (std::is_invocable_v<Slot, decltype(args)...>) {
+                    slot(args...);
+                } else {
+                    slot();
+                }
+            });
+        };
+    }
+
     FormView& BuildWindow(Form& form);
     ControlView* AddControlView(FormView& view, Control& control);
     void ConnectSignals(ControlView& view);
@@ -101,8 +125,6 @@ class QtBackend : public WindowBackend {
     void PlaceControl(ControlView& view);
     void PlaceChildren(const Control& container);
     QWidget* ParentWidgetOf(const Control& control, const FormView& view) const;
-    QPointF PixelsIn(const Control* container, double x, double y) const;
-    double ContainerUnitsPerTwip(const Control& control, bool vertical) const;
 
     void ShowFormGeometry(FormView& view);
     void ShowFormLook(FormView& view);
@@ -131,6 +153,7 @@ class QtBackend : public WindowBackend {
 
     double twipsPerPixelX_;
     double twipsPerPixelY_;
+    Placement placement_;
     const TextMetrics* metrics_;
     PendingEvents* events_ = nullptr;
     std::map<const Form*, std::unique_ptr<FormView>> forms_;

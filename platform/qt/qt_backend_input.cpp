@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "platform/keys.h"
@@ -79,57 +80,58 @@ void QtBackend::ConnectSignals(ControlView& view) {
         case ControlKind::TextBox:
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 QObject::connect(edit, &QLineEdit::textEdited, edit,
-                                 [this, control] { TakeText(*control); });
+                                 Shielded([this, control] { TakeText(*control); }));
                 QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
-                                 [this, control] { TakeSelection(*control); });
+                                 Shielded([this, control] { TakeSelection(*control); }));
                 QObject::connect(edit, &QLineEdit::selectionChanged, edit,
-                                 [this, control] { TakeSelection(*control); });
+                                 Shielded([this, control] { TakeSelection(*control); }));
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
                 QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
-                                 [this, control] { TakeText(*control); });
+                                 Shielded([this, control] { TakeText(*control); }));
                 QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit,
-                                 [this, control] { TakeSelection(*control); });
+                                 Shielded([this, control] { TakeSelection(*control); }));
                 QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit,
-                                 [this, control] { TakeSelection(*control); });
+                                 Shielded([this, control] { TakeSelection(*control); }));
             }
             break;
         case ControlKind::CommandButton:
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
             QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
-                             widget, [control, after] {
+                             widget, Shielded([control, after] {
                                  control->click();
                                  after();
-                             });
+                             }));
             break;
         case ControlKind::ListBox:
             QObject::connect(static_cast<QListWidget*>(widget), &QListWidget::currentRowChanged,
-                             widget, [control, after](int row) {
+                             widget, Shielded([control, after](int row) {
                                  if (row >= 0) {
                                      static_cast<ListControl*>(control)->selectItem(row);
                                  }
                                  after();
-                             });
+                             }));
             break;
         case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget);
-            QObject::connect(combo, &QComboBox::activated, combo, [control, after](int index) {
-                static_cast<ListControl*>(control)->selectItem(index);
-                after();
-            });
+            QObject::connect(combo, &QComboBox::activated, combo,
+                             Shielded([control, after](int index) {
+                                 static_cast<ListControl*>(control)->selectItem(index);
+                                 after();
+                             }));
             if (QLineEdit* edit = combo->lineEdit()) {
                 QObject::connect(edit, &QLineEdit::textEdited, edit,
-                                 [this, control] { TakeText(*control); });
+                                 Shielded([this, control] { TakeText(*control); }));
             }
             break;
         }
         case ControlKind::HScrollBar:
         case ControlKind::VScrollBar:
             QObject::connect(static_cast<QScrollBar*>(widget), &QScrollBar::valueChanged, widget,
-                             [control, after](int value) {
+                             Shielded([control, after](int value) {
                                  static_cast<ScrollBar*>(control)->scrollTo(value);
                                  after();
-                             });
+                             }));
             break;
         default:
             break;
@@ -137,8 +139,7 @@ void QtBackend::ConnectSignals(ControlView& view) {
 }
 
 void QtBackend::Deliver(QObject& watched, QEvent& event) {
-    QEvent* const outer = passing_;
-    passing_ = &event;
+    const QScopedValueRollback<QEvent*> passing(passing_, &event);
     QPointer<QWidget> widget = qobject_cast<QWidget*>(&watched);
     const bool propagates = widget != nullptr && !widget->testAttribute(Qt::WA_NoMousePropagation);
     if (propagates) {
@@ -148,7 +149,6 @@ void QtBackend::Deliver(QObject& watched, QEvent& event) {
     if (propagates && widget != nullptr) {
         widget->setAttribute(Qt::WA_NoMousePropagation, false);
     }
-    passing_ = outer;
     event.accept();
 }
 
@@ -161,6 +161,8 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         return false;
     }
     Control& control = *owner->second;
+    // The control outlives the whole event even when a handler unloads it.
+    const EventScope scope(control.Parent());
     switch (event->type()) {
         case QEvent::KeyPress:
             return KeyPressed(control, *watched, static_cast<QKeyEvent&>(*event));
@@ -231,17 +233,12 @@ QPointF QtBackend::MousePosition(const Control& control, QObject& watched, QPoin
     if (auto* from = qobject_cast<QWidget*>(&watched); from != nullptr && from != widget) {
         at = from->mapTo(widget, position);
     }
-    if (control.Kind() == ControlKind::PictureBox) {
-        const auto& box = static_cast<const PictureBox&>(control);
-        const QPointF inside = at - static_cast<CanvasWidget*>(widget)->contentsRect().topLeft();
-        return QPointF(box.UserX(inside.x() * box.TwipsPerPixel()),
-                       box.UserY(inside.y() * box.TwipsPerPixel()));
-    }
-    return QPointF(at.x() * twipsPerPixelX_ * ContainerUnitsPerTwip(control, false),
-                   at.y() * twipsPerPixelY_ * ContainerUnitsPerTwip(control, true));
+    const PixelPoint units = placement_.MouseUnits(control, at.x(), at.y());
+    return QPointF(units.x, units.y);
 }
 
 bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse) {
+    // A handler may unload the control, and its view goes with it.
     ControlView& view = *controls_.at(&control);
     const ControlKind kind = control.Kind();
     const int shift = ShiftOf(mouse.modifiers());
@@ -255,8 +252,15 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
             if (button == 0) {
                 return false;
             }
-            control.mouseDown(button, shift, at.x(), at.y());
+            // The second press of a double click is DblClick, and its release no Click.
+            if (mouse.type() == QEvent::MouseButtonDblClick && button == MouseButton::Left &&
+                control.HasDblClick()) {
+                view.leftPressed = false;
+                control.dblClick();
+                break;
+            }
             view.leftPressed = button == MouseButton::Left;
+            control.mouseDown(button, shift, at.x(), at.y());
             pressed = true;
             break;
         }
@@ -268,11 +272,11 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
             if (button == 0) {
                 return false;
             }
-            control.mouseUp(button, shift, at.x(), at.y());
             clicked = button == MouseButton::Left && view.leftPressed &&
                       view.widget->rect().contains(qobject_cast<QWidget*>(&watched)->mapTo(
                           view.widget.data(), mouse.position().toPoint()));
             view.leftPressed = false;
+            control.mouseUp(button, shift, at.x(), at.y());
             break;
         }
         default:
@@ -308,21 +312,22 @@ void QtBackend::TakeText(Control& control) {
     if (widget == nullptr) {
         return;
     }
-    taking_ = &control;
-    if (control.Kind() == ControlKind::TextBox) {
-        auto& box = static_cast<TextBox&>(control);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            const std::string text = LinesFromQString(edit->text());
-            box.editText(text, TextPosition(text, edit->cursorPosition()));
-        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-            const std::string text = LinesFromQString(edit->toPlainText());
-            box.editText(text, TextPosition(text, edit->textCursor().position()));
+    {
+        const QScopedValueRollback<const Control*> taking(taking_, &control);
+        if (control.Kind() == ControlKind::TextBox) {
+            auto& box = static_cast<TextBox&>(control);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                const std::string text = LinesFromQString(edit->text());
+                box.editText(text, TextPosition(text, edit->cursorPosition()));
+            } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+                const std::string text = LinesFromQString(edit->toPlainText());
+                box.editText(text, TextPosition(text, edit->textCursor().position()));
+            }
+        } else if (control.Kind() == ControlKind::ComboBox) {
+            static_cast<ComboBox&>(control).SetText(
+                FromQString(static_cast<QComboBox*>(widget)->currentText()));
         }
-    } else if (control.Kind() == ControlKind::ComboBox) {
-        static_cast<ComboBox&>(control).SetText(
-            FromQString(static_cast<QComboBox*>(widget)->currentText()));
     }
-    taking_ = nullptr;
     AfterInput(Alive(&control) ? &control : nullptr);
 }
 
@@ -346,10 +351,9 @@ void QtBackend::TakeSelection(Control& control) {
     if (textStart == box.SelStart() && textEnd - textStart == box.SelLength()) {
         return;
     }
-    taking_ = &control;
+    const QScopedValueRollback<const Control*> taking(taking_, &control);
     box.SetSelStart(textStart);
     box.SetSelLength(textEnd - textStart);
-    taking_ = nullptr;
 }
 
 void QtBackend::AfterInput(const Control* control) {

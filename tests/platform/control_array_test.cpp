@@ -67,6 +67,56 @@ TEST_F(ControlArrays, UnloadingTheFocusedElementLeavesNoFocus) {
     EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
+// The row header rebuilds its run-time elements from a key handler of one of them.
+TEST_F(ControlArrays, AnElementMayUnloadTheRunTimeElementsInItsOwnEvent) {
+    ControlArray<TextBox> boxes{form, "Text2"};
+    boxes.AddDesignElement(0);
+    ASSERT_TRUE(boxes.Load(1));
+    boxes(1).SetVisible(true);
+    boxes.Wire([&](TextBox& box) {
+        box.onKeyDown = [&](int&, int) {
+            log.push_back("KeyDown " + std::to_string(box.Index()));
+            form.SetKeyPreview(false);
+            boxes.UnloadRunTimeElements();
+            ASSERT_TRUE(boxes.Load(1));
+        };
+        box.onKeyPress = Logs("KeyPress");
+        box.onChange = Logs("Change");
+        box.onKeyUp = Logs("KeyUp");
+    });
+    ASSERT_TRUE(boxes(1).typeKey('A'));
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 1"}))
+        << "an unloaded element fires nothing more";
+    EXPECT_FALSE(boxes(1).Visible()) << "the new element is a fresh hidden copy";
+}
+
+TEST_F(ControlArrays, AnElementMayUnloadItsWindowInItsOwnEvent) {
+    ControlArray<TextBox> boxes{form, "Text2"};
+    boxes.AddDesignElement(0);
+    ASSERT_TRUE(boxes.Load(1));
+    boxes(1).SetVisible(true);
+    boxes(1).onKeyDown = [&](int&, int) {
+        log.push_back("KeyDown");
+        form.Unload();
+    };
+    boxes(1).onKeyPress = Logs("KeyPress");
+    boxes(1).onKeyUp = Logs("KeyUp");
+    ASSERT_TRUE(boxes(1).typeKey('A'));
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyDown"}));
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_FALSE(boxes.Exists(1));
+}
+
+TEST_F(ControlArrays, AnElementMayUnloadItselfInItsOwnClick) {
+    ASSERT_TRUE(form.Label11.Load(1));
+    Label& loaded = form.Label11(1);
+    loaded.SetVisible(true);
+    loaded.onClick = [&] { form.Label11.Unload(1); };
+    loaded.onMouseUp = Logs("MouseUp");
+    EXPECT_TRUE(loaded.click());
+    EXPECT_FALSE(form.Label11.Exists(1));
+}
+
 TEST_F(ControlArrays, LoadedOptionButtonsJoinTheGroupSwitchedOff) {
     ASSERT_TRUE(form.Option1.Load(2));
     EXPECT_FALSE(form.Option1(2).Value());

@@ -53,6 +53,8 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     form.Text1.SetVisible(false);
     form.Label1.SetCaption("Changed");
     form.Label1.SetForeColor(Rgb(255, 0, 0));
+    form.Label1.SetBorderStyle(BorderStyle::FixedSingle);
+    form.Label1.SetBackStyle(BackStyle::Transparent);
     form.Command1.SetToolTipText("");
     form.Check1.SetValue(CheckState::Checked);
     form.Option1(1).SetValue(true);
@@ -81,6 +83,8 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     EXPECT_TRUE(form.Text1.Visible());
     EXPECT_EQ(form.Label1.Caption(), "Name");
     EXPECT_EQ(form.Label1.ForeColor(), kButtonText);
+    EXPECT_EQ(form.Label1.GetBorderStyle(), BorderStyle::None);
+    EXPECT_EQ(form.Label1.GetBackStyle(), BackStyle::Opaque);
     EXPECT_EQ(form.Command1.ToolTipText(), "Close the window");
     EXPECT_EQ(form.Check1.Value(), CheckState::Unchecked);
     EXPECT_TRUE(form.Option1(0).Value());
@@ -95,6 +99,13 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     EXPECT_EQ(form.Picture1.ScaleWidth(), 1500);
     EXPECT_FALSE(form.m_Save.Checked());
     EXPECT_TRUE(form.m_Open.Enabled());
+}
+
+TEST_F(Unloading, ALabelsBorderIsNoneOrFixedSingle) {
+    form.Label1.SetBorderStyle(BorderStyle::Sizable);
+    EXPECT_EQ(form.Label1.GetBorderStyle(), BorderStyle::FixedSingle);
+    form.Label1.SetBorderStyle(BorderStyle::None);
+    EXPECT_EQ(form.Label1.GetBorderStyle(), BorderStyle::None);
 }
 
 TEST_F(Unloading, UnloadRemovesRunTimeElementsOnly) {

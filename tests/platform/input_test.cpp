@@ -238,6 +238,45 @@ TEST_F(Input, MouseEventsCarryButtonShiftAndPosition) {
     EXPECT_EQ(log, (Log{"Down 2 1 12 34", "Move 2", "Up 2", "Down 1 0 1 1"}));
 }
 
+// Logs the mouse, Click and DblClick events of a control.
+void LogClicks(Control& control, Log& log) {
+    control.onMouseDown = [&](int, int, double, double) { log.push_back("MouseDown"); };
+    control.onMouseUp = [&](int, int, double, double) { log.push_back("MouseUp"); };
+    control.onClick = [&] { log.push_back("Click"); };
+    control.onDblClick = [&] { log.push_back("DblClick"); };
+}
+
+TEST_F(Input, ADoubleClickFiresDblClickAfterTheClick) {
+    for (Control* control :
+         std::initializer_list<Control*>{&form.Label1, &form.Text1, &form.List1, &form.Picture1}) {
+        log.clear();
+        LogClicks(*control, log);
+        EXPECT_TRUE(control->doubleClick());
+        EXPECT_EQ(log, (Log{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}))
+            << control->Name();
+    }
+}
+
+TEST_F(Input, AButtonTakesTheSecondPressAsAnotherClick) {
+    LogClicks(form.Command1, log);
+    EXPECT_FALSE(form.Command1.dblClick());
+    EXPECT_TRUE(form.Command1.doubleClick());
+    EXPECT_EQ(log, (Log{"MouseDown", "MouseUp", "Click", "MouseDown", "MouseUp", "Click"}));
+    LogClicks(form.Check1, log);
+    form.Check1.doubleClick();
+    EXPECT_EQ(form.Check1.Value(), CheckState::Unchecked) << "checked and unchecked again";
+}
+
+TEST_F(Input, AClickHandlerThatHidesTheControlEndsTheDoubleClick) {
+    LogClicks(form.Label1, log);
+    form.Label1.onClick = [&] {
+        log.push_back("Click");
+        form.Label1.SetVisible(false);
+    };
+    form.Label1.doubleClick();
+    EXPECT_EQ(log, (Log{"MouseDown", "MouseUp", "Click"}));
+}
+
 TEST_F(Input, SelectItemAndArrowKeysMoveTheListSelection) {
     form.List1.onClick = [&] { log.push_back(form.List1.List(form.List1.ListIndex())); };
     EXPECT_TRUE(form.List1.selectItem(1));

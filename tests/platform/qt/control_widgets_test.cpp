@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "platform/keys.h"
+#include "platform/placement.h"
 #include "platform/qt/control_widgets.h"
 #include "tests/platform/qt/qt_window.h"
 
@@ -77,6 +78,16 @@ TEST_F(ControlWidgets, ControlsInAPictureBoxLieInItsScaleInsideItsBorder) {
     const double cellHeight = form.Picture1.DeviceHeight() / 5 / 15;
     EXPECT_EQ(label->geometry(), QRect(2 + qRound(cellWidth), 2 + qRound(cellHeight),
                                        qRound(2 * cellWidth), qRound(cellHeight)));
+}
+
+TEST_F(ControlWidgets, AFractionalPlaceLandsWhereTheLayerSaysItDoes) {
+    form.Picture1.Scale(0, 0, 10, 5);
+    form.Label1.SetContainer(&form.Picture1);
+    form.Label1.Move(3.5, 2 + 0.02, 0.5, 0.98);
+    const PixelRect place = Placement(*windows.Services().screen).Of(form.Label1);
+    EXPECT_EQ(WidgetOf<QLabel>(form.Label1)->geometry(),
+              QRect(qRound(place.left), qRound(place.top), qRound(place.right - place.left),
+                    qRound(place.bottom - place.top)));
 }
 
 TEST_F(ControlWidgets, ALineSpansItsEnds) {

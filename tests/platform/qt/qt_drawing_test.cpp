@@ -14,6 +14,7 @@
 #include "platform/picture_file.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_printers.h"
+#include "platform/text_controls.h"
 #include "tests/platform/qt/qt_window.h"
 #include "tests/support/temp_folder.h"
 
@@ -124,6 +125,27 @@ TEST_F(QtDrawing, APictureBoxPaintsItsDisplayList) {
     EXPECT_LT(Count(image, text, QColor(255, 255, 255)), text.width() * text.height());
     const QRect below(2 + 100, 2 + 60, 60, 20);
     EXPECT_EQ(Count(image, below, QColor(255, 255, 255)), below.width() * below.height());
+}
+
+TEST_F(QtDrawing, ALabelPaintsItsBorderAndBackStyle) {
+    form.Label1.SetContainer(&form.Picture1);
+    form.Label1.SetCaption("");
+    form.Label1.Move(450, 450, 600, 300);  // pixels 30..70 x 30..50, over the red box
+    form.Label1.SetBackColor(Rgb(0, 0, 255));
+    form.Label1.SetForeColor(Rgb(0, 128, 0));
+    QWidget* picture = windows.Backend().WidgetOf(form.Picture1);
+    const QPoint middle(2 + 50, 2 + 40);
+    const QPoint edge(2 + 30, 2 + 40);
+
+    QImage image = picture->grab().toImage();
+    EXPECT_EQ(image.pixelColor(middle), QColor(0, 0, 255)) << "opaque by design";
+    EXPECT_EQ(image.pixelColor(edge), QColor(0, 0, 255)) << "no border by design";
+
+    form.Label1.SetBackStyle(BackStyle::Transparent);
+    form.Label1.SetBorderStyle(BorderStyle::FixedSingle);
+    image = picture->grab().toImage();
+    EXPECT_EQ(image.pixelColor(middle), QColor(255, 0, 0)) << "the box shows through";
+    EXPECT_EQ(image.pixelColor(edge), QColor(0, 128, 0)) << "a line in the label's colour";
 }
 
 TEST_F(QtDrawing, APictureSavesAsABitmapOfTheSurfacesPixels) {

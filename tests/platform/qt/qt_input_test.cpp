@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/keys.h"
 #include "platform/popup_menu.h"
@@ -221,6 +222,39 @@ TEST_F(QtInput, ALabelClickFiresItsClickAndMovesNoFocus) {
     QTest::mouseClick(WidgetOf<QLabel>(form.Label1), Qt::LeftButton);
     EXPECT_EQ(log, (Log{"MouseDown", "Click"}));
     EXPECT_TRUE(form.Text1.HasFocus());
+}
+
+// The window system's own double click: press, release, press and release in quick
+// succession on the window, which Qt delivers as press, release, double click, release.
+TEST_F(QtInput, ADoubleClickFiresDblClickAfterTheClick) {
+    for (Control* control : std::initializer_list<Control*>{&form.Label1, &form.Picture1}) {
+        log.clear();
+        control->onMouseDown = Logs("MouseDown");
+        control->onMouseUp = Logs("MouseUp");
+        control->onClick = Logs("Click");
+        control->onDblClick = Logs("DblClick");
+        QWidget* widget = windows.Backend().WidgetOf(*control);
+        QWindow* window = Window().windowHandle();
+        const QPoint at = widget->mapTo(&Window(), widget->rect().center());
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        EXPECT_EQ(log, (Log{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}))
+            << control->Name();
+    }
+}
+
+TEST_F(QtInput, AnElementMayUnloadItselfInItsOwnMouseEvents) {
+    ASSERT_TRUE(form.Label11.Load(1));
+    form.Label11(1).SetVisible(true);
+    form.Label11(1).onMouseDown = [&](int, int, double, double) {
+        log.push_back("MouseDown");
+        form.Label11.Unload(1);
+    };
+    QWidget* label = windows.Backend().WidgetOf(form.Label11(1));
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(log, Log{"MouseDown"});
+    EXPECT_FALSE(form.Label11.Exists(1));
+    EXPECT_EQ(windows.Backend().WidgetOf(form.Label11(0))->isVisible(), true);
 }
 
 TEST_F(QtInput, AMenuItemRunsItsClickAndKeepsTheMarkItsHandlerGives) {
