@@ -536,11 +536,10 @@ void QtBackend::Shield(const std::function<void()>& work) {
     } catch (...) {
         reason = "an unknown error";
     }
-    constexpr int kCriticalIcon = 16;
     const std::string message = "An unexpected error stopped the last action: " + reason;
     try {
         if (PlatformInstalled() && Platform().messageBox != nullptr) {
-            Platform().messageBox->Show(message, buttons::kOkOnly | kCriticalIcon, "Error");
+            Platform().messageBox->Show(message, buttons::kOkOnly | icons::kCritical, "Error");
             return;
         }
     } catch (...) {

@@ -14,10 +14,10 @@ namespace {
 
 // Style bits besides the button set.
 constexpr int kIconMask = 0x70;
-constexpr int kCritical = 16;
-constexpr int kQuestion = 32;
-constexpr int kExclamation = 48;
-constexpr int kInformation = 64;
+using icons::kCritical;
+using icons::kExclamation;
+using icons::kInformation;
+using icons::kQuestion;
 constexpr int kDefaultMask = 0x300;
 
 struct BoxButton {
