@@ -3,6 +3,7 @@
 #include "app/file_names.h"
 #include "app/program_files.h"
 #include "base/text_file.h"
+#include "base/whole_file.h"
 
 namespace kv {
 
@@ -22,6 +23,19 @@ bool LanguageFileReadable(std::string_view name) {
     const std::filesystem::path path = ProgramFile(name);
     std::error_code error;
     return FileExists(path) && std::filesystem::file_size(path, error) <= kMaxLanguageFileBytes;
+}
+
+Status CheckLanguageFiles() {
+    for (std::string_view name : {kFormsLanguageFile, kTextLanguageFile}) {
+        const std::filesystem::path path = ProgramFile(name);
+        if (NothingAtPath(path)) {
+            continue;
+        }
+        if (Result<std::string> content = ReadWholeFile(path, kMaxLanguageFileBytes); !content) {
+            return Error{content.error()};
+        }
+    }
+    return Status::Ok();
 }
 
 std::optional<LanguageLine> SplitLanguageLine(std::string_view line) {

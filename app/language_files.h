@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 namespace kv {
 
 inline constexpr std::string_view kFormsLanguageFile = "PForms.lng";
@@ -21,6 +23,11 @@ inline constexpr uintmax_t kMaxLanguageFileBytes = uintmax_t{8} << 20;
 std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view name);
 
 bool LanguageFileReadable(std::string_view name);
+
+// Whether something stands at a language file's place that cannot be read as one (a folder, a
+// pipe, a file far too large): its reason, told once at start-up, since the translation then
+// stays off without a word.
+[[nodiscard]] Status CheckLanguageFiles();
 
 // A line of three TAB-separated fields, untrimmed: a label or control name, the English text
 // and the translation (everything after the second TAB, further TABs included).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_caption.h"
+#include "app/language_files.h"
 #include "app/message_box.h"
 #include "app/set_up_globals.h"
 #include "app/shared_state.h"
@@ -132,6 +133,9 @@ Status Main(std::string_view commandLine) {
     LoadSettings();
     if (Status read = ReadHistoryFile(); !read) {
         ShowMessage(read.error(), 0, "Warning");
+    }
+    if (Status readable = CheckLanguageFiles(); !readable) {
+        ShowMessage(readable.error(), 0, "Warning");
     }
     SharedState& shared = Shared();
     shared.CommandLineFile = WithoutDoubleQuotes(commandLine);

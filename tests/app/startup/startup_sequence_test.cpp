@@ -102,5 +102,21 @@ TEST_F(Startup, AMinimizedWindowOrAnUnfinishedStartKeepsTheClass) {
     EXPECT_EQ(Shared().DisplaySizeLevel, 6);
 }
 
+// Start-up reads the other files beside the program silently; something that stands where one
+// of them belongs but is no file is told once, and the start goes on.
+TEST_F(Startup, AFolderInPlaceOfAReadFileIsToldAndTheStartGoesOn) {
+    for (const char* name : {"kesvan.hst", "PText.lng"}) {
+        SCOPED_TRACE(name);
+        test::TestProgram fresh;
+        std::filesystem::create_directory(fresh.Folder() / name);
+        fresh.Windows().messageBoxes.QueueAnswer(answer::kOk);
+        ASSERT_TRUE(fresh.RunMain("").ok());
+        ASSERT_EQ(fresh.Windows().messageBoxes.Shown().size(), 1u);
+        EXPECT_NE(fresh.Windows().messageBoxes.Shown()[0].prompt.find("is not a file"),
+                  std::string::npos);
+        EXPECT_TRUE(F_MAIN1().Visible());
+    }
+}
+
 }  // namespace
 }  // namespace kv

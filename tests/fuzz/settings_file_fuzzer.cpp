@@ -1,0 +1,66 @@
+// Feeds arbitrary bytes as the settings file. Loading it never writes the file, never asks
+// anything, and whatever it reads is written as a file that reads back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/settings_file.h"
+#include "app/startup/load_settings.h"
+#include "base/whole_file.h"
+#include "platform/platform.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/test_program.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "settings file: %s\n", what);
+    std::abort();
+}
+
+class NoMessageBoxes : public kv::MessageBoxService {
+  public:
+    int Show(std::string_view, int, std::string_view) override {
+        Fail("loading the settings showed a message");
+    }
+};
+
+class Harness {
+  public:
+    Harness() { kv::Platform().messageBox = &boxes_; }
+
+    void Read(std::string_view input) {
+        const std::filesystem::path path = program_.Folder() / "kesvan.prf";
+        kv::test::WriteInput(path, input);
+        kv::LoadSettings();
+        kv::Result<std::string> after = kv::ReadWholeFile(path);
+        if (!after || *after != input) {
+            Fail("loading the settings changed the file");
+        }
+
+        const kv::SettingsContext context{.Today = 45366};
+        const kv::SettingsValues read = kv::ParseSettingsText(input, context);
+        // A value the file cannot carry (a line break in a text) is written in its place, so
+        // the file written from what was read is the fixed point.
+        const kv::SettingsValues written =
+            kv::ParseSettingsText(kv::SettingsFileText(read), context);
+        if (kv::ParseSettingsText(kv::SettingsFileText(written), context) != written) {
+            Fail("the file written from the values read reads back differently");
+        }
+    }
+
+  private:
+    kv::test::TestProgram program_;
+    NoMessageBoxes boxes_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Destroyed when libFuzzer calls exit(), which removes the program folder.
+    static Harness harness;
+    harness.Read(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
