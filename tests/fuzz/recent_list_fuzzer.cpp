@@ -24,7 +24,14 @@ class Harness {
     void Read(std::string_view input) {
         kv::FilesState& files = kv::Files();
         kv::test::WriteInput(program_.Folder() / "kesvan.hst", input);
-        kv::ReadHistoryFile();
+        const auto before = files.RecentProjects;
+        const int16_t countBefore = files.RecentProjectCount;
+        if (!kv::ReadHistoryFile().ok()) {
+            if (files.RecentProjectCount != countBefore || files.RecentProjects != before) {
+                Fail("a failed read changed the list");
+            }
+            return;
+        }
         const int16_t count = files.RecentProjectCount;
         if (count < 0 || count > kv::FilesState::kMaxRecentProjects) {
             Fail("the count is beyond the list");
@@ -35,7 +42,9 @@ class Harness {
         if (!kv::WriteHistoryFile().ok()) {
             Fail("the list read could not be written");
         }
-        kv::ReadHistoryFile();
+        if (!kv::ReadHistoryFile().ok()) {
+            Fail("the file written from the list read cannot be read");
+        }
         if (files.RecentProjectCount != count ||
             !std::equal(read.begin() + 1, read.begin() + 1 + count,
                         files.RecentProjects.begin() + 1)) {

@@ -61,7 +61,13 @@ class Harness {
         const std::filesystem::path file = program_.Folder() / "input.rsc";
         kv::test::WriteInput(file, input);
         const bool adding = !input.empty() && (input[0] & 1) != 0;
-        kv::LoadResourceList(file, adding ? int16_t{-1} : int16_t{0});
+        const std::string before = kv::FormatResourceList();
+        if (!kv::LoadResourceList(file, adding ? int16_t{-1} : int16_t{0}).ok()) {
+            if (kv::FormatResourceList() != before) {
+                Fail("a failed read changed the lists");
+            }
+            return;
+        }
         CheckList(shared.ProjectResources, shared.ResourceCount, shared.MaxResources);
         CheckList(shared.CommonExpenditures, shared.CommonExpenditureCount,
                   shared.MaxCommonExpenditures);
@@ -75,7 +81,9 @@ class Harness {
         if (!kv::WriteResourceListFile(file).ok()) {
             Fail("the lists read could not be written");
         }
-        kv::LoadResourceList(file, 0);
+        if (!kv::LoadResourceList(file, 0).ok()) {
+            Fail("the file written from the lists read cannot be read");
+        }
         if (const std::string again = kv::FormatResourceList(); again != read) {
             for (const std::string* text : {&read, &again}) {
                 std::fwrite(text->data(), 1, text->size(), stderr);
