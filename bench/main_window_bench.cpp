@@ -36,6 +36,8 @@ void ShowView(int64_t view) {
 void ResizeMaximized(benchmark::State& state, WindowSystemKind kind) {
     const int height = static_cast<int>(state.range(0));
     const int64_t view = state.range(1);
+    state.counters["level"] = 0;
+    state.counters["controls"] = 0;
     try {
         bench::TemporaryFolder folder;
         bench::StartedProgram program(kind, folder.Path(), {height * 4 / 3, height});
