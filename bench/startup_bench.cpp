@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "app/settings_file.h"
 #include "app/startup/program_folder.h"
