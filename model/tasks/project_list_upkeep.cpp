@@ -195,6 +195,31 @@ bool SyncItems(std::vector<CostItem>& items, int count, std::vector<CostItem>& l
     return changed;
 }
 
+// Renames and reprices the items of one kind named like `oldName` in every task.
+void CarryEntryToAllTasks(std::string_view oldName, const CostItem& entry, bool resources) {
+    const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
+    const std::string key = MatchKey(oldName);
+    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
+        const int count = resources ? StoredResourceCount(bytes) : StoredExpenditureCount(bytes);
+        std::string changed;
+        for (int i = 1; i <= count; ++i) {
+            if (MatchKey(StoredName(bytes, arrayOffset, i)) != key) {
+                continue;
+            }
+            CostItem item = StoredItem(bytes, arrayOffset, i);
+            item.Name = entry.Name;
+            item.Rate = entry.Rate;
+            if (changed.empty()) {
+                changed.assign(bytes);
+            }
+            PutItem(changed, arrayOffset, i, item);
+        }
+        if (!changed.empty()) {
+            records.WriteBytes(number, changed);
+        }
+    });
+}
+
 void DeleteListEntry(int16_t index, std::vector<CostItem>& list, int16_t& count) {
     const int used = ListCount(count, list);
     for (int k = index; k < used; ++k) {
@@ -264,6 +289,14 @@ void DeleteProjectExpenditure(int16_t index) {
     }
     RemoveExpenditureFromAllTasks(index);
     DeleteListEntry(index, shared.CommonExpenditures, shared.CommonExpenditureCount);
+}
+
+void CarryResourceEntryToAllTasks(std::string_view oldName, const CostItem& entry) {
+    CarryEntryToAllTasks(oldName, entry, true);
+}
+
+void CarryExpenditureEntryToAllTasks(std::string_view oldName, const CostItem& entry) {
+    CarryEntryToAllTasks(oldName, entry, false);
 }
 
 void SyncTaskItemsWithProjectLists() {

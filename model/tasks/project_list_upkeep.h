@@ -5,6 +5,9 @@
 // its changes applied.
 
 #include <cstdint>
+#include <string_view>
+
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -21,6 +24,11 @@ void DeleteProjectExpenditure(int16_t index);
 // list is unchanged.
 void RemoveResourceFromAllTasks(int16_t index);
 void RemoveExpenditureFromAllTasks(int16_t index);
+
+// Gives every task item named `oldName` (trimmed, any case) the entry's name and rate; its
+// amount, usage value and unit stay.
+void CarryResourceEntryToAllTasks(std::string_view oldName, const CostItem& entry);
+void CarryExpenditureEntryToAllTasks(std::string_view oldName, const CostItem& entry);
 
 // Refreshes every task item from the list entry of its name (trimmed, any case) and adds the
 // names the lists lack while they have room; a full list refreshes no item of its kind.

@@ -193,5 +193,23 @@ TEST_F(ProjectListUpkeep, SyncAddsNamesUntilTheListIsFullAndThenRefreshesNoItem)
     EXPECT_EQ(Record(2, 1).Resources[1].Rate.Whole, 30);
 }
 
+TEST_F(ProjectListUpkeep, CarryingAnEntryRenamesAndRepricesItemsOfItsOldNameOnly) {
+    Assign(1, 1, {" welder ", "Mason"}, {Item("SAND", 3, 2), Item("Cement", 4, 5)});
+    Assign(3, 2, {"WELDER"});
+    LoadSubproject(2);
+
+    CarryResourceEntryToAllTasks("Welder", Item("Welder", 9, 44));
+    CarryExpenditureEntryToAllTasks("sand", Item("Fine sand", 1, 7));
+
+    TaskResourceRecord task = Record(1, 1);
+    EXPECT_EQ(task.Resources[1], Item("Welder", 2, 44));  // the amount stays
+    EXPECT_EQ(task.Resources[2], Item("Mason", 2, 30));
+    EXPECT_EQ(task.UsageValue[1], 1);
+    EXPECT_EQ(task.Expenditures[1], Item("Fine sand", 3, 7));
+    EXPECT_EQ(task.Expenditures[2], Item("Cement", 4, 5));
+    EXPECT_EQ(Record(3, 2).Resources[1], Item("Welder", 2, 44));
+    ExpectCurrentSubprojectReloaded();
+}
+
 }  // namespace
 }  // namespace kv
