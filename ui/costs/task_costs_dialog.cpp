@@ -210,6 +210,12 @@ void Define() {
     F_ProjResources().Show();
 }
 
+// The list entry a drop-down line shows; 0 when none is chosen or the list has shrunk since.
+int ChosenEntry(const ComboBox& choices, int16_t count) {
+    const int entry = choices.ListIndex() + 1;
+    return entry <= count ? entry : 0;
+}
+
 bool IsEnter(int keyCode) {
     return keyCode == Key::Return;
 }
@@ -289,8 +295,8 @@ void FillTaskResourceList(int16_t task) {
 void AssignResourceToTask(int16_t task) {
     F_TaskResourcesForm& dialog = F_TaskResources();
     SharedState& shared = Shared();
-    const int chosen = dialog.Combo1.ListIndex();
-    if (chosen < 0) {
+    const int chosen = ChosenEntry(dialog.Combo1, shared.ResourceCount);
+    if (chosen == 0) {
         ShowMessage("Must Select A Resource From Drop-Down List", 0, "");
         return;
     }
@@ -315,7 +321,7 @@ void AssignResourceToTask(int16_t task) {
         const int n = UsableItemCount(record.NResources) + 1;
         record.NResources = static_cast<int16_t>(n);
         SetTypedQuantity(record, n, static_cast<float>(quantity));
-        const CostItem& entry = shared.ProjectResources[static_cast<size_t>(chosen + 1)];
+        const CostItem& entry = shared.ProjectResources[static_cast<size_t>(chosen)];
         CostItem& item = record.Resources[static_cast<size_t>(n)];
         item.Amount = entry.Amount;
         item.Name = entry.Name;
@@ -360,16 +366,16 @@ void UpdateAssignedResource(int16_t task) {
     if (RefuseLargeQuantity(dialog.Text1)) {
         return;
     }
-    const int chosen = dialog.Combo1.ListIndex();
+    const int chosen = ChosenEntry(dialog.Combo1, Shared().ResourceCount);
     const int line = dialog.List1.ListIndex();
-    if (dialog.Text1.Text().empty() || chosen < 0 || line < 0) {
+    if (dialog.Text1.Text().empty() || chosen == 0 || line < 0) {
         return;
     }
     TaskResourceRecord record = ReadTask(task);
     const size_t k = static_cast<size_t>(line + 1);
     SetTypedQuantity(record, static_cast<int>(k),
                      static_cast<float>(LeadingNumber(dialog.Text1.Text())));
-    const CostItem& entry = Shared().ProjectResources[static_cast<size_t>(chosen + 1)];
+    const CostItem& entry = Shared().ProjectResources[static_cast<size_t>(chosen)];
     record.Resources[k].Name = entry.Name;
     record.Resources[k].Rate = entry.Rate;
     WriteTask(task, record);
@@ -528,14 +534,14 @@ void InstallTaskCostsDialogHandlers() {
     dialog.Combo1.onKeyUp = resourceEnter;
     dialog.Text1.onKeyUp = resourceEnter;
     dialog.Combo2.onClick = [&dialog] {
-        const int chosen = dialog.Combo2.ListIndex();
-        if (chosen < 0) {
+        const int chosen = ChosenEntry(dialog.Combo2, Shared().CommonExpenditureCount);
+        if (chosen == 0) {
             return;
         }
         dialog.Text2.SetText("1");
         dialog.List2.SetListIndex(-1);
         dialog.Text4.SetText(
-            MoneyWithSymbol(Shared().CommonExpenditures[static_cast<size_t>(chosen + 1)].Rate));
+            MoneyWithSymbol(Shared().CommonExpenditures[static_cast<size_t>(chosen)].Rate));
         dialog.Text2.SetFocus();
     };
     auto expenditureEnter = [&dialog, task](int& keyCode, int) {
