@@ -11,9 +11,15 @@
 
 namespace kv {
 
+// Where the currency symbol stands beside an amount; Before is -1 for "symbol first".
+struct CurrencyStyle {
+    std::string Symbol = "$";
+    int16_t Before = -1;
+};
+
 struct OptionState {
-    std::string CurrencySymbol = "$";
-    int16_t CurrencyBefore = -1;
+    // The one currency style of every money text.
+    CurrencyStyle Currency;
     std::string PageOrientation = "landscape";
     std::string PageSize = "A";
     int16_t GanttScaleDays = -1;

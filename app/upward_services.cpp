@@ -45,6 +45,10 @@ UpwardServices::UpwardServices()
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       SetHintBar([](const std::string&, const std::string&) { pending("SetHintBar"); }),
       SetCurrencySymbol([](const std::string&) { pending("SetCurrencySymbol"); }),
+      RedrawGanttChart([] { pending("RedrawGanttChart"); }),
+      RefreshTimeline([] { pending("RefreshTimeline"); }),
+      SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
+      RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
       OpenProject([] { pending("OpenProject"); }),
       SaveProject([] { pending("SaveProject"); }),
       ExitProgram([] { pending("ExitProgram"); }) {}

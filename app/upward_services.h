@@ -45,6 +45,14 @@ struct UpwardServices {
     std::function<void(const std::string& text, const std::string& mode)> SetHintBar;
     // The currency menus and money texts: "dollars", "pounds", "euro" or a symbol.
     std::function<void(const std::string& kind)> SetCurrencySymbol;
+    // The Task Costs dialog's lists for the current task, before its opener shows it.
+    std::function<void()> RefreshResourceLists;
+    // The Gantt view and the timeline window.
+    std::function<void()> RedrawGanttChart;
+    std::function<void()> RefreshTimeline;
+    // The summary outline of the time-line: one task per subproject.
+    std::function<void(int16_t task)> SyncSubprojectFromSummaryRow;
+    std::function<void()> RollUpSubprojectSchedules;
     // The file commands and shut-down.
     std::function<void()> OpenProject;
     std::function<void()> SaveProject;

@@ -53,11 +53,11 @@ void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol) {
     main.m1_CurrencySymbolCharacter.SetCaption(caption);
     summary.m2_CurrencySymbolCharacter.SetCaption(caption);
     timeline.m3_CurrencySymbolCharacter.SetCaption(caption);
-    Shared().Options.CurrencySymbol = std::string(symbol);
+    Shared().Options.Currency.Symbol = std::string(symbol);
 }
 
 void SetCurrencyPosition(bool before) {
-    Shared().Options.CurrencyBefore = Flag(before);
+    Shared().Options.Currency.Before = Flag(before);
     F_MAIN1().m1_CurrencySymbolBefore.SetChecked(before);
     F_MAIN1().m1_CurrencySymbolAfterValue.SetChecked(!before);
     F_Summary().m2_CurrencySymbolBefore.SetChecked(before);

@@ -11,6 +11,8 @@
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
+#include "ui/costs/project_resources_dialog.h"
+#include "ui/costs/task_costs_dialog.h"
 #include "ui/main/main_window_events.h"
 
 namespace kv {
@@ -80,6 +82,9 @@ void Program::InstallHandlers() {
     InstallPleaseWaitBox();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
+    InstallTaskCostsDialogHandlers();
+    InstallProjectResourcesDialogHandlers();
+    upward_.RefreshResourceLists = RefreshResourceLists;
 }
 
 Program::~Program() {

@@ -87,7 +87,7 @@ SettingsValues CurrentSettings() {
     SharedState& shared = Shared();
     OptionState& options = shared.Options;
     SettingsValues values;
-    values.CurrencySymbol = options.CurrencySymbol;
+    values.CurrencySymbol = options.Currency.Symbol;
     values.PageOrientation = options.PageOrientation;
     values.PageSize = options.PageSize;
     values.GanttScaleDays = options.GanttScaleDays != 0;
@@ -110,7 +110,7 @@ SettingsValues CurrentSettings() {
                                 TrimBlanks(first.FieldLabel3), TrimBlanks(first.FieldLabel4)};
     values.DisplaySummaryInformation = options.DisplaySummaryInformation != 0;
     values.AutomaticDataBackup = F_Summary().m2_AutomaticDataBackup.Checked();
-    values.CurrencyBefore = options.CurrencyBefore != 0;
+    values.CurrencyBefore = options.Currency.Before != 0;
     values.ShowFullTaskName = options.ShowFullTaskName != 0;
     values.LevellingEnabled = Schedule().LevellingEnabled != 0;
     values.ResourceHelpShown = options.ResourceHelpShown != 0;

@@ -6,15 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/option_state.h"
 #include "records/cost_records.h"
 
 namespace kv {
-
-// Where the currency symbol stands beside an amount; Before is -1 for "symbol first".
-struct CurrencyStyle {
-    std::string Symbol = "$";
-    int16_t Before = -1;
-};
 
 // Reads typed text as an amount; the text becomes its cleaned form (digits and points only).
 // Signs are dropped, so the amount is never negative; whole units saturate at the Long range.

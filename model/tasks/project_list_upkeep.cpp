@@ -1,15 +1,340 @@
 #include "model/tasks/project_list_upkeep.h"
 
-#include "base/pending.h"
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "base/packed.h"
+#include "model/costs/cost_arithmetic.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
 
 namespace kv {
 
-void SyncTaskItemsWithProjectLists() {
-    pending("SyncTaskItemsWithProjectLists");
+namespace {
+
+using Record = TaskResourceRecord;
+
+// A count as far as the list can hold it, so a bad count never reads past the array.
+int ListCount(int16_t count, const std::vector<CostItem>& list) {
+    return std::clamp<int>(count, 0, static_cast<int>(list.size()) - 1);
 }
 
+bool IsListEntry(int16_t index, int16_t count, const std::vector<CostItem>& list) {
+    return index >= 1 && index <= ListCount(count, list);
+}
+
+std::string MatchKey(std::string_view name) {
+    return ToLowerAscii(TrimBlanks(name));
+}
+
+// The passes read only the counted items of each stored record and decode or write a whole
+// record only when it changes: a pass walks 20,000 records on every cell change of the cost
+// panel.
+int StoredCount(std::string_view bytes, size_t offset) {
+    return bytes.size() < Record::kSize
+               ? 0
+               : UsableItemCount(PackedReader(bytes.substr(offset)).Int16());
+}
+int StoredResourceCount(std::string_view bytes) {
+    return StoredCount(bytes, 0);
+}
+int StoredExpenditureCount(std::string_view bytes) {
+    return StoredCount(bytes, 2);
+}
+size_t ItemOffset(size_t arrayOffset, int i) {
+    return arrayOffset + static_cast<size_t>(i) * CostItem::kSize;
+}
+CostItem StoredItem(std::string_view bytes, size_t arrayOffset, int i) {
+    return CostItem::Decode(bytes.substr(ItemOffset(arrayOffset, i), CostItem::kSize));
+}
+std::string_view StoredName(std::string_view bytes, size_t arrayOffset, int i) {
+    return bytes.substr(ItemOffset(arrayOffset, i) + 4, 30);
+}
+void PutItem(std::string& bytes, size_t arrayOffset, int i, const CostItem& item) {
+    bytes.replace(ItemOffset(arrayOffset, i), CostItem::kSize, item.Encode());
+}
+
+// SubprojectCount as far as the subproject table reaches.
+int16_t TableSubprojectCount() {
+    SharedState& shared = Shared();
+    return static_cast<int16_t>(std::clamp<int>(
+        shared.SubprojectCount, 0, static_cast<int>(shared.SubprojectTable.size()) - 1));
+}
+
+// Stores the current subproject, runs `step` on the record number and stored bytes of every
+// task of every subproject in the all-subproject file, and loads the current subproject again
+// with CurrentTask and CurrentSubproject as they were.
+void ForEveryTaskRecord(
+    const std::function<void(RecordStore<Record>&, int32_t, std::string_view)>& step) {
+    SharedState& shared = Shared();
+    StoreSubproject(shared.CurrentSubproject);
+    const int16_t keptTask = shared.CurrentTask;
+    const int16_t keptSubproject = shared.CurrentSubproject;
+    RecordStore<Record>& records = Work().all.resources;
+    const int16_t subprojects = TableSubprojectCount();
+    for (int16_t s = 1; s <= subprojects; ++s) {
+        const int32_t tasks =
+            std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0, kSlotRecords);
+        for (int32_t t = 1; t <= tasks; ++t) {
+            const int32_t number = SlotRecordNumber(s, t);
+            step(records, number, records.ViewBytes(number));
+        }
+    }
+    shared.CurrentTask = keptTask;
+    shared.CurrentSubproject = keptSubproject;
+    LoadSubproject(keptSubproject);
+}
+
+void RemoveAssignment(Record& record, int i) {
+    const int count = UsableItemCount(record.NResources);
+    for (int k = i; k < count; ++k) {
+        record.UsageFactor[k] = record.UsageFactor[k + 1];
+        record.UsageValue[k] = record.UsageValue[k + 1];
+        record.UsageUnit[k] = record.UsageUnit[k + 1];
+        record.Resources[k] = record.Resources[k + 1];
+    }
+    record.NResources = static_cast<int16_t>(count - 1);
+}
+
+void RemoveExpenditure(Record& record, int j) {
+    const int count = UsableItemCount(record.NExpenditures);
+    for (int k = j; k < count; ++k) {
+        record.Expenditures[k] = record.Expenditures[k + 1];
+    }
+    record.NExpenditures = static_cast<int16_t>(count - 1);
+}
+
+// Removes every item whose name matches `key` (trimmed, any case) from every task.
+void RemoveFromAllTasks(const std::string& key, bool resources) {
+    const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
+    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
+        const int count = resources ? StoredResourceCount(bytes) : StoredExpenditureCount(bytes);
+        bool carries = false;
+        for (int i = 1; i <= count && !carries; ++i) {
+            carries = MatchKey(StoredName(bytes, arrayOffset, i)) == key;
+        }
+        if (!carries) {
+            return;
+        }
+        Record record = Record::Decode(bytes);
+        int i = 1;
+        while (i <= UsableItemCount(resources ? record.NResources : record.NExpenditures)) {
+            const CostItem& item = resources ? record.Resources[i] : record.Expenditures[i];
+            if (MatchKey(item.Name) != key) {
+                ++i;
+            } else if (resources) {
+                RemoveAssignment(record, i);
+            } else {
+                RemoveExpenditure(record, i);
+            }
+        }
+        records.Write(number, record);
+    });
+}
+
+// A project list with its names as the passes match them; the first entry of a name counts.
+class ListIndex {
+  public:
+    ListIndex(const std::vector<CostItem>& list, int count, std::string (*key)(std::string_view))
+        : key_(key) {
+        for (int k = 1; k <= count; ++k) {
+            Add(list[k], k);
+        }
+    }
+    // The entry of the item's name, or 0.
+    int Find(std::string_view name) const {
+        auto found = first_.find(key_(name));
+        return found == first_.end() ? 0 : found->second;
+    }
+    void Add(const CostItem& entry, int k) { first_.emplace(key_(entry.Name), k); }
+
+  private:
+    std::string (*key_)(std::string_view);
+    std::unordered_map<std::string, int> first_;
+};
+
+std::string ExactKey(std::string_view name) {
+    return TrimBlanks(name);
+}
+
+// Refreshes the items 1 to count of one kind from their list and adds the names the list lacks
+// while it has room; returns whether an item changed.
+bool SyncItems(std::vector<CostItem>& items, int count, std::vector<CostItem>& list,
+               int16_t& listCount, int16_t capacity, ListIndex& index, bool keepQuantity) {
+    const int limit = std::min<int>(capacity, static_cast<int>(list.size()) - 1);
+    if (listCount >= limit) {
+        return false;
+    }
+    bool changed = false;
+    for (int i = 1; i <= count; ++i) {
+        CostItem& item = items[i];
+        const int found = index.Find(item.Name);
+        if (found > 0) {
+            CostItem refreshed = list[found];
+            if (keepQuantity) {
+                refreshed.Amount = item.Amount;
+                refreshed.ImportNumber = item.ImportNumber;
+            }
+            changed = changed || !(refreshed == item);
+            item = refreshed;
+            continue;
+        }
+        ++listCount;
+        list[listCount] = item;
+        index.Add(item, listCount);
+        if (listCount >= limit) {
+            break;
+        }
+    }
+    return changed;
+}
+
+// Renames and reprices the items of one kind named like `oldName` in every task.
+void CarryEntryToAllTasks(std::string_view oldName, const CostItem& entry, bool resources) {
+    const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
+    const std::string key = MatchKey(oldName);
+    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
+        const int count = resources ? StoredResourceCount(bytes) : StoredExpenditureCount(bytes);
+        std::string changed;
+        for (int i = 1; i <= count; ++i) {
+            if (MatchKey(StoredName(bytes, arrayOffset, i)) != key) {
+                continue;
+            }
+            CostItem item = StoredItem(bytes, arrayOffset, i);
+            item.Name = entry.Name;
+            item.Rate = entry.Rate;
+            if (changed.empty()) {
+                changed.assign(bytes);
+            }
+            PutItem(changed, arrayOffset, i, item);
+        }
+        if (!changed.empty()) {
+            records.WriteBytes(number, changed);
+        }
+    });
+}
+
+void DeleteListEntry(int16_t index, std::vector<CostItem>& list, int16_t& count) {
+    const int used = ListCount(count, list);
+    for (int k = index; k < used; ++k) {
+        list[k] = list[k + 1];
+    }
+    count = static_cast<int16_t>(used - 1);
+}
+
+}  // namespace
+
 void ApplyResourceRatesToAllTasks() {
-    pending("ApplyResourceRatesToAllTasks");
+    SharedState& shared = Shared();
+    const int16_t keptTaskCount = shared.TaskCount;
+    const ListIndex index(shared.ProjectResources,
+                          ListCount(shared.ResourceCount, shared.ProjectResources), ExactKey);
+    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
+        std::string changed;
+        for (int i = 1; i <= StoredResourceCount(bytes); ++i) {
+            CostItem item = StoredItem(bytes, Record::kResourcesOffset, i);
+            const int found = index.Find(item.Name);
+            const float amount = found > 0 ? shared.ProjectResources[found].Amount : 1.0f;
+            const Money rate = found > 0 ? shared.ProjectResources[found].Rate : item.Rate;
+            if (item.Amount == amount && item.Rate == rate) {
+                continue;
+            }
+            item.Amount = amount;
+            item.Rate = rate;
+            if (changed.empty()) {
+                changed.assign(bytes);
+            }
+            PutItem(changed, Record::kResourcesOffset, i, item);
+        }
+        if (!changed.empty()) {
+            records.WriteBytes(number, changed);
+        }
+    });
+    shared.TaskCount = keptTaskCount;
+}
+
+void RemoveResourceFromAllTasks(int16_t index) {
+    SharedState& shared = Shared();
+    if (IsListEntry(index, shared.ResourceCount, shared.ProjectResources)) {
+        RemoveFromAllTasks(MatchKey(shared.ProjectResources[index].Name), true);
+    }
+}
+
+void RemoveExpenditureFromAllTasks(int16_t index) {
+    SharedState& shared = Shared();
+    if (IsListEntry(index, shared.CommonExpenditureCount, shared.CommonExpenditures)) {
+        RemoveFromAllTasks(MatchKey(shared.CommonExpenditures[index].Name), false);
+    }
+}
+
+void DeleteProjectResource(int16_t index) {
+    SharedState& shared = Shared();
+    if (!IsListEntry(index, shared.ResourceCount, shared.ProjectResources)) {
+        return;
+    }
+    RemoveResourceFromAllTasks(index);
+    DeleteListEntry(index, shared.ProjectResources, shared.ResourceCount);
+}
+
+void DeleteProjectExpenditure(int16_t index) {
+    SharedState& shared = Shared();
+    if (!IsListEntry(index, shared.CommonExpenditureCount, shared.CommonExpenditures)) {
+        return;
+    }
+    RemoveExpenditureFromAllTasks(index);
+    DeleteListEntry(index, shared.CommonExpenditures, shared.CommonExpenditureCount);
+}
+
+void CarryResourceEntryToAllTasks(std::string_view oldName, const CostItem& entry) {
+    CarryEntryToAllTasks(oldName, entry, true);
+}
+
+void CarryExpenditureEntryToAllTasks(std::string_view oldName, const CostItem& entry) {
+    CarryEntryToAllTasks(oldName, entry, false);
+}
+
+void SyncTaskItemsWithProjectLists() {
+    SharedState& shared = Shared();
+    ListIndex resourceIndex(shared.ProjectResources,
+                            ListCount(shared.ResourceCount, shared.ProjectResources), MatchKey);
+    ListIndex expenditureIndex(shared.CommonExpenditures,
+                               ListCount(shared.CommonExpenditureCount, shared.CommonExpenditures),
+                               MatchKey);
+    std::vector<CostItem> resources(Record::kSlots);
+    std::vector<CostItem> expenditures(Record::kSlots);
+    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
+        const int resourceCount = StoredResourceCount(bytes);
+        const int expenditureCount = StoredExpenditureCount(bytes);
+        for (int i = 1; i <= resourceCount; ++i) {
+            resources[i] = StoredItem(bytes, Record::kResourcesOffset, i);
+        }
+        for (int j = 1; j <= expenditureCount; ++j) {
+            expenditures[j] = StoredItem(bytes, Record::kExpendituresOffset, j);
+        }
+        const bool resourcesChanged =
+            SyncItems(resources, resourceCount, shared.ProjectResources, shared.ResourceCount,
+                      shared.MaxResources, resourceIndex, false);
+        const bool expendituresChanged = SyncItems(
+            expenditures, expenditureCount, shared.CommonExpenditures,
+            shared.CommonExpenditureCount, shared.MaxCommonExpenditures, expenditureIndex, true);
+        if (!resourcesChanged && !expendituresChanged) {
+            return;
+        }
+        std::string changed(bytes);
+        for (int i = 1; i <= resourceCount; ++i) {
+            PutItem(changed, Record::kResourcesOffset, i, resources[i]);
+        }
+        for (int j = 1; j <= expenditureCount; ++j) {
+            PutItem(changed, Record::kExpendituresOffset, j, expenditures[j]);
+        }
+        records.WriteBytes(number, changed);
+    });
 }
 
 }  // namespace kv

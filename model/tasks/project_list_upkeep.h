@@ -1,14 +1,37 @@
 #pragma once
 // Keeping the resources and expenditures of every task of every subproject in step with the
-// project's resource and common-expenditure lists.
+// project's resource and common-expenditure lists. Every pass stores the current subproject
+// first and leaves CurrentSubproject, CurrentTask and the current set as it found them, with
+// its changes applied.
+
+#include <cstdint>
+#include <string_view>
+
+#include "records/cost_records.h"
 
 namespace kv {
 
-// Takes each assigned resource and each expenditure's rate from the list entry of the same
-// name, and adds names missing from the lists while they have room.
-void SyncTaskItemsWithProjectLists();
-
-// Copies the rate of each assigned resource from the project resource entry of the same name.
+// Each assignment takes the Max and rate of the project resource whose trimmed name matches
+// with case; an assignment of an unlisted name gets Max 1 and keeps its rate.
 void ApplyResourceRatesToAllTasks();
+
+// Removes project resource `index` from every task and from the list; an index that names no
+// entry does nothing.
+void DeleteProjectResource(int16_t index);
+void DeleteProjectExpenditure(int16_t index);
+
+// Removes from every task every item named like list entry `index` (trimmed, any case); the
+// list is unchanged.
+void RemoveResourceFromAllTasks(int16_t index);
+void RemoveExpenditureFromAllTasks(int16_t index);
+
+// Gives every task item named `oldName` (trimmed, any case) the entry's name and rate; its
+// amount, usage value and unit stay.
+void CarryResourceEntryToAllTasks(std::string_view oldName, const CostItem& entry);
+void CarryExpenditureEntryToAllTasks(std::string_view oldName, const CostItem& entry);
+
+// Refreshes every task item from the list entry of its name (trimmed, any case) and adds the
+// names the lists lack while they have room; a full list refreshes no item of its kind.
+void SyncTaskItemsWithProjectLists();
 
 }  // namespace kv

@@ -73,7 +73,9 @@ TEST_F(ReadProjectFileTest, WrittenProjectReadsBackByteForByte) {
     EXPECT_EQ(Shared().TaskCount, 2);
     EXPECT_EQ(Shared().SubprojectAtPosition[1], 2);
     EXPECT_EQ(Shared().SubprojectAtPosition[3], 1);
-    EXPECT_EQ(Shared().ResourceCount, 1);
+    // The survey's "Crew 2", missing from the list, joins it after "Crew 1".
+    ASSERT_EQ(Shared().ResourceCount, 2);
+    EXPECT_EQ(Shared().ProjectResources[2].Name, FixedText("Crew 2", 30));
     EXPECT_EQ(Shared().ViewStartDate, Shared().ProjectStartDate);
     EXPECT_EQ(Shared().ProjectName, "Other");
     EXPECT_EQ(Shared().ProjectChanged, -1);
@@ -158,11 +160,12 @@ TEST_F(ReadProjectFileTest, ResourceListThatCannotBeReadLeavesTheOpenProjectAsIt
         EXPECT_EQ(Snapshot(), before) << SpecialFileName(kind);
         EXPECT_TRUE(Boxes().Shown().empty());
     }
-    // Without a resource list the project opens with empty lists.
+    // Without a resource list the lists start empty and take the names the tasks carry.
     std::filesystem::remove_all(list);
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
     EXPECT_EQ(Shared().TaskCount, 2);
-    EXPECT_EQ(Shared().ResourceCount, 0);
+    ASSERT_EQ(Shared().ResourceCount, 2);
+    EXPECT_EQ(Shared().ProjectResources[1].Name, FixedText("Crew 1", 30));
 }
 
 TEST_F(ReadProjectFileTest, DecliningAFileMarkedInUseChangesNothing) {

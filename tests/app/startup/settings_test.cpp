@@ -61,7 +61,7 @@ TEST_F(Settings, WithoutAFileEveryOptionHasItsDefaultAndNothingIsShown) {
     EXPECT_TRUE(main.m1_DollarSign.Checked());
     EXPECT_TRUE(F_Summary().m2_DollarSign.Checked());
     EXPECT_TRUE(F_Timeline2().m3_Dollarsign.Checked());
-    EXPECT_EQ(Shared().Options.CurrencySymbol, "$");
+    EXPECT_EQ(Shared().Options.Currency.Symbol, "$");
     EXPECT_TRUE(main.m1_TimeSheetTasks.Checked());
     EXPECT_EQ(Shared().ModeWord, "tasks");
     EXPECT_TRUE(main.m1_CP_Normal.Checked());
@@ -158,8 +158,8 @@ void ChangeOptions() {
     main.m1_OutlinePrintHours.SetChecked(true);
     main.m1_ASAP.SetChecked(true);
     main.m1_AutoReposition.SetChecked(false);
-    options.CurrencySymbol = "Fr";
-    options.CurrencyBefore = 0;
+    options.Currency.Symbol = "Fr";
+    options.Currency.Before = 0;
     options.PageOrientation = "portrait";
     options.PageSize = "C";
     options.GanttScaleDays = 0;
@@ -261,14 +261,14 @@ const TakenValue kTakenValues[] = {
          EXPECT_TRUE(F_Summary().m2_NoCurrency.Checked());
          EXPECT_TRUE(F_Timeline2().m3_NoCurrency.Checked());
          EXPECT_FALSE(F_MAIN1().m1_DollarSign.Checked());
-         EXPECT_EQ(Shared().Options.CurrencySymbol, " ");
+         EXPECT_EQ(Shared().Options.Currency.Symbol, " ");
      }},
     {"PoundSign", 1, "\xA3",
      [] {
          EXPECT_TRUE(F_MAIN1().m1_Pounds.Checked());
          EXPECT_TRUE(F_Timeline2().m3_Pounds.Checked());
          EXPECT_FALSE(F_Summary().m2_DollarSign.Checked());
-         EXPECT_EQ(Shared().Options.CurrencySymbol, "\xA3");
+         EXPECT_EQ(Shared().Options.Currency.Symbol, "\xA3");
      }},
     {"TwoCharactersAreATypedSymbol", 1, "Kr",
      [] {
@@ -279,7 +279,7 @@ const TakenValue kTakenValues[] = {
     {"ThreeCharactersGiveDollars", 1, "ABC",
      [] {
          EXPECT_TRUE(F_MAIN1().m1_DollarSign.Checked());
-         EXPECT_EQ(Shared().Options.CurrencySymbol, "$");
+         EXPECT_EQ(Shared().Options.Currency.Symbol, "$");
      }},
     {"ResourcesRowsMode", 13, "TSRESC",
      [] {

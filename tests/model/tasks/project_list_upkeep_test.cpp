@@ -1,0 +1,215 @@
+#include "model/tasks/project_list_upkeep.h"
+
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "model/tasks/subproject_slots.h"
+#include "tests/model/tasks/task_store_fixture.h"
+
+namespace kv {
+namespace {
+
+CostItem Item(const std::string& name, float amount, int32_t whole, int16_t importNumber = 0) {
+    return {amount, FixedText(name, 30), {whole, 0}, importNumber};
+}
+
+// Three subprojects of two tasks each; subproject 2 and its task 2 are current.
+class ProjectListUpkeep : public test::TaskStoreTest {
+  protected:
+    void SetUp() override {
+        TaskStoreTest::SetUp();
+        shared.SubprojectCount = 3;
+        for (int16_t s = 1; s <= 3; ++s) {
+            shared.SubprojectTable[s] = {FixedText("Sub " + std::to_string(s), 20), 2, 0};
+            for (int t = 1; t <= 2; ++t) {
+                files.all.tasks.Write(SlotRecordNumber(s, t), Task(s * 10 + t));
+            }
+        }
+        shared.CurrentSubproject = 2;
+        shared.CurrentTask = 2;
+    }
+
+    // Puts assignments (named with the seed's usage value) into task t of subproject s.
+    void Assign(int16_t s, int t, const std::vector<std::string>& resources,
+                const std::vector<CostItem>& expenditures = {}) {
+        TaskResourceRecord record;
+        record.NResources = static_cast<int16_t>(resources.size());
+        for (size_t i = 1; i <= resources.size(); ++i) {
+            record.Resources[i] = Item(resources[i - 1], 2, 30);
+            record.UsageUnit[i] = 0;  // typed factors survive the store's recomputation
+            record.UsageValue[i] = static_cast<float>(i);
+            record.UsageFactor[i] = static_cast<float>(i);
+        }
+        record.NExpenditures = static_cast<int16_t>(expenditures.size());
+        for (size_t j = 1; j <= expenditures.size(); ++j) {
+            record.Expenditures[j] = expenditures[j - 1];
+        }
+        files.all.resources.Write(SlotRecordNumber(s, t), record);
+    }
+    TaskResourceRecord Record(int16_t s, int t) {
+        return files.all.resources.Read(SlotRecordNumber(s, t));
+    }
+    void List(std::vector<CostItem> resources, std::vector<CostItem> expenditures = {}) {
+        shared.ResourceCount = static_cast<int16_t>(resources.size());
+        for (size_t k = 1; k <= resources.size(); ++k) {
+            shared.ProjectResources[k] = resources[k - 1];
+        }
+        shared.CommonExpenditureCount = static_cast<int16_t>(expenditures.size());
+        for (size_t k = 1; k <= expenditures.size(); ++k) {
+            shared.CommonExpenditures[k] = expenditures[k - 1];
+        }
+    }
+    static std::vector<std::string> Names(const TaskResourceRecord& record) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= record.NResources; ++i) {
+            names.push_back(TrimBlanks(record.Resources[i].Name));
+        }
+        return names;
+    }
+    // The current subproject, task and set must be as the caller left them, with changes.
+    void ExpectCurrentSubprojectReloaded() {
+        EXPECT_EQ(shared.CurrentSubproject, 2);
+        EXPECT_EQ(shared.CurrentTask, 2);
+        EXPECT_EQ(shared.TaskCount, 2);
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(files.current.tasks.Read(t), Task(20 + t)) << t;
+            EXPECT_EQ(files.current.resources.ReadBytes(t),
+                      files.all.resources.ReadBytes(SlotRecordNumber(2, t)))
+                << t;
+        }
+    }
+};
+
+TEST_F(ProjectListUpkeep, DeletingAResourceRemovesEveryAssignmentOfItsNameInAnyCase) {
+    List({Item("Mason", 1, 10), Item("Plumber", 1, 20), Item("Welder", 1, 30)});
+    Assign(1, 1, {"Mason", "plumber", "Welder"});
+    Assign(1, 2, {"PLUMBER  ", "Mason", "Plumber"});
+    Assign(2, 2, {"Welder", "Plumber", "Plumber"});
+    Assign(3, 1, {"Mason"});
+    LoadSubproject(2);
+
+    DeleteProjectResource(2);
+
+    EXPECT_EQ(Names(Record(1, 1)), (std::vector<std::string>{"Mason", "Welder"}));
+    EXPECT_EQ(Names(Record(1, 2)), (std::vector<std::string>{"Mason"}));
+    EXPECT_EQ(Names(Record(2, 2)), (std::vector<std::string>{"Welder"}));
+    EXPECT_EQ(Names(Record(3, 1)), (std::vector<std::string>{"Mason"}));
+    // The welder was assignment 3 of task 1: its value and factor moved with it.
+    EXPECT_EQ(Record(1, 1).UsageValue[2], 3);
+    EXPECT_EQ(Record(1, 1).UsageFactor[2], 3);
+    EXPECT_EQ(Record(1, 2).UsageValue[1], 2);
+    EXPECT_EQ(shared.ResourceCount, 2);
+    EXPECT_EQ(TrimBlanks(shared.ProjectResources[2].Name), "Welder");
+    ExpectCurrentSubprojectReloaded();
+}
+
+TEST_F(ProjectListUpkeep, DeletingTheLastEntryLowersTheCountAndAnIndexBeyondDoesNothing) {
+    List({Item("Mason", 1, 10), Item("Plumber", 1, 20)}, {Item("Cement", 1, 5)});
+    Assign(3, 2, {"Plumber", "Mason"}, {Item("cement", 4, 5), Item("Sand", 2, 1)});
+    LoadSubproject(2);
+
+    DeleteProjectResource(3);
+    DeleteProjectResource(0);
+    DeleteProjectExpenditure(2);
+    EXPECT_EQ(shared.ResourceCount, 2);
+    EXPECT_EQ(shared.CommonExpenditureCount, 1);
+    EXPECT_EQ(Names(Record(3, 2)).size(), 2U);
+
+    DeleteProjectResource(2);
+    DeleteProjectExpenditure(1);
+    EXPECT_EQ(shared.ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(shared.ProjectResources[1].Name), "Mason");
+    EXPECT_EQ(shared.CommonExpenditureCount, 0);
+    EXPECT_EQ(Names(Record(3, 2)), (std::vector<std::string>{"Mason"}));
+    ASSERT_EQ(Record(3, 2).NExpenditures, 1);
+    EXPECT_EQ(TrimBlanks(Record(3, 2).Expenditures[1].Name), "Sand");
+    ExpectCurrentSubprojectReloaded();
+}
+
+TEST_F(ProjectListUpkeep, RemovingFromAllTasksKeepsTheListEntry) {
+    List({Item("Mason", 1, 10)}, {Item("Cement", 1, 5)});
+    Assign(1, 1, {"mason"}, {Item("Cement", 4, 5), Item("CEMENT", 2, 5)});
+    LoadSubproject(2);
+    RemoveResourceFromAllTasks(1);
+    RemoveExpenditureFromAllTasks(1);
+    EXPECT_EQ(Record(1, 1).NResources, 0);
+    EXPECT_EQ(Record(1, 1).NExpenditures, 0);
+    EXPECT_EQ(shared.ResourceCount, 1);
+    EXPECT_EQ(shared.CommonExpenditureCount, 1);
+}
+
+TEST_F(ProjectListUpkeep, RateCopyMatchesNamesWithCaseAndGivesAnUnlistedNameMaxOne) {
+    List({Item("Plumber", 4, 55), Item("Mason", 7, 40)});
+    Assign(1, 2, {"plumber", "Mason  ", "Roofer"});
+    Assign(2, 1, {"Plumber"});
+    LoadSubproject(2);
+
+    ApplyResourceRatesToAllTasks();
+
+    TaskResourceRecord first = Record(1, 2);
+    EXPECT_EQ(first.Resources[1].Rate.Whole, 30);  // case counts: "plumber" is not listed
+    EXPECT_EQ(first.Resources[1].Amount, 1);
+    EXPECT_EQ(first.Resources[2].Rate.Whole, 40);
+    EXPECT_EQ(first.Resources[2].Amount, 7);
+    EXPECT_EQ(first.Resources[3].Rate.Whole, 30);
+    EXPECT_EQ(first.Resources[3].Amount, 1);
+    EXPECT_EQ(Record(2, 1).Resources[1].Rate.Whole, 55);
+    EXPECT_EQ(Record(2, 1).Resources[1].Amount, 4);
+    ExpectCurrentSubprojectReloaded();
+}
+
+TEST_F(ProjectListUpkeep, SyncRefreshesItemsInAnyCaseAndAddsMissingNames) {
+    List({Item("Plumber", 4, 55, 9)}, {Item("Cement", 1, 8)});
+    Assign(1, 1, {"PLUMBER", "Roofer"}, {Item("cement", 6, 1), Item("Tiles", 12, 3)});
+    Assign(3, 2, {"roofer"});
+    LoadSubproject(2);
+
+    SyncTaskItemsWithProjectLists();
+
+    TaskResourceRecord task = Record(1, 1);
+    EXPECT_EQ(task.Resources[1], Item("Plumber", 4, 55, 9));
+    EXPECT_EQ(task.Expenditures[1], Item("Cement", 6, 8));  // the quantity stays
+    ASSERT_EQ(shared.ResourceCount, 2);
+    EXPECT_EQ(shared.ProjectResources[2], Item("Roofer", 2, 30));
+    ASSERT_EQ(shared.CommonExpenditureCount, 2);
+    EXPECT_EQ(shared.CommonExpenditures[2], Item("Tiles", 12, 3));
+    EXPECT_EQ(Record(3, 2).Resources[1], Item("Roofer", 2, 30));
+    ExpectCurrentSubprojectReloaded();
+}
+
+TEST_F(ProjectListUpkeep, SyncAddsNamesUntilTheListIsFullAndThenRefreshesNoItem) {
+    shared.MaxResources = 2;
+    List({Item("Plumber", 4, 55)});
+    Assign(1, 1, {"Roofer", "Glazier", "plumber"});
+    Assign(2, 1, {"plumber"});
+    LoadSubproject(2);
+
+    SyncTaskItemsWithProjectLists();
+
+    ASSERT_EQ(shared.ResourceCount, 2);
+    EXPECT_EQ(TrimBlanks(shared.ProjectResources[2].Name), "Roofer");
+    EXPECT_EQ(TrimBlanks(Record(1, 1).Resources[3].Name), "plumber");
+    EXPECT_EQ(TrimBlanks(Record(2, 1).Resources[1].Name), "plumber");
+    EXPECT_EQ(Record(2, 1).Resources[1].Rate.Whole, 30);
+}
+
+TEST_F(ProjectListUpkeep, CarryingAnEntryRenamesAndRepricesItemsOfItsOldNameOnly) {
+    Assign(1, 1, {" welder ", "Mason"}, {Item("SAND", 3, 2), Item("Cement", 4, 5)});
+    Assign(3, 2, {"WELDER"});
+    LoadSubproject(2);
+
+    CarryResourceEntryToAllTasks("Welder", Item("Welder", 9, 44));
+    CarryExpenditureEntryToAllTasks("sand", Item("Fine sand", 1, 7));
+
+    TaskResourceRecord task = Record(1, 1);
+    EXPECT_EQ(task.Resources[1], Item("Welder", 2, 44));  // the amount stays
+    EXPECT_EQ(task.Resources[2], Item("Mason", 2, 30));
+    EXPECT_EQ(task.UsageValue[1], 1);
+    EXPECT_EQ(task.Expenditures[1], Item("Fine sand", 3, 7));
+    EXPECT_EQ(task.Expenditures[2], Item("Cement", 4, 5));
+    EXPECT_EQ(Record(3, 2).Resources[1], Item("Welder", 2, 44));
+    ExpectCurrentSubprojectReloaded();
+}
+
+}  // namespace
+}  // namespace kv

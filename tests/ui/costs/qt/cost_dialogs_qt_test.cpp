@@ -1,0 +1,143 @@
+// The cost dialogs as real Qt windows: their lists and drop-downs show in a fixed-pitch font,
+// so the columns of the lines line up, and pictures of them can be saved for a look.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/set_up_globals.h"
+#include "app/shared_state.h"
+#include "app/startup/program.h"
+#include "base/fixed_text.h"
+#include "forms/f_proj_resources.h"
+#include "forms/f_task_resources.h"
+#include "model/tasks/work_files.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_window_system.h"
+#include "tests/support/temp_folder.h"
+#include "ui/costs/project_resources_dialog.h"
+#include "ui/costs/task_costs_dialog.h"
+
+namespace kv::test {
+namespace {
+
+class CostDialogsQt : public ::testing::Test {
+  protected:
+    CostDialogsQt() {
+        const std::filesystem::path screens = folder_ / "screens.json";
+        std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
+                               << R"( "height": 768, "logicalDpi": 96}]})";
+        if (std::getenv("DISPLAY") == nullptr) {
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+        }
+        auto clock = std::make_unique<SystemClock>();
+        auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
+        windows_ = windows.get();
+        Result<std::unique_ptr<Program>> started =
+            Program::Start({.programFolder = folder_.path(),
+                            .clock = std::move(clock),
+                            .windowSystem = std::move(windows)});
+        if (!started) {
+            throw std::runtime_error(started.error());
+        }
+        program_ = std::move(started.value());
+        SetUpGlobals();
+        FillLists();
+    }
+
+    // Rates of different widths, so misaligned columns would show.
+    static void FillLists() {
+        SharedState& shared = Shared();
+        const char* names[] = {"Mason", "Plumber", "Senior structural engineer", "Crane"};
+        const int32_t rates[] = {12, 7, 1250, 99999};
+        shared.ResourceCount = 4;
+        shared.CommonExpenditureCount = 4;
+        for (int k = 1; k <= 4; ++k) {
+            shared.ProjectResources[k] = {static_cast<float>(k),
+                                          FixedText(names[k - 1], 30),
+                                          {rates[k - 1], static_cast<int16_t>(k * 5)},
+                                          0};
+            shared.CommonExpenditures[k] = shared.ProjectResources[k];
+        }
+        shared.TaskCount = 1;
+        shared.CurrentTask = 1;
+        TaskResourceRecord record;
+        record.NResources = 4;
+        record.NExpenditures = 4;
+        for (int i = 1; i <= 4; ++i) {
+            record.UsageFactor[i] = static_cast<float>(i) / 2;
+            record.Resources[i] = shared.ProjectResources[i];
+            record.Expenditures[i] = shared.ProjectResources[i];
+            record.Expenditures[i].Amount = static_cast<float>(i * 3);
+        }
+        Work().current.resources.Write(1, record);
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+        }
+    }
+
+    void ExpectFixedPitch(const Control& control) {
+        QWidget* widget = windows_->Backend().WidgetOf(control);
+        ASSERT_NE(widget, nullptr) << control.Name();
+        EXPECT_TRUE(QFontInfo(widget->font()).fixedPitch()) << control.Name();
+    }
+
+    void SavePicture(const Form& form, const std::string& name) {
+        const char* folder = std::getenv("KV_SCREENSHOT_DIR");
+        if (folder == nullptr) {
+            return;
+        }
+        Settle();
+        QWidget* window = windows_->Backend().WindowOf(form);
+        window->grab().toImage().save(
+            QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+    }
+
+    int argc_ = 1;
+    char name_[24] = "kv_ui_costs_qt_tests";
+    char* argv_[2] = {name_, nullptr};
+    TempFolder folder_;
+    QtWindowSystem* windows_ = nullptr;
+    std::unique_ptr<Program> program_;
+};
+
+TEST_F(CostDialogsQt, TaskCostsListsUseAFixedPitchFont) {
+    F_TaskResourcesForm& dialog = F_TaskResources();
+    RefreshResourceLists();
+    dialog.Show();
+    Settle();
+    for (const Control* control :
+         {static_cast<Control*>(&dialog.List1), static_cast<Control*>(&dialog.List2),
+          static_cast<Control*>(&dialog.Combo1), static_cast<Control*>(&dialog.Combo2)}) {
+        ExpectFixedPitch(*control);
+    }
+    SavePicture(dialog, "task-costs");
+}
+
+TEST_F(CostDialogsQt, ProjectResourcesListsUseAFixedPitchFont) {
+    F_ProjResourcesForm& dialog = F_ProjResources();
+    FillProjectResourceList();
+    RefreshCommonExpenditureList();
+    dialog.Show();
+    Settle();
+    ExpectFixedPitch(dialog.List1);
+    SavePicture(dialog, "project-resources");
+    dialog.Command1(8).click();
+    Settle();
+    ExpectFixedPitch(dialog.List2);
+    SavePicture(dialog, "project-expenditures");
+}
+
+}  // namespace
+}  // namespace kv::test
