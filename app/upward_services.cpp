@@ -47,7 +47,18 @@ UpwardServices::UpwardServices()
       SetCurrencySymbol([](const std::string&) { pending("SetCurrencySymbol"); }),
       OpenProject([] { pending("OpenProject"); }),
       SaveProject([] { pending("SaveProject"); }),
-      ExitProgram([] { pending("ExitProgram"); }) {}
+      ExitProgram([] { pending("ExitProgram"); }),
+      SetTaskDuration([] { pending("SetTaskDuration"); }),
+      RedrawGanttChart([] { pending("RedrawGanttChart"); }),
+      RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
+      IsTimelineTaskViewActive([] {
+          pending("IsTimelineTaskViewActive");
+          return false;
+      }),
+      ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
+      EndTimelineUpdate([] { pending("EndTimelineUpdate"); }),
+      RefreshTimelineInPlace([] { pending("RefreshTimelineInPlace"); }),
+      RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -11,6 +11,7 @@
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
+#include "ui/calendar/calendar_dialog.h"
 #include "ui/main/main_window_events.h"
 
 namespace kv {
@@ -78,8 +79,11 @@ void Program::InstallHandlers() {
     InstallSplashWindow();
     InstallAboutBox();
     InstallPleaseWaitBox();
+    // The main window's Load sets controls of the calendar window, which loads it.
+    InstallCalendarWindowHandlers();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
+    upward_.ShowCalendarPicker = ShowCalendarPicker;
 }
 
 Program::~Program() {
