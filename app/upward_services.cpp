@@ -51,7 +51,16 @@ UpwardServices::UpwardServices()
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
       OpenProject([] { pending("OpenProject"); }),
       SaveProject([] { pending("SaveProject"); }),
-      ExitProgram([] { pending("ExitProgram"); }) {}
+      SetTaskDuration([] { pending("SetTaskDuration"); }),
+      RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
+      IsTimelineTaskViewActive([] {
+          pending("IsTimelineTaskViewActive");
+          return false;
+      }),
+      ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
+      EndTimelineUpdate([] { pending("EndTimelineUpdate"); }),
+      RefreshTimelineInPlace([] { pending("RefreshTimelineInPlace"); }),
+      RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

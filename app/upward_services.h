@@ -58,6 +58,20 @@ struct UpwardServices {
     std::function<void()> SaveProject;
     std::function<void()> ExitProgram;
 
+    // The calendar window, opened as the working calendar (mode -1) or the date picker (0).
+    std::function<void(int16_t mode)> ShowCalendarPicker;
+    // The task setter that applies the duration box and reschedules the whole project.
+    std::function<void()> SetTaskDuration;
+    // The summary window (0 a full refresh, 1 in place) and the timeline window.
+    std::function<void(int16_t kind)> RefreshSummaryView;
+    std::function<bool()> IsTimelineTaskViewActive;
+    std::function<void()> ShowCurrentTaskDuration;
+    std::function<void()> EndTimelineUpdate;
+    // Redraws the timeline window after a change made elsewhere, keeping its grid cursor.
+    std::function<void()> RefreshTimelineInPlace;
+    // Moves the timeline grid back to the column its pop-up item saved, and forgets it.
+    std::function<void()> RestoreSavedTimelineColumn;
+
     UpwardServices();
 };
 

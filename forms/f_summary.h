@@ -67,6 +67,13 @@ class F_SummaryForm : public Form {
     // Never shown: the settings file keeps its check mark.
     MenuItem m2_AutomaticDataBackup{m2_OptionsOverall, "m2_AutomaticDataBackup"};
     MenuItem m2_IndicateFileInUse{m2_OptionsOverall, "m2_IndicateFileInUse"};
+
+    // The selected subproject's start date, end date, start time and end time; the pickers
+    // copy them into the main window's task field bar.
+    TextBox Text6{*this, "Text6"};
+    TextBox Text8{*this, "Text8"};
+    TextBox Text9{*this, "Text9"};
+    TextBox Text10{*this, "Text10"};
 };
 
 inline F_SummaryForm& F_Summary() {

@@ -11,8 +11,10 @@
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
+#include "app/startup/shut_down.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
+#include "ui/calendar/calendar_dialog.h"
 #include "ui/main/main_window_events.h"
 
 namespace kv {
@@ -80,11 +82,15 @@ void Program::InstallHandlers() {
     InstallSplashWindow();
     InstallAboutBox();
     InstallPleaseWaitBox();
+    // The main window's Load sets controls of the calendar window, which loads it.
+    InstallCalendarWindowHandlers();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
+    upward_.ExitProgram = ExitProgram;
     InstallTaskCostsDialogHandlers();
     InstallProjectResourcesDialogHandlers();
     upward_.RefreshResourceLists = RefreshResourceLists;
+    upward_.ShowCalendarPicker = ShowCalendarPicker;
 }
 
 Program::~Program() {

@@ -41,6 +41,7 @@ void CalendarState::reset() {
     resetDays();
     StandardDayTimes = DefaultSchedule();
     StandardDaySaved = StandardDayTimes;
+    Window = {};
     CalendarFileProblemTold = false;
 }
 

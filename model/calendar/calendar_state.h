@@ -43,6 +43,22 @@ struct CustomDay {
 // shifts; 6..8 and 9..11 those of the day selected in the calendar window.
 using ScheduleCopy = std::array<ShiftTime, 12>;
 
+// The dates of a month's grid by week 1..6 and weekday 1..7 (Sunday = 1); 0 is an empty cell,
+// and week 0 (the heading row) and weekday 0 always hold 0.
+using MonthGridDates = std::array<std::array<double, 8>, 8>;
+
+// What the calendar window shows and has selected; kept while the window is hidden.
+struct CalendarWindowState {
+    double PickerDate = 0;  // the date a date-box opener hands to the picker
+    double ShownDate = 0;   // a date of the month the grid shows
+    MonthGridDates MonthGrid{};
+    int16_t DaySelected = 0;  // -1 while a cell or a weekday heading is selected
+    int16_t SelectedWeekday = 1;
+    int16_t SelectedGridRow = 1;  // 1 the heading row, 2..7 weeks 1..6
+
+    double SelectedDate() const { return MonthGrid[SelectedGridRow - 1][SelectedWeekday]; }
+};
+
 struct CalendarState {
     std::array<WeekdayEntry, 8> WeekdayTable;  // 1..7, Sunday = 1; entry 0 unused
     std::vector<double> Holidays;              // 1..HolidayCount ascending; entry 0 is room
@@ -54,6 +70,7 @@ struct CalendarState {
     ScheduleCopy StandardDayTimes;  // the working copy, read by the time lookups
     ScheduleCopy StandardDaySaved;  // the committed copy, read by the unit count and the file
     int16_t EditedShiftBox = -1;
+    CalendarWindowState Window;
 
     // Set once the user was told that the calendar file could not be read as a whole.
     bool CalendarFileProblemTold = false;

@@ -19,7 +19,8 @@ std::string TwoDigits(int value) {
     return text.size() < 2 ? "0" + text : text;
 }
 
-// The clock text of a quarter; 96 is the midnight that ends the day.
+}  // namespace
+
 std::string ClockText(int quarter) {
     if (quarter >= kEndOfDay) {
         return "12:00 AM";
@@ -34,8 +35,6 @@ std::string ClockText(int quarter) {
     }
     return TwoDigits(hour) + minutes[quarter % 4] + (quarter < 48 ? " AM" : " PM");
 }
-
-}  // namespace
 
 std::string ParseTimeText(std::string_view text, int16_t& quarter, int16_t fieldIndex) {
     std::string trimmed = TrimBlanks(text);

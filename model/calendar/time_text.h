@@ -7,6 +7,9 @@
 
 namespace kv {
 
+// The clock text of a quarter ("08:15 AM"); 96 is the midnight that ends the day, "12:00 AM".
+std::string ClockText(int quarter);
+
 // Reads a time of day ("8:07pm", "12:30 AM") into a clock quarter (minutes cut to the quarter)
 // and gives the normalised text ("08:00 PM"). A blank text gives "" and quarter 0; a text that
 // breaks the rules gives "Error" and quarter 0. fieldIndex is the index of the calendar

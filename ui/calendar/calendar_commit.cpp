@@ -1,0 +1,181 @@
+#include "ui/calendar/calendar_commit.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "app/upward_services.h"
+#include "base/pending.h"
+#include "base/result.h"
+#include "forms/f_calendar.h"
+#include "forms/f_main1.h"
+#include "forms/f_summary.h"
+#include "forms/f_timeline2.h"
+#include "model/calendar/calendar_file.h"
+#include "model/calendar/calendar_model.h"
+#include "model/calendar/calendar_state.h"
+#include "model/calendar/default_time_unit.h"
+#include "model/calendar/working_time.h"
+#include "model/tasks/align_tasks.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "ui/calendar/day_kinds.h"
+#include "ui/calendar/shift_boxes.h"
+
+namespace kv {
+
+namespace {
+
+std::string CallerTag() {
+    return ToLowerCp1252(Shared().CallingFormName);
+}
+
+void GiveMainWindowBack() {
+    F_MAIN1Form& main = F_MAIN1();
+    main.SetEnabled(true);
+    main.Show();
+}
+
+void GiveSummaryBack() {
+    F_Summary().SetEnabled(true);
+    Upward().RefreshSummaryView(0);
+}
+
+int16_t ToInt16Twips(double twips) {
+    return static_cast<int16_t>(std::clamp(std::nearbyint(twips), -32768.0, 32767.0));
+}
+
+// Runs a button's own step between the steps every button shares; returns whether the custom
+// kind arrow showed when the button was pressed.
+template <class Step>
+void RunButton(Step step) {
+    F_CalendarForm& form = F_Calendar();
+    const bool customArrowShown = form.Label6(1).Visible();
+    HideKindArrows();
+    Calendar().Window.DaySelected = 0;
+    step(customArrowShown);
+    DoEvents();
+    SharedState& shared = Shared();
+    shared.CalendarPickerLeft = ToInt16Twips(form.Left());
+    shared.CalendarPickerTop = ToInt16Twips(form.Top());
+    Upward().EndTimelineUpdate();
+    Upward().RestoreSavedTimelineColumn();
+}
+
+void Done(bool customArrowShown) {
+    CalendarState& calendar = Calendar();
+    SharedState& shared = Shared();
+    if (calendar.EditedShiftBox >= 0 && calendar.EditedShiftBox <= 11) {
+        CommitShiftEdit(customArrowShown);
+    }
+    calendar.EditedShiftBox = -1;
+    if (Status written = WriteCalendarFile(CalendarFilePath(shared.ProgramFolder)); !written) {
+        ShowMessage(written.error(), 0, "Error");
+    }
+    AlignTasksToWorkingDays();
+    if (F_Timeline2().Visible()) {
+        Upward().ShowCurrentTaskDuration();
+    }
+    Upward().SetTaskDuration();
+    F_MAIN1().SetMousePointer(MousePointer::Arrow);
+    shared.ProjectChanged = -1;
+    const bool days = F_Calendar().Option1(0).Value();
+    if (shared.ViewKey == "pert") {
+        Upward().RedrawPertChart();
+    } else if (shared.ViewKey == "gantt_n") {
+        Upward().RedrawGanttChart();
+    }
+    SelectDefaultTimeUnit(!days);
+    ComputeStandardDayUnits();
+    BuildWorkUnitTable(shared.WorkUnitTableBase);
+    if (CallerTag() == "f_summary") {
+        GiveSummaryBack();
+    } else if (Upward().IsTimelineTaskViewActive()) {
+        Upward().RefreshTimelineInPlace();
+    } else {
+        GiveMainWindowBack();
+    }
+    F_Calendar().Hide();
+}
+
+void CancelEditor() {
+    if (std::optional<std::string> problem =
+            InitializeCalendar(CalendarFilePath(Shared().ProgramFolder))) {
+        ShowMessage(*problem, 0, "Warning");
+    }
+    if (CallerTag() == "f_summary") {
+        GiveSummaryBack();
+    } else if (F_Timeline2().Visible()) {
+        Upward().RefreshTimelineInPlace();
+    } else {
+        GiveMainWindowBack();
+    }
+    F_Calendar().Hide();
+}
+
+void CancelPicker() {
+    const std::string tag = CallerTag();
+    SharedState& shared = Shared();
+    if (tag == "f_summarystartdate" || tag == "f_summaryenddate") {
+        F_Summary().SetEnabled(true);
+        F_Summary().Show();
+    } else if (tag == "f_summarytimelinestartdate" || tag == "f_summarytimelineenddate") {
+        GiveMainWindowBack();
+        shared.CallingFormName = "F_Summary";
+    } else if (F_Timeline2().Visible()) {
+        Upward().RefreshTimelineInPlace();
+    } else {
+        GiveMainWindowBack();
+        shared.CallingFormName = "F_Main1";
+    }
+    F_Calendar().Hide();
+    DoEvents();
+}
+
+void SelectDate() {
+    pending("SelectPickedDate");
+}
+
+}  // namespace
+
+void CommitCalendarEditor() {
+    RunButton(Done);
+}
+
+void CancelCalendarEditor() {
+    RunButton([](bool) { CancelEditor(); });
+}
+
+void CancelDatePicker() {
+    RunButton([](bool) { CancelPicker(); });
+}
+
+void SelectPickedDate() {
+    RunButton([](bool) { SelectDate(); });
+}
+
+void InstallCalendarButtons() {
+    Forms().Instance<F_CalendarForm>().Command2.Wire([](CommandButton& button) {
+        button.onClick = [&button] {
+            switch (button.Index()) {
+                case 0:
+                    CommitCalendarEditor();
+                    break;
+                case 1:
+                    CancelDatePicker();
+                    break;
+                case 2:
+                    SelectPickedDate();
+                    break;
+                default:
+                    CancelCalendarEditor();
+                    break;
+            }
+        };
+    });
+}
+
+}  // namespace kv
