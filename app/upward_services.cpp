@@ -12,8 +12,7 @@ UpwardServices* installed = nullptr;
 }
 
 UpwardServices::UpwardServices()
-    : ShowTaskDetails([](int16_t&) { pending("ShowTaskDetails"); }),
-      RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
+    : RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
       UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }),
       SaveSettings([] { pending("SaveSettings"); }),
       BuildLabelRowControls([] { pending("BuildLabelRowControls"); }),
@@ -47,7 +46,22 @@ UpwardServices::UpwardServices()
       SetCurrencySymbol([](const std::string&) { pending("SetCurrencySymbol"); }),
       OpenProject([] { pending("OpenProject"); }),
       SaveProject([] { pending("SaveProject"); }),
-      ExitProgram([] { pending("ExitProgram"); }) {}
+      ExitProgram([] { pending("ExitProgram"); }),
+      SetNotesButtonState([](int16_t, int16_t) { pending("SetNotesButtonState"); }),
+      GetOutlineNumber([](int16_t) -> std::string {
+          pending("GetOutlineNumber");
+          return {};
+      }),
+      FormatOutlineNumber([](const LabelRecord&) -> std::string {
+          pending("FormatOutlineNumber");
+          return {};
+      }),
+      IsTimelineTaskViewActive([]() -> int16_t {
+          pending("IsTimelineTaskViewActive");
+          return 0;
+      }),
+      SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
+      ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

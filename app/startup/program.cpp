@@ -11,7 +11,10 @@
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
+#include "ui/dialogs/link_manager.h"
+#include "ui/dialogs/notes_dialog.h"
 #include "ui/main/main_window_events.h"
+#include "ui/main/task_details.h"
 
 namespace kv {
 
@@ -80,6 +83,9 @@ void Program::InstallHandlers() {
     InstallPleaseWaitBox();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
+    upward_.ShowTaskDetails = ShowTaskDetails;
+    InstallNotesDialogHandlers();
+    InstallLinkManagerHandlers();
 }
 
 Program::~Program() {
