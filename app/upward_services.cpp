@@ -61,7 +61,10 @@ UpwardServices::UpwardServices()
           return 0;
       }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
-      ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }) {}
+      ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }),
+      DeleteLink([] { pending("DeleteLink"); }),
+      AddSuccessorLink([] { pending("AddSuccessorLink"); }),
+      AddPredecessorLink([] { pending("AddPredecessorLink"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -64,6 +64,10 @@ struct UpwardServices {
     std::function<int16_t()> IsTimelineTaskViewActive;
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
     std::function<void()> ArrangeTimelineWindow;
+    // The link manager's link changes.
+    std::function<void()> DeleteLink;
+    std::function<void()> AddSuccessorLink;
+    std::function<void()> AddPredecessorLink;
 
     UpwardServices();
 };

@@ -305,6 +305,9 @@ void InstallLinkManagerHandlers() {
         F_LinkManager().Hide();
         F_MAIN1().SetEnabled(true);
     };
+    form.Command1.onClick = [] { Upward().DeleteLink(); };
+    form.Command3(0).onClick = [] { Upward().AddSuccessorLink(); };
+    form.Command3(1).onClick = [] { Upward().AddPredecessorLink(); };
     form.List3.onClick = [] {
         ListBox& projects = F_LinkManager().List3;
         if (projects.ListIndex() >= 0) {
