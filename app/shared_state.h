@@ -74,6 +74,8 @@ struct SharedState {
     int16_t RowHasSummaryTask = 0;
     int16_t RowSummaryTask = 0;
     int16_t FileInUseMarkSet = 0;
+    // The task whose note F_NOTES shows; 0 for none.
+    int16_t NotesTask = 0;
 
     // Tables (index ranges as the program uses them; index 0 holds no entry where noted)
     std::vector<SubprojectEntry> SubprojectTable = std::vector<SubprojectEntry>(201);

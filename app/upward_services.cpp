@@ -12,8 +12,7 @@ UpwardServices* installed = nullptr;
 }
 
 UpwardServices::UpwardServices()
-    : ShowTaskDetails([](int16_t&) { pending("ShowTaskDetails"); }),
-      RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
+    : RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
       UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }),
       SaveSettings([] { pending("SaveSettings"); }),
       BuildLabelRowControls([] { pending("BuildLabelRowControls"); }),
@@ -53,14 +52,28 @@ UpwardServices::UpwardServices()
       SaveProject([] { pending("SaveProject"); }),
       SetTaskDuration([] { pending("SetTaskDuration"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
-      IsTimelineTaskViewActive([] {
-          pending("IsTimelineTaskViewActive");
-          return false;
-      }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       EndTimelineUpdate([] { pending("EndTimelineUpdate"); }),
       RefreshTimelineInPlace([] { pending("RefreshTimelineInPlace"); }),
-      RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }) {}
+      RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
+      SetNotesButtonState([](int16_t, int16_t) { pending("SetNotesButtonState"); }),
+      GetOutlineNumber([](int16_t) -> std::string {
+          pending("GetOutlineNumber");
+          return {};
+      }),
+      FormatOutlineNumber([](const LabelRecord&) -> std::string {
+          pending("FormatOutlineNumber");
+          return {};
+      }),
+      IsTimelineTaskViewActive([]() -> int16_t {
+          pending("IsTimelineTaskViewActive");
+          return 0;
+      }),
+      SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
+      ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }),
+      DeleteLink([] { pending("DeleteLink"); }),
+      AddSuccessorLink([] { pending("AddSuccessorLink"); }),
+      AddPredecessorLink([] { pending("AddPredecessorLink"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

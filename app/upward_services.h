@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "records/task_records.h"
+
 namespace kv {
 
 struct UpwardServices {
@@ -64,13 +66,28 @@ struct UpwardServices {
     std::function<void()> SetTaskDuration;
     // The summary window (0 a full refresh, 1 in place) and the timeline window.
     std::function<void(int16_t kind)> RefreshSummaryView;
-    std::function<bool()> IsTimelineTaskViewActive;
     std::function<void()> ShowCurrentTaskDuration;
     std::function<void()> EndTimelineUpdate;
     // Redraws the timeline window after a change made elsewhere, keeping its grid cursor.
     std::function<void()> RefreshTimelineInPlace;
     // Moves the timeline grid back to the column its pop-up item saved, and forgets it.
     std::function<void()> RestoreSavedTimelineColumn;
+    // The notes buttons of the main and timeline windows: shown and enabled (-1) or not, and
+    // the picture of a task without (kind 1) or with (kind 2) a note.
+    std::function<void(int16_t enabled, int16_t kind)> SetNotesButtonState;
+    // The number of a task of the current subproject as the planning view shows it, and the
+    // outline number of a label row; the empty text until built.
+    std::function<std::string(int16_t task)> GetOutlineNumber;
+    std::function<std::string(const LabelRecord& label)> FormatOutlineNumber;
+    // The timeline window: whether it shows its task view (0 until built), the text of a
+    // column of its grid's current row, and its layout.
+    std::function<int16_t()> IsTimelineTaskViewActive;
+    std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
+    std::function<void()> ArrangeTimelineWindow;
+    // The link manager's link changes.
+    std::function<void()> DeleteLink;
+    std::function<void()> AddSuccessorLink;
+    std::function<void()> AddPredecessorLink;
 
     UpwardServices();
 };

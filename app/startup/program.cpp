@@ -15,7 +15,10 @@
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/dialogs/link_manager.h"
+#include "ui/dialogs/notes_dialog.h"
 #include "ui/main/main_window_events.h"
+#include "ui/main/task_details.h"
 
 namespace kv {
 
@@ -91,6 +94,9 @@ void Program::InstallHandlers() {
     InstallProjectResourcesDialogHandlers();
     upward_.RefreshResourceLists = RefreshResourceLists;
     upward_.ShowCalendarPicker = ShowCalendarPicker;
+    upward_.ShowTaskDetails = ShowTaskDetails;
+    InstallNotesDialogHandlers();
+    InstallLinkManagerHandlers();
 }
 
 Program::~Program() {

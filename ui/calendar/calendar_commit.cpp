@@ -93,7 +93,7 @@ void Done(bool customArrowShown) {
     BuildWorkUnitTable(shared.WorkUnitTableBase);
     if (CallerTag() == "f_summary") {
         GiveSummaryBack();
-    } else if (Upward().IsTimelineTaskViewActive()) {
+    } else if (Upward().IsTimelineTaskViewActive() == -1) {
         Upward().RefreshTimelineInPlace();
     } else {
         GiveMainWindowBack();

@@ -1,0 +1,113 @@
+#include "ui/dialogs/notes_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/f_notes.h"
+#include "forms/f_timeline2.h"
+#include "tests/ui/panel_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class NotesDialog : public PanelTest {
+  protected:
+    NotesDialog() {
+        TaskSpec noted = Task("Order steel");
+        noted.note = "Ask for a discount";
+        MakeProject("site", {{"Site", {noted, Task("Weld"), Task("Paint")}, {"Works"}}});
+        OpenTaskNotes();
+        notesButtons.clear();
+    }
+    void Press(int index) { F_NOTES().Command1(index).click(); }
+};
+
+TEST_F(NotesDialog, OpeningShowsTheNoteOfTheCurrentTask) {
+    EXPECT_TRUE(F_NOTES().Visible());
+    EXPECT_EQ(F_NOTES().Caption(), "Task: Order steel");
+    EXPECT_EQ(F_NOTES().Text1.Text(), "Ask for a discount");
+    EXPECT_EQ(Shared().NotesTask, 1);
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+struct SavedCase {
+    const char* name;
+    std::string typed;
+    std::string stored;  // before the padding
+    const char* preview;
+    const char* buttons;
+};
+
+class SaveClose : public NotesDialog, public ::testing::WithParamInterface<SavedCase> {};
+
+TEST_P(SaveClose, StoresTheTextAndShowsWhetherTheTaskHasANote) {
+    const SavedCase& row = GetParam();
+    F_NOTES().Text1.SetText(row.typed);
+    Press(1);
+    EXPECT_EQ(StoredNote(1), FixedText(row.stored, 1000));
+    EXPECT_EQ(F_MAIN1().Label13.Caption(), row.preview);
+    EXPECT_EQ(notesButtons, (std::vector<std::string>{row.buttons}));
+    EXPECT_FALSE(F_NOTES().Visible());
+    EXPECT_TRUE(F_MAIN1().Visible());
+    EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotesDialog, SaveClose,
+    ::testing::Values(
+        SavedCase{"TrailingBlanksDropped", "Bring gloves   ", "Bring gloves", "Bring gloves",
+                  "-1,2"},
+        SavedCase{"LineBreaksKept", "Line one\r\nLine two", "Line one\r\nLine two",
+                  "Line oneLine two", "-1,2"},
+        SavedCase{"ExactlyAThousandWhole", std::string(999, 'a') + "b", std::string(999, 'a') + "b",
+                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "-1,2"},
+        SavedCase{"LongCutAtAThousand", std::string(1000, 'x') + std::string(200, 'y'),
+                  std::string(1000, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "-1,2"},
+        SavedCase{"EmptyNote", "", "", "", "-1,1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotesDialog, CancelStoresNothing) {
+    F_MAIN1().Label13.SetCaption("Ask for a discount");
+    F_NOTES().Text1.SetText("Changed my mind");
+    Press(0);
+    EXPECT_EQ(TrimBlanks(StoredNote(1)), "Ask for a discount");
+    EXPECT_EQ(F_MAIN1().Label13.Caption(), "Ask for a discount");
+    EXPECT_TRUE(notesButtons.empty());
+    EXPECT_FALSE(F_NOTES().Visible());
+}
+
+// The panel may be held while the selection moves: the text belongs to the task it shows.
+TEST_F(NotesDialog, SaveCloseStoresTheNoteOfTheTaskTheDialogShows) {
+    Shared().CurrentTask = 2;
+    F_NOTES().Text1.SetText("For the order");
+    Press(1);
+    EXPECT_EQ(TrimBlanks(StoredNote(1)), "For the order");
+    EXPECT_EQ(TrimBlanks(StoredNote(2)), "");
+}
+
+TEST_F(NotesDialog, TheCloseBoxStoresTheNote) {
+    F_MAIN1().SetEnabled(false);
+    F_NOTES().Text1.SetText("Closed with the box");
+    EXPECT_TRUE(F_NOTES().close());
+    EXPECT_EQ(TrimBlanks(StoredNote(1)), "Closed with the box");
+    EXPECT_FALSE(F_NOTES().Visible());
+    EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+TEST_F(NotesDialog, WithTheTimelineTaskViewTheMainWindowStaysHidden) {
+    timelineTaskView = -1;
+    F_Timeline2().SetEnabled(false);
+    Press(1);
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_TRUE(F_Timeline2().Visible());
+    EXPECT_TRUE(F_Timeline2().Enabled());
+}
+
+TEST_F(NotesDialog, NothingOpensWithoutACurrentTask) {
+    Press(0);
+    Shared().CurrentTask = 0;
+    OpenTaskNotes();
+    EXPECT_FALSE(F_NOTES().Visible());
+}
+
+}  // namespace
+}  // namespace kv::test

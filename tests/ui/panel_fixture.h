@@ -1,0 +1,65 @@
+#pragma once
+// An open project whose planning and timeline services answer simply and record what they
+// were asked: a task's number is "1." and its record number, and every notes-button state.
+
+#include <string>
+#include <vector>
+
+#include "app/upward_services.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "forms/f_main1.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "tests/support/open_project.h"
+
+namespace kv::test {
+
+class PanelTest : public OpenProjectTest {
+  protected:
+    PanelTest() {
+        UpwardServices& services = Upward();
+        services.GetOutlineNumber = [](int16_t task) {
+            return task < 1 ? std::string() : "1." + std::to_string(task);
+        };
+        services.FormatOutlineNumber = [](const LabelRecord& label) {
+            return std::to_string(label.d1);
+        };
+        services.SetNotesButtonState = [this](int16_t enabled, int16_t kind) {
+            notesButtons.push_back(std::to_string(enabled) + "," + std::to_string(kind));
+        };
+        services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
+        services.SetTimelineTaskCell = [](int16_t, const std::string&) {};
+        services.ArrangeTimelineWindow = [] {};
+        F_MAIN1().Show();
+        F_MAIN1().SetEnabled(true);
+    }
+
+    // Wednesday 7 January 2009.
+    static double Wednesday() { return DayNumberFromDate(2009, 1, 7); }
+
+    // Rewrites a task of the current subproject in both sets of work files.
+    template <class Change>
+    void EditTask(int16_t task, Change change) {
+        TaskRecord record = Work().current.tasks.Read(task);
+        change(record);
+        Work().current.tasks.Write(task, record);
+        Work().all.tasks.Write(SlotRecordNumber(Shared().CurrentSubproject, task), record);
+    }
+    void SetPredecessors(int16_t subproject, int16_t task, std::array<int16_t, 5> slots) {
+        PredecessorRecord record;
+        for (int slot = 1; slot <= 5; ++slot) {
+            record.words[slot] = slots[slot - 1];
+        }
+        Work().all.predecessors.Write(SlotRecordNumber(subproject, task), record);
+        if (subproject == Shared().CurrentSubproject) {
+            Work().current.predecessors.Write(task, record);
+        }
+    }
+    std::string StoredNote(int16_t task) { return Work().current.notes.Read(task).NoteText; }
+
+    std::vector<std::string> notesButtons;
+    int16_t timelineTaskView = 0;
+};
+
+}  // namespace kv::test
