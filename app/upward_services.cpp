@@ -20,20 +20,6 @@ UpwardServices::UpwardServices()
       DrawLabelRows([] { pending("DrawLabelRows"); }),
       RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
       PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
-      MaxTaskColumn([]() -> int16_t {
-          pending("MaxTaskColumn");
-          return 1;
-      }),
-      UpdateTaskButtons([] { pending("UpdateTaskButtons"); }),
-      FindTaskAtCell([](int16_t, int16_t) -> int16_t {
-          pending("FindTaskAtCell");
-          return 0;
-      }),
-      TaskAtCell([](int16_t, int16_t) -> int16_t {
-          pending("TaskAtCell");
-          return 0;
-      }),
-      BuildCellTaskMatrix([](int16_t, int16_t) { pending("BuildCellTaskMatrix"); }),
       SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),
       UpdateTaskStyleMenus([](int32_t) { pending("UpdateTaskStyleMenus"); }),
       SetTaskStyle([](int32_t) { pending("SetTaskStyle"); }),

@@ -20,16 +20,11 @@ struct UpwardServices {
     // Writes the settings file.
     std::function<void()> SaveSettings;
 
-    // The planning view. The cell queries answer neutrally (no task, one column) until built.
+    // The planning view.
     std::function<void()> BuildLabelRowControls;
     std::function<void()> DrawLabelRows;
     std::function<void()> RedrawPlanningGrid;
     std::function<void(int16_t column, int16_t row)> PlaceCellMarker;
-    std::function<int16_t()> MaxTaskColumn;
-    std::function<void()> UpdateTaskButtons;
-    std::function<int16_t(int16_t row, int16_t column)> FindTaskAtCell;
-    std::function<int16_t(int16_t row, int16_t column)> TaskAtCell;
-    std::function<void(int16_t rows, int16_t columns)> BuildCellTaskMatrix;
     std::function<void(int16_t column, int16_t row)> SelectCell;
     std::function<void(int32_t style)> UpdateTaskStyleMenus;
     std::function<void(int32_t style)> SetTaskStyle;

@@ -66,6 +66,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       calendarScope_(calendar_),
       taskStoreScope_(taskStore_),
       scheduleScope_(schedule_),
+      planningScope_(planning_),
       filesScope_(files_),
       workFilesScope_(workFiles_),
       forms_(std::make_unique<FormsRegistry>()),
