@@ -1,7 +1,9 @@
 #pragma once
-// The planning view's computed state: the cell matrix of the last build and the summary task
-// that the row-title queries found. Reached through Planning() once installed.
+// The planning view's computed state: the cell matrix of the last build, the outline parts,
+// the row range chosen for a move and the summary task that the row-title queries found. Reached
+// through Planning() once installed.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +16,15 @@ struct CellTaskMatrix {
     std::vector<int16_t> entries;
 };
 
+// Parts 1 to 5 of the outline number of label rows 1 .. 200 (index 0 unused).
+using OutlinePartTable = std::array<std::array<int16_t, 5>, 201>;
+
 struct PlanningState {
     CellTaskMatrix CellMatrix;
+    OutlinePartTable OutlineParts{};
+    // The label rows chosen for a move; 0 when none are.
+    int16_t MoveRangeStart = 0;
+    int16_t MoveRangeEnd = 0;
     // The record number of the row's summary task, as IsSummaryRow last found it.
     int16_t SummaryTaskNumber = 0;
 
