@@ -21,19 +21,19 @@ struct UpwardServices {
     std::function<void()> SaveSettings;
 
     // The planning view.
-    std::function<void()> BuildLabelRowControls;
     std::function<void()> DrawLabelRows;
     std::function<void()> RedrawPlanningGrid;
     std::function<void(int16_t column, int16_t row)> PlaceCellMarker;
     std::function<void(int16_t column, int16_t row)> SelectCell;
-    std::function<void(int32_t style)> UpdateTaskStyleMenus;
-    std::function<void(int32_t style)> SetTaskStyle;
     // The PERT view.
     std::function<void()> BuildMapGrid;
     std::function<void()> RedrawPertChart;
     // The timeline window and the in-window time-line.
     std::function<void()> OpenTimelineView;
+    std::function<void()> RefreshTimeline;
     std::function<void()> ShowTimeSheetPanel;
+    // Rebuilds the in-window time-line's rows (-1 after a row insertion, else 0).
+    std::function<void(int16_t& inserted)> BuildTimeSheetRows;
     std::function<void()> RefreshTimeSheet;
     std::function<void()> ComputeTimeSheetResourceUsage;
     // The hint bar of the main window.

@@ -12,6 +12,7 @@
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
 #include "ui/main/main_window_events.h"
+#include "ui/main/row_header.h"
 
 namespace kv {
 
@@ -81,6 +82,7 @@ void Program::InstallHandlers() {
     InstallPleaseWaitBox();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
+    upward_.DrawLabelRows = DrawLabelRows;
 }
 
 Program::~Program() {

@@ -10,6 +10,7 @@
 #include "model/planning/label_rows.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
+#include "ui/main/row_header.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/task_buttons.h"
 #include "ui/main/view_layouts.h"
@@ -83,7 +84,7 @@ void ShowEntryView(int16_t firstTime) {
     shared.SelectedColumn = 0;
     shared.SelectedLabelRow = 1;
     LayoutMainWindow(firstTime);
-    services.BuildLabelRowControls();
+    BuildLabelRowControls();
     SetPlanningViewControls();
     services.DrawLabelRows();
     services.RedrawPlanningGrid();

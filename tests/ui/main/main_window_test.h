@@ -21,7 +21,6 @@ class MainWindowTest : public ::testing::Test {
     MainWindowTest() {
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        services.BuildLabelRowControls = record("BuildLabelRowControls");
         services.DrawLabelRows = record("DrawLabelRows");
         services.RedrawPlanningGrid = record("RedrawPlanningGrid");
         services.PlaceCellMarker = [this](int16_t column, int16_t row) {
