@@ -19,7 +19,6 @@ UpwardServices::UpwardServices()
       RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
       PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
       SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),
-      BuildMapGrid([] { pending("BuildMapGrid"); }),
       RedrawPertChart([] { pending("RedrawPertChart"); }),
       OpenTimelineView([] { pending("OpenTimelineView"); }),
       RefreshTimeline([] { pending("RefreshTimeline"); }),

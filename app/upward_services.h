@@ -26,7 +26,6 @@ struct UpwardServices {
     std::function<void(int16_t column, int16_t row)> PlaceCellMarker;
     std::function<void(int16_t column, int16_t row)> SelectCell;
     // The PERT view.
-    std::function<void()> BuildMapGrid;
     std::function<void()> RedrawPertChart;
     // The timeline window and the in-window time-line.
     std::function<void()> OpenTimelineView;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/planning/map_grid.h"
+
 namespace kv {
 
 // Record numbers by (row, column), both from 0; empty until the first build.
@@ -21,6 +23,7 @@ using OutlinePartTable = std::array<std::array<int16_t, 5>, 201>;
 
 struct PlanningState {
     CellTaskMatrix CellMatrix;
+    MapGrid Map;
     OutlinePartTable OutlineParts{};
     // The label rows chosen for a move; 0 when none are.
     int16_t MoveRangeStart = 0;

@@ -8,6 +8,7 @@
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
+#include "model/planning/map_grid.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/row_header.h"
@@ -121,7 +122,7 @@ void ShowPertView() {
         shared.MapVisibleRows = sizes->mapCells;
     }
     shared.CurrentTask = 1;
-    services.BuildMapGrid();
+    BuildMapGrid();
     services.RedrawPertChart();
     int16_t taskSelected = -1;
     services.UpdateCommandStates(taskSelected);

@@ -27,7 +27,6 @@ class MainWindowTest : public ::testing::Test {
             calls.push_back("PlaceCellMarker " + std::to_string(column) + "," +
                             std::to_string(row));
         };
-        services.BuildMapGrid = record("BuildMapGrid");
         services.RedrawPertChart = record("RedrawPertChart");
         services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
         services.RefreshTimeSheet = record("RefreshTimeSheet");

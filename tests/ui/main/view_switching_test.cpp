@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "model/planning/planning_state.h"
 #include "tests/ui/main/main_window_test.h"
 #include "ui/main/view_states.h"
 
@@ -209,9 +210,10 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     EXPECT_EQ(State().PertFontName, "MS Sans Serif");
     EXPECT_EQ(Main().HScroll1.Max(), 6);
     EXPECT_EQ(Main().VScroll1.Max(), 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"BuildMapGrid", "RedrawPertChart",
-                                               "UpdateCommandStates -1", "ShowTaskDetails 1"}));
-    EXPECT_EQ(Main().Command3(0).Caption(), "+T");  // no task in the first cell
+    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawPertChart", "UpdateCommandStates -1",
+                                               "ShowTaskDetails 1"}));
+    EXPECT_EQ(Planning().Map.At(6, 3)[kCellTask], 1);  // the map grid was built first
+    EXPECT_EQ(Main().Command3(0).Caption(), "+T");     // no task in the first cell
     EXPECT_FALSE(Main().Command3(1).Enabled());
 }
 
