@@ -48,6 +48,10 @@ void InstallTaskStyleHandlers() {
     form.m1_TaskStyleNumbers.onClick = [] { SetTaskStyle(1); };
     form.m1_TaskStyleOutline.onClick = [] { SetTaskStyle(2); };
     form.m1_TaskStyleOutlineIndented.onClick = [] { SetTaskStyle(3); };
+    F_Timeline2Form& timeline = Forms().Instance<F_Timeline2Form>();
+    timeline.m3_TaskStyleNumbers.onClick = [] { SetTaskStyle(1); };
+    timeline.m3_TaskStyleOutline.onClick = [] { SetTaskStyle(2); };
+    timeline.m3_TaskStyleOutlineIndented.onClick = [] { SetTaskStyle(3); };
 }
 
 }  // namespace kv

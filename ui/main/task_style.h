@@ -13,7 +13,7 @@ void SetTaskStyle(int32_t style);
 // style; any other value changes nothing.
 void UpdateTaskStyleMenus(int32_t style);
 
-// The style items of the main window's menu.
+// The style items of the main and timeline windows' menus.
 void InstallTaskStyleHandlers();
 
 }  // namespace kv
