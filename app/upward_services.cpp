@@ -15,37 +15,19 @@ UpwardServices::UpwardServices()
     : RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
       UpdateCommandStates([](int16_t&) { pending("UpdateCommandStates"); }),
       SaveSettings([] { pending("SaveSettings"); }),
-      BuildLabelRowControls([] { pending("BuildLabelRowControls"); }),
-      DrawLabelRows([] { pending("DrawLabelRows"); }),
       RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
       PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
-      MaxTaskColumn([]() -> int16_t {
-          pending("MaxTaskColumn");
-          return 1;
-      }),
-      UpdateTaskButtons([] { pending("UpdateTaskButtons"); }),
-      FindTaskAtCell([](int16_t, int16_t) -> int16_t {
-          pending("FindTaskAtCell");
-          return 0;
-      }),
-      TaskAtCell([](int16_t, int16_t) -> int16_t {
-          pending("TaskAtCell");
-          return 0;
-      }),
-      BuildCellTaskMatrix([](int16_t, int16_t) { pending("BuildCellTaskMatrix"); }),
       SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),
-      UpdateTaskStyleMenus([](int32_t) { pending("UpdateTaskStyleMenus"); }),
-      SetTaskStyle([](int32_t) { pending("SetTaskStyle"); }),
-      BuildMapGrid([] { pending("BuildMapGrid"); }),
       RedrawPertChart([] { pending("RedrawPertChart"); }),
       OpenTimelineView([] { pending("OpenTimelineView"); }),
+      RefreshTimeline([] { pending("RefreshTimeline"); }),
       ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
+      BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       SetHintBar([](const std::string&, const std::string&) { pending("SetHintBar"); }),
       SetCurrencySymbol([](const std::string&) { pending("SetCurrencySymbol"); }),
       RedrawGanttChart([] { pending("RedrawGanttChart"); }),
-      RefreshTimeline([] { pending("RefreshTimeline"); }),
       SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
       OpenProject([] { pending("OpenProject"); }),

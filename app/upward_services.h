@@ -22,25 +22,19 @@ struct UpwardServices {
     // Writes the settings file.
     std::function<void()> SaveSettings;
 
-    // The planning view. The cell queries answer neutrally (no task, one column) until built.
-    std::function<void()> BuildLabelRowControls;
+    // The planning view.
     std::function<void()> DrawLabelRows;
     std::function<void()> RedrawPlanningGrid;
     std::function<void(int16_t column, int16_t row)> PlaceCellMarker;
-    std::function<int16_t()> MaxTaskColumn;
-    std::function<void()> UpdateTaskButtons;
-    std::function<int16_t(int16_t row, int16_t column)> FindTaskAtCell;
-    std::function<int16_t(int16_t row, int16_t column)> TaskAtCell;
-    std::function<void(int16_t rows, int16_t columns)> BuildCellTaskMatrix;
     std::function<void(int16_t column, int16_t row)> SelectCell;
-    std::function<void(int32_t style)> UpdateTaskStyleMenus;
-    std::function<void(int32_t style)> SetTaskStyle;
     // The PERT view.
-    std::function<void()> BuildMapGrid;
     std::function<void()> RedrawPertChart;
     // The timeline window and the in-window time-line.
     std::function<void()> OpenTimelineView;
+    std::function<void()> RefreshTimeline;
     std::function<void()> ShowTimeSheetPanel;
+    // Rebuilds the in-window time-line's rows (-1 after a row insertion, else 0).
+    std::function<void(int16_t& inserted)> BuildTimeSheetRows;
     std::function<void()> RefreshTimeSheet;
     std::function<void()> ComputeTimeSheetResourceUsage;
     // The hint bar of the main window.
@@ -49,9 +43,8 @@ struct UpwardServices {
     std::function<void(const std::string& kind)> SetCurrencySymbol;
     // The Task Costs dialog's lists for the current task, before its opener shows it.
     std::function<void()> RefreshResourceLists;
-    // The Gantt view and the timeline window.
+    // The Gantt view.
     std::function<void()> RedrawGanttChart;
-    std::function<void()> RefreshTimeline;
     // The summary outline of the time-line: one task per subproject.
     std::function<void(int16_t task)> SyncSubprojectFromSummaryRow;
     std::function<void()> RollUpSubprojectSchedules;

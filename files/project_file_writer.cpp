@@ -11,8 +11,8 @@
 #include "files/project_file_format.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
+#include "model/planning/label_rows.h"
 #include "model/tasks/subproject_slots.h"
-#include "model/tasks/task_cells.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {

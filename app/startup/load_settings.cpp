@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/main/task_style.h"
 
 namespace kv {
 
@@ -127,7 +128,7 @@ void DefaultOptions(const SettingsValues& defaults) {
     options.ShowFullTaskName = -1;
     SetLevelling(false);
     options.TaskNumberingStyle = 1;
-    Upward().UpdateTaskStyleMenus(1);
+    UpdateTaskStyleMenus(1);
     SetFileInUseOption(false);
     Shared().StartViewName = "entry";
     options.ResourceHelpShown = -1;
@@ -199,7 +200,7 @@ void TakeSettings(const SettingsValues& values) {
     options.ShowFullTaskName = Flag(values.ShowFullTaskName);
     SetLevelling(values.LevellingEnabled);
     options.TaskNumberingStyle = values.TaskNumberingStyle;
-    Upward().SetTaskStyle(values.TaskNumberingStyle);
+    SetTaskStyle(values.TaskNumberingStyle);
     options.ResourceHelpShown = Flag(values.ResourceHelpShown);
     shared.StartViewName = values.StartViewName;
     SetFileInUseOption(values.FileInUseOption);

@@ -4,9 +4,8 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
-#include "model/tasks/task_cells.h"
 #include "app/text_translation.h"
+#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -14,6 +13,7 @@
 #include "forms/f_preds.h"
 #include "model/calendar/working_days.h"
 #include "model/calendar/working_time.h"
+#include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"

@@ -19,6 +19,7 @@
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/task_details.h"
+#include "ui/main/row_header.h"
 
 namespace kv {
 
@@ -73,6 +74,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       calendarScope_(calendar_),
       taskStoreScope_(taskStore_),
       scheduleScope_(schedule_),
+      planningScope_(planning_),
       filesScope_(files_),
       workFilesScope_(workFiles_),
       forms_(std::make_unique<FormsRegistry>()),
@@ -97,6 +99,7 @@ void Program::InstallHandlers() {
     upward_.ShowTaskDetails = ShowTaskDetails;
     InstallNotesDialogHandlers();
     InstallLinkManagerHandlers();
+    upward_.DrawLabelRows = DrawLabelRows;
 }
 
 Program::~Program() {

@@ -18,6 +18,7 @@
 #include "files/files_state.h"
 #include "forms/registry.h"
 #include "model/calendar/calendar_state.h"
+#include "model/planning/planning_state.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
@@ -72,6 +73,8 @@ class Program {
     TaskStoreScope taskStoreScope_;
     ScheduleState schedule_;
     ScheduleStateScope scheduleScope_;
+    PlanningState planning_;
+    PlanningScope planningScope_;
     FilesState files_;
     FilesStateScope filesScope_;
     WorkFiles workFiles_;

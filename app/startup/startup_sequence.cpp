@@ -14,6 +14,7 @@
 #include "app/startup/new_project.h"
 #include "app/upward_services.h"
 #include "ui/main/main_window_layout.h"
+#include "ui/main/row_header.h"
 #include "app/startup/window_size_class.h"
 #include "app/text_helpers.h"
 #include "files/recent_projects.h"
@@ -104,7 +105,7 @@ Status InitializeProgram() {
     Upward().UpdateCommandStates(noTask);
     SetMainCaption();
     LayoutMainWindow(-1);
-    Upward().BuildLabelRowControls();
+    BuildLabelRowControls();
     ClearTaskPanelText();
     InitializeWorkingCalendar();
     if (Status opened = OpenAllSubprojectWorkFiles(); !opened) {

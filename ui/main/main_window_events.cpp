@@ -14,6 +14,8 @@
 #include "app/upward_services.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
+#include "ui/main/row_header.h"
+#include "ui/main/task_style.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {
@@ -120,6 +122,8 @@ void InstallMainWindowHandlers() {
     form.onKeyUp = MainWindowKeyUp;
     form.M1_Save.onClick = SaveFromMainWindow;
     InstallScrollBarHandlers();
+    InstallRowHeaderHandlers();
+    InstallTaskStyleHandlers();
 }
 
 std::string GetMainFontName() {

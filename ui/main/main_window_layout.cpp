@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app/shared_state.h"
-#include "forms/f_main1.h"
-#include "platform/platform.h"
 #include "app/upward_services.h"
-#include "model/tasks/task_cells.h"
+#include "forms/f_main1.h"
+#include "model/planning/label_rows.h"
+#include "platform/platform.h"
 #include "ui/main/scroll_overlays.h"
 
 namespace kv {
@@ -163,7 +163,7 @@ void LayoutMainWindow(int16_t firstTime) {
     shared.MapFirstRow = 1;
     shared.MapSelectedColumn = 1;
     shared.MapSelectedRow = 1;
-    shared.UsedColumnCount = services.MaxTaskColumn();
+    shared.UsedColumnCount = MaxTaskColumn();
     UpdateUsedRowCount();
     shared.MapVisibleColumns = shared.VisibleColumns;
     shared.MapVisibleRows = shared.VisibleRows;

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "app/shared_state.h"
-#include "forms/f_main1.h"
-#include "platform/platform.h"
 #include "app/upward_services.h"
+#include "forms/f_main1.h"
+#include "model/planning/grid_cells.h"
+#include "platform/platform.h"
+#include "ui/main/task_buttons.h"
 
 namespace kv {
 
@@ -85,18 +87,17 @@ void FinishPertScroll() {
                           &shared.MapFirstColumn}) {
         *cell = std::max<int16_t>(*cell, 1);
     }
-    services.BuildCellTaskMatrix(
-        static_cast<int16_t>(shared.MapFirstRow + shared.MapSelectedRow +
-                             2 * shared.MapVisibleRows),
-        static_cast<int16_t>(shared.MapFirstColumn + shared.MapSelectedColumn +
-                             2 * shared.MapVisibleColumns));
-    shared.CurrentTask = services.TaskAtCell(static_cast<int16_t>(shared.MapSelectedRow - 1),
-                                             static_cast<int16_t>(shared.MapSelectedColumn - 1));
+    BuildCellTaskMatrix(static_cast<int16_t>(shared.MapFirstRow + shared.MapSelectedRow +
+                                             2 * shared.MapVisibleRows),
+                        static_cast<int16_t>(shared.MapFirstColumn + shared.MapSelectedColumn +
+                                             2 * shared.MapVisibleColumns));
+    shared.CurrentTask = TaskAtCell(static_cast<int16_t>(shared.MapSelectedRow - 1),
+                                    static_cast<int16_t>(shared.MapSelectedColumn - 1));
     int16_t taskSelected = shared.CurrentTask > 0 ? -1 : 0;
     services.UpdateCommandStates(taskSelected);
     services.ShowTaskDetails(shared.CurrentTask);
     services.RedrawPertChart();
-    services.UpdateTaskButtons();
+    UpdateTaskButtons();
 }
 
 void OnNativeBarChange(const ScrollBar& bar, void (*apply)(int16_t)) {
@@ -175,7 +176,7 @@ void ApplyHorizontalScrollValue(int16_t value) {
         const int16_t column = value > lastFirst ? lastFirst : static_cast<int16_t>(value - 1);
         shared.SelectedColumn = column;
         shared.FirstVisibleColumn = column;
-        shared.CurrentTask = services.FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
+        shared.CurrentTask = FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
         services.ShowTaskDetails(shared.CurrentTask);
         services.RedrawPlanningGrid();
     }
@@ -202,7 +203,7 @@ void ApplyVerticalScrollValue(int16_t value) {
             shared.SelectedRow = static_cast<int16_t>(value - 1);
             shared.FirstVisibleRow = static_cast<int16_t>(std::max(value - 1 - screenRow, 0));
         }
-        shared.CurrentTask = services.FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
+        shared.CurrentTask = FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
         shared.SelectedLabelRow = static_cast<int16_t>(shared.SelectedRow + 1);
         services.ShowTaskDetails(shared.CurrentTask);
         services.RedrawPlanningGrid();

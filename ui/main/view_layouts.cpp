@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "forms/f_main1.h"
+#include "model/planning/label_rows.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "app/upward_services.h"
-#include "model/tasks/task_cells.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/view_states.h"
 
@@ -74,8 +74,7 @@ void SetQuietly(ScrollBar& bar, void (ScrollBar::*setter)(int), int value) {
 // The columns and rows in use, then the ranges of both bars.
 void SetScrollRanges(F_MAIN1Form& form) {
     SharedState& shared = Shared();
-    UpwardServices& services = Upward();
-    shared.UsedColumnCount = services.MaxTaskColumn();
+    shared.UsedColumnCount = MaxTaskColumn();
     UpdateUsedRowCount();
     SetQuietly(form.HScroll1, &ScrollBar::SetMax, shared.UsedColumnCount);
     SetQuietly(form.VScroll1, &ScrollBar::SetMax, shared.LabelRowCount);

@@ -5,12 +5,15 @@
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "app/upward_services.h"
 #include "forms/f_main1.h"
+#include "model/planning/label_rows.h"
+#include "model/planning/map_grid.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
-#include "app/upward_services.h"
-#include "model/tasks/task_cells.h"
+#include "ui/main/row_header.h"
 #include "ui/main/scroll_overlays.h"
+#include "ui/main/task_buttons.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_states.h"
 
@@ -53,8 +56,8 @@ void ResetMapCells(SharedState& shared) {
     shared.MapSelectedRow = 1;
 }
 
-void CountUsedColumnsAndRows(SharedState& shared, UpwardServices& services) {
-    shared.UsedColumnCount = services.MaxTaskColumn();
+void CountUsedColumnsAndRows(SharedState& shared) {
+    shared.UsedColumnCount = MaxTaskColumn();
     UpdateUsedRowCount();
 }
 
@@ -82,12 +85,12 @@ void ShowEntryView(int16_t firstTime) {
     shared.SelectedColumn = 0;
     shared.SelectedLabelRow = 1;
     LayoutMainWindow(firstTime);
-    services.BuildLabelRowControls();
+    BuildLabelRowControls();
     SetPlanningViewControls();
     services.DrawLabelRows();
     services.RedrawPlanningGrid();
     ResetMapCells(shared);
-    CountUsedColumnsAndRows(shared, services);
+    CountUsedColumnsAndRows(shared);
     shared.MapVisibleColumns = shared.VisibleColumns;
     shared.MapVisibleRows = shared.VisibleRows;
 }
@@ -112,18 +115,18 @@ void ShowPertView() {
     form.Line1.SetVisible(false);
     shared.PertFontName = GetMainFontName();
     ResetMapCells(shared);
-    CountUsedColumnsAndRows(shared, services);
+    CountUsedColumnsAndRows(shared);
     ApplyWindowMaximizePreference();
     if (const std::optional<ViewSizes> sizes = ViewSizesOfLevel(shared.DisplaySizeLevel)) {
         shared.MapVisibleColumns = sizes->mapCells;
         shared.MapVisibleRows = sizes->mapCells;
     }
     shared.CurrentTask = 1;
-    services.BuildMapGrid();
+    BuildMapGrid();
     services.RedrawPertChart();
     int16_t taskSelected = -1;
     services.UpdateCommandStates(taskSelected);
-    services.UpdateTaskButtons();
+    UpdateTaskButtons();
     services.ShowTaskDetails(shared.CurrentTask);
     UpdatePertScrollbars();
     // SetFocus does nothing on a hidden window or a disabled canvas.

@@ -170,6 +170,7 @@ void ChangeOptions() {
     options.ShowFullTaskName = 0;
     options.ResourceHelpShown = 0;
     options.TaskNumberingStyle = 3;
+    options.DisplaySummaryInformation = -1;  // follows the outline styles
     Schedule().LevellingEnabled = -1;
     Files().IndicateFileInUse = -1;
     Shared().ViewKey = "pert";
@@ -333,6 +334,10 @@ const TakenValue kTakenValues[] = {
          EXPECT_TRUE(F_Summary().m2_ResourceLevelingEnabled.Checked());
          EXPECT_EQ(Shared().Options.ResourceHelpShown, 0);
          EXPECT_EQ(Shared().Options.TaskNumberingStyle, 3);
+         // The summary flag follows the style, whatever the file says.
+         EXPECT_EQ(Shared().Options.DisplaySummaryInformation, -1);
+         EXPECT_TRUE(F_MAIN1().m1_TaskStyleOutlineIndented.Checked());
+         EXPECT_TRUE(F_MAIN1().Command12(1).Enabled());
      }},
     {"StartViewAndFileInUse", 23, "VIEW_START:pertVIEW_ENDIFIU_T,",
      [] {

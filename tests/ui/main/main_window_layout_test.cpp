@@ -110,8 +110,7 @@ TEST_F(LayoutTest, KeepingTheDraggedSplitterMovesOnlyThePaneEdges) {
 TEST_F(LayoutTest, MapStateIsResetAndMenusAreThoseOfTheMainWindow) {
     State().MapFirstColumn = 7;
     State().MapSelectedRow = 9;
-    maxTaskColumn = 12;
-    State().LabelRowCount = 8;  // the used-row count the store would give
+    PlaceOnlyTask(7, 11);
     Main().m1_Exit.SetVisible(true);
     Main().m1_Contents.SetCaption("Other");
     Main().PB1(0).SetVisible(true);

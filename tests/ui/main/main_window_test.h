@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "forms/f_main1.h"
-#include "tests/support/test_program.h"
 #include "app/upward_services.h"
+#include "forms/f_main1.h"
+#include "model/tasks/work_files.h"
+#include "tests/support/test_program.h"
 
 namespace kv::test {
 
@@ -20,28 +21,12 @@ class MainWindowTest : public ::testing::Test {
     MainWindowTest() {
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        services.BuildLabelRowControls = record("BuildLabelRowControls");
         services.DrawLabelRows = record("DrawLabelRows");
         services.RedrawPlanningGrid = record("RedrawPlanningGrid");
         services.PlaceCellMarker = [this](int16_t column, int16_t row) {
             calls.push_back("PlaceCellMarker " + std::to_string(column) + "," +
                             std::to_string(row));
         };
-        services.MaxTaskColumn = [this] { return maxTaskColumn; };
-        services.UpdateTaskButtons = record("UpdateTaskButtons");
-        services.FindTaskAtCell = [this](int16_t row, int16_t column) {
-            calls.push_back("FindTaskAtCell " + std::to_string(row) + "," + std::to_string(column));
-            return taskAtCell;
-        };
-        services.TaskAtCell = [this](int16_t row, int16_t column) {
-            calls.push_back("TaskAtCell " + std::to_string(row) + "," + std::to_string(column));
-            return taskAtCell;
-        };
-        services.BuildCellTaskMatrix = [this](int16_t rows, int16_t columns) {
-            calls.push_back("BuildCellTaskMatrix " + std::to_string(rows) + "," +
-                            std::to_string(columns));
-        };
-        services.BuildMapGrid = record("BuildMapGrid");
         services.RedrawPertChart = record("RedrawPertChart");
         services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
         services.RefreshTimeSheet = record("RefreshTimeSheet");
@@ -68,10 +53,18 @@ class MainWindowTest : public ::testing::Test {
         return std::find(calls.begin(), calls.end(), name) != calls.end();
     }
 
+    // Makes the subproject one task (record 1) at the cell, so the used rows and columns
+    // reach just that far.
+    void PlaceOnlyTask(int16_t row, int16_t column) {
+        TaskRecord task;
+        task.Row = row;
+        task.Col = column;
+        program.GetProgram().Files().current.tasks.Write(1, task);
+        State().TaskCount = 1;
+    }
+
     TestProgram program;
     std::vector<std::string> calls;
-    int16_t maxTaskColumn = 1;
-    int16_t taskAtCell = 0;
 };
 
 }  // namespace kv::test

@@ -16,7 +16,7 @@ class ResizeTest : public MainWindowTest {
     }
 
     int Layouts() const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), "BuildLabelRowControls"));
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "RedrawPlanningGrid"));
     }
 };
 

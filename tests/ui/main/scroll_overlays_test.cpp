@@ -65,8 +65,7 @@ TEST_F(ScrollOverlayTest, PlanningHorizontalValueIsBoundedByTheLastScreen) {
     ApplyHorizontalScrollValue(10);
     EXPECT_EQ(State().SelectedColumn, 9);
     EXPECT_EQ(State().FirstVisibleColumn, 9);
-    EXPECT_EQ(calls, (std::vector<std::string>{"FindTaskAtCell 3,80", "ShowTaskDetails 0",
-                                               "RedrawPlanningGrid", "FindTaskAtCell 3,9",
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowTaskDetails 0", "RedrawPlanningGrid",
                                                "ShowTaskDetails 0", "RedrawPlanningGrid"}));
 }
 
@@ -80,15 +79,17 @@ TEST_F(ScrollOverlayTest, PlanningVerticalValueKeepsTheSelectionOnItsScreenRow) 
                          {4, 1, 2, 1, 0},       // never above the first row
                          {4, 1, 191, 190, 190}};
     State().ViewKey = "entry";
-    taskAtCell = 7;
+    State().SelectedColumn = 4;
     for (const Row& row : table) {
+        PlaceOnlyTask(row.newSelected, 4);  // the task of the new selection becomes current
+        State().CurrentTask = 0;
         State().SelectedRow = row.selected;
         State().FirstVisibleRow = row.first;
         ApplyVerticalScrollValue(row.value);
         EXPECT_EQ(State().SelectedRow, row.newSelected) << row.value;
         EXPECT_EQ(State().FirstVisibleRow, row.newFirst) << row.value;
         EXPECT_EQ(State().SelectedLabelRow, row.newSelected + 1);
-        EXPECT_EQ(State().CurrentTask, 7);
+        EXPECT_EQ(State().CurrentTask, 1);
     }
     EXPECT_EQ(calls.back(), "DrawLabelRows");
 }
@@ -100,21 +101,22 @@ TEST_F(ScrollOverlayTest, PertValueIsBoundedByTheCellsInUseAndFollowsTheCursorTa
     State().MapVisibleRows = 4;
     State().MapFirstRow = 0;
     State().MapSelectedRow = 2;
-    taskAtCell = 5;
+    PlaceOnlyTask(1, 20);
     ApplyHorizontalScrollValue(25);
     EXPECT_EQ(State().MapFirstColumn, 21);
     EXPECT_EQ(State().MapSelectedColumn, 21);
     EXPECT_EQ(State().MapFirstRow, 1);
-    EXPECT_EQ(State().CurrentTask, 5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"BuildCellTaskMatrix 11,62", "TaskAtCell 1,20",
-                                               "UpdateCommandStates -1", "ShowTaskDetails 5",
-                                               "RedrawPertChart", "UpdateTaskButtons"}));
+    EXPECT_EQ(State().CurrentTask, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"UpdateCommandStates -1", "ShowTaskDetails 1",
+                                               "RedrawPertChart"}));
+    EXPECT_EQ(Main().Command3(0).Caption(), "-T");
+    EXPECT_TRUE(Main().Command3(1).Enabled());
     calls.clear();
-    taskAtCell = 0;
     State().LabelRowCount = 2;
     ApplyVerticalScrollValue(6);  // fewer rows in use than shown: the first row
     EXPECT_EQ(State().MapFirstRow, 1);
     EXPECT_TRUE(Called("UpdateCommandStates 0"));
+    EXPECT_EQ(Main().Command3(0).Caption(), "+T");
 }
 
 TEST_F(ScrollOverlayTest, OtherViewsIgnoreScrollValues) {

@@ -97,8 +97,7 @@ class ScrollRangeTest : public MainWindowTest {};
 
 TEST_F(ScrollRangeTest, PertValuesFollowTheMapCursorWithinRange) {
     State().ViewKey = "pert";
-    maxTaskColumn = 30;
-    State().LabelRowCount = 12;  // the used-row count the store would give
+    PlaceOnlyTask(11, 29);
     State().MapSelectedColumn = 0;
     State().MapSelectedRow = 20;
     UpdatePertScrollbars();
@@ -112,8 +111,7 @@ TEST_F(ScrollRangeTest, PertValuesFollowTheMapCursorWithinRange) {
 
 TEST_F(ScrollRangeTest, PlanningValuesAreTheSelectionPlusOneWithinRange) {
     State().ViewKey = "entry";
-    maxTaskColumn = 5;
-    State().LabelRowCount = 40;  // the used-row count the store would give
+    PlaceOnlyTask(39, 4);
     State().SelectedColumn = 9;
     State().SelectedRow = 6;
     UpdateEntryScrollbars();
@@ -127,16 +125,14 @@ TEST_F(ScrollRangeTest, PlanningValuesAreTheSelectionPlusOneWithinRange) {
 TEST_F(ScrollRangeTest, SettingRangesNeverScrollsTheView) {
     for (const char* view : {"entry", "pert"}) {
         State().ViewKey = view;
-        maxTaskColumn = 40;
-        State().LabelRowCount = 50;  // the used-row count the store would give
+        PlaceOnlyTask(49, 39);
         State().SelectedColumn = 30;
         State().SelectedRow = 40;
         State().MapSelectedColumn = 35;
         State().MapSelectedRow = 45;
         UpdateEntryScrollbars();
         UpdatePertScrollbars();
-        maxTaskColumn = 3;  // the values have to move into the smaller ranges
-        State().LabelRowCount = 2;  // the used-row count the store would give
+        PlaceOnlyTask(1, 2);  // the values have to move into the smaller ranges
         UpdateEntryScrollbars();
         UpdatePertScrollbars();
         EXPECT_EQ(State().SelectedColumn, 30);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "model/planning/planning_state.h"
 #include "tests/ui/main/main_window_test.h"
 #include "ui/main/view_states.h"
 
@@ -125,11 +126,13 @@ TEST_F(ViewSwitchingTest, PertViewLeavesEveryControlInItsState) {
     F_MAIN1Form& f = Main();
     std::vector<Expected> rows;
     Append(rows, Rows({&f.Text3, &f.Text4, &f.Text5, &f.Text6, &f.Picture2, &f.Command1(0),
-                       &f.Command1(1), &f.Command3(0), &f.Command3(1), &f.Command6(0),
-                       &f.Command6(1), &f.Command6(2), &f.Command6(3), &f.m1_Entry, &f.m1_Print,
-                       &f.PB1(8), &f.Picture10(15), &f.PB1(10), &f.Picture10(19)},
+                       &f.Command1(1), &f.Command3(0), &f.Command6(0), &f.Command6(1),
+                       &f.Command6(2), &f.Command6(3), &f.m1_Entry, &f.m1_Print, &f.PB1(8),
+                       &f.Picture10(15), &f.PB1(10), &f.Picture10(19)},
                       std::nullopt, true));
-    Append(rows, Rows({&f.m1_Pert, &f.PB1(11), &f.Picture10(17)}, std::nullopt, false));
+    // The insert button follows the first cell, which holds no task here.
+    Append(rows,
+           Rows({&f.m1_Pert, &f.PB1(11), &f.Picture10(17), &f.Command3(1)}, std::nullopt, false));
     Append(rows, Rows({&f.Picture1, &f.Command7(0)}, true, std::nullopt));
     Append(rows, Rows({&f.M1_Edit, &f.Picture10(2)}, true, true));
     Append(rows,
@@ -196,8 +199,7 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     State().MapSelectedColumn = 4;
     State().DragSourceTask = 3;
     State().DisplaySizeLevel = 7;
-    maxTaskColumn = 6;
-    State().LabelRowCount = 3;  // the used-row count the store would give
+    PlaceOnlyTask(2, 5);
     ShowPertView();
     EXPECT_EQ(State().CurrentTask, 1);
     EXPECT_EQ(State().MapSelectedColumn, 1);
@@ -208,9 +210,11 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     EXPECT_EQ(State().PertFontName, "MS Sans Serif");
     EXPECT_EQ(Main().HScroll1.Max(), 6);
     EXPECT_EQ(Main().VScroll1.Max(), 3);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"BuildMapGrid", "RedrawPertChart", "UpdateCommandStates -1",
-                                        "UpdateTaskButtons", "ShowTaskDetails 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawPertChart", "UpdateCommandStates -1",
+                                               "ShowTaskDetails 1"}));
+    EXPECT_EQ(Planning().Map.At(6, 3)[kCellTask], 1);  // the map grid was built first
+    EXPECT_EQ(Main().Command3(0).Caption(), "+T");     // no task in the first cell
+    EXPECT_FALSE(Main().Command3(1).Enabled());
 }
 
 TEST_F(ViewSwitchingTest, PertViewTakesTheFocusOnlyInAShownWindow) {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QWidget>
@@ -16,7 +18,9 @@
 
 #include "app/set_up_globals.h"
 #include "app/startup/program.h"
+#include "base/fixed_text.h"
 #include "forms/f_main1.h"
+#include "model/tasks/work_files.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/screen.h"
@@ -133,6 +137,36 @@ TEST_F(MainWindowQt, PertViewFitsTheSmallestAndTheMaximizedWindow) {
         }
         SavePicture(name);
     }
+}
+
+TEST_F(MainWindowQt, RowHeaderShowsNumbersAndTitles) {
+    const char* titles[] = {"Design", "Drawings", "Build"};
+    const int16_t levels[] = {1, 2, 1};
+    for (int16_t row = 1; row <= 3; ++row) {
+        LabelRecord record;
+        record.level = levels[row - 1];
+        record.label = FixedText(titles[row - 1], 60);
+        program_->Files().current.labels.Write(row, record);
+    }
+    Shared().LabelRowCount = 3;
+    Shared().Options.TaskNumberingStyle = 3;
+    SizeWindow(9600, 7200);
+    ShowEntryView(-1);
+    Settle();
+    F_MAIN1Form& form = F_MAIN1();
+    const char* numbers[] = {"1.0", "1.1.0", "2.0"};
+    for (int row = 0; row < 3; ++row) {
+        auto* number = qobject_cast<QLabel*>(WidgetOf(form.Label11(row)));
+        auto* title = qobject_cast<QLineEdit*>(WidgetOf(form.Text2(row)));
+        ASSERT_NE(number, nullptr);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(number->text().toStdString(), numbers[row]);
+        EXPECT_EQ(title->text().toStdString(), titles[row]);
+        EXPECT_TRUE(number->isVisible());
+        ExpectInsideClient(form.Label11(row));
+        ExpectInsideClient(form.Text2(row));
+    }
+    SavePicture("row-header");
 }
 
 }  // namespace

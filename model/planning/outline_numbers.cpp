@@ -1,0 +1,225 @@
+#include "model/planning/outline_numbers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "model/planning/label_rows.h"
+#include "model/planning/planning_state.h"
+#include "model/tasks/work_files.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kParts = 5;
+
+int16_t MaxLevel() {
+    return Shared().MaxOutlineLevels;
+}
+
+// A stored level as the numbering counts it: 0 (and below) as 1, beyond the deepest as it.
+int16_t CountedLevel(int16_t level) {
+    return static_cast<int16_t>(std::clamp<int>(level, 1, kParts));
+}
+
+int32_t Style() {
+    return Shared().Options.TaskNumberingStyle;
+}
+
+int16_t LastNumberedRow() {
+    return std::min<int16_t>(Shared().LabelRowCount, kSlotRecords);
+}
+
+std::string RowAndPlace(const LabelRecord& row, int place) {
+    return FormatOutlineNumber(row) + "." + std::to_string(place);
+}
+
+// The used rows after `row` whose counted level is above `level`, up to the first used row
+// that is not; `deepest` gets the largest difference.
+std::vector<int16_t> RowsThatGoWith(int16_t row, int16_t level, int& deepest) {
+    std::vector<int16_t> group;
+    deepest = 0;
+    for (int16_t r = static_cast<int16_t>(row + 1); r <= Shared().LabelRowCount; ++r) {
+        if (IsRowUsed(r) == 0) {
+            continue;
+        }
+        const int16_t counted = CountedLevel(ReadLabelRecord(r).level);
+        if (counted <= level) {
+            break;
+        }
+        group.push_back(r);
+        deepest = std::max(deepest, counted - level);
+    }
+    return group;
+}
+
+void AddToLevel(int16_t row, int step) {
+    LabelRecord record = ReadLabelRecord(row);
+    record.level = static_cast<int16_t>(record.level + step);
+    Work().current.labels.Write(row, record);
+}
+
+}  // namespace
+
+void ComputeOutlineParts() {
+    OutlinePartTable& table = Planning().OutlineParts;
+    for (auto& parts : table) {
+        parts.fill(0);
+    }
+    const int16_t last = LastNumberedRow();
+    int16_t first = 1;
+    while (first <= last && IsRowUsed(first) == 0) {
+        ++first;
+    }
+    if (first > last) {
+        return;
+    }
+    std::array<int16_t, kParts> counters{1, 0, 0, 0, 0};
+    int depth = 1;
+    table[first] = counters;
+    for (int16_t row = static_cast<int16_t>(first + 1); row <= last; ++row) {
+        if (IsRowUsed(row) == 0) {
+            continue;
+        }
+        const int level = CountedLevel(ReadLabelRecord(row).level);
+        if (level == depth) {
+            ++counters[depth - 1];
+        } else if (level > depth) {
+            ++depth;
+            counters[depth - 1] = 1;
+        } else {
+            depth = level;
+            ++counters[depth - 1];
+            std::fill(counters.begin() + depth, counters.end(), 0);
+        }
+        table[row] = counters;
+    }
+}
+
+void RenumberLabelRows() {
+    if (Style() == 1) {
+        return;
+    }
+    ComputeOutlineParts();
+    const OutlinePartTable& table = Planning().OutlineParts;
+    for (int16_t row = 1; row <= LastNumberedRow(); ++row) {
+        LabelRecord record = ReadLabelRecord(row);
+        record.d1 = table[row][0];
+        record.d2 = table[row][1];
+        record.d3 = table[row][2];
+        record.d4 = table[row][3];
+        record.d5 = table[row][4];
+        Work().current.labels.Write(row, record);
+    }
+}
+
+std::string FormatOutlineNumber(const LabelRecord& record) {
+    const int32_t style = Style();
+    if (style == 1 || record.level <= 0) {
+        return {};
+    }
+    int count = record.level;
+    if (record.level < MaxLevel()) {
+        count = style == 2 ? 1 : record.level + 1;
+    }
+    count = std::min(count, kParts);
+    const int16_t parts[kParts] = {record.d1, record.d2, record.d3, record.d4, record.d5};
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            text += '.';
+        }
+        text += std::to_string(parts[k]);
+    }
+    return text;
+}
+
+std::string GetTaskRowOutlineNumber(int16_t task) {
+    return FormatOutlineNumber(
+        ReadLabelRecord(static_cast<int16_t>(Work().current.tasks.Read(task).Row + 1)));
+}
+
+std::string GetOutlineNumber(int16_t task) {
+    const SharedState& shared = Shared();
+    if (task < 1 || task > shared.TaskCount) {
+        return {};
+    }
+    const TaskRecord record = Work().current.tasks.Read(task);
+    if (Style() == 1) {
+        return std::to_string(record.ID);
+    }
+    int place = 1;
+    for (int16_t other = 1; other <= shared.TaskCount; ++other) {
+        const TaskRecord candidate = Work().current.tasks.Read(other);
+        if (candidate.Row == record.Row && candidate.Col < record.Col) {
+            ++place;
+        }
+    }
+    return RowAndPlace(ReadLabelRecord(static_cast<int16_t>(record.Row + 1)), place);
+}
+
+std::string GetSlotTaskOutlineNumber(int32_t slot) {
+    const WorkFileSet& all = Work().all;
+    const TaskRecord record = all.tasks.Read(slot);
+    const int32_t base = kSlotRecords * ((slot - 1) / kSlotRecords);
+    const int32_t subproject = base / kSlotRecords + 1;
+    const LabelRecord row = all.labels.Read(base + record.Row + 1);
+    int count = 0;
+    const std::vector<SubprojectEntry>& table = Shared().SubprojectTable;
+    if (subproject >= 1 && subproject < static_cast<int32_t>(table.size())) {
+        count = table[subproject].NTasks;
+    }
+    int place = 1;
+    for (int32_t other = base + 1; other <= base + count; ++other) {
+        const TaskRecord candidate = all.tasks.Read(other);
+        if (candidate.Row == record.Row && candidate.Col < record.Col) {
+            ++place;
+        }
+    }
+    return RowAndPlace(row, place);
+}
+
+bool ChangeRowLevel(LevelChange change) {
+    const SharedState& shared = Shared();
+    const int16_t row = static_cast<int16_t>(shared.SelectedRow + 1);
+    if (shared.LabelRowCount < 1 || row <= 1 || row > shared.LabelRowCount || IsRowUsed(row) == 0) {
+        return false;
+    }
+    int16_t levelAbove = 1;
+    for (int16_t r = static_cast<int16_t>(row - 1); r >= 1; --r) {
+        const int16_t level = ReadLabelRecord(r).level;
+        if (level > 0) {
+            levelAbove = level;
+            break;
+        }
+    }
+    LabelRecord record = ReadLabelRecord(row);
+    if (record.level == 0) {
+        record.level = 1;
+    }
+    int deepest = 0;
+    if (change == LevelChange::Promote) {
+        if (record.level > 1) {
+            --record.level;
+            for (const int16_t member : RowsThatGoWith(row, record.level, deepest)) {
+                AddToLevel(member, -1);
+            }
+        }
+    } else {
+        if (record.level > levelAbove) {
+            return false;
+        }
+        const std::vector<int16_t> group = RowsThatGoWith(row, record.level, deepest);
+        if (record.level + deepest < MaxLevel()) {
+            ++record.level;
+            for (const int16_t member : group) {
+                AddToLevel(member, +1);
+            }
+        }
+    }
+    Work().current.labels.Write(row, record);
+    return true;
+}
+
+}  // namespace kv

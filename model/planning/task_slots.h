@@ -1,0 +1,25 @@
+#pragma once
+// Creating, blanking, renumbering and removing the task slots of the current subproject.
+
+#include <cstdint>
+
+namespace kv {
+
+// Appends a new task at the selected cell with the defaults of new tasks, makes it the
+// current task, shows it and stores the subproject. Refused with a notice at the task limit.
+void InsertNewTask();
+
+// Gives every task a cell of its own, rebuilds TaskDisplayOrder (by row, then column), sets
+// the IDs to the display positions and stores the current subproject. A task is never moved
+// beyond the last column: where the shift would, the task sharing the cell goes to the
+// nearest free cell of its row (then of the rows below) and nothing else moves.
+void NormalizeCellPositions();
+
+// Blanks the slot's task, note, predecessor and resource records.
+void ClearTaskSlot(int16_t slot);
+
+// Takes the task out of every predecessor list (interlocks of other subprojects included),
+// moves the slots above it down by one and decrements TaskCount. IDs are left as they were.
+void RemoveTaskReferences(int16_t task);
+
+}  // namespace kv
