@@ -39,14 +39,6 @@ UpwardServices::UpwardServices()
       RefreshTimelineInPlace([] { pending("RefreshTimelineInPlace"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetNotesButtonState([](int16_t, int16_t) { pending("SetNotesButtonState"); }),
-      GetOutlineNumber([](int16_t) -> std::string {
-          pending("GetOutlineNumber");
-          return {};
-      }),
-      FormatOutlineNumber([](const LabelRecord&) -> std::string {
-          pending("FormatOutlineNumber");
-          return {};
-      }),
       IsTimelineTaskViewActive([]() -> int16_t {
           pending("IsTimelineTaskViewActive");
           return 0;

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "records/task_records.h"
 
 namespace kv {
 
@@ -68,10 +67,6 @@ struct UpwardServices {
     // The notes buttons of the main and timeline windows: shown and enabled (-1) or not, and
     // the picture of a task without (kind 1) or with (kind 2) a note.
     std::function<void(int16_t enabled, int16_t kind)> SetNotesButtonState;
-    // The number of a task of the current subproject as the planning view shows it, and the
-    // outline number of a label row; the empty text until built.
-    std::function<std::string(int16_t task)> GetOutlineNumber;
-    std::function<std::string(const LabelRecord& label)> FormatOutlineNumber;
     // The timeline window: whether it shows its task view (0 until built), the text of a
     // column of its grid's current row, and its layout.
     std::function<int16_t()> IsTimelineTaskViewActive;

@@ -83,8 +83,6 @@ class LargestProject {
         shared.CurrentTask = kCurrentTask;
         LoadSubproject(kCurrentSubproject);
         UpwardServices& services = Upward();
-        services.GetOutlineNumber = [](int16_t task) { return "1." + std::to_string(task); };
-        services.FormatOutlineNumber = [](const LabelRecord&) { return std::string("1"); };
         services.SetNotesButtonState = [](int16_t, int16_t) {};
         F_MAIN1().Show();
     }

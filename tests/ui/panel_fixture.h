@@ -19,12 +19,6 @@ class PanelTest : public OpenProjectTest {
   protected:
     PanelTest() {
         UpwardServices& services = Upward();
-        services.GetOutlineNumber = [](int16_t task) {
-            return task < 1 ? std::string() : "1." + std::to_string(task);
-        };
-        services.FormatOutlineNumber = [](const LabelRecord& label) {
-            return std::to_string(label.d1);
-        };
         services.SetNotesButtonState = [this](int16_t enabled, int16_t kind) {
             notesButtons.push_back(std::to_string(enabled) + "," + std::to_string(kind));
         };

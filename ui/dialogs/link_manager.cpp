@@ -12,6 +12,7 @@
 #include "forms/f_link_manager.h"
 #include "forms/f_main1.h"
 #include "model/tasks/predecessor_value.h"
+#include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/work_files.h"
 #include "ui/dialogs/task_date_text.h"
@@ -86,7 +87,7 @@ std::string ProjectTag(int16_t subproject) {
 // subproject, else within its own subproject.
 std::string TaskNumber(int16_t subproject, int16_t id) {
     if (subproject == Shared().CurrentSubproject) {
-        return Upward().GetOutlineNumber(FindTaskById(id));
+        return GetOutlineNumber(FindTaskById(id));
     }
     return OutlineNumberInSubproject(subproject, TaskIndexByIdInSubproject(subproject, id));
 }
@@ -263,7 +264,7 @@ std::string OutlineNumberInSubproject(int16_t subproject, int16_t task) {
             ++before;
         }
     }
-    return Upward().FormatOutlineNumber(label) + "." + std::to_string(before + 1);
+    return FormatOutlineNumber(label) + "." + std::to_string(before + 1);
 }
 
 int16_t TaskIndexByIdInSubproject(int16_t subproject, int16_t id) {

@@ -12,6 +12,7 @@
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/duration_text.h"
+#include "model/planning/outline_numbers.h"
 #include "model/costs/money_text.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/store_queries.h"
@@ -106,7 +107,7 @@ std::string PredecessorListText(int16_t task) {
             list += "[L],";
         } else if (value >= 1 && value <= shared.TaskCount) {
             const int16_t id = current.tasks.Read(value).ID;
-            list += Upward().GetOutlineNumber(FindTaskById(id)) + ", ";
+            list += GetOutlineNumber(FindTaskById(id)) + ", ";
         }
     }
     if (list.ends_with(", ")) {
@@ -178,7 +179,7 @@ void ShowTaskDetails(int16_t task) {
     const std::string preview = NotePreviewText(current.notes.Read(task).NoteText);
     form.Label13.SetCaption(preview);
     services.SetNotesButtonState(-1, preview.empty() ? 1 : 2);
-    form.Label15.SetCaption(services.GetOutlineNumber(task));
+    form.Label15.SetCaption(GetOutlineNumber(task));
     form.Label16.SetCaption(
         " " + FormatCurrencyAmount(ComputeTaskLaborCost(task) + ComputeTaskExpenseCost(task), 0,
                                    shared.Options.Currency));

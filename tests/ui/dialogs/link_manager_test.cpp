@@ -66,7 +66,7 @@ TEST_F(LinkManager, OneSubprojectHasNoProjectTags) {
     EXPECT_FALSE(F_MAIN1().Enabled());
     EXPECT_EQ(Dialog().Label5.Caption(), "Predecessors :  ");
     EXPECT_EQ(Dialog().Label8.Caption(), "Successors :  ");
-    EXPECT_EQ(Texts(Dialog().List1), (std::vector<std::string>{"1.2       a2", "", "", "", ""}));
+    EXPECT_EQ(Texts(Dialog().List1), (std::vector<std::string>{"2         a2", "", "", "", ""}));
     EXPECT_EQ(Texts(Dialog().List3), (std::vector<std::string>{"Site title"}));
     EXPECT_EQ(Dialog().Label1.Caption(),
               "Task Name = a1\r\nStart:1/7/2009 , 08:00 AM   End:1/7/2009 , 05:00 PM");
@@ -80,7 +80,7 @@ TEST_F(LinkManager, SeveralSubprojectsTagEveryLineWithItsListPosition) {
     EXPECT_EQ(Dialog().Label5.Caption(), "Predecessors :  [Project]Task");
     EXPECT_EQ(Dialog().Label8.Caption(), "Successors :  [Project]Task");
     EXPECT_EQ(Texts(Dialog().List1),
-              (std::vector<std::string>{"[2]  1.2       a2", "[1]  3         b3", "", "", ""}));
+              (std::vector<std::string>{"[2]  2         a2", "[1]  3         b3", "", "", ""}));
     EXPECT_EQ(Values(Dialog().List3), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(Dialog().List3.ListIndex(), 1);
     EXPECT_EQ(Values(Dialog().List4), (std::vector<int32_t>{2, 3, 4}));
@@ -97,7 +97,7 @@ TEST_F(LinkManager, OpeningRewritesTheSlotsInListOrder) {
     EXPECT_EQ(StoredSlots(), (std::array<int16_t, 5>{4, 3, 0, 0, 0}));
     EXPECT_EQ(Values(Dialog().List1), (std::vector<int32_t>{4, 3, 0, 0, 0}));
     EXPECT_EQ(Texts(Dialog().List1),
-              (std::vector<std::string>{"1.4       a4", "1.3       a3", "", "", ""}));
+              (std::vector<std::string>{"2         a4", "7         a3", "", "", ""}));
 }
 
 struct SortCase {
@@ -131,7 +131,7 @@ TEST_F(LinkManager, SlotValuesOutsideTheProjectListBlank) {
     SetPredecessors(1, 1, {-3, 20201, 1401, 0, 2});
     OpenLinkManager();
     EXPECT_EQ(Texts(Dialog().List1),
-              (std::vector<std::string>{"[1]  1.2       a2", "", "", "", ""}));
+              (std::vector<std::string>{"[1]  2         a2", "", "", "", ""}));
     EXPECT_EQ(StoredSlots(), (std::array<int16_t, 5>{2, -3, 20201, 1401, 0}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(LinkManager, SuccessorsComeFromEverySubproject) {
     OpenLinkManager();
     EXPECT_EQ(Values(Dialog().List2), (std::vector<int32_t>{3, 202}));
     EXPECT_EQ(Texts(Dialog().List2),
-              (std::vector<std::string>{"[1]  1.3       a3", "[2]  2         b2"}));
+              (std::vector<std::string>{"[1]  3         a3", "[2]  2         b2"}));
 }
 
 TEST_F(LinkManager, TaskListOfAnotherSubprojectListsAllTasksById) {

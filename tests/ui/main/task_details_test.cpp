@@ -35,7 +35,7 @@ TEST_F(TaskDetails, FillsTheFieldBarFromTheTask) {
     EXPECT_EQ(Main().Text8.Text(), "05:00 PM");
     EXPECT_EQ(Main().Label7.Caption(), "Start:");
     EXPECT_EQ(Main().Label13.Caption(), "Check the formsfirst");
-    EXPECT_EQ(Main().Label15.Caption(), "1.1");
+    EXPECT_EQ(Main().Label15.Caption(), "1");
     EXPECT_EQ(Main().Combo2.Text(), "25");
     EXPECT_EQ(Main().Combo2.ListCount(), 5);
     EXPECT_EQ(Main().Combo2.List(0), "100");
@@ -119,10 +119,10 @@ TEST_P(PredecessorList, ListsNumbersAndInterlocks) {
 
 INSTANTIATE_TEST_SUITE_P(
     TaskDetails, PredecessorList,
-    ::testing::Values(PredecessorCase{"InterlockBetween", {2, 203, 3, 0, 0}, "1.2, [L],1.3"},
-                      PredecessorCase{"InterlockLast", {2, 0, 3, 203, 0}, "1.2, 1.3, [L]"},
+    ::testing::Values(PredecessorCase{"InterlockBetween", {2, 203, 3, 0, 0}, "2, [L],3"},
+                      PredecessorCase{"InterlockLast", {2, 0, 3, 203, 0}, "2, 3, [L]"},
                       PredecessorCase{"None", {0, 0, 0, 0, 0}, ""},
-                      PredecessorCase{"NoTaskOfTheProject", {-5, 2, 150, 0, 0}, "1.2"}),
+                      PredecessorCase{"NoTaskOfTheProject", {-5, 2, 150, 0, 0}, "2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TaskDetails, InTheSummaryOutlineADetailedSubprojectShowsADisabledPercentBox) {

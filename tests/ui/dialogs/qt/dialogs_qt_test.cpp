@@ -50,7 +50,6 @@ class DialogsQt : public ::testing::Test {
         program_ = std::move(started.value());
         SetUpGlobals();
         MakeTwoSubprojects();
-        Upward().GetOutlineNumber = [](int16_t task) { return "1." + std::to_string(task); };
         Upward().SetNotesButtonState = [](int16_t, int16_t) {};
         F_MAIN1().SetEnabled(true);
         F_MAIN1().Show();
