@@ -3,7 +3,7 @@
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
-#include "app/startup/option_marks.h"
+#include "ui/main/option_marks.h"
 #include "app/upward_services.h"
 #include "app/startup/window_restore.h"
 #include "base/numbers.h"

@@ -11,6 +11,7 @@
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
+#include "ui/main/command_states.h"
 #include "ui/main/main_window_events.h"
 
 namespace kv {
@@ -80,6 +81,7 @@ void Program::InstallHandlers() {
     InstallPleaseWaitBox();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
+    upward_.UpdateCommandStates = UpdateCommandStates;
 }
 
 Program::~Program() {

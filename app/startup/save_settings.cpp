@@ -2,7 +2,7 @@
 
 #include "app/program_files.h"
 #include "app/shared_state.h"
-#include "app/startup/option_marks.h"
+#include "ui/main/option_marks.h"
 #include "base/fixed_text.h"
 #include "files/files_state.h"
 #include "forms/f_calendar.h"

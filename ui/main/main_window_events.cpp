@@ -5,15 +5,17 @@
 #include "app/busy.h"
 #include "app/form_translation.h"
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/main_window_close.h"
-#include "app/upward_services.h"
+#include "ui/main/menu_commands.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
+#include "ui/main/tool_strip_commands.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {
@@ -120,6 +122,8 @@ void InstallMainWindowHandlers() {
     form.onKeyUp = MainWindowKeyUp;
     form.M1_Save.onClick = SaveFromMainWindow;
     InstallScrollBarHandlers();
+    InstallMenuCommands();
+    InstallToolStripCommands();
 }
 
 std::string GetMainFontName() {

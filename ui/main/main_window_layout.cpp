@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app/shared_state.h"
-#include "forms/f_main1.h"
-#include "platform/platform.h"
 #include "app/upward_services.h"
+#include "forms/f_main1.h"
 #include "model/tasks/task_cells.h"
+#include "platform/platform.h"
 #include "ui/main/scroll_overlays.h"
 
 namespace kv {

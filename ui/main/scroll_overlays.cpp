@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
-#include "app/upward_services.h"
 
 namespace kv {
 

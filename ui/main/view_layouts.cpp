@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "forms/f_main1.h"
+#include "model/tasks/task_cells.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "app/upward_services.h"
-#include "model/tasks/task_cells.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/view_states.h"
 

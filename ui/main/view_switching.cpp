@@ -5,11 +5,11 @@
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "app/upward_services.h"
 #include "forms/f_main1.h"
+#include "model/tasks/task_cells.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
-#include "app/upward_services.h"
-#include "model/tasks/task_cells.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_states.h"

@@ -1,4 +1,4 @@
-#include "app/startup/option_marks.h"
+#include "ui/main/option_marks.h"
 
 #include <string>
 
