@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/about_box.h"
+#include "app/date_calculation_help.h"
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
@@ -79,6 +80,7 @@ void Program::InstallHandlers() {
     InstallSplashWindow();
     InstallAboutBox();
     InstallPleaseWaitBox();
+    InstallDateCalculationHelp();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
     upward_.UpdateCommandStates = UpdateCommandStates;

@@ -11,8 +11,10 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/main/asap_panel.h"
 #include "ui/main/main_window_close.h"
 #include "ui/main/menu_commands.h"
+#include "ui/main/option_commands.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
 #include "ui/main/tool_strip_commands.h"
@@ -124,6 +126,8 @@ void InstallMainWindowHandlers() {
     InstallScrollBarHandlers();
     InstallMenuCommands();
     InstallToolStripCommands();
+    InstallOptionCommands();
+    InstallAsapPanel();
 }
 
 std::string GetMainFontName() {
