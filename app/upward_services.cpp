@@ -42,7 +42,6 @@ UpwardServices::UpwardServices()
       ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
-      SetHintBar([](const std::string&, const std::string&) { pending("SetHintBar"); }),
       SetCurrencySymbol([](const std::string&) { pending("SetCurrencySymbol"); }),
       OpenProject([] { pending("OpenProject"); }),
       SaveProject([] { pending("SaveProject"); }),

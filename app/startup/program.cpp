@@ -13,6 +13,7 @@
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
 #include "ui/main/command_states.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/main_window_events.h"
 
 namespace kv {
@@ -84,6 +85,7 @@ void Program::InstallHandlers() {
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
     upward_.UpdateCommandStates = UpdateCommandStates;
+    upward_.SetHintBar = SetHintBar;
 }
 
 Program::~Program() {

@@ -23,6 +23,7 @@
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scroll_bar.h"
+#include "platform/status_bar.h"
 #include "platform/text_controls.h"
 
 namespace kv {
@@ -285,8 +286,9 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
             widget = new LineWidget(static_cast<Line&>(control));
             break;
         case ControlKind::StatusBar: {
-            auto* bar = new QFrame;
+            auto* bar = new QLabel;
             bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            bar->setIndent(4);
             widget = bar;
             break;
         }
@@ -329,6 +331,10 @@ void ShowText(const Control& control, QWidget& widget) {
             break;
         case ControlKind::ComboBox:
             ShowComboText(static_cast<const ComboBox&>(control), widget);
+            break;
+        case ControlKind::StatusBar:
+            static_cast<QLabel&>(widget).setText(
+                ToQString(static_cast<const StatusBar&>(control).PanelText(1)));
             break;
         default:
             break;

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/asap_panel.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/main_window_close.h"
 #include "ui/main/menu_commands.h"
 #include "ui/main/option_commands.h"
@@ -128,6 +129,7 @@ void InstallMainWindowHandlers() {
     InstallToolStripCommands();
     InstallOptionCommands();
     InstallAsapPanel();
+    InstallHintHandlers();
 }
 
 std::string GetMainFontName() {
