@@ -64,6 +64,8 @@ enum class ControlKind {
     Timer,
     Line,
     StatusBar,
+    ToolBar,
+    WebBrowser,
     Menu,
 };
 

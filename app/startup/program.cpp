@@ -12,6 +12,7 @@
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
+#include "app/video_tutorials.h"
 #include "ui/main/command_states.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/main_window_events.h"
@@ -82,6 +83,7 @@ void Program::InstallHandlers() {
     InstallAboutBox();
     InstallPleaseWaitBox();
     InstallDateCalculationHelp();
+    InstallVideoTutorials();
     InstallMainWindowHandlers();
     upward_.SaveSettings = SaveSettings;
     upward_.UpdateCommandStates = UpdateCommandStates;

@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/video_tutorials.h"
 #include "base/cp1252.h"
 #include "files/files_state.h"
 #include "forms/f_main1.h"
@@ -157,6 +158,7 @@ void InstallProjectMenus(F_MAIN1Form& main) {
 
 void InstallHelpMenu(F_MAIN1Form& main) {
     Bind(main.m1_Contents, HelpContents);
+    Bind(main.m1_VideoTutorials, ShowVideoTutorials);
     Bind(main.m1_QuickStart, [] { HelpNote("QUICK_START"); });
     Bind(main.m1_faq, [] { HelpNote("FAQ"); });
     Bind(main.m1_DataRecovery, ShowRecoveryWindow);
