@@ -1,5 +1,6 @@
 #include "ui/main/main_window_events.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "app/busy.h"
@@ -57,9 +58,17 @@ void LoadMainWindow() {
     TranslateForm("F_MAIN1");
 }
 
+// The status bar is aligned to the window's bottom edge, whatever else the resize does.
+void AlignStatusBarToBottom() {
+    F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
+    StatusBar& bar = form.StatusBar1;
+    bar.Move(0, std::max(0, form.ScaleHeight() - bar.Height()), form.ScaleWidth(), bar.Height());
+}
+
 // The level only changes when the height crosses a band limit; a maximized window is laid
 // out again on every resize.
 void ResizeMainWindow() {
+    AlignStatusBarToBottom();
     if (IsBusy()) {
         return;
     }
