@@ -3,9 +3,8 @@
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
-#include "ui/main/option_marks.h"
-#include "app/upward_services.h"
 #include "app/startup/window_restore.h"
+#include "app/upward_services.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
 #include "forms/f_report_generator.h"
@@ -14,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/main/option_marks.h"
 
 namespace kv {
 
