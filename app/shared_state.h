@@ -71,6 +71,14 @@ struct SharedState {
     int16_t ExportDialogMode = -1;
     int16_t DurationEditPending = 0;
     int16_t MoveSourceRow = 0;
+    // The planning row whose header opened the pop-up menu, the row a move goes to and the
+    // marked range of rows to move; 0 when unset.
+    int16_t PopupRow = 0;
+    int16_t MoveTargetRow = 0;
+    int16_t MoveRangeFirstRow = 0;
+    int16_t MoveRangeLastRow = 0;
+    // -1 while a task is selected, as the last command-state update found.
+    int16_t TaskSelected = 0;
     int16_t RowHasSummaryTask = 0;
     int16_t RowSummaryTask = 0;
     int16_t FileInUseMarkSet = 0;
@@ -114,6 +122,8 @@ struct SharedState {
     int16_t SummaryRowsMode = 0;
     int16_t YearsShown = 1;
     int16_t TooltipAnchor = -1;
+    // Timer ticks since the tooltip was armed; 10 once the timer has hidden it.
+    int16_t TooltipTicks = 0;
     int16_t RowTitleEditing = 0;
     float VScrollOverlayStep = 5;
     float HScrollOverlayStep = 5;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/file_names.h"
 
 namespace kv {
 
@@ -76,6 +77,50 @@ struct UpwardServices {
     std::function<void()> DeleteLink;
     std::function<void()> AddSuccessorLink;
     std::function<void()> AddPredecessorLink;
+    // The operations the main window's commands call.
+    std::function<void()> NewProject;
+    std::function<void()> SaveProjectAs;
+    std::function<void()> ExportCsv;
+    std::function<void()> ExportMpx;
+    std::function<void()> ExportMsProjectCsv;
+    std::function<void(int16_t argument)> PreparePertPrinting;
+    std::function<void()> OpenPrinterDialog;
+    std::function<void(FilePathParts& entry)> OpenHistoryProject;
+    std::function<void()> ExitFromDetailView;
+    std::function<void()> CopyTask;
+    std::function<void()> PasteTask;
+    std::function<void(int16_t argument)> AddTaskAtCell;
+    std::function<void(int16_t argument)> DeleteTaskAtCell;
+    std::function<void(int16_t column)> InsertColumn;
+    std::function<void(int16_t column)> RemoveGridColumn;
+    std::function<void(int16_t row)> InsertRow;
+    std::function<void(int16_t row)> RemoveRow;
+    std::function<void(const std::string& modeWord)> SetTimelineRowMode;
+    std::function<void()> OpenReportGeneratorFromDetail;
+    std::function<void()> AddSubproject;
+    std::function<void()> ShowDeleteSubprojectsDialog;
+    std::function<void()> NameSubprojects;
+    std::function<void()> ImportProjectAsSubprojects;
+    std::function<void()> ShowExportSubprojectsDialog;
+    std::function<void()> MergeAllSubprojects;
+    std::function<void(int16_t subproject)> SwitchToSubproject;
+    std::function<void()> SelectInterlockSource;
+    std::function<void()> ConnectInterlock;
+    // Shows the recovery window F_Recover without waiting for it.
+    std::function<void()> ShowRecoveryWindow;
+    std::function<void()> SelectRowsToMove;
+    std::function<void()> MoveSelectedRows;
+    std::function<void()> OpenTaskCosts;
+    // Selects a tab of the timeline window's cost panel.
+    std::function<void(int16_t tab)> SelectCostPanelTab;
+    // The task costs dialog F_TaskResources with this caption, its caller set to the main
+    // window, its lists refilled for the current task, shown without waiting for it.
+    std::function<void(const std::string& caption)> ShowTaskCostsDialog;
+    std::function<void(int16_t keyCode)> CommitDurationEdit;
+    std::function<void(int16_t mode)> RepositionTasks;
+    std::function<void()> SetAllTasksAsap;
+    std::function<void()> SetTaskAsap;
+    std::function<void()> SetTaskAlap;
 
     UpwardServices();
 };

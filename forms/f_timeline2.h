@@ -12,7 +12,7 @@ class F_Timeline2Form : public Form {
         Move(0, 0, 9600, 7200);
         Picture8.Move(0, 0, 9480, 495);
         Picture8.SetHasBorder(false);
-        for (int index : {1, 2}) {
+        for (int index : {1, 2, 5}) {
             CommandButton& button = PB1.AddDesignElement(index);
             button.SetContainer(&Picture8);
             button.Move(60 + (index - 1) * 420, 38, 420, 420);
@@ -71,6 +71,11 @@ class F_Timeline2Form : public Form {
         m3_TimelineSep.SetCaption("-");
         m3_MarkCompletion.SetCaption("Mark Completion");
         m3_MarkCompletion.SetChecked(true);
+
+        m3_Help.SetCaption("Help");
+        m3_KestrovanHelp.SetCaption("Kestrovan Help");
+        m3_QuickStartInstructions.SetCaption("Quick Start Instructions");
+        m3_FrequentlyAskedQuestions.SetCaption("Frequently Asked Questions");
     }
 
     // Tool strip with the Open and Save buttons, and the grid pane left of the chart.
@@ -125,6 +130,11 @@ class F_Timeline2Form : public Form {
     MenuItem m3_ShowTaskNotes{m3_TimelineOptions, "m3_ShowTaskNotes"};
     MenuItem m3_TimelineSep{m3_TimelineOptions, "m3_TimelineSep"};
     MenuItem m3_MarkCompletion{m3_TimelineOptions, "m3_MarkCompletion"};
+
+    MenuItem m3_Help{*this, "m3_Help"};
+    MenuItem m3_KestrovanHelp{m3_Help, "m3_KestrovanHelp"};
+    MenuItem m3_QuickStartInstructions{m3_Help, "m3_QuickStartInstructions"};
+    MenuItem m3_FrequentlyAskedQuestions{m3_Help, "m3_FrequentlyAskedQuestions"};
 };
 
 inline F_Timeline2Form& F_Timeline2() {

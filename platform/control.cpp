@@ -48,6 +48,10 @@ std::string_view ControlKindName(ControlKind kind) {
             return "Line";
         case ControlKind::StatusBar:
             return "StatusBar";
+        case ControlKind::ToolBar:
+            return "ToolBar";
+        case ControlKind::WebBrowser:
+            return "WebBrowser";
         case ControlKind::Menu:
             return "Menu";
     }
@@ -160,6 +164,8 @@ bool Control::Focusable() const {
         case ControlKind::Timer:
         case ControlKind::Line:
         case ControlKind::StatusBar:
+        case ControlKind::ToolBar:
+        case ControlKind::WebBrowser:
         case ControlKind::Menu:
             return false;
         default:

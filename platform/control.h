@@ -91,6 +91,8 @@ enum class ControlKind {
     Timer,
     Line,
     StatusBar,
+    ToolBar,
+    WebBrowser,
     Menu,
 };
 

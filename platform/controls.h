@@ -14,3 +14,5 @@
 #include "platform/status_bar.h"
 #include "platform/text_controls.h"
 #include "platform/timer.h"
+#include "platform/tool_bar.h"
+#include "platform/web_browser.h"

@@ -18,6 +18,7 @@ class ShortDateFormat;
 class PendingEvents;
 class PictureFileService;
 class WindowBackend;
+class InternetService;
 
 struct PlatformServices {
     Clock* clock = nullptr;
@@ -32,6 +33,7 @@ struct PlatformServices {
     PendingEvents* events = nullptr;
     WindowBackend* backend = nullptr;
     PictureFileService* pictures = nullptr;
+    InternetService* internet = nullptr;
 };
 
 // The installed services; only valid while a Program (or a test's scope) has installed them.

@@ -15,6 +15,7 @@ HeadlessWindowSystem::HeadlessWindowSystem(Clock& clock) : events(clock, backend
     services_.events = &events;
     services_.backend = &backend;
     services_.pictures = &pictures;
+    services_.internet = &internet;
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/file_dialog.h"
+#include "platform/internet.h"
 #include "platform/message_box.h"
 #include "platform/pending_events.h"
 #include "platform/picture_file.h"
@@ -41,6 +42,7 @@ class HeadlessWindowSystem : public WindowSystem {
     HeadlessBackend backend;
     PendingEvents events;
     PointPictureFiles pictures;
+    HeadlessInternet internet;
 
   private:
     PlatformServices services_;

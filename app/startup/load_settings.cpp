@@ -3,9 +3,8 @@
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
-#include "app/startup/option_marks.h"
-#include "app/upward_services.h"
 #include "app/startup/window_restore.h"
+#include "app/upward_services.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
 #include "forms/f_report_generator.h"
@@ -15,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/task_style.h"
+#include "ui/main/option_marks.h"
 
 namespace kv {
 

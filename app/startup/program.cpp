@@ -8,18 +8,22 @@
 #include <cstring>
 
 #include "app/about_box.h"
+#include "app/date_calculation_help.h"
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/startup/save_settings.h"
 #include "app/startup/shut_down.h"
+#include "app/video_tutorials.h"
+#include "ui/calendar/calendar_dialog.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
-#include "ui/calendar/calendar_dialog.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/main/command_states.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/main_window_events.h"
-#include "ui/main/task_details.h"
 #include "ui/main/row_header.h"
+#include "ui/main/task_details.h"
 
 namespace kv {
 
@@ -87,19 +91,27 @@ void Program::InstallHandlers() {
     InstallSplashWindow();
     InstallAboutBox();
     InstallPleaseWaitBox();
+    InstallDateCalculationHelp();
+    InstallVideoTutorials();
     // The main window's Load sets controls of the calendar window, which loads it.
     InstallCalendarWindowHandlers();
     InstallMainWindowHandlers();
-    upward_.SaveSettings = SaveSettings;
-    upward_.ExitProgram = ExitProgram;
     InstallTaskCostsDialogHandlers();
     InstallProjectResourcesDialogHandlers();
-    upward_.RefreshResourceLists = RefreshResourceLists;
-    upward_.ShowCalendarPicker = ShowCalendarPicker;
-    upward_.ShowTaskDetails = ShowTaskDetails;
     InstallNotesDialogHandlers();
     InstallLinkManagerHandlers();
+    upward_.ShowTaskDetails = ShowTaskDetails;
+    upward_.UpdateCommandStates = UpdateCommandStates;
+    upward_.SetNotesButtonState = [](int16_t enabled, int16_t kind) {
+        SetNotesButtonState(enabled, kind);
+    };
+    upward_.SetHintBar = SetHintBar;
     upward_.DrawLabelRows = DrawLabelRows;
+    upward_.ShowCalendarPicker = ShowCalendarPicker;
+    upward_.RefreshResourceLists = RefreshResourceLists;
+    upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
+    upward_.SaveSettings = SaveSettings;
+    upward_.ExitProgram = ExitProgram;
 }
 
 Program::~Program() {

@@ -2,7 +2,6 @@
 
 #include "app/program_files.h"
 #include "app/shared_state.h"
-#include "app/startup/option_marks.h"
 #include "base/fixed_text.h"
 #include "files/files_state.h"
 #include "forms/f_calendar.h"
@@ -11,6 +10,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
+#include "ui/main/option_marks.h"
 
 namespace kv {
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <algorithm>
 
 #include "platform/buttons.h"
@@ -23,7 +25,10 @@
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scroll_bar.h"
+#include "platform/status_bar.h"
 #include "platform/text_controls.h"
+#include "platform/tool_bar.h"
+#include "platform/web_browser.h"
 
 namespace kv {
 
@@ -51,6 +56,24 @@ Qt::Alignment QtAlignment(Alignment alignment) {
             break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// The buttons press the bar's own buttons, so ButtonClick fires as it does headless.
+QWidget* NewToolBarWidget(ToolBar& bar) {
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(2, 2, 2, 2);
+    int position = 1;
+    for (const ToolBar::Button& button : bar.Buttons()) {
+        auto* tool = new QToolButton;
+        tool->setText(ToQString(button.caption));
+        QObject::connect(tool, &QToolButton::clicked, strip,
+                         [&bar, position] { bar.pressButton(position); });
+        row->addWidget(tool);
+        ++position;
+    }
+    row->addStretch();
+    return strip;
 }
 
 void ShowTextBoxText(const TextBox& box, QWidget& widget) {
@@ -282,9 +305,20 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
             widget = new LineWidget(static_cast<Line&>(control));
             break;
         case ControlKind::StatusBar: {
-            auto* bar = new QFrame;
+            auto* bar = new QLabel;
             bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            bar->setIndent(4);
             widget = bar;
+            break;
+        }
+        case ControlKind::ToolBar:
+            widget = NewToolBarWidget(static_cast<ToolBar&>(control));
+            break;
+        case ControlKind::WebBrowser: {
+            auto* page = new QLabel;
+            page->setAlignment(Qt::AlignCenter);
+            page->setWordWrap(true);
+            widget = page;
             break;
         }
         case ControlKind::Timer:
@@ -327,6 +361,17 @@ void ShowText(const Control& control, QWidget& widget) {
         case ControlKind::ComboBox:
             ShowComboText(static_cast<const ComboBox&>(control), widget);
             break;
+        case ControlKind::StatusBar:
+            static_cast<QLabel&>(widget).setText(
+                ToQString(static_cast<const StatusBar&>(control).PanelText(1)));
+            break;
+        case ControlKind::WebBrowser: {
+            const std::string url = static_cast<const WebBrowser&>(control).LocationURL();
+            static_cast<QLabel&>(widget).setText(
+                url.empty() ? QString()
+                            : QString("The page opens in your web browser:\n") + ToQString(url));
+            break;
+        }
         default:
             break;
     }

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/qt_internet.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ struct QtWindowSystem::Parts {
     QtBackend backend;
     PendingEvents events;
     QtPictureFiles pictures;
+    QtInternet internet;
 };
 
 QtWindowSystem::QtWindowSystem(Clock& clock, int& argc, char** argv) {
@@ -55,6 +57,7 @@ QtWindowSystem::QtWindowSystem(Clock& clock, int& argc, char** argv) {
     services_.events = &parts_->events;
     services_.backend = &parts_->backend;
     services_.pictures = &parts_->pictures;
+    services_.internet = &parts_->internet;
 }
 
 QtWindowSystem::~QtWindowSystem() = default;

@@ -471,6 +471,13 @@ void UpdateTaskExpenditure(int16_t task) {
     FocusIfEnabled(dialog.Text2);
 }
 
+void ShowTaskCostsDialog(const std::string& caption) {
+    Shared().ResourceDialogCaller = "F_Main1";
+    F_TaskResources().SetCaption(caption);
+    RefreshResourceLists();
+    F_TaskResources().Show();
+}
+
 void InstallTaskCostsDialogHandlers() {
     F_TaskResourcesForm& dialog = Forms().Instance<F_TaskResourcesForm>();
     auto task = [] { return Shared().CurrentTask; };

@@ -4,6 +4,7 @@
 // at once; nothing waits for Done.
 
 #include <cstdint>
+#include <string>
 
 namespace kv {
 
@@ -20,6 +21,10 @@ void UpdateAssignedResource(int16_t task);
 void AddTaskExpenditure(int16_t task);
 void DeleteTaskExpenditure();
 void UpdateTaskExpenditure(int16_t task);
+
+// Opens the dialog from the main window for the current task, under this caption, without
+// waiting for it.
+void ShowTaskCostsDialog(const std::string& caption);
 
 void InstallTaskCostsDialogHandlers();
 

@@ -6,10 +6,10 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "files/file_in_use_mark.h"
 #include "files/project_file_writer.h"
-#include "app/upward_services.h"
 
 namespace kv {
 

@@ -1,21 +1,27 @@
 #include "ui/main/main_window_events.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "app/busy.h"
 #include "app/form_translation.h"
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/main/asap_panel.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/main_window_close.h"
-#include "app/upward_services.h"
+#include "ui/main/menu_commands.h"
+#include "ui/main/option_commands.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
 #include "ui/main/row_header.h"
 #include "ui/main/task_style.h"
+#include "ui/main/tool_strip_commands.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {
@@ -54,9 +60,17 @@ void LoadMainWindow() {
     TranslateForm("F_MAIN1");
 }
 
+// The status bar is aligned to the window's bottom edge, whatever else the resize does.
+void AlignStatusBarToBottom() {
+    F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
+    StatusBar& bar = form.StatusBar1;
+    bar.Move(0, std::max(0.0, form.ScaleHeight() - bar.Height()), form.ScaleWidth(), bar.Height());
+}
+
 // The level only changes when the height crosses a band limit; a maximized window is laid
 // out again on every resize.
 void ResizeMainWindow() {
+    AlignStatusBarToBottom();
     if (IsBusy()) {
         return;
     }
@@ -124,6 +138,11 @@ void InstallMainWindowHandlers() {
     InstallScrollBarHandlers();
     InstallRowHeaderHandlers();
     InstallTaskStyleHandlers();
+    InstallMenuCommands();
+    InstallToolStripCommands();
+    InstallOptionCommands();
+    InstallAsapPanel();
+    InstallHintHandlers();
 }
 
 std::string GetMainFontName() {

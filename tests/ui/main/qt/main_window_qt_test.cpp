@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -21,10 +22,13 @@
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
+#include "forms/f_tutorial.h"
+#include "platform/internet.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/screen.h"
 #include "tests/support/temp_folder.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {
@@ -167,6 +171,44 @@ TEST_F(MainWindowQt, RowHeaderShowsNumbersAndTitles) {
         ExpectInsideClient(form.Text2(row));
     }
     SavePicture("row-header");
+}
+
+TEST_F(MainWindowQt, TheHintBarShowsInTheStatusBar) {
+    SizeWindow(9600, 7200);
+    ShowEntryView(-1);
+    F_MAIN1().m1_ShowHintBar.SetChecked(true);
+    SetHintBar("Active Help Will be Displayed here. Use Options+Overall to hide this.", "show");
+    Settle();
+    auto* bar = qobject_cast<QLabel*>(WidgetOf(F_MAIN1().StatusBar1));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->text().toStdString(),
+              "Active Help Will be Displayed here. Use Options+Overall to hide this.");
+    ExpectInsideClient(F_MAIN1().StatusBar1);
+    SavePicture("hint-bar");
+    SetHintBar("Opens a project", "");
+    EXPECT_EQ(bar->text().toStdString(), "Opens a project");
+}
+
+TEST_F(MainWindowQt, TheTutorialWindowsToolBarButtonsWork) {
+    // The page goes to a recording stand-in, never to a real browser.
+    HeadlessInternet internet;
+    windows_->Services().internet = &internet;
+    F_TutorialForm& tutorial = Forms().Instance<F_TutorialForm>();
+    tutorial.Show();
+    Settle();
+    EXPECT_EQ(internet.opened.size(), 1u);
+    QWidget* strip = WidgetOf(tutorial.Toolbar1);
+    ASSERT_NE(strip, nullptr);
+    const QList<QToolButton*> buttons = strip->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(buttons[0]->text().toStdString(), "Close");
+    buttons[1]->click();
+    EXPECT_TRUE(tutorial.IsLoaded());
+    buttons[0]->click();
+    Settle();
+    EXPECT_FALSE(tutorial.IsLoaded());
+    windows_->Services().internet = nullptr;
 }
 
 }  // namespace

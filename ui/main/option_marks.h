@@ -9,7 +9,9 @@
 
 namespace kv {
 
-// The currency items of the three windows: only the chosen one checked. The captions of the
+// The currency items of the three windows: only the chosen one checked.
+void CheckCurrencyItem(CurrencyChoice choice);
+// The same, with the symbol and the Select A Character captions. The captions of the
 // Character items are "Character - " and the symbol for a typed symbol, else "Select A
 // Character".
 void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol);

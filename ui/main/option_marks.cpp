@@ -1,4 +1,4 @@
-#include "app/startup/option_marks.h"
+#include "ui/main/option_marks.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ int16_t Flag(bool on) {
 
 }  // namespace
 
-void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol) {
+void CheckCurrencyItem(CurrencyChoice choice) {
     F_MAIN1Form& main = F_MAIN1();
     F_SummaryForm& summary = F_Summary();
     F_Timeline2Form& timeline = F_Timeline2();
@@ -47,12 +47,16 @@ void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol) {
         group.summary.SetChecked(chosen);
         group.timeline.SetChecked(chosen);
     }
+}
+
+void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol) {
+    CheckCurrencyItem(choice);
     const std::string caption = choice == CurrencyChoice::Character
                                     ? "Character - " + std::string(symbol)
                                     : TranslateText("Select A Character");
-    main.m1_CurrencySymbolCharacter.SetCaption(caption);
-    summary.m2_CurrencySymbolCharacter.SetCaption(caption);
-    timeline.m3_CurrencySymbolCharacter.SetCaption(caption);
+    F_MAIN1().m1_CurrencySymbolCharacter.SetCaption(caption);
+    F_Summary().m2_CurrencySymbolCharacter.SetCaption(caption);
+    F_Timeline2().m3_CurrencySymbolCharacter.SetCaption(caption);
     Shared().Options.Currency.Symbol = std::string(symbol);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The help commands of the main windows: the note that names the PDF help files, the help
+// contents (which show nothing), and the help menus trimmed for the summary window's road.
+
+#include <string_view>
+
+namespace kv {
+
+// "Help", "FAQ" or "QUICK_START" in any case and with blanks around them; any other topic
+// gives a note of the location line alone. Goes to the system message box untranslated.
+void ShowHelpFileNote(std::string_view topic);
+// Has no effect: the program carries no help viewer.
+void ShowHelpContents();
+// Hides Quick Start and FAQ on the main and timeline windows and renames their Help item.
+void SimplifyHelpMenus();
+
+}  // namespace kv

@@ -1,0 +1,177 @@
+#include <string>
+#include <vector>
+
+#include "app/busy.h"
+#include "app/settings_file.h"
+#include "files/files_state.h"
+#include "forms/f_iobox1.h"
+#include "forms/f_summary.h"
+#include "forms/f_timeline2.h"
+#include "model/schedule/schedule_state.h"
+#include "tests/ui/main/commands_test.h"
+
+namespace kv::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class OptionCommandsTest : public CommandsTest {
+  protected:
+    std::vector<bool> CriticalMarks() {
+        F_MAIN1Form& f = Main();
+        F_Timeline2Form& t = F_Timeline2();
+        return {f.m1_CP_Normal.Checked(),          f.m1_CP_AllCritical.Checked(),
+                f.m1_CP_NonCritical.Checked(),     f.m1_IndicateImportant.Checked(),
+                t.m3_NormalCriticalPath.Checked(), t.m3_MarkAllCritical.Checked(),
+                t.m3_AllNonCritical.Checked(),     t.m3_MarkImportant.Checked()};
+    }
+};
+
+TEST_F(OptionCommandsTest, CriticalPathModesMarkOneItemOnBothWindowsAndReschedule) {
+    State().ViewKey = "pert";
+    EXPECT_EQ(CallsOf([this] { Main().m1_CP_AllCritical.onClick(); }),
+              (Calls{"SaveSettings", "RedrawPertChart"}));
+    EXPECT_EQ(CriticalMarks(),
+              (std::vector<bool>{false, true, false, false, false, true, false, false}));
+    Main().m1_IndicateImportant.onClick();
+    EXPECT_EQ(CriticalMarks(),
+              (std::vector<bool>{false, false, false, true, false, false, false, true}));
+    Main().m1_IndicateImportant.onClick();
+    EXPECT_EQ(CriticalMarks(),
+              (std::vector<bool>{true, false, false, false, true, false, false, false}));
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(OptionCommandsTest, ACriticalPathCommandWhileBusyDoesNothing) {
+    SetBusy();
+    EXPECT_EQ(CallsOf([this] { Main().m1_CP_NonCritical.onClick(); }), Calls{});
+    EXPECT_TRUE(Main().m1_CP_Normal.Checked());
+    ClearBusy();
+}
+
+TEST_F(OptionCommandsTest, PoundsIsMarkedOnAllThreeWindows) {
+    Main().m1_CurrencySymbolCharacter.SetCaption("Character - XY");
+    F_Summary().m2_CurrencySymbolCharacter.SetCaption("Character - XY");
+    State().CurrentTask = 3;
+    EXPECT_EQ(CallsOf([this] { Main().m1_Pounds.onClick(); }),
+              (Calls{"SaveSettings", "ShowTaskDetails 3"}));
+    EXPECT_EQ(State().Options.Currency.Symbol, "\xA3");
+    EXPECT_TRUE(Main().m1_Pounds.Checked() && F_Summary().m2_Pounds.Checked() &&
+                F_Timeline2().m3_Pounds.Checked());
+    EXPECT_FALSE(Main().m1_DollarSign.Checked() || F_Summary().m2_DollarSign.Checked() ||
+                 F_Timeline2().m3_Dollarsign.Checked());
+    EXPECT_EQ(Main().m1_CurrencySymbolCharacter.Caption(), "Select A Character");
+    EXPECT_EQ(F_Summary().m2_CurrencySymbolCharacter.Caption(), "Character - XY");
+}
+
+TEST_F(OptionCommandsTest, EuroAlwaysShowsItsNotice) {
+    for (int time = 0; time < 2; ++time) {
+        Boxes().QueueAnswer(answer::kOk);
+        Main().m1_Euro.onClick();
+    }
+    ASSERT_EQ(Boxes().Shown().size(), 2u);
+    EXPECT_EQ(Boxes().Shown()[1].title, "Notice");
+    const std::string& notice = Boxes().Shown()[1].prompt;
+    EXPECT_EQ(notice.find("Some Computers or Printers may not display the EUR Symbol (\x80"
+                          ") Properly.\r\nEven if"),
+              0u);
+    EXPECT_NE(notice.find("proper symbol.\r\n\r\nIf so"), std::string::npos);
+    EXPECT_EQ(State().Options.Currency.Symbol, "\x80");
+}
+
+TEST_F(OptionCommandsTest, ThePositionAlreadyChosenStillRefreshesAndSaves) {
+    State().ViewKey = "TimeSheet-Week";
+    State().ModeWord = "resources";
+    EXPECT_EQ(CallsOf([this] { Main().m1_CurrencySymbolBefore.onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(State().Options.Currency.Before, -1);
+    Main().m1_CurrencySymbolAfterValue.onClick();
+    EXPECT_EQ(State().Options.Currency.Before, 0);
+    EXPECT_TRUE(F_Timeline2().m3_CurrencySymbolAfterValue.Checked());
+    EXPECT_FALSE(F_Summary().m2_CurrencySymbolBefore.Checked());
+}
+
+TEST_F(OptionCommandsTest, SelectACharacterPresetsTheDialogOnlyForALetterSymbol) {
+    Main().SetEnabled(true);
+    Main().m1_CurrencySymbolCharacter.onClick();
+    EXPECT_FALSE(Main().Enabled());
+    EXPECT_TRUE(F_IOBOX1().Visible());
+    EXPECT_EQ(F_IOBOX1().Text1.Text(), "");
+
+    State().Options.Currency.Symbol = "Fr";
+    State().Options.Currency.Before = 0;
+    Main().m1_CurrencySymbolCharacter.SetChecked(true);
+    Main().m1_CurrencySymbolCharacter.onClick();
+    EXPECT_EQ(F_IOBOX1().Text1.Text(), "Fr");
+    EXPECT_EQ(F_IOBOX1().Check1(0).Value(), CheckState::Unchecked);
+    EXPECT_EQ(F_IOBOX1().Check2.Value(), CheckState::Checked);
+    EXPECT_EQ(State().CurrencyDialogCaller, "F_Main1");
+}
+
+TEST_F(OptionCommandsTest, LevellingSwitchesOffWithoutAskingAndReappliesTheDuration) {
+    Schedule().LevellingEnabled = -1;
+    Main().m1_ResourceLevelingEnabled.SetChecked(true);
+    EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }),
+              (Calls{"SaveSettings", "CommitDurationEdit 13"}));
+    EXPECT_EQ(Schedule().LevellingEnabled, 0);
+    EXPECT_FALSE(F_Summary().m2_ResourceLevelingEnabled.Checked());
+    Main().m1_ResourceLevelingEnabled.onClick();
+    EXPECT_EQ(Schedule().LevellingEnabled, -1);
+    EXPECT_TRUE(F_Timeline2().m3_ResourceLevelingEnabled.Checked());
+}
+
+TEST_F(OptionCommandsTest, HintBarShowsOrHidesBeforeSaving) {
+    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }),
+              (Calls{"SetHintBar '' 'hide'", "SaveSettings"}));
+    EXPECT_FALSE(F_Summary().m2_ShowHintBar.Checked());
+    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }),
+              (Calls{"SetHintBar '' 'show'", "SaveSettings"}));
+    EXPECT_TRUE(Main().m1_ShowHintBar.Checked());
+}
+
+TEST_F(OptionCommandsTest, AutoRepositionRepositionsAndRedrawsTheDataView) {
+    State().ViewKey = "entry";
+    EXPECT_EQ(CallsOf([this] { Main().m1_AutoReposition.onClick(); }),
+              (Calls{"SaveSettings", "RepositionTasks 1", "RedrawPlanningGrid"}));
+    EXPECT_FALSE(Main().m1_AutoReposition.Checked());
+}
+
+TEST_F(OptionCommandsTest, FileInUseIsNegatedOnAllThreeWindows) {
+    Files().IndicateFileInUse = 0;
+    EXPECT_EQ(CallsOf([this] { Main().m1_IndicateFileInUse.onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(Files().IndicateFileInUse, -1);
+    EXPECT_TRUE(F_Summary().m2_IndicateFileInUse.Checked() &&
+                F_Timeline2().m3_IndicateFileInUse.Checked());
+}
+
+TEST_F(OptionCommandsTest, SimpleTogglesSetTheirCopyAndRedrawOnlyTheirView) {
+    State().ViewKey = "pert";
+    EXPECT_EQ(CallsOf([this] { Main().m1_MarkEntryCompletion.onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_PertLargeFonts.onClick(); }),
+              (Calls{"SaveSettings", "RedrawPertChart"}));
+    const bool first = Main().m1_TimeSheetMarkCompletion.Checked();
+    Main().m1_TimeSheetMarkCompletion.onClick();
+    EXPECT_EQ(F_Timeline2().m3_MarkCompletion.Checked(), !first);
+    Main().m1_TimeSheetMarkCompletion.onClick();
+    EXPECT_EQ(Main().m1_TimeSheetMarkCompletion.Checked(), first);
+    EXPECT_EQ(F_Timeline2().m3_MarkCompletion.Checked(), first);
+}
+
+TEST_F(OptionCommandsTest, InfoBoxPairsExcludeEachOtherAndNothingIsSaved) {
+    OptionState& o = State().Options;
+    o.InfoBoxEndDate = -1;
+    o.InfoBoxEndDateTime = 0;
+    EXPECT_EQ(CallsOf([this] { Main().m1_InfoEndDateAndTime.onClick(); }), Calls{});
+    EXPECT_EQ(o.InfoBoxEndDateTime, -1);
+    EXPECT_EQ(o.InfoBoxEndDate, 0);
+    EXPECT_FALSE(Main().m1_InfoEndDate.Checked());
+    Main().m1_InfoEndDateAndTime.onClick();
+    EXPECT_EQ(o.InfoBoxEndDateTime, 0);
+    EXPECT_EQ(o.InfoBoxEndDate, 0);
+    o.InfoBoxDuration = 0;
+    Main().m1_InfoDuration.onClick();
+    EXPECT_EQ(o.InfoBoxDuration, -1);
+    EXPECT_TRUE(Main().m1_InfoDuration.Checked());
+}
+
+}  // namespace
+}  // namespace kv::test

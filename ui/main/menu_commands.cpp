@@ -1,0 +1,215 @@
+#include "ui/main/menu_commands.h"
+
+#include <functional>
+#include <utility>
+
+#include "app/about_box.h"
+#include "app/help_notes.h"
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "app/video_tutorials.h"
+#include "base/cp1252.h"
+#include "files/files_state.h"
+#include "forms/f_main1.h"
+#include "platform/platform.h"
+#include "ui/main/view_switching.h"
+
+namespace kv {
+
+namespace {
+
+void Bind(MenuItem& item, std::function<void()> command) {
+    item.onClick = std::move(command);
+}
+
+// The view key of the time-line scale that the main window's hidden scale items mark; the
+// later of several marks wins, By Month when none is marked.
+std::string ScaleKeyFromMarks() {
+    F_MAIN1Form& main = F_MAIN1();
+    const std::pair<MenuItem*, const char*> scales[] = {
+        {&main.m1_TimeSheetMonth, "TimeSheet-Month"},
+        {&main.m1_TimeSheetWeek, "TimeSheet-Week"},
+        {&main.m1_TimeSheetDay, "TimeSheet-Day"},
+        {&main.m1_TimeSheetQuarter, "TimeSheet-Quarter"},
+        {&main.m1_TimeSheetYear, "TimeSheet-Year"},
+        {&main.m1_TimeSheetYear2, "TimeSheet-Year"},
+    };
+    bool anyMarked = false;
+    for (const auto& [item, key] : scales) {
+        anyMarked = anyMarked || item->Checked();
+    }
+    std::string key = "TimeSheet-Month";
+    if (!anyMarked) {
+        main.m1_TimeSheetMonth.SetChecked(true);
+    }
+    for (const auto& [item, scaleKey] : scales) {
+        if (item->Checked()) {
+            key = scaleKey;
+        }
+    }
+    return key;
+}
+
+void HelpContents() {
+    if (!Shared().PdfHelpWord.empty()) {
+        ShowHelpFileNote("Help");
+        return;
+    }
+    Shared().CallingFormName = "F_Main1";
+    ShowHelpContents();
+}
+
+void HelpNote(const char* topic) {
+    if (!Shared().PdfHelpWord.empty()) {
+        ShowHelpFileNote(topic);
+    }
+}
+
+void ShowRecoveryWindow() {
+    F_MAIN1().SetEnabled(false);
+    Upward().ShowRecoveryWindow();
+    DoEvents();
+}
+
+void About() {
+    Shared().CallingFormName = "F_Main1";
+    ShowAbout();
+}
+
+void SelectRowsToMove() {
+    SharedState& shared = Shared();
+    shared.MoveSourceRow = shared.PopupRow;
+    if (shared.PopupRow <= 1) {
+        ShowMessage("Cannot Move First Row In Project", 1, "Note");
+    } else if (shared.PopupRow > shared.LabelRowCount) {
+        ShowMessage("Selcted row must lie within existing range.", 1, "Note");
+    } else {
+        Upward().SelectRowsToMove();
+    }
+}
+
+void DeselectRows() {
+    SharedState& shared = Shared();
+    shared.MoveSourceRow = 0;
+    shared.MoveRangeFirstRow = 0;
+    shared.MoveRangeLastRow = 0;
+    Upward().DrawLabelRows();
+}
+
+void MoveSelectedRowsHere() {
+    Shared().MoveTargetRow = Shared().PopupRow;
+    Upward().MoveSelectedRows();
+}
+
+void InstallFileMenu(F_MAIN1Form& main) {
+    Bind(main.m1_New, [] { Upward().NewProject(); });
+    Bind(main.M1_Open, OpenFromMainWindow);
+    Bind(main.M1_SaveAs, [] { Upward().SaveProjectAs(); });
+    Bind(main.m1_Export, [] { Upward().ExportCsv(); });
+    Bind(main.m1_ExportMSProjectMPX, [] { Upward().ExportMpx(); });
+    Bind(main.m1_ExportMSProject, [] { Upward().ExportMsProjectCsv(); });
+    Bind(main.M1_PrintPrinter, PrintCurrentView);
+    MenuItem* history[] = {&main.m1_History1, &main.m1_History2, &main.m1_History3,
+                           &main.m1_History4};
+    for (int16_t entry = 1; entry <= 4; ++entry) {
+        Bind(*history[entry - 1], [entry] { OpenRecentProject(entry); });
+    }
+    Bind(main.m1_Exit2, [] { Upward().ExitFromDetailView(); });
+}
+
+void InstallEditMenu(F_MAIN1Form& main) {
+    Bind(main.m1_CopyTask, [] { Upward().CopyTask(); });
+    Bind(main.m1_PasteTask, [] { Upward().PasteTask(); });
+    Bind(main.M1_AddTask, [] { Upward().AddTaskAtCell(0); });
+    Bind(main.M1_DeleteTask, [] { Upward().DeleteTaskAtCell(0); });
+    Bind(main.mAddColumn,
+         [] { Upward().InsertColumn(static_cast<int16_t>(Shared().SelectedColumn + 1)); });
+    Bind(main.mDeleteColumn,
+         [] { Upward().RemoveGridColumn(static_cast<int16_t>(Shared().SelectedColumn + 1)); });
+    Bind(main.mAddRow, [] { Upward().InsertRow(Shared().SelectedLabelRow); });
+    Bind(main.mDeleteRow, [] { Upward().RemoveRow(Shared().SelectedLabelRow); });
+}
+
+void InstallViewMenu(F_MAIN1Form& main) {
+    Bind(main.m1_TimeSheetTasks, [] { ShowTimeLineMode("tasks"); });
+    Bind(main.m1_TimeSheetResources, [] { ShowTimeLineMode("resources"); });
+    Bind(main.m1_TimeSheetResourcesByTask, [] { ShowTimeLineMode("resourcesbytask"); });
+    Bind(main.m1_Entry, [] { ShowEntryView(-1); });
+    Bind(main.m1_Pert, ShowPertView);
+}
+
+void InstallProjectMenus(F_MAIN1Form& main) {
+    Bind(main.m1_ReportGenerator, [] { Upward().OpenReportGeneratorFromDetail(); });
+    Bind(main.m1_add_window, [] { Upward().AddSubproject(); });
+    Bind(main.m1_DeleteSubproject, [] { Upward().ShowDeleteSubprojectsDialog(); });
+    Bind(main.m1_Name_Windows, [] { Upward().NameSubprojects(); });
+    Bind(main.m1_ImportProject, [] { Upward().ImportProjectAsSubprojects(); });
+    Bind(main.m1_ExportSubProjects, [] { Upward().ShowExportSubprojectsDialog(); });
+    Bind(main.m1_MergeSubprojects, [] { Upward().MergeAllSubprojects(); });
+    MenuItem* windows[] = {&main.m1_Window1, &main.m1_Window2, &main.m1_Window3, &main.m1_Window4,
+                           &main.m1_Window5};
+    for (int16_t subproject = 1; subproject <= 5; ++subproject) {
+        Bind(*windows[subproject - 1], [subproject] { Upward().SwitchToSubproject(subproject); });
+    }
+    Bind(main.m1_Select_Interlock, [] { Upward().SelectInterlockSource(); });
+    Bind(main.m1_Connect_Interlock, [] { Upward().ConnectInterlock(); });
+}
+
+void InstallHelpMenu(F_MAIN1Form& main) {
+    Bind(main.m1_Contents, HelpContents);
+    Bind(main.m1_VideoTutorials, ShowVideoTutorials);
+    Bind(main.m1_QuickStart, [] { HelpNote("QUICK_START"); });
+    Bind(main.m1_faq, [] { HelpNote("FAQ"); });
+    Bind(main.m1_DataRecovery, ShowRecoveryWindow);
+    Bind(main.M1_About, About);
+}
+
+}  // namespace
+
+void OpenFromMainWindow() {
+    Upward().OpenProject();
+}
+
+void PrintCurrentView() {
+    const std::string& key = Shared().ViewKey;
+    if (key == "pert") {
+        Upward().PreparePertPrinting(0);
+    } else if (key == "entry" || IsTimeSheetView()) {
+        Upward().OpenPrinterDialog();
+    }
+}
+
+void ShowTimeLineMode(const std::string& modeWord) {
+    SharedState& shared = Shared();
+    shared.ModeWord = modeWord;
+    Upward().SetTimelineRowMode(modeWord);
+    shared.ViewKey = ScaleKeyFromMarks();
+    if (shared.SummaryModeWord != "summary") {
+        Upward().OpenTimelineView();
+    } else {
+        ShowTimeSheetView();
+    }
+}
+
+void OpenRecentProject(int16_t entry) {
+    FilePathParts& project = Files().RecentProjects[static_cast<size_t>(entry)];
+    if (project.Folder.empty()) {
+        project.Folder = Cp1252FromUtf8(Shared().ProgramFolder.string()) + "/";
+    }
+    Upward().OpenHistoryProject(project);
+}
+
+void InstallMenuCommands() {
+    F_MAIN1Form& main = Forms().Instance<F_MAIN1Form>();
+    InstallFileMenu(main);
+    InstallEditMenu(main);
+    InstallViewMenu(main);
+    InstallProjectMenus(main);
+    InstallHelpMenu(main);
+    Bind(main.m1_PopUp1Select, SelectRowsToMove);
+    Bind(main.m1_Popup1Deselect, DeselectRows);
+    Bind(main.m1_Popup1MoveSelectedToHere, MoveSelectedRowsHere);
+}
+
+}  // namespace kv

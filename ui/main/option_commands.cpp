@@ -1,0 +1,281 @@
+#include "ui/main/option_commands.h"
+
+#include <string>
+
+#include "app/busy.h"
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/text_translation.h"
+#include "app/upward_services.h"
+#include "files/files_state.h"
+#include "forms/f_iobox1.h"
+#include "forms/f_main1.h"
+#include "model/planning/map_grid.h"
+#include "forms/f_timeline2.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/subproject_slots.h"
+#include "platform/platform.h"
+#include "ui/main/option_marks.h"
+#include "ui/main/task_style.h"
+#include "ui/main/button_procedures.h"
+#include "ui/main/view_switching.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int16_t kEnterKey = 13;
+
+void SaveSettings() {
+    Upward().SaveSettings();
+}
+
+// The task field bar shows money texts in the new currency form; a time-line view of
+// resources has no task fields to refill.
+void RefreshTaskFieldBar() {
+    SharedState& shared = Shared();
+    if (IsTimeSheetView() && shared.ModeWord != "tasks") {
+        return;
+    }
+    Upward().ShowTaskDetails(shared.CurrentTask);
+}
+
+void ChooseCriticalPath(CriticalPathMarking chosen) {
+    if (IsBusy()) {
+        return;
+    }
+    SetBusy();
+    CriticalPathMarking marking = chosen;
+    if (chosen == CriticalPathMarking::Important && F_MAIN1().m1_IndicateImportant.Checked()) {
+        marking = CriticalPathMarking::Normal;
+    }
+    SetCriticalPathMarks(marking);
+    SaveSettings();
+    const int16_t subproject = Shared().CurrentSubproject;
+    StoreSubproject(subproject);
+    // A failed run has put every record back; the view is redrawn either way.
+    (void)Reschedule();
+    LoadSubproject(subproject);
+    RedrawCurrentView();
+    ClearBusy();
+}
+
+std::string EuroNotice() {
+    const std::string lines[] = {
+        std::string("Some Computers or Printers may not display the EUR Symbol (") + kEuroSign +
+            ") Properly.",
+        "Even if the current screen is correct, others may be wrong.",
+        "You may see a solid box instead of a proper symbol.",
+        "",
+        "If so, we recommend that you use the choice for",
+        "'Select A Character' and use 'E' or something similar.",
+    };
+    std::string notice = lines[0];
+    for (size_t index = 1; index < std::size(lines); ++index) {
+        notice += "\r\n" + lines[index];
+    }
+    return notice;
+}
+
+void ChooseCurrency(CurrencyChoice choice) {
+    CheckCurrencyItem(choice);
+    std::string symbol;
+    switch (choice) {
+        case CurrencyChoice::Dollars:
+            symbol = "$";
+            break;
+        case CurrencyChoice::Euro:
+            symbol = std::string(1, kEuroSign);
+            break;
+        case CurrencyChoice::Pounds:
+            symbol = "\xA3";
+            break;
+        default:
+            symbol = " ";
+            break;
+    }
+    Shared().Options.Currency.Symbol = symbol;
+    if (choice == CurrencyChoice::Euro) {
+        ShowMessage(EuroNotice(), 0, "Notice");
+    }
+    F_MAIN1().m1_CurrencySymbolCharacter.SetCaption(TranslateText("Select A Character"));
+    SaveSettings();
+    RefreshTaskFieldBar();
+}
+
+void ChooseCurrencyPosition(bool before) {
+    MenuItem& chosen =
+        before ? F_MAIN1().m1_CurrencySymbolBefore : F_MAIN1().m1_CurrencySymbolAfterValue;
+    if (!chosen.Checked()) {
+        SetCurrencyPosition(before);
+    }
+    RefreshTaskFieldBar();
+    SaveSettings();
+}
+
+void SelectCurrencyCharacter() {
+    SharedState& shared = Shared();
+    F_MAIN1().SetEnabled(false);
+    shared.CurrencyDialogCaller = "F_Main1";
+    F_IOBOX1Form& dialog = F_IOBOX1();
+    dialog.Show();
+    dialog.Text1.SetText("");
+    if (F_MAIN1().m1_CurrencySymbolCharacter.Checked()) {
+        dialog.Text1.SetText(shared.Options.Currency.Symbol);
+        const bool before = shared.Options.Currency.Before == -1;
+        dialog.Check1(0).SetValue(before ? CheckState::Checked : CheckState::Unchecked);
+        dialog.Check2.SetValue(before ? CheckState::Unchecked : CheckState::Checked);
+    }
+}
+
+std::string AlapRefusal() {
+    return "This project has some tasks designated 'As Late As Possible' (ALAP)\r\n"
+           "Resource Leveling cannot be performed if there are any ALAP tasks.\r\n"
+           "\r\n"
+           "Use the menu for Options and Overal and 'Select ASAP/ALAP'\r\n"
+           "and then select 'Set All Tasks to ASAP' and click Execute.\r\n"
+           "Then return here.";
+}
+
+void ToggleLevelling() {
+    if (Schedule().LevellingEnabled == -1) {
+        SetLevelling(false);
+    } else if (AnyTaskIsAlap() != 0) {
+        ShowMessage(AlapRefusal(), 0, "Note");
+    } else {
+        SetLevelling(true);
+    }
+    SaveSettings();
+    Upward().CommitDurationEdit(kEnterKey);
+}
+
+void ToggleHintBar() {
+    const bool wasOn = F_MAIN1().m1_ShowHintBar.Checked();
+    SetHintBarMarks(!wasOn);
+    Upward().SetHintBar("", wasOn ? "hide" : "show");
+    DoEvents();
+    SaveSettings();
+}
+
+void RedrawDataView() {
+    const std::string& key = Shared().ViewKey;
+    if (key == "pert") {
+        Upward().RedrawPertChart();
+    } else if (key == "entry") {
+        Upward().RedrawPlanningGrid();
+    }
+}
+
+void ToggleAutoReposition() {
+    MenuItem& item = F_MAIN1().m1_AutoReposition;
+    item.SetChecked(!item.Checked());
+    SaveSettings();
+    Upward().RepositionTasks(1);
+    BuildMapGrid();
+    RedrawDataView();
+}
+
+void ToggleFileInUse() {
+    SetFileInUseOption(Files().IndicateFileInUse != -1);
+    SaveSettings();
+}
+
+// An option held in its own mark, with its copy where it has one, redrawn in one view.
+void Toggle(MenuItem& item, MenuItem* copy, const char* redrawnView) {
+    item.SetChecked(!item.Checked());
+    if (copy != nullptr) {
+        copy->SetChecked(item.Checked());
+    }
+    SaveSettings();
+    if (redrawnView != nullptr && Shared().ViewKey == redrawnView) {
+        RedrawDataView();
+    }
+}
+
+void BindToggle(MenuItem& item, MenuItem* copy, const char* redrawnView) {
+    item.onClick = [&item, copy, redrawnView] { Toggle(item, copy, redrawnView); };
+}
+
+using InfoFlag = int16_t OptionState::*;
+
+// A pair's other item is cleared when this one is turned on; turning it off touches only
+// itself.
+void ToggleInfoField(MenuItem& item, InfoFlag flag, MenuItem* pairedItem, InfoFlag pairedFlag) {
+    OptionState& options = Shared().Options;
+    const bool on = options.*flag != -1;
+    options.*flag = on ? -1 : 0;
+    item.SetChecked(on);
+    if (on && pairedItem != nullptr) {
+        options.*pairedFlag = 0;
+        pairedItem->SetChecked(false);
+    }
+}
+
+void InstallInfoBox(F_MAIN1Form& main) {
+    struct Field {
+        MenuItem& item;
+        InfoFlag flag;
+        MenuItem* paired;
+        InfoFlag pairedFlag;
+    };
+    const Field fields[] = {
+        {main.m1_InfoStartDate, &OptionState::InfoBoxStartDate, &main.m1_InfoStartDateAndTime,
+         &OptionState::InfoBoxStartDateTime},
+        {main.m1_InfoStartDateAndTime, &OptionState::InfoBoxStartDateTime, &main.m1_InfoStartDate,
+         &OptionState::InfoBoxStartDate},
+        {main.m1_InfoEndDate, &OptionState::InfoBoxEndDate, &main.m1_InfoEndDateAndTime,
+         &OptionState::InfoBoxEndDateTime},
+        {main.m1_InfoEndDateAndTime, &OptionState::InfoBoxEndDateTime, &main.m1_InfoEndDate,
+         &OptionState::InfoBoxEndDate},
+        {main.m1_InfoDuration, &OptionState::InfoBoxDuration, nullptr, nullptr},
+        {main.m1_InfoPercentComplete, &OptionState::InfoBoxPercentComplete, nullptr, nullptr},
+    };
+    for (const Field& field : fields) {
+        MenuItem& item = field.item;
+        item.onClick = [&item, flag = field.flag, paired = field.paired,
+                        pairedFlag = field.pairedFlag] {
+            ToggleInfoField(item, flag, paired, pairedFlag);
+        };
+    }
+}
+
+}  // namespace
+
+void InstallOptionCommands() {
+    F_MAIN1Form& main = Forms().Instance<F_MAIN1Form>();
+    F_Timeline2Form& timeline = Forms().Instance<F_Timeline2Form>();
+    using enum CriticalPathMarking;
+    main.m1_CP_Normal.onClick = [] { ChooseCriticalPath(Normal); };
+    main.m1_CP_AllCritical.onClick = [] { ChooseCriticalPath(AllCritical); };
+    main.m1_CP_NonCritical.onClick = [] { ChooseCriticalPath(NonCritical); };
+    main.m1_IndicateImportant.onClick = [] { ChooseCriticalPath(Important); };
+    main.m1_DollarSign.onClick = [] { ChooseCurrency(CurrencyChoice::Dollars); };
+    main.m1_Euro.onClick = [] { ChooseCurrency(CurrencyChoice::Euro); };
+    main.m1_Pounds.onClick = [] { ChooseCurrency(CurrencyChoice::Pounds); };
+    main.m1_NoCurrency.onClick = [] { ChooseCurrency(CurrencyChoice::None); };
+    main.m1_CurrencySymbolBefore.onClick = [] { ChooseCurrencyPosition(true); };
+    main.m1_CurrencySymbolAfterValue.onClick = [] { ChooseCurrencyPosition(false); };
+    main.m1_CurrencySymbolCharacter.onClick = SelectCurrencyCharacter;
+    main.m1_ResourceLevelingEnabled.onClick = ToggleLevelling;
+    main.m1_ShowHintBar.onClick = ToggleHintBar;
+    main.m1_AutoReposition.onClick = ToggleAutoReposition;
+    main.m1_IndicateFileInUse.onClick = ToggleFileInUse;
+    main.m1_Calendar.onClick = G_CALENDAR_BUTTON;
+    main.m1_TaskStyleNumbers.onClick = [] { SetTaskStyle(1); };
+    main.m1_TaskStyleOutline.onClick = [] { SetTaskStyle(2); };
+    main.m1_TaskStyleOutlineIndented.onClick = [] { SetTaskStyle(3); };
+    BindToggle(main.m1_MarkEntryCompletion, nullptr, "entry");
+    BindToggle(main.m1_MarkPertCompletion, nullptr, "pert");
+    BindToggle(main.m1_PertLargeFonts, nullptr, "pert");
+    BindToggle(main.m1_OutlinePrintHours, nullptr, nullptr);
+    BindToggle(main.m1_TimelineShowTaskDescription, &timeline.m3_ShowTaskDescription, nullptr);
+    BindToggle(main.m1_TimelineShowTaskStartEnd, &timeline.m3_ShowTaskStartEnd, nullptr);
+    BindToggle(main.m1_TimelineShowTaskDuration, &timeline.m3_ShowTaskDuration, nullptr);
+    BindToggle(main.m1_TimelineShowTaskNotes, &timeline.m3_ShowTaskNotes, nullptr);
+    BindToggle(main.m1_TimeSheetMarkCompletion, &timeline.m3_MarkCompletion, nullptr);
+    InstallInfoBox(main);
+}
+
+}  // namespace kv

@@ -1,0 +1,122 @@
+#include "ui/main/tool_strip_commands.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/busy.h"
+#include "app/help_notes.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "ui/main/menu_commands.h"
+#include "ui/main/button_procedures.h"
+#include "ui/main/view_switching.h"
+
+namespace kv {
+
+namespace {
+
+void OpenTimelineWindow() {
+    SharedState& shared = Shared();
+    F_MAIN1Form& main = F_MAIN1();
+    shared.MainWindowTop = main.Top();
+    shared.MainWindowLeft = static_cast<int32_t>(std::nearbyint(static_cast<double>(main.Left())));
+    F_Timeline2Form& timeline = F_Timeline2();
+    if (timeline.GetWindowState() == WindowState::Normal && shared.WindowsMaximized == -1) {
+        timeline.SetWindowState(WindowState::Maximized);
+    } else if (timeline.GetWindowState() == WindowState::Maximized &&
+               shared.WindowsMaximized == 0) {
+        timeline.SetWindowState(WindowState::Normal);
+    }
+    Upward().OpenTimelineView();
+    if (timeline.Top() >= 0 && timeline.Left() >= 0) {
+        timeline.SetTop(static_cast<int>(shared.Options.TimelineWindowTop));
+        timeline.SetLeft(static_cast<int>(shared.Options.TimelineWindowLeft));
+    } else if (timeline.GetWindowState() == WindowState::Normal) {
+        timeline.SetTop(main.Top());
+        timeline.SetLeft(main.Left());
+    }
+}
+
+void PressToolButton(int index) {
+    switch (index) {
+        case 8:
+            ShowEntryView(-1);
+            break;
+        case 9:
+            G_CALENDAR_BUTTON();
+            break;
+        case 10:
+            OpenTimelineWindow();
+            break;
+        case 11:
+            ShowPertView();
+            break;
+        case 12:
+            if (!Shared().PdfHelpWord.empty()) {
+                ShowHelpFileNote("Help");
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The cost panel of the timeline window on a tab: 0 the task's resources, 2 the project's.
+void OpenCostPanelOnTab(int16_t tab) {
+    ShowTimeLineMode("tasks");
+    Shared().ResourceDialogCaller = "F_Main1";
+    Upward().OpenTaskCosts();
+    Upward().SelectCostPanelTab(tab);
+}
+
+void PressIcon(int index) {
+    if (IsBusy()) {
+        return;
+    }
+    F_MAIN1Form& main = F_MAIN1();
+    main.Text1.SetVisible(false);
+    switch (index) {
+        case 0:
+            main.M1_Open.onClick();
+            break;
+        case 1:
+            main.M1_Save.onClick();
+            break;
+        case 2:
+            main.M1_PrintPrinter.onClick();
+            break;
+        case 5:
+            G_LINKS_BUTTON();
+            break;
+        case 7:
+            G_NOTES_BUTTON();
+            break;
+        case 9:
+            OpenCostPanelOnTab(0);
+            break;
+        case 11:
+            OpenCostPanelOnTab(2);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void InstallToolStripCommands() {
+    F_MAIN1Form& main = Forms().Instance<F_MAIN1Form>();
+    for (int index = 0; index <= 13; ++index) {
+        main.PB1(index).onClick = [index] { PressToolButton(index); };
+    }
+    for (int index = 0; index <= 23; ++index) {
+        main.Picture10(index).onClick = [index] { PressIcon(index); };
+    }
+    main.Command4(0).onClick = G_NOTES_BUTTON;
+    main.Command4(1).onClick = G_LINKS_BUTTON;
+    main.Command4(2).onClick = G_COSTS_BUTTON;
+}
+
+}  // namespace kv
