@@ -30,6 +30,18 @@ std::array<FileOfSet, 10> FilesOf(WorkFiles& files) {
              {files.all.resources.file(), kAllResourceFile, TaskResourceRecord::kSize}}};
 }
 
+// The sets' files and the backups that are open.
+std::array<RecordFile*, 12> HeldFiles(WorkFiles& files) {
+    std::array<RecordFile*, 12> held{};
+    size_t next = 0;
+    for (FileOfSet& entry : FilesOf(files)) {
+        held[next++] = &entry.file;
+    }
+    held[next++] = &files.taskBackup.file();
+    held[next] = &files.predecessorBackup.file();
+    return held;
+}
+
 }  // namespace
 
 Status WorkFiles::Open(const std::filesystem::path& folder) {
@@ -44,6 +56,9 @@ Status WorkFiles::Open(const std::filesystem::path& folder) {
             return opened;
         }
     }
+    std::error_code ignored;
+    std::filesystem::remove(folder / kTaskBackupFile, ignored);
+    std::filesystem::remove(folder / kPredecessorBackupFile, ignored);
     folder_ = folder;
     open_ = true;
     return Status::Ok();
@@ -51,8 +66,8 @@ Status WorkFiles::Open(const std::filesystem::path& folder) {
 
 Status WorkFiles::Flush() {
     Status result;
-    for (FileOfSet& entry : FilesOf(*this)) {
-        if (Status flushed = entry.file.Flush(); !flushed && result) {
+    for (RecordFile* file : HeldFiles(*this)) {
+        if (Status flushed = file->Flush(); !flushed && result) {
             result = flushed;
         }
     }
@@ -61,8 +76,8 @@ Status WorkFiles::Flush() {
 
 Status WorkFiles::Close() {
     Status result;
-    for (FileOfSet& entry : FilesOf(*this)) {
-        if (Status closed = entry.file.Close(); !closed && result) {
+    for (RecordFile* file : HeldFiles(*this)) {
+        if (Status closed = file->Close(); !closed && result) {
             result = closed;
         }
     }
@@ -71,9 +86,9 @@ Status WorkFiles::Close() {
 }
 
 void WorkFiles::CloseAndDelete() {
-    for (FileOfSet& entry : FilesOf(*this)) {
-        entry.file.Clear();  // nothing left to write back
-        (void)entry.file.Close();
+    for (RecordFile* file : HeldFiles(*this)) {
+        file->Clear();  // nothing left to write back
+        (void)file->Close();
     }
     open_ = false;
     if (folder_.empty()) {

@@ -82,11 +82,16 @@ class WorkFiles {
   public:
     WorkFileSet current;
     WorkFileSet all;
+    // The schedule backups (all-subproject slot numbers); each is opened by its first backup
+    // and then held in memory like the sets, so a backup before every reschedule costs no
+    // file write.
+    RecordStore<TaskRecord> taskBackup;
+    RecordStore<PredecessorRecord> predecessorBackup;
 
     // Opens both sets in the folder, each file starting empty: what a previous run left
     // there belongs to no project of this run.
     [[nodiscard]] Status Open(const std::filesystem::path& folder);
-    // Writes every changed record to disk.
+    // Writes every changed record (backups included) to disk.
     [[nodiscard]] Status Flush();
     [[nodiscard]] Status Close();
     // Closes both sets and deletes them and the schedule backup files; errors are ignored.
