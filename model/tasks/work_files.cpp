@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace kv {
@@ -15,19 +16,30 @@ struct FileOfSet {
     RecordFile& file;
     const char* name;
     size_t recordLength;
+    std::string (*blank)();
 };
 
+template <class Record>
+std::string BlankOf() {
+    return Record{}.Encode();
+}
+
 std::array<FileOfSet, 10> FilesOf(WorkFiles& files) {
-    return {{{files.current.tasks.file(), kCurrentTaskFile, TaskRecord::kSize},
-             {files.current.labels.file(), kCurrentLabelFile, LabelRecord::kSize},
-             {files.current.notes.file(), kCurrentNoteFile, NoteRecord::kSize},
-             {files.current.predecessors.file(), kCurrentPredecessorFile, PredecessorRecord::kSize},
-             {files.current.resources.file(), kCurrentResourceFile, TaskResourceRecord::kSize},
-             {files.all.tasks.file(), kAllTaskFile, TaskRecord::kSize},
-             {files.all.labels.file(), kAllLabelFile, LabelRecord::kSize},
-             {files.all.notes.file(), kAllNoteFile, NoteRecord::kSize},
-             {files.all.predecessors.file(), kAllPredecessorFile, PredecessorRecord::kSize},
-             {files.all.resources.file(), kAllResourceFile, TaskResourceRecord::kSize}}};
+    return {
+        {{files.current.tasks.file(), kCurrentTaskFile, TaskRecord::kSize, BlankOf<TaskRecord>},
+         {files.current.labels.file(), kCurrentLabelFile, LabelRecord::kSize, BlankOf<LabelRecord>},
+         {files.current.notes.file(), kCurrentNoteFile, NoteRecord::kSize, BlankOf<NoteRecord>},
+         {files.current.predecessors.file(), kCurrentPredecessorFile, PredecessorRecord::kSize,
+          BlankOf<PredecessorRecord>},
+         {files.current.resources.file(), kCurrentResourceFile, TaskResourceRecord::kSize,
+          BlankOf<TaskResourceRecord>},
+         {files.all.tasks.file(), kAllTaskFile, TaskRecord::kSize, BlankOf<TaskRecord>},
+         {files.all.labels.file(), kAllLabelFile, LabelRecord::kSize, BlankOf<LabelRecord>},
+         {files.all.notes.file(), kAllNoteFile, NoteRecord::kSize, BlankOf<NoteRecord>},
+         {files.all.predecessors.file(), kAllPredecessorFile, PredecessorRecord::kSize,
+          BlankOf<PredecessorRecord>},
+         {files.all.resources.file(), kAllResourceFile, TaskResourceRecord::kSize,
+          BlankOf<TaskResourceRecord>}}};
 }
 
 // The sets' files and the backups that are open.
@@ -55,7 +67,10 @@ Status WorkFiles::Open(const std::filesystem::path& folder) {
             (void)Close();
             return opened;
         }
+        entry.file.SetBlankRecord(entry.blank());
     }
+    all.resources.file().KeepWordColumn(kResourceCountOffset);
+    all.resources.file().KeepWordColumn(kPercentCompleteOffset);
     std::error_code ignored;
     std::filesystem::remove(folder / kTaskBackupFile, ignored);
     std::filesystem::remove(folder / kPredecessorBackupFile, ignored);
