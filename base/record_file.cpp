@@ -290,6 +290,39 @@ void RecordFile::PutWhole(size_t index, std::string_view record) {
     }
 }
 
+void RecordFile::CopyFrom(const RecordFile& other, int32_t from, int32_t to) {
+    if (&other == this || other.recordLength_ != recordLength_ || other.blank_ != blank_ ||
+        !columns_.empty()) {
+        Put(to, other.Get(from));
+        return;
+    }
+    if (!open_ || to < 1) {
+        return;
+    }
+    const auto index = static_cast<size_t>(to - 1);
+    if (index >= records_.size()) {
+        records_.resize(index + 1);
+    }
+    HeldRecord& held = records_[index];
+    if (from >= 1 && from <= other.RecordCount()) {
+        held = other.records_[static_cast<size_t>(from - 1)];
+    } else {
+        held.storedPages = 0;
+        held.blankBase = false;
+        held.pages.clear();
+    }
+    dirty_ = true;
+}
+
+void RecordFile::Resize(int32_t recordCount) {
+    const auto count = static_cast<size_t>(std::max(recordCount, 0));
+    records_.resize(count);
+    for (WordColumn& column : columns_) {
+        column.words.resize(count);
+    }
+    dirty_ = true;
+}
+
 void RecordFile::Clear() {
     records_.clear();
     for (WordColumn& column : columns_) {

@@ -55,6 +55,11 @@ class RecordFile {
     int16_t Word(int32_t recordNumber, size_t offset) const;
     // Writing past the end extends the file with zero records; number 0 or less is ignored.
     void Put(int32_t recordNumber, std::string_view record);
+    // Puts record `from` of another file of the same record length and blank record as
+    // record `to` of this one, without looking inside it.
+    void CopyFrom(const RecordFile& other, int32_t from, int32_t to);
+    // Keeps the first recordCount records, adding zero records up to it.
+    void Resize(int32_t recordCount);
     // Drops every record (the file becomes empty at the next flush).
     void Clear();
 

@@ -30,9 +30,19 @@ Status Backup(const RecordStore<Record>& from, RecordStore<Record>& backup, cons
         if (Status opened = file.Open(Work().folder() / fileName, Record::kSize); !opened) {
             return opened;
         }
+        // The layout of the work files, so that records are copied without a look inside.
+        file.SetBlankRecord(Record{}.Encode());
     }
-    file.Clear();
-    ForEachTaskSlot([&](int32_t record) { backup.WriteBytes(record, from.ViewBytes(record)); });
+    // Overwritten in place rather than cleared, so the held records keep their buffers.
+    int32_t copied = 0;
+    ForEachTaskSlot([&](int32_t record) {
+        for (int32_t gap = copied + 1; gap < record; ++gap) {
+            file.CopyFrom(from.file(), 0, gap);
+        }
+        file.CopyFrom(from.file(), record, record);
+        copied = record;
+    });
+    file.Resize(copied);
     return Status::Ok();
 }
 
@@ -44,7 +54,7 @@ Status Restore(RecordStore<Record>& to, const RecordStore<Record>& backup, const
     }
     ForEachTaskSlot([&](int32_t record) {
         if (record <= backup.RecordCount()) {
-            to.WriteBytes(record, backup.ViewBytes(record));
+            to.file().CopyFrom(backup.file(), record, record);
         }
     });
     return Status::Ok();
