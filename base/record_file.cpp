@@ -231,6 +231,12 @@ void RecordFile::Put(int32_t recordNumber, std::string_view record) {
         return;
     }
     const auto index = static_cast<size_t>(recordNumber - 1);
+    // Passes write back every record they read; most come back unchanged.
+    if (index < records_.size() && record.size() >= recordLength_ &&
+        records_[index].pages.size() == recordLength_ &&
+        std::memcmp(records_[index].pages.data(), record.data(), recordLength_) == 0) {
+        return;
+    }
     if (record.size() < recordLength_) {
         std::string padded(recordLength_, '\0');
         record.copy(padded.data(), record.size());
