@@ -1,16 +1,22 @@
 #include "base/packed.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "base/fixed_text.h"
-
 namespace kv {
 
+// Fields are appended whole (a byte at a time, each append checks the capacity), into a
+// buffer that holds the common records without growing.
 void PackedWriter::Raw(uint64_t bits, int byteCount) {
-    for (int i = 0; i < byteCount; ++i) {
-        bytes_ += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    if (bytes_.capacity() < kInitialCapacity) {
+        bytes_.reserve(kInitialCapacity);
     }
+    char field[8];
+    for (int i = 0; i < byteCount; ++i) {
+        field[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    }
+    bytes_.append(field, static_cast<size_t>(byteCount));
 }
 
 void PackedWriter::Int16(int16_t value) {
@@ -26,17 +32,20 @@ void PackedWriter::Double(double value) {
     Raw(std::bit_cast<uint64_t>(value), 8);
 }
 void PackedWriter::Text(std::string_view text, size_t length) {
-    bytes_ += FixedText(text, length);
+    const std::string_view cut = text.substr(0, length);
+    bytes_.append(cut);
+    bytes_.append(length - cut.size(), ' ');
 }
 
 uint64_t PackedReader::Raw(int byteCount) {
     uint64_t bits = 0;
-    for (int i = 0; i < byteCount; ++i) {
-        size_t at = position_ + i;
-        uint64_t byte = at < bytes_.size() ? static_cast<unsigned char>(bytes_[at]) : 0;
-        bits |= byte << (8 * i);
+    const auto count = static_cast<size_t>(byteCount);
+    const size_t available =
+        position_ < bytes_.size() ? std::min(count, bytes_.size() - position_) : 0;
+    for (size_t i = 0; i < available; ++i) {
+        bits |= uint64_t{static_cast<unsigned char>(bytes_[position_ + i])} << (8 * i);
     }
-    position_ += byteCount;
+    position_ += count;
     return bits;
 }
 

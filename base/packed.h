@@ -19,6 +19,7 @@ class PackedWriter {
     std::string Take() { return std::move(bytes_); }
 
   private:
+    static constexpr size_t kInitialCapacity = 128;
     void Raw(uint64_t bits, int byteCount);
     std::string bytes_;
 };

@@ -1,11 +1,32 @@
 #include "base/record_file.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 
 #include "base/atomic_write.h"
 #include "base/text_file.h"
 
 namespace kv {
+
+namespace {
+
+constexpr size_t kMaxPages = 64;
+constexpr size_t kMinPageLength = 64;
+constexpr uint64_t kAllPages = ~uint64_t{0};
+
+uint64_t PagesBelow(size_t page) {
+    return page == 0 ? 0 : (kAllPages >> (kMaxPages - page));
+}
+
+int16_t LittleEndianWord(const char* bytes) {
+    const auto low = static_cast<uint8_t>(bytes[0]);
+    const auto high = static_cast<uint8_t>(bytes[1]);
+    return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+}
+
+}  // namespace
 
 RecordFile::RecordFile(RecordFile&& other) noexcept {
     *this = std::move(other);
@@ -16,7 +37,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         (void)Close();
         path_ = std::move(other.path_);
         recordLength_ = other.recordLength_;
-        data_ = std::move(other.data_);
+        pageLength_ = other.pageLength_;
+        records_ = std::move(other.records_);
+        zeros_ = std::move(other.zeros_);
+        blank_ = std::move(other.blank_);
+        columns_ = std::move(other.columns_);
         open_ = other.open_;
         dirty_ = other.dirty_;
         other.open_ = false;
@@ -27,6 +52,15 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 
 RecordFile::~RecordFile() {
     (void)Close();
+}
+
+void RecordFile::ResetLayout(size_t recordLength) {
+    recordLength_ = recordLength;
+    pageLength_ = std::max(kMinPageLength, (recordLength + kMaxPages - 1) / kMaxPages);
+    zeros_.assign(recordLength, '\0');
+    blank_ = zeros_;
+    records_.clear();
+    columns_.clear();
 }
 
 Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) {
@@ -54,18 +88,52 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
         }
     }
     path_ = path;
-    recordLength_ = recordLength;
-    data_ = std::move(data);
+    ResetLayout(recordLength);
+    const size_t count = data.size() / recordLength;
+    records_.resize(count);
+    for (size_t index = 0; index < count; ++index) {
+        PutWhole(index, std::string_view(data).substr(index * recordLength, recordLength));
+    }
     open_ = true;
     dirty_ = false;
     return Status::Ok();
+}
+
+void RecordFile::SetBlankRecord(std::string_view record) {
+    std::string blank(recordLength_, '\0');
+    record.substr(0, recordLength_).copy(blank.data(), recordLength_);
+    std::vector<std::string> held;
+    held.reserve(records_.size());
+    for (const HeldRecord& entry : records_) {
+        held.push_back(std::string(recordLength_, '\0'));
+        Expand(entry, held.back().data());
+    }
+    blank_ = std::move(blank);
+    for (size_t index = 0; index < held.size(); ++index) {
+        PutWhole(index, held[index]);
+    }
+}
+
+void RecordFile::KeepWordColumn(size_t offset) {
+    if (offset + 2 > recordLength_) {
+        return;
+    }
+    WordColumn column{offset, std::vector<int16_t>(records_.size())};
+    for (size_t index = 0; index < records_.size(); ++index) {
+        column.words[index] = Word(static_cast<int32_t>(index + 1), offset);
+    }
+    columns_.push_back(std::move(column));
 }
 
 Status RecordFile::Flush() {
     if (!open_ || !dirty_) {
         return Status::Ok();
     }
-    Status written = WriteFileAtomically(path_, data_);
+    std::string data(records_.size() * recordLength_, '\0');
+    for (size_t index = 0; index < records_.size(); ++index) {
+        Expand(records_[index], data.data() + index * recordLength_);
+    }
+    Status written = WriteFileAtomically(path_, data);
     if (written) {
         dirty_ = false;
     }
@@ -79,22 +147,53 @@ Status RecordFile::Close() {
     Status flushed = Flush();
     open_ = false;
     dirty_ = false;
-    data_.clear();
+    records_ = {};
+    columns_.clear();
+    viewed_ = {};
+    building_ = {};
     return flushed;
 }
 
-int32_t RecordFile::RecordCount() const {
-    return recordLength_ == 0 ? 0 : static_cast<int32_t>(data_.size() / recordLength_);
+size_t RecordFile::PageCount() const {
+    return (recordLength_ + pageLength_ - 1) / pageLength_;
+}
+
+std::string_view RecordFile::Page(const HeldRecord& held, size_t page) const {
+    const size_t start = page * pageLength_;
+    const size_t length = std::min(pageLength_, recordLength_ - start);
+    const uint64_t bit = uint64_t{1} << page;
+    if ((held.storedPages & bit) != 0) {
+        const auto before = static_cast<size_t>(std::popcount(held.storedPages & PagesBelow(page)));
+        return std::string_view(held.pages).substr(before * pageLength_, length);
+    }
+    return std::string_view(held.blankBase ? blank_ : zeros_).substr(start, length);
+}
+
+void RecordFile::Expand(const HeldRecord& held, char* out) const {
+    if (held.storedPages == kAllPages >> (kMaxPages - PageCount())) {
+        std::memcpy(out, held.pages.data(), recordLength_);
+        return;
+    }
+    const std::string& base = held.blankBase ? blank_ : zeros_;
+    std::memcpy(out, base.data(), recordLength_);
+    size_t stored = 0;
+    for (uint64_t pages = held.storedPages; pages != 0; pages &= pages - 1) {
+        const auto page = static_cast<size_t>(std::countr_zero(pages));
+        const size_t start = page * pageLength_;
+        const size_t length = std::min(pageLength_, recordLength_ - start);
+        std::memcpy(out + start, held.pages.data() + stored * pageLength_, length);
+        ++stored;
+    }
+}
+
+char RecordFile::ByteAt(const HeldRecord& held, size_t position) const {
+    return Page(held, position / pageLength_)[position % pageLength_];
 }
 
 std::string RecordFile::Get(int32_t recordNumber) const {
     std::string record(recordLength_, '\0');
-    if (recordNumber < 1) {
-        return record;
-    }
-    size_t start = static_cast<size_t>(recordNumber - 1) * recordLength_;
-    if (start < data_.size()) {
-        data_.copy(record.data(), recordLength_, start);
+    if (recordNumber >= 1 && recordNumber <= RecordCount()) {
+        Expand(records_[static_cast<size_t>(recordNumber - 1)], record.data());
     }
     return record;
 }
@@ -103,29 +202,138 @@ std::string_view RecordFile::View(int32_t recordNumber) const {
     if (recordNumber < 1 || recordNumber > RecordCount()) {
         return {};
     }
-    return std::string_view(data_).substr(static_cast<size_t>(recordNumber - 1) * recordLength_,
-                                          recordLength_);
+    const HeldRecord& held = records_[static_cast<size_t>(recordNumber - 1)];
+    if (held.pages.size() == recordLength_) {
+        return held.pages;
+    }
+    viewed_.resize(recordLength_);
+    Expand(held, viewed_.data());
+    return viewed_;
+}
+
+int16_t RecordFile::Word(int32_t recordNumber, size_t offset) const {
+    if (recordNumber < 1 || recordNumber > RecordCount() || offset + 2 > recordLength_) {
+        return 0;
+    }
+    const auto index = static_cast<size_t>(recordNumber - 1);
+    for (const WordColumn& column : columns_) {
+        if (column.offset == offset) {
+            return column.words[index];
+        }
+    }
+    const HeldRecord& held = records_[index];
+    const char bytes[2] = {ByteAt(held, offset), ByteAt(held, offset + 1)};
+    return LittleEndianWord(bytes);
 }
 
 void RecordFile::Put(int32_t recordNumber, std::string_view record) {
     if (!open_ || recordNumber < 1) {
         return;
     }
-    size_t start = static_cast<size_t>(recordNumber - 1) * recordLength_;
-    if (data_.size() < start + recordLength_) {
-        data_.resize(start + recordLength_, '\0');
+    const auto index = static_cast<size_t>(recordNumber - 1);
+    // Passes write back every record they read; most come back unchanged.
+    if (index < records_.size() && record.size() >= recordLength_ &&
+        records_[index].pages.size() == recordLength_ &&
+        std::memcmp(records_[index].pages.data(), record.data(), recordLength_) == 0) {
+        return;
     }
-    std::string_view fitted = record.substr(0, recordLength_);
-    data_.replace(start, fitted.size(), fitted);
-    if (fitted.size() < recordLength_) {
-        data_.replace(start + fitted.size(), recordLength_ - fitted.size(),
-                      recordLength_ - fitted.size(), '\0');
+    if (record.size() < recordLength_) {
+        std::string padded(recordLength_, '\0');
+        record.copy(padded.data(), record.size());
+        PutWhole(index, padded);
+    } else {
+        PutWhole(index, record.substr(0, recordLength_));
+    }
+    dirty_ = true;
+}
+
+// record is exactly one record long and may be a view of this file's own storage.
+void RecordFile::PutWhole(size_t index, std::string_view record) {
+    const size_t pageCount = PageCount();
+    size_t zeroPages = 0;
+    size_t blankPages = 0;
+    uint64_t notZero = 0;
+    uint64_t notBlank = 0;
+    for (size_t page = 0; page < pageCount; ++page) {
+        const size_t start = page * pageLength_;
+        const size_t length = std::min(pageLength_, recordLength_ - start);
+        const char* bytes = record.data() + start;
+        if (std::memcmp(bytes, zeros_.data() + start, length) == 0) {
+            ++zeroPages;
+        } else {
+            notZero |= uint64_t{1} << page;
+        }
+        if (std::memcmp(bytes, blank_.data() + start, length) == 0) {
+            ++blankPages;
+        } else {
+            notBlank |= uint64_t{1} << page;
+        }
+    }
+    const bool blankBase = blankPages > zeroPages;
+    const uint64_t stored = blankBase ? notBlank : notZero;
+    building_.clear();
+    for (uint64_t pages = stored; pages != 0; pages &= pages - 1) {
+        const auto page = static_cast<size_t>(std::countr_zero(pages));
+        const size_t start = page * pageLength_;
+        building_.append(record.substr(start, std::min(pageLength_, recordLength_ - start)));
+    }
+    for (WordColumn& column : columns_) {
+        if (index >= column.words.size()) {
+            column.words.resize(index + 1);
+        }
+        column.words[index] = LittleEndianWord(record.data() + column.offset);
+    }
+    // Only now may the held records move: record may be a view of one of them.
+    if (index >= records_.size()) {
+        records_.resize(index + 1);
+    }
+    HeldRecord& held = records_[index];
+    held.storedPages = stored;
+    held.blankBase = blankBase;
+    held.pages = building_;
+    if (held.pages.capacity() > 2 * held.pages.size() + 64) {
+        held.pages.shrink_to_fit();
+    }
+}
+
+void RecordFile::CopyFrom(const RecordFile& other, int32_t from, int32_t to) {
+    if (&other == this || other.recordLength_ != recordLength_ || other.blank_ != blank_ ||
+        !columns_.empty()) {
+        Put(to, other.Get(from));
+        return;
+    }
+    if (!open_ || to < 1) {
+        return;
+    }
+    const auto index = static_cast<size_t>(to - 1);
+    if (index >= records_.size()) {
+        records_.resize(index + 1);
+    }
+    HeldRecord& held = records_[index];
+    if (from >= 1 && from <= other.RecordCount()) {
+        held = other.records_[static_cast<size_t>(from - 1)];
+    } else {
+        held.storedPages = 0;
+        held.blankBase = false;
+        held.pages.clear();
+    }
+    dirty_ = true;
+}
+
+void RecordFile::Resize(int32_t recordCount) {
+    const auto count = static_cast<size_t>(std::max(recordCount, 0));
+    records_.resize(count);
+    for (WordColumn& column : columns_) {
+        column.words.resize(count);
     }
     dirty_ = true;
 }
 
 void RecordFile::Clear() {
-    data_.clear();
+    records_.clear();
+    for (WordColumn& column : columns_) {
+        column.words.clear();
+    }
     dirty_ = true;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 // A random-access file of fixed-length records, numbered from 1. The records live in memory
 // and are written back at Flush and Close, so passes over many records cost no system calls.
+//
+// In memory a record is cut into at most 64 pages; a page equal to the same page of a zero
+// record or of the file's blank record is not stored. Large records that are mostly blank
+// (a task's resources, a note) so cost a few hundred bytes instead of kilobytes, while the
+// bytes read, written and saved are exactly those of the flat file.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -26,26 +32,66 @@ class RecordFile {
     [[nodiscard]] Status Flush();
     [[nodiscard]] Status Close();
 
+    // The record a fresh record of this file encodes to (texts are blanks, not zeros); pages
+    // equal to it cost no memory. Set it after Open; it never changes what a record reads.
+    void SetBlankRecord(std::string_view record);
+    // Keeps the 16-bit word at offset of every record in a column of its own, so a pass that
+    // reads that word from every record touches no record. Set it after Open.
+    void KeepWordColumn(size_t offset);
+
     bool isOpen() const { return open_; }
     size_t recordLength() const { return recordLength_; }
     const std::filesystem::path& path() const { return path_; }
     // The number of records the file holds (the highest written).
-    int32_t RecordCount() const;
+    int32_t RecordCount() const { return static_cast<int32_t>(records_.size()); }
 
     // A record past the end, or a record number below 1, reads as zero bytes.
     std::string Get(int32_t recordNumber) const;
-    // The stored bytes without a copy, valid until the next Put or Clear; a record past the
-    // end, or numbered below 1, is an empty view.
+    // The record's bytes without a copy where they are stored whole, valid until the next Put,
+    // Clear or View of this file; a record past the end, or numbered below 1, is an empty view.
     std::string_view View(int32_t recordNumber) const;
+    // The little-endian 16-bit word at offset of a record (0 past the end), from a kept
+    // column where there is one.
+    int16_t Word(int32_t recordNumber, size_t offset) const;
     // Writing past the end extends the file with zero records; number 0 or less is ignored.
     void Put(int32_t recordNumber, std::string_view record);
+    // Puts record `from` of another file of the same record length and blank record as
+    // record `to` of this one, without looking inside it.
+    void CopyFrom(const RecordFile& other, int32_t from, int32_t to);
+    // Keeps the first recordCount records, adding zero records up to it.
+    void Resize(int32_t recordCount);
     // Drops every record (the file becomes empty at the next flush).
     void Clear();
 
   private:
+    // The stored pages of one record, in page order; the others are those of its base.
+    struct HeldRecord {
+        uint64_t storedPages = 0;
+        bool blankBase = false;
+        std::string pages;
+    };
+    struct WordColumn {
+        size_t offset = 0;
+        std::vector<int16_t> words;
+    };
+
+    size_t PageCount() const;
+    std::string_view Page(const HeldRecord& held, size_t page) const;
+    void Expand(const HeldRecord& held, char* out) const;
+    char ByteAt(const HeldRecord& held, size_t position) const;
+    void PutWhole(size_t index, std::string_view record);
+    void ResetLayout(size_t recordLength);
+
     std::filesystem::path path_;
     size_t recordLength_ = 0;
-    std::string data_;
+    size_t pageLength_ = 0;
+    std::vector<HeldRecord> records_;
+    std::string zeros_;
+    std::string blank_;
+    std::vector<WordColumn> columns_;
+    // Where View puts a record that is not stored whole, and Put builds its pages.
+    mutable std::string viewed_;
+    std::string building_;
     bool open_ = false;
     bool dirty_ = false;
 };

@@ -1,9 +1,17 @@
 // Writing and reading the largest project: 100 subprojects of 200 tasks, each task with a
 // three-line note, three predecessors (about one in ten an interlock), two resource
-// assignments and two expenditures, and 200 label rows a subproject. Reports the file size.
+// assignments and two expenditures, and 200 label rows a subproject. Reports the file size,
+// and for the first read the peak memory.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -12,7 +20,6 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "bench/bench_program.h"
-#include "files/files_state.h"
 #include "files/project_file_parser.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
@@ -30,6 +37,7 @@ constexpr int kTasks = 200;
 void ReportFileSize(benchmark::State& state, const std::filesystem::path& file) {
     state.counters["file_MB"] =
         static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = 0;
 }
 
 // The largest project, written straight into the work files of a program of its own.
@@ -111,9 +119,6 @@ class LargestProject {
 
   private:
     bench::BenchProgram program_;
-    // The Program does not hold the project-file state yet.
-    FilesState files_;
-    FilesStateScope filesScope_{files_};
 };
 
 void BM_WriteLargestProject(benchmark::State& state) {
@@ -148,20 +153,65 @@ void BM_ParseLargestProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLargestProject)->Unit(benchmark::kMillisecond);
 
-// The whole read: parse, the work files, the resource list and a full reschedule.
+// Writes the largest project to path in a child process, so that this one never holds it and
+// its peak memory is that of the reads alone.
+bool WriteLargestProjectApart(const std::filesystem::path& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        LargestProject project;
+        ::_exit(WriteProjectFile(path).ok() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// Starts a new measure of this process's peak resident memory.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident memory since the last reset, in MB.
+double PeakMemoryMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// What a user waits for at a first open: parse, the work files, the resource list and a full
+// reschedule, into a program just started (its start is not timed). Reports the largest peak
+// memory of a program's start and read.
 void BM_ReadLargestProject(benchmark::State& state) {
-    LargestProject project;
-    if (!WriteProjectFile(project.ProjectPath()).ok()) {
+    const bench::BenchProgram folder;
+    const std::filesystem::path path = folder.Folder() / "largest.prm";
+    if (!WriteLargestProjectApart(path)) {
         state.SkipWithError("cannot write the project");
         return;
     }
+    double peakMB = 0;
     for (auto _ : state) {
-        if (!ReadProjectFile(project.ProjectPath(), 0).ok()) {
+        state.PauseTiming();
+        ::malloc_trim(0);
+        ResetPeakMemory();
+        auto program = std::make_unique<bench::BenchProgram>();
+        state.ResumeTiming();
+        const bool read = ReadProjectFile(path, 0).ok();
+        state.PauseTiming();
+        peakMB = std::max(peakMB, PeakMemoryMB());
+        program.reset();
+        state.ResumeTiming();
+        if (!read) {
             state.SkipWithError("read failed");
             break;
         }
     }
-    ReportFileSize(state, project.ProjectPath());
+    ReportFileSize(state, path);
+    state.counters["peak_MB"] = peakMB;
 }
 BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond);
 

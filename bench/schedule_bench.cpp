@@ -1,9 +1,10 @@
-// A full reschedule of the largest project (100 subprojects of 200 tasks, each task with up
-// to five predecessors, about one link in ten an interlock) and of smaller ones, with the
+// A full reschedule of the largest project (100 subprojects of 200 tasks, each task with five
+// distinct predecessors, about one link in ten an interlock) and of smaller ones, with the
 // cached visiting order and with a fresh one; and resource levelling of 400 tasks sharing 10
 // resources.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -25,6 +26,26 @@ using namespace kv;
 
 const double kMonday = DayNumberFromDate(2024, 1, 1);
 
+// About one link in ten is an interlock; the rest name one of the 16 tasks worked on
+// just before, as a task close to the start of its subproject does with interlocks.
+template <class Pick>
+PredecessorRecord FiveLinks(int s, int rank, const std::vector<int>& workOrder, Pick& pick) {
+    PredecessorRecord links;
+    const int available = rank + (s > 1 ? 200 * (s - 1) : 0);
+    const int count = std::min(5, available);
+    for (int m = 1; m <= count;) {
+        const bool interlock = s > 1 && (rank == 0 || pick(0, 9) == 0);
+        const int value = interlock ? 200 * pick(1, s - 1) + pick(1, 200)
+                                    : workOrder[pick(std::max(0, rank - 16), rank - 1)];
+        const auto word = static_cast<int16_t>(value);
+        if (std::find(links.words.begin() + 1, links.words.begin() + m, word) ==
+            links.words.begin() + m) {
+            links.words[m++] = word;
+        }
+    }
+    return links;
+}
+
 // A program with its work files open and a project written into them.
 class World {
   public:
@@ -36,7 +57,8 @@ class World {
 
     // A random acyclic network: within a subproject, tasks follow tasks that come shortly
     // before them in a random order of work (not the order of their records); an interlock
-    // follows a task of an earlier subproject.
+    // follows a task of an earlier subproject. Every task has five distinct predecessors but
+    // the first few of the first subproject, which have fewer before them.
     void MakeNetwork(int subprojects, std::mt19937& random) {
         SharedState& shared = Shared();
         shared.SubprojectCount = static_cast<int16_t>(subprojects);
@@ -60,16 +82,7 @@ class World {
                 task.Duration = static_cast<int16_t>(pick(0, 19) == 0 ? 0 : pick(1, 5));
                 task.DurationUnits = static_cast<int16_t>(pick(0, 3) == 0 ? pick(1, 31) : 0);
                 task.Asap = pick(0, 49) == 0 ? 0 : -1;
-                PredecessorRecord links;
-                int count = rank == 0 ? 0 : pick(0, 5);
-                for (int m = 1; m <= count; ++m) {
-                    if (s > 1 && pick(0, 9) == 0) {
-                        links.words[m] = static_cast<int16_t>(200 * pick(1, s - 1) + pick(1, 200));
-                    } else {
-                        links.words[m] =
-                            static_cast<int16_t>(workOrder[pick(std::max(0, rank - 8), rank - 1)]);
-                    }
-                }
+                PredecessorRecord links = FiveLinks(s, rank, workOrder, pick);
                 TaskResourceRecord resources;
                 resources.PercentComplete =
                     static_cast<int16_t>(pick(0, 3) == 0 ? pick(0, 100) : 0);
@@ -82,6 +95,7 @@ class World {
 
     bench::BenchProgram program_;
     ScheduleState schedule_;
+
     ScheduleStateScope scheduleScope_{schedule_};
 };
 

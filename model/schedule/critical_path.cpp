@@ -102,13 +102,22 @@ void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
     // Links without a cycle make every chain shorter than the project; a longer walk is
     // going round a cycle that a levelling predecessor closed, and that chain ends there.
     int32_t longestChain = network.TotalTasks();
+    // Once no head can be added, a walk that reaches a task an earlier walk went through marks
+    // nothing new: the earlier walk went on from it to the end of the same chain, unless a
+    // walk was cut short at a cycle.
+    bool walksReachTheirEnd = true;
     size_t j = 0;
     int32_t current = heads[0];
     int32_t chainSteps = 0;
     while (true) {
+        const bool walkedBefore = walksReachTheirEnd && heads.size() >= kMaxChainHeads &&
+                                  network.Tasks[current].Critical == -1;
         network.Tasks[current].Critical = -1;
         const Step& step = stepOf(current);
-        if (step.best == 0 || ++chainSteps > longestChain) {
+        if (walkedBefore || step.best == 0 || ++chainSteps > longestChain) {
+            if (!walkedBefore && step.best != 0) {
+                walksReachTheirEnd = false;
+            }
             if (j + 1 >= heads.size()) {
                 return;
             }

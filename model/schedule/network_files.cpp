@@ -4,22 +4,12 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "base/packed.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
 
-namespace {
-
-// Percent complete is the third word of a task-resource record.
-constexpr size_t kPercentCompleteOffset = 4;
-
-}  // namespace
-
 int16_t ReadPercentComplete(int32_t record) {
-    std::string_view bytes = Work().all.resources.ViewBytes(record);
-    PackedReader reader(bytes.substr(std::min(bytes.size(), kPercentCompleteOffset)));
-    return reader.Int16();
+    return Work().all.resources.file().Word(record, kPercentCompleteOffset);
 }
 
 ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {

@@ -7,7 +7,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "base/packed.h"
 #include "forms/f_announce.h"
 #include "model/schedule/levelling.h"
 #include "model/schedule/network_files.h"
@@ -54,7 +53,7 @@ class WorkFileLevellingHost : public LevellingHost {
         ReportRemovedPredecessors(removalLog);
     }
     int16_t ResourceCount(int32_t record) override {
-        return PackedReader(Work().all.resources.ReadBytes(record)).Int16();
+        return Work().all.resources.file().Word(record, kResourceCountOffset);
     }
     TaskResourceRecord Resources(int32_t record) override {
         return Work().all.resources.Read(record);

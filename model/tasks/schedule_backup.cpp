@@ -1,11 +1,8 @@
 #include "model/tasks/schedule_backup.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "app/shared_state.h"
-#include "base/record_file.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -27,50 +24,58 @@ void ForEachTaskSlot(Visit visit) {
 }
 
 template <class Record>
-Status Backup(const RecordStore<Record>& from, const char* fileName) {
-    RecordFile backup;
-    if (Status opened = backup.Open(Work().folder() / fileName, Record::kSize); !opened) {
-        return opened;
+Status Backup(const RecordStore<Record>& from, RecordStore<Record>& backup, const char* fileName) {
+    RecordFile& file = backup.file();
+    if (!file.isOpen()) {
+        if (Status opened = file.Open(Work().folder() / fileName, Record::kSize); !opened) {
+            return opened;
+        }
+        // The layout of the work files, so that records are copied without a look inside.
+        file.SetBlankRecord(Record{}.Encode());
     }
-    ForEachTaskSlot([&](int32_t record) { backup.Put(record, from.ReadBytes(record)); });
-    return backup.Close();
+    // Overwritten in place rather than cleared, so the held records keep their buffers.
+    int32_t copied = 0;
+    ForEachTaskSlot([&](int32_t record) {
+        for (int32_t gap = copied + 1; gap < record; ++gap) {
+            file.CopyFrom(from.file(), 0, gap);
+        }
+        file.CopyFrom(from.file(), record, record);
+        copied = record;
+    });
+    file.Resize(copied);
+    return Status::Ok();
 }
 
 template <class Record>
-Status Restore(RecordStore<Record>& to, const char* fileName) {
-    std::filesystem::path path = Work().folder() / fileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return Error{"There is no schedule backup " + path.string() + " to restore."};
-    }
-    RecordFile backup;
-    if (Status opened = backup.Open(path, Record::kSize); !opened) {
-        return opened;
+Status Restore(RecordStore<Record>& to, const RecordStore<Record>& backup, const char* fileName) {
+    if (!backup.file().isOpen()) {
+        return Error{"There is no schedule backup " + (Work().folder() / fileName).string() +
+                     " to restore."};
     }
     ForEachTaskSlot([&](int32_t record) {
         if (record <= backup.RecordCount()) {
-            to.WriteBytes(record, backup.Get(record));
+            to.file().CopyFrom(backup.file(), record, record);
         }
     });
-    return backup.Close();
+    return Status::Ok();
 }
 
 }  // namespace
 
 Status BackupTasks() {
-    return Backup(Work().all.tasks, kTaskBackupFile);
+    return Backup(Work().all.tasks, Work().taskBackup, kTaskBackupFile);
 }
 
 Status RestoreTasks() {
-    return Restore(Work().all.tasks, kTaskBackupFile);
+    return Restore(Work().all.tasks, Work().taskBackup, kTaskBackupFile);
 }
 
 Status BackupPredecessors() {
-    return Backup(Work().all.predecessors, kPredecessorBackupFile);
+    return Backup(Work().all.predecessors, Work().predecessorBackup, kPredecessorBackupFile);
 }
 
 Status RestorePredecessors() {
-    return Restore(Work().all.predecessors, kPredecessorBackupFile);
+    return Restore(Work().all.predecessors, Work().predecessorBackup, kPredecessorBackupFile);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace kv {
@@ -15,19 +16,42 @@ struct FileOfSet {
     RecordFile& file;
     const char* name;
     size_t recordLength;
+    std::string (*blank)();
 };
 
+template <class Record>
+std::string BlankOf() {
+    return Record{}.Encode();
+}
+
 std::array<FileOfSet, 10> FilesOf(WorkFiles& files) {
-    return {{{files.current.tasks.file(), kCurrentTaskFile, TaskRecord::kSize},
-             {files.current.labels.file(), kCurrentLabelFile, LabelRecord::kSize},
-             {files.current.notes.file(), kCurrentNoteFile, NoteRecord::kSize},
-             {files.current.predecessors.file(), kCurrentPredecessorFile, PredecessorRecord::kSize},
-             {files.current.resources.file(), kCurrentResourceFile, TaskResourceRecord::kSize},
-             {files.all.tasks.file(), kAllTaskFile, TaskRecord::kSize},
-             {files.all.labels.file(), kAllLabelFile, LabelRecord::kSize},
-             {files.all.notes.file(), kAllNoteFile, NoteRecord::kSize},
-             {files.all.predecessors.file(), kAllPredecessorFile, PredecessorRecord::kSize},
-             {files.all.resources.file(), kAllResourceFile, TaskResourceRecord::kSize}}};
+    return {
+        {{files.current.tasks.file(), kCurrentTaskFile, TaskRecord::kSize, BlankOf<TaskRecord>},
+         {files.current.labels.file(), kCurrentLabelFile, LabelRecord::kSize, BlankOf<LabelRecord>},
+         {files.current.notes.file(), kCurrentNoteFile, NoteRecord::kSize, BlankOf<NoteRecord>},
+         {files.current.predecessors.file(), kCurrentPredecessorFile, PredecessorRecord::kSize,
+          BlankOf<PredecessorRecord>},
+         {files.current.resources.file(), kCurrentResourceFile, TaskResourceRecord::kSize,
+          BlankOf<TaskResourceRecord>},
+         {files.all.tasks.file(), kAllTaskFile, TaskRecord::kSize, BlankOf<TaskRecord>},
+         {files.all.labels.file(), kAllLabelFile, LabelRecord::kSize, BlankOf<LabelRecord>},
+         {files.all.notes.file(), kAllNoteFile, NoteRecord::kSize, BlankOf<NoteRecord>},
+         {files.all.predecessors.file(), kAllPredecessorFile, PredecessorRecord::kSize,
+          BlankOf<PredecessorRecord>},
+         {files.all.resources.file(), kAllResourceFile, TaskResourceRecord::kSize,
+          BlankOf<TaskResourceRecord>}}};
+}
+
+// The sets' files and the backups that are open.
+std::array<RecordFile*, 12> HeldFiles(WorkFiles& files) {
+    std::array<RecordFile*, 12> held{};
+    size_t next = 0;
+    for (FileOfSet& entry : FilesOf(files)) {
+        held[next++] = &entry.file;
+    }
+    held[next++] = &files.taskBackup.file();
+    held[next] = &files.predecessorBackup.file();
+    return held;
 }
 
 }  // namespace
@@ -43,7 +67,13 @@ Status WorkFiles::Open(const std::filesystem::path& folder) {
             (void)Close();
             return opened;
         }
+        entry.file.SetBlankRecord(entry.blank());
     }
+    all.resources.file().KeepWordColumn(kResourceCountOffset);
+    all.resources.file().KeepWordColumn(kPercentCompleteOffset);
+    std::error_code ignored;
+    std::filesystem::remove(folder / kTaskBackupFile, ignored);
+    std::filesystem::remove(folder / kPredecessorBackupFile, ignored);
     folder_ = folder;
     open_ = true;
     return Status::Ok();
@@ -51,8 +81,8 @@ Status WorkFiles::Open(const std::filesystem::path& folder) {
 
 Status WorkFiles::Flush() {
     Status result;
-    for (FileOfSet& entry : FilesOf(*this)) {
-        if (Status flushed = entry.file.Flush(); !flushed && result) {
+    for (RecordFile* file : HeldFiles(*this)) {
+        if (Status flushed = file->Flush(); !flushed && result) {
             result = flushed;
         }
     }
@@ -61,8 +91,8 @@ Status WorkFiles::Flush() {
 
 Status WorkFiles::Close() {
     Status result;
-    for (FileOfSet& entry : FilesOf(*this)) {
-        if (Status closed = entry.file.Close(); !closed && result) {
+    for (RecordFile* file : HeldFiles(*this)) {
+        if (Status closed = file->Close(); !closed && result) {
             result = closed;
         }
     }
@@ -71,9 +101,9 @@ Status WorkFiles::Close() {
 }
 
 void WorkFiles::CloseAndDelete() {
-    for (FileOfSet& entry : FilesOf(*this)) {
-        entry.file.Clear();  // nothing left to write back
-        (void)entry.file.Close();
+    for (RecordFile* file : HeldFiles(*this)) {
+        file->Clear();  // nothing left to write back
+        (void)file->Close();
     }
     open_ = false;
     if (folder_.empty()) {

@@ -24,6 +24,11 @@ constexpr int32_t SlotRecordNumber(int32_t subproject, int32_t index) {
     return (subproject - 1) * kSlotRecords + index;
 }
 
+// Words of a task-resource record that the schedule passes read from every task; the
+// all-subproject resource file keeps them in columns (RecordFile::Word).
+inline constexpr size_t kResourceCountOffset = 0;
+inline constexpr size_t kPercentCompleteOffset = 4;
+
 // One record type over one record file, by record number from 1.
 template <class Record>
 class RecordStore {
@@ -33,7 +38,7 @@ class RecordStore {
         if (recordNumber < 1 || recordNumber > file_.RecordCount()) {
             return Record{};
         }
-        return Record::Decode(file_.Get(recordNumber));
+        return Record::Decode(file_.View(recordNumber));
     }
     // Number 0 or less is ignored; past the end the file grows.
     void Write(int32_t recordNumber, const Record& record) {
@@ -41,7 +46,8 @@ class RecordStore {
     }
     // The record's bytes as stored, for copies that need not look inside.
     std::string ReadBytes(int32_t recordNumber) const { return file_.Get(recordNumber); }
-    // The stored bytes without a copy (empty past the end), valid until the next write.
+    // The stored bytes without a copy where possible (empty past the end), valid until the
+    // next write or view of this store.
     std::string_view ViewBytes(int32_t recordNumber) const { return file_.View(recordNumber); }
     void WriteBytes(int32_t recordNumber, std::string_view bytes) {
         file_.Put(recordNumber, bytes);
@@ -82,11 +88,16 @@ class WorkFiles {
   public:
     WorkFileSet current;
     WorkFileSet all;
+    // The schedule backups (all-subproject slot numbers); each is opened by its first backup
+    // and then held in memory like the sets, so a backup before every reschedule costs no
+    // file write.
+    RecordStore<TaskRecord> taskBackup;
+    RecordStore<PredecessorRecord> predecessorBackup;
 
     // Opens both sets in the folder, each file starting empty: what a previous run left
     // there belongs to no project of this run.
     [[nodiscard]] Status Open(const std::filesystem::path& folder);
-    // Writes every changed record to disk.
+    // Writes every changed record (backups included) to disk.
     [[nodiscard]] Status Flush();
     [[nodiscard]] Status Close();
     // Closes both sets and deletes them and the schedule backup files; errors are ignored.

@@ -40,11 +40,11 @@ class DifferentialTest : public ScheduleTest {
         return invalid[Pick(0, 5)];
     }
 
-    ScheduleNetwork RandomNetwork() {
-        int subprojects = Pick(1, 4);
+    ScheduleNetwork RandomNetwork(int maxSubprojects = 4, int maxTasks = 12) {
+        int subprojects = Pick(1, maxSubprojects);
         std::vector<int16_t> counts{0};
         for (int s = 1; s <= subprojects; ++s) {
-            counts.push_back(static_cast<int16_t>(Pick(0, 12)));
+            counts.push_back(static_cast<int16_t>(Pick(0, maxTasks)));
         }
         ScheduleNetwork network = ScheduleNetwork::WithCounts(counts);
         network.SubprojectNames.resize(10);
@@ -245,6 +245,26 @@ TEST_F(DifferentialTest, CriticalPathAgreesWithItsStepByStepForm) {
                 engine.Tasks[record].EndUnit = static_cast<int16_t>(Pick(0, 1));
             });
         }
+        ScheduleNetwork literal = engine;
+        MarkCriticalPath(engine, settings);
+        LiteralMarkCriticalPath(literal, settings);
+        ExpectSame(engine, literal, round);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+// Thousands of tasks with few distinct ends: the chain heads fill up, and walks stop early.
+TEST_F(DifferentialTest, CriticalPathOfLargeNetworksAgreesWithItsStepByStepForm) {
+    for (int round = 0; round < 12; ++round) {
+        RandomSettings();
+        settings.CriticalPath = CriticalPathOption::Normal;
+        ScheduleNetwork engine = RandomNetwork(9, 200);
+        engine.ForEachTask([&](int32_t record) {
+            engine.Tasks[record].End = kMon + Pick(0, 2);
+            engine.Tasks[record].EndUnit = static_cast<int16_t>(Pick(0, 1));
+        });
         ScheduleNetwork literal = engine;
         MarkCriticalPath(engine, settings);
         LiteralMarkCriticalPath(literal, settings);
