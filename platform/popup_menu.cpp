@@ -64,12 +64,18 @@ MenuItem* QueuedPopupMenus::Choose(Form& form, MenuItem& menu) {
 std::vector<std::string> QueuedPopupMenus::Leftovers() const {
     std::vector<std::string> left = faults_;
     for (const Answer& answer : answers_) {
-        left.push_back((answer.itemName
-                            ? "The choice of " + *answer.itemName +
-                                  (answer.index >= 0 ? "(" + std::to_string(answer.index) + ")"
-                                                     : std::string())
-                            : std::string("A dismissal")) +
-                       std::string(" was queued for a pop-up menu that never came"));
+        std::string line = "A dismissal";
+        if (answer.itemName) {
+            line = "The choice of ";
+            line += *answer.itemName;
+            if (answer.index >= 0) {
+                line += '(';
+                line += std::to_string(answer.index);
+                line += ')';
+            }
+        }
+        line += " was queued for a pop-up menu that never came";
+        left.push_back(std::move(line));
     }
     return left;
 }
