@@ -13,8 +13,7 @@ UpwardServices* installed = nullptr;
 
 UpwardServices::UpwardServices()
 
-    : RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
-      SaveSettings([] { pending("SaveSettings"); }),
+    : SaveSettings([] { pending("SaveSettings"); }),
       RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
       PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
       SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),

@@ -25,6 +25,7 @@
 #include "ui/main/hint_bar.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/row_header.h"
+#include "ui/main/subproject_menus.h"
 #include "ui/main/task_details.h"
 
 namespace kv {
@@ -120,6 +121,7 @@ void Program::InstallHandlers() {
     upward_.SaveProjectAs = SaveProjectAs;
     upward_.NewProject = NewProject;
     upward_.ExitFromDetailView = ExitFromDetailView;
+    upward_.RefreshSubprojectMenus = RefreshSubprojectMenus;
     upward_.CreateNewProject = CreateNewProject;
     upward_.PlacePredecessorWindow = PlacePredecessorWindow;
     upward_.PlaceNotesWindow = PlaceNotesWindow;

@@ -26,6 +26,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "ui/main/command_states.h"
+#include "ui/main/subproject_menus.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
 
@@ -233,7 +234,7 @@ void ResetToOneSubproject() {
     shared.CurrentSubproject = 1;
     shared.SubprojectCount = 1;
     shared.SubprojectTable[1].Name = FixedText("Project 1", 20);
-    Upward().RefreshSubprojectMenus();
+    RefreshSubprojectMenus();
 }
 
 }  // namespace
