@@ -117,6 +117,8 @@ void ShowOpenedProject() {
         Upward().OpenTimelineView();
     }
     DoEvents();
+    // The project just read has no changes of its own, whatever the showing selected.
+    shared.ProjectChanged = 0;
 }
 
 enum class FileKind { Project, Csv, Mpx, Lpi };

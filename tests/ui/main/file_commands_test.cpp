@@ -226,6 +226,7 @@ TEST_F(FileCommandsTest, CommandLineFileOpensWithoutQuestionOrDialogAndIsEmptied
     Shared().CommandLineFile = InFolder("Plan.prm");
     kv::OpenProject();
     EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_EQ(Shared().ProjectChanged, 0);
     EXPECT_TRUE(Shared().CommandLineFile.empty());
     Shared().CommandLineFile = InFolder("Gone.prm");
     Boxes().QueueAnswer(answer::kOk);
