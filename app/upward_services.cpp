@@ -79,6 +79,7 @@ UpwardServices::UpwardServices()
       SetAllTasksAsap([] { pending("SetAllTasksAsap"); }),
       SetTaskAsap([] { pending("SetTaskAsap"); }),
       SetTaskAlap([] { pending("SetTaskAlap"); }),
+      ShowSummaryView([] { pending("ShowSummaryView"); }),
       ImportCsvFile([](const std::filesystem::path&, int16_t) {
           pending("ImportCsvFile");
           return Status{Error{"Comma-delimited files cannot be imported yet."}};

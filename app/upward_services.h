@@ -125,6 +125,8 @@ struct UpwardServices {
     std::function<void()> SetTaskAlap;
     // The default project in the current subproject, and the windows it places.
     std::function<void()> CreateNewProject;
+    // The summary window with its view of the whole project.
+    std::function<void()> ShowSummaryView;
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
     // The imports of a comma-separated, MPX or LPI file (mode 0 replaces the open project);

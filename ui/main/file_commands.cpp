@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/please_wait.h"
 #include "app/shared_state.h"
+#include "app/subproject_order.h"
 #include "app/text_translation.h"
 #include "app/upward_services.h"
 #include "base/cp1252.h"
@@ -104,8 +105,11 @@ void SetDetailCaptions(bool onlyEnabledWindows) {
     }
 }
 
-// The planning view of the first subproject, or the timeline window when it is up.
-void ShowOpenedProject() {
+enum class OpenedIn { DetailView, SummaryView };
+
+// The planning view of the first subproject; then the timeline window when it is up, or the
+// summary view.
+void ShowOpenedProject(OpenedIn where) {
     SharedState& shared = Shared();
     shared.FirstVisibleColumn = 0;
     shared.FirstVisibleRow = 0;
@@ -113,10 +117,14 @@ void ShowOpenedProject() {
     shared.InterlockSourceTask = 0;
     ShowEntryView(0);
     UpdateEntryScrollbars();
-    if (F_Timeline2().Visible()) {
+    if (where == OpenedIn::DetailView && F_Timeline2().Visible()) {
         Upward().OpenTimelineView();
     }
     DoEvents();
+    if (where == OpenedIn::SummaryView) {
+        F_MAIN1().Hide();
+        Upward().ShowSummaryView();
+    }
     // The project just read has no changes of its own, whatever the showing selected.
     shared.ProjectChanged = 0;
 }
@@ -162,7 +170,7 @@ Status ReadWithPleaseWait(FileKind kind) {
 }
 
 // The path the user chose, or nothing after a cancel.
-std::optional<std::string> ChooseProjectToOpen() {
+std::optional<std::string> ChooseProjectToOpen(OpenedIn where) {
     CommonDialog& dialog = F_MAIN1().CommonDialog1;
     dialog.FileName = "*.prm";
     dialog.Filter =
@@ -171,16 +179,19 @@ std::optional<std::string> ChooseProjectToOpen() {
     dialog.InitDir = Shared().ProjectFile.Folder;
     dialog.CancelError = true;
     const bool chosen = static_cast<bool>(dialog.ShowOpen());
-    // The next dialog starts with the project files again.
-    dialog.FilterIndex = 1;
+    // The detail windows' next dialog starts with the project files again.
+    if (where == OpenedIn::DetailView) {
+        dialog.FilterIndex = 1;
+    }
     if (!chosen) {
         return std::nullopt;
     }
     return StripDoubledExtension(dialog.FileName);
 }
 
-// markWasSet: the open project's mark before the command, set again when the open fails.
-void OpenChosenPath(const std::string& path, int16_t markWasSet) {
+// True once the file was read. markWasSet: the open project's mark before the command, set
+// again when the open fails.
+bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     const RememberedProject previous;
@@ -188,7 +199,7 @@ void OpenChosenPath(const std::string& path, int16_t markWasSet) {
     if (PathRefused(parts)) {
         ShowMessage("Invalid Filename", buttons::kOkOnly, "");
         RestoreMark(markWasSet);
-        return;
+        return false;
     }
     const FileKind kind = KindOfExtension(parts.Extension);
     shared.ProjectFile = parts;
@@ -201,34 +212,57 @@ void OpenChosenPath(const std::string& path, int16_t markWasSet) {
     if (!read || files.OpenAborted == -1) {
         previous.Restore();
         RestoreMark(markWasSet);
-        return;
+        return false;
     }
     if (kind == FileKind::Project) {
         AddRecentEntry();
     }
-    SetDetailCaptions(false);
-    ShowOpenedProject();
+    return true;
 }
 
-void OpenProjectSteps() {
+// True once a file was read.
+bool OpenProjectSteps(OpenedIn where) {
     SharedState& shared = Shared();
+    Files().OpenAborted = 0;
+    if (IsBusy()) {
+        return false;
+    }
     if (!shared.CommandLineFile.empty()) {
-        OpenChosenPath(shared.CommandLineFile, shared.FileInUseMarkSet);
-        return;
+        return OpenChosenPath(shared.CommandLineFile, shared.FileInUseMarkSet);
     }
     SaveQuestionRules rules;
     rules.rotateBackups = true;
     if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
-        return;
+        return false;
     }
     const int16_t markWasSet = shared.FileInUseMarkSet;
     ClearMarkOfOpenFile();
-    const std::optional<std::string> chosen = ChooseProjectToOpen();
+    const std::optional<std::string> chosen = ChooseProjectToOpen(where);
     if (!chosen) {
         RestoreMark(markWasSet);
+        return false;
+    }
+    return OpenChosenPath(*chosen, markWasSet);
+}
+
+void ExitAfterSaveQuestion(OpenedIn from) {
+    if (IsBusy()) {
         return;
     }
-    OpenChosenPath(*chosen, markWasSet);
+    FilesState& files = Files();
+    files.ExitCancelled = 0;
+    SaveQuestionRules rules;
+    rules.clearMarkBeforeSaving = true;
+    if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
+        if (from == OpenedIn::DetailView) {
+            F_Timeline2().Show();
+            Upward().RefreshTimeline();
+            files.ExitCancelled = -1;
+        }
+        return;
+    }
+    ClearMarkOfOpenFile();
+    Upward().ExitProgram();
 }
 
 void ResetToOneSubproject() {
@@ -237,6 +271,25 @@ void ResetToOneSubproject() {
     shared.SubprojectCount = 1;
     shared.SubprojectTable[1].Name = FixedText("Project 1", 20);
     RefreshSubprojectMenus();
+}
+
+// The default project after the save question; false when the user cancelled it.
+bool ReplaceWithDefaultProject() {
+    SharedState& shared = Shared();
+    const bool changed = shared.ProjectChanged == -1;
+    if (changed) {
+        SaveQuestionRules rules;
+        rules.skipUntouchedProject = false;
+        if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
+            return false;
+        }
+    }
+    ResetToOneSubproject();
+    if (changed) {
+        Schedule().ScheduleOrder[1].Task = 0;
+    }
+    StartNewProjectInPlanningView();
+    return true;
 }
 
 }  // namespace
@@ -281,9 +334,16 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
 }
 
 void OpenProject() {
-    Files().OpenAborted = 0;
-    if (!IsBusy()) {
-        OpenProjectSteps();
+    if (OpenProjectSteps(OpenedIn::DetailView)) {
+        SetDetailCaptions(false);
+        ShowOpenedProject(OpenedIn::DetailView);
+    }
+    Shared().CommandLineFile.clear();
+}
+
+void OpenProjectInSummaryView() {
+    if (OpenProjectSteps(OpenedIn::SummaryView)) {
+        ShowOpenedProject(OpenedIn::SummaryView);
     }
     Shared().CommandLineFile.clear();
 }
@@ -319,7 +379,7 @@ void OpenHistoryProject(FilePathParts& entry) {
     AddRecentEntry();
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
-    ShowOpenedProject();
+    ShowOpenedProject(OpenedIn::DetailView);
 }
 
 void SaveProject() {
@@ -414,20 +474,22 @@ void NewProject() {
     if (IsBusy()) {
         return;
     }
-    if (shared.ProjectChanged == -1) {
-        SaveQuestionRules rules;
-        rules.skipUntouchedProject = false;
-        if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
-            shared.ViewKey = viewKey;
-            return;
-        }
-        ResetToOneSubproject();
-        Schedule().ScheduleOrder[1].Task = 0;
-    } else {
-        ResetToOneSubproject();
-    }
-    StartNewProjectInPlanningView();
+    (void)ReplaceWithDefaultProject();
     shared.ViewKey = viewKey;
+}
+
+void NewProjectInSummaryView() {
+    if (IsBusy()) {
+        return;
+    }
+    const bool changed = Shared().ProjectChanged == -1;
+    if (!ReplaceWithDefaultProject()) {
+        return;
+    }
+    if (changed) {
+        ResetSubprojectOrder();
+    }
+    Upward().ShowSummaryView();
 }
 
 void StartNewProjectInPlanningView() {
@@ -446,21 +508,17 @@ void StartNewProjectInPlanningView() {
 }
 
 void ExitFromDetailView() {
-    if (IsBusy()) {
-        return;
-    }
-    FilesState& files = Files();
-    files.ExitCancelled = 0;
-    SaveQuestionRules rules;
-    rules.clearMarkBeforeSaving = true;
-    if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
-        F_Timeline2().Show();
-        Upward().RefreshTimeline();
-        files.ExitCancelled = -1;
-        return;
-    }
-    ClearMarkOfOpenFile();
-    Upward().ExitProgram();
+    ExitAfterSaveQuestion(OpenedIn::DetailView);
+}
+
+void ExitFromSummary() {
+    ExitAfterSaveQuestion(OpenedIn::SummaryView);
+}
+
+void OpenCalendarFromSummary() {
+    Shared().CallingFormName = "F_Summary";
+    F_Summary().SetEnabled(false);
+    Upward().ShowCalendarPicker(-1);
 }
 
 }  // namespace kv

@@ -27,6 +27,8 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules);
 // Opens the file named by CommandLineFile, else the one the user chooses; kind by extension.
 // A failure leaves the open project, its name and file as they were.
 void OpenProject();
+// The same from the summary window, ending in the summary view.
+void OpenProjectInSummaryView();
 // Opens an entry of the recent-project list without a dialog.
 void OpenHistoryProject(FilePathParts& entry);
 
@@ -35,10 +37,16 @@ void SaveProjectAs();
 
 // The default project in place of the open one, in the planning view; the view key stays.
 void NewProject();
+void NewProjectInSummaryView();
 void StartNewProjectInPlanningView();
 
 // The save question, the in-use mark cleared, the end of the program; ExitCancelled is -1
 // when the user cancelled.
 void ExitFromDetailView();
+// The same from the summary window, whose cancel only returns.
+void ExitFromSummary();
+
+// The working calendar for the whole project, the summary window disabled until it closes.
+void OpenCalendarFromSummary();
 
 }  // namespace kv

@@ -26,6 +26,7 @@ class FileCommandsTest : public OpenProjectTest {
         UpwardServices& services = Upward();
         services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
+        services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         services.ImportCsvFile = [this](const std::filesystem::path& path, int16_t mode) {
             calls.push_back("ImportCsvFile " + path.filename().string() + " " +
                             std::to_string(mode));
@@ -396,6 +397,51 @@ TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     EXPECT_FALSE(MarkedInUse(ProjectPath()));
     EXPECT_EQ(Shared().ProjectChanged, 0);
     EXPECT_EQ(calls.back(), "ExitProgram");
+}
+
+// ---- The summary window's commands --------------------------------------------------------
+
+TEST_F(FileCommandsTest, SummaryOpenEndsInTheSummaryViewWithoutCaptions) {
+    SaveProjectFile("Plan");
+    ChangedProject();
+    F_MAIN1().SetCaption("Before");
+    Boxes().QueueAnswer(answer::kNo);
+    Dialogs().QueueChoice(FileChoice{InFolder("Plan.prm"), 2});
+    OpenProjectInSummaryView();
+    EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_EQ(F_MAIN1().Caption(), "Before");
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowSummaryView"}));
+    EXPECT_EQ(F_MAIN1().CommonDialog1.FilterIndex, 2);
+}
+
+TEST_F(FileCommandsTest, SummaryExitAsksForTwoSubprojectsAndItsCancelOnlyReturns) {
+    MakeProject("new_proj", {{"One", {Task("A")}, {"Row"}}, {"Two", {Task("B")}, {"Row"}}});
+    Shared().TaskCount = 1;
+    Shared().ProjectChanged = -1;
+    Boxes().QueueAnswer(answer::kCancel);
+    ExitFromSummary();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(F_Timeline2().Visible());
+    EXPECT_EQ(Files().ExitCancelled, 0);
+}
+
+TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
+    Upward().CreateNewProject = [this] { calls.push_back("CreateNewProject"); };
+    ChangedProject();
+    Boxes().QueueAnswer(answer::kNo);
+    NewProjectInSummaryView();
+    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "ShowSummaryView"}));
+    EXPECT_EQ(Shared().SubprojectCount, 1);
+}
+
+TEST_F(FileCommandsTest, SummaryCalendarDisablesTheSummaryWindowAndNamesIt) {
+    int16_t mode = 0;
+    Upward().ShowCalendarPicker = [&mode](int16_t shownMode) { mode = shownMode; };
+    OpenCalendarFromSummary();
+    EXPECT_EQ(mode, -1);
+    EXPECT_FALSE(F_Summary().Enabled());
+    EXPECT_EQ(Shared().CallingFormName, "F_Summary");
 }
 
 }  // namespace
