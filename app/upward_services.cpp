@@ -13,8 +13,7 @@ UpwardServices* installed = nullptr;
 
 UpwardServices::UpwardServices()
 
-    : RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
-      SaveSettings([] { pending("SaveSettings"); }),
+    : SaveSettings([] { pending("SaveSettings"); }),
       RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
       PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
       SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),
@@ -29,8 +28,6 @@ UpwardServices::UpwardServices()
       RedrawGanttChart([] { pending("RedrawGanttChart"); }),
       SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
-      OpenProject([] { pending("OpenProject"); }),
-      SaveProject([] { pending("SaveProject"); }),
       ShowCalendarPicker([](int16_t) { pending("ShowCalendarPicker"); }),
       SetTaskDuration([] { pending("SetTaskDuration"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
@@ -47,15 +44,11 @@ UpwardServices::UpwardServices()
       DeleteLink([] { pending("DeleteLink"); }),
       AddSuccessorLink([] { pending("AddSuccessorLink"); }),
       AddPredecessorLink([] { pending("AddPredecessorLink"); }),
-      NewProject([] { pending("NewProject"); }),
-      SaveProjectAs([] { pending("SaveProjectAs"); }),
       ExportCsv([] { pending("ExportCsv"); }),
       ExportMpx([] { pending("ExportMpx"); }),
       ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
       PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
-      OpenHistoryProject([](FilePathParts&) { pending("OpenHistoryProject"); }),
-      ExitFromDetailView([] { pending("ExitFromDetailView"); }),
       CopyTask([] { pending("CopyTask"); }),
       PasteTask([] { pending("PasteTask"); }),
       AddTaskAtCell([](int16_t) { pending("AddTaskAtCell"); }),
@@ -85,7 +78,20 @@ UpwardServices::UpwardServices()
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
       SetAllTasksAsap([] { pending("SetAllTasksAsap"); }),
       SetTaskAsap([] { pending("SetTaskAsap"); }),
-      SetTaskAlap([] { pending("SetTaskAlap"); }) {}
+      SetTaskAlap([] { pending("SetTaskAlap"); }),
+      ShowSummaryView([] { pending("ShowSummaryView"); }),
+      ImportCsvFile([](const std::filesystem::path&, int16_t) {
+          pending("ImportCsvFile");
+          return Status{Error{"Comma-delimited files cannot be imported yet."}};
+      }),
+      ImportMpxFile([](const std::filesystem::path&, int16_t) {
+          pending("ImportMpxFile");
+          return Status{Error{"MPX files cannot be imported yet."}};
+      }),
+      ImportLpiFile([](const std::filesystem::path&, int16_t) {
+          pending("ImportLpiFile");
+          return Status{Error{"LPI files cannot be imported yet."}};
+      }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -5,10 +5,12 @@
 // the task store are no services: model/ holds them and they are called directly.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "app/file_names.h"
+#include "base/result.h"
 
 namespace kv {
 
@@ -121,6 +123,17 @@ struct UpwardServices {
     std::function<void()> SetAllTasksAsap;
     std::function<void()> SetTaskAsap;
     std::function<void()> SetTaskAlap;
+    // The default project in the current subproject, and the windows it places.
+    std::function<void()> CreateNewProject;
+    // The summary window with its view of the whole project.
+    std::function<void()> ShowSummaryView;
+    std::function<void()> PlacePredecessorWindow;
+    std::function<void()> PlaceNotesWindow;
+    // The imports of a comma-separated, MPX or LPI file (mode 0 replaces the open project);
+    // the error is the text shown to the user.
+    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportCsvFile;
+    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportMpxFile;
+    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportLpiFile;
 
     UpwardServices();
 };

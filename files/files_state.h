@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/file_names.h"
 
@@ -19,6 +20,15 @@ struct FilesState {
     static constexpr int16_t kMaxRecentProjects = 4;
     std::array<FilePathParts, kMaxRecentProjects + 1> RecentProjects{};
     int16_t RecentProjectCount = 0;
+
+    // -1 makes Save As ask for the file; 0 writes the project once as "xtdel" in its folder.
+    int16_t SaveAsShowsDialog = -1;
+    // The file Save As wrote last, and -1 once it has written it (0 while it runs, after a
+    // cancel or a failure).
+    std::string SaveAsPath;
+    int16_t SaveAsCompleted = 0;
+    // -1 when the save question of an exit was cancelled.
+    int16_t ExitCancelled = 0;
 
     // Start-up values.
     void reset();

@@ -1,6 +1,8 @@
 #pragma once
 // The timeline window.
 
+#include <string>
+
 #include "forms/registry.h"
 #include "platform/controls.h"
 
@@ -76,6 +78,13 @@ class F_Timeline2Form : public Form {
         m3_KestrovanHelp.SetCaption("Kestrovan Help");
         m3_QuickStartInstructions.SetCaption("Quick Start Instructions");
         m3_FrequentlyAskedQuestions.SetCaption("Frequently Asked Questions");
+        m3_MultipleProjects.SetCaption("Multiple Projects");
+        MenuItem* windows[] = {&m3_Window1, &m3_Window2, &m3_Window3, &m3_Window4, &m3_Window5};
+        for (int n = 1; n <= 5; ++n) {
+            windows[n - 1]->SetCaption("Project" + std::to_string(n));
+            windows[n - 1]->SetVisible(n == 1);
+        }
+        m3_Window1.SetChecked(true);
     }
 
     // Tool strip with the Open and Save buttons, and the grid pane left of the chart.
@@ -135,6 +144,14 @@ class F_Timeline2Form : public Form {
     MenuItem m3_KestrovanHelp{m3_Help, "m3_KestrovanHelp"};
     MenuItem m3_QuickStartInstructions{m3_Help, "m3_QuickStartInstructions"};
     MenuItem m3_FrequentlyAskedQuestions{m3_Help, "m3_FrequentlyAskedQuestions"};
+
+    // The subproject entries of the Multiple Projects menu.
+    MenuItem m3_MultipleProjects{*this, "m3_MultipleProjects"};
+    MenuItem m3_Window1{m3_MultipleProjects, "m3_Window1"};
+    MenuItem m3_Window2{m3_MultipleProjects, "m3_Window2"};
+    MenuItem m3_Window3{m3_MultipleProjects, "m3_Window3"};
+    MenuItem m3_Window4{m3_MultipleProjects, "m3_Window4"};
+    MenuItem m3_Window5{m3_MultipleProjects, "m3_Window5"};
 };
 
 inline F_Timeline2Form& F_Timeline2() {

@@ -11,6 +11,7 @@
 #include "app/date_calculation_help.h"
 #include "app/please_wait.h"
 #include "app/splash_window.h"
+#include "app/startup/new_project.h"
 #include "app/startup/save_settings.h"
 #include "app/startup/shut_down.h"
 #include "app/video_tutorials.h"
@@ -20,9 +21,11 @@
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/main/command_states.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/row_header.h"
+#include "ui/main/subproject_menus.h"
 #include "ui/main/task_details.h"
 
 namespace kv {
@@ -112,6 +115,16 @@ void Program::InstallHandlers() {
     upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
     upward_.SaveSettings = SaveSettings;
     upward_.ExitProgram = ExitProgram;
+    upward_.OpenProject = OpenProject;
+    upward_.OpenHistoryProject = OpenHistoryProject;
+    upward_.SaveProject = SaveProject;
+    upward_.SaveProjectAs = SaveProjectAs;
+    upward_.NewProject = NewProject;
+    upward_.ExitFromDetailView = ExitFromDetailView;
+    upward_.RefreshSubprojectMenus = RefreshSubprojectMenus;
+    upward_.CreateNewProject = CreateNewProject;
+    upward_.PlacePredecessorWindow = PlacePredecessorWindow;
+    upward_.PlaceNotesWindow = PlaceNotesWindow;
 }
 
 Program::~Program() {

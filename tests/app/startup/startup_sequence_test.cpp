@@ -63,8 +63,11 @@ TEST_F(Startup, EndsWithTheMainWindowShownAndTheSplashHidden) {
     EXPECT_EQ(Shared().DisplaySizeLevel, 1);
 }
 
-TEST_F(Startup, TheCommandLineFileIsEmptiedAfterItsTurn) {
+TEST_F(Startup, AMissingCommandLineFileIsToldAndEmptiedAfterItsTurn) {
+    program.Windows().messageBoxes.QueueAnswer(1);
     Start("\"/home/me/my plan.prm\"");
+    EXPECT_NE(program.Windows().messageBoxes.Shown().at(0).prompt.find("my plan.prm"),
+              std::string::npos);
     EXPECT_EQ(Shared().CommandLineFile, "");
     EXPECT_EQ(Shared().ProjectName, "new_proj");
 }

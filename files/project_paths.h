@@ -1,0 +1,20 @@
+#pragma once
+// The paths a project's file record names.
+
+#include <filesystem>
+
+#include "app/file_names.h"
+
+namespace kv {
+
+// Folder, name, "." and extension, as the record holds them.
+std::filesystem::path RecordedFilePath(const FilePathParts& project);
+
+// The project file of the record: folder, name and ".prm" whatever the record's extension;
+// when that file is missing, a file of that name with ".prm" in any letter case.
+std::filesystem::path ProjectFilePath(const FilePathParts& project);
+
+// True when the record's project file can be opened for reading.
+bool ProjectFileExists(const FilePathParts& project);
+
+}  // namespace kv

@@ -1,0 +1,448 @@
+#include "ui/main/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/upward_services.h"
+#include "base/text_file.h"
+#include "files/file_in_use_mark.h"
+#include "files/project_file_format.h"
+#include "files/project_file_writer.h"
+#include "forms/f_main1.h"
+#include "forms/f_summary.h"
+#include "forms/f_timeline2.h"
+#include "platform/message_box.h"
+#include "tests/support/open_project.h"
+
+namespace kv::test {
+namespace {
+
+class FileCommandsTest : public OpenProjectTest {
+  protected:
+    FileCommandsTest() {
+        UpwardServices& services = Upward();
+        services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
+        services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
+        services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
+        services.ImportCsvFile = [this](const std::filesystem::path& path, int16_t mode) {
+            calls.push_back("ImportCsvFile " + path.filename().string() + " " +
+                            std::to_string(mode));
+            return Status::Ok();
+        };
+        F_MAIN1().Show();
+    }
+
+    QueuedFileDialogs& Dialogs() { return program_.Windows().fileDialogs; }
+    std::string InFolder(const std::string& name) { return Folder().string() + "/" + name; }
+
+    // A two-task project saved as name.prm in the program folder, then open and unchanged.
+    void SaveProjectFile(const std::string& name) {
+        MakeProject(name, {{"Part A", {Task("Dig"), Task("Pour", 0, 1)}, {"Footings"}}});
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    }
+    // An open, changed project "Current" of one subproject with two tasks.
+    void ChangedProject(const std::string& name = "Current") {
+        MakeProject(name, {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
+        Shared().ProjectChanged = -1;
+    }
+    std::vector<std::string> Prompts() {
+        std::vector<std::string> prompts;
+        for (const ShownMessage& shown : Boxes().Shown()) {
+            prompts.push_back(shown.prompt);
+        }
+        return prompts;
+    }
+    bool MarkedInUse(const std::filesystem::path& path) {
+        Result<std::string> text = ReadWholeFile(path);
+        return text && text->substr(0, text->find('\r')) == ProjectFileFirstLine(true, true);
+    }
+
+    std::vector<std::string> calls;
+};
+
+// ---- The save question ------------------------------------------------------------------
+
+struct SaveQuestionCase {
+    const char* name;
+    int16_t changed;
+    const char* project;
+    int tasks;
+    int subprojects;
+    int answer;  // 0: no question expected
+    SaveQuestionAnswer expected;
+    bool written;
+};
+
+class SaveQuestionTest : public FileCommandsTest,
+                         public ::testing::WithParamInterface<SaveQuestionCase> {};
+
+TEST_P(SaveQuestionTest, AsksOnlyForRealChangesAndSavesOnYes) {
+    const SaveQuestionCase& row = GetParam();
+    std::vector<SubprojectSpec> subprojects;
+    for (int s = 0; s < row.subprojects; ++s) {
+        SubprojectSpec spec{"Part " + std::to_string(s + 1), {}, {"Row"}};
+        for (int t = 0; t < row.tasks; ++t) {
+            spec.tasks.push_back(Task("Task " + std::to_string(t + 1), 0, static_cast<int16_t>(t)));
+        }
+        subprojects.push_back(spec);
+    }
+    MakeProject(row.project, subprojects);
+    Shared().ProjectChanged = row.changed;
+    if (row.answer != 0) {
+        Boxes().QueueAnswer(row.answer);
+    }
+    if (row.written) {
+        Boxes().QueueAnswer(answer::kOk);
+    }
+    EXPECT_EQ(AskSaveQuestion({}), row.expected);
+    if (row.answer != 0) {
+        EXPECT_EQ(Boxes().Shown()[0].prompt, std::string("Save Changes to ") + row.project + " ?");
+        EXPECT_EQ(Boxes().Shown()[0].title, "Save?");
+    } else {
+        EXPECT_TRUE(Boxes().Shown().empty());
+    }
+    EXPECT_EQ(std::filesystem::exists(ProjectPath()), row.written);
+    if (row.written) {
+        EXPECT_EQ(Prompts().back(), std::string("Project Saved to File\r\n") + row.project);
+        EXPECT_EQ(Shared().ProjectChanged, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveQuestionTest,
+    ::testing::Values(
+        SaveQuestionCase{"Unchanged", 0, "Plan", 2, 1, 0, SaveQuestionAnswer::GoOn, false},
+        SaveQuestionCase{"UntouchedNewProject", -1, "new_proj", 1, 1, 0, SaveQuestionAnswer::GoOn,
+                         false},
+        SaveQuestionCase{"NewProjectWithTwoSubprojectsIsAsked", -1, "new_proj", 1, 2, answer::kNo,
+                         SaveQuestionAnswer::GoOn, false},
+        SaveQuestionCase{"Yes", -1, "Plan", 2, 1, answer::kYes, SaveQuestionAnswer::GoOn, true},
+        SaveQuestionCase{"No", -1, "Plan", 1, 1, answer::kNo, SaveQuestionAnswer::GoOn, false},
+        SaveQuestionCase{"Cancel", -1, "Plan", 2, 1, answer::kCancel, SaveQuestionAnswer::Stop,
+                         false}),
+    [](const ::testing::TestParamInfo<SaveQuestionCase>& info) { return info.param.name; });
+
+TEST_F(FileCommandsTest, SaveQuestionYesOnTheNewProjectGoesThroughSaveAsAndItsCancelStops) {
+    ChangedProject("new_proj");
+    Boxes().QueueAnswer(answer::kYes);
+    Dialogs().QueueCancel();
+    EXPECT_EQ(AskSaveQuestion({}), SaveQuestionAnswer::Stop);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "new_proj.prm"));
+    EXPECT_EQ(Dialogs().Requests().at(0).kind, FileDialogKind::Save);
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+TEST_F(FileCommandsTest, SaveQuestionYesWithAFailingWriteStopsAndKeepsTheProjectChanged) {
+    ChangedProject();
+    Shared().ProjectFile.Folder = InFolder("missing/");
+    Boxes().QueueAnswer(answer::kYes);
+    Boxes().QueueAnswer(answer::kOk);
+    EXPECT_EQ(AskSaveQuestion({}), SaveQuestionAnswer::Stop);
+    EXPECT_EQ(Boxes().Shown().back().title, "Error");
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "backup" / "kv_archive_1.prm"));
+}
+
+TEST_F(FileCommandsTest, OpenWithAFailingSaveOpensNothing) {
+    ChangedProject();
+    Shared().ProjectFile.Folder = InFolder("missing/");
+    Boxes().QueueAnswer(answer::kYes);
+    Boxes().QueueAnswer(answer::kOk);
+    kv::OpenProject();
+    EXPECT_TRUE(Dialogs().Requests().empty());
+    EXPECT_EQ(Shared().ProjectName, "Current");
+}
+
+// ---- Open ---------------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, OpenReadsTheProjectFileWhateverTheChosenExtensionAndLetterCase) {
+    for (const char* chosen : {"Plan.PRM", "Plan.txt", "plan.prm", "Plan.prm..pr"}) {
+        SCOPED_TRACE(chosen);
+        SaveProjectFile("Plan");
+        MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
+        Dialogs().QueueChoice(InFolder(chosen));
+        kv::OpenProject();
+        EXPECT_EQ(Shared().TaskCount, 2);
+        EXPECT_EQ(Shared().ProjectFile.Extension, "prm");
+        EXPECT_EQ(Files().RecentProjects[1].Name, Shared().ProjectName);
+    }
+    const FileDialogRequest& request = Dialogs().Requests().at(0);
+    EXPECT_EQ(request.kind, FileDialogKind::Open);
+    EXPECT_EQ(request.fileName, "*.prm");
+    EXPECT_EQ(request.filter,
+              "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files "
+              "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx");
+}
+
+TEST_F(FileCommandsTest, OpenSetsTheCaptionsWithThePaddedSubprojectName) {
+    MakeProject("Plan", {{"Alpha", {Task("A")}, {"Row"}}, {"Beta", {Task("B")}, {"Row"}}});
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
+    Dialogs().QueueChoice(InFolder("Plan.prm"));
+    kv::OpenProject();
+    const std::string caption = "Plan\\Alpha" + std::string(15, ' ');
+    EXPECT_EQ(F_MAIN1().Caption(), caption);
+    EXPECT_EQ(F_Timeline2().Caption(), caption);
+    EXPECT_EQ(Shared().FirstVisibleRow, 0);
+}
+
+TEST_F(FileCommandsTest, OpenOfADamagedFileShowsTheReasonAndChangesNothing) {
+    std::filesystem::path damaged = Folder() / "Broken.prm";
+    TextWriter text;
+    text.Line("-- Project Environment Data --");
+    text.Line("garbage");
+    ASSERT_TRUE(text.WriteTo(damaged).ok());
+    ChangedProject("Plan");
+    Files().IndicateFileInUse = -1;
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
+    const std::string before = Snapshot();
+    Boxes().QueueAnswer(answer::kNo);
+    Dialogs().QueueChoice(damaged.string());
+    Boxes().QueueAnswer(answer::kOk);
+    kv::OpenProject();
+    EXPECT_NE(Boxes().Shown().back().prompt.find("Broken.prm"), std::string::npos);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(MarkedInUse(ProjectPath()));
+    EXPECT_EQ(Files().RecentProjectCount, 0);
+}
+
+TEST_F(FileCommandsTest, OpenOfACommaSeparatedFileImportsItWithoutARecentEntry) {
+    ChangedProject();
+    Boxes().QueueAnswer(answer::kNo);
+    Dialogs().QueueChoice(InFolder("DATA.CSV"));
+    kv::OpenProject();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ImportCsvFile DATA.csv 0"}));
+    EXPECT_EQ(Shared().ProjectName, "DATA");
+    EXPECT_EQ(Shared().ProjectFile.Extension, "prm");
+    EXPECT_EQ(Files().RecentProjectCount, 0);
+}
+
+TEST_F(FileCommandsTest, CommandLineFileOpensWithoutQuestionOrDialogAndIsEmptiedAfter) {
+    SaveProjectFile("Plan");
+    ChangedProject();
+    Shared().CommandLineFile = InFolder("Plan.prm");
+    kv::OpenProject();
+    EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_TRUE(Shared().CommandLineFile.empty());
+    Shared().CommandLineFile = InFolder("Gone.prm");
+    Boxes().QueueAnswer(answer::kOk);
+    kv::OpenProject();
+    EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_TRUE(Shared().CommandLineFile.empty());
+}
+
+TEST_F(FileCommandsTest, CancelInTheOpenDialogKeepsTheProject) {
+    ChangedProject();
+    Boxes().QueueAnswer(answer::kNo);
+    Dialogs().QueueCancel();
+    kv::OpenProject();
+    EXPECT_EQ(Shared().ProjectName, "Current");
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+TEST_F(FileCommandsTest, RecentProjectOpensWithoutDialogAndAMissingOneIsReportedUnasked) {
+    SaveProjectFile("Plan");
+    const FilePathParts plan = Shared().ProjectFile;
+    ChangedProject();
+    FilePathParts gone = plan;
+    gone.Name = "Gone";
+    Boxes().QueueAnswer(answer::kOk);
+    kv::OpenHistoryProject(gone);
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"File Cannot Be Found"}));
+    EXPECT_EQ(Shared().ProjectName, "Current");
+    FilePathParts entry = plan;
+    Boxes().QueueAnswer(answer::kNo);
+    kv::OpenHistoryProject(entry);
+    EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_EQ(F_Summary().Caption(), "Plan");
+    EXPECT_EQ(Files().RecentProjects[1].Name, "Plan");
+}
+
+// ---- Save and Save As ---------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, SaveWritesThenRotatesBackupsAndAFailureKeepsTheProjectChanged) {
+    ChangedProject("Plan");
+    Shared().ProjectFile.Folder = InFolder("missing/");
+    Boxes().QueueAnswer(answer::kOk);
+    SaveProject();
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "backup" / "kv_archive_1.prm"));
+    Shared().ProjectFile.Folder = InFolder("");
+    SaveProject();
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_TRUE(std::filesystem::exists(ProjectPath()));
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "backup" / "kv_archive_1.prm"));
+}
+
+TEST_F(FileCommandsTest, SaveOfTheNewProjectAsksForANameAndSetsTheSummaryCaption) {
+    ChangedProject("new_proj");
+    Dialogs().QueueChoice(InFolder("House.prm"));
+    SaveProject();
+    EXPECT_EQ(Shared().ProjectName, "House");
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "House.prm"));
+    EXPECT_EQ(F_Summary().Caption().substr(0, 10), "House  /  ");
+}
+
+TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaptions) {
+    ChangedProject("Plan");
+    Files().IndicateFileInUse = -1;
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
+    F_MAIN1().SetEnabled(true);
+    Dialogs().QueueChoice(InFolder("Copy.prm"));
+    SaveProjectAs();
+    EXPECT_FALSE(MarkedInUse(Folder() / "Plan.prm"));
+    EXPECT_TRUE(MarkedInUse(Folder() / "Copy.prm"));
+    EXPECT_EQ(Files().RecentProjects[1].Name, "Copy");
+    EXPECT_EQ(Files().SaveAsCompleted, -1);
+    EXPECT_EQ(Files().SaveAsPath, InFolder("Copy.prm"));
+    EXPECT_EQ(F_MAIN1().Caption(), "Copy");
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_TRUE(Dialogs().Requests().at(0).overwritePrompt);
+    EXPECT_EQ(Dialogs().Requests().at(0).fileName, "Plan.prm");
+}
+
+TEST_F(FileCommandsTest, SaveAsWithoutDialogWritesTheScratchFileAndKeepsTheName) {
+    ChangedProject("Plan");
+    Files().SaveAsShowsDialog = 0;
+    SaveProjectAs();
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "xtdel.prm"));
+    EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_EQ(Shared().ProjectFile.Name, "Plan");
+    EXPECT_EQ(Files().SaveAsPath, InFolder("xtdel.prm"));
+    EXPECT_EQ(Files().SaveAsShowsDialog, -1);
+    EXPECT_EQ(Files().RecentProjectCount, 0);
+}
+
+TEST_F(FileCommandsTest, SaveAsRefusesAnInvalidNameAndAFailedWriteRestoresTheName) {
+    ChangedProject("Plan");
+    Dialogs().QueueChoice(InFolder("a.b.prm"));
+    Boxes().QueueAnswer(answer::kOk);
+    SaveProjectAs();
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Invalid Filename"}));
+    Dialogs().QueueChoice(InFolder("missing/New.prm"));
+    Boxes().QueueAnswer(answer::kOk);
+    SaveProjectAs();
+    EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_EQ(Shared().ProjectFile.Folder, InFolder(""));
+    EXPECT_EQ(Files().SaveAsCompleted, 0);
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_EQ(Files().RecentProjectCount, 0);
+}
+
+// ---- New and Exit -------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewKey) {
+    UpwardServices& services = Upward();
+    services.CreateNewProject = [this] {
+        calls.push_back("CreateNewProject");
+        Shared().ProjectName = "new_proj";
+    };
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}, {"Two", {Task("B")}, {"Row"}}});
+    Shared().ProjectChanged = -1;
+    Shared().ViewKey = "gantt_n";
+    Schedule().ScheduleOrder[1] = {1, 1};
+    Boxes().QueueAnswer(answer::kCancel);
+    NewProject();
+    EXPECT_EQ(Shared().SubprojectCount, 2);
+    Boxes().QueueAnswer(answer::kNo);
+    NewProject();
+    EXPECT_EQ(Shared().SubprojectCount, 1);
+    EXPECT_EQ(Shared().SubprojectTable[1].Name, "Project 1" + std::string(11, ' '));
+    EXPECT_EQ(Schedule().ScheduleOrder[1].Task, 0);
+    EXPECT_EQ(Shared().ViewKey, "gantt_n");
+    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject"}));
+}
+
+TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
+    Upward().CreateNewProject = [] {};
+    MakeProject("new_proj", {{"One", {Task("A")}, {"Row"}}});
+    Shared().ProjectChanged = -1;
+    Boxes().QueueAnswer(answer::kNo);
+    NewProject();
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"Save Changes to new_proj ?"}));
+}
+
+TEST_F(FileCommandsTest, ExitCancelBringsUpTheTimelineAndNoClearsTheMarkAndExits) {
+    ChangedProject("Plan");
+    Files().IndicateFileInUse = -1;
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
+    Boxes().QueueAnswer(answer::kCancel);
+    ExitFromDetailView();
+    EXPECT_EQ(Files().ExitCancelled, -1);
+    EXPECT_TRUE(F_Timeline2().Visible());
+    EXPECT_EQ(calls, (std::vector<std::string>{"RefreshTimeline"}));
+    EXPECT_TRUE(MarkedInUse(ProjectPath()));
+    Boxes().QueueAnswer(answer::kNo);
+    ExitFromDetailView();
+    EXPECT_EQ(Files().ExitCancelled, 0);
+    EXPECT_FALSE(MarkedInUse(ProjectPath()));
+    EXPECT_EQ(calls.back(), "ExitProgram");
+}
+
+TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
+    ChangedProject("Plan");
+    Files().IndicateFileInUse = -1;
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
+    Boxes().QueueAnswer(answer::kYes);
+    Boxes().QueueAnswer(answer::kOk);
+    ExitFromDetailView();
+    EXPECT_FALSE(MarkedInUse(ProjectPath()));
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_EQ(calls.back(), "ExitProgram");
+}
+
+// ---- The summary window's commands --------------------------------------------------------
+
+TEST_F(FileCommandsTest, SummaryOpenEndsInTheSummaryViewWithoutCaptions) {
+    SaveProjectFile("Plan");
+    ChangedProject();
+    F_MAIN1().SetCaption("Before");
+    Boxes().QueueAnswer(answer::kNo);
+    Dialogs().QueueChoice(FileChoice{InFolder("Plan.prm"), 2});
+    OpenProjectInSummaryView();
+    EXPECT_EQ(Shared().ProjectName, "Plan");
+    EXPECT_EQ(F_MAIN1().Caption(), "Before");
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowSummaryView"}));
+    EXPECT_EQ(F_MAIN1().CommonDialog1.FilterIndex, 2);
+}
+
+TEST_F(FileCommandsTest, SummaryExitAsksForTwoSubprojectsAndItsCancelOnlyReturns) {
+    MakeProject("new_proj", {{"One", {Task("A")}, {"Row"}}, {"Two", {Task("B")}, {"Row"}}});
+    Shared().TaskCount = 1;
+    Shared().ProjectChanged = -1;
+    Boxes().QueueAnswer(answer::kCancel);
+    ExitFromSummary();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(F_Timeline2().Visible());
+    EXPECT_EQ(Files().ExitCancelled, 0);
+}
+
+TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
+    Upward().CreateNewProject = [this] { calls.push_back("CreateNewProject"); };
+    ChangedProject();
+    Boxes().QueueAnswer(answer::kNo);
+    NewProjectInSummaryView();
+    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "ShowSummaryView"}));
+    EXPECT_EQ(Shared().SubprojectCount, 1);
+}
+
+TEST_F(FileCommandsTest, SummaryCalendarDisablesTheSummaryWindowAndNamesIt) {
+    int16_t mode = 0;
+    Upward().ShowCalendarPicker = [&mode](int16_t shownMode) { mode = shownMode; };
+    OpenCalendarFromSummary();
+    EXPECT_EQ(mode, -1);
+    EXPECT_FALSE(F_Summary().Enabled());
+    EXPECT_EQ(Shared().CallingFormName, "F_Summary");
+}
+
+}  // namespace
+}  // namespace kv::test

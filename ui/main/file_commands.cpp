@@ -1,0 +1,524 @@
+#include "ui/main/file_commands.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/busy.h"
+#include "app/message_box.h"
+#include "app/please_wait.h"
+#include "app/shared_state.h"
+#include "app/subproject_order.h"
+#include "app/text_translation.h"
+#include "app/upward_services.h"
+#include "base/cp1252.h"
+#include "base/fixed_text.h"
+#include "files/backup_archives.h"
+#include "files/file_in_use_mark.h"
+#include "files/files_state.h"
+#include "files/project_file_reader.h"
+#include "files/project_file_writer.h"
+#include "files/project_paths.h"
+#include "files/recent_projects.h"
+#include "forms/f_main1.h"
+#include "forms/f_summary.h"
+#include "forms/f_timeline2.h"
+#include "model/schedule/schedule_state.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "ui/main/command_states.h"
+#include "ui/main/subproject_menus.h"
+#include "ui/main/view_layouts.h"
+#include "ui/main/view_switching.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kNewProjectName = "new_proj";
+constexpr int16_t kSavingMode = 2;
+
+// The name and file record of the open project, given back when a command fails.
+class RememberedProject {
+  public:
+    RememberedProject() : name_(Shared().ProjectName), file_(Shared().ProjectFile) {}
+    void Restore() const {
+        Shared().ProjectName = name_;
+        Shared().ProjectFile = file_;
+    }
+
+  private:
+    std::string name_;
+    FilePathParts file_;
+};
+
+void ShowFailure(const Status& status) {
+    ShowMessage(status.error(), buttons::kOkOnly, "Error");
+}
+
+// A mark that cannot be changed is told; the command goes on.
+void SetMark(const std::filesystem::path& path, int16_t mark) {
+    if (Status set = SetFileInUseMark(path, mark); !set) {
+        ShowFailure(set);
+    }
+}
+
+void ClearMarkOfOpenFile() {
+    SetMark(RecordedFilePath(Shared().ProjectFile), 0);
+}
+
+// Leaving a project without opening another one keeps it marked as it was.
+void RestoreMark(int16_t wasSet) {
+    if (wasSet == -1) {
+        SetMark(RecordedFilePath(Shared().ProjectFile), -1);
+    }
+}
+
+bool IsUntouchedNewProject() {
+    const SharedState& shared = Shared();
+    return shared.ProjectName == kNewProjectName && shared.SubprojectCount < 2 &&
+           shared.TaskCount == 1;
+}
+
+void AddRecentEntry() {
+    if (Status added = AddHistoryEntry(Shared().ProjectFile); !added) {
+        ShowFailure(added);
+    }
+}
+
+std::string SubprojectCaption() {
+    const SharedState& shared = Shared();
+    if (shared.SubprojectCount < 2) {
+        return shared.ProjectName;
+    }
+    return shared.ProjectName + "\\" +
+           FixedText(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name,
+                     20);
+}
+
+void SetDetailCaptions(bool onlyEnabledWindows) {
+    const std::string caption = SubprojectCaption();
+    for (Form* form : {static_cast<Form*>(&F_MAIN1()), static_cast<Form*>(&F_Timeline2())}) {
+        if (!onlyEnabledWindows || form->Enabled()) {
+            form->SetCaption(caption);
+        }
+    }
+}
+
+enum class OpenedIn { DetailView, SummaryView };
+
+// The planning view of the first subproject; then the timeline window when it is up, or the
+// summary view.
+void ShowOpenedProject(OpenedIn where) {
+    SharedState& shared = Shared();
+    shared.FirstVisibleColumn = 0;
+    shared.FirstVisibleRow = 0;
+    shared.InterlockSourceSubproject = 0;
+    shared.InterlockSourceTask = 0;
+    ShowEntryView(0);
+    UpdateEntryScrollbars();
+    if (where == OpenedIn::DetailView && F_Timeline2().Visible()) {
+        Upward().OpenTimelineView();
+    }
+    DoEvents();
+    if (where == OpenedIn::SummaryView) {
+        F_MAIN1().Hide();
+        Upward().ShowSummaryView();
+    }
+    // The project just read has no changes of its own, whatever the showing selected.
+    shared.ProjectChanged = 0;
+}
+
+enum class FileKind { Project, Csv, Mpx, Lpi };
+
+FileKind KindOfExtension(const std::string& extension) {
+    const std::string lower = ToLowerAscii(extension);
+    if (lower == "csv") {
+        return FileKind::Csv;
+    }
+    if (lower == "mpx") {
+        return FileKind::Mpx;
+    }
+    if (lower == "lpi") {
+        return FileKind::Lpi;
+    }
+    return FileKind::Project;
+}
+
+// Reads or imports the file the project record names, replacing the open project.
+Status ReadChosenFile(FileKind kind) {
+    const FilePathParts& file = Shared().ProjectFile;
+    const std::string stem = file.Folder + file.Name;
+    switch (kind) {
+        case FileKind::Csv:
+            return Upward().ImportCsvFile(Utf8FromCp1252(stem + ".csv"), 0);
+        case FileKind::Mpx:
+            return Upward().ImportMpxFile(Utf8FromCp1252(stem + ".mpx"), 0);
+        case FileKind::Lpi:
+            return Upward().ImportLpiFile(Utf8FromCp1252(stem + ".lpi"), 0);
+        case FileKind::Project:
+            break;
+    }
+    return ReadProjectFile(ProjectFilePath(file), 0);
+}
+
+Status ReadWithPleaseWait(FileKind kind) {
+    PleaseWait wait(&F_MAIN1(), "Open Project",
+                    TranslateText("Opening Project") + " " + Shared().ProjectName);
+    DoEvents();
+    return ReadChosenFile(kind);
+}
+
+// The path the user chose, or nothing after a cancel.
+std::optional<std::string> ChooseProjectToOpen(OpenedIn where) {
+    CommonDialog& dialog = F_MAIN1().CommonDialog1;
+    dialog.FileName = "*.prm";
+    dialog.Filter =
+        "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files "
+        "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx";
+    dialog.InitDir = Shared().ProjectFile.Folder;
+    dialog.CancelError = true;
+    const bool chosen = static_cast<bool>(dialog.ShowOpen());
+    // The detail windows' next dialog starts with the project files again.
+    if (where == OpenedIn::DetailView) {
+        dialog.FilterIndex = 1;
+    }
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return StripDoubledExtension(dialog.FileName);
+}
+
+// True once the file was read. markWasSet: the open project's mark before the command, set
+// again when the open fails.
+bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
+    SharedState& shared = Shared();
+    FilesState& files = Files();
+    const RememberedProject previous;
+    const FilePathParts parts = ValidateFileName(path);
+    if (PathRefused(parts)) {
+        ShowMessage("Invalid Filename", buttons::kOkOnly, "");
+        RestoreMark(markWasSet);
+        return false;
+    }
+    const FileKind kind = KindOfExtension(parts.Extension);
+    shared.ProjectFile = parts;
+    shared.ProjectFile.Extension = "prm";
+    shared.ProjectName = parts.Name;
+    Status read = ReadWithPleaseWait(kind);
+    if (!read) {
+        ShowFailure(read);
+    }
+    if (!read || files.OpenAborted == -1) {
+        previous.Restore();
+        RestoreMark(markWasSet);
+        return false;
+    }
+    if (kind == FileKind::Project) {
+        AddRecentEntry();
+    }
+    return true;
+}
+
+// True once a file was read.
+bool OpenProjectSteps(OpenedIn where) {
+    SharedState& shared = Shared();
+    Files().OpenAborted = 0;
+    if (IsBusy()) {
+        return false;
+    }
+    if (!shared.CommandLineFile.empty()) {
+        return OpenChosenPath(shared.CommandLineFile, shared.FileInUseMarkSet);
+    }
+    SaveQuestionRules rules;
+    rules.rotateBackups = true;
+    if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
+        return false;
+    }
+    const int16_t markWasSet = shared.FileInUseMarkSet;
+    ClearMarkOfOpenFile();
+    const std::optional<std::string> chosen = ChooseProjectToOpen(where);
+    if (!chosen) {
+        RestoreMark(markWasSet);
+        return false;
+    }
+    return OpenChosenPath(*chosen, markWasSet);
+}
+
+void ExitAfterSaveQuestion(OpenedIn from) {
+    if (IsBusy()) {
+        return;
+    }
+    FilesState& files = Files();
+    files.ExitCancelled = 0;
+    SaveQuestionRules rules;
+    rules.clearMarkBeforeSaving = true;
+    if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
+        if (from == OpenedIn::DetailView) {
+            F_Timeline2().Show();
+            Upward().RefreshTimeline();
+            files.ExitCancelled = -1;
+        }
+        return;
+    }
+    ClearMarkOfOpenFile();
+    Upward().ExitProgram();
+}
+
+void ResetToOneSubproject() {
+    SharedState& shared = Shared();
+    shared.CurrentSubproject = 1;
+    shared.SubprojectCount = 1;
+    shared.SubprojectTable[1].Name = FixedText("Project 1", 20);
+    RefreshSubprojectMenus();
+}
+
+// The default project after the save question; false when the user cancelled it.
+bool ReplaceWithDefaultProject() {
+    SharedState& shared = Shared();
+    const bool changed = shared.ProjectChanged == -1;
+    if (changed) {
+        SaveQuestionRules rules;
+        rules.skipUntouchedProject = false;
+        if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
+            return false;
+        }
+    }
+    ResetToOneSubproject();
+    if (changed) {
+        Schedule().ScheduleOrder[1].Task = 0;
+    }
+    StartNewProjectInPlanningView();
+    return true;
+}
+
+}  // namespace
+
+SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
+    SharedState& shared = Shared();
+    if (shared.ProjectChanged != -1 || (rules.skipUntouchedProject && IsUntouchedNewProject())) {
+        return SaveQuestionAnswer::GoOn;
+    }
+    const int16_t answer =
+        ShowMessage("Save Changes to " + shared.ProjectName + " ?", buttons::kYesNoCancel, "Save?");
+    if (answer == answer::kCancel) {
+        return SaveQuestionAnswer::Stop;
+    }
+    if (answer != answer::kYes) {
+        return SaveQuestionAnswer::GoOn;
+    }
+    // The default project's folder is the program folder: it gets a name of the user's choice.
+    if (shared.ProjectName == kNewProjectName) {
+        SaveProjectAs();
+        return Files().SaveAsCompleted == -1 ? SaveQuestionAnswer::GoOn : SaveQuestionAnswer::Stop;
+    }
+    const int16_t markWasSet = shared.FileInUseMarkSet;
+    if (rules.clearMarkBeforeSaving) {
+        ClearMarkOfOpenFile();
+    }
+    const std::filesystem::path path =
+        Utf8FromCp1252(shared.ProjectFile.Folder + shared.ProjectName + ".prm");
+    if (Status written = WriteProjectFile(path); !written) {
+        ShowFailure(written);
+        if (rules.clearMarkBeforeSaving) {
+            RestoreMark(markWasSet);
+        }
+        return SaveQuestionAnswer::Stop;
+    }
+    shared.ProjectChanged = 0;
+    ShowMessage("Project Saved to File\r\n" + shared.ProjectName, buttons::kOkOnly, "");
+    if (rules.rotateBackups) {
+        RotateBackupArchives(kSavingMode);
+    }
+    return SaveQuestionAnswer::GoOn;
+}
+
+void OpenProject() {
+    if (OpenProjectSteps(OpenedIn::DetailView)) {
+        SetDetailCaptions(false);
+        ShowOpenedProject(OpenedIn::DetailView);
+    }
+    Shared().CommandLineFile.clear();
+}
+
+void OpenProjectInSummaryView() {
+    if (OpenProjectSteps(OpenedIn::SummaryView)) {
+        ShowOpenedProject(OpenedIn::SummaryView);
+    }
+    Shared().CommandLineFile.clear();
+}
+
+void OpenHistoryProject(FilePathParts& entry) {
+    if (IsBusy()) {
+        return;
+    }
+    SharedState& shared = Shared();
+    FilesState& files = Files();
+    if (!ProjectFileExists(entry)) {
+        ShowMessage("File Cannot Be Found", buttons::kOkOnly, "Warning");
+        return;
+    }
+    if (AskSaveQuestion({}) == SaveQuestionAnswer::Stop) {
+        return;
+    }
+    const int16_t markWasSet = shared.FileInUseMarkSet;
+    const RememberedProject previous;
+    ClearMarkOfOpenFile();
+    shared.ProjectFile = entry;
+    shared.ProjectFile.Extension = "prm";
+    shared.ProjectName = entry.Name;
+    Status read = ReadWithPleaseWait(FileKind::Project);
+    if (!read) {
+        ShowFailure(read);
+    }
+    if (!read || files.OpenAborted == -1) {
+        previous.Restore();
+        RestoreMark(markWasSet);
+        return;
+    }
+    AddRecentEntry();
+    SetDetailCaptions(false);
+    F_Summary().SetCaption(shared.ProjectName);
+    ShowOpenedProject(OpenedIn::DetailView);
+}
+
+void SaveProject() {
+    if (IsBusy()) {
+        return;
+    }
+    SharedState& shared = Shared();
+    if (shared.ProjectName == kNewProjectName) {
+        SaveProjectAs();
+        F_Summary().SetCaption(shared.ProjectName + "  /  " + shared.ProductTitle + " Version " +
+                               shared.VersionText + shared.VersionSuffix);
+        return;
+    }
+    Status written = Status::Ok();
+    {
+        PleaseWait wait(&F_MAIN1(), "Save",
+                        TranslateText("Saving Project as") + " " + shared.ProjectName + ".prm");
+        DoEvents();
+        shared.ProjectFile.Extension = "prm";
+        written = WriteProjectFile(ProjectFilePath(shared.ProjectFile));
+    }
+    if (!written) {
+        ShowFailure(written);
+        return;
+    }
+    shared.ProjectChanged = 0;
+    RotateBackupArchives(kSavingMode);
+}
+
+void SaveProjectAs() {
+    if (IsBusy()) {
+        return;
+    }
+    SharedState& shared = Shared();
+    FilesState& files = Files();
+    files.SaveAsCompleted = 0;
+    const RememberedProject previous;
+    const bool withDialog = files.SaveAsShowsDialog != 0;
+    // A scratch write that fails must not turn the user's next Save As into one.
+    files.SaveAsShowsDialog = -1;
+    std::optional<std::filesystem::path> oldPath;
+    if (withDialog) {
+        CommonDialog& dialog = F_MAIN1().CommonDialog1;
+        dialog.CancelError = true;
+        dialog.Flags = kOverwritePrompt;
+        dialog.FileName = shared.ProjectName + ".prm";
+        dialog.Filter = "Project Files (.prm)|*.PRM";
+        dialog.InitDir = shared.ProjectFile.Folder;
+        if (!dialog.ShowSave()) {
+            return;
+        }
+        const FilePathParts parts = ValidateFileName(StripDoubledExtension(dialog.FileName));
+        if (PathRefused(parts)) {
+            ShowMessage("Invalid Filename", buttons::kOkOnly, "");
+            return;
+        }
+        oldPath = RecordedFilePath(shared.ProjectFile);
+        shared.ProjectFile = parts;
+        shared.ProjectFile.Extension = "prm";
+        shared.ProjectName = parts.Name;
+    } else {
+        shared.ProjectFile.Name = "xtdel";
+        shared.ProjectFile.Extension = "prm";
+        // The scratch copy carries no in-use marker.
+        shared.FileInUseMarkSet = 0;
+    }
+    const std::string path = shared.ProjectFile.Folder + shared.ProjectFile.Name + ".prm";
+    if (Status written = WriteProjectFile(Utf8FromCp1252(path)); !written) {
+        ShowFailure(written);
+        previous.Restore();
+        return;
+    }
+    files.SaveAsPath = path;
+    shared.ProjectChanged = 0;
+    if (withDialog) {
+        AddRecentEntry();
+    } else {
+        shared.ProjectFile.Name = shared.ProjectName;
+    }
+    files.SaveAsCompleted = -1;
+    if (oldPath && *oldPath != RecordedFilePath(shared.ProjectFile)) {
+        SetMark(*oldPath, 0);
+    }
+    SetMark(RecordedFilePath(shared.ProjectFile), -1);
+    RotateBackupArchives(kSavingMode);
+    SetDetailCaptions(true);
+}
+
+void NewProject() {
+    SharedState& shared = Shared();
+    const std::string viewKey = shared.ViewKey;
+    if (IsBusy()) {
+        return;
+    }
+    (void)ReplaceWithDefaultProject();
+    shared.ViewKey = viewKey;
+}
+
+void NewProjectInSummaryView() {
+    if (IsBusy()) {
+        return;
+    }
+    const bool changed = Shared().ProjectChanged == -1;
+    if (!ReplaceWithDefaultProject()) {
+        return;
+    }
+    if (changed) {
+        ResetSubprojectOrder();
+    }
+    Upward().ShowSummaryView();
+}
+
+void StartNewProjectInPlanningView() {
+    SharedState& shared = Shared();
+    ShowEntryView(0);
+    int16_t noTaskSelected = 0;
+    UpdateCommandStates(noTaskSelected);
+    UpwardServices& services = Upward();
+    services.CreateNewProject();
+    services.PlacePredecessorWindow();
+    services.PlaceNotesWindow();
+    services.PlaceCellMarker(1, 1);
+    shared.InterlockSourceSubproject = 0;
+    shared.InterlockSourceTask = 0;
+    shared.ViewStartDate = shared.ReferenceDate;
+}
+
+void ExitFromDetailView() {
+    ExitAfterSaveQuestion(OpenedIn::DetailView);
+}
+
+void ExitFromSummary() {
+    ExitAfterSaveQuestion(OpenedIn::SummaryView);
+}
+
+void OpenCalendarFromSummary() {
+    Shared().CallingFormName = "F_Summary";
+    F_Summary().SetEnabled(false);
+    Upward().ShowCalendarPicker(-1);
+}
+
+}  // namespace kv
