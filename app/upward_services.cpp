@@ -32,7 +32,6 @@ UpwardServices::UpwardServices()
       OpenProject([] { pending("OpenProject"); }),
       SaveProject([] { pending("SaveProject"); }),
       ShowCalendarPicker([](int16_t) { pending("ShowCalendarPicker"); }),
-      SetTaskDuration([] { pending("SetTaskDuration"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       EndTimelineUpdate([] { pending("EndTimelineUpdate"); }),
@@ -44,9 +43,6 @@ UpwardServices::UpwardServices()
       }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }),
-      DeleteLink([] { pending("DeleteLink"); }),
-      AddSuccessorLink([] { pending("AddSuccessorLink"); }),
-      AddPredecessorLink([] { pending("AddPredecessorLink"); }),
       NewProject([] { pending("NewProject"); }),
       SaveProjectAs([] { pending("SaveProjectAs"); }),
       ExportCsv([] { pending("ExportCsv"); }),
@@ -81,11 +77,15 @@ UpwardServices::UpwardServices()
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       ShowTaskCostsDialog([](const std::string&) { pending("ShowTaskCostsDialog"); }),
-      CommitDurationEdit([](int16_t) { pending("CommitDurationEdit"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
-      SetAllTasksAsap([] { pending("SetAllTasksAsap"); }),
-      SetTaskAsap([] { pending("SetTaskAsap"); }),
-      SetTaskAlap([] { pending("SetTaskAlap"); }) {}
+      ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
+      BeginTimelineDurationEdit([] {
+          pending("BeginTimelineDurationEdit");
+          return std::string();
+      }),
+      ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
+      EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
+      DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

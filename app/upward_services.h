@@ -121,6 +121,16 @@ struct UpwardServices {
     std::function<void()> SetAllTasksAsap;
     std::function<void()> SetTaskAsap;
     std::function<void()> SetTaskAlap;
+    // The Gantt view's chart offset after the latest end moved.
+    std::function<void()> ComputeGanttOffset;
+    // The timeline window's duration cell editor: hidden and its grid moved to the duration
+    // column, its text given (the grid's column remembered); the refused text put back; the
+    // grid's column put back and the window refreshed in place.
+    std::function<std::string()> BeginTimelineDurationEdit;
+    std::function<void(const std::string& text)> ShowTimelineDuration;
+    std::function<void()> EndTimelineDurationEdit;
+    // Draws the in-window time-line's chart from the date.
+    std::function<void(double startDate)> DrawTimeSheetChart;
 
     UpwardServices();
 };

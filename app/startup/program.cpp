@@ -19,11 +19,14 @@
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/main/asap_commands.h"
 #include "ui/main/command_states.h"
 #include "ui/main/hint_bar.h"
+#include "ui/main/link_changes.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/row_header.h"
 #include "ui/main/task_details.h"
+#include "ui/main/task_field_commits.h"
 
 namespace kv {
 
@@ -112,6 +115,14 @@ void Program::InstallHandlers() {
     upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
     upward_.SaveSettings = SaveSettings;
     upward_.ExitProgram = ExitProgram;
+    upward_.SetTaskDuration = SetTaskDuration;
+    upward_.CommitDurationEdit = CommitDurationEdit;
+    upward_.SetAllTasksAsap = SetAllTasksAsap;
+    upward_.SetTaskAsap = SetTaskAsap;
+    upward_.SetTaskAlap = SetTaskAlap;
+    upward_.DeleteLink = DeleteLink;
+    upward_.AddSuccessorLink = AddSuccessorLink;
+    upward_.AddPredecessorLink = AddPredecessorLink;
 }
 
 Program::~Program() {
