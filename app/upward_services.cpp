@@ -52,8 +52,6 @@ UpwardServices::UpwardServices()
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       OpenHistoryProject([](FilePathParts&) { pending("OpenHistoryProject"); }),
       ExitFromDetailView([] { pending("ExitFromDetailView"); }),
-      CopyTask([] { pending("CopyTask"); }),
-      PasteTask([] { pending("PasteTask"); }),
       AddTaskAtCell([](int16_t) { pending("AddTaskAtCell"); }),
       DeleteTaskAtCell([](int16_t) { pending("DeleteTaskAtCell"); }),
       InsertColumn([](int16_t) { pending("InsertColumn"); }),

@@ -25,6 +25,7 @@
 #include "ui/main/link_changes.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/row_header.h"
+#include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
 
@@ -123,6 +124,8 @@ void Program::InstallHandlers() {
     upward_.DeleteLink = DeleteLink;
     upward_.AddSuccessorLink = AddSuccessorLink;
     upward_.AddPredecessorLink = AddPredecessorLink;
+    upward_.CopyTask = CopyTask;
+    upward_.PasteTask = PasteTask;
 }
 
 Program::~Program() {
