@@ -153,6 +153,11 @@ void SetTaskStartDate() {
     }
     int16_t bound = 0;
     task.StartUnit = CountWorkUnitsBefore(task.Start, clock, bound);
+    // A time after the last working quarter of a custom day names no working unit.
+    if (task.StartUnit == kOutsideWorkingTime) {
+        RefuseStart(kOutsideHours);
+        return;
+    }
     const int32_t slot = CurrentSlot();
     if (slot != 0) {
         Work().current.tasks.Write(shared.CurrentTask, task);
@@ -270,19 +275,8 @@ void CommitStartTimeEdit(int16_t keyCode) {
     }
     SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
-    const TaskRecord kept = Work().current.tasks.Read(shared.CurrentTask);
-    const int16_t zero = kept.Duration + kept.DurationUnits <= 0 ? -1 : 0;
-    const std::string oldStart = FormatTimeUnit(kept.StartUnit, kept.Start, 0, zero);
-    const std::string oldEnd = FormatTimeUnit(kept.EndUnit, kept.End, -1, zero);
+    // The setter refuses a start time outside the working time before it writes anything.
     SetTaskStartDate();
-    if (main.Text3.Text() == "error") {
-        main.Text3.SetText(oldStart);
-        main.Text8.SetText(oldEnd);
-        ShowMessage(kOutsideHours, 0, "Error");
-        if (shared.CurrentTask >= 1) {
-            Work().current.tasks.Write(shared.CurrentTask, kept);
-        }
-    }
     if (main.Enabled()) {
         FocusWithCaret(main.Text3);
     }

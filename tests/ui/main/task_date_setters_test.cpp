@@ -4,6 +4,8 @@
 
 #include "app/busy.h"
 #include "base/day_number.h"
+#include "model/calendar/calendar_model.h"
+#include "model/calendar/calendar_state.h"
 #include "tests/ui/main/task_edits_test.h"
 
 namespace kv::test {
@@ -80,6 +82,35 @@ TEST_F(TaskDateSettersTest, StartRefusals) {
               "this day.");
     EXPECT_EQ(AllTask(1, 1), before);
     EXPECT_EQ(work_.current.tasks.Read(1), before);
+}
+
+TEST_F(TaskDateSettersTest, AStartTimeAfterACustomDaysWorkIsRefusedBeforeAnyWrite) {
+    const double monday = friday + 3;
+    int16_t index = 0;
+    InsertCustomDay(monday, index);
+    DayShifts& shifts = Calendar().CustomDays[index].Shifts;
+    shifts.StartText[0] = "09:00 AM";
+    shifts.StartUnit[0] = 36;
+    shifts.EndText[0] = "11:00 AM";
+    shifts.EndUnit[0] = 43;
+    shifts.EndUnit[1] = -1;
+    shifts.EndUnit[2] = -1;
+    const TaskRecord first = AllTask(1, 1);
+    const TaskRecord second = AllTask(1, 2);
+    Main().Text6.SetText("3/18/2024");
+    Main().Text3.SetText("01:00 PM");
+    Boxes().QueueAnswer(answer::kOk);
+    CommitStartTimeEdit(kEnter);
+    EXPECT_EQ(Boxes().Shown().back(),
+              (ShownMessage{"Invalid Entry. The selected time is\n\routside the specified working "
+                            "hours for this day.",
+                            0, "Error"}));
+    EXPECT_EQ(AllTask(1, 1), first);
+    EXPECT_EQ(AllTask(1, 2), second);
+    EXPECT_EQ(work_.current.tasks.Read(1), first);
+    EXPECT_EQ(Main().Text6.Text(), "3/15/2024");
+    EXPECT_EQ(Main().Text3.Text(), "08:00 AM");
+    EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(TaskDateSettersTest, StartCommitsRefuseATaskWithPredecessors) {
