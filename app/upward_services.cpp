@@ -29,7 +29,6 @@ UpwardServices::UpwardServices()
       SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
       ShowCalendarPicker([](int16_t) { pending("ShowCalendarPicker"); }),
-      SetTaskDuration([] { pending("SetTaskDuration"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       EndTimelineUpdate([] { pending("EndTimelineUpdate"); }),
@@ -41,16 +40,11 @@ UpwardServices::UpwardServices()
       }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }),
-      DeleteLink([] { pending("DeleteLink"); }),
-      AddSuccessorLink([] { pending("AddSuccessorLink"); }),
-      AddPredecessorLink([] { pending("AddPredecessorLink"); }),
       ExportCsv([] { pending("ExportCsv"); }),
       ExportMpx([] { pending("ExportMpx"); }),
       ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
       PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
-      CopyTask([] { pending("CopyTask"); }),
-      PasteTask([] { pending("PasteTask"); }),
       AddTaskAtCell([](int16_t) { pending("AddTaskAtCell"); }),
       DeleteTaskAtCell([](int16_t) { pending("DeleteTaskAtCell"); }),
       InsertColumn([](int16_t) { pending("InsertColumn"); }),
@@ -74,11 +68,7 @@ UpwardServices::UpwardServices()
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       ShowTaskCostsDialog([](const std::string&) { pending("ShowTaskCostsDialog"); }),
-      CommitDurationEdit([](int16_t) { pending("CommitDurationEdit"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
-      SetAllTasksAsap([] { pending("SetAllTasksAsap"); }),
-      SetTaskAsap([] { pending("SetTaskAsap"); }),
-      SetTaskAlap([] { pending("SetTaskAlap"); }),
       ShowSummaryView([] { pending("ShowSummaryView"); }),
       ImportCsvFile([](const std::filesystem::path&, int16_t) {
           pending("ImportCsvFile");
@@ -91,7 +81,15 @@ UpwardServices::UpwardServices()
       ImportLpiFile([](const std::filesystem::path&, int16_t) {
           pending("ImportLpiFile");
           return Status{Error{"LPI files cannot be imported yet."}};
-      }) {}
+      }),
+      ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
+      BeginTimelineDurationEdit([] {
+          pending("BeginTimelineDurationEdit");
+          return std::string();
+      }),
+      ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
+      EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
+      DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -134,6 +134,16 @@ struct UpwardServices {
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportCsvFile;
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportMpxFile;
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportLpiFile;
+    // The Gantt view's chart offset after the latest end moved.
+    std::function<void()> ComputeGanttOffset;
+    // The timeline window's duration cell editor: hidden and its grid moved to the duration
+    // column, its text given (the grid's column remembered); the refused text put back; the
+    // grid's column put back and the window refreshed in place.
+    std::function<std::string()> BeginTimelineDurationEdit;
+    std::function<void(const std::string& text)> ShowTimelineDuration;
+    std::function<void()> EndTimelineDurationEdit;
+    // Draws the in-window time-line's chart from the date.
+    std::function<void(double startDate)> DrawTimeSheetChart;
 
     UpwardServices();
 };

@@ -20,13 +20,17 @@
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/main/asap_commands.h"
 #include "ui/main/command_states.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/hint_bar.h"
+#include "ui/main/link_changes.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/row_header.h"
 #include "ui/main/subproject_menus.h"
+#include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
+#include "ui/main/task_field_commits.h"
 
 namespace kv {
 
@@ -125,6 +129,16 @@ void Program::InstallHandlers() {
     upward_.CreateNewProject = CreateNewProject;
     upward_.PlacePredecessorWindow = PlacePredecessorWindow;
     upward_.PlaceNotesWindow = PlaceNotesWindow;
+    upward_.SetTaskDuration = SetTaskDuration;
+    upward_.CommitDurationEdit = CommitDurationEdit;
+    upward_.SetAllTasksAsap = SetAllTasksAsap;
+    upward_.SetTaskAsap = SetTaskAsap;
+    upward_.SetTaskAlap = SetTaskAlap;
+    upward_.DeleteLink = DeleteLink;
+    upward_.AddSuccessorLink = AddSuccessorLink;
+    upward_.AddPredecessorLink = AddPredecessorLink;
+    upward_.CopyTask = CopyTask;
+    upward_.PasteTask = PasteTask;
 }
 
 Program::~Program() {

@@ -49,14 +49,6 @@ TaskResourceRecord BlankResourceRecord() {
     return record;
 }
 
-int16_t NewTaskCriticalFlag() {
-    F_MAIN1Form& form = F_MAIN1();
-    if (form.m1_CP_Normal.Checked()) {
-        return 0;
-    }
-    return form.m1_CP_AllCritical.Checked() ? -1 : 0;
-}
-
 struct Cell {
     int16_t row = 0;
     int16_t column = 0;
@@ -169,6 +161,14 @@ int16_t ShiftedLink(int16_t value, int32_t removed, int32_t last) {
 }
 
 }  // namespace
+
+int16_t NewTaskCriticalFlag() {
+    F_MAIN1Form& form = F_MAIN1();
+    if (form.m1_CP_Normal.Checked()) {
+        return 0;
+    }
+    return form.m1_CP_AllCritical.Checked() ? -1 : 0;
+}
 
 void InsertNewTask() {
     SharedState& shared = Shared();

@@ -8,6 +8,8 @@ namespace kv {
 // Appends a new task at the selected cell with the defaults of new tasks, makes it the
 // current task, shows it and stores the subproject. Refused with a notice at the task limit.
 void InsertNewTask();
+// The critical flag of a task created now: -1 while "Mark All Critical" is checked, else 0.
+int16_t NewTaskCriticalFlag();
 
 // Gives every task a cell of its own, rebuilds TaskDisplayOrder (by row, then column), sets
 // the IDs to the display positions and stores the current subproject. A task is never moved

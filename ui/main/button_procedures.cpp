@@ -11,17 +11,11 @@
 #include "model/tasks/work_files.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/main/task_field_commits.h"
 
 namespace kv {
 
 namespace {
-
-// The main window shows the summary's time-line, one row per subproject.
-bool InSummaryTimeline() {
-    const SharedState& shared = Shared();
-    return ToLowerAscii(shared.ViewKey).find("timesheet") != std::string::npos &&
-           ToLowerAscii(shared.CallingFormName) == "f_summary";
-}
 
 bool SubprojectHasDetailedSchedule(int16_t subproject) {
     const std::vector<SubprojectEntry>& table = Shared().SubprojectTable;
@@ -50,7 +44,7 @@ void G_LINKS_BUTTON() {
 
 void G_COSTS_BUTTON() {
     SharedState& shared = Shared();
-    if (InSummaryTimeline() && SubprojectHasDetailedSchedule(shared.CurrentTask)) {
+    if (IsSummaryMode() && SubprojectHasDetailedSchedule(shared.CurrentTask)) {
         ShowMessage(
             "This Project has a detailed schedule.\n\r\n\rPlease make all cost edits in the "
             "detailled schedule.",
@@ -65,8 +59,8 @@ void G_COSTS_BUTTON() {
         return;
     }
     const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
-    const std::string caption = "Costs : Task # " + GetOutlineNumber(shared.CurrentTask) +
-                                " - " + TrimBlanks(task.Description);
+    const std::string caption = "Costs : Task # " + GetOutlineNumber(shared.CurrentTask) + " - " +
+                                TrimBlanks(task.Description);
     F_MAIN1().SetEnabled(false);
     Upward().ShowTaskCostsDialog(caption);
     shared.ProjectChanged = -1;

@@ -1,0 +1,52 @@
+#include "model/tasks/task_setters.h"
+
+#include <algorithm>
+
+#include "app/shared_state.h"
+#include "model/calendar/working_days.h"
+#include "model/tasks/schedule_backup.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+
+namespace kv {
+
+void SetPercentComplete(int16_t percent) {
+    const int16_t clamped = std::clamp<int16_t>(percent, 0, 100);
+    const int16_t task = Shared().CurrentTask;
+    if (task < 1) {
+        return;
+    }
+    RecordStore<TaskResourceRecord>& resources = Work().current.resources;
+    TaskResourceRecord record = resources.Read(task);
+    record.PercentComplete = clamped;
+    resources.Write(task, record);
+}
+
+void ShiftProjectStart(double newStart, double referenceDate) {
+    SharedState& shared = Shared();
+    const size_t entry = static_cast<size_t>(shared.CurrentSubproject);
+    if (shared.CurrentSubproject < 1 || entry >= shared.SubprojectTable.size()) {
+        return;
+    }
+    const int16_t count = std::min<int16_t>(shared.SubprojectTable[entry].NTasks, kSlotRecords);
+    // A failed backup only loses the undo of a later failed reschedule; the shift itself is
+    // what the user asked for.
+    static_cast<void>(BackupTasks());
+    const int16_t days = CountWorkingDays(newStart, referenceDate);
+    WorkFileSet& current = Work().current;
+    for (int16_t task = 1; task <= count; ++task) {
+        const PredecessorRecord links = current.predecessors.Read(task);
+        const bool linked = std::any_of(links.words.begin() + 1, links.words.begin() + 6,
+                                        [](int16_t word) { return word > 0; });
+        if (linked) {
+            continue;
+        }
+        TaskRecord record = current.tasks.Read(task);
+        double start = AddWorkingDays(record.Start, days);
+        record.Start = NextWorkingDay(start);
+        current.tasks.Write(task, record);
+    }
+    StoreSubproject(shared.CurrentSubproject);
+}
+
+}  // namespace kv

@@ -1,0 +1,312 @@
+#include "ui/main/link_changes.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/busy.h"
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "forms/f_link_manager.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/map_grid.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/tasks/predecessor_value.h"
+#include "model/tasks/schedule_backup.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/platform.h"
+#include "ui/dialogs/link_manager.h"
+#include "ui/main/task_details.h"
+#include "ui/main/task_field_commits.h"
+#include "ui/main/view_switching.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kSlots = 5;
+constexpr int kHourglass = 11;
+constexpr int kArrow = 0;
+constexpr int16_t kRepositionAll = 1;
+
+void ShowCycleRefusal() {
+    ShowMessage("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop", 0,
+                "Error");
+}
+
+void ShowError(const char* prompt) {
+    ShowMessage(prompt, 0, "Error");
+}
+
+bool HoldsValue(const PredecessorRecord& record, int16_t value) {
+    return std::find(record.words.begin() + 1, record.words.begin() + 1 + kSlots, value) !=
+           record.words.begin() + 1 + kSlots;
+}
+
+// The lowest-numbered empty slot among 1 to 5.
+std::optional<int> LowestEmptySlot(const PredecessorRecord& record) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (record.words[slot] == 0) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+// Drops slot `slot` and closes the gap: the later slots move up and slot 5 empties.
+void RemoveSlot(PredecessorRecord& record, int slot) {
+    for (int k = slot; k < kSlots; ++k) {
+        record.words[k] = record.words[k + 1];
+    }
+    record.words[kSlots] = 0;
+}
+
+// Both copies back as they were before the attempt.
+void UndoCycle() {
+    ShowCycleRefusal();
+    static_cast<void>(RestorePredecessors());
+    LoadSubproject(Shared().CurrentSubproject);
+}
+
+// The selected task of the project and task lists: its subproject and its number there.
+struct ListedTask {
+    int16_t subproject = 0;
+    int16_t task = 0;
+};
+
+ListedTask SelectedListedTask(F_LinkManagerForm& form) {
+    ListedTask listed;
+    if (form.List3.ListIndex() >= 0) {
+        listed.subproject = static_cast<int16_t>(form.List3.ItemData(form.List3.ListIndex()));
+    }
+    listed.task = static_cast<int16_t>(form.List4.ItemData(form.List4.ListIndex()));
+    return listed;
+}
+
+// Store and backup before a change of the dialog; false when the backup failed, so the change
+// could not be undone and is not made.
+bool PrepareLinkChange() {
+    StoreSubproject(Shared().CurrentSubproject);
+    return BackupPredecessors().ok();
+}
+
+void RefreshTimelineAfterLinkChange() {
+    if (Upward().IsTimelineTaskViewActive() == 0) {
+        return;
+    }
+    F_Timeline2().SetEnabled(true);
+    F_MAIN1().SetEnabled(true);
+    F_LinkManager().Hide();
+    Upward().RefreshTimelineInPlace();
+}
+
+}  // namespace
+
+void AddPredecessor(int16_t predecessor, int16_t task) {
+    SharedState& shared = Shared();
+    shared.CurrentTask = task;
+    F_MAIN1().SetMousePointer(kHourglass);
+    WorkFiles& work = Work();
+    if (HoldsValue(work.current.predecessors.Read(task), predecessor)) {
+        return;
+    }
+    StoreSubproject(shared.CurrentSubproject);
+    const bool backedUp = BackupPredecessors().ok();
+    PredecessorRecord record = work.current.predecessors.Read(task);
+    const std::optional<int> slot = LowestEmptySlot(record);
+    if (!slot) {
+        ShowMessage("A Task Cannot Have More Than 5 Predecessors", 0, "Warning");
+    } else if (backedUp) {
+        record.words[*slot] = predecessor;
+        work.current.predecessors.Write(task, record);
+        StoreSubproject(shared.CurrentSubproject);
+        if (HasNoDependencyCycle() == 0) {
+            UndoCycle();
+        }
+    }
+    static_cast<void>(Reschedule());
+    LoadSubproject(shared.CurrentSubproject);
+    DoEvents();
+    Upward().RepositionTasks(kRepositionAll);
+    if (shared.ViewKey == "entry") {
+        Upward().RedrawPlanningGrid();
+    }
+    ShowTaskDetails(shared.CurrentTask);
+}
+
+void AddPredecessorLink() {
+    F_LinkManagerForm& form = F_LinkManager();
+    if (form.List4.ListIndex() < 0) {
+        ShowError("No Predecessor Selected");
+        return;
+    }
+    SharedState& shared = Shared();
+    const ListedTask listed = SelectedListedTask(form);
+    const int16_t value = listed.subproject == shared.CurrentSubproject
+                              ? listed.task
+                              : InterlockValue(listed.subproject, listed.task);
+    if (!PrepareLinkChange()) {
+        return;
+    }
+    WorkFiles& work = Work();
+    PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
+    if (HoldsValue(record, value)) {
+        ShowError("Selected task is already a predecessor of current task.");
+        return;
+    }
+    const std::optional<int> slot = LowestEmptySlot(record);
+    if (!slot) {
+        ShowError("Cannot Add More Predecessors");
+        return;
+    }
+    record.words[*slot] = value;
+    work.all.predecessors.Write(SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask),
+                                record);
+    work.current.predecessors.Write(shared.CurrentTask, record);
+    if (HasNoDependencyCycle() == 0) {
+        UndoCycle();
+        return;
+    }
+    ListPredecessors();
+    FillProjectList();
+    RefreshAfterLinkChange();
+}
+
+void AddSuccessorLink() {
+    F_LinkManagerForm& form = F_LinkManager();
+    if (form.List4.ListIndex() < 0) {
+        ShowError("No Sucessor Selected");
+        return;
+    }
+    SharedState& shared = Shared();
+    const ListedTask listed = SelectedListedTask(form);
+    const int32_t successor = SlotRecordNumber(listed.subproject, listed.task);
+    const int16_t value = listed.subproject == shared.CurrentSubproject
+                              ? shared.CurrentTask
+                              : InterlockValue(shared.CurrentSubproject, shared.CurrentTask);
+    if (!PrepareLinkChange()) {
+        return;
+    }
+    WorkFiles& work = Work();
+    PredecessorRecord record = work.all.predecessors.Read(successor);
+    const std::optional<int> slot = LowestEmptySlot(record);
+    if (!slot) {
+        ShowError("Cannot Add More Predecessors");
+        return;
+    }
+    if (HoldsValue(record, value)) {
+        ShowError("Task is already a successor.");
+        return;
+    }
+    record.words[*slot] = value;
+    work.all.predecessors.Write(successor, record);
+    if (listed.subproject == shared.CurrentSubproject) {
+        LoadSubproject(shared.CurrentSubproject);
+    }
+    if (HasNoDependencyCycle() == 0) {
+        UndoCycle();
+        return;
+    }
+    ListSuccessors();
+    FillProjectList();
+    RefreshAfterLinkChange();
+}
+
+void DeleteLink() {
+    F_LinkManagerForm& form = F_LinkManager();
+    const int predecessorLine = form.List1.ListIndex();
+    const int successorLine = form.List2.ListIndex();
+    if (predecessorLine < 0 && successorLine < 0) {
+        ShowError("No Item Selected");
+        return;
+    }
+    SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    if (predecessorLine >= 0 && predecessorLine < kSlots) {
+        PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
+        RemoveSlot(record, predecessorLine + 1);
+        work.current.predecessors.Write(shared.CurrentTask, record);
+        // The deletion reaches the all-subproject copy even when the refresh is skipped.
+        StoreSubproject(shared.CurrentSubproject);
+        ListPredecessors();
+        RefreshAfterLinkChange();
+    }
+    if (successorLine >= 0) {
+        const int32_t r = form.List2.ItemData(successorLine);
+        const int16_t k = static_cast<int16_t>((r - 1) / kSlotRecords + 1);
+        const int32_t j = r - (k - 1) * kSlotRecords;
+        const bool sameSubproject = k == shared.CurrentSubproject;
+        RecordStore<PredecessorRecord>& file =
+            sameSubproject ? work.current.predecessors : work.all.predecessors;
+        const int32_t number = sameSubproject ? j : r;
+        const int16_t value = sameSubproject
+                                  ? shared.CurrentTask
+                                  : InterlockValue(shared.CurrentSubproject, shared.CurrentTask);
+        PredecessorRecord record = file.Read(number);
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            if (record.words[slot] == value) {
+                RemoveSlot(record, slot);
+                break;
+            }
+        }
+        file.Write(number, record);
+        if (sameSubproject) {
+            StoreSubproject(shared.CurrentSubproject);
+        }
+        ListSuccessors();
+        RefreshAfterLinkChange();
+    }
+}
+
+void RefreshAfterLinkChange() {
+    F_LinkManagerForm& dialog = F_LinkManager();
+    dialog.SetMousePointer(kHourglass);
+    DoEvents();
+    SharedState& shared = Shared();
+    if (!IsBusy()) {
+        SetBusy();
+        const int16_t row = shared.SelectedRow;
+        const int16_t column = shared.SelectedColumn;
+        const std::string view = shared.ViewKey;
+        if (view == "entry") {
+            const int16_t task = shared.CurrentTask;
+            SetTaskDuration();
+            shared.CurrentTask = task;
+            Upward().RepositionTasks(kRepositionAll);
+            Upward().RedrawPlanningGrid();
+            ShowTaskDetails(shared.CurrentTask);
+            DoEvents();
+        } else if (view == "pert" || IsTimeSheetView()) {
+            SetTaskDuration();
+            Upward().RepositionTasks(kRepositionAll);
+            const int16_t task = shared.CurrentTask;
+            BuildMapGrid();
+            shared.CurrentTask = task;
+            if (view == "pert") {
+                Upward().RedrawPertChart();
+            }
+            ShowTaskDetails(shared.CurrentTask);
+            DoEvents();
+            if (view != "pert") {
+                RefreshTimelineAfterLinkChange();
+            }
+        } else if (view == "gantt_n") {
+            // The Gantt view follows the same pattern: the duration commit stores,
+            // reschedules and redraws the chart.
+            SetTaskDuration();
+            ShowTaskDetails(shared.CurrentTask);
+            DoEvents();
+        }
+        shared.SelectedRow = row;
+        shared.SelectedColumn = column;
+        ClearBusy();
+    }
+    dialog.SetMousePointer(kArrow);
+    DoEvents();
+    shared.ProjectChanged = -1;
+}
+
+}  // namespace kv

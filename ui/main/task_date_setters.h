@@ -1,0 +1,28 @@
+#pragma once
+// The setters that apply the start and end boxes of the task field bar to the current task,
+// and the commit steps of those boxes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// A typed date in the short date form after the year window: a year after 2050 loses a
+// century, then a year before 1980 gains one. Nothing for a text that is no date.
+std::optional<double> ReadTypedDate(std::string_view text);
+
+// Applies Text6 and Text3 as the current task's start, reschedules and redraws the charts.
+void SetTaskStartDate();
+// Applies Text7 and Text8 as the current task's end and derives its duration into the record
+// and Text5; nothing is rescheduled. Gives the refusal shown (the end date error), empty when
+// the end was accepted or the date was no date.
+std::string SetTaskEndDate();
+
+void CommitStartDateEdit(int16_t keyCode);
+void CommitStartTimeEdit(int16_t keyCode);
+// boxLetter "d" for the end date box, "h" for the end time box.
+void CommitEndEdit(int16_t keyCode, std::string_view boxLetter);
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+#pragma once
+// The setters that apply the task field bar of the main window to the current task, and the
+// commit step of the duration box.
+
+#include <cstdint>
+
+namespace kv {
+
+// The main window shows the summary's time-line: one row per subproject, the current task
+// number a row of the summary list.
+bool IsSummaryMode();
+
+// Applies the duration text of Text5 (of the timeline window's cell editor while that window
+// is shown) to the current task, reschedules, reloads the subproject, refills the panel and
+// redraws the current view. A refused text puts the previous duration back and still redraws.
+// Leaves the hourglass for its caller's ClearBusy.
+void SetTaskDuration();
+// Applies Text5 to the one task of a summary row's subproject and recomputes that task alone;
+// the caller redraws.
+void SetEditorDuration();
+// The key-down step of Text5: Enter applies the duration, any other key marks it pending.
+void CommitDurationEdit(int16_t keyCode);
+// Stores the first 75 characters of Text4 as the current task's description in the current
+// set and redraws the chart views; nothing is rescheduled.
+void SetTaskDescription();
+
+}  // namespace kv
