@@ -15,6 +15,7 @@
 #include "app/startup/shut_down.h"
 #include "app/video_tutorials.h"
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/costs/currency_symbol.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
@@ -98,6 +99,7 @@ void Program::InstallHandlers() {
     InstallMainWindowHandlers();
     InstallTaskCostsDialogHandlers();
     InstallProjectResourcesDialogHandlers();
+    InstallCurrencyHandlers();
     InstallNotesDialogHandlers();
     InstallLinkManagerHandlers();
     upward_.ShowTaskDetails = ShowTaskDetails;
@@ -112,6 +114,7 @@ void Program::InstallHandlers() {
     upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
     upward_.SaveSettings = SaveSettings;
     upward_.ExitProgram = ExitProgram;
+    upward_.SetCurrencySymbol = SetCurrencySymbol;
 }
 
 Program::~Program() {
