@@ -24,7 +24,6 @@ UpwardServices::UpwardServices()
       BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
-      SetCurrencySymbol([](const std::string&) { pending("SetCurrencySymbol"); }),
       RedrawGanttChart([] { pending("RedrawGanttChart"); }),
       SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),

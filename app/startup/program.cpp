@@ -16,6 +16,7 @@
 #include "app/startup/shut_down.h"
 #include "app/video_tutorials.h"
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/costs/currency_symbol.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
@@ -105,6 +106,7 @@ void Program::InstallHandlers() {
     InstallMainWindowHandlers();
     InstallTaskCostsDialogHandlers();
     InstallProjectResourcesDialogHandlers();
+    InstallCurrencyHandlers();
     InstallNotesDialogHandlers();
     InstallLinkManagerHandlers();
     upward_.ShowTaskDetails = ShowTaskDetails;
@@ -139,6 +141,7 @@ void Program::InstallHandlers() {
     upward_.AddPredecessorLink = AddPredecessorLink;
     upward_.CopyTask = CopyTask;
     upward_.PasteTask = PasteTask;
+    upward_.SetCurrencySymbol = SetCurrencySymbol;
 }
 
 Program::~Program() {

@@ -32,6 +32,8 @@ void SaveSettings() {
     Upward().SaveSettings();
 }
 
+}  // namespace
+
 // The task field bar shows money texts in the new currency form; a time-line view of
 // resources has no task fields to refill.
 void RefreshTaskFieldBar() {
@@ -41,6 +43,8 @@ void RefreshTaskFieldBar() {
     }
     Upward().ShowTaskDetails(shared.CurrentTask);
 }
+
+namespace {
 
 void ChooseCriticalPath(CriticalPathMarking chosen) {
     if (IsBusy()) {
@@ -62,6 +66,8 @@ void ChooseCriticalPath(CriticalPathMarking chosen) {
     ClearBusy();
 }
 
+}  // namespace
+
 std::string EuroNotice() {
     const std::string lines[] = {
         std::string("Some Computers or Printers may not display the EUR Symbol (") + kEuroSign +
@@ -79,24 +85,24 @@ std::string EuroNotice() {
     return notice;
 }
 
-void ChooseCurrency(CurrencyChoice choice) {
-    CheckCurrencyItem(choice);
-    std::string symbol;
+std::string CurrencySymbolOf(CurrencyChoice choice) {
     switch (choice) {
         case CurrencyChoice::Dollars:
-            symbol = "$";
-            break;
+            return "$";
         case CurrencyChoice::Euro:
-            symbol = std::string(1, kEuroSign);
-            break;
+            return std::string(1, kEuroSign);
         case CurrencyChoice::Pounds:
-            symbol = "\xA3";
-            break;
+            return "\xA3";
         default:
-            symbol = " ";
-            break;
+            return " ";
     }
-    Shared().Options.Currency.Symbol = symbol;
+}
+
+namespace {
+
+void ChooseCurrency(CurrencyChoice choice) {
+    CheckCurrencyItem(choice);
+    Shared().Options.Currency.Symbol = CurrencySymbolOf(choice);
     if (choice == CurrencyChoice::Euro) {
         ShowMessage(EuroNotice(), 0, "Notice");
     }
@@ -104,6 +110,8 @@ void ChooseCurrency(CurrencyChoice choice) {
     SaveSettings();
     RefreshTaskFieldBar();
 }
+
+}  // namespace
 
 void ChooseCurrencyPosition(bool before) {
     MenuItem& chosen =
@@ -129,6 +137,8 @@ void SelectCurrencyCharacter() {
         dialog.Check2.SetValue(before ? CheckState::Unchecked : CheckState::Checked);
     }
 }
+
+namespace {
 
 std::string AlapRefusal() {
     return "This project has some tasks designated 'As Late As Possible' (ALAP)\r\n"

@@ -239,6 +239,20 @@ TEST_F(Settings, AFileThatIsNoTextGivesTheDefaultsWithoutAMessage) {
     EXPECT_TRUE(program.Windows().messageBoxes.Shown().empty());
 }
 
+TEST_F(Settings, TheEuroWordChoosesEuroOnEveryWindowWithItsNotice) {
+    WriteProgramFile("kesvan.prf", DefaultFileWith(1, "EUR"));
+    program.Windows().messageBoxes.QueueAnswer(1);
+    Start();
+    EXPECT_TRUE(F_MAIN1().m1_Euro.Checked());
+    EXPECT_TRUE(F_Summary().m2_Euro.Checked());
+    EXPECT_TRUE(F_Timeline2().m3_Euro.Checked());
+    EXPECT_FALSE(F_Timeline2().m3_Dollarsign.Checked());
+    EXPECT_EQ(Shared().Options.Currency.Symbol, "\x80");
+    ASSERT_EQ(program.Windows().messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(program.Windows().messageBoxes.Shown()[0].title, "Notice");
+    EXPECT_EQ(LinesOf(ReadProgramFile("kesvan.prf"))[0], "Currency =EUR");
+}
+
 // One value of the file and what it sets once loaded.
 struct TakenValue {
     const char* name;
