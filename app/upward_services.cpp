@@ -15,9 +15,6 @@ UpwardServices::UpwardServices()
 
     : RefreshSubprojectMenus([] { pending("RefreshSubprojectMenus"); }),
       SaveSettings([] { pending("SaveSettings"); }),
-      RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
-      PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
-      SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),
       RedrawPertChart([] { pending("RedrawPertChart"); }),
       OpenTimelineView([] { pending("OpenTimelineView"); }),
       RefreshTimeline([] { pending("RefreshTimeline"); }),

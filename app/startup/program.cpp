@@ -19,6 +19,8 @@
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/cell_selection.h"
 #include "ui/main/command_states.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/main_window_events.h"
@@ -107,6 +109,9 @@ void Program::InstallHandlers() {
     };
     upward_.SetHintBar = SetHintBar;
     upward_.DrawLabelRows = DrawLabelRows;
+    upward_.RedrawPlanningGrid = RedrawPlanningGrid;
+    upward_.PlaceCellMarker = [](int16_t column, int16_t row) { PlaceCellMarker(column, row); };
+    upward_.SelectCell = SelectCell;
     upward_.ShowCalendarPicker = ShowCalendarPicker;
     upward_.RefreshResourceLists = RefreshResourceLists;
     upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
