@@ -82,7 +82,8 @@ UpwardServices::UpwardServices()
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
       SetAllTasksAsap([] { pending("SetAllTasksAsap"); }),
       SetTaskAsap([] { pending("SetTaskAsap"); }),
-      SetTaskAlap([] { pending("SetTaskAlap"); }) {}
+      SetTaskAlap([] { pending("SetTaskAlap"); }),
+      AddPredecessor([](int16_t, int16_t) { pending("AddPredecessor"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -121,6 +121,9 @@ struct UpwardServices {
     std::function<void()> SetAllTasksAsap;
     std::function<void()> SetTaskAsap;
     std::function<void()> SetTaskAlap;
+    // Makes the first task a predecessor of the second, with its checks and messages, then
+    // reschedules and redraws.
+    std::function<void(int16_t predecessor, int16_t task)> AddPredecessor;
 
     UpwardServices();
 };
