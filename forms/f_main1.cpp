@@ -264,6 +264,7 @@ void F_MAIN1Form::DesignPlanningPanes() {
     title.Move(500, 0, 2000, 385);
     title.SetVisible(false);
 
+    Label19.SetContainer(&Picture3);
     Label19.Move(2600, 1800, 2500, 1000);
     Label19.SetBackColor(kTooltipYellow);
     Label19.SetVisible(false);

@@ -121,6 +121,51 @@ const char* HintFor(int buttons, int16_t target, bool dragging) {
     return nullptr;
 }
 
+std::string Description(int16_t task) {
+    return TrimBlanks(Work().current.tasks.Read(task).Description);
+}
+
+// The drag label says what a release here would do once the mouse has left the start cell.
+void ShowDragLabel(int buttons, int16_t target) {
+    const SharedState& shared = Shared();
+    F_MAIN1Form& form = F_MAIN1();
+    Label& label = form.Label19;
+    const Line& line = form.Line2;
+    if (line.X1() != line.X2() || line.Y1() != line.Y2()) {
+        label.SetVisible(true);
+    }
+    const std::string source = Description(shared.DragSourceTask);
+    if (buttons == MouseButton::Left) {
+        label.SetWidth(7);
+        label.SetHeight(2);
+        std::string caption = ("Link Task '" + source + "'").substr(0, 31);
+        if (target > 0 && target != shared.DragSourceTask) {
+            caption += "\n\r to Task '" + Description(target).substr(0, 20) + "'";
+        } else if (target == 0) {
+            caption += "\n\r to New Task.";
+        }
+        label.SetCaption(caption);
+    } else if (buttons == MouseButton::Right) {
+        const std::string caption =
+            target == 0 ? ("Move Task '" + source + "'").substr(0, 31) : std::string();
+        label.SetCaption(caption);
+        label.SetWidth(form.Picture3.TextWidth(caption) + 0.5);
+        label.SetHeight(1);
+        if (caption.empty()) {
+            label.SetVisible(false);
+        }
+    }
+}
+
+// Near the right or bottom edge the label opens towards the board's middle.
+void PlaceBesideMouse(Label& label, double x, double y) {
+    const SharedState& shared = Shared();
+    const int16_t column = CellIndex(x);
+    const int16_t row = CellIndex(y);
+    label.SetLeft(x > shared.VisibleColumns - 5 ? column - 0.5 - label.Width() : column + 1.5);
+    label.SetTop(y > shared.VisibleRows - 5 ? row - 0.5 - label.Height() : row + 1.5);
+}
+
 void MoveOverBoard(int buttons, double x, double y) {
     SharedState& shared = Shared();
     F_MAIN1Form& form = F_MAIN1();
@@ -136,6 +181,10 @@ void MoveOverBoard(int buttons, double x, double y) {
         shared.DragSourceTask = 0;
         form.Line2.SetVisible(false);
     }
+    if (shared.DragSourceTask > 0) {
+        ShowDragLabel(buttons, target);
+    }
+    PlaceBesideMouse(form.Label19, x, y);
 }
 
 void LinkTasks(int16_t source, int16_t target, int16_t row, int16_t column, double x, double y) {

@@ -208,6 +208,64 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PageDownAtTheLastPage", 197, 0, 198, 1, Key::PageDown, 197, 0, 198, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BoardInput, DragLabelCutsTheSourceAt31AndTheTargetAt20Characters) {
+    TaskRecord& longOne = AddTask(2, 0, 1, 1);
+    longOne.Description = "  A description far longer than thirty-one  ";
+    Store(2);
+    AddTask(3, 1, 2).Description = "Target task with a long name";
+    Store(3);
+    Board().mouseDown(kLeft, 0, 1.5, 0.5);
+    Board().mouseMove(kLeft, 0, 1.5, 0.5);
+    EXPECT_FALSE(Main().Label19.Visible()) << "still in the start cell";
+    Board().mouseMove(kLeft, 0, 2.5, 1.5);
+    EXPECT_TRUE(Main().Label19.Visible());
+    EXPECT_EQ(Main().Label19.Caption(),
+              "Link Task 'A description far lo\n\r to Task 'Target task with a l'");
+    EXPECT_DOUBLE_EQ(Main().Label19.Width(), 7);
+    Board().mouseMove(kLeft, 0, 3.5, 2.5);
+    EXPECT_EQ(Main().Label19.Caption(), "Link Task 'A description far lo\n\r to New Task.");
+    Board().mouseUp(kLeft, 0, 1.5, 0.5);
+}
+
+TEST_F(BoardInput, RightDragLabelNamesTheMoveOnlyOverAnEmptyCell) {
+    Board().mouseDown(kRight, 0, 1.5, 0.5);
+    Board().mouseMove(kRight, 0, 3.5, 2.5);
+    EXPECT_EQ(Main().Label19.Caption(), "Move Task 'Task 2'");
+    EXPECT_DOUBLE_EQ(Main().Label19.Width(), Board().TextWidth("Move Task 'Task 2'") + 0.5);
+    EXPECT_DOUBLE_EQ(Main().Label19.Height(), 1);
+    EXPECT_TRUE(Main().Label19.Visible());
+    Board().mouseMove(kRight, 0, 2.5, 1.5);
+    EXPECT_EQ(Main().Label19.Caption(), "");
+    EXPECT_FALSE(Main().Label19.Visible());
+    Board().mouseUp(kRight, 0, 1.5, 0.5);
+}
+
+struct PlacementCase {
+    double x, y;
+    double left, top;  // for a label 7 wide and 2 high
+};
+
+class DragLabelPlacement : public BoardInput,
+                           public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(DragLabelPlacement, OpensTowardsTheMiddleNearTheRightAndBottomEdges) {
+    const PlacementCase& c = GetParam();
+    State().VisibleColumns = 20;
+    State().VisibleRows = 10;
+    Board().Scale(0, 0, 20, 10);
+    Board().mouseDown(kLeft, 0, 1.5, 0.5);
+    Board().mouseMove(kLeft, 0, c.x, c.y);
+    EXPECT_DOUBLE_EQ(Main().Label19.Left(), c.left);
+    EXPECT_DOUBLE_EQ(Main().Label19.Top(), c.top);
+    Board().mouseUp(kLeft, 0, 1.5, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DragLabelPlacement,
+                         ::testing::Values(PlacementCase{3.5, 2.5, 4.5, 3.5},
+                                           PlacementCase{15.0, 5.0, 16.5, 6.5},
+                                           PlacementCase{15.2, 5.2, 7.5, 2.5},
+                                           PlacementCase{19.9, 9.9, 11.5, 6.5}));
+
 TEST_F(BoardInput, TypingAppendsToTheDescriptionBox) {
     Board().mouseDown(kLeft, 0, 1.5, 0.5);
     Board().mouseUp(kLeft, 0, 1.5, 0.5);
