@@ -21,6 +21,7 @@
 #include "ui/main/row_header.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
+#include "ui/main/splitters.h"
 #include "ui/main/task_style.h"
 #include "ui/main/tool_strip_commands.h"
 #include "ui/main/view_switching.h"
@@ -145,6 +146,7 @@ void InstallMainWindowHandlers() {
     InstallAsapPanel();
     InstallHintHandlers();
     InstallBoardInputHandlers();
+    InstallSplitterHandlers();
 }
 
 std::string GetMainFontName() {
