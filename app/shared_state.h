@@ -145,6 +145,10 @@ struct SharedState {
     int16_t MapVisibleRows = 4;
     // The task a mouse drag on the PERT canvas or the planning grid began at; 0 = none.
     int16_t DragSourceTask = 0;
+    // A splitter of the main window is held (-1), and where it was grabbed, in twips from its
+    // left edge.
+    int16_t SplitterDragging = 0;
+    int32_t SplitterGrabX = 0;
 
     // Dialog callers and output targets
     std::string CallingFormName = "F_Main1";

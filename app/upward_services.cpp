@@ -14,9 +14,6 @@ UpwardServices* installed = nullptr;
 UpwardServices::UpwardServices()
 
     : SaveSettings([] { pending("SaveSettings"); }),
-      RedrawPlanningGrid([] { pending("RedrawPlanningGrid"); }),
-      PlaceCellMarker([](int16_t, int16_t) { pending("PlaceCellMarker"); }),
-      SelectCell([](int16_t, int16_t) { pending("SelectCell"); }),
       RedrawPertChart([] { pending("RedrawPertChart"); }),
       OpenTimelineView([] { pending("OpenTimelineView"); }),
       RefreshTimeline([] { pending("RefreshTimeline"); }),

@@ -144,6 +144,9 @@ struct UpwardServices {
     std::function<void()> EndTimelineDurationEdit;
     // Draws the in-window time-line's chart from the date.
     std::function<void(double startDate)> DrawTimeSheetChart;
+    // Makes the first task a predecessor of the second, with its checks and messages, then
+    // reschedules and redraws.
+    std::function<void(int16_t predecessor, int16_t task)> AddPredecessor;
 
     UpwardServices();
 };

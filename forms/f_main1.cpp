@@ -242,6 +242,8 @@ void F_MAIN1Form::DesignPlanningPanes() {
     Label22.SetContainer(&Picture3);
     Label22.Move(0, 0, 1, 1);
     Label22.SetVisible(false);
+    Line2.SetContainer(&Picture3);
+    Line2.SetVisible(false);
 
     const char* const promoteDemote[] = {"<", ">"};
     for (int index = 0; index < 2; ++index) {
@@ -262,6 +264,7 @@ void F_MAIN1Form::DesignPlanningPanes() {
     title.Move(500, 0, 2000, 385);
     title.SetVisible(false);
 
+    Label19.SetContainer(&Picture3);
     Label19.Move(2600, 1800, 2500, 1000);
     Label19.SetBackColor(kTooltipYellow);
     Label19.SetVisible(false);

@@ -286,6 +286,8 @@ class F_MAIN1Form : public Form {
     MenuItem m1_Popup1MoveSelectedToHere{m1_Popup1, "m1_Popup1MoveSelectedToHere"};
     MenuItem m1_PopUp1Promote{m1_Popup1, "m1_PopUp1Promote"};
     MenuItem m1_PopUp1Demote{m1_Popup1, "m1_PopUp1Demote"};
+    // The planning board's drag line; shown while a drag is in progress.
+    Line Line2{*this, "Line2"};
 
   private:
     void DesignToolStrip();

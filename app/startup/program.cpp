@@ -22,6 +22,8 @@
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/main/asap_commands.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/cell_selection.h"
 #include "ui/main/command_states.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/hint_bar.h"
@@ -116,6 +118,9 @@ void Program::InstallHandlers() {
     };
     upward_.SetHintBar = SetHintBar;
     upward_.DrawLabelRows = DrawLabelRows;
+    upward_.RedrawPlanningGrid = RedrawPlanningGrid;
+    upward_.PlaceCellMarker = [](int16_t column, int16_t row) { PlaceCellMarker(column, row); };
+    upward_.SelectCell = SelectCell;
     upward_.ShowCalendarPicker = ShowCalendarPicker;
     upward_.RefreshResourceLists = RefreshResourceLists;
     upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
@@ -139,6 +144,7 @@ void Program::InstallHandlers() {
     upward_.DeleteLink = DeleteLink;
     upward_.AddSuccessorLink = AddSuccessorLink;
     upward_.AddPredecessorLink = AddPredecessorLink;
+    upward_.AddPredecessor = AddPredecessor;
     upward_.CopyTask = CopyTask;
     upward_.PasteTask = PasteTask;
     upward_.SetCurrencySymbol = SetCurrencySymbol;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/planning/box_geometry.h"
 #include "model/planning/map_grid.h"
 
 namespace kv {
@@ -30,6 +31,7 @@ struct PlanningState {
     int16_t MoveRangeEnd = 0;
     // The record number of the row's summary task, as IsSummaryRow last found it.
     int16_t SummaryTaskNumber = 0;
+    BoxGeometry Geometry;
 
     void reset() { *this = PlanningState{}; }
 };

@@ -21,12 +21,6 @@ void WriteHint(StatusBar& bar, const std::string& hint) {
     }
 }
 
-void HideTooltip() {
-    F_MAIN1Form& main = F_MAIN1();
-    Shared().TooltipAnchor = -1;
-    main.Text1.SetVisible(false);
-}
-
 void TooltipTick() {
     SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
@@ -44,6 +38,12 @@ void TooltipTick() {
 }
 
 }  // namespace
+
+void HideTooltip() {
+    F_MAIN1Form& main = F_MAIN1();
+    Shared().TooltipAnchor = -1;
+    main.Text1.SetVisible(false);
+}
 
 void SetHintBar(const std::string& text, const std::string& mode) {
     const std::string hint = TranslateText(text);

@@ -20,4 +20,7 @@ void ArmTooltip(const Control& control, int index, const std::string& hint);
 // The tooltip timer and the tool strip's MouseMove handlers.
 void InstallHintHandlers();
 
+// Hides the tooltip box and forgets which control armed it.
+void HideTooltip();
+
 }  // namespace kv

@@ -13,13 +13,15 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/asap_panel.h"
+#include "ui/main/board_input.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/main_window_close.h"
 #include "ui/main/menu_commands.h"
 #include "ui/main/option_commands.h"
+#include "ui/main/row_header.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
-#include "ui/main/row_header.h"
+#include "ui/main/splitters.h"
 #include "ui/main/task_style.h"
 #include "ui/main/tool_strip_commands.h"
 #include "ui/main/view_switching.h"
@@ -143,6 +145,8 @@ void InstallMainWindowHandlers() {
     InstallOptionCommands();
     InstallAsapPanel();
     InstallHintHandlers();
+    InstallBoardInputHandlers();
+    InstallSplitterHandlers();
 }
 
 std::string GetMainFontName() {
