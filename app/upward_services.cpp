@@ -85,7 +85,9 @@ UpwardServices::UpwardServices()
       }),
       ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
-      DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }) {}
+      DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
+      ApplyPickedDate([] { pending("ApplyPickedDate"); }),
+      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

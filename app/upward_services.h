@@ -147,6 +147,10 @@ struct UpwardServices {
     // Makes the first task a predecessor of the second, with its checks and messages, then
     // reschedules and redraws.
     std::function<void(int16_t predecessor, int16_t task)> AddPredecessor;
+    // The date picker's Select Date: the picked date applied to the field its opener named.
+    std::function<void()> ApplyPickedDate;
+    // The notes buttons' pictures of a task without or with a note.
+    std::function<void(bool hasNote)> ShowNotesButtonPictures;
 
     UpwardServices();
 };

@@ -8,7 +8,6 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
-#include "base/pending.h"
 #include "base/result.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
@@ -135,10 +134,6 @@ void CancelPicker() {
     DoEvents();
 }
 
-void SelectDate() {
-    pending("SelectPickedDate");
-}
-
 }  // namespace
 
 void CommitCalendarEditor() {
@@ -154,7 +149,7 @@ void CancelDatePicker() {
 }
 
 void SelectPickedDate() {
-    RunButton([](bool) { SelectDate(); });
+    RunButton([](bool) { Upward().ApplyPickedDate(); });
 }
 
 void InstallCalendarButtons() {

@@ -1,8 +1,8 @@
 #include "ui/main/command_states.h"
 
 #include "app/shared_state.h"
+#include "app/upward_services.h"
 #include "base/fixed_text.h"
-#include "base/pending.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 
@@ -19,11 +19,6 @@ void SetNotesButtons(int16_t state) {
     int16_t enabled = state;
     int16_t kind = 0;
     SetNotesButtonState(enabled, kind);
-}
-
-void ShowNotesPictures(bool hasNote) {
-    (void)hasNote;
-    pending("NotesButtonPictures");
 }
 
 }  // namespace
@@ -65,7 +60,7 @@ void SetNotesButtonState(int16_t& enabled, int16_t& kind) {
     SetIcon(F_MAIN1().Picture10(7), on);
     F_Timeline2().PB1(5).SetEnabled(on);
     if (kind == 1 || kind == 2) {
-        ShowNotesPictures(kind == 2);
+        Upward().ShowNotesButtonPictures(kind == 2);
     }
 }
 
