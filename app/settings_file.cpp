@@ -376,8 +376,13 @@ std::string SettingsFileText(const SettingsValues& values) {
     out.Line("asap     =", TrueFalseWord(values.ASAP, "SHOWASAP", "T", "F"));
     std::string labels;
     for (size_t n = 1; n <= values.ReportFieldLabels.size(); ++n) {
-        labels +=
-            "LabelInfo" + std::to_string(n) + "=" + TrimBlanks(values.ReportFieldLabels[n - 1]);
+        // The reader ends a label at the next marker, so a label may not carry one.
+        std::string label = TrimBlanks(values.ReportFieldLabels[n - 1]);
+        for (size_t at = label.find("LabelInfo"); at != std::string::npos;
+             at = label.find("LabelInfo", at)) {
+            label[at + 5] = 'i';
+        }
+        labels += "LabelInfo" + std::to_string(n) + "=" + label;
     }
     out.Line("LabelInfo=", labels);
     out.Line("Flags1   =", TrueFalseWord(values.DisplaySummaryInformation, "TDSI_", "T,", "F,") +

@@ -46,7 +46,11 @@ class Harness {
         // the file written from what was read is the fixed point.
         const kv::SettingsValues written =
             kv::ParseSettingsText(kv::SettingsFileText(read), context);
-        if (kv::ParseSettingsText(kv::SettingsFileText(written), context) != written) {
+        const std::string text = kv::SettingsFileText(written);
+        const std::string again = kv::SettingsFileText(kv::ParseSettingsText(text, context));
+        if (again != text) {
+            std::fprintf(stderr, "written:\n%s\nread back and written:\n%s\n", text.c_str(),
+                         again.c_str());
             Fail("the file written from the values read reads back differently");
         }
     }
