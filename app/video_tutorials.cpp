@@ -37,7 +37,8 @@ void LoadTutorialWindow() {
     form.WebBrowser1.SetTop(form.Toolbar1.Height());
     form.WebBrowser1.SetWidth(std::max(0, width - kBrowserWidthMargin));
     DoEvents();
-    form.WebBrowser1.SetHeight(std::max(0.0, height - form.Toolbar1.Height() - kBrowserHeightMargin));
+    form.WebBrowser1.SetHeight(
+        std::max(0.0, height - form.Toolbar1.Height() - kBrowserHeightMargin));
     form.WebBrowser1.Navigate(kTutorialPage);
     DoEvents();
     TranslateForm("F_Tutorial");

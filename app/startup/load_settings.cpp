@@ -13,8 +13,8 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "ui/main/task_style.h"
 #include "ui/main/option_marks.h"
+#include "ui/main/task_style.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/main_caption.h"
 #include "app/language_files.h"
+#include "app/main_caption.h"
 #include "app/message_box.h"
 #include "app/set_up_globals.h"
 #include "app/shared_state.h"
@@ -12,11 +12,9 @@
 #include "app/startup/command_line.h"
 #include "app/startup/load_settings.h"
 #include "app/startup/new_project.h"
-#include "app/upward_services.h"
-#include "ui/main/main_window_layout.h"
-#include "ui/main/row_header.h"
 #include "app/startup/window_size_class.h"
 #include "app/text_helpers.h"
+#include "app/upward_services.h"
 #include "files/recent_projects.h"
 #include "files/resource_list_file.h"
 #include "forms/f_main1.h"
@@ -24,6 +22,8 @@
 #include "forms/f_welcome.h"
 #include "model/calendar/calendar_file.h"
 #include "platform/platform.h"
+#include "ui/main/main_window_layout.h"
+#include "ui/main/row_header.h"
 
 namespace kv {
 
@@ -76,7 +76,8 @@ void SetViewMenu() {
 
 void ShowHintBarChoice() {
     if (F_MAIN1().m1_ShowHintBar.Checked()) {
-        Upward().SetHintBar("Active Help Will be Displayed here. Use Options+Overall to hide this.", "show");
+        Upward().SetHintBar("Active Help Will be Displayed here. Use Options+Overall to hide this.",
+                            "show");
     } else {
         Upward().SetHintBar(" ", "hide");
     }

@@ -2,10 +2,10 @@
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"
-#include "ui/main/view_switching.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/main/view_switching.h"
 
 namespace kv {
 

@@ -17,8 +17,8 @@
 #include "files/project_file_reader.h"
 #include "files/resource_list_file.h"
 #include "platform/platform.h"
-#include "tests/support/open_project.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/open_project.h"
 
 namespace {
 

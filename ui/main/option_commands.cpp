@@ -10,16 +10,16 @@
 #include "files/files_state.h"
 #include "forms/f_iobox1.h"
 #include "forms/f_main1.h"
-#include "model/planning/map_grid.h"
 #include "forms/f_timeline2.h"
+#include "model/planning/map_grid.h"
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
+#include "ui/main/button_procedures.h"
 #include "ui/main/option_marks.h"
 #include "ui/main/task_style.h"
-#include "ui/main/button_procedures.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {

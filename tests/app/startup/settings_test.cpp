@@ -7,11 +7,11 @@
 #include <sstream>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "app/shared_state.h"
 #include "app/startup/load_settings.h"
 #include "app/startup/save_settings.h"
 #include "app/startup/shut_down.h"
+#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "files/files_state.h"
 #include "forms/f_calendar.h"
