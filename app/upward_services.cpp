@@ -13,8 +13,7 @@ UpwardServices* installed = nullptr;
 
 UpwardServices::UpwardServices()
 
-    : SaveSettings([] { pending("SaveSettings"); }),
-      RedrawPertChart([] { pending("RedrawPertChart"); }),
+    : RedrawPertChart([] { pending("RedrawPertChart"); }),
       OpenTimelineView([] { pending("OpenTimelineView"); }),
       RefreshTimeline([] { pending("RefreshTimeline"); }),
       ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),

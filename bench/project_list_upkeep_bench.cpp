@@ -29,7 +29,7 @@ class LargestProject {
         shared_.SubprojectCount = 100;
         for (int16_t k = 1; k <= 100; ++k) {
             shared_.ProjectResources[k] = Item("Resource " + std::to_string(k), k);
-            shared_.CommonExpenditures[k] = Item("Part " + std::to_string(k), k);
+            shared_.CommonExpenditures[k] = Item("Job " + std::to_string(k), k);
         }
         // One place left in each list, so the sync looks at every item.
         shared_.ResourceCount = 99;

@@ -39,7 +39,7 @@ class LargestProject {
             const auto slot = static_cast<size_t>(s);
             shared.SubprojectListPosition[slot] = static_cast<int16_t>(s);
             shared.SubprojectAtPosition[slot] = static_cast<int16_t>(s);
-            shared.SubprojectTable[slot] = {FixedText("Part " + std::to_string(s), 20), kTasks, 0};
+            shared.SubprojectTable[slot] = {FixedText("Job " + std::to_string(s), 20), kTasks, 0};
             for (int t = 1; t <= kTasks; ++t) {
                 TaskRecord task;
                 task.ID = static_cast<int16_t>(t);

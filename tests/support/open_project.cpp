@@ -72,7 +72,7 @@ void OpenProject::MakeProject(const std::string& name,
                 resources.Resources[r] = {
                     2, FixedText("Crew " + std::to_string(r), 30), {20 + r, 50}, 0};
                 resources.Expenditures[r] = {
-                    3, FixedText("Part " + std::to_string(r), 30), {r, 5}, 0};
+                    3, FixedText("Job " + std::to_string(r), 30), {r, 5}, 0};
             }
             work_.all.resources.Write(record, resources);
         }

@@ -40,7 +40,7 @@ class FileCommandsTest : public OpenProjectTest {
 
     // A two-task project saved as name.prm in the program folder, then open and unchanged.
     void SaveProjectFile(const std::string& name) {
-        MakeProject(name, {{"Part A", {Task("Dig"), Task("Pour", 0, 1)}, {"Footings"}}});
+        MakeProject(name, {{"Job A", {Task("Dig"), Task("Pour", 0, 1)}, {"Footings"}}});
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
     }
     // An open, changed project "Current" of one subproject with two tasks.
@@ -83,7 +83,7 @@ TEST_P(SaveQuestionTest, AsksOnlyForRealChangesAndSavesOnYes) {
     const SaveQuestionCase& row = GetParam();
     std::vector<SubprojectSpec> subprojects;
     for (int s = 0; s < row.subprojects; ++s) {
-        SubprojectSpec spec{"Part " + std::to_string(s + 1), {}, {"Row"}};
+        SubprojectSpec spec{"Plan " + std::to_string(s + 1), {}, {"Row"}};
         for (int t = 0; t < row.tasks; ++t) {
             spec.tasks.push_back(Task("Task " + std::to_string(t + 1), 0, static_cast<int16_t>(t)));
         }

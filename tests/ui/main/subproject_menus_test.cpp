@@ -32,7 +32,7 @@ class SubprojectMenusTest : public ::testing::Test {
         shared.CurrentSubproject = current;
         for (int16_t n = 1; n <= count; ++n) {
             shared.SubprojectTable[static_cast<size_t>(n)].Name =
-                FixedText("Part " + std::to_string(n), 20);
+                FixedText("Job " + std::to_string(n), 20);
         }
         RefreshSubprojectMenus();
     }
@@ -57,23 +57,23 @@ class SubprojectMenusTest : public ::testing::Test {
 
 TEST_F(SubprojectMenusTest, OneSubprojectShowsOneCheckedEntry) {
     Refresh(1, 1);
-    EXPECT_EQ(MainEntries(), Expected({"*Part 1"}));
-    EXPECT_EQ(TimelineEntries(), Expected({"*Part 1"}));
+    EXPECT_EQ(MainEntries(), Expected({"*Job 1"}));
+    EXPECT_EQ(TimelineEntries(), Expected({"*Job 1"}));
 }
 
 TEST_F(SubprojectMenusTest, FiveSubprojectsShowFiveAndCheckTheCurrent) {
     Refresh(7, 7);
     Refresh(5, 3);
-    EXPECT_EQ(MainEntries(), Expected({"Part 1", "Part 2", "*Part 3", "Part 4", "Part 5"}));
+    EXPECT_EQ(MainEntries(), Expected({"Job 1", "Job 2", "*Job 3", "Job 4", "Job 5"}));
     EXPECT_EQ(TimelineEntries(), MainEntries());
     Refresh(2, 1);
-    EXPECT_EQ(MainEntries(), Expected({"*Part 1", "Part 2"}));
+    EXPECT_EQ(MainEntries(), Expected({"*Job 1", "Job 2"}));
     EXPECT_FALSE(F_MAIN1().m1_Window3.Enabled());
 }
 
 TEST_F(SubprojectMenusTest, BeyondTheFifthNoEntryIsChecked) {
     Refresh(7, 6);
-    EXPECT_EQ(MainEntries(), Expected({"Part 1", "Part 2", "Part 3", "Part 4", "Part 5"}));
+    EXPECT_EQ(MainEntries(), Expected({"Job 1", "Job 2", "Job 3", "Job 4", "Job 5"}));
     EXPECT_EQ(TimelineEntries(), MainEntries());
 }
 
