@@ -23,7 +23,6 @@ UpwardServices::UpwardServices()
       RedrawGanttChart([] { pending("RedrawGanttChart"); }),
       SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
-      ShowCalendarPicker([](int16_t) { pending("ShowCalendarPicker"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       EndTimelineUpdate([] { pending("EndTimelineUpdate"); }),
@@ -62,7 +61,6 @@ UpwardServices::UpwardServices()
       MoveSelectedRows([] { pending("MoveSelectedRows"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
-      ShowTaskCostsDialog([](const std::string&) { pending("ShowTaskCostsDialog"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
       ShowSummaryView([] { pending("ShowSummaryView"); }),
       ImportCsvFile([](const std::filesystem::path&, int16_t) {
