@@ -20,6 +20,17 @@ class F_Timeline2Form : public Form {
             button.Move(60 + (index - 1) * 420, 38, 420, 420);
         }
         Picture5.Move(0, 495, 3525, 5900);
+        // The outline buttons sit on the strip above the grid; the numbering style shows them.
+        for (int index = 0; index < 4; ++index) {
+            CommandButton& button = Command4.AddDesignElement(index);
+            button.SetContainer(&Picture5);
+            button.Move(60 + index * 300, 30, 300, 300);
+            button.SetVisible(false);
+        }
+        Command4(0).SetCaption("<");
+        Command4(0).SetToolTipText("Promote Outline Item");
+        Command4(1).SetCaption(">");
+        Command4(1).SetToolTipText("Demote (Indent) Outline Item");
 
         m3_File.SetCaption("File");
         m3_Open.SetCaption("Open");
@@ -91,6 +102,7 @@ class F_Timeline2Form : public Form {
     PictureBox Picture8{*this, "Picture8"};
     ControlArray<CommandButton> PB1{*this, "PB1"};
     PictureBox Picture5{*this, "Picture5"};
+    ControlArray<CommandButton> Command4{*this, "Command4"};
 
     MenuItem m3_File{*this, "m3_File"};
     MenuItem m3_Open{m3_File, "m3_Open"};

@@ -40,6 +40,10 @@ void UpdateTaskStyleMenus(int32_t style) {
     timeline.m3_TaskStyleOutline.SetChecked(style == 2);
     timeline.m3_TaskStyleOutlineIndented.SetChecked(style == 3);
     timeline.m3_DisplaySummaryInformation.SetChecked(style != 1);
+    timeline.Command4(0).SetVisible(style == 3);
+    timeline.Command4(1).SetVisible(style == 3);
+    timeline.Command4(2).SetVisible(false);
+    timeline.Command4(3).SetVisible(false);
     Shared().Options.DisplaySummaryInformation = style == 1 ? 0 : -1;
 }
 

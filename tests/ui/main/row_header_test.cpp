@@ -150,6 +150,10 @@ TEST_F(RowHeaderTest, StyleMarksInBothWindows) {
         EXPECT_EQ(F_Timeline2().m3_TaskStyleOutlineIndented.Checked(), style == 3);
         EXPECT_EQ(F_Timeline2().m3_DisplaySummaryInformation.Checked(), style != 1);
         EXPECT_EQ(State().Options.DisplaySummaryInformation, style == 1 ? 0 : -1);
+        EXPECT_EQ(F_Timeline2().Command4(0).Visible(), style == 3);
+        EXPECT_EQ(F_Timeline2().Command4(1).Visible(), style == 3);
+        EXPECT_FALSE(F_Timeline2().Command4(2).Visible());
+        EXPECT_FALSE(F_Timeline2().Command4(3).Visible());
     }
     UpdateTaskStyleMenus(4);
     EXPECT_TRUE(Main().m1_TaskStyleOutlineIndented.Checked());
