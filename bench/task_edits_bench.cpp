@@ -1,6 +1,7 @@
 // Task edits on the largest project (100 subprojects of 200 tasks, each task after the one
 // before it and the tenth before it, one in twenty also after the same task of the previous
-// subproject): a duration commit, and a dragged link with its cycle test and reschedule.
+// subproject): a duration commit, a dragged link with its cycle test and reschedule, and a
+// critical-path option (settings write, store, reschedule, load, redraw).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -107,5 +108,17 @@ void BM_AddPredecessor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AddPredecessor)->Unit(benchmark::kMillisecond);
+
+void BM_CriticalPathOption(benchmark::State& state) {
+    LargestProject project;
+    LargestProject::RequireSchedule(state);
+    bool allCritical = false;
+    for (auto _ : state) {
+        allCritical = !allCritical;
+        F_MAIN1Form& main = F_MAIN1();
+        (allCritical ? main.m1_CP_AllCritical : main.m1_CP_Normal).click();
+    }
+}
+BENCHMARK(BM_CriticalPathOption)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -121,6 +121,14 @@ bool Form::Unload() {
     return true;
 }
 
+bool Form::mouseMove(int button, int shift, double x, double y) {
+    if (!loaded_ || !state_.visible || !state_.enabled) {
+        return false;
+    }
+    RunEvent(*this, onMouseMove, button, shift, x, y);
+    return true;
+}
+
 bool Form::close() {
     if (!loaded_ || !state_.visible || !state_.controlBox) {
         return false;

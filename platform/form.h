@@ -119,7 +119,11 @@ class Form : public Styled {
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int& keyCode, int shift)> onKeyUp;
+    // The mouse over the window's own background, in twips from its inside's corner.
+    std::function<void(int button, int shift, double x, double y)> onMouseMove;
 
+    // The mouse moves over the window's background; false when the window takes no input.
+    bool mouseMove(int button, int shift, double x, double y);
     // The user closes the window with its close box; false when Unload cancelled.
     bool close();
 

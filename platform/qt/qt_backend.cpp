@@ -80,6 +80,9 @@ QtBackend::FormView& QtBackend::BuildWindow(Form& form) {
     view->client = new QWidget;
     view->client->setAutoFillBackground(true);
     view->window->setCentralWidget(view->client);
+    view->client->setMouseTracking(true);
+    view->client->installEventFilter(filter_.get());
+    clients_[view->client] = &form;
     FormView& built = *view;
     forms_[&form] = std::move(view);
 
@@ -237,6 +240,7 @@ void QtBackend::FormDestroyed(Form& form) {
         return control != controls_.end() && control->second->form == view;
     });
     std::erase_if(controls_, [&](const auto& entry) { return entry.second->form == view; });
+    clients_.erase(view->client.data());
     delete found->second->window.data();
     forms_.erase(found);
 }

@@ -133,6 +133,8 @@ class QtBackend : public WindowBackend {
     bool CloseRequested(FormView& view);
 
     bool FilterInput(QObject* watched, QEvent* event);
+    // The mouse over a window's background: its inside carries no control there.
+    void FormMouseMoved(Form& form, const QMouseEvent& mouse);
     // Hands the user's event on to the widget (and Qt's own filters on it) once the control's
     // events have run; it goes no further up to the containers.
     void Deliver(QObject& watched, QEvent& event);
@@ -161,6 +163,8 @@ class QtBackend : public WindowBackend {
     // Every widget that takes input for a control: the control's widget, its edit field, the
     // viewport of a list.
     std::map<const QObject*, Control*> owners_;
+    // The inside of each window, whose mouse moves go to its form.
+    std::map<const QObject*, Form*> clients_;
     std::unique_ptr<InputFilter> filter_;
     QTimer timer_;
     // The control whose widget is telling it of a change; the change is not shown back.

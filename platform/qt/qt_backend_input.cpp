@@ -156,6 +156,12 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
     if (event == passing_) {
         return false;
     }
+    if (auto client = clients_.find(watched); client != clients_.end()) {
+        if (event->type() == QEvent::MouseMove) {
+            FormMouseMoved(*client->second, static_cast<QMouseEvent&>(*event));
+        }
+        return false;
+    }
     auto owner = owners_.find(watched);
     if (owner == owners_.end()) {
         return false;
@@ -179,6 +185,13 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+void QtBackend::FormMouseMoved(Form& form, const QMouseEvent& mouse) {
+    const EventScope scope(form);
+    form.mouseMove(MouseButtonsOf(mouse.buttons()), ShiftOf(mouse.modifiers()),
+                   mouse.position().x() * twipsPerPixelX_, mouse.position().y() * twipsPerPixelY_);
+    AfterInput(nullptr);
 }
 
 bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {

@@ -103,6 +103,7 @@ void InstallHintHandlers() {
         SetHintBar(" ", "");
     };
     main.Text1.onMouseMove = [](int, int, double, double) { HideTooltip(); };
+    main.onMouseMove = [](int, int, double, double) { F_MAIN1().Label19.SetVisible(false); };
 }
 
 }  // namespace kv

@@ -138,6 +138,23 @@ TEST_F(QtInput, AButtonClickFocusesThenFiresMouseAndClickEvents) {
     EXPECT_TRUE(form.Command1.HasFocus());
 }
 
+TEST_F(QtInput, TheMouseOverTheBackgroundReachesTheWindowAndOverAControlDoesNot) {
+    std::vector<std::pair<double, double>> moves;
+    form.onMouseMove = [&](int, int, double x, double y) { moves.emplace_back(x, y); };
+    form.Command1.onMouseMove = Logs("Command1 MouseMove");
+    QWidget* inside = static_cast<QMainWindow&>(Window()).centralWidget();
+    QTest::mouseMove(inside, QPoint(3, 4));
+    Settle();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_DOUBLE_EQ(moves[0].first, 3 * TwipsPerPixel());
+    EXPECT_DOUBLE_EQ(moves[0].second, 4 * TwipsPerPixel());
+    QWidget* button = WidgetOf<QPushButton>(form.Command1);
+    QTest::mouseMove(button, QPoint(2, 2));
+    Settle();
+    EXPECT_EQ(moves.size(), 1u);
+    EXPECT_EQ(log, (Log{"Command1 MouseMove"}));
+}
+
 TEST_F(QtInput, TheRightButtonLeavesTheFocusWhereItIs) {
     form.Text1.SetFocus();
     int button = 0;

@@ -123,5 +123,13 @@ TEST_F(TooltipTest, MovingOverTheBoxOrTheStripHidesIt) {
     EXPECT_EQ(MainBar().PanelText(1), "");
 }
 
+TEST_F(TooltipTest, TheWindowsBackgroundHidesTheInfoBox) {
+    Main().SetEnabled(true);
+    Main().Show();
+    Main().Label19.SetVisible(true);
+    EXPECT_TRUE(Main().mouseMove(0, 0, 100, 100));
+    EXPECT_FALSE(Main().Label19.Visible());
+}
+
 }  // namespace
 }  // namespace kv::test

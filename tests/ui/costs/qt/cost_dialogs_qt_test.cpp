@@ -3,55 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/set_up_globals.h"
 #include "app/shared_state.h"
-#include "app/startup/program.h"
 #include "base/fixed_text.h"
 #include "forms/f_proj_resources.h"
 #include "forms/f_task_resources.h"
 #include "model/tasks/work_files.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_window_system.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/qt_program.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
 
 namespace kv::test {
 namespace {
 
-class CostDialogsQt : public ::testing::Test {
+class CostDialogsQt : public QtProgramTest {
   protected:
-    CostDialogsQt() {
-        const std::filesystem::path screens = folder_ / "screens.json";
-        std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
-                               << R"( "height": 768, "logicalDpi": 96}]})";
-        if (std::getenv("DISPLAY") == nullptr) {
-            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
-        }
-        auto clock = std::make_unique<SystemClock>();
-        auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
-        windows_ = windows.get();
-        Result<std::unique_ptr<Program>> started =
-            Program::Start({.programFolder = folder_.path(),
-                            .clock = std::move(clock),
-                            .windowSystem = std::move(windows)});
-        if (!started) {
-            throw std::runtime_error(started.error());
-        }
-        program_ = std::move(started.value());
-        SetUpGlobals();
-        FillLists();
-    }
+    CostDialogsQt() { FillLists(); }
 
     // Rates of different widths, so misaligned columns would show.
     static void FillLists() {
@@ -81,35 +53,11 @@ class CostDialogsQt : public ::testing::Test {
         Work().current.resources.Write(1, record);
     }
 
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
-    }
-
     void ExpectFixedPitch(const Control& control) {
-        QWidget* widget = windows_->Backend().WidgetOf(control);
+        QWidget* widget = Backend().WidgetOf(control);
         ASSERT_NE(widget, nullptr) << control.Name();
         EXPECT_TRUE(QFontInfo(widget->font()).fixedPitch()) << control.Name();
     }
-
-    void SavePicture(const Form& form, const std::string& name) {
-        const char* folder = std::getenv("KV_SCREENSHOT_DIR");
-        if (folder == nullptr) {
-            return;
-        }
-        Settle();
-        QWidget* window = windows_->Backend().WindowOf(form);
-        window->grab().toImage().save(
-            QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-    }
-
-    int argc_ = 1;
-    char name_[24] = "kv_ui_costs_qt_tests";
-    char* argv_[2] = {name_, nullptr};
-    TempFolder folder_;
-    QtWindowSystem* windows_ = nullptr;
-    std::unique_ptr<Program> program_;
 };
 
 TEST_F(CostDialogsQt, TaskCostsListsUseAFixedPitchFont) {

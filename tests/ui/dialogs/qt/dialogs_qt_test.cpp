@@ -3,18 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/set_up_globals.h"
 #include "app/shared_state.h"
-#include "app/startup/program.h"
 #include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -25,30 +17,16 @@
 #include "model/tasks/work_files.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_window_system.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/qt_program.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
 
 namespace kv::test {
 namespace {
 
-class DialogsQt : public ::testing::Test {
+class DialogsQt : public QtProgramTest {
   protected:
     DialogsQt() {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        auto clock = std::make_unique<SystemClock>();
-        auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
-        windows_ = windows.get();
-        Result<std::unique_ptr<Program>> started =
-            Program::Start({.programFolder = folder_.path(),
-                            .clock = std::move(clock),
-                            .windowSystem = std::move(windows)});
-        if (!started) {
-            throw std::runtime_error(started.error());
-        }
-        program_ = std::move(started.value());
-        SetUpGlobals();
         MakeTwoSubprojects();
         Upward().SetNotesButtonState = [](int16_t, int16_t) {};
         F_MAIN1().SetEnabled(true);
@@ -86,39 +64,6 @@ class DialogsQt : public ::testing::Test {
         shared.CurrentTask = 3;
         LoadSubproject(1);
     }
-
-    FormWindow& WindowOf(const Form& form) { return *windows_->Backend().WindowOf(form); }
-
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
-    }
-
-    void ExpectInside(const Form& form, const Control& control) {
-        QWidget* widget = windows_->Backend().WidgetOf(control);
-        ASSERT_NE(widget, nullptr) << control.Name();
-        QWidget* client = WindowOf(form).centralWidget();
-        const QRect place(widget->mapTo(client, QPoint(0, 0)), widget->size());
-        EXPECT_TRUE(client->rect().contains(place)) << control.Name();
-    }
-
-    void SavePicture(const Form& form, const std::string& name) {
-        const char* folder = std::getenv("KV_SCREENSHOT_DIR");
-        if (folder == nullptr) {
-            return;
-        }
-        Settle();
-        WindowOf(form).grab().toImage().save(
-            QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-    }
-
-    int argc_ = 1;
-    char name_[24] = "kv_ui_dialogs_qt_tests";
-    char* argv_[2] = {name_, nullptr};
-    TempFolder folder_;
-    QtWindowSystem* windows_ = nullptr;
-    std::unique_ptr<Program> program_;
 };
 
 TEST_F(DialogsQt, LinkManagerShowsItsListsInsideTheWindow) {

@@ -3,93 +3,36 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QToolButton>
 #include <QWidget>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/set_up_globals.h"
-#include "app/startup/program.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_tutorial.h"
 #include "model/tasks/work_files.h"
 #include "platform/internet.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_window_system.h"
 #include "platform/screen.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/qt_program.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {
 namespace {
 
-class MainWindowQt : public ::testing::Test {
+class MainWindowQt : public QtProgramTest {
   protected:
     MainWindowQt() {
-        // An off-screen screen of 1024 x 768 pixels at 96 dots an inch, as the sizes expect.
-        const std::filesystem::path screens = folder_ / "screens.json";
-        std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
-                               << R"( "height": 768, "logicalDpi": 96}]})";
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
-        auto clock = std::make_unique<SystemClock>();
-        auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
-        windows_ = windows.get();
-        Result<std::unique_ptr<Program>> started =
-            Program::Start({.programFolder = folder_.path(),
-                            .clock = std::move(clock),
-                            .windowSystem = std::move(windows)});
-        if (!started) {
-            throw std::runtime_error(started.error());
-        }
-        program_ = std::move(started.value());
-        SetUpGlobals();
         Shared().StartupComplete = -1;
         F_MAIN1().SetEnabled(true);
         F_MAIN1().Show();
     }
 
-    QMainWindow& Window() {
-        return static_cast<QMainWindow&>(*windows_->Backend().WindowOf(F_MAIN1()));
-    }
-    QWidget* WidgetOf(const Control& control) { return windows_->Backend().WidgetOf(control); }
-
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
-    }
-
-    // The control's widget lies wholly inside the client area of the window.
-    void ExpectInsideClient(const Control& control) {
-        QWidget* widget = WidgetOf(control);
-        ASSERT_NE(widget, nullptr) << control.Name();
-        const QRect client = Window().centralWidget()->rect();
-        const QRect place(widget->mapTo(Window().centralWidget(), QPoint(0, 0)), widget->size());
-        EXPECT_TRUE(client.contains(place))
-            << control.Name() << " at " << place.x() << "," << place.y() << " " << place.width()
-            << "x" << place.height() << " in " << client.width() << "x" << client.height();
-    }
-
-    void SavePicture(const std::string& name) {
-        const char* folder = std::getenv("KV_SCREENSHOT_DIR");
-        if (folder == nullptr) {
-            return;
-        }
-        Settle();
-        Window().grab().toImage().save(
-            QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-    }
+    QMainWindow& Window() { return WindowOf(F_MAIN1()); }
 
     // A normal window of the smallest size, or (width 0) the window maximized.
     void SizeWindow(int width, int height) {
@@ -101,13 +44,6 @@ class MainWindowQt : public ::testing::Test {
         }
         Settle();
     }
-
-    int argc_ = 1;
-    char name_[24] = "kv_ui_main_qt_tests";
-    char* argv_[2] = {name_, nullptr};
-    TempFolder folder_;
-    QtWindowSystem* windows_ = nullptr;
-    std::unique_ptr<Program> program_;
 };
 
 TEST_F(MainWindowQt, PlanningViewFitsTheSmallestAndTheMaximizedWindow) {
@@ -121,9 +57,9 @@ TEST_F(MainWindowQt, PlanningViewFitsTheSmallestAndTheMaximizedWindow) {
              {static_cast<Control*>(&form.Picture3), static_cast<Control*>(&form.Picture4),
               static_cast<Control*>(&form.Picture14), static_cast<Control*>(&form.Picture16),
               static_cast<Control*>(&form.Picture2)}) {
-            ExpectInsideClient(*control);
+            ExpectInside(F_MAIN1(), *control);
         }
-        SavePicture(name);
+        SavePicture(F_MAIN1(), name);
     }
 }
 
@@ -137,9 +73,9 @@ TEST_F(MainWindowQt, PertViewFitsTheSmallestAndTheMaximizedWindow) {
         for (const Control* control :
              {static_cast<Control*>(&form.Picture1), static_cast<Control*>(&form.Picture14),
               static_cast<Control*>(&form.Picture16), static_cast<Control*>(&form.Command7(0))}) {
-            ExpectInsideClient(*control);
+            ExpectInside(F_MAIN1(), *control);
         }
-        SavePicture(name);
+        SavePicture(F_MAIN1(), name);
     }
 }
 
@@ -150,7 +86,7 @@ TEST_F(MainWindowQt, RowHeaderShowsNumbersAndTitles) {
         LabelRecord record;
         record.level = levels[row - 1];
         record.label = FixedText(titles[row - 1], 60);
-        program_->Files().current.labels.Write(row, record);
+        GetProgram().Files().current.labels.Write(row, record);
     }
     Shared().LabelRowCount = 3;
     Shared().Options.TaskNumberingStyle = 3;
@@ -167,10 +103,10 @@ TEST_F(MainWindowQt, RowHeaderShowsNumbersAndTitles) {
         EXPECT_EQ(number->text().toStdString(), numbers[row]);
         EXPECT_EQ(title->text().toStdString(), titles[row]);
         EXPECT_TRUE(number->isVisible());
-        ExpectInsideClient(form.Label11(row));
-        ExpectInsideClient(form.Text2(row));
+        ExpectInside(F_MAIN1(), form.Label11(row));
+        ExpectInside(F_MAIN1(), form.Text2(row));
     }
-    SavePicture("row-header");
+    SavePicture(F_MAIN1(), "row-header");
 }
 
 TEST_F(MainWindowQt, TheHintBarShowsInTheStatusBar) {
@@ -184,8 +120,8 @@ TEST_F(MainWindowQt, TheHintBarShowsInTheStatusBar) {
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->text().toStdString(),
               "Active Help Will be Displayed here. Use Options+Overall to hide this.");
-    ExpectInsideClient(F_MAIN1().StatusBar1);
-    SavePicture("hint-bar");
+    ExpectInside(F_MAIN1(), F_MAIN1().StatusBar1);
+    SavePicture(F_MAIN1(), "hint-bar");
     SetHintBar("Opens a project", "");
     EXPECT_EQ(bar->text().toStdString(), "Opens a project");
 }
@@ -193,7 +129,7 @@ TEST_F(MainWindowQt, TheHintBarShowsInTheStatusBar) {
 TEST_F(MainWindowQt, TheTutorialWindowsToolBarButtonsWork) {
     // The page goes to a recording stand-in, never to a real browser.
     HeadlessInternet internet;
-    windows_->Services().internet = &internet;
+    Windows().Services().internet = &internet;
     F_TutorialForm& tutorial = Forms().Instance<F_TutorialForm>();
     tutorial.Show();
     Settle();
@@ -208,7 +144,7 @@ TEST_F(MainWindowQt, TheTutorialWindowsToolBarButtonsWork) {
     buttons[0]->click();
     Settle();
     EXPECT_FALSE(tutorial.IsLoaded());
-    windows_->Services().internet = nullptr;
+    Windows().Services().internet = nullptr;
 }
 
 }  // namespace

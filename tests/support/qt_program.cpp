@@ -1,0 +1,61 @@
+#include "tests/support/qt_program.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/set_up_globals.h"
+#include "platform/clock.h"
+
+namespace kv::test {
+
+QtProgramTest::QtProgramTest() {
+    const std::filesystem::path screens = folder_ / "screens.json";
+    std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
+                           << R"( "height": 768, "logicalDpi": 96}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+    auto clock = std::make_unique<SystemClock>();
+    auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
+    windows_ = windows.get();
+    Result<std::unique_ptr<Program>> started = Program::Start({.programFolder = folder_.path(),
+                                                               .clock = std::move(clock),
+                                                               .windowSystem = std::move(windows)});
+    if (!started) {
+        throw std::runtime_error(started.error());
+    }
+    program_ = std::move(started.value());
+    SetUpGlobals();
+}
+
+QtProgramTest::~QtProgramTest() = default;
+
+void QtProgramTest::Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+void QtProgramTest::SavePicture(const Form& form, const std::string& name) {
+    const char* folder = std::getenv("KV_SCREENSHOT_DIR");
+    if (folder == nullptr) {
+        return;
+    }
+    Settle();
+    WindowOf(form).grab().toImage().save(
+        QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+void QtProgramTest::ExpectInside(const Form& form, const Control& control) {
+    QWidget* widget = WidgetOf(control);
+    ASSERT_NE(widget, nullptr) << control.Name();
+    QWidget* client = WindowOf(form).centralWidget();
+    const QRect place(widget->mapTo(client, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(client->rect().contains(place))
+        << control.Name() << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+        << place.height() << " in " << client->width() << "x" << client->height();
+}
+
+}  // namespace kv::test

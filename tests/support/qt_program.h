@@ -1,0 +1,46 @@
+#pragma once
+// The fixture of the tests on real Qt windows: a whole Program on Qt's offscreen platform, with
+// a screen of 1024 x 768 pixels at 96 dots an inch as the window sizes expect. Pictures of its
+// windows go to KV_SCREENSHOT_DIR when that is set.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/startup/program.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_window_system.h"
+#include "tests/support/temp_folder.h"
+
+namespace kv::test {
+
+class QtProgramTest : public ::testing::Test {
+  protected:
+    QtProgramTest();
+    ~QtProgramTest() override;
+
+    QtWindowSystem& Windows() { return *windows_; }
+    QtBackend& Backend() { return windows_->Backend(); }
+    Program& GetProgram() { return *program_; }
+    FormWindow& WindowOf(const Form& form) { return *Backend().WindowOf(form); }
+    QWidget* WidgetOf(const Control& control) { return Backend().WidgetOf(control); }
+    // Lets Qt deliver what it has queued.
+    static void Settle();
+    void SavePicture(const Form& form, const std::string& name);
+    // The control's widget lies wholly inside the window's client area.
+    void ExpectInside(const Form& form, const Control& control);
+
+    TempFolder folder_;
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "kv_qt_tests";
+    char* argv_[2] = {name_, nullptr};
+    QtWindowSystem* windows_ = nullptr;
+    std::unique_ptr<Program> program_;
+};
+
+}  // namespace kv::test
