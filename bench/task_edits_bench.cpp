@@ -68,6 +68,7 @@ class LargestProject {
         services.RedrawPlanningGrid = [] {};
         services.RepositionTasks = [](int16_t) {};
         services.SetNotesButtonState = [](int16_t, int16_t) {};
+        F_MAIN1().SetEnabled(true);
         F_MAIN1().Show();
     }
 
