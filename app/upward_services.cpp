@@ -83,8 +83,7 @@ UpwardServices::UpwardServices()
       ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
       DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
-      ApplyPickedDate([] { pending("ApplyPickedDate"); }),
-      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }) {}
+      ApplyPickedDate([] { pending("ApplyPickedDate"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

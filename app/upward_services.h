@@ -149,8 +149,6 @@ struct UpwardServices {
     std::function<void(int16_t predecessor, int16_t task)> AddPredecessor;
     // The date picker's Select Date: the picked date applied to the field its opener named.
     std::function<void()> ApplyPickedDate;
-    // The notes buttons' pictures of a task without or with a note.
-    std::function<void(bool hasNote)> ShowNotesButtonPictures;
 
     UpwardServices();
 };

@@ -1,5 +1,7 @@
 #include "forms/f_main1.h"
 
+#include "forms/note_pictures.h"
+
 #include <initializer_list>
 
 #include "platform/keys.h"
@@ -62,6 +64,7 @@ void F_MAIN1Form::DesignToolStrip() {
     Picture10(2).SetToolTipText("Print");
     Picture10(5).SetToolTipText("Task Links");
     Picture10(7).SetToolTipText("Task Notes");
+    Picture10(7).SetPicture(NotePicture(false));
     Picture10(9).SetToolTipText("Assign Resources & Costs to Selected Task");
     Picture10(11).SetToolTipText("Create a Project-Wide Resource List");
 
@@ -442,6 +445,7 @@ void F_MAIN1Form::DesignHiddenHelpers() {
         PictureBox& picture = Picture20.AddDesignElement(index);
         picture.Move(2040 + index * 255, 6000, 255, 255);
         picture.SetVisible(false);
+        picture.SetPicture(NotePicture(index == 1));
     }
 
     StatusBar1.Move(0, 5835, 11295, 375);

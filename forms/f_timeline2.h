@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/note_pictures.h"
 #include "forms/registry.h"
 #include "platform/controls.h"
 
@@ -18,6 +19,13 @@ class F_Timeline2Form : public Form {
             CommandButton& button = PB1.AddDesignElement(index);
             button.SetContainer(&Picture8);
             button.Move(60 + (index - 1) * 420, 38, 420, 420);
+        }
+        PB1(5).SetPicture(NotePicture(false));
+        // Hidden holders of the notes button's two pictures.
+        for (int index = 0; index < 2; ++index) {
+            CommandButton& holder = Command3.AddDesignElement(index);
+            holder.SetVisible(false);
+            holder.SetPicture(NotePicture(index == 1));
         }
         Picture5.Move(0, 495, 3525, 5900);
         // The outline buttons sit on the strip above the grid; the numbering style shows them.
@@ -103,6 +111,7 @@ class F_Timeline2Form : public Form {
     ControlArray<CommandButton> PB1{*this, "PB1"};
     PictureBox Picture5{*this, "Picture5"};
     ControlArray<CommandButton> Command4{*this, "Command4"};
+    ControlArray<CommandButton> Command3{*this, "Command3"};
 
     MenuItem m3_File{*this, "m3_File"};
     MenuItem m3_Open{m3_File, "m3_Open"};

@@ -7,6 +7,27 @@ namespace kv {
 CommandButton::CommandButton(Form& form, std::string name, int index)
     : StyledControl(form, ControlKind::CommandButton, std::move(name), index) {}
 
+void CommandButton::SetPicture(Picture picture) {
+    picture_ = std::move(picture);
+    Notify(Change::Look);
+}
+
+void CommandButton::KeepDesignValues() {
+    StyledControl::KeepDesignValues();
+    designPicture_ = picture_;
+}
+
+void CommandButton::RestoreDesignValues() {
+    StyledControl::RestoreDesignValues();
+    picture_ = designPicture_;
+    Notify(Change::Look);
+}
+
+void CommandButton::CopyPropertiesFrom(const Control& other) {
+    StyledControl::CopyPropertiesFrom(other);
+    picture_ = static_cast<const CommandButton&>(other).picture_;
+}
+
 CheckBox::CheckBox(Form& form, std::string name, int index)
     : StyledControl(form, ControlKind::CheckBox, std::move(name), index) {}
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/picture.h"
 #include "platform/styled_control.h"
 
 namespace kv {
@@ -11,6 +12,18 @@ namespace kv {
 class CommandButton : public StyledControl<CaptionedControl> {
   public:
     CommandButton(Form& form, std::string name, int index = -1);
+
+    // The image shown in the middle of the button, over its caption.
+    const Picture& GetPicture() const { return picture_; }
+    void SetPicture(Picture picture);
+
+    void KeepDesignValues() override;
+    void RestoreDesignValues() override;
+    void CopyPropertiesFrom(const Control& other) override;
+
+  private:
+    Picture picture_;
+    Picture designPicture_;
 };
 
 enum class CheckState { Unchecked = 0, Checked = 1, Grayed = 2 };

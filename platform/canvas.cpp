@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kv {
 
@@ -109,6 +110,11 @@ void Canvas::Cls() {
     ++drawingVersion_;
     currentX_ = 0;
     currentY_ = 0;
+}
+
+void Canvas::ReplaceItems(std::vector<DrawItem> items) {
+    items_ = std::move(items);
+    ++drawingVersion_;
 }
 
 void Canvas::SetBackColor(Color color) {

@@ -158,6 +158,8 @@ class Canvas {
     void SetBackColor(Color color);
 
   protected:
+    // Replaces what is drawn.
+    void ReplaceItems(std::vector<DrawItem> items);
     // Hands over what is drawn and leaves the surface empty (the printer's pages).
     std::vector<DrawItem> TakeItems();
     void SetTwipsPerPixel(double twips) { twipsPerPixel_ = twips; }

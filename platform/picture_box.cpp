@@ -22,6 +22,11 @@ void PictureBox::GeometryChanged() {
     SetDeviceSize(std::max(0.0, Width() - border), std::max(0.0, Height() - border));
 }
 
+void PictureBox::SetPicture(const Picture& picture) {
+    ReplaceItems(picture.items);
+    Notify(Change::Drawing);
+}
+
 void PictureBox::KeepDesignValues() {
     Control::KeepDesignValues();
     designHasBorder_ = hasBorder_;

@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/picture.h"
 
 namespace kv {
 
@@ -22,6 +23,10 @@ class PictureBox : public Control, public Canvas {
     void SetHasBorder(bool border);
     // The border's width on each side.
     int BorderPixels() const { return hasBorder_ ? 2 : 0; }
+
+    // The image the box shows: what is drawn on it. Setting one replaces the drawing.
+    Picture GetPicture() const { return {Items()}; }
+    void SetPicture(const Picture& picture);
 
     void KeepDesignValues() override;
     void RestoreDesignValues() override;

@@ -15,7 +15,6 @@ namespace kv {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kMetresPerInch = 0.0254;
 
 Qt::PenStyle PenStyleOf(DrawStyle style) {

@@ -12,6 +12,8 @@
 
 namespace kv {
 
+inline constexpr double kTwipsPerInch = 1440.0;
+
 // Items in twips from the painter's origin; the painter's device gives the twips a pixel.
 // Pen widths count pixels of the surface, twipsPerSurfacePixel twips each.
 void PaintDrawing(QPainter& painter, const std::vector<DrawItem>& items,

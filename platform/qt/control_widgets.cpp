@@ -193,6 +193,19 @@ void ShowStyle(const Style& style, ControlKind kind, QWidget& widget) {
     }
 }
 
+// The twips the lines and boxes of a picture cover.
+QRectF LineBounds(const Picture& picture) {
+    QRectF bounds;
+    for (const DrawItem& item : picture.items) {
+        if (const auto* line = std::get_if<DrawnLine>(&item)) {
+            bounds |= QRectF(QPointF(line->x1, line->y1), QPointF(line->x2, line->y2)).normalized();
+        } else if (const auto* box = std::get_if<DrawnBox>(&item)) {
+            bounds |= QRectF(QPointF(box->left, box->top), QPointF(box->right, box->bottom));
+        }
+    }
+    return bounds;
+}
+
 }  // namespace
 
 CanvasWidget::CanvasWidget(PictureBox& box, const TextMetrics& metrics)
@@ -230,6 +243,28 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     PaintDrawing(painter, box_->Items(), box_->TwipsPerPixel(), *metrics_);
 }
 
+PictureButton::PictureButton(const CommandButton& button, const TextMetrics& metrics)
+    : button_(&button), metrics_(&metrics) {
+    setAutoDefault(false);
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (button_ == nullptr || button_->GetPicture().Empty()) {
+        return;
+    }
+    QPainter painter(this);
+    const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
+    const QRectF bounds = LineBounds(button_->GetPicture());
+    painter.translate(
+        (width() - bounds.width() * pixelsPerTwip) / 2 - bounds.left() * pixelsPerTwip,
+        (height() - bounds.height() * pixelsPerTwip) / 2 - bounds.top() * pixelsPerTwip);
+    if (!isEnabled()) {
+        painter.setOpacity(0.4);
+    }
+    PaintDrawing(painter, button_->GetPicture().items, 1 / pixelsPerTwip, *metrics_);
+}
+
 LineWidget::LineWidget(const Line& line) : line_(&line) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -265,8 +300,7 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
             }
             break;
         case ControlKind::CommandButton:
-            widget = new QPushButton;
-            static_cast<QPushButton*>(widget)->setAutoDefault(false);
+            widget = new PictureButton(static_cast<CommandButton&>(control), metrics);
             break;
         case ControlKind::CheckBox:
             widget = new ControlledCheckBox;
@@ -441,6 +475,7 @@ void ShowLook(const Control& control, QWidget& widget) {
         case ControlKind::PictureBox:
             static_cast<CanvasWidget&>(widget).ApplyBorder();
             break;
+        case ControlKind::CommandButton:
         case ControlKind::Line:
             widget.update();
             break;

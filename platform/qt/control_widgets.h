@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 #include <cstdint>
 
+#include "platform/buttons.h"
 #include "platform/control.h"
 #include "platform/line_control.h"
 #include "platform/picture_box.h"
@@ -32,6 +34,20 @@ class CanvasWidget : public QFrame {
     PictureBox* box_;
     const TextMetrics* metrics_;
     uint64_t paintedVersion_ = 0;
+};
+
+// A command button, with its picture painted in the middle over the caption.
+class PictureButton : public QPushButton {
+  public:
+    PictureButton(const CommandButton& button, const TextMetrics& metrics);
+    void Forget() { button_ = nullptr; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const CommandButton* button_;
+    const TextMetrics* metrics_;
 };
 
 // A line control, drawn on its container between two points of the widget.

@@ -407,6 +407,8 @@ void QtBackend::ControlDestroyed(Control& control) {
             canvas->Forget();
         } else if (auto* line = dynamic_cast<LineWidget*>(widget)) {
             line->Forget();
+        } else if (auto* button = dynamic_cast<PictureButton*>(widget)) {
+            button->Forget();
         }
         for (auto owner = owners_.begin(); owner != owners_.end();) {
             owner = owner->second == &control ? owners_.erase(owner) : std::next(owner);

@@ -127,6 +127,22 @@ TEST_F(QtDrawing, APictureBoxPaintsItsDisplayList) {
     EXPECT_EQ(Count(image, below, QColor(255, 255, 255)), below.width() * below.height());
 }
 
+TEST_F(QtDrawing, AButtonPaintsItsPictureInTheMiddle) {
+    form.Command1.SetCaption("");
+    const Color green = Rgb(0, 160, 0);
+    form.Command1.SetPicture(
+        Picture{{DrawnBox{0, 0, 150, 150, green, 1, DrawStyle::Solid, FillStyle::Solid, green}}});
+    Settle();
+    QWidget* button = windows.Backend().WidgetOf(form.Command1);
+    const QImage image = button->grab().toImage();
+    const QPoint middle(image.width() / 2, image.height() / 2);
+    EXPECT_EQ(image.pixelColor(middle), QColor(0, 160, 0));
+    EXPECT_NE(image.pixelColor(middle + QPoint(8, 0)), QColor(0, 160, 0)) << "ten pixels wide";
+    form.Command1.SetPicture({});
+    Settle();
+    EXPECT_NE(button->grab().toImage().pixelColor(middle), QColor(0, 160, 0));
+}
+
 TEST_F(QtDrawing, ALabelPaintsItsBorderAndBackStyle) {
     form.Label1.SetContainer(&form.Picture1);
     form.Label1.SetCaption("");
