@@ -83,8 +83,11 @@ UpwardServices::UpwardServices()
       ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
       DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
-      ApplyPickedDate([] { pending("ApplyPickedDate"); }),
-      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }) {}
+      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }),
+      TimelineTaskCell([](int16_t) {
+          pending("TimelineTaskCell");
+          return std::string();
+      }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {
