@@ -165,6 +165,8 @@ struct SharedState {
     double ViewStartDate = 0;
     double TimeSheetAnchorDate = 0;
     double ReferenceDate = 0;
+    // The start date the summary window's start-date box showed when it opened the picker.
+    double ShiftReferenceDate = 0;
     int16_t CancelFlag = 0;
     int16_t ReportGeneratorOpened = 0;
     int16_t ReportGeneratorPrepared = 0;

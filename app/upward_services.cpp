@@ -83,7 +83,10 @@ UpwardServices::UpwardServices()
       ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
       DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
-      ApplyPickedDate([] { pending("ApplyPickedDate"); }) {}
+      TimelineTaskCell([](int16_t) {
+          pending("TimelineTaskCell");
+          return std::string();
+      }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

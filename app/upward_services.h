@@ -147,8 +147,12 @@ struct UpwardServices {
     // Makes the first task a predecessor of the second, with its checks and messages, then
     // reschedules and redraws.
     std::function<void(int16_t predecessor, int16_t task)> AddPredecessor;
-    // The date picker's Select Date: the picked date applied to the field its opener named.
-    std::function<void()> ApplyPickedDate;
+    // The time picker, placed and preset for the field tag its opener stored; the opener
+    // shows it.
+    std::function<void()> ShowTimePicker;
+    // The trimmed text of a column of the timeline grid's current row, read without firing
+    // the grid's own handlers.
+    std::function<std::string(int16_t column)> TimelineTaskCell;
 
     UpwardServices();
 };

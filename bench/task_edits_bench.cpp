@@ -1,7 +1,9 @@
 // Task edits on the largest project (100 subprojects of 200 tasks, each task after the one
 // before it and the tenth before it, one in twenty also after the same task of the previous
-// subproject): a duration commit, a dragged link with its cycle test and reschedule, and a
-// critical-path option (settings write, store, reschedule, load, redraw).
+// subproject): a duration commit, a dragged link with its cycle test and reschedule, a
+// critical-path option (settings write, store, reschedule, load, redraw) and the
+// working-calendar editor's Done (calendar file, task starts aligned, reschedule, work-unit
+// table).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,11 +12,13 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "bench/bench_program.h"
+#include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "model/schedule/reschedule.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "ui/calendar/calendar_dialog.h"
 #include "ui/main/link_changes.h"
 #include "ui/main/task_field_commits.h"
 
@@ -121,5 +125,20 @@ void BM_CriticalPathOption(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CriticalPathOption)->Unit(benchmark::kMillisecond);
+
+void BM_CalendarDone(benchmark::State& state) {
+    LargestProject project;
+    LargestProject::RequireSchedule(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowCalendarPicker(-1);
+        state.ResumeTiming();
+        if (!F_Calendar().Command2(0).click()) {
+            state.SkipWithError("Done cannot be pressed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CalendarDone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -173,6 +173,8 @@ class F_Timeline2Form : public Form {
     MenuItem m3_Window3{m3_MultipleProjects, "m3_Window3"};
     MenuItem m3_Window4{m3_MultipleProjects, "m3_Window4"};
     MenuItem m3_Window5{m3_MultipleProjects, "m3_Window5"};
+    // The grid's cell editor.
+    TextBox Text1{*this, "Text1"};
 };
 
 inline F_Timeline2Form& F_Timeline2() {

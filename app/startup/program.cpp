@@ -16,6 +16,7 @@
 #include "app/startup/shut_down.h"
 #include "app/video_tutorials.h"
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/calendar/time_picker.h"
 #include "ui/costs/currency_symbol.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
@@ -105,6 +106,7 @@ void Program::InstallHandlers() {
     InstallVideoTutorials();
     // The main window's Load sets controls of the calendar window, which loads it.
     InstallCalendarWindowHandlers();
+    InstallTimePickerHandlers();
     InstallMainWindowHandlers();
     InstallTaskCostsDialogHandlers();
     InstallProjectResourcesDialogHandlers();
@@ -122,6 +124,7 @@ void Program::InstallHandlers() {
     upward_.PlaceCellMarker = [](int16_t column, int16_t row) { PlaceCellMarker(column, row); };
     upward_.SelectCell = SelectCell;
     upward_.ShowCalendarPicker = ShowCalendarPicker;
+    upward_.ShowTimePicker = ShowTimePicker;
     upward_.RefreshResourceLists = RefreshResourceLists;
     upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
     upward_.SaveSettings = SaveSettings;

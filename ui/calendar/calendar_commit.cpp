@@ -21,6 +21,7 @@
 #include "model/tasks/align_tasks.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "ui/calendar/date_picking.h"
 #include "ui/calendar/day_kinds.h"
 #include "ui/calendar/shift_boxes.h"
 
@@ -47,15 +48,20 @@ int16_t ToInt16Twips(double twips) {
     return static_cast<int16_t>(std::clamp(std::nearbyint(twips), -32768.0, 32767.0));
 }
 
-// Runs a button's own step between the steps every button shares; returns whether the custom
-// kind arrow showed when the button was pressed.
+// What the window showed when a button was pressed.
+struct PressedState {
+    bool customArrowShown;
+    bool daySelected;
+};
+
+// Runs a button's own step between the steps every button shares.
 template <class Step>
 void RunButton(Step step) {
     F_CalendarForm& form = F_Calendar();
-    const bool customArrowShown = form.Label6(1).Visible();
+    const PressedState pressed{form.Label6(1).Visible(), Calendar().Window.DaySelected == -1};
     HideKindArrows();
     Calendar().Window.DaySelected = 0;
-    step(customArrowShown);
+    step(pressed);
     DoEvents();
     SharedState& shared = Shared();
     shared.CalendarPickerLeft = ToInt16Twips(form.Left());
@@ -64,11 +70,11 @@ void RunButton(Step step) {
     Upward().RestoreSavedTimelineColumn();
 }
 
-void Done(bool customArrowShown) {
+void Done(const PressedState& pressed) {
     CalendarState& calendar = Calendar();
     SharedState& shared = Shared();
     if (calendar.EditedShiftBox >= 0 && calendar.EditedShiftBox <= 11) {
-        CommitShiftEdit(customArrowShown);
+        CommitShiftEdit(pressed.customArrowShown);
     }
     calendar.EditedShiftBox = -1;
     if (Status written = WriteCalendarFile(CalendarFilePath(shared.ProgramFolder)); !written) {
@@ -141,15 +147,19 @@ void CommitCalendarEditor() {
 }
 
 void CancelCalendarEditor() {
-    RunButton([](bool) { CancelEditor(); });
+    RunButton([](const PressedState&) { CancelEditor(); });
 }
 
 void CancelDatePicker() {
-    RunButton([](bool) { CancelPicker(); });
+    RunButton([](const PressedState&) { CancelPicker(); });
 }
 
 void SelectPickedDate() {
-    RunButton([](bool) { Upward().ApplyPickedDate(); });
+    RunButton([](const PressedState& pressed) {
+        if (pressed.daySelected) {
+            ApplyPickedDate();
+        }
+    });
 }
 
 void InstallCalendarButtons() {

@@ -130,7 +130,7 @@ std::optional<double> ReadTypedDate(std::string_view text) {
     return DayNumberFromDate(date);
 }
 
-void SetTaskStartDate() {
+bool SetTaskStartDate() {
     SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
     // Edits that reached only the current set survive the reload below.
@@ -143,20 +143,20 @@ void SetTaskStartDate() {
         }
         ShowStoredTask();
         RedrawAfterStart();
-        return;
+        return false;
     }
     task.Start = OnWorkingDay(*typed);
     int16_t clock = 0;
     if (ToLowerAscii(ParseTimeText(main.Text3.Text(), clock, 0)) == "error") {
         RefuseStart(kOutsideHours);
-        return;
+        return false;
     }
     int16_t bound = 0;
     task.StartUnit = CountWorkUnitsBefore(task.Start, clock, bound);
     // A time after the last working quarter of a custom day names no working unit.
     if (task.StartUnit == kOutsideWorkingTime) {
         RefuseStart(kOutsideHours);
-        return;
+        return false;
     }
     const int32_t slot = CurrentSlot();
     if (slot != 0) {
@@ -180,6 +180,7 @@ void SetTaskStartDate() {
     LoadSubproject(shared.CurrentSubproject);
     ShowStoredTask();
     RedrawAfterStart();
+    return true;
 }
 
 std::string SetTaskEndDate() {

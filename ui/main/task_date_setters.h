@@ -14,7 +14,8 @@ namespace kv {
 std::optional<double> ReadTypedDate(std::string_view text);
 
 // Applies Text6 and Text3 as the current task's start, reschedules and redraws the charts.
-void SetTaskStartDate();
+// False when it refused the boxes (its message shown, the stored task shown again).
+bool SetTaskStartDate();
 // Applies Text7 and Text8 as the current task's end and derives its duration into the record
 // and Text5; nothing is rescheduled. Gives the refusal shown (the end date error), empty when
 // the end was accepted or the date was no date.

@@ -1,5 +1,5 @@
-// The calendar window as a real Qt window: the editor and the picker layouts with the month
-// grid painted; pictures of them can be saved for a look.
+// The calendar window and the time picker as real Qt windows: the editor and the picker
+// layouts with the month grid painted, the time lists; pictures of them can be saved for a look.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,13 @@
 #include "app/shared_state.h"
 #include "base/day_number.h"
 #include "forms/f_calendar.h"
+#include "forms/f_hours.h"
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/qt/qt_backend.h"
 #include "tests/support/qt_program.h"
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/calendar/time_picker.h"
 
 namespace kv::test {
 namespace {
@@ -55,6 +57,19 @@ TEST_F(CalendarWindowQt, PickerShowsOnlyTheMonthArea) {
     EXPECT_EQ(F_Calendar().Command2(2).Caption(), "Select As End Date");
     EXPECT_EQ(Calendar().Window.DaySelected, -1);
     SavePicture(F_Calendar(), "calendar-picker");
+}
+
+TEST_F(CalendarWindowQt, TimePickerShowsItsListsPresetFromTheField) {
+    Shared().CallingFormName = "F_Main1endhours";
+    F_MAIN1().Text8.SetText("01:45 PM");
+    ShowTimePicker();
+    F_Hours().Show();
+    ASSERT_TRUE(F_Hours().Visible());
+    EXPECT_EQ(F_Hours().Command1(0).Caption(), "Select As End Time");
+    EXPECT_EQ(F_Hours().Combo1.Text(), " 1");
+    EXPECT_EQ(F_Hours().Combo2.Text(), ":45");
+    EXPECT_EQ(F_Hours().Combo3.Text(), "PM");
+    SavePicture(F_Hours(), "time-picker");
 }
 
 }  // namespace

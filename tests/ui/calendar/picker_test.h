@@ -1,0 +1,62 @@
+#pragma once
+// The fixture of the pickers' tests: an open project of two tasks (the second after the first),
+// the main window shown with task 1 current, and the services above the calendar recorded.
+
+#include <string>
+
+#include "base/day_number.h"
+#include "forms/f_calendar.h"
+#include "forms/f_hours.h"
+#include "forms/f_summary.h"
+#include "forms/f_timeline2.h"
+#include "model/calendar/calendar_state.h"
+#include "tests/ui/main/task_edits_test.h"
+
+namespace kv::test {
+
+class PickerTest : public TaskEditsTest {
+  protected:
+    PickerTest() {
+        UpwardServices& s = Upward();
+        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        s.RefreshSummaryView = [this](int16_t kind) {
+            calls.push_back("RefreshSummaryView " + std::to_string(kind));
+        };
+        s.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
+        s.EndTimelineUpdate = record("EndTimelineUpdate");
+        s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
+        s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
+        s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
+        s.TimelineTaskCell = [this](int16_t column) {
+            calls.push_back("TimelineTaskCell " + std::to_string(column));
+            return timelineCell;
+        };
+    }
+
+    void SetUp() override {
+        TaskSpec second = Task("second");
+        second.predecessors = {1, 0, 0, 0, 0};
+        MakeProject("picks", {{"one", {Task("first"), second}, {}}});
+        Shared().ViewKey = "entry";
+        Shared().CurrentTask = 1;
+        Main().Show();
+        Upward().ShowTaskDetails(Shared().CurrentTask);
+        calls.clear();
+    }
+
+    static double Day(int year, int month, int day) { return DayNumberFromDate(year, month, day); }
+
+    // The opener's part: the field tag stored and its window disabled.
+    void OpenFrom(const char* tag) {
+        Shared().CallingFormName = tag;
+        Main().SetEnabled(false);
+        F_Summary().SetEnabled(false);
+    }
+
+    // 3/15/2024, the tasks' start.
+    const double friday = Day(2024, 3, 15);
+    int16_t timelineTaskView = 0;
+    std::string timelineCell;
+};
+
+}  // namespace kv::test

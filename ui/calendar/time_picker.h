@@ -1,0 +1,23 @@
+#pragma once
+// The time picker F_Hours: hour, quarter-hour minute and AM/PM lists whose Set applies the
+// picked time to the start or end time field named by the field tag its opener stored in the
+// calling-form name, through the task's start or end setter.
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// Places the picker, captions its Set button and presets the lists from the field's time.
+// The opener has stored the field tag and disabled its own window; it shows F_Hours after.
+void ShowTimePicker();
+// The picked time as the setters read it: the three items joined, " 8:15AM".
+std::string PickedTimeText();
+// Click of Command1: 0 applies the picked time (the picker stays open when the field's setter
+// refused it), 1 closes the picker storing nothing.
+void ApplyPickedTime(int16_t index);
+
+// Fills the lists at the first opening and wires the buttons; once a run.
+void InstallTimePickerHandlers();
+
+}  // namespace kv
