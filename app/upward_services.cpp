@@ -84,7 +84,9 @@ UpwardServices::UpwardServices()
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
       DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
       ApplyPickedDate([] { pending("ApplyPickedDate"); }),
-      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }) {}
+      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }),
+      ShowTimePicker([] { pending("ShowTimePicker"); }),
+      StoreSummaryRowTitle([] { pending("StoreSummaryRowTitle"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

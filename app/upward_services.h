@@ -151,6 +151,12 @@ struct UpwardServices {
     std::function<void()> ApplyPickedDate;
     // The notes buttons' pictures of a task without or with a note.
     std::function<void(bool hasNote)> ShowNotesButtonPictures;
+    // Places and prepares the time picker F_Hours for the field its opener named, at
+    // PickerTimeUnit; the opener then shows it.
+    std::function<void()> ShowTimePicker;
+    // In the summary's time-line: the edited title stored for the row's subproject, the
+    // schedules rolled up and the row refreshed.
+    std::function<void()> StoreSummaryRowTitle;
 
     UpwardServices();
 };
