@@ -86,7 +86,8 @@ UpwardServices::UpwardServices()
       TimelineTaskCell([](int16_t) {
           pending("TimelineTaskCell");
           return std::string();
-      }) {}
+      }),
+      StoreSummaryRowTitle([] { pending("StoreSummaryRowTitle"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

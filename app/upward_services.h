@@ -153,6 +153,9 @@ struct UpwardServices {
     // The trimmed text of a column of the timeline grid's current row, read without firing
     // the grid's own handlers.
     std::function<std::string(int16_t column)> TimelineTaskCell;
+    // In the summary's time-line: the edited title stored for the row's subproject, the
+    // schedules rolled up and the row refreshed.
+    std::function<void()> StoreSummaryRowTitle;
 
     UpwardServices();
 };

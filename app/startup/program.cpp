@@ -35,6 +35,7 @@
 #include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
+#include "ui/planning/task_field_bar.h"
 
 namespace kv {
 
@@ -113,6 +114,7 @@ void Program::InstallHandlers() {
     InstallCurrencyHandlers();
     InstallNotesDialogHandlers();
     InstallLinkManagerHandlers();
+    InstallTaskFieldBarHandlers();
     upward_.ShowTaskDetails = ShowTaskDetails;
     upward_.UpdateCommandStates = UpdateCommandStates;
     upward_.SetNotesButtonState = [](int16_t enabled, int16_t kind) {

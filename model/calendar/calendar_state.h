@@ -49,8 +49,9 @@ using MonthGridDates = std::array<std::array<double, 8>, 8>;
 
 // What the calendar window shows and has selected; kept while the window is hidden.
 struct CalendarWindowState {
-    double PickerDate = 0;  // the date a date-box opener hands to the picker
-    double ShownDate = 0;   // a date of the month the grid shows
+    double PickerDate = 0;       // the date a date-box opener hands to the picker
+    int16_t PickerTimeUnit = 0;  // the quarter-hour a time-box opener hands to the time picker
+    double ShownDate = 0;        // a date of the month the grid shows
     MonthGridDates MonthGrid{};
     int16_t DaySelected = 0;  // -1 while a cell or a weekday heading is selected
     int16_t SelectedWeekday = 1;

@@ -88,10 +88,22 @@ void PutCaretAtEnd(TextBox& box) {
 
 // The summary row of a subproject with a detailed schedule refuses the edit.
 void RefuseSummaryEdit(int16_t subproject) {
+    ShowDetailedScheduleNotice(subproject);
     SharedState& shared = Shared();
-    const std::string title = static_cast<size_t>(subproject) < shared.SummaryRecords.size()
-                                  ? TrimBlanks(shared.SummaryRecords[subproject].Title)
-                                  : std::string();
+    TextBox& box = F_MAIN1().Text5;
+    const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
+    box.SetText(NumberTextTrimmed(task.Duration));
+    box.SetSelStart(static_cast<int>(TrimTrailingBlanks(box.Text()).size()));
+}
+
+}  // namespace
+
+void ShowDetailedScheduleNotice(int16_t subproject) {
+    const SharedState& shared = Shared();
+    const std::string title =
+        subproject >= 0 && static_cast<size_t>(subproject) < shared.SummaryRecords.size()
+            ? TrimBlanks(shared.SummaryRecords[subproject].Title)
+            : std::string();
     const char* const kBreak = "\n\r";
     ShowMessage(std::string("This Project has a detailed schedule.") + kBreak +
                     "The End Date shown here is based on the tasks " + kBreak +
@@ -99,21 +111,23 @@ void RefuseSummaryEdit(int16_t subproject) {
                     NumberText(shared.CurrentTask) + " - " + title + kBreak + kBreak +
                     "Please make all edits in the detailled schedule.",
                 0, "Notice");
-    TextBox& box = F_MAIN1().Text5;
-    const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
-    box.SetText(NumberTextTrimmed(task.Duration));
-    box.SetSelStart(static_cast<int>(TrimTrailingBlanks(box.Text()).size()));
 }
 
-int16_t SubprojectTaskCount(int16_t subproject) {
+int16_t SummaryRowSubproject() {
+    const SharedState& shared = Shared();
+    const int16_t row = shared.CurrentTask;
+    return row >= 0 && static_cast<size_t>(row) < shared.SubprojectAtPosition.size()
+               ? shared.SubprojectAtPosition[row]
+               : 0;
+}
+
+bool HasDetailedSchedule(int16_t subproject) {
     const std::vector<SubprojectEntry>& table = Shared().SubprojectTable;
-    if (subproject < 1 || static_cast<size_t>(subproject) >= table.size()) {
-        return 0;
-    }
-    return table[subproject].NTasks;
+    const int16_t count = subproject >= 1 && static_cast<size_t>(subproject) < table.size()
+                              ? table[subproject].NTasks
+                              : 0;
+    return count != 1;
 }
-
-}  // namespace
 
 bool IsSummaryMode() {
     const SharedState& shared = Shared();
@@ -217,13 +231,8 @@ void CommitDurationEdit(int16_t keyCode) {
         return;
     }
     if (IsSummaryMode()) {
-        const int16_t row = shared.CurrentTask;
-        const int16_t subproject =
-            row >= 0 && static_cast<size_t>(row) < shared.SubprojectAtPosition.size()
-                ? shared.SubprojectAtPosition[row]
-                : 0;
-        const int16_t count = SubprojectTaskCount(subproject);
-        if (count != 1) {
+        const int16_t subproject = SummaryRowSubproject();
+        if (HasDetailedSchedule(subproject)) {
             RefuseSummaryEdit(subproject);
             ClearBusy();
             return;

@@ -10,6 +10,13 @@ namespace kv {
 // number a row of the summary list.
 bool IsSummaryMode();
 
+// In the summary's time-line: the subproject of the current row, and whether it is planned in
+// a detailed schedule (any task count but exactly one).
+int16_t SummaryRowSubproject();
+bool HasDetailedSchedule(int16_t subproject);
+// Tells that a summary row's subproject is edited in its own detailed schedule.
+void ShowDetailedScheduleNotice(int16_t subproject);
+
 // Applies the duration text of Text5 (of the timeline window's cell editor while that window
 // is shown) to the current task, reschedules, reloads the subproject, refills the panel and
 // redraws the current view. A refused text puts the previous duration back and still redraws.

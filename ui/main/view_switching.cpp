@@ -9,6 +9,7 @@
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/map_grid.h"
+#include "model/tasks/store_queries.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/row_header.h"
@@ -148,6 +149,10 @@ void RedrawCurrentView() {
     shared.TaskDetailsEnabled = 0;
     if (shared.ViewKey == "pert") {
         services.RedrawPertChart();
+    } else if (shared.ViewKey == "gantt_n") {
+        FindLatestTaskEnd();
+        services.ComputeGanttOffset();
+        services.RedrawGanttChart();
     } else if (IsTimeSheetView()) {
         services.ComputeTimeSheetResourceUsage();
         services.RefreshTimeSheet();

@@ -1,0 +1,52 @@
+#pragma once
+// An open project of three tasks in the planning view, the main window shown, its row header
+// built, and the services of the other views and the row commands recorded.
+
+#include <string>
+
+#include "forms/f_main1.h"
+#include "model/planning/planning_state.h"
+#include "tests/ui/main/task_edits_test.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/row_header.h"
+
+namespace kv::test {
+
+class FieldBarTest : public TaskEditsTest {
+  protected:
+    FieldBarTest() {
+        UpwardServices& s = Upward();
+        s.AddTaskAtCell = [this](int16_t) { calls.push_back("AddTaskAtCell"); };
+        s.DeleteTaskAtCell = [this](int16_t) { calls.push_back("DeleteTaskAtCell"); };
+        s.InsertColumn = [this](int16_t column) {
+            calls.push_back("InsertColumn " + std::to_string(column));
+        };
+        s.ShowTimePicker = [this] { calls.push_back("ShowTimePicker"); };
+        s.StoreSummaryRowTitle = [this] { calls.push_back("StoreSummaryRowTitle"); };
+        // first -> second in row 1; third alone in row 2.
+        TaskSpec second = Task("second", 0, 1);
+        second.predecessors = {1, 0, 0, 0, 0};
+        MakeProject("bar",
+                    {{"one", {Task("first"), second, Task("third", 1, 0)}, {"Alpha", "Beta"}}});
+        Shared().ViewKey = "entry";
+        Shared().VisibleRows = 5;
+        Shared().VisibleColumns = 5;
+        Main().Show();
+        Main().SetEnabled(true);
+        BuildLabelRowControls();
+        DrawLabelRows();
+        RedrawPlanningGrid();
+        calls.clear();
+    }
+
+    void MakeCurrent(int16_t task) {
+        const TaskRecord record = work_.current.tasks.Read(task);
+        Shared().SelectedRow = record.Row;
+        Shared().SelectedColumn = record.Col;
+        Shared().CurrentTask = task;
+    }
+    TaskRecord CurrentTaskRecord(int16_t task) { return work_.current.tasks.Read(task); }
+    int16_t Percent(int16_t task) { return work_.current.resources.Read(task).PercentComplete; }
+};
+
+}  // namespace kv::test

@@ -1,0 +1,272 @@
+#include "ui/planning/task_field_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "app/busy.h"
+#include "base/fixed_text.h"
+#include "forms/f_hours.h"
+#include "model/calendar/calendar_state.h"
+#include "platform/keys.h"
+#include "tests/ui/planning/field_bar_fixture.h"
+#include "ui/main/task_details.h"
+#include "ui/planning/percent_box.h"
+
+namespace kv::test {
+namespace {
+
+struct PercentRow {
+    const char* typed;
+    std::optional<int16_t> stored;
+};
+
+TEST(PercentFromTypedText, RoundsHalfToEvenWithinZeroToHundredAndRefusesNonNumbers) {
+    const PercentRow rows[] = {
+        {"75", 75},
+        {"5", 5},
+        {"", 0},
+        {"   ", 0},
+        {"150", 100},
+        {"7.5", 8},
+        {"2.5", 2},
+        {".5", 0},
+        {"-5", 0},
+        {" 40 ", 40},
+        {"100", 100},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const PercentRow& row : rows) {
+        EXPECT_EQ(PercentFromTypedText(row.typed), row.stored) << '"' << row.typed << '"';
+    }
+}
+
+class TaskFieldBar : public FieldBarTest {};
+
+TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld) {
+    MakeCurrent(1);
+    int16_t heldDuringRedraw = 0;
+    Upward().RedrawPlanningGrid = [&] {
+        if (heldDuringRedraw == 0) {
+            heldDuringRedraw = Shared().TaskDetailsEnabled == 0 ? 1 : -1;
+        }
+    };
+    Main().Combo2.SetEnabled(true);
+    Main().Combo2.SetText("150");
+    Main().Combo2.typeKey(Key::Return);
+    EXPECT_EQ(Percent(1), 100);
+    EXPECT_EQ(Main().Combo2.Text(), "100");
+    EXPECT_EQ(heldDuringRedraw, 1);
+    EXPECT_EQ(Shared().TaskDetailsEnabled, -1);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+}
+
+TEST_F(TaskFieldBar, TextThatIsNoPercentChangesNothingAndShowsTheStoredPercent) {
+    MakeCurrent(1);
+    Main().Combo2.SetEnabled(true);
+    Main().Combo2.SetText("abc");
+    Main().Combo2.typeKey(Key::Return);
+    EXPECT_EQ(Percent(1), 25);
+    EXPECT_EQ(Main().Combo2.Text(), "25");
+    Main().Combo2.SetText("60");
+    Main().Combo2.typeKey(Key::Down);
+    EXPECT_EQ(Percent(1), 25) << "only Enter stores";
+}
+
+TEST_F(TaskFieldBar, AChosenEntryBecomesThePercent) {
+    MakeCurrent(1);
+    ShowTaskDetails(Shared().CurrentTask);
+    ASSERT_TRUE(Main().Combo2.selectItem(2));
+    EXPECT_EQ(Percent(1), 50);
+    ASSERT_TRUE(Main().Combo2.selectItem(0));
+    EXPECT_EQ(Percent(1), 100);
+    EXPECT_TRUE(Main().Combo2.HasFocus());
+}
+
+TEST_F(TaskFieldBar, DurationKeysGoToTheCommitStepAndLeavingWarnsOfAnUnappliedDuration) {
+    MakeCurrent(1);
+    ShowTaskDetails(Shared().CurrentTask);
+    Main().Text5.SetFocus();
+    Main().Text5.SetText("");
+    Main().Text5.typeText("3");
+    EXPECT_EQ(Shared().DurationEditPending, -1);
+    EXPECT_EQ(AllTask(1, 1).Duration, 1);
+    Boxes().QueueAnswer(answer::kOk);
+    Shared().DragSourceTask = 2;
+    Main().Text4.SetFocus();
+    ASSERT_FALSE(Boxes().Shown().empty());
+    EXPECT_EQ(Boxes().Shown().back(),
+              (ShownMessage{"Enter key must be pressed to change duration.\r\nNew duration entry "
+                            "for may have been lost.",
+                            1, "Warning"}));
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+    EXPECT_EQ(Shared().DragSourceTask, 0);
+    EXPECT_EQ(AllTask(1, 1).Duration, 1) << "the warning applies nothing";
+    Main().Text5.SetFocus();
+    Main().Text5.typeKey(Key::Return);
+    EXPECT_EQ(AllTask(1, 1).Duration, 3);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+}
+
+struct PickerCase {
+    const char* name;
+    TaskDateBox box;
+    int16_t task;
+    bool pickerOption;
+    const char* tag;  // "" when no picker opens
+};
+
+class PickerOpening : public FieldBarTest, public ::testing::WithParamInterface<PickerCase> {};
+
+TEST_P(PickerOpening, FollowsTheOptionAndThePredecessors) {
+    const PickerCase& c = GetParam();
+    MakeCurrent(c.task);
+    ShowTaskDetails(Shared().CurrentTask);
+    Main().m1_DatePicker.SetChecked(c.pickerOption);
+    Shared().CallingFormName = "F_Main1";
+    PressTaskDateBox(c.box);
+    const TaskRecord task = CurrentTaskRecord(c.task);
+    if (std::string(c.tag).empty()) {
+        EXPECT_EQ(Shared().CallingFormName, "F_Main1");
+        EXPECT_TRUE(Main().Enabled());
+        return;
+    }
+    EXPECT_EQ(Shared().CallingFormName, c.tag);
+    EXPECT_FALSE(Main().Enabled());
+    const CalendarWindowState& picker = Calendar().Window;
+    switch (c.box) {
+        case TaskDateBox::StartDate:
+            EXPECT_EQ(picker.PickerDate, task.Start);
+            break;
+        case TaskDateBox::EndDate:
+            EXPECT_EQ(picker.PickerDate, task.End);
+            break;
+        case TaskDateBox::StartTime:
+        case TaskDateBox::EndTime:
+            EXPECT_EQ(picker.PickerTimeUnit,
+                      c.box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit);
+            EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowTimePicker"), calls.end());
+            EXPECT_TRUE(Forms().Instance<F_HoursForm>().Visible());
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickerOpening,
+    ::testing::Values(PickerCase{"StartDate", TaskDateBox::StartDate, 1, true, "F_Main1startdate"},
+                      PickerCase{"StartTime", TaskDateBox::StartTime, 1, true, "F_Main1starthours"},
+                      PickerCase{"EndDate", TaskDateBox::EndDate, 1, true, "F_Main1enddate"},
+                      PickerCase{"EndTime", TaskDateBox::EndTime, 1, true, "F_Main1endhours"},
+                      PickerCase{"NoOption", TaskDateBox::StartDate, 1, false, ""},
+                      PickerCase{"NoOptionEnd", TaskDateBox::EndDate, 1, false, ""},
+                      PickerCase{"StartWithPredecessor", TaskDateBox::StartDate, 2, true, ""},
+                      PickerCase{"EndWithPredecessor", TaskDateBox::EndDate, 2, true,
+                                 "F_Main1enddate"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SummaryTimeLine : public FieldBarTest {
+  protected:
+    void ShowSummaryRow(int16_t tasksOfSubproject) {
+        Shared().CallingFormName = "F_Summary";
+        Shared().ViewKey = "TimeSheet-Week";
+        Shared().SubprojectAtPosition[1] = 1;
+        Shared().SubprojectTable[1].NTasks = tasksOfSubproject;
+        Shared().CurrentTask = 1;
+    }
+};
+
+TEST_F(SummaryTimeLine, ADetailedRowShowsTheNoticeWithItsLineBreaks) {
+    ShowSummaryRow(3);
+    Boxes().QueueAnswer(answer::kOk);
+    PressTaskDateBox(TaskDateBox::EndDate);
+    ASSERT_EQ(Boxes().Shown().size(), 1U);
+    EXPECT_EQ(Boxes().Shown()[0],
+              (ShownMessage{"This Project has a detailed schedule.\n\rThe End Date shown here is "
+                            "based on the tasks \n\rin the detail schedule for; \n\r\n\rItem # 1 "
+                            "- one title\n\r\n\rPlease make all edits in the detailled schedule.",
+                            0, "Notice"}));
+    EXPECT_TRUE(Main().Enabled());
+}
+
+TEST_F(SummaryTimeLine, ASingleTaskRowOpensThePickersWhateverTheOption) {
+    ShowSummaryRow(1);
+    Main().m1_DatePicker.SetChecked(false);
+    PressTaskDateBox(TaskDateBox::EndTime);
+    EXPECT_EQ(Shared().CallingFormName, "F_SummaryTimelineEndHours");
+    EXPECT_EQ(Calendar().Window.PickerTimeUnit, 31);
+    Main().SetEnabled(true);
+    Shared().CallingFormName = "F_Summary";
+    PressTaskDateBox(TaskDateBox::EndDate);
+    EXPECT_EQ(Shared().CallingFormName, "F_SummaryTimeLineEndDate");
+    EXPECT_EQ(Calendar().Window.PickerDate, CurrentTaskRecord(1).End);
+}
+
+TEST_F(TaskFieldBar, EnterInTheDescriptionWithNoTaskCreatesOneAndEscapeEmptiesTheBox) {
+    Shared().CurrentTask = 0;
+    Shared().SelectedRow = 2;
+    Shared().SelectedColumn = 0;
+    Main().Text4.SetText("Pour");
+    Main().Text4.typeKey(Key::Escape);
+    EXPECT_EQ(Main().Text4.Text(), "");
+    EXPECT_EQ(Shared().TaskCount, 3);
+    Main().Text4.SetText("Pour");
+    Main().Text4.typeKey(Key::Return);
+    ASSERT_EQ(Shared().TaskCount, 4);
+    EXPECT_EQ(TrimBlanks(CurrentTaskRecord(4).Description), "Pour");
+    EXPECT_EQ(Main().Command3(0).Caption(), "-T");
+    EXPECT_TRUE(Main().Command3(0).Enabled());
+    EXPECT_TRUE(Main().Command3(1).Enabled());
+}
+
+TEST_F(TaskFieldBar, TheDescriptionFollowsTheTypingAndTaskOneKeepsADot) {
+    for (int16_t task : {1, 3}) {
+        MakeCurrent(task);
+        Main().Text4.SetFocus();
+        Main().Text4.SetText("");
+        Main().Text4.typeKey(Key::End);
+        EXPECT_EQ(TrimBlanks(CurrentTaskRecord(task).Description), "") << task;
+        Main().Text4.typeKey(Key::Return);
+        EXPECT_EQ(TrimBlanks(CurrentTaskRecord(task).Description), task == 1 ? "." : "") << task;
+    }
+}
+
+TEST_F(TaskFieldBar, TheImportantToggleFlipsTheFlagAndFocusesANewDescription) {
+    MakeCurrent(3);
+    ShowTaskDetails(Shared().CurrentTask);
+    Main().Label34.click();
+    EXPECT_EQ(CurrentTaskRecord(3).Important, -1);
+    EXPECT_EQ(AllTask(1, 3).Important, -1);
+    EXPECT_EQ(Main().Label34.BackColor(), Main().PicturePattern1(4).BackColor());
+    EXPECT_TRUE(Main().Picture3.HasFocus());
+    TaskRecord named = CurrentTaskRecord(3);
+    named.Description = FixedText("New", 75);
+    work_.current.tasks.Write(3, named);
+    Main().Label34.click();
+    EXPECT_EQ(CurrentTaskRecord(3).Important, 0);
+    EXPECT_TRUE(Main().Text4.HasFocus());
+    EXPECT_EQ(Main().Text4.SelLength(), 3);
+}
+
+TEST_F(TaskFieldBar, TheToggleWithNoTaskOnlyMarksTheProjectChanged) {
+    Shared().CurrentTask = 0;
+    Shared().ProjectChanged = 0;
+    Main().Label34.click();
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    for (int16_t task = 1; task <= 3; ++task) {
+        EXPECT_EQ(CurrentTaskRecord(task).Important, 0);
+    }
+}
+
+TEST_F(TaskFieldBar, GuardedHandlersDoNothingWhileAChangeRuns) {
+    MakeCurrent(1);
+    SetBusy();
+    Main().Label34.click();
+    EXPECT_EQ(CurrentTaskRecord(1).Important, 0);
+    ClearBusy();
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,79 @@
+#include "ui/planning/task_button_clicks.h"
+
+#include <string>
+
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "forms/f_main1.h"
+#include "model/planning/map_grid.h"
+#include "model/planning/task_slots.h"
+#include "model/schedule/reschedule.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/command_states.h"
+#include "ui/main/task_copy_paste.h"
+#include "ui/main/task_details.h"
+#include "ui/planning/busy_guard.h"
+#include "ui/planning/task_field_bar.h"
+
+namespace kv {
+
+void AddOrRemoveTask() {
+    SharedState& shared = Shared();
+    F_MAIN1Form& main = F_MAIN1();
+    const std::string caption = main.Command3(0).Caption();
+    if (caption == "+T") {
+        Upward().AddTaskAtCell(0);
+    } else if (caption == "-T") {
+        Upward().DeleteTaskAtCell(0);
+    }
+    shared.ProjectChanged = -1;
+    if (shared.ViewKey == "pert") {
+        FocusNewTaskDescriptionOr(main.Picture1);
+    } else if (shared.ViewKey == "entry") {
+        FocusNewTaskDescriptionOr(main.Picture3);
+    }
+}
+
+void InsertTaskAfterCurrent() {
+    SharedState& shared = Shared();
+    if (shared.CurrentTask < 1) {
+        return;
+    }
+    const int16_t old = shared.CurrentTask;
+    Upward().InsertColumn(static_cast<int16_t>(shared.SelectedColumn + 2));
+    ++shared.SelectedColumn;
+    const int16_t countBefore = shared.TaskCount;
+    InsertNewTask();
+    if (shared.TaskCount == countBefore) {
+        return;
+    }
+    const int16_t added = shared.TaskCount;
+    ReplacePredecessorReferences(old, added);
+    RecordStore<PredecessorRecord>& links = Work().current.predecessors;
+    PredecessorRecord record = links.Read(added);
+    record.words[1] = old;
+    links.Write(added, record);
+    StoreSubproject(shared.CurrentSubproject);
+    static_cast<void>(Reschedule());
+    LoadSubproject(shared.CurrentSubproject);
+    shared.CurrentTask = added;
+    ShowTaskDetails(shared.CurrentTask);
+    BuildMapGrid();
+    if (shared.ViewKey == "pert") {
+        Upward().RedrawPertChart();
+    } else if (shared.ViewKey == "entry") {
+        RedrawPlanningGrid();
+        int16_t enabled = -1;
+        UpdateCommandStates(enabled);
+    }
+}
+
+void InstallTaskButtonHandlers() {
+    F_MAIN1Form& main = Forms().Instance<F_MAIN1Form>();
+    main.Command3(0).onClick = [] { RunGuarded(AddOrRemoveTask); };
+    main.Command3(1).onClick = [] { RunGuarded(InsertTaskAfterCurrent); };
+}
+
+}  // namespace kv

@@ -1,0 +1,30 @@
+#pragma once
+// The events of the task field bar's boxes: which key or click hands which field to which
+// setter or commit step, which picker opens, and what is redrawn afterwards.
+
+#include <cstdint>
+
+namespace kv {
+
+class Control;
+
+// The mouse press on a date or time box: the picker for that field, by the summary
+// time-line's rules or the planning view's (duration applied first, picker option, no
+// predecessors).
+enum class TaskDateBox { StartDate, StartTime, EndDate, EndTime };
+void PressTaskDateBox(TaskDateBox box);
+
+// Text4's KeyUp: the description follows the typing; Enter with no task creates one.
+void ReleaseKeyInDescription(int keyCode);
+
+// Label34's Click: the current task's Important flag inverted, rescheduled and redrawn.
+void ToggleImportant();
+
+// After a task command: the description box with "New" selected when it reads "New", so
+// typing names the task; otherwise the canvas, when it takes the focus.
+void FocusNewTaskDescriptionOr(Control& canvas);
+
+// Every handler of the task field bar, the task buttons with their hints, and the row titles.
+void InstallTaskFieldBarHandlers();
+
+}  // namespace kv
