@@ -147,9 +147,6 @@ struct UpwardServices {
     // Makes the first task a predecessor of the second, with its checks and messages, then
     // reschedules and redraws.
     std::function<void(int16_t predecessor, int16_t task)> AddPredecessor;
-    // The time picker, placed and preset for the field tag its opener stored; the opener
-    // shows it.
-    std::function<void()> ShowTimePicker;
     // The trimmed text of a column of the timeline grid's current row, read without firing
     // the grid's own handlers.
     std::function<std::string(int16_t column)> TimelineTaskCell;

@@ -126,7 +126,6 @@ void Program::InstallHandlers() {
     upward_.PlaceCellMarker = [](int16_t column, int16_t row) { PlaceCellMarker(column, row); };
     upward_.SelectCell = SelectCell;
     upward_.ShowCalendarPicker = ShowCalendarPicker;
-    upward_.ShowTimePicker = ShowTimePicker;
     upward_.RefreshResourceLists = RefreshResourceLists;
     upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
     upward_.SaveSettings = SaveSettings;

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/calendar/time_picker.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/button_procedures.h"
 #include "ui/main/command_states.h"
@@ -76,7 +77,7 @@ void OpenPicker(TaskDateBox box, const char* tag) {
         case TaskDateBox::StartTime:
         case TaskDateBox::EndTime:
             picker.PickerTimeUnit = box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit;
-            Upward().ShowTimePicker();
+            ShowTimePicker();
             Forms().Instance<F_HoursForm>().Show();
             return;
     }

@@ -21,7 +21,6 @@ class FieldBarTest : public TaskEditsTest {
         s.InsertColumn = [this](int16_t column) {
             calls.push_back("InsertColumn " + std::to_string(column));
         };
-        s.ShowTimePicker = [this] { calls.push_back("ShowTimePicker"); };
         s.StoreSummaryRowTitle = [this] { calls.push_back("StoreSummaryRowTitle"); };
         // first -> second in row 1; third alone in row 2.
         TaskSpec second = Task("second", 0, 1);

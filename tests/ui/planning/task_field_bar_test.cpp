@@ -148,7 +148,9 @@ TEST_P(PickerOpening, FollowsTheOptionAndThePredecessors) {
         case TaskDateBox::EndTime:
             EXPECT_EQ(picker.PickerTimeUnit,
                       c.box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit);
-            EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowTimePicker"), calls.end());
+            EXPECT_EQ(Forms().Instance<F_HoursForm>().Command1(0).Caption(),
+                      c.box == TaskDateBox::StartTime ? "Select As Start Time"
+                                                      : "Select As End Time");
             EXPECT_TRUE(Forms().Instance<F_HoursForm>().Visible());
             break;
     }
