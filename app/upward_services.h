@@ -151,6 +151,9 @@ struct UpwardServices {
     std::function<void()> ApplyPickedDate;
     // The notes buttons' pictures of a task without or with a note.
     std::function<void(bool hasNote)> ShowNotesButtonPictures;
+    // The in-window time-line's own add and delete task commands.
+    std::function<void()> AddTaskFromTimeSheet;
+    std::function<void()> DeleteTaskFromTimeSheet;
 
     UpwardServices();
 };
