@@ -67,7 +67,7 @@ void FitLevels(int16_t first, int16_t last) {
 }  // namespace
 
 bool IsLabelledRow(int16_t row) {
-    return !TrimBlanks(RowToMove(row).label).empty();
+    return !TrimBlanks(ReadLabelRecord(row).label).empty();
 }
 
 int16_t FindRangeEnd(int16_t start) {

@@ -8,7 +8,7 @@ namespace kv {
 
 class RecordFile;
 
-// The row's title is not blank; a row beyond LabelRowCount counts as blank.
+// The row's title is not blank.
 bool IsLabelledRow(int16_t row);
 
 // The last row of the range that starts at the labelled row `start`: the rows after it up to
