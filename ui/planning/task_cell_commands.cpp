@@ -49,8 +49,13 @@ std::string DeletionRefusal() {
     if ((shared.SelectedRow == 0 && shared.SelectedColumn == 0) || shared.CurrentTask == 1) {
         return "Cannot Delete 1st Task In Project";
     }
-    if (FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn) == 0) {
+    const int16_t task = FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
+    if (task == 0) {
         return "No Task At This Location";
+    }
+    // A current task left behind by an earlier step must not let task 1 go.
+    if (task == 1) {
+        return "Cannot Delete 1st Task In Project";
     }
     return {};
 }
