@@ -71,12 +71,10 @@ struct SharedState {
     int16_t ExportDialogMode = -1;
     int16_t DurationEditPending = 0;
     int16_t MoveSourceRow = 0;
-    // The planning row whose header opened the pop-up menu, the row a move goes to and the
-    // marked range of rows to move; 0 when unset.
+    // The planning row whose header opened the pop-up menu and the row a move goes to; 0 when
+    // unset.
     int16_t PopupRow = 0;
     int16_t MoveTargetRow = 0;
-    int16_t MoveRangeFirstRow = 0;
-    int16_t MoveRangeLastRow = 0;
     // -1 while a task is selected, as the last command-state update found.
     int16_t TaskSelected = 0;
     int16_t RowHasSummaryTask = 0;

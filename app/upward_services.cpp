@@ -39,12 +39,6 @@ UpwardServices::UpwardServices()
       ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
       PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
-      AddTaskAtCell([](int16_t) { pending("AddTaskAtCell"); }),
-      DeleteTaskAtCell([](int16_t) { pending("DeleteTaskAtCell"); }),
-      InsertColumn([](int16_t) { pending("InsertColumn"); }),
-      RemoveGridColumn([](int16_t) { pending("RemoveGridColumn"); }),
-      InsertRow([](int16_t) { pending("InsertRow"); }),
-      RemoveRow([](int16_t) { pending("RemoveRow"); }),
       SetTimelineRowMode([](const std::string&) { pending("SetTimelineRowMode"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
       AddSubproject([] { pending("AddSubproject"); }),
@@ -57,8 +51,6 @@ UpwardServices::UpwardServices()
       SelectInterlockSource([] { pending("SelectInterlockSource"); }),
       ConnectInterlock([] { pending("ConnectInterlock"); }),
       ShowRecoveryWindow([] { pending("ShowRecoveryWindow"); }),
-      SelectRowsToMove([] { pending("SelectRowsToMove"); }),
-      MoveSelectedRows([] { pending("MoveSelectedRows"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
@@ -87,7 +79,9 @@ UpwardServices::UpwardServices()
           pending("TimelineTaskCell");
           return std::string();
       }),
-      StoreSummaryRowTitle([] { pending("StoreSummaryRowTitle"); }) {}
+      StoreSummaryRowTitle([] { pending("StoreSummaryRowTitle"); }),
+      AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
+      DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

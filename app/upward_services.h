@@ -153,6 +153,9 @@ struct UpwardServices {
     // In the summary's time-line: the edited title stored for the row's subproject, the
     // schedules rolled up and the row refreshed.
     std::function<void()> StoreSummaryRowTitle;
+    // The in-window time-line's own add and delete task commands.
+    std::function<void()> AddTaskFromTimeSheet;
+    std::function<void()> DeleteTaskFromTimeSheet;
 
     UpwardServices();
 };

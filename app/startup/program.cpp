@@ -35,6 +35,10 @@
 #include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
+#include "ui/planning/row_column_buttons.h"
+#include "ui/planning/row_range_commands.h"
+#include "ui/planning/rows_columns.h"
+#include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_field_bar.h"
 
 namespace kv {
@@ -152,6 +156,16 @@ void Program::InstallHandlers() {
     upward_.CopyTask = CopyTask;
     upward_.PasteTask = PasteTask;
     upward_.SetCurrencySymbol = SetCurrencySymbol;
+    InstallRowColumnButtonHandlers();
+    InstallOutlineNumberHandlers();
+    upward_.InsertRow = InsertRow;
+    upward_.RemoveRow = RemoveRow;
+    upward_.InsertColumn = InsertColumn;
+    upward_.RemoveGridColumn = RemoveGridColumn;
+    upward_.AddTaskAtCell = AddTaskAtCell;
+    upward_.DeleteTaskAtCell = DeleteTaskAtCell;
+    upward_.SelectRowsToMove = SelectRowsToMove;
+    upward_.MoveSelectedRows = MoveSelectedRows;
 }
 
 Program::~Program() {

@@ -12,6 +12,7 @@
 #include "base/cp1252.h"
 #include "files/files_state.h"
 #include "forms/f_main1.h"
+#include "model/planning/planning_state.h"
 #include "platform/platform.h"
 #include "ui/main/view_switching.h"
 
@@ -92,8 +93,8 @@ void SelectRowsToMove() {
 void DeselectRows() {
     SharedState& shared = Shared();
     shared.MoveSourceRow = 0;
-    shared.MoveRangeFirstRow = 0;
-    shared.MoveRangeLastRow = 0;
+    Planning().MoveRangeStart = 0;
+    Planning().MoveRangeEnd = 0;
     Upward().DrawLabelRows();
 }
 

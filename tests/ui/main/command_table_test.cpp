@@ -6,6 +6,7 @@
 #include "files/files_state.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/outline_numbers.h"
+#include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/ui/main/commands_test.h"
 #include "ui/main/button_procedures.h"
@@ -111,12 +112,12 @@ TEST_F(CommandsTest, OpeningADialogDisablesTheMainWindow) {
 
 TEST_F(CommandsTest, DeselectClearsTheMoveRange) {
     State().MoveSourceRow = 4;
-    State().MoveRangeFirstRow = 4;
-    State().MoveRangeLastRow = 6;
+    Planning().MoveRangeStart = 4;
+    Planning().MoveRangeEnd = 6;
     Main().m1_Popup1Deselect.onClick();
     EXPECT_EQ(State().MoveSourceRow, 0);
-    EXPECT_EQ(State().MoveRangeFirstRow, 0);
-    EXPECT_EQ(State().MoveRangeLastRow, 0);
+    EXPECT_EQ(Planning().MoveRangeStart, 0);
+    EXPECT_EQ(Planning().MoveRangeEnd, 0);
 }
 
 TEST_F(CommandsTest, SelectToMoveRefusesRowsOutsideTheSubproject) {
@@ -130,12 +131,12 @@ TEST_F(CommandsTest, SelectToMoveRefusesRowsOutsideTheSubproject) {
           Row{5, "Selcted row must lie within existing range."}}) {
         SCOPED_TRACE(row.popupRow);
         State().PopupRow = row.popupRow;
-        State().MoveRangeFirstRow = 2;
+        Planning().MoveRangeStart = 2;
         Boxes().QueueAnswer(answer::kOk);
         EXPECT_EQ(CallsOf([this] { Main().m1_PopUp1Select.onClick(); }), Calls{});
         EXPECT_EQ(Boxes().Shown().back(), (ShownMessage{row.message, 1, "Note"}));
         EXPECT_EQ(State().MoveSourceRow, row.popupRow);
-        EXPECT_EQ(State().MoveRangeFirstRow, 2);
+        EXPECT_EQ(Planning().MoveRangeStart, 2);
     }
     State().PopupRow = 4;
     EXPECT_EQ(CallsOf([this] { Main().m1_PopUp1Select.onClick(); }), Calls{"SelectRowsToMove"});
