@@ -47,15 +47,10 @@ UpwardServices::UpwardServices()
       RemoveRow([](int16_t) { pending("RemoveRow"); }),
       SetTimelineRowMode([](const std::string&) { pending("SetTimelineRowMode"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
-      AddSubproject([] { pending("AddSubproject"); }),
       ShowDeleteSubprojectsDialog([] { pending("ShowDeleteSubprojectsDialog"); }),
-      NameSubprojects([] { pending("NameSubprojects"); }),
       ImportProjectAsSubprojects([] { pending("ImportProjectAsSubprojects"); }),
       ShowExportSubprojectsDialog([] { pending("ShowExportSubprojectsDialog"); }),
       MergeAllSubprojects([] { pending("MergeAllSubprojects"); }),
-      SwitchToSubproject([](int16_t) { pending("SwitchToSubproject"); }),
-      SelectInterlockSource([] { pending("SelectInterlockSource"); }),
-      ConnectInterlock([] { pending("ConnectInterlock"); }),
       ShowRecoveryWindow([] { pending("ShowRecoveryWindow"); }),
       SelectRowsToMove([] { pending("SelectRowsToMove"); }),
       MoveSelectedRows([] { pending("MoveSelectedRows"); }),
@@ -84,7 +79,14 @@ UpwardServices::UpwardServices()
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
       DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
       ApplyPickedDate([] { pending("ApplyPickedDate"); }),
-      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }) {}
+      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }),
+      ShowTimelineWindow([] { pending("ShowTimelineWindow"); }),
+      SetTimelineModeTasks([] { pending("SetTimelineModeTasks"); }),
+      SetScaleWordFromMenus([] { pending("SetScaleWordFromMenus"); }),
+      ResetGanttPosition([] { pending("ResetGanttPosition"); }),
+      BuildGanttRowOrder([] { pending("BuildGanttRowOrder"); }),
+      PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
+      UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -34,6 +34,11 @@
 #include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
+#include "ui/subprojects/interlocks.h"
+#include "ui/subprojects/subproject_adding.h"
+#include "ui/subprojects/subproject_handlers.h"
+#include "ui/subprojects/subproject_names.h"
+#include "ui/subprojects/subproject_switching.h"
 
 namespace kv {
 
@@ -148,6 +153,12 @@ void Program::InstallHandlers() {
     upward_.CopyTask = CopyTask;
     upward_.PasteTask = PasteTask;
     upward_.SetCurrencySymbol = SetCurrencySymbol;
+    InstallSubprojectHandlers();
+    upward_.AddSubproject = AddSubproject;
+    upward_.NameSubprojects = NameSubprojects;
+    upward_.SwitchToSubproject = SwitchToSubproject;
+    upward_.SelectInterlockSource = SelectInterlockSource;
+    upward_.ConnectInterlock = ConnectInterlock;
 }
 
 Program::~Program() {
