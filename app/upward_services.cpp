@@ -41,15 +41,10 @@ UpwardServices::UpwardServices()
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       SetTimelineRowMode([](const std::string&) { pending("SetTimelineRowMode"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
-      AddSubproject([] { pending("AddSubproject"); }),
       ShowDeleteSubprojectsDialog([] { pending("ShowDeleteSubprojectsDialog"); }),
-      NameSubprojects([] { pending("NameSubprojects"); }),
       ImportProjectAsSubprojects([] { pending("ImportProjectAsSubprojects"); }),
       ShowExportSubprojectsDialog([] { pending("ShowExportSubprojectsDialog"); }),
       MergeAllSubprojects([] { pending("MergeAllSubprojects"); }),
-      SwitchToSubproject([](int16_t) { pending("SwitchToSubproject"); }),
-      SelectInterlockSource([] { pending("SelectInterlockSource"); }),
-      ConnectInterlock([] { pending("ConnectInterlock"); }),
       ShowRecoveryWindow([] { pending("ShowRecoveryWindow"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
@@ -81,7 +76,14 @@ UpwardServices::UpwardServices()
       }),
       StoreSummaryRowTitle([] { pending("StoreSummaryRowTitle"); }),
       AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
-      DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }) {}
+      DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
+      ShowTimelineWindow([] { pending("ShowTimelineWindow"); }),
+      SetTimelineModeTasks([] { pending("SetTimelineModeTasks"); }),
+      SetScaleWordFromMenus([] { pending("SetScaleWordFromMenus"); }),
+      ResetGanttPosition([] { pending("ResetGanttPosition"); }),
+      BuildGanttRowOrder([] { pending("BuildGanttRowOrder"); }),
+      PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
+      UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -40,6 +40,11 @@
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_field_bar.h"
+#include "ui/subprojects/interlocks.h"
+#include "ui/subprojects/subproject_adding.h"
+#include "ui/subprojects/subproject_handlers.h"
+#include "ui/subprojects/subproject_names.h"
+#include "ui/subprojects/subproject_switching.h"
 
 namespace kv {
 
@@ -166,6 +171,12 @@ void Program::InstallHandlers() {
     upward_.DeleteTaskAtCell = DeleteTaskAtCell;
     upward_.SelectRowsToMove = SelectRowsToMove;
     upward_.MoveSelectedRows = MoveSelectedRows;
+    InstallSubprojectHandlers();
+    upward_.AddSubproject = AddSubproject;
+    upward_.NameSubprojects = NameSubprojects;
+    upward_.SwitchToSubproject = SwitchToSubproject;
+    upward_.SelectInterlockSource = SelectInterlockSource;
+    upward_.ConnectInterlock = ConnectInterlock;
 }
 
 Program::~Program() {

@@ -24,6 +24,9 @@ struct SaveQuestionRules {
 // fails (its reason shown); a project still named "new_proj" is saved through Save As.
 SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules);
 
+// Clears the in-use mark of the open project's file; a failure is told and the command goes on.
+void ClearMarkOfOpenFile();
+
 // Opens the file named by CommandLineFile, else the one the user chooses; kind by extension.
 // A failure leaves the open project, its name and file as they were.
 void OpenProject();
