@@ -56,7 +56,6 @@ UpwardServices::UpwardServices()
       SwitchToSubproject([](int16_t) { pending("SwitchToSubproject"); }),
       SelectInterlockSource([] { pending("SelectInterlockSource"); }),
       ConnectInterlock([] { pending("ConnectInterlock"); }),
-      ShowRecoveryWindow([] { pending("ShowRecoveryWindow"); }),
       SelectRowsToMove([] { pending("SelectRowsToMove"); }),
       MoveSelectedRows([] { pending("MoveSelectedRows"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),

@@ -20,7 +20,10 @@
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
+#include "ui/dialogs/link_repair.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/dialogs/predecessor_warning.h"
+#include "ui/dialogs/recovery_help.h"
 #include "ui/main/asap_commands.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/cell_selection.h"
@@ -148,6 +151,10 @@ void Program::InstallHandlers() {
     upward_.CopyTask = CopyTask;
     upward_.PasteTask = PasteTask;
     upward_.SetCurrencySymbol = SetCurrencySymbol;
+    InstallLinkRepairHandlers();
+    InstallPredecessorWarningHandlers();
+    InstallRecoveryHelpHandlers();
+    upward_.ShowRecoveryWindow = ShowRecoveryWindow;
 }
 
 Program::~Program() {
