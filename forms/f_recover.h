@@ -10,13 +10,14 @@ class F_RecoverForm : public Form {
   public:
     F_RecoverForm() : Form("F_Recover") {
         SetCaption("File Recovery");
-        // The inside measures 7350 x 4155, so Done lies within the frame.
-        Move(0, 0, 7350 + 2 * 60, 4155 + 300 + 2 * 60);
-        Label1.Move(240, 120, 6855, 3135);
+        // Wider and taller inside than the 7350 x 4155 of its design, so that the fifteen lines
+        // fit unbroken in the installed fonts, which run wider than the design's.
+        Move(0, 0, 7950 + 2 * 60, 4395 + 300 + 2 * 60);
+        Label1.Move(240, 120, 7455, 3375);
         Label1.SetFontName("MS Sans Serif");
         Label1.SetFontSize(9.75);
         Label1.SetCaption("Label1");
-        Command1.Move(2940, 3480, 1395, 315);
+        Command1.Move(3280, 3720, 1395, 315);
         Command1.SetCaption("Done");
     }
 

@@ -176,6 +176,9 @@ TEST_F(DialogsQt, LinkRepairShowsItsProgressDuringAScan) {
                   static_cast<Control*>(&form.Label2), static_cast<Control*>(&form.Command1(2))}) {
                 ExpectInside(form, *control);
             }
+            for (CommandButton* button : form.Command1.Elements()) {
+                EXPECT_FALSE(windows_->Backend().WidgetOf(*button)->isEnabled());
+            }
             SavePicture(form, "link-repair-scan");
             return;
         }
