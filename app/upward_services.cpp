@@ -45,7 +45,6 @@ UpwardServices::UpwardServices()
       ImportProjectAsSubprojects([] { pending("ImportProjectAsSubprojects"); }),
       ShowExportSubprojectsDialog([] { pending("ShowExportSubprojectsDialog"); }),
       MergeAllSubprojects([] { pending("MergeAllSubprojects"); }),
-      ShowRecoveryWindow([] { pending("ShowRecoveryWindow"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),

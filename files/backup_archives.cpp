@@ -98,7 +98,7 @@ Status ShiftGenerations(const std::filesystem::path& folder) {
 }
 
 Status Rotate() {
-    const std::filesystem::path folder = ProgramFile("backup");
+    const std::filesystem::path folder = BackupFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -115,6 +115,10 @@ Status Rotate() {
 }
 
 }  // namespace
+
+std::filesystem::path BackupFolder() {
+    return ProgramFile("backup");
+}
 
 void RotateBackupArchives(int16_t mode) {
     if (mode != kSavingMode) {

@@ -3,6 +3,7 @@
 // kv_archive_1.prm and .rsc to kv_archive_10.prm and .rsc.
 
 #include <cstdint>
+#include <filesystem>
 
 namespace kv {
 
@@ -13,5 +14,8 @@ namespace kv {
 // first failure ends the rotation with one message; a failed write moves no copy. The copies
 // never carry the in-use marker.
 void RotateBackupArchives(int16_t mode);
+
+// The folder of the copies: "backup" in the program folder.
+std::filesystem::path BackupFolder();
 
 }  // namespace kv

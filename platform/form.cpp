@@ -24,6 +24,7 @@ constexpr int kMenuBarTwips = 300;
 Form::Form(std::string name) : Styled(kButtonText, kButtonFace), name_(std::move(name)) {}
 
 Form::~Form() {
+    GiveUpFocus();
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->FormDestroyed(*this);
     }
@@ -32,6 +33,24 @@ Form::~Form() {
 void Form::Notify(Change change) {
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->FormChanged(*this, change);
+    }
+}
+
+void Form::SetFocus() {
+    if (!loaded_ || !state_.visible || !state_.enabled || !PlatformInstalled()) {
+        return;
+    }
+    Platform().activeForm = this;
+    Notify(Change::Focus);
+}
+
+bool Form::HasFocus() const {
+    return PlatformInstalled() && Platform().activeForm == this;
+}
+
+void Form::GiveUpFocus() {
+    if (HasFocus()) {
+        Platform().activeForm = nullptr;
     }
 }
 
@@ -155,6 +174,7 @@ void Form::Hide() {
         return;
     }
     state_.visible = false;
+    GiveUpFocus();
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->FormHidden(*this);
     }

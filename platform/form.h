@@ -80,6 +80,10 @@ class Form : public Styled {
 
     bool Enabled() const { return state_.enabled; }
     void SetEnabled(bool enabled);
+    // Makes this the active window; nothing on a window that is not shown and enabled. A
+    // hidden, unloaded or destroyed window gives the focus up.
+    void SetFocus();
+    bool HasFocus() const;
     WindowState GetWindowState() const { return state_.windowState; }
     void SetWindowState(WindowState state);
     int MousePointer() const { return state_.mousePointer; }
@@ -152,6 +156,7 @@ class Form : public Styled {
     };
 
     void DestroyUnloaded();
+    void GiveUpFocus();
     void AddControl(Control* control);
     void RemoveControl(Control* control);
     void MoveFocus(Control* to);

@@ -19,6 +19,7 @@ class PendingEvents;
 class PictureFileService;
 class WindowBackend;
 class InternetService;
+class Form;
 
 struct PlatformServices {
     Clock* clock = nullptr;
@@ -34,6 +35,8 @@ struct PlatformServices {
     WindowBackend* backend = nullptr;
     PictureFileService* pictures = nullptr;
     InternetService* internet = nullptr;
+    // The window that took the focus last and still holds it.
+    Form* activeForm = nullptr;
 };
 
 // The installed services; only valid while a Program (or a test's scope) has installed them.

@@ -21,7 +21,10 @@
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
+#include "ui/dialogs/link_repair.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/dialogs/predecessor_warning.h"
+#include "ui/dialogs/recovery_help.h"
 #include "ui/main/asap_commands.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/cell_selection.h"
@@ -177,6 +180,10 @@ void Program::InstallHandlers() {
     upward_.SwitchToSubproject = SwitchToSubproject;
     upward_.SelectInterlockSource = SelectInterlockSource;
     upward_.ConnectInterlock = ConnectInterlock;
+    InstallLinkRepairHandlers();
+    InstallPredecessorWarningHandlers();
+    InstallRecoveryHelpHandlers();
+    upward_.ShowRecoveryWindow = ShowRecoveryWindow;
 }
 
 Program::~Program() {

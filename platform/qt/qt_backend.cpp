@@ -220,6 +220,10 @@ void QtBackend::FormChanged(Form& form, Change change) {
         case Change::Enabled:
             view.window->setEnabled(form.Enabled());
             break;
+        case Change::Focus:
+            view.window->raise();
+            view.window->activateWindow();
+            break;
         case Change::Look:
             ShowFormLook(view);
             break;

@@ -32,8 +32,20 @@ QString CaptionToPlainQString(std::string_view cp1252) {
     const QString caption = ToQString(cp1252);
     QString plain;
     plain.reserve(caption.size());
+    const QChar cr = QLatin1Char('\r');
+    const QChar lf = QLatin1Char('\n');
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+        const QChar c = caption[i];
+        if (c == cr || c == lf) {
+            // A CR, an LF, or either pair of them is one line break, as Windows draws a label.
+            const QChar other = c == cr ? lf : cr;
+            if (i + 1 < caption.size() && caption[i + 1] == other) {
+                ++i;
+            }
+            plain.append(lf);
+            continue;
+        }
+        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
             ++i;
         }
         plain.append(caption[i]);

@@ -16,7 +16,8 @@ QString LinesToQString(std::string_view cp1252);
 std::string LinesFromQString(const QString& text);
 
 // A caption with "&" before its access key (Qt's buttons and menus read it the same way) as
-// plain text for a label, which shows no access keys: "&&" shows one "&".
+// plain text for a label, which shows no access keys: "&&" shows one "&". A CR, an LF, CR LF
+// and LF CR each break the line once.
 QString CaptionToPlainQString(std::string_view cp1252);
 
 }  // namespace kv

@@ -35,6 +35,29 @@ TEST(Form, LoadingDoesNotShowTheWindow) {
 
 class Unloading : public ::testing::Test, public SampleWindow {};
 
+TEST(Form, OnlyAShownEnabledWindowTakesTheFocusAndHidingGivesItUp) {
+    HeadlessServices services;
+    SampleForm first;
+    SampleForm second;
+    first.SetFocus();
+    EXPECT_FALSE(first.HasFocus());
+    first.Show();
+    second.Show();
+    second.SetEnabled(false);
+    second.SetFocus();
+    EXPECT_FALSE(second.HasFocus());
+    first.SetFocus();
+    second.SetEnabled(true);
+    second.SetFocus();
+    EXPECT_TRUE(second.HasFocus());
+    EXPECT_FALSE(first.HasFocus());
+    second.Hide();
+    EXPECT_FALSE(second.HasFocus());
+    first.SetFocus();
+    EXPECT_TRUE(first.Unload());
+    EXPECT_FALSE(first.HasFocus());
+}
+
 TEST_F(Unloading, ACancelledUnloadLeavesTheWindowAsItWas) {
     form.onUnload = [](int& cancel) { cancel = -1; };
     form.Text1.SetText("typed");

@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "platform/placement.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/qt_text.h"
 #include "tests/platform/qt/qt_window.h"
 
 namespace kv::test {
@@ -235,6 +236,16 @@ TEST_F(ControlWidgets, CaretPositionsCountALineBreakOnceInTheField) {
     EXPECT_EQ(TextPosition(text, 3), 4);
     EXPECT_EQ(TextPosition(text, 5), 6);
     EXPECT_EQ(TextPosition(text, 9), 6);
+}
+
+TEST(LabelCaptionText, EachKindOfLineBreakBreaksOnceAndAccessKeysVanish) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"a\r\nb", "a\nb"},       {"a\n\rb", "a\nb"},       {"a\rb\nc", "a\nb\nc"},
+        {"a\n\r\n\rb", "a\n\nb"}, {"a\r\n\r\nb", "a\n\nb"}, {"&Save && go", "Save & go"},
+    };
+    for (const auto& [caption, shown] : rows) {
+        EXPECT_EQ(CaptionToPlainQString(caption), QString::fromLatin1(shown)) << caption;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
-// The link manager and the notes dialog as real Qt windows: their controls lie inside the
-// window, and pictures of them can be saved for a look.
+// The link manager, the notes dialog, the link repair and the recovery help as real Qt
+// windows: their controls lie inside the window, and pictures of them can be saved for a look.
+// QT_QPA_PLATFORM chooses the screen (off screen when unset), so the pictures can also come
+// from an X server.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 
@@ -13,13 +19,17 @@
 #include "forms/f_link_manager.h"
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
+#include "forms/f_recover.h"
+#include "forms/f_repair.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
 #include "tests/support/qt_program.h"
 #include "ui/dialogs/link_manager.h"
+#include "ui/dialogs/link_repair.h"
 #include "ui/dialogs/notes_dialog.h"
+#include "ui/dialogs/recovery_help.h"
 
 namespace kv::test {
 namespace {
@@ -92,6 +102,49 @@ TEST_F(DialogsQt, NotesDialogShowsTheNote) {
         ExpectInside(form, *control);
     }
     SavePicture(form, "notes-dialog");
+}
+
+TEST_F(DialogsQt, LinkRepairShowsItsProgressDuringAScan) {
+    // 1.3 and 2.3 follow each other: the search tries three tasks of eight.
+    PredecessorRecord links;
+    links.words[1] = 203;
+    Work().all.predecessors.Write(SlotRecordNumber(2, 3), links);
+    OpenLinkRepair();
+    F_RepairForm& form = F_Repair();
+    ASSERT_EQ(form.RepairStep, 2);
+    // Looks at the window at each run of events until the bar has passed a third.
+    std::string seen;
+    std::function<void()> look = [&] {
+        if (form.Label2.Visible() && form.Picture2.Width() >= 30) {
+            seen = form.Label2.Caption();
+            for (const Control* control :
+                 {static_cast<Control*>(&form.Label1), static_cast<Control*>(&form.Picture1),
+                  static_cast<Control*>(&form.Label2), static_cast<Control*>(&form.Command1(2))}) {
+                ExpectInside(form, *control);
+            }
+            for (CommandButton* button : form.Command1.Elements()) {
+                EXPECT_FALSE(WidgetOf(*button)->isEnabled());
+            }
+            SavePicture(form, "link-repair-scan");
+            return;
+        }
+        QTimer::singleShot(0, look);
+    };
+    QTimer::singleShot(0, look);
+    RepairProjectLinks(0);
+    EXPECT_EQ(seen, " 37%");
+    EXPECT_EQ(form.RepairStep, 3);
+}
+
+TEST_F(DialogsQt, RecoveryHelpShowsItsTextInsideTheWindow) {
+    F_MAIN1().m1_DataRecovery.click();
+    Settle();
+    F_RecoverForm& form = F_Recover();
+    ExpectInside(form, form.Label1);
+    ExpectInside(form, form.Command1);
+    SavePicture(form, "recovery-help");
+    form.Command1.click();
+    EXPECT_TRUE(F_MAIN1().Enabled());
 }
 
 }  // namespace
