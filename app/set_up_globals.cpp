@@ -107,6 +107,8 @@ void SetUpGlobals() {
     s.HThumbDragging = 0;
     s.VThumbStartPercent = 10;
     s.HThumbStartPercent = 10;
+    s.VThumbGrabOffset = 0;
+    s.HThumbGrabOffset = 0;
     s.ReportGeneratorOpened = 0;
     s.TooltipAnchor = -1;
     s.SplitterOffset = 0;

@@ -132,6 +132,9 @@ struct SharedState {
     int16_t HThumbDragging = 0;
     float VThumbStartPercent = 10;
     float HThumbStartPercent = 10;
+    // Where an overlay thumb was grabbed, in whole twips from its top (left) edge.
+    int16_t VThumbGrabOffset = 0;
+    int16_t HThumbGrabOffset = 0;
     int16_t CalendarPickerLeft = 0;
     int16_t CalendarPickerTop = 0;
     int16_t TimePickerLeft = 0;
@@ -150,6 +153,15 @@ struct SharedState {
     // left edge.
     int16_t SplitterDragging = 0;
     int32_t SplitterGrabX = 0;
+    // The in-window time-line's metrics, set for each scale with the time-line: time columns,
+    // legend width in column units, header rows, rows shown, and its scroll bars' sizes in
+    // column and row units.
+    float TimeSheetColumns = 0;
+    float TimeSheetLegendWidth = 0;
+    float TimeSheetHeaderRows = 0;
+    float TimeSheetRowsPerScreen = 0;
+    float TimeSheetVScrollWidth = 0;
+    float TimeSheetHScrollHeight = 0;
 
     // Dialog callers and output targets
     std::string CallingFormName = "F_Main1";

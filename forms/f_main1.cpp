@@ -270,6 +270,9 @@ void F_MAIN1Form::DesignPlanningPanes() {
     Label19.SetContainer(&Picture3);
     Label19.Move(2600, 1800, 2500, 1000);
     Label19.SetBackColor(kTooltipYellow);
+    Label19.SetBorderStyle(BorderStyle::FixedSingle);
+    Label19.SetFontName("MS Sans Serif");
+    Label19.SetFontSize(8.25);
     Label19.SetVisible(false);
     LabelTT3.Move(2600, 1800, 1500, 255);
     LabelTT3.SetVisible(false);

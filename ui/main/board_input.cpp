@@ -20,6 +20,7 @@
 #include "ui/main/hint_bar.h"
 #include "ui/main/row_header.h"
 #include "ui/main/task_details.h"
+#include "ui/main/task_info_box.h"
 
 namespace kv {
 
@@ -157,7 +158,8 @@ void ShowDragLabel(int buttons, int16_t target) {
     }
 }
 
-// Near the right or bottom edge the label opens towards the board's middle.
+// Near the right or bottom edge the label (drag label or information box) opens towards the board's
+// middle.
 void PlaceBesideMouse(Label& label, double x, double y) {
     const SharedState& shared = Shared();
     const int16_t column = CellIndex(x);
@@ -183,6 +185,8 @@ void MoveOverBoard(int buttons, double x, double y) {
     }
     if (shared.DragSourceTask > 0) {
         ShowDragLabel(buttons, target);
+    } else {
+        ShowTaskInfoBox(target);
     }
     PlaceBesideMouse(form.Label19, x, y);
 }

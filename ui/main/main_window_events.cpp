@@ -19,6 +19,7 @@
 #include "ui/main/menu_commands.h"
 #include "ui/main/option_commands.h"
 #include "ui/main/row_header.h"
+#include "ui/main/scroll_overlay_input.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/size_levels.h"
 #include "ui/main/splitters.h"
@@ -147,6 +148,7 @@ void InstallMainWindowHandlers() {
     InstallHintHandlers();
     InstallBoardInputHandlers();
     InstallSplitterHandlers();
+    InstallScrollOverlayHandlers();
 }
 
 std::string GetMainFontName() {

@@ -17,34 +17,12 @@
 #include "platform/internet.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/screen.h"
-#include "tests/support/qt_program.h"
+#include "tests/ui/main/qt/main_window_qt.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {
 namespace {
-
-class MainWindowQt : public QtProgramTest {
-  protected:
-    MainWindowQt() {
-        Shared().StartupComplete = -1;
-        F_MAIN1().SetEnabled(true);
-        F_MAIN1().Show();
-    }
-
-    QMainWindow& Window() { return WindowOf(F_MAIN1()); }
-
-    // A normal window of the smallest size, or (width 0) the window maximized.
-    void SizeWindow(int width, int height) {
-        if (width == 0) {
-            F_MAIN1().SetWindowState(WindowState::Maximized);
-        } else {
-            F_MAIN1().SetWindowState(WindowState::Normal);
-            F_MAIN1().Move(0, 0, width, height);
-        }
-        Settle();
-    }
-};
 
 TEST_F(MainWindowQt, PlanningViewFitsTheSmallestAndTheMaximizedWindow) {
     for (const auto& [width, height, name] :

@@ -1,0 +1,13 @@
+#pragma once
+// Dates in the eight-character column of text reports and the board's information box.
+
+#include <string>
+
+namespace kv {
+
+// The date's short date text shaped like "00/00/00": the user's field order and separators,
+// one-digit fields padded with "0" and a two-digit year. A text that does not fit that shape
+// (a date with a time of day, say) gives "00/00/00".
+std::string FormatReportDate(double date);
+
+}  // namespace kv

@@ -1,0 +1,118 @@
+// The planning board of the largest subproject redrawn at display level 4 (50 x 30 cells): 200
+// tasks on 20 rows, each with up to five predecessors in earlier columns, a quarter of them in
+// other rows, so routes detour and some are forced. The redraw builds the cell matrix and the
+// map grid, paints every cell and selects again; the painted run also paints the board's
+// display list into an image as the Qt window does.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+#include "app/shared_state.h"
+#include "bench/started_program.h"
+#include "forms/f_main1.h"
+#include "model/planning/label_rows.h"
+#include "model/planning/map_grid.h"
+#include "model/tasks/work_files.h"
+#include "platform/platform.h"
+#include "platform/qt/canvas_painter.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/view_switching.h"
+
+namespace {
+
+using namespace kv;
+using bench::WindowSystemKind;
+
+constexpr int kRows = 20;
+constexpr int kColumns = 10;
+
+void MakeLinkedSubproject() {
+    std::mt19937 random(20);
+    SharedState& shared = Shared();
+    shared.TaskCount = kRows * kColumns;
+    for (int16_t task = 1; task <= shared.TaskCount; ++task) {
+        TaskRecord record;
+        record.ID = task;
+        record.Description = "Task " + std::to_string(task);
+        record.Row = static_cast<int16_t>((task - 1) / kColumns);
+        record.Col = static_cast<int16_t>((task - 1) % kColumns);
+        record.Duration = 1;
+        record.Critical = task % 7 == 0 ? -1 : 0;
+        Work().current.tasks.Write(task, record);
+        PredecessorRecord links;
+        const int count = record.Col == 0 ? 0 : static_cast<int>(random() % 6);
+        for (int slot = 1; slot <= count; ++slot) {
+            const bool otherRow = random() % 4 == 0;
+            const int row = otherRow ? static_cast<int>(random() % kRows) : record.Row;
+            const int column = static_cast<int>(random() % record.Col);
+            links.words[slot] = static_cast<int16_t>(row * kColumns + column + 1);
+        }
+        Work().current.predecessors.Write(task, links);
+    }
+    shared.UsedColumnCount = MaxTaskColumn();
+    UpdateUsedRowCount();
+    shared.SelectedRow = 3;
+    shared.SelectedColumn = 4;
+}
+
+void RedrawBoard(benchmark::State& state, WindowSystemKind kind, bool painted) {
+    try {
+        bench::TemporaryFolder folder;
+        // 1200 pixels high: the largest screens' level, 4.
+        bench::StartedProgram program(kind, folder.Path(), {1600, 1200});
+        if (Status shown = program.RunMain(); !shown) {
+            state.SkipWithError(shown.error().c_str());
+            return;
+        }
+        F_MAIN1Form& form = F_MAIN1();
+        form.SetWindowState(WindowState::Maximized);
+        ShowEntryView(-1);
+        DoEvents();
+        MakeLinkedSubproject();
+        const SharedState& shared = Shared();
+        if (shared.VisibleColumns != 50 || shared.VisibleRows != 30) {
+            state.SkipWithError("the board is not 50 x 30 cells");
+            return;
+        }
+        const TextMetrics& metrics = *Platform().textMetrics;
+        int64_t pixels = 0;
+        for (auto _ : state) {
+            RedrawPlanningGrid();
+            if (painted) {
+                const QImage image = RenderCanvas(form.Picture3, metrics);
+                pixels = image.width() * static_cast<int64_t>(image.height());
+                benchmark::DoNotOptimize(image.constBits());
+            }
+        }
+        state.counters["items"] = static_cast<double>(form.Picture3.Items().size());
+        state.counters["pixels"] = static_cast<double>(pixels);
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+    }
+}
+
+void BM_PlanningRedraw(benchmark::State& state) {
+    RedrawBoard(state, WindowSystemKind::Headless, false);
+}
+BENCHMARK(BM_PlanningRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_PlanningRedrawPainted(benchmark::State& state) {
+    RedrawBoard(state, WindowSystemKind::Qt, true);
+}
+BENCHMARK(BM_PlanningRedrawPainted)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before Qt starts: the Qt run needs no display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
