@@ -48,11 +48,7 @@ UpwardServices::UpwardServices()
       SetTimelineRowMode([](const std::string&) { pending("SetTimelineRowMode"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
       AddSubproject([] { pending("AddSubproject"); }),
-      ShowDeleteSubprojectsDialog([] { pending("ShowDeleteSubprojectsDialog"); }),
       NameSubprojects([] { pending("NameSubprojects"); }),
-      ImportProjectAsSubprojects([] { pending("ImportProjectAsSubprojects"); }),
-      ShowExportSubprojectsDialog([] { pending("ShowExportSubprojectsDialog"); }),
-      MergeAllSubprojects([] { pending("MergeAllSubprojects"); }),
       SwitchToSubproject([](int16_t) { pending("SwitchToSubproject"); }),
       SelectInterlockSource([] { pending("SelectInterlockSource"); }),
       ConnectInterlock([] { pending("ConnectInterlock"); }),
@@ -84,7 +80,9 @@ UpwardServices::UpwardServices()
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
       DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
       ApplyPickedDate([] { pending("ApplyPickedDate"); }),
-      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }) {}
+      ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }),
+      ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
+      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

@@ -151,6 +151,10 @@ struct UpwardServices {
     std::function<void()> ApplyPickedDate;
     // The notes buttons' pictures of a task without or with a note.
     std::function<void(bool hasNote)> ShowNotesButtonPictures;
+    // The summary view's import of a file as one more subproject, and its export of the
+    // selected subproject as a project file of its own.
+    std::function<void()> ImportProjectAsSubproject;
+    std::function<void()> ExportSubprojectAsProject;
 
     UpwardServices();
 };

@@ -34,6 +34,10 @@
 #include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
+#include "ui/subprojects/export_dialog.h"
+#include "ui/subprojects/import_subprojects.h"
+#include "ui/subprojects/merge_subprojects.h"
+#include "ui/subprojects/template_menu.h"
 
 namespace kv {
 
@@ -148,6 +152,12 @@ void Program::InstallHandlers() {
     upward_.CopyTask = CopyTask;
     upward_.PasteTask = PasteTask;
     upward_.SetCurrencySymbol = SetCurrencySymbol;
+    InstallExportDialogHandlers();
+    InstallTemplateMenuHandlers();
+    upward_.MergeAllSubprojects = MergeAllSubprojects;
+    upward_.ImportProjectAsSubprojects = ImportProjectAsSubprojects;
+    upward_.ShowExportSubprojectsDialog = ShowExportSubprojectsDialog;
+    upward_.ShowDeleteSubprojectsDialog = ShowDeleteSubprojectsDialog;
 }
 
 Program::~Program() {

@@ -86,16 +86,6 @@ void AddRecentEntry() {
     }
 }
 
-std::string SubprojectCaption() {
-    const SharedState& shared = Shared();
-    if (shared.SubprojectCount < 2) {
-        return shared.ProjectName;
-    }
-    return shared.ProjectName + "\\" +
-           FixedText(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name,
-                     20);
-}
-
 void SetDetailCaptions(bool onlyEnabledWindows) {
     const std::string caption = SubprojectCaption();
     for (Form* form : {static_cast<Form*>(&F_MAIN1()), static_cast<Form*>(&F_Timeline2())}) {
@@ -214,6 +204,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
+    files.ProjectFileUnconfirmed = 0;
     if (kind == FileKind::Project) {
         AddRecentEntry();
     }
@@ -292,7 +283,23 @@ bool ReplaceWithDefaultProject() {
     return true;
 }
 
+// The default project's folder is the program folder, and a merged project's name was made
+// up: either gets a file of the user's choice.
+bool NeedsChosenFile() {
+    return Shared().ProjectName == kNewProjectName || Files().ProjectFileUnconfirmed == -1;
+}
+
 }  // namespace
+
+std::string SubprojectCaption() {
+    const SharedState& shared = Shared();
+    if (shared.SubprojectCount < 2) {
+        return shared.ProjectName;
+    }
+    return shared.ProjectName + "\\" +
+           FixedText(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name,
+                     20);
+}
 
 SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     SharedState& shared = Shared();
@@ -307,8 +314,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     if (answer != answer::kYes) {
         return SaveQuestionAnswer::GoOn;
     }
-    // The default project's folder is the program folder: it gets a name of the user's choice.
-    if (shared.ProjectName == kNewProjectName) {
+    if (NeedsChosenFile()) {
         SaveProjectAs();
         return Files().SaveAsCompleted == -1 ? SaveQuestionAnswer::GoOn : SaveQuestionAnswer::Stop;
     }
@@ -376,6 +382,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         RestoreMark(markWasSet);
         return;
     }
+    files.ProjectFileUnconfirmed = 0;
     AddRecentEntry();
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
@@ -387,7 +394,7 @@ void SaveProject() {
         return;
     }
     SharedState& shared = Shared();
-    if (shared.ProjectName == kNewProjectName) {
+    if (NeedsChosenFile()) {
         SaveProjectAs();
         F_Summary().SetCaption(shared.ProjectName + "  /  " + shared.ProductTitle + " Version " +
                                shared.VersionText + shared.VersionSuffix);
@@ -455,6 +462,7 @@ void SaveProjectAs() {
     files.SaveAsPath = path;
     shared.ProjectChanged = 0;
     if (withDialog) {
+        files.ProjectFileUnconfirmed = 0;
         AddRecentEntry();
     } else {
         shared.ProjectFile.Name = shared.ProjectName;
