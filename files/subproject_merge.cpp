@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kMergedName = "merged01";
 
-// firstTask[s]: the tasks of the subprojects before s, the offset of s's tasks once merged.
+// offsets[s]: the tasks of the subprojects before s, the offset of s's tasks once merged.
 std::vector<int32_t> MergedTaskOffsets() {
     const SharedState& shared = Shared();
     std::vector<int32_t> offsets(shared.SubprojectTable.size() + 1, 0);

@@ -52,7 +52,7 @@ TEST_F(MergeTest, StacksTasksAndRowsAndRenumbersLinksBothWays) {
 
 TEST_F(MergeTest, InterlocksCountTheTasksOfEarlierSubprojects) {
     SubprojectSpec first = Plan("First", 10, 1);
-    first.tasks[0].predecessors = {550};  // task 150 of subproject 2
+    first.tasks[0].predecessors = {550, 400};  // task 150 of subproject 2, task 200 of 1
     SubprojectSpec second = Plan("Second", 150, 1);
     second.tasks[0].predecessors = {210};  // task 10 of subproject 1
     MakeProject("Plan", {first, second});
@@ -60,6 +60,7 @@ TEST_F(MergeTest, InterlocksCountTheTasksOfEarlierSubprojects) {
     MergeAllSubprojects();
 
     EXPECT_EQ(AllLinks(1, 1).words[1], 160);
+    EXPECT_EQ(AllLinks(1, 1).words[2], 200);
     EXPECT_EQ(AllLinks(1, 11).words[1], 10);
 }
 
