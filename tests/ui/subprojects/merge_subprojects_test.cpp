@@ -7,6 +7,7 @@
 
 #include "base/fixed_text.h"
 #include "files/files_state.h"
+#include "files/subproject_merge.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/main/file_commands.h"
@@ -57,7 +58,8 @@ TEST_F(MergeTest, InterlocksCountTheTasksOfEarlierSubprojects) {
     second.tasks[0].predecessors = {210};  // task 10 of subproject 1
     MakeProject("Plan", {first, second});
 
-    MergeAllSubprojects();
+    // Before the reschedule, which drops the link to a task the merged project lacks.
+    ASSERT_EQ(MergeSubprojectRecords(), MergeOutcome::Merged);
 
     EXPECT_EQ(AllLinks(1, 1).words[1], 160);
     EXPECT_EQ(AllLinks(1, 1).words[2], 200);
