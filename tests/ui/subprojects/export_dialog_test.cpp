@@ -10,12 +10,12 @@
 #include "files/files_state.h"
 #include "forms/f_export.h"
 #include "model/tasks/subproject_slots.h"
-#include "tests/ui/subprojects/subprojects_fixture.h"
+#include "tests/ui/subprojects/subproject_operations_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class ExportDialogTest : public SubprojectsTest {
+class ExportDialogTest : public SubprojectOperationsTest {
   protected:
     // Three subprojects; subproject 1 links to task 5 of subproject 3 and task 1 of 2.
     void ThreeSubprojects(int16_t current = 1) {

@@ -11,12 +11,12 @@
 #include "base/text_file.h"
 #include "base/whole_file.h"
 #include "files/project_file_writer.h"
-#include "tests/ui/subprojects/subprojects_fixture.h"
+#include "tests/ui/subprojects/subproject_operations_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class ImportTest : public SubprojectsTest {
+class ImportTest : public SubprojectOperationsTest {
   protected:
     // Writes a project of these subprojects as name.prm; the open project is then replaced.
     std::filesystem::path WriteFile(const std::string& name,

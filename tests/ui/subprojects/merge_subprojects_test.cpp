@@ -9,13 +9,13 @@
 #include "files/files_state.h"
 #include "files/subproject_merge.h"
 #include "model/tasks/subproject_slots.h"
-#include "tests/ui/subprojects/subprojects_fixture.h"
+#include "tests/ui/subprojects/subproject_operations_fixture.h"
 #include "ui/main/file_commands.h"
 
 namespace kv::test {
 namespace {
 
-class MergeTest : public SubprojectsTest {};
+class MergeTest : public SubprojectOperationsTest {};
 
 TEST_F(MergeTest, StacksTasksAndRowsAndRenumbersLinksBothWays) {
     SubprojectSpec first = Plan("First", 3, 2);

@@ -11,12 +11,12 @@
 #include "forms/f_template_menu.h"
 #include "model/schedule/reschedule.h"
 #include "model/tasks/subproject_slots.h"
-#include "tests/ui/subprojects/subprojects_fixture.h"
+#include "tests/ui/subprojects/subproject_operations_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class TemplateMenuTest : public SubprojectsTest {
+class TemplateMenuTest : public SubprojectOperationsTest {
   protected:
     TemplateMenuTest() {
         UpwardServices& services = Upward();

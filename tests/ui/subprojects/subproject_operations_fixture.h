@@ -12,9 +12,9 @@
 
 namespace kv::test {
 
-class SubprojectsTest : public OpenProjectTest {
+class SubprojectOperationsTest : public OpenProjectTest {
   protected:
-    SubprojectsTest() { F_MAIN1().Show(); }
+    SubprojectOperationsTest() { F_MAIN1().Show(); }
 
     QueuedFileDialogs& Dialogs() { return program_.Windows().fileDialogs; }
     std::string InFolder(const std::string& name) { return Folder().string() + "/" + name; }
