@@ -84,6 +84,9 @@ struct SharedState {
     int16_t FileInUseMarkSet = 0;
     // The task whose note F_NOTES shows; 0 for none.
     int16_t NotesTask = 0;
+    // The interlock source's description and subproject name as they read when it was chosen.
+    std::string InterlockSourceTaskName;
+    std::string InterlockSourceSubprojectName;
 
     // Tables (index ranges as the program uses them; index 0 holds no entry where noted)
     std::vector<SubprojectEntry> SubprojectTable = std::vector<SubprojectEntry>(201);

@@ -47,11 +47,6 @@ UpwardServices::UpwardServices()
       RemoveRow([](int16_t) { pending("RemoveRow"); }),
       SetTimelineRowMode([](const std::string&) { pending("SetTimelineRowMode"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
-      AddSubproject([] { pending("AddSubproject"); }),
-      NameSubprojects([] { pending("NameSubprojects"); }),
-      SwitchToSubproject([](int16_t) { pending("SwitchToSubproject"); }),
-      SelectInterlockSource([] { pending("SelectInterlockSource"); }),
-      ConnectInterlock([] { pending("ConnectInterlock"); }),
       ShowRecoveryWindow([] { pending("ShowRecoveryWindow"); }),
       SelectRowsToMove([] { pending("SelectRowsToMove"); }),
       MoveSelectedRows([] { pending("MoveSelectedRows"); }),
@@ -82,7 +77,14 @@ UpwardServices::UpwardServices()
       ApplyPickedDate([] { pending("ApplyPickedDate"); }),
       ShowNotesButtonPictures([](bool) { pending("ShowNotesButtonPictures"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
-      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }) {}
+      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
+      ShowTimelineWindow([] { pending("ShowTimelineWindow"); }),
+      SetTimelineModeTasks([] { pending("SetTimelineModeTasks"); }),
+      SetScaleWordFromMenus([] { pending("SetScaleWordFromMenus"); }),
+      ResetGanttPosition([] { pending("ResetGanttPosition"); }),
+      BuildGanttRowOrder([] { pending("BuildGanttRowOrder"); }),
+      PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
+      UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }) {}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

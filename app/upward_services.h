@@ -155,6 +155,17 @@ struct UpwardServices {
     // selected subproject as a project file of its own.
     std::function<void()> ImportProjectAsSubproject;
     std::function<void()> ExportSubprojectAsProject;
+    // The timeline window for the current subproject, its task mode, and the scale word taken
+    // from the main window's checked scale item.
+    std::function<void()> ShowTimelineWindow;
+    std::function<void()> SetTimelineModeTasks;
+    std::function<void()> SetScaleWordFromMenus;
+    // The Gantt view: its first shown time column, first shown row and marked row back to 1,
+    // its row order, its row marker and its scroll bars.
+    std::function<void()> ResetGanttPosition;
+    std::function<void()> BuildGanttRowOrder;
+    std::function<void()> PositionGanttRowMarker;
+    std::function<void()> UpdateGanttScrollbars;
 
     UpwardServices();
 };

@@ -79,6 +79,17 @@ class F_Timeline2Form : public Form {
         m3_QuickStartInstructions.SetCaption("Quick Start Instructions");
         m3_FrequentlyAskedQuestions.SetCaption("Frequently Asked Questions");
         m3_MultipleProjects.SetCaption("Multiple Projects");
+        m3_Addproject.SetCaption("Add Project");
+        m3_DeleteProject.SetCaption("Delete Project");
+        m3_NameProjects.SetCaption("Name Projects");
+        m3_ProjectsSep1.SetCaption("-");
+        m3_ImportProject.SetCaption("Import Project");
+        m3_ExportProject.SetCaption("Export Project");
+        m3_MergeAllProjects.SetCaption("Merge All Projects");
+        m3_ProjectsSep2.SetCaption("-");
+        m3_ProjectsSep3.SetCaption("-");
+        m3_SelectInterprojectLinkSource.SetCaption("Select Interproject Link Source");
+        m3_SelectInterprojectLinkDestination.SetCaption("Select Interproject Link Destination");
         MenuItem* windows[] = {&m3_Window1, &m3_Window2, &m3_Window3, &m3_Window4, &m3_Window5};
         for (int n = 1; n <= 5; ++n) {
             windows[n - 1]->SetCaption("Project" + std::to_string(n));
@@ -147,11 +158,24 @@ class F_Timeline2Form : public Form {
 
     // The subproject entries of the Multiple Projects menu.
     MenuItem m3_MultipleProjects{*this, "m3_MultipleProjects"};
+    MenuItem m3_Addproject{m3_MultipleProjects, "m3_Addproject"};
+    MenuItem m3_DeleteProject{m3_MultipleProjects, "m3_DeleteProject"};
+    MenuItem m3_NameProjects{m3_MultipleProjects, "m3_NameProjects"};
+    MenuItem m3_ProjectsSep1{m3_MultipleProjects, "m3_ProjectsSep1"};
+    MenuItem m3_ImportProject{m3_MultipleProjects, "m3_ImportProject"};
+    MenuItem m3_ExportProject{m3_MultipleProjects, "m3_ExportProject"};
+    MenuItem m3_MergeAllProjects{m3_MultipleProjects, "m3_MergeAllProjects"};
+    MenuItem m3_ProjectsSep2{m3_MultipleProjects, "m3_ProjectsSep2"};
     MenuItem m3_Window1{m3_MultipleProjects, "m3_Window1"};
     MenuItem m3_Window2{m3_MultipleProjects, "m3_Window2"};
     MenuItem m3_Window3{m3_MultipleProjects, "m3_Window3"};
     MenuItem m3_Window4{m3_MultipleProjects, "m3_Window4"};
     MenuItem m3_Window5{m3_MultipleProjects, "m3_Window5"};
+    MenuItem m3_ProjectsSep3{m3_MultipleProjects, "m3_ProjectsSep3"};
+    MenuItem m3_SelectInterprojectLinkSource{m3_MultipleProjects,
+                                             "m3_SelectInterprojectLinkSource"};
+    MenuItem m3_SelectInterprojectLinkDestination{m3_MultipleProjects,
+                                                  "m3_SelectInterprojectLinkDestination"};
 };
 
 inline F_Timeline2Form& F_Timeline2() {

@@ -36,7 +36,12 @@
 #include "ui/main/task_field_commits.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
+#include "ui/subprojects/interlocks.h"
 #include "ui/subprojects/merge_subprojects.h"
+#include "ui/subprojects/subproject_adding.h"
+#include "ui/subprojects/subproject_handlers.h"
+#include "ui/subprojects/subproject_names.h"
+#include "ui/subprojects/subproject_switching.h"
 #include "ui/subprojects/template_menu.h"
 
 namespace kv {
@@ -158,6 +163,12 @@ void Program::InstallHandlers() {
     upward_.ImportProjectAsSubprojects = ImportProjectAsSubprojects;
     upward_.ShowExportSubprojectsDialog = ShowExportSubprojectsDialog;
     upward_.ShowDeleteSubprojectsDialog = ShowDeleteSubprojectsDialog;
+    InstallSubprojectHandlers();
+    upward_.AddSubproject = AddSubproject;
+    upward_.NameSubprojects = NameSubprojects;
+    upward_.SwitchToSubproject = SwitchToSubproject;
+    upward_.SelectInterlockSource = SelectInterlockSource;
+    upward_.ConnectInterlock = ConnectInterlock;
 }
 
 Program::~Program() {

@@ -63,10 +63,6 @@ void SetMark(const std::filesystem::path& path, int16_t mark) {
     }
 }
 
-void ClearMarkOfOpenFile() {
-    SetMark(RecordedFilePath(Shared().ProjectFile), 0);
-}
-
 // Leaving a project without opening another one keeps it marked as it was.
 void RestoreMark(int16_t wasSet) {
     if (wasSet == -1) {
@@ -87,7 +83,7 @@ void AddRecentEntry() {
 }
 
 void SetDetailCaptions(bool onlyEnabledWindows) {
-    const std::string caption = SubprojectCaption();
+    const std::string caption = SubprojectWindowCaption();
     for (Form* form : {static_cast<Form*>(&F_MAIN1()), static_cast<Form*>(&F_Timeline2())}) {
         if (!onlyEnabledWindows || form->Enabled()) {
             form->SetCaption(caption);
@@ -291,14 +287,8 @@ bool NeedsChosenFile() {
 
 }  // namespace
 
-std::string SubprojectCaption() {
-    const SharedState& shared = Shared();
-    if (shared.SubprojectCount < 2) {
-        return shared.ProjectName;
-    }
-    return shared.ProjectName + "\\" +
-           FixedText(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name,
-                     20);
+void ClearMarkOfOpenFile() {
+    SetMark(RecordedFilePath(Shared().ProjectFile), 0);
 }
 
 SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {

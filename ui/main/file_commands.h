@@ -3,7 +3,6 @@
 // and exit. Each returns at once while a change of project data runs.
 
 #include <cstdint>
-#include <string>
 
 #include "app/file_names.h"
 
@@ -25,9 +24,8 @@ struct SaveQuestionRules {
 // fails (its reason shown); a project still named "new_proj" is saved through Save As.
 SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules);
 
-// The caption of the main and timeline windows: the project name, and with two or more
-// subprojects "\" and the current subproject's stored name.
-std::string SubprojectCaption();
+// Clears the in-use mark of the open project's file; a failure is told and the command goes on.
+void ClearMarkOfOpenFile();
 
 // Opens the file named by CommandLineFile, else the one the user chooses; kind by extension.
 // A failure leaves the open project, its name and file as they were.

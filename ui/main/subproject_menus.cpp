@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/shared_state.h"
+#include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 
@@ -35,6 +36,16 @@ void RefreshSubprojectMenus() {
     F_Timeline2Form& timeline = F_Timeline2();
     RefreshEntries({&timeline.m3_Window1, &timeline.m3_Window2, &timeline.m3_Window3,
                     &timeline.m3_Window4, &timeline.m3_Window5});
+}
+
+std::string SubprojectWindowCaption() {
+    const SharedState& shared = Shared();
+    if (shared.SubprojectCount < 2) {
+        return shared.ProjectName;
+    }
+    return shared.ProjectName + "\\" +
+           FixedText(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name,
+                     20);
 }
 
 }  // namespace kv

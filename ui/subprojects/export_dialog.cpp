@@ -17,10 +17,11 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "ui/main/file_commands.h"
+#include "ui/main/subproject_menus.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
 #include "ui/subprojects/main_windows.h"
-#include "ui/subprojects/open_note_step.h"
+#include "ui/subprojects/open_note.h"
 
 namespace kv {
 
@@ -128,7 +129,7 @@ bool WriteChosenSubprojects() {
         shared.ProjectFile = file;
         return false;
     }
-    const std::string caption = SubprojectCaption();
+    const std::string caption = SubprojectWindowCaption();
     F_MAIN1().SetCaption(caption);
     F_Timeline2().SetCaption(caption);
     return true;
@@ -147,7 +148,7 @@ void ShowResult() {
 }
 
 void OpenDialog(int16_t mode) {
-    RunOpenNoteStep();
+    StoreOpenNote();
     F_Export().Show();
     DisableVisibleMainWindows();
     Shared().ExportDialogMode = mode;

@@ -29,7 +29,7 @@
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
 #include "ui/subprojects/main_windows.h"
-#include "ui/subprojects/open_note_step.h"
+#include "ui/subprojects/open_note.h"
 
 namespace kv {
 
@@ -140,7 +140,7 @@ void ShowImportedSubproject(const std::string& projectName) {
     if (F_Timeline2().Visible()) {
         Upward().OpenTimelineView();
     }
-    const std::string caption = SubprojectCaption();
+    const std::string caption = SubprojectWindowCaption();
     for (Form* form : {static_cast<Form*>(&F_MAIN1()), static_cast<Form*>(&F_Timeline2())}) {
         if (form->Enabled()) {
             form->SetCaption(caption);
@@ -155,7 +155,7 @@ void ImportProjectAsSubprojects() {
         return;
     }
     SharedState& shared = Shared();
-    RunOpenNoteStep();
+    StoreOpenNote();
     StoreSubproject(shared.CurrentSubproject);
     SaveQuestionRules rules;
     rules.skipUntouchedProject = false;

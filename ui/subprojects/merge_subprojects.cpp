@@ -17,7 +17,7 @@
 #include "ui/main/task_details.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
-#include "ui/subprojects/open_note_step.h"
+#include "ui/subprojects/open_note.h"
 
 namespace kv {
 
@@ -54,7 +54,7 @@ void ShowMergedProject() {
 }  // namespace
 
 void MergeAllSubprojects() {
-    RunOpenNoteStep();
+    StoreOpenNote();
     MergeSubprojects();
 }
 

@@ -87,17 +87,34 @@ TEST_F(CloseTest, ChangedProjectCancelKeepsEverything) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(CloseTest, ChangedUntitledProjectWithOneTaskIsStillOfferedTheSave) {
+// The default project's folder is the program folder: Yes saves it under a name of the user's
+// choice, and a cancelled choice keeps the program running.
+TEST_F(CloseTest, ChangedUntitledProjectWithOneTaskIsOfferedTheSaveUnderANewName) {
     State().ProjectName = "new_proj";
     State().ProjectFile.Name = "new_proj";
     State().TaskCount = 1;
     State().ProjectChanged = -1;
     Boxes().QueueAnswer(kYes);
-    Boxes().QueueAnswer(1);
+    program.Windows().fileDialogs.QueueChoice((program.Folder() / "Named.prm").string());
     Main().close();
+    ASSERT_FALSE(Prompts().empty());
     EXPECT_EQ(Prompts()[0], "Save Changes to new_proj ?");
-    EXPECT_TRUE(std::filesystem::exists(program.Folder() / "new_proj.prm"));
+    EXPECT_TRUE(std::filesystem::exists(program.Folder() / "Named.prm"));
+    EXPECT_FALSE(std::filesystem::exists(program.Folder() / "new_proj.prm"));
     EXPECT_TRUE(Closed());
+}
+
+TEST_F(CloseTest, CancelledNameForTheUntitledProjectKeepsTheProgramRunning) {
+    State().ProjectName = "new_proj";
+    State().ProjectFile.Name = "new_proj";
+    State().TaskCount = 1;
+    State().ProjectChanged = -1;
+    Boxes().QueueAnswer(kYes);
+    program.Windows().fileDialogs.QueueCancel();
+    Main().close();
+    EXPECT_FALSE(std::filesystem::exists(program.Folder() / "new_proj.prm"));
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(State().ProjectChanged, -1);
 }
 
 TEST_F(CloseTest, FailingSaveShowsTheErrorAndKeepsTheProgramRunning) {

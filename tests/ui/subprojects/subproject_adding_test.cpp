@@ -1,0 +1,114 @@
+#include "ui/subprojects/subproject_adding.h"
+
+#include <gtest/gtest.h>
+
+#include "app/busy.h"
+#include "base/fixed_text.h"
+#include "forms/f_name1.h"
+#include "forms/f_timeline2.h"
+#include "platform/keys.h"
+#include "tests/ui/subprojects/subprojects_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class AddingTest : public SubprojectsTest {
+  protected:
+    void SetUp() override {
+        SubprojectsTest::SetUp();
+        Shared().SummaryRecords[1].FieldLabel2 = FixedText("Client", 50);
+        Shared().ResourceCount = 4;
+        Shared().ProjectChanged = 0;
+    }
+    void TypeName(const std::string& name) {
+        F_Name1().Text1.SetText(name);
+        int key = Key::Return;
+        F_Name1().Text1.onKeyDown(key, 0);
+    }
+};
+
+TEST_F(AddingTest, AppendsTheDefaultSubprojectAndAsksForItsName) {
+    AddSubproject();
+
+    SharedState& shared = Shared();
+    EXPECT_EQ(shared.SubprojectCount, 4);
+    EXPECT_EQ(shared.CurrentSubproject, 4);
+    EXPECT_EQ(shared.TaskCount, 1);
+    EXPECT_EQ(TrimBlanks(AllTask(4, 1).Description), "First Task");
+    EXPECT_EQ(shared.ProjectName, "plan");
+    EXPECT_EQ(shared.ProjectFile.Name, "plan");
+    EXPECT_EQ(shared.ResourceCount, 4);
+    EXPECT_EQ(shared.SummaryRecords[4].FieldLabel2, FixedText("Client", 50));
+    EXPECT_EQ(shared.ProjectChanged, -1);
+    EXPECT_TRUE(F_Name1().Visible());
+    EXPECT_EQ(F_Name1().Text1.Text(), "");
+    EXPECT_FALSE(Main().Enabled());
+    // The subprojects before it kept their tasks.
+    EXPECT_EQ(TrimBlanks(AllTask(3, 1).Description), "f");
+}
+
+// Subproject names are 20 characters; F_Name1's title keeps the whole trimmed text.
+TEST_F(AddingTest, EnterAppliesTheTrimmedNameToMenusCaptionAndTitle) {
+    AddSubproject();
+    TypeName("  Foundations and earthworks ");
+
+    const std::string stored = "Foundations and eart";
+    EXPECT_EQ(Shared().SubprojectTable[4].Name, stored);
+    EXPECT_EQ(Shared().SummaryRecords[4].Title, FixedText("Foundations and earthworks", 75));
+    EXPECT_EQ(Main().m1_Window4.Caption(), stored);
+    EXPECT_TRUE(Main().m1_Window4.Visible());
+    EXPECT_TRUE(Main().m1_Window4.Checked());
+    EXPECT_TRUE(Main().Enabled());
+    EXPECT_EQ(Main().Caption(), "plan\\" + stored);
+    EXPECT_FALSE(F_Name1().Visible());
+}
+
+TEST_F(AddingTest, DoneStoresAnEmptyNameAsBlanks) {
+    AddSubproject();
+    F_Name1().Text1.SetText("   ");
+    F_Name1().Command1.click();
+    EXPECT_EQ(Shared().SubprojectTable[4].Name, std::string(20, ' '));
+    EXPECT_FALSE(F_Name1().Visible());
+}
+
+TEST_F(AddingTest, OtherKeysAreLeftToTheTextBox) {
+    AddSubproject();
+    int key = 'A';
+    F_Name1().Text1.onKeyDown(key, 0);
+    EXPECT_TRUE(F_Name1().Visible());
+}
+
+TEST_F(AddingTest, TheTimelineWindowShowsTheNewSubproject) {
+    F_Timeline2().Show();
+    AddSubproject();
+    EXPECT_FALSE(Main().Visible());
+    EXPECT_FALSE(F_Timeline2().Enabled());
+    EXPECT_TRUE(Called("ShowTimelineWindow"));
+    EXPECT_TRUE(Called("SetTimelineModeTasks"));
+    calls.clear();
+    TypeName("Roof");
+    EXPECT_TRUE(F_Timeline2().Enabled());
+    EXPECT_EQ(F_Timeline2().Caption(), "plan\\" + FixedText("Roof", 20));
+    EXPECT_EQ(calls, (std::vector<std::string>{"SetScaleWordFromMenus", "ShowTimelineWindow"}));
+}
+
+TEST_F(AddingTest, TheHundredAndFirstIsRefused) {
+    Shared().SubprojectCount = 100;
+    Boxes().QueueAnswer(answer::kOk);
+    AddSubproject();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Maximum Number of Windows is 100"});
+    EXPECT_EQ(Shared().SubprojectCount, 100);
+    EXPECT_EQ(Shared().CurrentSubproject, 1);
+    EXPECT_FALSE(Forms().Instance<F_Name1Form>().Visible());
+}
+
+TEST_F(AddingTest, NothingWhileAChangeRuns) {
+    SetBusy();
+    AddSubproject();
+    ClearBusy();
+    EXPECT_EQ(Shared().SubprojectCount, 3);
+    EXPECT_EQ(Shared().CurrentSubproject, 1);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,133 @@
+#include "ui/subprojects/subproject_switching.h"
+
+#include <gtest/gtest.h>
+
+#include "app/busy.h"
+#include "base/fixed_text.h"
+#include "forms/f_notes.h"
+#include "forms/f_timeline2.h"
+#include "tests/ui/subprojects/subprojects_fixture.h"
+
+namespace kv::test {
+namespace {
+
+using SwitchingTest = SubprojectsTest;
+
+TEST_F(SwitchingTest, StoresTheLeftSubprojectAndLoadsTheChosenOne) {
+    TaskRecord edited = work_.current.tasks.Read(2);
+    edited.Description = FixedText("b edited", 75);
+    work_.current.tasks.Write(2, edited);
+    Shared().CurrentTask = 3;
+
+    SwitchToSubproject(2);
+
+    EXPECT_EQ(Shared().CurrentSubproject, 2);
+    EXPECT_EQ(Shared().TaskCount, 2);
+    EXPECT_EQ(Shared().CurrentTask, 1);
+    EXPECT_EQ(TrimBlanks(AllTask(1, 2).Description), "b edited");
+    EXPECT_EQ(TrimBlanks(work_.current.tasks.Read(1).Description), "d");
+    EXPECT_EQ(Main().Caption(), "plan\\" + FixedText("two", 20));
+    EXPECT_TRUE(Main().m1_Window2.Checked());
+    EXPECT_FALSE(Main().m1_Window1.Checked());
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(SwitchingTest, DoesNothingWhileBusyForTheCurrentOrAMissingSubproject) {
+    SetBusy();
+    SwitchToSubproject(2);
+    ClearBusy();
+    SwitchToSubproject(1);
+    SwitchToSubproject(4);
+    EXPECT_EQ(Shared().CurrentSubproject, 1);
+    EXPECT_EQ(Shared().TaskCount, 3);
+    EXPECT_TRUE(calls.empty());
+}
+
+struct ViewCase {
+    const char* name;
+    const char* viewKey;
+    std::vector<std::string> expected;
+    std::vector<std::string> absent;
+};
+
+class SwitchingViewTest : public SwitchingTest, public ::testing::WithParamInterface<ViewCase> {};
+
+// The view key is compared exactly: a scale word in other letter case is the planning view.
+TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
+    Shared().ViewKey = GetParam().viewKey;
+    SwitchToSubproject(3);
+    for (const std::string& name : GetParam().expected) {
+        EXPECT_TRUE(Called(name)) << name;
+    }
+    for (const std::string& name : GetParam().absent) {
+        EXPECT_FALSE(Called(name)) << name;
+    }
+}
+
+const std::vector<std::string> kPlanning = {"DrawLabelRows", "RedrawPlanningGrid",
+                                            "SelectCell 0,0"};
+const std::vector<std::string> kTimeSheet = {"ComputeTimeSheetResourceUsage", "ShowTimeSheetPanel"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SwitchingViewTest,
+    ::testing::Values(
+        ViewCase{"Entry", "entry", kPlanning, {"RedrawPertChart", "ShowTimeSheetPanel"}},
+        ViewCase{"Pert", "pert", {"RedrawPertChart"}, kPlanning},
+        ViewCase{"Gantt",
+                 "gantt_n",
+                 {"ResetGanttPosition", "ComputeGanttOffset", "BuildGanttRowOrder",
+                  "RedrawGanttChart", "PositionGanttRowMarker", "UpdateGanttScrollbars"},
+                 kPlanning},
+        ViewCase{"TimeSheetWeek", "TimeSheet-Week", kTimeSheet, kPlanning},
+        ViewCase{"TimeSheetLowerCase", "timesheet-week", kPlanning, kTimeSheet}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {
+    Shared().ViewKey = "pert";
+    Shared().MapSelectedRow = 3;
+    Shared().MapSelectedColumn = 4;
+    SwitchToSubproject(2);
+    EXPECT_EQ(Shared().MapSelectedRow, 1);
+    EXPECT_EQ(Shared().MapSelectedColumn, 1);
+}
+
+// Subproject 1's switch recomputes the time-line panel like the others' do.
+TEST_F(SwitchingTest, BackToTheFirstSubprojectRecomputesTheTimeSheet) {
+    SwitchToSubproject(2);
+    Shared().ViewKey = "TimeSheet-Day";
+    calls.clear();
+    SwitchToSubproject(1);
+    EXPECT_TRUE(Called("ComputeTimeSheetResourceUsage"));
+    EXPECT_TRUE(Called("ShowTimeSheetPanel"));
+}
+
+TEST_F(SwitchingTest, TheOpenNoteIsWrittenBackBeforeTheSubprojectIsStored) {
+    F_NOTES().Show();
+    F_NOTES().Text1.SetText("call the crane   ");
+    Shared().NotesTask = 2;
+    SwitchToSubproject(2);
+    EXPECT_EQ(work_.all.notes.Read(SlotRecordNumber(1, 2)).NoteText,
+              FixedText("call the crane", 1000));
+    // The window now shows the first task of the subproject switched to.
+    EXPECT_EQ(Shared().NotesTask, 1);
+    EXPECT_EQ(work_.all.notes.Read(SlotRecordNumber(2, 1)).NoteText, std::string(1000, ' '));
+}
+
+TEST_F(SwitchingTest, AHiddenNotesWindowWritesNothing) {
+    const NoteRecord before = work_.all.notes.Read(SlotRecordNumber(1, 2));
+    F_NOTES().Text1.SetText("stale text");
+    Shared().NotesTask = 2;
+    SwitchToSubproject(2);
+    EXPECT_EQ(work_.all.notes.Read(SlotRecordNumber(1, 2)), before);
+    EXPECT_EQ(Shared().NotesTask, 0);
+}
+
+TEST_F(SwitchingTest, TheTimelineWindowTakesTheSameCaption) {
+    F_Timeline2().Show();
+    SwitchToSubproject(3);
+    EXPECT_EQ(F_Timeline2().Caption(), "plan\\" + FixedText("three", 20));
+    EXPECT_TRUE(F_Timeline2().m3_Window3.Checked());
+}
+
+}  // namespace
+}  // namespace kv::test

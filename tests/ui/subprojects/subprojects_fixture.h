@@ -1,0 +1,45 @@
+#pragma once
+// An open project of three subprojects with the main window shown and the view services
+// recorded.
+
+#include <algorithm>
+#include <string>
+
+#include "tests/ui/main/task_edits_test.h"
+
+namespace kv::test {
+
+class SubprojectsTest : public TaskEditsTest {
+  protected:
+    SubprojectsTest() {
+        UpwardServices& s = Upward();
+        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        s.DrawLabelRows = record("DrawLabelRows");
+        s.RefreshTimeline = record("RefreshTimeline");
+        s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
+        s.ShowTimelineWindow = record("ShowTimelineWindow");
+        s.SetTimelineModeTasks = record("SetTimelineModeTasks");
+        s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
+        s.ResetGanttPosition = record("ResetGanttPosition");
+        s.BuildGanttRowOrder = record("BuildGanttRowOrder");
+        s.PositionGanttRowMarker = record("PositionGanttRowMarker");
+        s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
+        s.SelectCell = [this](int16_t column, int16_t row) {
+            calls.push_back("SelectCell " + std::to_string(column) + "," + std::to_string(row));
+        };
+    }
+    // Subproject 1 "one" (three tasks), 2 "two" (two tasks), 3 "three" (one task).
+    void SetUp() override {
+        MakeProject("plan", {{"one", {Task("a"), Task("b", 0, 1), Task("c", 0, 2)}, {"r1"}},
+                             {"two", {Task("d"), Task("e", 0, 1)}, {"r2"}},
+                             {"three", {Task("f")}, {"r3"}}});
+        Main().Show();
+        calls.clear();
+    }
+
+    bool Called(const std::string& name) const {
+        return std::find(calls.begin(), calls.end(), name) != calls.end();
+    }
+};
+
+}  // namespace kv::test

@@ -1,0 +1,160 @@
+#include "ui/subprojects/interlocks.h"
+
+#include <string>
+
+#include "app/busy.h"
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "base/fixed_text.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/tasks/predecessor_value.h"
+#include "model/tasks/schedule_backup.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "ui/main/task_details.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kSlots = 5;
+constexpr int16_t kRepositionAll = 1;
+
+void ShowError(const std::string& prompt) {
+    ShowMessage(prompt, buttons::kOkOnly, "Error");
+}
+
+std::string CurrentSubprojectName() {
+    const SharedState& shared = Shared();
+    return TrimBlanks(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name);
+}
+
+std::string CurrentTaskName() {
+    return TrimBlanks(Work().current.tasks.Read(Shared().CurrentTask).Description);
+}
+
+bool HasSelectedTask() {
+    const SharedState& shared = Shared();
+    return shared.CurrentTask > 0 && shared.CurrentTask <= shared.TaskCount;
+}
+
+// The source still names a task of its subproject: opening another project, deleting tasks or
+// subprojects may have taken it away since it was chosen.
+bool SourceExists() {
+    const SharedState& shared = Shared();
+    const int16_t subproject = shared.InterlockSourceSubproject;
+    if (shared.InterlockSourceTask < 1 || subproject < 1 || subproject > shared.SubprojectCount) {
+        return false;
+    }
+    const int16_t tasks = subproject == shared.CurrentSubproject
+                              ? shared.TaskCount
+                              : shared.SubprojectTable[static_cast<size_t>(subproject)].NTasks;
+    return shared.InterlockSourceTask <= tasks;
+}
+
+std::string ConfirmationText() {
+    const SharedState& shared = Shared();
+    return "Set [" + shared.InterlockSourceTaskName + "] in SubProject [" +
+           shared.InterlockSourceSubprojectName + "]\n\ras predecessor of\n\r[" +
+           CurrentTaskName() + "] in SubProject [" + CurrentSubprojectName() + "]   ?";
+}
+
+void RedrawAfterLink() {
+    SharedState& shared = Shared();
+    ShowTaskDetails(shared.CurrentTask);
+    Upward().RepositionTasks(kRepositionAll);
+    if (F_MAIN1().Visible()) {
+        Upward().RedrawPlanningGrid();
+        ShowTaskDetails(shared.CurrentTask);
+    }
+    if (F_Timeline2().Visible()) {
+        Upward().RefreshTimeline();
+    }
+    DoEvents();
+}
+
+}  // namespace
+
+void SelectInterlockSource() {
+    SharedState& shared = Shared();
+    shared.InterlockSourceSubproject = shared.CurrentSubproject;
+    shared.InterlockSourceTask = 0;
+    if (!HasSelectedTask()) {
+        ShowMessage("No Task Highlighted", buttons::kOkOnly, "Error - Interlock Not Selected");
+        return;
+    }
+    shared.InterlockSourceTask = shared.CurrentTask;
+    shared.InterlockSourceTaskName = CurrentTaskName();
+    shared.InterlockSourceSubprojectName = CurrentSubprojectName();
+}
+
+void ConnectInterlock() {
+    if (IsBusy()) {
+        return;
+    }
+    SharedState& shared = Shared();
+    if (!SourceExists()) {
+        ShowError("No Source Selected.");
+        return;
+    }
+    if (shared.InterlockSourceSubproject == shared.CurrentSubproject) {
+        ShowError("Interlock Source and Destination\n\rMust Be In Different Windows.");
+        return;
+    }
+    if (!HasSelectedTask()) {
+        ShowError("No Destination Selected.");
+        return;
+    }
+    if (ShowMessage(ConfirmationText(), buttons::kYesNo, "Confirm Interlock") != answer::kYes) {
+        return;
+    }
+    SetBusy();
+    AddInterlockPredecessor(
+        InterlockValue(shared.InterlockSourceSubproject, shared.InterlockSourceTask));
+    ClearBusy();
+}
+
+void AddInterlockPredecessor(int16_t value) {
+    SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    StoreSubproject(shared.CurrentSubproject);
+    // Without the copy a cycle could not be undone, so the link is not made.
+    if (Status backedUp = BackupPredecessors(); !backedUp) {
+        ShowError(backedUp.error());
+        return;
+    }
+    PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
+    int emptySlot = 0;
+    for (int slot = kSlots; slot >= 1; --slot) {
+        if (record.words[slot] == 0) {
+            emptySlot = slot;
+        }
+    }
+    if (emptySlot == 0) {
+        ShowError("Cannot Add More Predecessors");
+        return;
+    }
+    record.words[emptySlot] = value;
+    work.all.predecessors.Write(SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask),
+                                record);
+    work.current.predecessors.Write(shared.CurrentTask, record);
+    if (HasNoDependencyCycle() == 0) {
+        ShowError("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop");
+        static_cast<void>(RestorePredecessors());
+        LoadSubproject(shared.CurrentSubproject);
+        return;
+    }
+    shared.ProjectChanged = -1;
+    // A failed run puts the task dates back itself; the link stays.
+    static_cast<void>(Reschedule());
+    LoadSubproject(shared.CurrentSubproject);
+    RedrawAfterLink();
+}
+
+}  // namespace kv

@@ -1,0 +1,144 @@
+#include "ui/subprojects/subproject_switching.h"
+
+#include <array>
+#include <string>
+
+#include "app/busy.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/label_rows.h"
+#include "model/planning/map_grid.h"
+#include "model/planning/task_slots.h"
+#include "model/tasks/store_queries.h"
+#include "model/tasks/subproject_slots.h"
+#include "platform/platform.h"
+#include "ui/main/subproject_menus.h"
+#include "ui/main/task_details.h"
+#include "ui/main/view_layouts.h"
+#include "ui/subprojects/open_note.h"
+
+namespace kv {
+
+namespace {
+
+// Compared exactly: a scale word in other letter case redraws the planning view.
+bool IsExactTimeSheetKey(const std::string& key) {
+    static const std::array<const char*, 5> kScaleWords = {"TimeSheet-Day", "TimeSheet-Week",
+                                                           "TimeSheet-Month", "TimeSheet-Quarter",
+                                                           "TimeSheet-Year"};
+    for (const char* word : kScaleWords) {
+        if (key == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RedrawPertView() {
+    SharedState& shared = Shared();
+    shared.UsedColumnCount = MaxTaskColumn();
+    UpdateUsedRowCount();
+    shared.MapSelectedRow = 1;
+    shared.MapSelectedColumn = 1;
+    BuildMapGrid();
+    Upward().RedrawPertChart();
+    UpdatePertScrollbars();
+}
+
+void RedrawGanttView() {
+    UpwardServices& services = Upward();
+    services.ResetGanttPosition();
+    FindLatestTaskEnd();
+    services.ComputeGanttOffset();
+    services.BuildGanttRowOrder();
+    services.RedrawGanttChart();
+    ShowTaskDetails(1);
+    services.PositionGanttRowMarker();
+    services.UpdateGanttScrollbars();
+}
+
+// Every subproject's switch recomputes the in-window time-line, so the panel never shows the
+// load of the subproject just left.
+void RedrawTimeSheetViews() {
+    if (F_MAIN1().Visible()) {
+        Upward().ComputeTimeSheetResourceUsage();
+        Upward().ShowTimeSheetPanel();
+    }
+    if (F_Timeline2().Visible()) {
+        Upward().ShowTimelineWindow();
+    }
+}
+
+void RedrawPlanningView() {
+    UpwardServices& services = Upward();
+    services.DrawLabelRows();
+    DoEvents();
+    F_MAIN1Form& main = F_MAIN1();
+    if (main.Picture3.Enabled()) {
+        main.Picture3.SetFocus();
+    }
+    services.RedrawPlanningGrid();
+    services.SelectCell(0, 0);
+}
+
+void RedrawSwitchedView() {
+    const std::string& key = Shared().ViewKey;
+    if (key == "pert") {
+        RedrawPertView();
+    } else if (key == "gantt_n") {
+        RedrawGanttView();
+    } else if (IsExactTimeSheetKey(key)) {
+        RedrawTimeSheetViews();
+    } else {
+        RedrawPlanningView();
+    }
+}
+
+void ShowFirstTaskAndCaptions(int16_t n) {
+    F_MAIN1Form& main = F_MAIN1();
+    F_Timeline2Form& timeline = F_Timeline2();
+    if (n != 1) {
+        ShowTaskDetails(1);
+    } else {
+        if (main.Enabled()) {
+            ShowTaskDetails(1);
+        }
+        if (timeline.Enabled()) {
+            // In the summary outline the first row is no task of this subproject.
+            ShowTaskDetails(Shared().Options.DisplaySummaryInformation == -1 ? 0 : 1);
+        }
+    }
+    const std::string caption = SubprojectWindowCaption();
+    if (main.Enabled()) {
+        main.SetCaption(caption);
+    }
+    if (timeline.Enabled()) {
+        timeline.SetCaption(caption);
+    }
+}
+
+}  // namespace
+
+void SwitchToSubproject(int16_t n) {
+    SharedState& shared = Shared();
+    if (IsBusy() || n == shared.CurrentSubproject || n < 1 || n > shared.SubprojectCount) {
+        return;
+    }
+    SetBusy();
+    StoreOpenNote();
+    StoreSubproject(shared.CurrentSubproject);
+    shared.CurrentSubproject = n;
+    LoadSubproject(n);
+    NormalizeCellPositions();
+    F_MAIN1().SetCaption(SubprojectWindowCaption());
+    shared.CurrentTask = 1;
+    RedrawSwitchedView();
+    ClearBusy();
+    RefreshSubprojectMenus();
+    shared.CurrentTask = 1;
+    ShowFirstTaskAndCaptions(n);
+}
+
+}  // namespace kv
