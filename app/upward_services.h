@@ -156,6 +156,10 @@ struct UpwardServices {
     // The in-window time-line's own add and delete task commands.
     std::function<void()> AddTaskFromTimeSheet;
     std::function<void()> DeleteTaskFromTimeSheet;
+    // The summary view's import of a file as one more subproject, and its export of the
+    // selected subproject as a project file of its own.
+    std::function<void()> ImportProjectAsSubproject;
+    std::function<void()> ExportSubprojectAsProject;
     // The timeline window for the current subproject, its task mode, and the scale word taken
     // from the main window's checked scale item.
     std::function<void()> ShowTimelineWindow;

@@ -29,6 +29,9 @@ struct FilesState {
     int16_t SaveAsCompleted = 0;
     // -1 when the save question of an exit was cancelled.
     int16_t ExitCancelled = 0;
+    // -1 while the project's file name is one the program made up (after a merge): the next
+    // save asks for the file, so an existing file of that name is never replaced unasked.
+    int16_t ProjectFileUnconfirmed = 0;
 
     // Start-up values.
     void reset();

@@ -54,6 +54,8 @@ std::string_view ControlKindName(ControlKind kind) {
             return "WebBrowser";
         case ControlKind::Menu:
             return "Menu";
+        case ControlKind::DatePicker:
+            return "DatePicker";
     }
     return "Control";
 }

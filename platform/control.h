@@ -18,6 +18,7 @@
 //                                      event, then Click; SetValue(false) fires nothing
 //   ScrollBar SetValue                 Change
 //   ScrollBar SetMin / SetMax          Change when Value had to move into the new range
+//   DatePicker SetValue                Change (source Code) when the day differs
 //   ListBox / ComboBox AddItem,        nothing; removing the selected entry leaves
 //     RemoveItem, Clear                ListIndex at -1
 //   Form SetWidth / SetHeight / Move /
@@ -30,7 +31,7 @@
 //     Visible, Enabled, check marks)
 //
 // Input methods (click, typeKey, typeText, mouseDown, mouseMove, mouseUp, and those of the
-// controls: selectItem, scrollTo) are the user's hand: they reach only a control the user
+// controls: selectItem, scrollTo, pickDate) are the user's hand: they reach only a control the user
 // can reach (its window loaded, shown and enabled, the control and its containers visible
 // and enabled), return false otherwise, and fire events in the window system's order. A key:
 // the window's KeyDown when it previews keys, then the control's; the key's own action (a
@@ -94,6 +95,7 @@ enum class ControlKind {
     ToolBar,
     WebBrowser,
     Menu,
+    DatePicker,
 };
 
 // "Label", "TextBox", ..., "Menu".

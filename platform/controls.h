@@ -4,6 +4,7 @@
 
 #include "platform/buttons.h"
 #include "platform/control_array.h"
+#include "platform/date_picker.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/line_control.h"

@@ -43,11 +43,15 @@
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_field_bar.h"
+#include "ui/subprojects/export_dialog.h"
+#include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
+#include "ui/subprojects/merge_subprojects.h"
 #include "ui/subprojects/subproject_adding.h"
 #include "ui/subprojects/subproject_handlers.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
+#include "ui/subprojects/template_menu.h"
 
 namespace kv {
 
@@ -174,6 +178,12 @@ void Program::InstallHandlers() {
     upward_.DeleteTaskAtCell = DeleteTaskAtCell;
     upward_.SelectRowsToMove = SelectRowsToMove;
     upward_.MoveSelectedRows = MoveSelectedRows;
+    InstallExportDialogHandlers();
+    InstallTemplateMenuHandlers();
+    upward_.MergeAllSubprojects = MergeAllSubprojects;
+    upward_.ImportProjectAsSubprojects = ImportProjectAsSubprojects;
+    upward_.ShowExportSubprojectsDialog = ShowExportSubprojectsDialog;
+    upward_.ShowDeleteSubprojectsDialog = ShowDeleteSubprojectsDialog;
     InstallSubprojectHandlers();
     upward_.AddSubproject = AddSubproject;
     upward_.NameSubprojects = NameSubprojects;

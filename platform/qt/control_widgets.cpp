@@ -1,6 +1,7 @@
 #include "platform/qt/control_widgets.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,12 +17,16 @@
 #include <algorithm>
 
 #include "platform/buttons.h"
+#include "platform/date_format.h"
+#include "platform/date_picker.h"
 #include "platform/frame.h"
 #include "platform/list_controls.h"
 #include "platform/look.h"
+#include "platform/platform.h"
 #include "platform/qt/canvas_painter.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_colors.h"
+#include "platform/qt/qt_dates.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scroll_bar.h"
@@ -355,6 +360,17 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
             widget = page;
             break;
         }
+        case ControlKind::DatePicker: {
+            auto* picker = new QDateEdit;
+            picker->setCalendarPopup(true);
+            // A typed date counts once it is complete (Enter or leaving the field).
+            picker->setKeyboardTracking(false);
+            if (PlatformInstalled() && Platform().dateFormat != nullptr) {
+                picker->setDisplayFormat(ToQString(Platform().dateFormat->Pattern()));
+            }
+            widget = picker;
+            break;
+        }
         case ControlKind::Timer:
         case ControlKind::Menu:
             return nullptr;
@@ -436,6 +452,12 @@ void ShowValue(const Control& control, QWidget& widget) {
         case ControlKind::VScrollBar:
             ShowScrollBar(static_cast<const ScrollBar&>(control), widget);
             break;
+        case ControlKind::DatePicker: {
+            const QSignalBlocker blocker(widget);
+            static_cast<QDateEdit&>(widget).setDate(
+                QDateOfDayNumber(static_cast<const DatePicker&>(control).Value()));
+            break;
+        }
         default:
             break;
     }

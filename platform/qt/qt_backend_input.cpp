@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,11 +14,13 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include "platform/date_picker.h"
 #include "platform/keys.h"
 #include "platform/list_controls.h"
 #include "platform/picture_box.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/qt_dates.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_controls.h"
@@ -132,6 +135,14 @@ void QtBackend::ConnectSignals(ControlView& view) {
                                  static_cast<ScrollBar*>(control)->scrollTo(value);
                                  after();
                              }));
+            break;
+        case ControlKind::DatePicker:
+            QObject::connect(
+                static_cast<QDateEdit*>(widget), &QDateEdit::dateChanged, widget,
+                Shielded([control, after](QDate date) {
+                    static_cast<DatePicker*>(control)->pickDate(DayNumberOfQDate(date));
+                    after();
+                }));
             break;
         default:
             break;

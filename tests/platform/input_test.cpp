@@ -295,5 +295,17 @@ TEST_F(Input, ScrollToMovesTheBarWithinItsRange) {
     EXPECT_EQ(log, (Log{"30", "100"}));
 }
 
+TEST_F(Input, APickedDateReachesTheHandlerAsTheUsersOnlyWhileThePickerIsEnabled) {
+    std::vector<ChangeSource> sources;
+    form.DTPicker1.onChange = [&](ChangeSource source) { sources.push_back(source); };
+    const double day = DayNumberFromDate(2024, 4, 2);
+    EXPECT_TRUE(form.DTPicker1.pickDate(day));
+    EXPECT_TRUE(form.DTPicker1.pickDate(day));
+    form.DTPicker1.SetEnabled(false);
+    EXPECT_FALSE(form.DTPicker1.pickDate(day + 1));
+    EXPECT_EQ(sources, (std::vector<ChangeSource>{ChangeSource::User}));
+    EXPECT_EQ(form.DTPicker1.Value(), day);
+}
+
 }  // namespace
 }  // namespace kv::test

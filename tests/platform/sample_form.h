@@ -55,6 +55,8 @@ class SampleForm : public Form {
         m_Popup.SetVisible(false);
         m_PopFirst.SetCaption("First");
         m_PopSecond.SetCaption("Second");
+        DTPicker1.Move(3000, 3000, 1800, 330);
+        DTPicker1.SetValue(DayNumberFromDate(2024, 3, 1));
     }
 
     TextBox Text1{*this, "Text1"};
@@ -81,6 +83,7 @@ class SampleForm : public Form {
     MenuItem m_Popup{*this, "m_Popup"};
     MenuItem m_PopFirst{m_Popup, "m_PopFirst"};
     MenuItem m_PopSecond{m_Popup, "m_PopSecond"};
+    DatePicker DTPicker1{*this, "DTPicker1"};
 };
 
 // Services, a loaded and shown sample window and an event log.

@@ -97,6 +97,18 @@ TEST_F(SetterRules, ScrollBarValueFiresChangeAndStaysInRange) {
     EXPECT_EQ(log, (Log{"40", "100", "0"}));
 }
 
+TEST_F(SetterRules, DatePickerValueFiresChangeFromCodeForANewDayOnly) {
+    std::vector<ChangeSource> sources;
+    form.DTPicker1.onChange = [&](ChangeSource source) { sources.push_back(source); };
+    const double day = DayNumberFromDate(2024, 3, 1);
+    form.DTPicker1.SetValue(day + 0.75);
+    EXPECT_TRUE(sources.empty());
+    EXPECT_EQ(form.DTPicker1.Value(), day);
+    form.DTPicker1.SetValue(day + 2.5);
+    EXPECT_EQ(sources, (std::vector<ChangeSource>{ChangeSource::Code}));
+    EXPECT_EQ(form.DTPicker1.Value(), day + 2);
+}
+
 TEST_F(SetterRules, ScrollBarRangeFiresChangeOnlyWhenValueMoves) {
     form.HScroll1.SetValue(50);
     form.HScroll1.onChange = [&] { log.push_back(std::to_string(form.HScroll1.Value())); };

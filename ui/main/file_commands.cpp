@@ -200,6 +200,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
+    files.ProjectFileUnconfirmed = 0;
     if (kind == FileKind::Project) {
         AddRecentEntry();
     }
@@ -278,6 +279,12 @@ bool ReplaceWithDefaultProject() {
     return true;
 }
 
+// The default project's folder is the program folder, and a merged project's name was made
+// up: either gets a file of the user's choice.
+bool NeedsChosenFile() {
+    return Shared().ProjectName == kNewProjectName || Files().ProjectFileUnconfirmed == -1;
+}
+
 }  // namespace
 
 void ClearMarkOfOpenFile() {
@@ -297,8 +304,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     if (answer != answer::kYes) {
         return SaveQuestionAnswer::GoOn;
     }
-    // The default project's folder is the program folder: it gets a name of the user's choice.
-    if (shared.ProjectName == kNewProjectName) {
+    if (NeedsChosenFile()) {
         SaveProjectAs();
         return Files().SaveAsCompleted == -1 ? SaveQuestionAnswer::GoOn : SaveQuestionAnswer::Stop;
     }
@@ -366,6 +372,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         RestoreMark(markWasSet);
         return;
     }
+    files.ProjectFileUnconfirmed = 0;
     AddRecentEntry();
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
@@ -377,7 +384,7 @@ void SaveProject() {
         return;
     }
     SharedState& shared = Shared();
-    if (shared.ProjectName == kNewProjectName) {
+    if (NeedsChosenFile()) {
         SaveProjectAs();
         F_Summary().SetCaption(shared.ProjectName + "  /  " + shared.ProductTitle + " Version " +
                                shared.VersionText + shared.VersionSuffix);
@@ -445,6 +452,7 @@ void SaveProjectAs() {
     files.SaveAsPath = path;
     shared.ProjectChanged = 0;
     if (withDialog) {
+        files.ProjectFileUnconfirmed = 0;
         AddRecentEntry();
     } else {
         shared.ProjectFile.Name = shared.ProjectName;

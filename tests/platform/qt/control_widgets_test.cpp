@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ TEST_F(ControlWidgets, EveryKindHasItsWidgetAtItsPlace) {
         {&form.Option1(1), "QRadioButton"}, {&form.List1, "QListWidget"},
         {&form.Combo1, "QComboBox"},        {&form.HScroll1, "QScrollBar"},
         {&form.Picture1, "QFrame"},         {&form.Label11(0), "QLabel"},
-        {&form.StatusBar1, "QFrame"},
+        {&form.StatusBar1, "QFrame"},       {&form.DTPicker1, "QDateEdit"},
     };
     for (const Row& row : rows) {
         QWidget* widget = windows.Backend().WidgetOf(*row.control);

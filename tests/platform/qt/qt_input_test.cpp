@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -210,6 +211,25 @@ TEST_F(QtInput, AScrollBarKeyChangesTheValue) {
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(log, (Log{"5", "10"}));
     EXPECT_EQ(bar->value(), 10);
+}
+
+TEST_F(QtInput, ADatePickerShowsItsValueAndTellsTheUsersPickFromCodes) {
+    std::vector<ChangeSource> sources;
+    form.DTPicker1.onChange = [&](ChangeSource source) { sources.push_back(source); };
+    auto* picker = WidgetOf<QDateEdit>(form.DTPicker1);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->date(), QDate(2024, 3, 1));
+    form.DTPicker1.SetValue(DayNumberFromDate(2024, 3, 5));
+    EXPECT_EQ(picker->date(), QDate(2024, 3, 5));
+    EXPECT_EQ(sources, (std::vector<ChangeSource>{ChangeSource::Code}));
+
+    picker->setDate(QDate(2024, 7, 9));
+    EXPECT_EQ(form.DTPicker1.Value(), DayNumberFromDate(2024, 7, 9));
+    EXPECT_EQ(sources, (std::vector<ChangeSource>{ChangeSource::Code, ChangeSource::User}));
+
+    form.DTPicker1.SetEnabled(false);
+    Settle();
+    EXPECT_FALSE(picker->isEnabled());
 }
 
 TEST_F(QtInput, MousePositionsReachAPictureBoxInItsScale) {

@@ -1,0 +1,78 @@
+#include "ui/subprojects/merge_subprojects.h"
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "files/subproject_merge.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/label_rows.h"
+#include "model/planning/task_slots.h"
+#include "model/schedule/reschedule.h"
+#include "model/tasks/subproject_slots.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/subproject_menus.h"
+#include "ui/main/task_details.h"
+#include "ui/main/view_layouts.h"
+#include "ui/main/view_switching.h"
+#include "ui/subprojects/open_note.h"
+
+namespace kv {
+
+namespace {
+
+void Warn(const char* text) {
+    ShowMessage(text, buttons::kOkOnly, "Warning");
+}
+
+void ShowMergedProject() {
+    SharedState& shared = Shared();
+    NormalizeCellPositions();
+    ShowEntryView(0);
+    UpdateEntryScrollbars();
+    RefreshSubprojectMenus();
+    UpdateUsedRowCount();
+    StoreSubproject(1);
+    (void)Reschedule();
+    LoadSubproject(1);
+    if (shared.CurrentTask == 0) {
+        shared.CurrentTask = 1;
+    }
+    if (F_MAIN1().Visible()) {
+        Upward().RepositionTasks(1);
+        RedrawPlanningGrid();
+        ShowTaskDetails(shared.CurrentTask);
+    }
+    if (F_Timeline2().Visible()) {
+        Upward().RefreshTimeline();
+    }
+    DoEvents();
+}
+
+}  // namespace
+
+void MergeAllSubprojects() {
+    StoreOpenNote();
+    MergeSubprojects();
+}
+
+void MergeSubprojects() {
+    switch (MergeSubprojectRecords()) {
+        case MergeOutcome::NothingToMerge:
+            Warn("Nothing to Merge - Only Have One SubProject");
+            return;
+        case MergeOutcome::TooManyTasks:
+            Warn("Cannot Merge - Too Many Tasks");
+            return;
+        case MergeOutcome::TooManyRows:
+            Warn("Cannot Merge - Too Many Rows");
+            return;
+        case MergeOutcome::Merged:
+            break;
+    }
+    ShowMergedProject();
+}
+
+}  // namespace kv
