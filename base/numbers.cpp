@@ -93,6 +93,12 @@ std::string NumberTextTrimmed(double value, Precision precision) {
     if (value == 0) {
         return "0";
     }
+    // A whole number of at most `digits` digits reads as itself; day numbers, counts and most
+    // amounts of a project file take this way, which needs no rounding.
+    if (std::fabs(value) < (precision == Precision::Single ? 1e7 : 1e15) &&
+        value == std::trunc(value)) {
+        return std::to_string(static_cast<int64_t>(value));
+    }
     // Round to the significant digits first; the exponent of the rounded value decides the form.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);

@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kMaxPages = 64;
 constexpr size_t kMinPageLength = 64;
 constexpr uint64_t kAllPages = ~uint64_t{0};
+// Records up to this length are held flat: at most two pages would fit them.
+constexpr size_t kFlatRecordLimit = 2 * kMinPageLength;
 
 uint64_t PagesBelow(size_t page) {
     return page == 0 ? 0 : (kAllPages >> (kMaxPages - page));
@@ -38,7 +40,9 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         path_ = std::move(other.path_);
         recordLength_ = other.recordLength_;
         pageLength_ = other.pageLength_;
+        flat_ = other.flat_;
         records_ = std::move(other.records_);
+        flatRecords_ = std::move(other.flatRecords_);
         zeros_ = std::move(other.zeros_);
         blank_ = std::move(other.blank_);
         columns_ = std::move(other.columns_);
@@ -59,7 +63,9 @@ void RecordFile::ResetLayout(size_t recordLength) {
     pageLength_ = std::max(kMinPageLength, (recordLength + kMaxPages - 1) / kMaxPages);
     zeros_.assign(recordLength, '\0');
     blank_ = zeros_;
+    flat_ = recordLength <= kFlatRecordLimit;
     records_.clear();
+    flatRecords_.clear();
     columns_.clear();
 }
 
@@ -90,9 +96,14 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
     path_ = path;
     ResetLayout(recordLength);
     const size_t count = data.size() / recordLength;
-    records_.resize(count);
-    for (size_t index = 0; index < count; ++index) {
-        PutWhole(index, std::string_view(data).substr(index * recordLength, recordLength));
+    if (flat_) {
+        data.resize(count * recordLength);
+        flatRecords_ = std::move(data);
+    } else {
+        records_.resize(count);
+        for (size_t index = 0; index < count; ++index) {
+            PutWhole(index, std::string_view(data).substr(index * recordLength, recordLength));
+        }
     }
     open_ = true;
     dirty_ = false;
@@ -102,6 +113,10 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
 void RecordFile::SetBlankRecord(std::string_view record) {
     std::string blank(recordLength_, '\0');
     record.substr(0, recordLength_).copy(blank.data(), recordLength_);
+    if (flat_) {
+        blank_ = std::move(blank);
+        return;
+    }
     std::vector<std::string> held;
     held.reserve(records_.size());
     for (const HeldRecord& entry : records_) {
@@ -129,6 +144,13 @@ Status RecordFile::Flush() {
     if (!open_ || !dirty_) {
         return Status::Ok();
     }
+    if (flat_) {
+        Status written = WriteFileAtomically(path_, flatRecords_);
+        if (written) {
+            dirty_ = false;
+        }
+        return written;
+    }
     std::string data(records_.size() * recordLength_, '\0');
     for (size_t index = 0; index < records_.size(); ++index) {
         Expand(records_[index], data.data() + index * recordLength_);
@@ -148,6 +170,7 @@ Status RecordFile::Close() {
     open_ = false;
     dirty_ = false;
     records_ = {};
+    flatRecords_ = {};
     columns_.clear();
     viewed_ = {};
     building_ = {};
@@ -193,6 +216,11 @@ char RecordFile::ByteAt(const HeldRecord& held, size_t position) const {
 std::string RecordFile::Get(int32_t recordNumber) const {
     std::string record(recordLength_, '\0');
     if (recordNumber >= 1 && recordNumber <= RecordCount()) {
+        if (flat_) {
+            flatRecords_.copy(record.data(), recordLength_,
+                              static_cast<size_t>(recordNumber - 1) * recordLength_);
+            return record;
+        }
         Expand(records_[static_cast<size_t>(recordNumber - 1)], record.data());
     }
     return record;
@@ -201,6 +229,10 @@ std::string RecordFile::Get(int32_t recordNumber) const {
 std::string_view RecordFile::View(int32_t recordNumber) const {
     if (recordNumber < 1 || recordNumber > RecordCount()) {
         return {};
+    }
+    if (flat_) {
+        return std::string_view(flatRecords_)
+            .substr(static_cast<size_t>(recordNumber - 1) * recordLength_, recordLength_);
     }
     const HeldRecord& held = records_[static_cast<size_t>(recordNumber - 1)];
     if (held.pages.size() == recordLength_) {
@@ -221,6 +253,9 @@ int16_t RecordFile::Word(int32_t recordNumber, size_t offset) const {
             return column.words[index];
         }
     }
+    if (flat_) {
+        return LittleEndianWord(flatRecords_.data() + index * recordLength_ + offset);
+    }
     const HeldRecord& held = records_[index];
     const char bytes[2] = {ByteAt(held, offset), ByteAt(held, offset + 1)};
     return LittleEndianWord(bytes);
@@ -231,10 +266,12 @@ void RecordFile::Put(int32_t recordNumber, std::string_view record) {
         return;
     }
     const auto index = static_cast<size_t>(recordNumber - 1);
+    if (flat_) {
+        PutFlat(index, record);
+        return;
+    }
     // Passes write back every record they read; most come back unchanged.
-    if (index < records_.size() && record.size() >= recordLength_ &&
-        records_[index].pages.size() == recordLength_ &&
-        std::memcmp(records_[index].pages.data(), record.data(), recordLength_) == 0) {
+    if (index < records_.size() && Holds(records_[index], record)) {
         return;
     }
     if (record.size() < recordLength_) {
@@ -245,6 +282,67 @@ void RecordFile::Put(int32_t recordNumber, std::string_view record) {
         PutWhole(index, record.substr(0, recordLength_));
     }
     dirty_ = true;
+}
+
+bool RecordFile::Holds(const HeldRecord& held, std::string_view record) const {
+    if (record.size() < recordLength_) {
+        return false;
+    }
+    const size_t pageCount = PageCount();
+    for (size_t page = 0; page < pageCount; ++page) {
+        const std::string_view stored = Page(held, page);
+        if (std::memcmp(record.data() + page * pageLength_, stored.data(), stored.size()) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// record may be a view of this file's own storage.
+void RecordFile::PutFlat(size_t index, std::string_view record) {
+    const size_t start = index * recordLength_;
+    const size_t length = std::min(record.size(), recordLength_);
+    if (start + recordLength_ <= flatRecords_.size()) {
+        char* held = flatRecords_.data() + start;
+        if (length == recordLength_ && std::memcmp(held, record.data(), length) == 0) {
+            return;
+        }
+        if (length > 0) {
+            std::memmove(held, record.data(), length);
+        }
+        std::memset(held + length, 0, recordLength_ - length);
+    } else {
+        // Growing may move the storage that record views.
+        const std::string copied(record.substr(0, length));
+        GrowTo(index + 1);
+        std::memcpy(flatRecords_.data() + start, copied.data(), length);
+    }
+    SetColumnWords(index, std::string_view(flatRecords_).substr(start, recordLength_));
+    dirty_ = true;
+}
+
+void RecordFile::GrowTo(size_t count) {
+    if (flat_) {
+        if (flatRecords_.size() < count * recordLength_) {
+            flatRecords_.resize(count * recordLength_, '\0');
+        }
+    } else if (records_.size() < count) {
+        records_.resize(count);
+    }
+    for (WordColumn& column : columns_) {
+        if (column.words.size() < count) {
+            column.words.resize(count);
+        }
+    }
+}
+
+void RecordFile::SetColumnWords(size_t index, std::string_view record) {
+    for (WordColumn& column : columns_) {
+        if (column.words.size() <= index) {
+            column.words.resize(index + 1);
+        }
+        column.words[index] = LittleEndianWord(record.data() + column.offset);
+    }
 }
 
 // record is exactly one record long and may be a view of this file's own storage.
@@ -277,16 +375,9 @@ void RecordFile::PutWhole(size_t index, std::string_view record) {
         const size_t start = page * pageLength_;
         building_.append(record.substr(start, std::min(pageLength_, recordLength_ - start)));
     }
-    for (WordColumn& column : columns_) {
-        if (index >= column.words.size()) {
-            column.words.resize(index + 1);
-        }
-        column.words[index] = LittleEndianWord(record.data() + column.offset);
-    }
+    SetColumnWords(index, record);
     // Only now may the held records move: record may be a view of one of them.
-    if (index >= records_.size()) {
-        records_.resize(index + 1);
-    }
+    GrowTo(index + 1);
     HeldRecord& held = records_[index];
     held.storedPages = stored;
     held.blankBase = blankBase;
@@ -296,33 +387,48 @@ void RecordFile::PutWhole(size_t index, std::string_view record) {
     }
 }
 
-void RecordFile::CopyFrom(const RecordFile& other, int32_t from, int32_t to) {
-    if (&other == this || other.recordLength_ != recordLength_ || other.blank_ != blank_ ||
-        !columns_.empty()) {
-        Put(to, other.Get(from));
+void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, int32_t count) {
+    if (!open_ || count <= 0) {
         return;
     }
-    if (!open_ || to < 1) {
-        return;
+    const bool sameLayout =
+        &other != this && other.recordLength_ == recordLength_ && other.blank_ == blank_;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t source = from + k;
+        const int32_t target = to + k;
+        if (target < 1) {
+            continue;
+        }
+        if (!sameLayout) {
+            Put(target, other.Get(source));
+        } else if (flat_) {
+            Put(target, other.View(source));
+        } else {
+            const auto index = static_cast<size_t>(target - 1);
+            GrowTo(index + 1);
+            HeldRecord& held = records_[index];
+            if (source >= 1 && source <= other.RecordCount()) {
+                held = other.records_[static_cast<size_t>(source - 1)];
+            } else {
+                held.storedPages = 0;
+                held.blankBase = false;
+                held.pages.clear();
+            }
+            for (WordColumn& column : columns_) {
+                column.words[index] = other.Word(source, column.offset);
+            }
+            dirty_ = true;
+        }
     }
-    const auto index = static_cast<size_t>(to - 1);
-    if (index >= records_.size()) {
-        records_.resize(index + 1);
-    }
-    HeldRecord& held = records_[index];
-    if (from >= 1 && from <= other.RecordCount()) {
-        held = other.records_[static_cast<size_t>(from - 1)];
-    } else {
-        held.storedPages = 0;
-        held.blankBase = false;
-        held.pages.clear();
-    }
-    dirty_ = true;
 }
 
 void RecordFile::Resize(int32_t recordCount) {
     const auto count = static_cast<size_t>(std::max(recordCount, 0));
-    records_.resize(count);
+    if (flat_) {
+        flatRecords_.resize(count * recordLength_, '\0');
+    } else {
+        records_.resize(count);
+    }
     for (WordColumn& column : columns_) {
         column.words.resize(count);
     }
@@ -331,6 +437,7 @@ void RecordFile::Resize(int32_t recordCount) {
 
 void RecordFile::Clear() {
     records_.clear();
+    flatRecords_.clear();
     for (WordColumn& column : columns_) {
         column.words.clear();
     }

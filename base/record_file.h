@@ -2,10 +2,12 @@
 // A random-access file of fixed-length records, numbered from 1. The records live in memory
 // and are written back at Flush and Close, so passes over many records cost no system calls.
 //
-// In memory a record is cut into at most 64 pages; a page equal to the same page of a zero
-// record or of the file's blank record is not stored. Large records that are mostly blank
+// In memory a large record is cut into at most 64 pages; a page equal to the same page of a
+// zero record or of the file's blank record is not stored. Large records that are mostly blank
 // (a task's resources, a note) so cost a few hundred bytes instead of kilobytes, while the
-// bytes read, written and saved are exactly those of the flat file.
+// bytes read, written and saved are exactly those of the flat file. Short records (a task, a
+// label, a predecessor record) are held back to back as on disk: pages would save them little
+// and cost a heap block each, and passes over them read memory in order.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +45,9 @@ class RecordFile {
     size_t recordLength() const { return recordLength_; }
     const std::filesystem::path& path() const { return path_; }
     // The number of records the file holds (the highest written).
-    int32_t RecordCount() const { return static_cast<int32_t>(records_.size()); }
+    int32_t RecordCount() const {
+        return static_cast<int32_t>(flat_ ? flatRecords_.size() / recordLength_ : records_.size());
+    }
 
     // A record past the end, or a record number below 1, reads as zero bytes.
     std::string Get(int32_t recordNumber) const;
@@ -55,9 +59,10 @@ class RecordFile {
     int16_t Word(int32_t recordNumber, size_t offset) const;
     // Writing past the end extends the file with zero records; number 0 or less is ignored.
     void Put(int32_t recordNumber, std::string_view record);
-    // Puts record `from` of another file of the same record length and blank record as
-    // record `to` of this one, without looking inside it.
-    void CopyFrom(const RecordFile& other, int32_t from, int32_t to);
+    // Puts records from .. from + count - 1 of another file as records to .. to + count - 1
+    // of this one; from a file of the same record length and blank record they are copied as
+    // they are held, without a look inside. Records past the other file's end are zero records.
+    void CopyRecords(const RecordFile& other, int32_t from, int32_t to, int32_t count);
     // Keeps the first recordCount records, adding zero records up to it.
     void Resize(int32_t recordCount);
     // Drops every record (the file becomes empty at the next flush).
@@ -79,13 +84,20 @@ class RecordFile {
     std::string_view Page(const HeldRecord& held, size_t page) const;
     void Expand(const HeldRecord& held, char* out) const;
     char ByteAt(const HeldRecord& held, size_t position) const;
+    bool Holds(const HeldRecord& held, std::string_view record) const;
     void PutWhole(size_t index, std::string_view record);
+    void PutFlat(size_t index, std::string_view record);
+    void GrowTo(size_t count);
+    void SetColumnWords(size_t index, std::string_view record);
     void ResetLayout(size_t recordLength);
 
     std::filesystem::path path_;
     size_t recordLength_ = 0;
     size_t pageLength_ = 0;
+    bool flat_ = false;
     std::vector<HeldRecord> records_;
+    // The records back to back, when the file holds them flat.
+    std::string flatRecords_;
     std::string zeros_;
     std::string blank_;
     std::vector<WordColumn> columns_;

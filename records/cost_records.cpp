@@ -49,7 +49,15 @@ CostItem CostItem::Decode(std::string_view bytes) {
 }
 
 std::string TaskResourceRecord::Encode() const {
-    PackedWriter out;
+    std::string bytes;
+    EncodeTo(bytes);
+    return bytes;
+}
+
+void TaskResourceRecord::EncodeTo(std::string& bytes) const {
+    bytes.clear();
+    bytes.reserve(kSize);
+    PackedWriter out(bytes);
     out.Int16(NResources);
     out.Int16(NExpenditures);
     out.Int16(PercentComplete);
@@ -68,7 +76,6 @@ std::string TaskResourceRecord::Encode() const {
     for (const CostItem& item : Expenditures) {
         WriteItem(out, item);
     }
-    return out.Take();
 }
 
 TaskResourceRecord TaskResourceRecord::Decode(std::string_view bytes) {

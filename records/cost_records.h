@@ -45,6 +45,8 @@ struct TaskResourceRecord {
     std::array<CostItem, kSlots> Expenditures{};
 
     std::string Encode() const;
+    // The same into bytes, reusing its buffer.
+    void EncodeTo(std::string& bytes) const;
     static TaskResourceRecord Decode(std::string_view bytes);
     friend bool operator==(const TaskResourceRecord&, const TaskResourceRecord&) = default;
 };

@@ -15,7 +15,15 @@ static_assert(8 * 2 == PredecessorRecord::kSize);
 }  // namespace
 
 std::string TaskRecord::Encode() const {
-    PackedWriter out;
+    std::string bytes;
+    EncodeTo(bytes);
+    return bytes;
+}
+
+void TaskRecord::EncodeTo(std::string& bytes) const {
+    bytes.clear();
+    bytes.reserve(kSize);
+    PackedWriter out(bytes);
     out.Int16(ID);
     out.Text(Description, 75);
     out.Int16(Row);
@@ -32,35 +40,45 @@ std::string TaskRecord::Encode() const {
     out.Int16(Important);
     out.Int16(Asap);
     out.Int16(Late);
-    return out.Take();
 }
 
 TaskRecord TaskRecord::Decode(std::string_view bytes) {
-    PackedReader in(bytes);
     TaskRecord task;
-    task.ID = in.Int16();
-    task.Description = in.Text(75);
-    task.Row = in.Int16();
-    task.Col = in.Int16();
-    task.Start = in.Double();
-    task.StartUnit = in.Int16();
-    task.End = in.Double();
-    task.EndUnit = in.Int16();
-    task.ProgressDate = in.Double();
-    task.ProgressUnit = in.Int16();
-    task.Duration = in.Int16();
-    task.DurationUnits = in.Int16();
-    task.Critical = in.Int16();
-    task.Important = in.Int16();
-    task.Asap = in.Int16();
-    task.Late = in.Int16();
+    task.DecodeFrom(bytes);
     return task;
 }
 
+void TaskRecord::DecodeFrom(std::string_view bytes) {
+    PackedReader in(bytes);
+    ID = in.Int16();
+    in.Text(75, Description);
+    Row = in.Int16();
+    Col = in.Int16();
+    Start = in.Double();
+    StartUnit = in.Int16();
+    End = in.Double();
+    EndUnit = in.Int16();
+    ProgressDate = in.Double();
+    ProgressUnit = in.Int16();
+    Duration = in.Int16();
+    DurationUnits = in.Int16();
+    Critical = in.Int16();
+    Important = in.Int16();
+    Asap = in.Int16();
+    Late = in.Int16();
+}
+
 std::string NoteRecord::Encode() const {
-    PackedWriter out;
+    std::string bytes;
+    EncodeTo(bytes);
+    return bytes;
+}
+
+void NoteRecord::EncodeTo(std::string& bytes) const {
+    bytes.clear();
+    bytes.reserve(kSize);
+    PackedWriter out(bytes);
     out.Text(NoteText, kSize);
-    return out.Take();
 }
 
 NoteRecord NoteRecord::Decode(std::string_view bytes) {
@@ -71,11 +89,18 @@ NoteRecord NoteRecord::Decode(std::string_view bytes) {
 }
 
 std::string PredecessorRecord::Encode() const {
-    PackedWriter out;
+    std::string bytes;
+    EncodeTo(bytes);
+    return bytes;
+}
+
+void PredecessorRecord::EncodeTo(std::string& bytes) const {
+    bytes.clear();
+    bytes.reserve(kSize);
+    PackedWriter out(bytes);
     for (int16_t word : words) {
         out.Int16(word);
     }
-    return out.Take();
 }
 
 PredecessorRecord PredecessorRecord::Decode(std::string_view bytes) {
@@ -88,7 +113,15 @@ PredecessorRecord PredecessorRecord::Decode(std::string_view bytes) {
 }
 
 std::string LabelRecord::Encode() const {
-    PackedWriter out;
+    std::string bytes;
+    EncodeTo(bytes);
+    return bytes;
+}
+
+void LabelRecord::EncodeTo(std::string& bytes) const {
+    bytes.clear();
+    bytes.reserve(kSize);
+    PackedWriter out(bytes);
     out.Int16(level);
     out.Int16(d1);
     out.Int16(d2);
@@ -96,7 +129,6 @@ std::string LabelRecord::Encode() const {
     out.Int16(d4);
     out.Int16(d5);
     out.Text(label, 60);
-    return out.Take();
 }
 
 LabelRecord LabelRecord::Decode(std::string_view bytes) {

@@ -28,7 +28,11 @@ struct TaskRecord {
     int16_t Late = 0;
 
     std::string Encode() const;
+    // The same into bytes, reusing its buffer.
+    void EncodeTo(std::string& bytes) const;
     static TaskRecord Decode(std::string_view bytes);
+    // The same into this record, reusing its text's buffer.
+    void DecodeFrom(std::string_view bytes);
     friend bool operator==(const TaskRecord&, const TaskRecord&) = default;
 };
 
@@ -37,6 +41,8 @@ struct NoteRecord {
     std::string NoteText = std::string(1000, ' ');
 
     std::string Encode() const;
+    // The same into bytes, reusing its buffer.
+    void EncodeTo(std::string& bytes) const;
     static NoteRecord Decode(std::string_view bytes);
     friend bool operator==(const NoteRecord&, const NoteRecord&) = default;
 };
@@ -47,6 +53,8 @@ struct PredecessorRecord {
     std::array<int16_t, 8> words{};
 
     std::string Encode() const;
+    // The same into bytes, reusing its buffer.
+    void EncodeTo(std::string& bytes) const;
     static PredecessorRecord Decode(std::string_view bytes);
     friend bool operator==(const PredecessorRecord&, const PredecessorRecord&) = default;
 };
@@ -62,6 +70,8 @@ struct LabelRecord {
     std::string label = std::string(60, ' ');
 
     std::string Encode() const;
+    // The same into bytes, reusing its buffer.
+    void EncodeTo(std::string& bytes) const;
     static LabelRecord Decode(std::string_view bytes);
     friend bool operator==(const LabelRecord&, const LabelRecord&) = default;
 };

@@ -30,7 +30,7 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
     network.ProjectStartDate = shared.ProjectStartDate;
     const WorkFileSet& all = Work().all;
     network.ForEachTask([&](int32_t record) {
-        network.Tasks[record] = all.tasks.Read(record);
+        all.tasks.ReadInto(record, network.Tasks[record]);
         network.Links[record] = all.predecessors.Read(record);
         if (percent == PercentComplete::Read) {
             network.PercentComplete[record] = ReadPercentComplete(record);

@@ -9,17 +9,15 @@ namespace kv {
 
 namespace {
 
-// Calls visit(recordNumber) for task 1 to the task count of every subproject.
+// Calls visit(firstRecord, taskCount) for the task slots of every subproject in turn.
 template <class Visit>
-void ForEachTaskSlot(Visit visit) {
+void ForEachSubprojectSlots(Visit visit) {
     const SharedState& shared = Shared();
     int32_t subprojects = std::clamp<int32_t>(
         shared.SubprojectCount, 0, static_cast<int32_t>(shared.SubprojectTable.size()) - 1);
     for (int32_t s = 1; s <= subprojects; ++s) {
-        int32_t tasks = std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0, kSlotRecords);
-        for (int32_t t = 1; t <= tasks; ++t) {
-            visit(SlotRecordNumber(s, t));
-        }
+        visit(SlotRecordNumber(s, 1),
+              std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0, kSlotRecords));
     }
 }
 
@@ -35,12 +33,15 @@ Status Backup(const RecordStore<Record>& from, RecordStore<Record>& backup, cons
     }
     // Overwritten in place rather than cleared, so the held records keep their buffers.
     int32_t copied = 0;
-    ForEachTaskSlot([&](int32_t record) {
-        for (int32_t gap = copied + 1; gap < record; ++gap) {
-            file.CopyFrom(from.file(), 0, gap);
+    ForEachSubprojectSlots([&](int32_t first, int32_t tasks) {
+        if (tasks == 0) {
+            return;
         }
-        file.CopyFrom(from.file(), record, record);
-        copied = record;
+        for (int32_t gap = copied + 1; gap < first; ++gap) {
+            file.Put(gap, {});
+        }
+        file.CopyRecords(from.file(), first, first, tasks);
+        copied = first + tasks - 1;
     });
     file.Resize(copied);
     return Status::Ok();
@@ -52,10 +53,9 @@ Status Restore(RecordStore<Record>& to, const RecordStore<Record>& backup, const
         return Error{"There is no schedule backup " + (Work().folder() / fileName).string() +
                      " to restore."};
     }
-    ForEachTaskSlot([&](int32_t record) {
-        if (record <= backup.RecordCount()) {
-            to.file().CopyFrom(backup.file(), record, record);
-        }
+    ForEachSubprojectSlots([&](int32_t first, int32_t tasks) {
+        const int32_t held = std::min(tasks, backup.RecordCount() - first + 1);
+        to.file().CopyRecords(backup.file(), first, first, held);
     });
     return Status::Ok();
 }

@@ -23,9 +23,7 @@ int32_t RecordsToCopy(int16_t count) {
 template <class Record>
 void CopyRecords(const RecordStore<Record>& from, int32_t fromFirst, RecordStore<Record>& to,
                  int32_t toFirst, int32_t count) {
-    for (int32_t k = 0; k < count; ++k) {
-        to.WriteBytes(toFirst + k, from.ViewBytes(fromFirst + k));
-    }
+    to.file().CopyRecords(from.file(), fromFirst, toFirst, count);
 }
 
 }  // namespace

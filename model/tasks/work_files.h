@@ -40,9 +40,18 @@ class RecordStore {
         }
         return Record::Decode(file_.View(recordNumber));
     }
+    // Decodes into record, reusing its texts' buffers (a pass reading many records).
+    void ReadInto(int32_t recordNumber, Record& record) const {
+        if (recordNumber < 1 || recordNumber > file_.RecordCount()) {
+            record = Record{};
+            return;
+        }
+        record.DecodeFrom(file_.View(recordNumber));
+    }
     // Number 0 or less is ignored; past the end the file grows.
     void Write(int32_t recordNumber, const Record& record) {
-        file_.Put(recordNumber, record.Encode());
+        record.EncodeTo(encoded_);
+        file_.Put(recordNumber, encoded_);
     }
     // The record's bytes as stored, for copies that need not look inside.
     std::string ReadBytes(int32_t recordNumber) const { return file_.Get(recordNumber); }
@@ -58,6 +67,8 @@ class RecordStore {
 
   private:
     RecordFile file_;
+    // Where Write encodes, so that writing many records allocates nothing.
+    std::string encoded_;
 };
 
 // The five files of one set; the same record number in tasks, notes, predecessors and

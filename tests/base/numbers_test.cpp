@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{0.00001, S, " 1E-05"}, TextCase{-1.5e-7, S, "-1.5E-07"},
                       TextCase{1.0 / 3, D, " .333333333333333"},
                       TextCase{123456789012345, D, " 123456789012345"}, TextCase{1e15, D, " 1E+15"},
-                      TextCase{0.1 + 0.2, D, " .3"}, TextCase{9999999.6, S, " 1E+07"}),
+                      TextCase{0.1 + 0.2, D, " .3"}, TextCase{9999999.6, S, " 1E+07"},
+                      TextCase{9999999, S, " 9999999"}, TextCase{-9999999, S, "-9999999"},
+                      TextCase{1e7, S, " 1E+07"}, TextCase{16777217, S, " 1.677722E+07"},
+                      TextCase{-123456789012345, D, "-123456789012345"},
+                      TextCase{45366, D, " 45366"}, TextCase{-1e15, D, "-1E+15"}),
     [](const ::testing::TestParamInfo<TextCase>& row) {
         return test::CaseName(row.index, row.param.text);
     });

@@ -1,5 +1,6 @@
-// The paged memory layout of RecordFile against the flat one it replaced (kept only here): on
-// random edits both read the same records and words and write the same bytes.
+// The memory layouts of RecordFile (pages, or records back to back for short ones) against
+// the plain flat one they replaced (kept only here): on random edits and copies both read the
+// same records and words and write the same bytes.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -97,6 +98,19 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
             const size_t wordOffset = length >= 6 ? 4 : 0;
             file.KeepWordColumn(wordOffset);
             FlatRecords flat(length);
+            // Files to copy from: one of the same layout (records copied as they are held)
+            // and one with another blank record (copied through their bytes).
+            RecordFile same;
+            RecordFile other;
+            ASSERT_TRUE(same.Open(dir / ("s" + std::to_string(rounds) + ".dat"), length));
+            ASSERT_TRUE(other.Open(dir / ("o" + std::to_string(rounds) + ".dat"), length));
+            same.SetBlankRecord(blank);
+            other.SetBlankRecord(std::string(length, 'x'));
+            for (int32_t number = 1; number <= 30; ++number) {
+                const std::string record = RandomRecord(random, blank);
+                same.Put(number, record);
+                other.Put(number, record);
+            }
             for (int step = 0; step < 400; ++step) {
                 const auto number = static_cast<int32_t>(random() % 60);
                 const unsigned action = random() % 24;
@@ -113,10 +127,21 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
                     if (number >= 1) {
                         flat.Put(number, flat.Get(from));
                     }
-                } else if (action == 16) {
+                } else if (action < 18) {
+                    // A run of records, partly past the end of the file copied from.
+                    const RecordFile& from = action == 16 ? same : other;
+                    const auto first = static_cast<int32_t>(random() % 34);
+                    const auto count = static_cast<int32_t>(random() % 6);
+                    file.CopyRecords(from, first, number, count);
+                    for (int32_t k = 0; k < count; ++k) {
+                        if (number + k >= 1) {
+                            flat.Put(number + k, from.Get(first + k));
+                        }
+                    }
+                } else if (action == 18) {
                     file.Clear();
                     flat.Clear();
-                } else if (action == 17 && step % 8 == 0) {
+                } else if (action == 19 && step % 8 == 0) {
                     ASSERT_TRUE(file.Flush());
                     ASSERT_EQ(*ReadWholeFile(path), flat.data());
                 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/atomic_write.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -12,6 +15,8 @@
 #include "model/calendar/default_time_unit.h"
 #include "model/schedule/reschedule.h"
 #include "model/tasks/subproject_slots.h"
+#include "platform/platform.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/open_project.h"
 #include "tests/support/special_files.h"
 
@@ -277,6 +282,88 @@ TEST_F(ReadProjectFileTest, UnitMarkerSetsTheDefaultTimeUnit) {
     SelectDefaultTimeUnit(true);
     ASSERT_TRUE(ReadProjectFile(Fixture("older_revision.prm"), 0).ok());
     EXPECT_TRUE(DefaultTimeUnitIsHours());
+}
+
+// Every file of the program folder, by name: the work files as flushed, settings, inputs.
+std::string FolderBytes(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::string bytes;
+    for (const std::filesystem::path& file : files) {
+        bytes += file.filename().string() + '\n' + *ReadWholeFile(file) + '\n';
+    }
+    return bytes;
+}
+
+// The records of the schedule backups, held in memory.
+std::string BackupBytes(WorkFiles& work) {
+    std::string bytes;
+    for (const RecordFile* file : {&work.taskBackup.file(), &work.predecessorBackup.file()}) {
+        for (int32_t record = 1; record <= file->RecordCount(); ++record) {
+            bytes += file->Get(record);
+        }
+    }
+    return bytes;
+}
+
+// The fuzz target's inputs (its seeds and the fault fixtures) fed as it feeds them, and a
+// written project cut off at points through its text: whenever the read fails or is declined,
+// the work files in memory and on disk, the schedule backups and the shared variables are
+// byte for byte as before. Run under the sanitizers too, where a stray write shows at once.
+TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItWas) {
+    MakeScheduledProject();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const std::string written = *ReadWholeFile(ProjectPath());
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const char* folder : {"/project", "/project_with_resource_list"}) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(KV_FIXTURE_DIR) + folder)) {
+            inputs.emplace_back(entry.path().filename().string(), *ReadWholeFile(entry.path()));
+        }
+    }
+    for (size_t eighth = 1; eighth <= 7; ++eighth) {
+        inputs.emplace_back("cut at " + std::to_string(eighth) + "/8",
+                            written.substr(0, written.size() * eighth / 8));
+    }
+    constexpr std::string_view kResourceListMark = "\n--- kv fuzz: resource list ---\n";
+    AnsweringMessageBoxes answers;
+    int failed = 0;
+    int succeeded = 0;
+    for (const auto& [name, input] : inputs) {
+        MakeScheduledProject();
+        ASSERT_TRUE(work_.taskBackup.file().isOpen());
+        const size_t mark = input.find(kResourceListMark);
+        WriteInput(ProjectPath(), std::string_view(input).substr(0, mark));
+        const std::filesystem::path list = ResourceListPath(Shared().ProjectFile);
+        std::filesystem::remove(list);
+        if (mark != std::string::npos) {
+            WriteInput(list, std::string_view(input).substr(mark + kResourceListMark.size()));
+        }
+        const int16_t offset =
+            !input.empty() && (input[0] & 1) != 0 ? Shared().SubprojectCount : int16_t{0};
+        ASSERT_TRUE(work_.Flush());
+        const std::string before = Snapshot() + BackupBytes(work_) + FolderBytes(Folder());
+        MessageBoxService* queued = Platform().messageBox;
+        Platform().messageBox = &answers;
+        files_.OpenAborted = 0;
+        const Status read = ReadProjectFile(ProjectPath(), offset);
+        Platform().messageBox = queued;
+        if (read.ok() && files_.OpenAborted != -1) {
+            ++succeeded;
+            continue;
+        }
+        ++failed;
+        ASSERT_TRUE(work_.Flush());
+        EXPECT_EQ(Snapshot() + BackupBytes(work_) + FolderBytes(Folder()), before) << name;
+    }
+    // Both outcomes occur, so the check above is not vacuous.
+    EXPECT_GE(failed, 11);
+    EXPECT_GE(succeeded, 1);
 }
 
 }  // namespace
