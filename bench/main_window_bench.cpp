@@ -3,7 +3,6 @@
 // and on Qt's offscreen platform; a resize there counts until Qt has handled what it caused.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -91,15 +90,3 @@ BENCHMARK(BM_ResizeMaximizedHeadless)->Apply(EveryLevelAndView);
 BENCHMARK(BM_ResizeMaximizedQt)->Apply(EveryLevelAndView);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Before Qt starts: the Qt runs need no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 // display list into an image as the Qt window does.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <exception>
 #include <random>
 
@@ -104,15 +103,3 @@ void BM_PlanningRedrawPainted(benchmark::State& state) {
 BENCHMARK(BM_PlanningRedrawPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Before Qt starts: the Qt run needs no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // defaults, on the headless window system and on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -161,15 +160,3 @@ BENCHMARK(BM_StartQtEmptyFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartQtFullSettings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Before Qt starts: the Qt runs need no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -95,6 +95,9 @@ void ShowStartView() {
     // main window does.
     if (!F_Timeline2().Visible()) {
         main.Show();
+        // The field bar fills its date boxes only on a shown window.
+        int16_t task = shared.CurrentTask;
+        Upward().ShowTaskDetails(task);
     }
 }
 

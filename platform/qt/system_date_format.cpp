@@ -14,6 +14,9 @@ std::string ShortDatePatternOf(const QString& qtFormat) {
     const std::string format = qtFormat.toStdString();
     std::string pattern;
     bool quoted = false;
+    // A month written by name ("14 Dec 2026") has no numeric form of its own: its fields keep
+    // their order, parted by "/".
+    const bool namedMonth = format.find("MMM") != std::string::npos;
     for (size_t i = 0; i < format.size();) {
         const char c = format[i];
         size_t run = 1;
@@ -29,12 +32,16 @@ std::string ShortDatePatternOf(const QString& qtFormat) {
                 pattern.append(run, 'd');
             }
         } else if (!quoted && c == 'M') {
-            pattern.append(std::min<size_t>(run, 2), 'M');
+            pattern.append(run > 2 ? 1 : run, 'M');
         } else if (!quoted && c == 'y') {
             pattern.append("yyyy");
         } else if (!quoted && !std::isalpha(static_cast<unsigned char>(c)) && !pattern.empty()) {
             // A separator; none before the first field.
-            pattern.append(run, c);
+            if (!namedMonth) {
+                pattern.append(run, c);
+            } else if (pattern.back() != '/') {
+                pattern.push_back('/');
+            }
         }
         i += run;
     }

@@ -26,7 +26,11 @@ class QtProgramTest : public ::testing::Test {
     QtBackend& Backend() { return windows_->Backend(); }
     Program& GetProgram() { return *program_; }
     FormWindow& WindowOf(const Form& form) { return *Backend().WindowOf(form); }
-    QWidget* WidgetOf(const Control& control) { return Backend().WidgetOf(control); }
+    // The control's widget as the Qt class it should be; nullptr when it is not.
+    template <class W = QWidget>
+    W* WidgetOf(const Control& control) {
+        return qobject_cast<W*>(Backend().WidgetOf(control));
+    }
     // Lets Qt deliver what it has queued.
     static void Settle();
     void SavePicture(const Form& form, const std::string& name);

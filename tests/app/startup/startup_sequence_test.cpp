@@ -61,6 +61,9 @@ TEST_F(Startup, EndsWithTheMainWindowShownAndTheSplashHidden) {
     EXPECT_EQ(F_MAIN1().Width(), 9600);
     EXPECT_EQ(F_MAIN1().Height(), 7200);
     EXPECT_EQ(Shared().DisplaySizeLevel, 1);
+    // The first task's dates show in the field bar from the start.
+    EXPECT_FALSE(F_MAIN1().Text6.Text().empty());
+    EXPECT_FALSE(F_MAIN1().Text7.Text().empty());
 }
 
 TEST_F(Startup, AMissingCommandLineFileIsToldAndEmptiedAfterItsTurn) {

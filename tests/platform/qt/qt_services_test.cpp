@@ -114,9 +114,10 @@ TEST(QtShortDate, TheSystemsPatternHasAFourDigitYear) {
     } rows[] = {
         {"M/d/yy", "M/d/yyyy"},      {"dd/MM/yyyy", "dd/MM/yyyy"},
         {"dd.MM.yy", "dd.MM.yyyy"},  {"yyyy-MM-dd", "yyyy-MM-dd"},
-        {"d MMM yyyy", "d MM yyyy"}, {"ddd d/M/yy", "d/M/yyyy"},
+        {"d MMM yyyy", "d/M/yyyy"},  {"ddd d/M/yy", "d/M/yyyy"},
         {"d.M.yy 'r.'", "d.M.yyyy"}, {"", "M/d/yyyy"},
-        {"MMMM yyyy", "M/d/yyyy"},
+        {"MMMM yyyy", "M/d/yyyy"},   {"MMM d, yyyy", "M/d/yyyy"},
+        {"yy MM dd", "yyyy MM dd"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(ShortDatePatternOf(QString::fromLatin1(row.qtFormat)), row.pattern)
