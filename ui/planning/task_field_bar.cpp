@@ -171,6 +171,7 @@ void ReleaseKeyInDescription(int keyCode) {
     F_MAIN1Form& main = F_MAIN1();
     if (keyCode == Key::Escape && shared.CurrentTask < 1) {
         main.Text4.SetText("");
+        main.SetFocus();
         return;
     }
     if (IsSummaryMode()) {

@@ -71,6 +71,23 @@ TEST_F(RowTitles, ATitleBeyondTheLastRowWritesBlankRowsAndGetsATask) {
     EXPECT_EQ(Main().Command3(0).Caption(), "-T");
 }
 
+// A row without a task leaves no current task: the description box is disabled, so a click on
+// it keeps the focus in the title and typing goes on there.
+TEST_F(RowTitles, TheDescriptionBoxTakesAClickOnlyWhileTheTitlesRowHasATask) {
+    TypeInto(1, "x");
+    Title(1).typeKey(Key::Return);
+    ASSERT_TRUE(Title(2).HasFocus());
+    EXPECT_EQ(Shared().CurrentTask, 0);
+    EXPECT_FALSE(Main().Text4.Enabled());
+    Main().Text4.mouseDown(MouseButton::Left, 0, 100, 100);
+    EXPECT_TRUE(Title(2).HasFocus());
+
+    Title(2).typeKey(Key::Up);
+    ASSERT_GT(Shared().CurrentTask, 0);
+    Main().Text4.mouseDown(MouseButton::Left, 0, 100, 100);
+    EXPECT_TRUE(Main().Text4.HasFocus());
+}
+
 TEST_F(RowTitles, EnterOnAnEmptyFirstTitleStoresADotAndMovesDown) {
     Title(0).SetFocus();
     Title(0).SetText("");

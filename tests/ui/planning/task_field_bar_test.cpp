@@ -7,6 +7,7 @@
 
 #include "app/busy.h"
 #include "base/fixed_text.h"
+#include "forms/f_about.h"
 #include "forms/f_hours.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
@@ -148,9 +149,9 @@ TEST_P(PickerOpening, FollowsTheOptionAndThePredecessors) {
         case TaskDateBox::EndTime:
             EXPECT_EQ(picker.PickerTimeUnit,
                       c.box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit);
-            EXPECT_EQ(Forms().Instance<F_HoursForm>().Command1(0).Caption(),
-                      c.box == TaskDateBox::StartTime ? "Select As Start Time"
-                                                      : "Select As End Time");
+            EXPECT_EQ(
+                Forms().Instance<F_HoursForm>().Command1(0).Caption(),
+                c.box == TaskDateBox::StartTime ? "Select As Start Time" : "Select As End Time");
             EXPECT_TRUE(Forms().Instance<F_HoursForm>().Visible());
             break;
     }
@@ -211,8 +212,11 @@ TEST_F(TaskFieldBar, EnterInTheDescriptionWithNoTaskCreatesOneAndEscapeEmptiesTh
     Shared().SelectedRow = 2;
     Shared().SelectedColumn = 0;
     Main().Text4.SetText("Pour");
+    F_About().Show();
+    F_About().SetFocus();
     Main().Text4.typeKey(Key::Escape);
     EXPECT_EQ(Main().Text4.Text(), "");
+    EXPECT_TRUE(Main().HasFocus()) << "Escape hands the focus to the main window";
     EXPECT_EQ(Shared().TaskCount, 3);
     Main().Text4.SetText("Pour");
     Main().Text4.typeKey(Key::Return);
