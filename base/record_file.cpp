@@ -1,6 +1,7 @@
 #include "base/record_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -48,7 +49,10 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         columns_ = std::move(other.columns_);
         open_ = other.open_;
         dirty_ = other.dirty_;
+        serial_ = other.serial_;
+        changes_ = other.changes_;
         other.open_ = false;
+        other.serial_ = 0;
         other.dirty_ = false;
     }
     return *this;
@@ -107,6 +111,10 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
     }
     open_ = true;
     dirty_ = false;
+    // A fresh serial: no stamp taken of another file, or of this one before, can match.
+    static std::atomic<uint64_t> lastSerial{0};
+    serial_ = ++lastSerial;
+    changes_ = 0;
     return Status::Ok();
 }
 
@@ -169,6 +177,7 @@ Status RecordFile::Close() {
     Status flushed = Flush();
     open_ = false;
     dirty_ = false;
+    serial_ = 0;
     records_ = {};
     flatRecords_ = {};
     columns_.clear();
@@ -281,7 +290,7 @@ void RecordFile::Put(int32_t recordNumber, std::string_view record) {
     } else {
         PutWhole(index, record.substr(0, recordLength_));
     }
-    dirty_ = true;
+    MarkChanged();
 }
 
 bool RecordFile::Holds(const HeldRecord& held, std::string_view record) const {
@@ -318,7 +327,7 @@ void RecordFile::PutFlat(size_t index, std::string_view record) {
         std::memcpy(flatRecords_.data() + start, copied.data(), length);
     }
     SetColumnWords(index, std::string_view(flatRecords_).substr(start, recordLength_));
-    dirty_ = true;
+    MarkChanged();
 }
 
 void RecordFile::GrowTo(size_t count) {
@@ -417,7 +426,7 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
             for (WordColumn& column : columns_) {
                 column.words[index] = other.Word(source, column.offset);
             }
-            dirty_ = true;
+            MarkChanged();
         }
     }
 }
@@ -432,7 +441,7 @@ void RecordFile::Resize(int32_t recordCount) {
     for (WordColumn& column : columns_) {
         column.words.resize(count);
     }
-    dirty_ = true;
+    MarkChanged();
 }
 
 void RecordFile::Clear() {
@@ -441,7 +450,7 @@ void RecordFile::Clear() {
     for (WordColumn& column : columns_) {
         column.words.clear();
     }
-    dirty_ = true;
+    MarkChanged();
 }
 
 }  // namespace kv

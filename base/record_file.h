@@ -19,6 +19,14 @@
 
 namespace kv {
 
+// Names the records of an open file as they are: equal stamps mean no record changed between
+// the two, however the file was written.
+struct RecordFileStamp {
+    uint64_t serial = 0;
+    uint64_t changes = 0;
+    friend bool operator==(const RecordFileStamp&, const RecordFileStamp&) = default;
+};
+
 class RecordFile {
   public:
     RecordFile() = default;
@@ -42,6 +50,8 @@ class RecordFile {
     void KeepWordColumn(size_t offset);
 
     bool isOpen() const { return open_; }
+    // Taken anew by every Open; a write that leaves the records as they were keeps it.
+    RecordFileStamp Stamp() const { return {serial_, changes_}; }
     size_t recordLength() const { return recordLength_; }
     const std::filesystem::path& path() const { return path_; }
     // The number of records the file holds (the highest written).
@@ -90,6 +100,10 @@ class RecordFile {
     void GrowTo(size_t count);
     void SetColumnWords(size_t index, std::string_view record);
     void ResetLayout(size_t recordLength);
+    void MarkChanged() {
+        dirty_ = true;
+        ++changes_;
+    }
 
     std::filesystem::path path_;
     size_t recordLength_ = 0;
@@ -106,6 +120,8 @@ class RecordFile {
     std::string building_;
     bool open_ = false;
     bool dirty_ = false;
+    uint64_t serial_ = 0;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace kv

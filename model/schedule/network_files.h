@@ -21,4 +21,11 @@ int16_t ReadPercentComplete(int32_t record);
 // Writes every task and predecessor record of the network and the project start back.
 void StoreScheduleNetwork(const ScheduleNetwork& network);
 
+// The network for a schedule run, with percent complete: the one the last run kept, when
+// neither a task or predecessor record nor a count or name of the subproject table changed
+// since, else read afresh. Percent complete and the project start are always read afresh.
+ScheduleNetwork TakeScheduleNetwork();
+// Stores the run's network and keeps it for the next run.
+void StoreAndKeepScheduleNetwork(ScheduleNetwork network);
+
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "model/schedule/reschedule.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/busy.h"
@@ -72,9 +73,9 @@ int16_t ScheduleWithLeveling() {
     PassSettings settings = CurrentPassSettings();
     int16_t result = 0;
     if (settings.LevellingEnabled != -1) {
-        ScheduleNetwork network = LoadScheduleNetwork(PercentComplete::Read);
+        ScheduleNetwork network = TakeScheduleNetwork();
         ScheduleRunResult run = ScheduleAllSubprojects(network, Schedule(), settings);
-        StoreScheduleNetwork(network);
+        StoreAndKeepScheduleNetwork(std::move(network));
         if (!run.RemovalLog.empty()) {
             ReportRemovedPredecessors(run.RemovalLog);
         }
@@ -82,10 +83,10 @@ int16_t ScheduleWithLeveling() {
     } else {
         // Levelling lets window events run while it holds the project in memory.
         RunningOperation running;
-        ScheduleNetwork network = LoadScheduleNetwork(PercentComplete::Read);
+        ScheduleNetwork network = TakeScheduleNetwork();
         WorkFileLevellingHost host;
         result = LevelResources(network, Schedule(), settings, host);
-        StoreScheduleNetwork(network);
+        StoreAndKeepScheduleNetwork(std::move(network));
     }
     return result;
 }

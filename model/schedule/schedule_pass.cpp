@@ -281,13 +281,17 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     std::vector<ScheduleOrderEntry> computedOrder = passes.ComputedOrder(state, passCount);
     DayUnitsCache runDayUnits;
     DayUnitsCache& dayUnits = memo != nullptr ? memo->DayUnits() : runDayUnits;
+    // Every predecessor gets its dates before the tasks that follow it, and keeps them.
+    std::vector<FollowEnd> ends(static_cast<size_t>(network.RecordCount()) + 1);
     for (const ScheduleOrderEntry& entry : computedOrder) {
         int32_t record = RecordOf(entry);
         const TaskRecord& task = network.Tasks[record];
-        FollowPoint from = hadPredecessors[record]
-                               ? LatestEnd(network, passes.Predecessors(record), dayUnits)
-                               : FollowPoint{task.Start, task.StartUnit, 0};
+        FollowPoint from =
+            hadPredecessors[record]
+                ? LatestEnd(network.ProjectStartDate, ends, passes.Predecessors(record), dayUnits)
+                : FollowPoint{task.Start, task.StartUnit, 0};
         ComputeTaskDatesAfter(network, record, from, settings, memo);
+        ends[record] = FollowEndOf(task, dayUnits);
         network.Links[record].words[kMarkWord] = -1;
     }
     if (static_cast<int32_t>(computedOrder.size()) == total) {

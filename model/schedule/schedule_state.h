@@ -3,7 +3,11 @@
 // test's scope) has installed them.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "base/record_file.h"
+#include "model/schedule/schedule_network.h"
 
 namespace kv {
 
@@ -12,6 +16,14 @@ struct ScheduleOrderEntry {
     int16_t Subproject = 0;
     int16_t Task = 0;
     friend bool operator==(const ScheduleOrderEntry&, const ScheduleOrderEntry&) = default;
+};
+
+// The network a run stored, kept so that the next run reads no record: it holds what the
+// all-subproject task and predecessor files hold while they carry these stamps.
+struct HeldScheduleNetwork {
+    ScheduleNetwork Network;
+    RecordFileStamp Tasks;
+    RecordFileStamp Predecessors;
 };
 
 // Room for every task of the largest project: MaxTasks x MaxSubprojects, entries from 1.
@@ -33,6 +45,8 @@ struct ScheduleState {
     // The latest end over all tasks, the reference end of the ALAP pass.
     double ProjectLatestEnd = 0;
     int16_t ProjectLatestEndUnit = 0;
+
+    std::optional<HeldScheduleNetwork> HeldNetwork;
 
     void reset() { *this = ScheduleState{}; }
 };

@@ -81,20 +81,43 @@ int16_t DayUnitsCache::Units(double day) {
     return slot.units;
 }
 
-FollowPoint LatestEnd(const ScheduleNetwork& network, std::span<const int32_t> predecessors,
-                      DayUnitsCache& dayUnits) {
-    FollowPoint latest{network.ProjectStartDate, 0, 0};
+namespace {
+
+template <class EndOf>
+FollowPoint LatestOf(double projectStart, std::span<const int32_t> predecessors,
+                     DayUnitsCache& dayUnits, EndOf endOf) {
+    FollowPoint latest{projectStart, 0, 0};
     FollowInstant latestKey = MakeInstant(latest.Date, 0, dayUnits);
     for (int32_t predecessor : predecessors) {
-        const TaskRecord& task = network.Tasks[predecessor];
-        int16_t step = int32_t{task.Duration} + task.DurationUnits > 0 ? 1 : 0;
-        FollowInstant key = MakeInstant(task.End, int32_t{task.EndUnit} + step, dayUnits);
+        const FollowEnd end = endOf(predecessor);
+        const FollowInstant key{end.InstantDay, end.InstantUnit};
         if (Earlier(latestKey, key)) {
-            latest = {task.End, task.EndUnit, step};
+            latest = end.Point;
             latestKey = key;
         }
     }
     return latest;
+}
+
+}  // namespace
+
+FollowEnd FollowEndOf(const TaskRecord& task, DayUnitsCache& dayUnits) {
+    int16_t step = int32_t{task.Duration} + task.DurationUnits > 0 ? 1 : 0;
+    FollowInstant key = MakeInstant(task.End, int32_t{task.EndUnit} + step, dayUnits);
+    return {{task.End, task.EndUnit, step}, key.day, key.unit};
+}
+
+FollowPoint LatestEnd(const ScheduleNetwork& network, std::span<const int32_t> predecessors,
+                      DayUnitsCache& dayUnits) {
+    return LatestOf(network.ProjectStartDate, predecessors, dayUnits, [&](int32_t predecessor) {
+        return FollowEndOf(network.Tasks[predecessor], dayUnits);
+    });
+}
+
+FollowPoint LatestEnd(double projectStart, const std::vector<FollowEnd>& ends,
+                      std::span<const int32_t> predecessors, DayUnitsCache& dayUnits) {
+    return LatestOf(projectStart, predecessors, dayUnits,
+                    [&](int32_t predecessor) { return ends[predecessor]; });
 }
 
 FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record, int slots) {

@@ -62,6 +62,18 @@ class DayUnitsCache {
 FollowPoint LatestEnd(const ScheduleNetwork& network, std::span<const int32_t> predecessors,
                       DayUnitsCache& dayUnits);
 
+// A task's end as the tasks after it follow it, with the instant by which ends compare.
+struct FollowEnd {
+    FollowPoint Point;
+    double InstantDay = 0;
+    int32_t InstantUnit = 0;
+};
+FollowEnd FollowEndOf(const TaskRecord& task, DayUnitsCache& dayUnits);
+// LatestEnd over ends held in a column by record, for a run that keeps each task's end once
+// its dates are computed instead of reading it again from every successor.
+FollowPoint LatestEnd(double projectStart, const std::vector<FollowEnd>& ends,
+                      std::span<const int32_t> predecessors, DayUnitsCache& dayUnits);
+
 // The same for the predecessors in slots 1 to `slots` of the task that name a task.
 FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record, int slots);
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -86,6 +90,44 @@ TEST(RecordFile, OpenFailsInAMissingFolder) {
     EXPECT_NE(opened.error().find("r.dat"), std::string::npos);
     EXPECT_FALSE(file.isOpen());
     file.Put(1, Record('a'));  // ignored, no crash
+}
+
+// A cache keyed on the stamp must see every change of a record, whichever way it was made, in
+// the flat and the paged layout alike; a write of the same bytes changes nothing.
+TEST(RecordFile, TheStampChangesWithEveryChangeOfARecordAndOnlyThen) {
+    for (size_t length : {size_t{5}, size_t{2000}}) {
+        SCOPED_TRACE(length);
+        test::TempFolder dir;
+        RecordFile file;
+        RecordFile other;
+        ASSERT_TRUE(file.Open(dir / "r.dat", length));
+        ASSERT_TRUE(other.Open(dir / "o.dat", length));
+        other.Put(1, std::string(length, 'o'));
+        file.Put(2, std::string(length, 'a'));
+        const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+            {"put", [&] { file.Put(2, std::string(length, 'b')); }},
+            {"put past the end", [&] { file.Put(4, std::string(length, 'c')); }},
+            {"copy", [&] { file.CopyRecords(other, 1, 1, 1); }},
+            {"resize", [&] { file.Resize(1); }},
+            {"clear", [&] { file.Clear(); }},
+        };
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name);
+            const RecordFileStamp before = file.Stamp();
+            change();
+            EXPECT_NE(file.Stamp(), before);
+        }
+        file.Put(1, std::string(length, 'd'));
+        const RecordFileStamp held = file.Stamp();
+        file.Put(1, std::string(length, 'd'));
+        EXPECT_EQ(file.Stamp(), held);
+        EXPECT_NE(other.Stamp(), held);
+        ASSERT_TRUE(file.Close());
+        EXPECT_NE(file.Stamp(), held);
+        ASSERT_TRUE(file.Open(dir / "r.dat", length));
+        EXPECT_EQ(file.Get(1), std::string(length, 'd'));
+        EXPECT_NE(file.Stamp(), held);
+    }
 }
 
 }  // namespace

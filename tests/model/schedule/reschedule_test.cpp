@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "base/day_number.h"
@@ -76,6 +77,40 @@ class RescheduleTest : public ::testing::Test {
     }
     PredecessorRecord LinksOf(int16_t s, int16_t t) {
         return Work().all.predecessors.Read(SlotRecordNumber(s, t));
+    }
+    // What a run leaves behind.
+    struct Outcome {
+        std::vector<TaskRecord> tasks;
+        std::vector<PredecessorRecord> links;
+        double projectStart = 0;
+        std::vector<ScheduleOrderEntry> order;
+        int16_t orderTaskCount = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    Outcome Now() {
+        Outcome outcome{AllTasks(),
+                        {},
+                        Shared().ProjectStartDate,
+                        Schedule().ScheduleOrder,
+                        Schedule().ScheduleOrderTaskCount};
+        for (int16_t s = 1; s <= Shared().SubprojectCount; ++s) {
+            for (int16_t t = 1; t <= Shared().SubprojectTable[s].NTasks; ++t) {
+                outcome.links.push_back(LinksOf(s, t));
+            }
+        }
+        return outcome;
+    }
+    void PutBack(const Outcome& outcome) {
+        size_t k = 0;
+        for (int16_t s = 1; s <= Shared().SubprojectCount; ++s) {
+            for (int16_t t = 1; t <= Shared().SubprojectTable[s].NTasks; ++t, ++k) {
+                Work().all.tasks.Write(SlotRecordNumber(s, t), outcome.tasks[k]);
+                Work().all.predecessors.Write(SlotRecordNumber(s, t), outcome.links[k]);
+            }
+        }
+        Shared().ProjectStartDate = outcome.projectStart;
+        Schedule().ScheduleOrder = outcome.order;
+        Schedule().ScheduleOrderTaskCount = outcome.orderTaskCount;
     }
     static std::string FixedTitle() { return FixedText("Harbour works", 75); }
     QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
@@ -315,6 +350,78 @@ TEST_F(RescheduleTest, SingleTaskAndWholeProjectOperationsWorkOnTheWorkFiles) {
     EXPECT_EQ(HasNoDependencyCycle(), 0);
     EXPECT_EQ(LinksOf(1, 2).words[kMarkWord], 0);
     EXPECT_EQ(LinksOf(2, 1).words[kMarkWord], -1);
+}
+
+// A run reuses the network the last run kept; after any change of the records it must give
+// what a run that reads them afresh gives.
+TEST_F(RescheduleTest, ARunSeesEveryChangeMadeSinceTheLastRun) {
+    auto withTask = [&](int16_t s, int16_t t, auto change) {
+        TaskRecord task = TaskAt(s, t);
+        change(task);
+        Work().all.tasks.Write(SlotRecordNumber(s, t), task);
+    };
+    struct Edit {
+        const char* name;
+        std::function<void()> make;
+        bool changesTheOutcome;
+    };
+    const std::vector<Edit> edits = {
+        {"a longer task", [&] { withTask(1, 1, [](TaskRecord& task) { task.Duration = 3; }); },
+         true},
+        {"a link added",
+         [&] {
+             Link(2, 2, {201, 203});
+         },
+         true},
+        {"a link changed", [&] { Link(1, 3, {1}); }, true},
+        {"percent complete",
+         [&] {
+             TaskResourceRecord resources;
+             resources.PercentComplete = 50;
+             Work().all.resources.Write(SlotRecordNumber(1, 2), resources);
+         },
+         true},
+        {"a task added",
+         [&] {
+             Shared().SubprojectTable[2].NTasks = 3;
+             TaskRecord task;
+             task.Start = kMonday;
+             task.Duration = 1;
+             Work().all.tasks.Write(SlotRecordNumber(2, 3), task);
+             Link(2, 3, {2});
+         },
+         true},
+        {"a failed run between",
+         [&] {
+             withTask(1, 1, [](TaskRecord& task) { task.Duration = 2; });
+             Link(1, 1, {3});
+             EXPECT_EQ(Reschedule(), 0);
+             Link(1, 1, {});
+         },
+         true},
+        {"the same bytes written again", [&] { withTask(1, 1, [](TaskRecord&) {}); }, false},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        MakeProject({3, 2});
+        Link(1, 2, {1});
+        Link(1, 3, {2});
+        Link(2, 1, {203});
+        Link(2, 2, {201});
+        ASSERT_EQ(Reschedule(), -1);
+        ASSERT_TRUE(Schedule().HeldNetwork.has_value());
+        const Outcome first = Now();
+        edit.make();
+        const Outcome edited = Now();
+
+        const int16_t kept = Reschedule();
+        const Outcome fromKept = Now();
+        PutBack(edited);
+        Schedule().HeldNetwork.reset();
+        EXPECT_EQ(Reschedule(), kept);
+        EXPECT_EQ(Now(), fromKept);
+        EXPECT_EQ(fromKept != first, edit.changesTheOutcome);
+    }
 }
 
 }  // namespace
