@@ -5,6 +5,7 @@
 #include "base/day_number.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
+#include "tests/support/custom_days.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
@@ -35,18 +36,7 @@ class SubprojectDatesTest : public OpenProjectTest {
         work_.current.tasks.Write(task, record);
     }
     // Saturday works one shift from midnight to midnight.
-    void SaturdayRunsToMidnight() {
-        int16_t index = 0;
-        InsertCustomDay(saturday, index);
-        DayShifts& shifts = Calendar().CustomDays[index].Shifts;
-        shifts.StartText[0] = "12:00 AM";
-        shifts.StartUnit[0] = 0;
-        shifts.EndText[0] = "12:00 AM";
-        shifts.EndUnit[0] = 95;
-        for (int k = 1; k < 3; ++k) {
-            shifts.EndUnit[k] = -1;
-        }
-    }
+    void SaturdayRunsToMidnight() { InsertOneShiftDay(saturday, "12:00 AM", 0, "12:00 AM", 95); }
 };
 
 TEST_F(SubprojectDatesTest, EarliestStartAndLatestEndOverTheSubprojectsTasks) {

@@ -1,6 +1,7 @@
 #include "ui/calendar/time_picker.h"
 
 #include "model/calendar/calendar_model.h"
+#include "tests/support/custom_days.h"
 #include "tests/ui/calendar/picker_test.h"
 
 namespace kv::test {
@@ -92,15 +93,7 @@ TEST_F(TimePicker, AnEveningStartOnAStandardDayIsAccepted) {
 }
 
 TEST_F(TimePicker, AStartTheSetterRefusesKeepsThePickerOpenWithOneMessage) {
-    int16_t index = 0;
-    InsertCustomDay(friday, index);
-    DayShifts& shifts = Calendar().CustomDays[index].Shifts;
-    shifts.StartText[0] = "09:00 AM";
-    shifts.StartUnit[0] = 36;
-    shifts.EndText[0] = "11:00 AM";
-    shifts.EndUnit[0] = 43;
-    shifts.EndUnit[1] = -1;
-    shifts.EndUnit[2] = -1;
+    InsertOneShiftDay(friday, "09:00 AM", 36, "11:00 AM", 43);
     Main().Text3.SetText("09:00 AM");
     Main().Text8.SetText("11:00 AM");
     const TaskRecord before = AllTask(1, 1);

@@ -6,6 +6,7 @@
 #include "base/day_number.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
+#include "tests/support/custom_days.h"
 #include "tests/ui/main/task_edits_test.h"
 
 namespace kv::test {
@@ -86,15 +87,7 @@ TEST_F(TaskDateSettersTest, StartRefusals) {
 
 TEST_F(TaskDateSettersTest, AStartTimeAfterACustomDaysWorkIsRefusedBeforeAnyWrite) {
     const double monday = friday + 3;
-    int16_t index = 0;
-    InsertCustomDay(monday, index);
-    DayShifts& shifts = Calendar().CustomDays[index].Shifts;
-    shifts.StartText[0] = "09:00 AM";
-    shifts.StartUnit[0] = 36;
-    shifts.EndText[0] = "11:00 AM";
-    shifts.EndUnit[0] = 43;
-    shifts.EndUnit[1] = -1;
-    shifts.EndUnit[2] = -1;
+    InsertOneShiftDay(monday, "09:00 AM", 36, "11:00 AM", 43);
     const TaskRecord first = AllTask(1, 1);
     const TaskRecord second = AllTask(1, 2);
     Main().Text6.SetText("3/18/2024");
