@@ -32,15 +32,15 @@ class ReadProjectFileTest : public OpenProjectTest {
     // Three subprojects with links inside and across them, listed 2, 3, 1, scheduled so
     // that reading them back schedules to the same dates.
     void MakeScheduledProject() {
-        TaskSpec survey = Task("Survey", 0, 0);
+        TaskPlan survey = Task("Survey", 0, 0);
         survey.note = "Bring the plans\r\nand the key";
         survey.resources = 2;
-        TaskSpec build = Task("Build", 1, 1);
+        TaskPlan build = Task("Build", 1, 1);
         build.predecessors = {1, 0, 0, 0, 0};
         build.days = 3;
-        TaskSpec fence = Task("Fence", 0, 0);
+        TaskPlan fence = Task("Fence", 0, 0);
         fence.predecessors = {202, 0, 0, 0, 0};  // task 2 of subproject 1
-        TaskSpec paint = Task("Paint", 0, 2);
+        TaskPlan paint = Task("Paint", 0, 2);
         paint.predecessors = {202, 401, 1, 0, 0};
         MakeProject("Plan", {{"House", {survey, build}, {"Groundwork", "Walls"}},
                              {"Garden", {fence}, {"Outside"}},

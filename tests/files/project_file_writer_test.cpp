@@ -25,9 +25,9 @@ class WriteProjectFileTest : public OpenProjectTest {
 
     // Four subprojects; subproject 4 links to tasks of subprojects 2 and 3.
     void MakeFourSubprojects() {
-        SubprojectSpec two{"Two", {}, {"Row"}};
+        SubprojectPlan two{"Two", {}, {"Row"}};
         two.tasks.resize(200, Task("Filler"));
-        TaskSpec linked = Task("Linked", 0, 1);
+        TaskPlan linked = Task("Linked", 0, 1);
         linked.predecessors = {550, 601, 600, 1, 0};  // 2/150, 3/1, 2/200, own task 1
         MakeProject("Plan", {{"One", {{Task("A")}}, {"Row"}},
                              two,
@@ -85,7 +85,7 @@ TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionO
 }
 
 TEST_F(WriteProjectFileTest, DatesAreWrittenAsTheirWholeDay) {
-    TaskSpec afternoon = Task("A");
+    TaskPlan afternoon = Task("A");
     afternoon.start = Today() + 0.75;
     MakeProject("Plan", {{"One", {afternoon}, {"Row"}}});
     Shared().ProjectStartDate = Today() + 0.6;

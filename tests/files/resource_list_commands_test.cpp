@@ -21,11 +21,11 @@ class ResourceListCommandsTest : public OpenProjectTest {
     // A project of `tasks` tasks whose resource list holds "Crew" and whose expenditure list
     // holds "Cement".
     void MakeProjectWithLists(int tasks) {
-        std::vector<TaskSpec> specs;
+        std::vector<TaskPlan> plans;
         for (int i = 1; i <= tasks; ++i) {
-            specs.push_back(Task("Task " + std::to_string(i)));
+            plans.push_back(Task("Task " + std::to_string(i)));
         }
-        MakeProject("Plan", {{"Only", specs, {"Row"}}});
+        MakeProject("Plan", {{"Only", plans, {"Row"}}});
         Shared().ProjectResources[1] = {1, FixedText("Crew", 30), {40, 0}, 0};
         Shared().ResourceCount = 1;
         Shared().CommonExpenditures[1] = {1, FixedText("Cement", 30), {9, 99}, 0};

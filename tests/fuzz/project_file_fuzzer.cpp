@@ -64,10 +64,10 @@ class Harness {
         kv::Platform().messageBox = &boxes_;
         kv::Files().IndicateFileInUse = -1;
         // One small subproject: the work files stay small, so comparing them is quick.
-        kv::test::TaskSpec first = kv::test::Task("Survey");
+        kv::test::TaskPlan first = kv::test::Task("Survey");
         first.note = "Bring the plans";
         first.resources = 1;
-        kv::test::TaskSpec second = kv::test::Task("Build", 1, 1);
+        kv::test::TaskPlan second = kv::test::Task("Build", 1, 1);
         second.predecessors = {1, 0, 0, 0, 0};
         project_->MakeProject("Plan", {{"House", {first, second}, {"Groundwork", "Walls"}}});
         kv::Shared().ProjectChanged = -1;

@@ -27,7 +27,7 @@ double OpenProject::Today() const {
 }
 
 void OpenProject::MakeProject(const std::string& name,
-                              const std::vector<SubprojectSpec>& subprojects) {
+                              const std::vector<SubprojectPlan>& subprojects) {
     SharedState& shared = Shared();
     shared.ProjectName = name;
     shared.ProjectFile = {Folder().string() + "/", name, "prm", "OK   "};
@@ -37,12 +37,12 @@ void OpenProject::MakeProject(const std::string& name,
         shared.SubprojectTable[s] = {FixedText("Project " + std::to_string(s), 20), 0, 0};
     }
     for (size_t s = 1; s <= subprojects.size(); ++s) {
-        const SubprojectSpec& plan = subprojects[s - 1];
+        const SubprojectPlan& plan = subprojects[s - 1];
         SubprojectEntry& entry = shared.SubprojectTable[s];
         entry = {FixedText(plan.name, 20), static_cast<int16_t>(plan.tasks.size()),
                  static_cast<int16_t>(plan.rows.size())};
         for (size_t i = 1; i <= plan.tasks.size(); ++i) {
-            const TaskSpec& task = plan.tasks[i - 1];
+            const TaskPlan& task = plan.tasks[i - 1];
             const int32_t record =
                 SlotRecordNumber(static_cast<int32_t>(s), static_cast<int32_t>(i));
             TaskRecord taskRecord;

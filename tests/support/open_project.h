@@ -16,7 +16,7 @@
 
 namespace kv::test {
 
-struct TaskSpec {
+struct TaskPlan {
     std::string description;
     int16_t row = 0;
     int16_t col = 0;
@@ -27,17 +27,17 @@ struct TaskSpec {
     int resources = 0;  // assignments of "Crew n", each with one expenditure
 };
 
-inline TaskSpec Task(std::string description, int16_t row = 0, int16_t col = 0) {
-    TaskSpec task;
+inline TaskPlan Task(std::string description, int16_t row = 0, int16_t col = 0) {
+    TaskPlan task;
     task.description = std::move(description);
     task.row = row;
     task.col = col;
     return task;
 }
 
-struct SubprojectSpec {
+struct SubprojectPlan {
     std::string name;
-    std::vector<TaskSpec> tasks;
+    std::vector<TaskPlan> tasks;
     std::vector<std::string> rows;
 };
 
@@ -55,7 +55,7 @@ class OpenProject {
 
     // Replaces the open project with these subprojects, named `name` in the program folder;
     // subproject 1 becomes current.
-    void MakeProject(const std::string& name, const std::vector<SubprojectSpec>& subprojects);
+    void MakeProject(const std::string& name, const std::vector<SubprojectPlan>& subprojects);
     // Every record of the work files and every variable a read may set, for comparisons.
     std::string Snapshot();
     // The project as a reader must give it back: the subproject table, the summary records

@@ -20,7 +20,7 @@ class GridCellsTest : public OpenProjectTest {
 };
 
 TEST_F(GridCellsTest, MatrixKeepsTheHigherAndTheScanFindsTheLowerRecordOfASharedCell) {
-    std::vector<TaskSpec> tasks;
+    std::vector<TaskPlan> tasks;
     for (int16_t i = 0; i < 8; ++i) {
         tasks.push_back(Task("T", i, 0));
     }
@@ -77,7 +77,7 @@ TEST_F(GridCellsTest, PredecessorsBesideOrDistantAreToldApart) {
         {"interlock only", {401, 0, 0, 0, 0}, 0, 0},
     };
     for (const Case& c : cases) {
-        TaskSpec task = Task("D", 1, 2);
+        TaskPlan task = Task("D", 1, 2);
         task.predecessors = c.links;
         MakeProject("links",
                     {{"One", {Task("A", 1, 1), Task("B", 0, 1), Task("C", 1, 0), task}, {}}});

@@ -13,15 +13,15 @@
 namespace kv::test {
 namespace {
 
-TaskSpec Linked(int16_t row, int16_t column, std::array<int16_t, 5> predecessors) {
-    TaskSpec task = Task("T", row, column);
+TaskPlan Linked(int16_t row, int16_t column, std::array<int16_t, 5> predecessors) {
+    TaskPlan task = Task("T", row, column);
     task.predecessors = predecessors;
     return task;
 }
 
 class MapGridTest : public OpenProjectTest {
   protected:
-    void Build(const std::vector<TaskSpec>& tasks) {
+    void Build(const std::vector<TaskPlan>& tasks) {
         MakeProject("map", {{"One", tasks, {}}});
         NormalizeCellPositions();
         Shared().UsedColumnCount = MaxTaskColumn();
@@ -153,14 +153,14 @@ TEST_F(MapGridTest, ChangeLogAgreesWithFullCopiesOnRandomSubprojects) {
     for (int round = 0; round < 300; ++round) {
         const int count = 2 + static_cast<int>(random() % 60);
         std::set<std::pair<int16_t, int16_t>> taken;
-        std::vector<TaskSpec> tasks;
+        std::vector<TaskPlan> tasks;
         while (static_cast<int>(tasks.size()) < count) {
             const auto row = static_cast<int16_t>(random() % 9);
             const auto column = static_cast<int16_t>(random() % 12);
             if (!taken.insert({row, column}).second) {
                 continue;
             }
-            TaskSpec task = Task("T", row, column);
+            TaskPlan task = Task("T", row, column);
             for (int16_t& link : task.predecessors) {
                 if (random() % 2 == 0) {
                     link = static_cast<int16_t>(1 + random() % count);

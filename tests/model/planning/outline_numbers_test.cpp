@@ -13,7 +13,7 @@ namespace {
 class OutlineNumbersTest : public OpenProjectTest {
   protected:
     // Titled rows with these levels (a level below 0 marks an untitled, unused row).
-    void MakeRows(const std::vector<int16_t>& levels, std::vector<TaskSpec> tasks = {}) {
+    void MakeRows(const std::vector<int16_t>& levels, std::vector<TaskPlan> tasks = {}) {
         std::vector<std::string> titles;
         for (size_t i = 0; i < levels.size(); ++i) {
             titles.push_back(levels[i] < 0 ? "" : "Row " + std::to_string(i + 1));
@@ -95,7 +95,7 @@ TEST_F(OutlineNumbersTest, TaskNumbers) {
 }
 
 TEST_F(OutlineNumbersTest, SlotTaskNumbersReadTheirOwnSubproject) {
-    std::vector<TaskSpec> many;
+    std::vector<TaskPlan> many;
     for (int16_t i = 0; i < 200; ++i) {
         many.push_back(Task("T", static_cast<int16_t>(i / 100), static_cast<int16_t>(i % 100)));
     }

@@ -12,9 +12,9 @@ class PredecessorQueries : public OpenProjectTest {
     // Subproject 1: task 2 follows task 1. Subproject 3 has 200 tasks; its last one (record
     // 600 of the all-subproject files) holds task 5 of subproject 1 as an interlock.
     PredecessorQueries() {
-        TaskSpec second = Task("Second", 0, 1);
+        TaskPlan second = Task("Second", 0, 1);
         second.predecessors = {1};
-        std::vector<TaskSpec> many(200, Task("Many"));
+        std::vector<TaskPlan> many(200, Task("Many"));
         many.back().predecessors = {0, 0, 205};
         MakeProject("links",
                     {{"Job", {Task("First"), second, Task("C", 1), Task("D", 2), Task("E", 3)}, {}},

@@ -121,7 +121,7 @@ TEST_F(TaskSlotsTest, NewTaskInAnUnusedRowTakesTheLevelAbove) {
 }
 
 TEST_F(TaskSlotsTest, NewTaskAtTheLimitIsRefusedWithNothingWritten) {
-    std::vector<TaskSpec> tasks;
+    std::vector<TaskPlan> tasks;
     for (int16_t i = 0; i < 200; ++i) {
         tasks.push_back(Task("T", static_cast<int16_t>(i / 100), static_cast<int16_t>(i % 100)));
     }
@@ -148,7 +148,7 @@ TEST_F(TaskSlotsTest, NoSelectionAddsNothing) {
 }
 
 TEST_F(TaskSlotsTest, SharedCellsMoveTheirColumnRightward) {
-    std::vector<TaskSpec> tasks(9, Task("T", 5, 0));
+    std::vector<TaskPlan> tasks(9, Task("T", 5, 0));
     for (int16_t i = 0; i < 9; ++i) {
         tasks[i] = Task("T", 5, i);
     }
@@ -192,7 +192,7 @@ TEST_F(TaskSlotsTest, AShiftBeyondTheLastColumnMovesOnlyTheSharingTask) {
 }
 
 TEST_F(TaskSlotsTest, AFullRowSendsTheSharingTaskToTheRowBelow) {
-    std::vector<TaskSpec> tasks;
+    std::vector<TaskPlan> tasks;
     for (int16_t column = 0; column < 100; ++column) {
         tasks.push_back(Task("T", 0, column));
     }
@@ -230,9 +230,9 @@ TEST_F(TaskSlotsTest, ClearedSlotIsBlankWithAWeekdayDate) {
 }
 
 TEST_F(TaskSlotsTest, RemovingATaskRewritesEveryLinkToTheSlotsAbove) {
-    TaskSpec fifth = Task("E", 0, 4);
+    TaskPlan fifth = Task("E", 0, 4);
     fifth.predecessors = {3, 4, 5, 2, 404};  // 404: task 4 of subproject 2
-    TaskSpec other = Task("X", 0, 0);
+    TaskPlan other = Task("X", 0, 0);
     other.predecessors = {203, 205, 202, 206, 5};
     MakeProject(
         "slots",

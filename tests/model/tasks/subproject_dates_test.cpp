@@ -18,9 +18,9 @@ class SubprojectDatesTest : public OpenProjectTest {
 
     // Tasks with these starts and ends (end unit 31, the standard day's last quarter).
     void MakeTasks(std::initializer_list<std::pair<double, double>> spans) {
-        SubprojectSpec plan{"Dates", {}, {"Row"}};
+        SubprojectPlan plan{"Dates", {}, {"Row"}};
         for (const auto& [start, end] : spans) {
-            TaskSpec task = Task("task", 0, static_cast<int16_t>(plan.tasks.size()));
+            TaskPlan task = Task("task", 0, static_cast<int16_t>(plan.tasks.size()));
             task.start = start;
             task.days = static_cast<int16_t>(end - start + 1);
             plan.tasks.push_back(task);

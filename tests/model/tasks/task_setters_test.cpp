@@ -17,12 +17,12 @@ class TaskSettersTest : public OpenProjectTest {
     const double wednesday = friday + 5;
 
     void MakeThreeTasks() {
-        TaskSpec free = Task("free");
+        TaskPlan free = Task("free");
         free.start = friday;
-        TaskSpec linked = Task("linked");
+        TaskPlan linked = Task("linked");
         linked.start = monday;
         linked.predecessors = {1, 0, 0, 0, 0};
-        TaskSpec weekend = Task("weekend");
+        TaskPlan weekend = Task("weekend");
         weekend.start = saturday;
         MakeProject("shift", {{"one", {free, linked, weekend}, {}}});
     }

@@ -178,9 +178,9 @@ TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
 
 // A run that fails (here on a dependency cycle) leaves the records as they were.
 TEST_F(DatePicking, AFailedRescheduleLeavesTheTaskAsItWas) {
-    TaskSpec first = Task("first");
+    TaskPlan first = Task("first");
     first.predecessors = {2, 0, 0, 0, 0};
-    TaskSpec second = Task("second");
+    TaskPlan second = Task("second");
     second.predecessors = {1, 0, 0, 0, 0};
     MakeProject("cycle", {{"one", {first, second}, {}}});
     Shared().CurrentTask = 1;

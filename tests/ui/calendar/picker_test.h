@@ -34,7 +34,7 @@ class PickerTest : public TaskEditsTest {
     }
 
     void SetUp() override {
-        TaskSpec second = Task("second");
+        TaskPlan second = Task("second");
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("picks", {{"one", {Task("first"), second}, {}}});
         Shared().ViewKey = "entry";

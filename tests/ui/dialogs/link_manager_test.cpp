@@ -11,9 +11,9 @@ namespace {
 class LinkManager : public PanelTest {
   protected:
     void MakeSite(bool withSecondSubproject) {
-        TaskSpec first = Task("a1  ");
+        TaskPlan first = Task("a1  ");
         first.start = Wednesday();
-        std::vector<SubprojectSpec> subprojects = {
+        std::vector<SubprojectPlan> subprojects = {
             {"Site", {first, Task("a2"), Task("a3"), Task("a4")}, {"Works"}}};
         if (withSecondSubproject) {
             subprojects.push_back({"Yard", {Task("b1"), Task("b2"), Task("b3")}, {"Yard"}});

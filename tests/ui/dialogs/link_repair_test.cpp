@@ -193,7 +193,7 @@ TEST_F(LinkRepair, DeletingEveryLinkCanLeaveTheProblem) {
 }
 
 TEST_F(LinkRepair, TheTwentyNinthOfAHundredTasksShowsTwentyEight) {
-    std::vector<TaskSpec> tasks;
+    std::vector<TaskPlan> tasks;
     for (int t = 1; t <= 100; ++t) {
         tasks.push_back(Task("t" + std::to_string(t)));
     }

@@ -12,7 +12,7 @@ namespace {
 class NotesDialog : public PanelTest {
   protected:
     NotesDialog() {
-        TaskSpec noted = Task("Order steel");
+        TaskPlan noted = Task("Order steel");
         noted.note = "Ask for a discount";
         MakeProject("site", {{"Site", {noted, Task("Weld"), Task("Paint")}, {"Works"}}});
         OpenTaskNotes();

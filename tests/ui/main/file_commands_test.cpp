@@ -81,13 +81,13 @@ class SaveQuestionTest : public FileCommandsTest,
 
 TEST_P(SaveQuestionTest, AsksOnlyForRealChangesAndSavesOnYes) {
     const SaveQuestionCase& row = GetParam();
-    std::vector<SubprojectSpec> subprojects;
+    std::vector<SubprojectPlan> subprojects;
     for (int s = 0; s < row.subprojects; ++s) {
-        SubprojectSpec spec{"Plan " + std::to_string(s + 1), {}, {"Row"}};
+        SubprojectPlan plan{"Plan " + std::to_string(s + 1), {}, {"Row"}};
         for (int t = 0; t < row.tasks; ++t) {
-            spec.tasks.push_back(Task("Task " + std::to_string(t + 1), 0, static_cast<int16_t>(t)));
+            plan.tasks.push_back(Task("Task " + std::to_string(t + 1), 0, static_cast<int16_t>(t)));
         }
-        subprojects.push_back(spec);
+        subprojects.push_back(plan);
     }
     MakeProject(row.project, subprojects);
     Shared().ProjectChanged = row.changed;

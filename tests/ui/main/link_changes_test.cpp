@@ -33,7 +33,7 @@ class LinkChangesTest : public TaskEditsTest {
   protected:
     // Subproject 1: a, b after a, c; subproject 2: d, e.
     void SetUp() override {
-        TaskSpec b = Task("b");
+        TaskPlan b = Task("b");
         b.predecessors = {1, 0, 0, 0, 0};
         MakeProject(
             "l",

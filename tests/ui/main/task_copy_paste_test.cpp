@@ -14,11 +14,11 @@ namespace {
 class TaskCopyPasteTest : public TaskEditsTest {
   protected:
     void SetUp() override {
-        TaskSpec source = Task("source", 0, 0);
+        TaskPlan source = Task("source", 0, 0);
         source.note = "copied note";
         source.resources = 2;
         source.days = 3;
-        TaskSpec linked = Task("linked", 0, 1);
+        TaskPlan linked = Task("linked", 0, 1);
         linked.predecessors = {1, 0, 0, 0, 0};
         MakeProject("c", {{"one", {source, linked}, {"Row one"}}, {"two", {Task("other")}, {}}});
         Shared().ViewKey = "entry";

@@ -17,7 +17,7 @@ constexpr int16_t kEnter = 13;
 class TaskDateSettersTest : public TaskEditsTest {
   protected:
     void SetUp() override {
-        TaskSpec second = Task("second");
+        TaskPlan second = Task("second");
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("dates", {{"one", {Task("first"), second}, {}}});
         Shared().ViewKey = "entry";

@@ -13,11 +13,11 @@ namespace {
 class TaskDetails : public PanelTest {
   protected:
     TaskDetails() {
-        TaskSpec pour = Task("  Pour concrete  ");
+        TaskPlan pour = Task("  Pour concrete  ");
         pour.start = Wednesday();
         pour.days = 2;
         pour.note = "  Check the forms\r\nfirst  ";
-        TaskSpec cure = Task("Let it cure");
+        TaskPlan cure = Task("Let it cure");
         cure.start = Wednesday();
         MakeProject("site", {{"Site", {pour, cure, Task("Strip"), Task("Clean up")}, {"Works"}}});
     }

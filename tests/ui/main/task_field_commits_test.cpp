@@ -18,7 +18,7 @@ constexpr int16_t kEnter = 13;
 class TaskFieldCommitsTest : public TaskEditsTest {
   protected:
     void MakeTwoTasks() {
-        TaskSpec second = Task("second");
+        TaskPlan second = Task("second");
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("d", {{"one", {Task("first"), second}, {}}});
         Shared().ViewKey = "entry";
@@ -81,9 +81,9 @@ TEST_F(TaskFieldCommitsTest, AnAcceptedDurationIsScheduledAndShown) {
 }
 
 TEST_F(TaskFieldCommitsTest, AFailedRunRestoresEveryTask) {
-    TaskSpec second = Task("second");
+    TaskPlan second = Task("second");
     second.predecessors = {3, 0, 0, 0, 0};
-    TaskSpec third = Task("third");
+    TaskPlan third = Task("third");
     third.predecessors = {2, 0, 0, 0, 0};
     MakeProject("cycle", {{"one", {Task("first"), second, third}, {}}});
     std::vector<TaskRecord> before;

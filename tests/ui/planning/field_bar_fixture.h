@@ -23,7 +23,7 @@ class FieldBarTest : public TaskEditsTest {
         };
         s.StoreSummaryRowTitle = [this] { calls.push_back("StoreSummaryRowTitle"); };
         // first -> second in row 1; third alone in row 2.
-        TaskSpec second = Task("second", 0, 1);
+        TaskPlan second = Task("second", 0, 1);
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("bar",
                     {{"one", {Task("first"), second, Task("third", 1, 0)}, {"Alpha", "Beta"}}});

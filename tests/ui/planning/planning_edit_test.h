@@ -18,10 +18,10 @@ namespace kv::test {
 class PlanningEditTest : public OpenProjectTest {
   protected:
     // One subproject "Job" with these tasks and row titles, shown in the planning view.
-    void Open(const std::vector<TaskSpec>& tasks, const std::vector<std::string>& rows) {
+    void Open(const std::vector<TaskPlan>& tasks, const std::vector<std::string>& rows) {
         OpenSubprojects({{"Job", tasks, rows}});
     }
-    void OpenSubprojects(const std::vector<SubprojectSpec>& subprojects) {
+    void OpenSubprojects(const std::vector<SubprojectPlan>& subprojects) {
         MakeProject("plan", subprojects);
         Main().Show();
         Main().SetEnabled(true);

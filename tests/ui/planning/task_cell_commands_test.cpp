@@ -17,11 +17,11 @@ class TaskCells : public PlanningEditTest {
     // Subproject 1 (current): One and Two (after One) in row 1, Three and Four (after Three)
     // in row 2, Five alone in row 3. Subproject 2: X holds Four as an interlock (value 204).
     TaskCells() {
-        TaskSpec two = Task("Two", 0, 1);
+        TaskPlan two = Task("Two", 0, 1);
         two.predecessors = {1};
-        TaskSpec four = Task("Four", 1, 1);
+        TaskPlan four = Task("Four", 1, 1);
         four.predecessors = {3};
-        TaskSpec x = Task("X");
+        TaskPlan x = Task("X");
         x.predecessors = {204};
         OpenSubprojects({{"Job",
                           {Task("One", 0, 0), two, Task("Three", 1, 0), four, Task("Five", 2, 1)},

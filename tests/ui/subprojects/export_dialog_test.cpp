@@ -19,7 +19,7 @@ class ExportDialogTest : public SubprojectOperationsTest {
   protected:
     // Three subprojects; subproject 1 links to task 5 of subproject 3 and task 1 of 2.
     void ThreeSubprojects(int16_t current = 1) {
-        SubprojectSpec first = Plan("Alpha", 2, 1);
+        SubprojectPlan first = Plan("Alpha", 2, 1);
         first.tasks[0].predecessors = {605, 401};
         MakeProject("Whole", {first, Plan("Beta", 3, 1), Plan("Gamma", 5, 1)});
         Shared().CurrentSubproject = current;
@@ -203,7 +203,7 @@ TEST_F(ExportDialogTest, ACancelledSaveStopsTheExport) {
 }
 
 TEST_F(ExportDialogTest, SubprojectsBeyondTheFifthCountAsUnticked) {
-    std::vector<SubprojectSpec> plans;
+    std::vector<SubprojectPlan> plans;
     for (int s = 1; s <= 7; ++s) {
         plans.push_back(Plan("Sub " + std::to_string(s), 1, 1));
     }

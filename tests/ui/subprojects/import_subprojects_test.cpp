@@ -20,7 +20,7 @@ class ImportTest : public SubprojectOperationsTest {
   protected:
     // Writes a project of these subprojects as name.prm; the open project is then replaced.
     std::filesystem::path WriteFile(const std::string& name,
-                                    const std::vector<SubprojectSpec>& subprojects) {
+                                    const std::vector<SubprojectPlan>& subprojects) {
         MakeProject(name, subprojects);
         EXPECT_TRUE(WriteProjectFile(ProjectPath()).ok());
         return ProjectPath();
@@ -39,7 +39,7 @@ class ImportTest : public SubprojectOperationsTest {
         Overwrite(path, text);
     }
     void OpenProjectOf(int subprojects) {
-        std::vector<SubprojectSpec> plans;
+        std::vector<SubprojectPlan> plans;
         for (int s = 1; s <= subprojects; ++s) {
             plans.push_back(Plan("Open " + std::to_string(s), 2, 1));
         }
@@ -52,8 +52,8 @@ class ImportTest : public SubprojectOperationsTest {
 };
 
 TEST_F(ImportTest, AppendsTheFileAndRenumbersItsInterlocksByTheOffset) {
-    SubprojectSpec first = Plan("Imported 1", 5, 1);
-    SubprojectSpec second = Plan("Imported 2", 2, 1);
+    SubprojectPlan first = Plan("Imported 1", 5, 1);
+    SubprojectPlan second = Plan("Imported 2", 2, 1);
     second.tasks[0].predecessors = {205};  // task 5 of the file's first subproject
     const std::filesystem::path file = WriteFile("Template", {first, second});
     OpenProjectOf(2);

@@ -25,7 +25,7 @@ Slots SlotsOf(const PredecessorRecord& record) {
 class InterlocksTest : public SubprojectsTest {
   public:
     void SetUp() override {
-        std::vector<TaskSpec> tasks;
+        std::vector<TaskPlan> tasks;
         for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
             tasks.push_back(Task(name, 0, static_cast<int16_t>(tasks.size())));
         }

@@ -18,9 +18,9 @@ namespace {
 class MergeTest : public SubprojectOperationsTest {};
 
 TEST_F(MergeTest, StacksTasksAndRowsAndRenumbersLinksBothWays) {
-    SubprojectSpec first = Plan("First", 3, 2);
+    SubprojectPlan first = Plan("First", 3, 2);
     first.tasks[1].predecessors = {403};  // task 3 of subproject 2
-    SubprojectSpec second = Plan("Second", 4, 3);
+    SubprojectPlan second = Plan("Second", 4, 3);
     second.tasks[1].predecessors = {1, 201};  // task 1 here, task 1 of subproject 1
     MakeProject("Plan", {first, second});
 
@@ -52,9 +52,9 @@ TEST_F(MergeTest, StacksTasksAndRowsAndRenumbersLinksBothWays) {
 }
 
 TEST_F(MergeTest, InterlocksCountTheTasksOfEarlierSubprojects) {
-    SubprojectSpec first = Plan("First", 10, 1);
+    SubprojectPlan first = Plan("First", 10, 1);
     first.tasks[0].predecessors = {550, 400};  // task 150 of subproject 2, task 200 of 1
-    SubprojectSpec second = Plan("Second", 150, 1);
+    SubprojectPlan second = Plan("Second", 150, 1);
     second.tasks[0].predecessors = {210};  // task 10 of subproject 1
     MakeProject("Plan", {first, second});
 

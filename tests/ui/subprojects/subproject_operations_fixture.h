@@ -28,17 +28,17 @@ class SubprojectOperationsTest : public OpenProjectTest {
     }
 
     // A subproject of n tasks in one row each, named "Task 1" .. in its own rows.
-    static SubprojectSpec Plan(const std::string& name, int tasks, int rows) {
-        SubprojectSpec spec{name, {}, {}};
+    static SubprojectPlan Plan(const std::string& name, int tasks, int rows) {
+        SubprojectPlan plan{name, {}, {}};
         for (int t = 0; t < tasks; ++t) {
-            spec.tasks.push_back(Task(name + " task " + std::to_string(t + 1),
+            plan.tasks.push_back(Task(name + " task " + std::to_string(t + 1),
                                       static_cast<int16_t>(t % (rows > 0 ? rows : 1)),
                                       static_cast<int16_t>(t)));
         }
         for (int r = 0; r < rows; ++r) {
-            spec.rows.push_back(name + " row " + std::to_string(r + 1));
+            plan.rows.push_back(name + " row " + std::to_string(r + 1));
         }
-        return spec;
+        return plan;
     }
 
     TaskRecord AllTask(int16_t subproject, int16_t task) {

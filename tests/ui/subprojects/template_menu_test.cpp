@@ -26,8 +26,8 @@ class TemplateMenuTest : public SubprojectOperationsTest {
             calls.push_back("Refresh " + std::to_string(kind));
         };
         // Task 2 follows task 1; both take one day from Friday 15 March 2024.
-        TaskSpec first = Task("First");
-        TaskSpec second = Task("Second", 0, 1);
+        TaskPlan first = Task("First");
+        TaskPlan second = Task("Second", 0, 1);
         second.predecessors = {1};
         MakeProject("Template", {{"Imported", {first, second}, {"Row"}}});
         (void)Reschedule();
