@@ -8,19 +8,37 @@
 namespace kv {
 
 namespace {
+
 UpwardServices* installed = nullptr;
+
+// A built service that nobody installed is a wiring fault of the program, never a user's.
+[[noreturn]] void NotInstalled(const char* name) {
+    std::fprintf(stderr, "kestrovan: upward service %s used but not installed\n", name);
+    std::abort();
 }
 
-UpwardServices::UpwardServices()
+template <typename Result, typename... Arguments>
+void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) {
+    service = [name](Arguments...) -> Result { NotInstalled(name); };
+}
 
+}  // namespace
+
+UpwardServices::UpwardServices()
     : RedrawPertChart([] { pending("RedrawPertChart"); }),
+      PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
+      RedrawGanttChart([] { pending("RedrawGanttChart"); }),
+      ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
+      ResetGanttPosition([] { pending("ResetGanttPosition"); }),
+      BuildGanttRowOrder([] { pending("BuildGanttRowOrder"); }),
+      PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
+      UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
       OpenTimelineView([] { pending("OpenTimelineView"); }),
       RefreshTimeline([] { pending("RefreshTimeline"); }),
       ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
       BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
-      RedrawGanttChart([] { pending("RedrawGanttChart"); }),
       SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
@@ -34,16 +52,15 @@ UpwardServices::UpwardServices()
       }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }),
-      ExportCsv([] { pending("ExportCsv"); }),
-      ExportMpx([] { pending("ExportMpx"); }),
-      ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
-      PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
-      OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       SetTimelineRowMode([](const std::string&) { pending("SetTimelineRowMode"); }),
-      OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
+      ExportCsv([] { pending("ExportCsv"); }),
+      ExportMpx([] { pending("ExportMpx"); }),
+      ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
+      OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
+      OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
       ShowSummaryView([] { pending("ShowSummaryView"); }),
       ImportCsvFile([](const std::filesystem::path&, int16_t) {
           pending("ImportCsvFile");
@@ -57,7 +74,6 @@ UpwardServices::UpwardServices()
           pending("ImportLpiFile");
           return Status{Error{"LPI files cannot be imported yet."}};
       }),
-      ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
       BeginTimelineDurationEdit([] {
           pending("BeginTimelineDurationEdit");
           return std::string();
@@ -76,11 +92,22 @@ UpwardServices::UpwardServices()
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
       ShowTimelineWindow([] { pending("ShowTimelineWindow"); }),
       SetTimelineModeTasks([] { pending("SetTimelineModeTasks"); }),
-      SetScaleWordFromMenus([] { pending("SetScaleWordFromMenus"); }),
-      ResetGanttPosition([] { pending("ResetGanttPosition"); }),
-      BuildGanttRowOrder([] { pending("BuildGanttRowOrder"); }),
-      PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
-      UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }) {}
+      SetScaleWordFromMenus([] { pending("SetScaleWordFromMenus"); }) {
+    FailLoudly(ShowTaskDetails, "ShowTaskDetails");
+    FailLoudly(UpdateCommandStates, "UpdateCommandStates");
+    FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
+    FailLoudly(DrawLabelRows, "DrawLabelRows");
+    FailLoudly(SetNotesButtonState, "SetNotesButtonState");
+    FailLoudly(DeleteLink, "DeleteLink");
+    FailLoudly(AddSuccessorLink, "AddSuccessorLink");
+    FailLoudly(AddPredecessorLink, "AddPredecessorLink");
+    FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
+    FailLoudly(SaveSettings, "SaveSettings");
+    FailLoudly(ExitProgram, "ExitProgram");
+    FailLoudly(CreateNewProject, "CreateNewProject");
+    FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
+    FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
+}
 
 UpwardServices& Upward() {
     if (installed == nullptr) {

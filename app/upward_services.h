@@ -15,22 +15,48 @@
 namespace kv {
 
 struct UpwardServices {
-    // Fills the task field bar and the task panel with the task's fields.
-    std::function<void(int16_t& task)> ShowTaskDetails;
-    // Rebuilds the subproject menus of the main windows.
-    std::function<void()> RefreshSubprojectMenus;
-    // Enables or disables the commands that need an open project.
-    std::function<void(int16_t& enabled)> UpdateCommandStates;
-    // Writes the settings file.
-    std::function<void()> SaveSettings;
+    // What lower folders reach above them. The program and the folders that implement these
+    // install them; until then each fails loudly with its name.
 
-    // The planning view.
+    // The main window (ui/main), reached from the task store and the file readers: the task
+    // field bar and panel filled with a task's fields, the commands that need an open project
+    // enabled or not, the subproject menus rebuilt, the planning rows' titles redrawn.
+    std::function<void(int16_t& task)> ShowTaskDetails;
+    std::function<void(int16_t& enabled)> UpdateCommandStates;
+    std::function<void()> RefreshSubprojectMenus;
     std::function<void()> DrawLabelRows;
-    std::function<void()> RedrawPlanningGrid;
-    std::function<void(int16_t column, int16_t row)> PlaceCellMarker;
-    std::function<void(int16_t column, int16_t row)> SelectCell;
+    // The notes buttons of the main and timeline windows: shown and enabled (-1) or not, and
+    // the picture of a task without (kind 1) or with (kind 2) a note.
+    std::function<void(int16_t enabled, int16_t kind)> SetNotesButtonState;
+    // The link manager's link changes, made by the main window's link commands.
+    std::function<void()> DeleteLink;
+    std::function<void()> AddSuccessorLink;
+    std::function<void()> AddPredecessorLink;
+    // The calendar window (ui/calendar), opened as the working calendar (mode -1) or the date
+    // picker (0).
+    std::function<void(int16_t mode)> ShowCalendarPicker;
+    // The program: the settings file written; the program ended; the default project made in
+    // the current subproject, and the windows it places.
+    std::function<void()> SaveSettings;
+    std::function<void()> ExitProgram;
+    std::function<void()> CreateNewProject;
+    std::function<void()> PlacePredecessorWindow;
+    std::function<void()> PlaceNotesWindow;
+
+    // The windows not built yet; each only marks its place.
+
     // The PERT view.
     std::function<void()> RedrawPertChart;
+    std::function<void(int16_t argument)> PreparePertPrinting;
+    // The Gantt view: the chart redrawn, its offset after the latest end moved, its first
+    // shown time column, first shown row and marked row back to 1, its row order, its row
+    // marker and its scroll bars.
+    std::function<void()> RedrawGanttChart;
+    std::function<void()> ComputeGanttOffset;
+    std::function<void()> ResetGanttPosition;
+    std::function<void()> BuildGanttRowOrder;
+    std::function<void()> PositionGanttRowMarker;
+    std::function<void()> UpdateGanttScrollbars;
     // The timeline window and the in-window time-line.
     std::function<void()> OpenTimelineView;
     std::function<void()> RefreshTimeline;
@@ -39,26 +65,9 @@ struct UpwardServices {
     std::function<void(int16_t& inserted)> BuildTimeSheetRows;
     std::function<void()> RefreshTimeSheet;
     std::function<void()> ComputeTimeSheetResourceUsage;
-    // The hint bar of the main window.
-    std::function<void(const std::string& text, const std::string& mode)> SetHintBar;
-    // The currency menus and money texts: "dollars", "pounds", "euro" or a symbol.
-    std::function<void(const std::string& kind)> SetCurrencySymbol;
-    // The Task Costs dialog's lists for the current task, before its opener shows it.
-    std::function<void()> RefreshResourceLists;
-    // The Gantt view.
-    std::function<void()> RedrawGanttChart;
     // The summary outline of the time-line: one task per subproject.
     std::function<void(int16_t task)> SyncSubprojectFromSummaryRow;
     std::function<void()> RollUpSubprojectSchedules;
-    // The file commands and shut-down.
-    std::function<void()> OpenProject;
-    std::function<void()> SaveProject;
-    std::function<void()> ExitProgram;
-
-    // The calendar window, opened as the working calendar (mode -1) or the date picker (0).
-    std::function<void(int16_t mode)> ShowCalendarPicker;
-    // The task setter that applies the duration box and reschedules the whole project.
-    std::function<void()> SetTaskDuration;
     // The summary window (0 a full refresh, 1 in place) and the timeline window.
     std::function<void(int16_t kind)> RefreshSummaryView;
     std::function<void()> ShowCurrentTaskDuration;
@@ -67,75 +76,30 @@ struct UpwardServices {
     std::function<void()> RefreshTimelineInPlace;
     // Moves the timeline grid back to the column its pop-up item saved, and forgets it.
     std::function<void()> RestoreSavedTimelineColumn;
-    // The notes buttons of the main and timeline windows: shown and enabled (-1) or not, and
-    // the picture of a task without (kind 1) or with (kind 2) a note.
-    std::function<void(int16_t enabled, int16_t kind)> SetNotesButtonState;
     // The timeline window: whether it shows its task view (0 until built), the text of a
     // column of its grid's current row, and its layout.
     std::function<int16_t()> IsTimelineTaskViewActive;
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
     std::function<void()> ArrangeTimelineWindow;
-    // The link manager's link changes.
-    std::function<void()> DeleteLink;
-    std::function<void()> AddSuccessorLink;
-    std::function<void()> AddPredecessorLink;
-    // The operations the main window's commands call.
-    std::function<void()> NewProject;
-    std::function<void()> SaveProjectAs;
+    // The timeline window's row mode ("tasks", "resources" or "resourcesbytask"), its cost
+    // panel opened and on a tab, and its tasks placed again.
+    std::function<void(const std::string& modeWord)> SetTimelineRowMode;
+    std::function<void()> OpenTaskCosts;
+    std::function<void(int16_t tab)> SelectCostPanelTab;
+    std::function<void(int16_t mode)> RepositionTasks;
+    // The exports of the open project, the printer dialog and the report generator.
     std::function<void()> ExportCsv;
     std::function<void()> ExportMpx;
     std::function<void()> ExportMsProjectCsv;
-    std::function<void(int16_t argument)> PreparePertPrinting;
     std::function<void()> OpenPrinterDialog;
-    std::function<void(FilePathParts& entry)> OpenHistoryProject;
-    std::function<void()> ExitFromDetailView;
-    std::function<void()> CopyTask;
-    std::function<void()> PasteTask;
-    std::function<void(int16_t argument)> AddTaskAtCell;
-    std::function<void(int16_t argument)> DeleteTaskAtCell;
-    std::function<void(int16_t column)> InsertColumn;
-    std::function<void(int16_t column)> RemoveGridColumn;
-    std::function<void(int16_t row)> InsertRow;
-    std::function<void(int16_t row)> RemoveRow;
-    std::function<void(const std::string& modeWord)> SetTimelineRowMode;
     std::function<void()> OpenReportGeneratorFromDetail;
-    std::function<void()> AddSubproject;
-    std::function<void()> ShowDeleteSubprojectsDialog;
-    std::function<void()> NameSubprojects;
-    std::function<void()> ImportProjectAsSubprojects;
-    std::function<void()> ShowExportSubprojectsDialog;
-    std::function<void()> MergeAllSubprojects;
-    std::function<void(int16_t subproject)> SwitchToSubproject;
-    std::function<void()> SelectInterlockSource;
-    std::function<void()> ConnectInterlock;
-    // Shows the recovery window F_Recover without waiting for it.
-    std::function<void()> ShowRecoveryWindow;
-    std::function<void()> SelectRowsToMove;
-    std::function<void()> MoveSelectedRows;
-    std::function<void()> OpenTaskCosts;
-    // Selects a tab of the timeline window's cost panel.
-    std::function<void(int16_t tab)> SelectCostPanelTab;
-    // The task costs dialog F_TaskResources with this caption, its caller set to the main
-    // window, its lists refilled for the current task, shown without waiting for it.
-    std::function<void(const std::string& caption)> ShowTaskCostsDialog;
-    std::function<void(int16_t keyCode)> CommitDurationEdit;
-    std::function<void(int16_t mode)> RepositionTasks;
-    std::function<void()> SetAllTasksAsap;
-    std::function<void()> SetTaskAsap;
-    std::function<void()> SetTaskAlap;
-    // The default project in the current subproject, and the windows it places.
-    std::function<void()> CreateNewProject;
     // The summary window with its view of the whole project.
     std::function<void()> ShowSummaryView;
-    std::function<void()> PlacePredecessorWindow;
-    std::function<void()> PlaceNotesWindow;
     // The imports of a comma-separated, MPX or LPI file (mode 0 replaces the open project);
     // the error is the text shown to the user.
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportCsvFile;
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportMpxFile;
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportLpiFile;
-    // The Gantt view's chart offset after the latest end moved.
-    std::function<void()> ComputeGanttOffset;
     // The timeline window's duration cell editor: hidden and its grid moved to the duration
     // column, its text given (the grid's column remembered); the refused text put back; the
     // grid's column put back and the window refreshed in place.
@@ -144,9 +108,6 @@ struct UpwardServices {
     std::function<void()> EndTimelineDurationEdit;
     // Draws the in-window time-line's chart from the date.
     std::function<void(double startDate)> DrawTimeSheetChart;
-    // Makes the first task a predecessor of the second, with its checks and messages, then
-    // reschedules and redraws.
-    std::function<void(int16_t predecessor, int16_t task)> AddPredecessor;
     // The trimmed text of a column of the timeline grid's current row, read without firing
     // the grid's own handlers.
     std::function<std::string(int16_t column)> TimelineTaskCell;
@@ -165,12 +126,6 @@ struct UpwardServices {
     std::function<void()> ShowTimelineWindow;
     std::function<void()> SetTimelineModeTasks;
     std::function<void()> SetScaleWordFromMenus;
-    // The Gantt view: its first shown time column, first shown row and marked row back to 1,
-    // its row order, its row marker and its scroll bars.
-    std::function<void()> ResetGanttPosition;
-    std::function<void()> BuildGanttRowOrder;
-    std::function<void()> PositionGanttRowMarker;
-    std::function<void()> UpdateGanttScrollbars;
 
     UpwardServices();
 };

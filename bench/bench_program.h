@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/startup/program.h"
 #include "platform/window_system.h"
+#include "program/program.h"
 
 namespace kv::bench {
 

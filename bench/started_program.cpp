@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/startup/startup_sequence.h"
 #include "base/day_number.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/window_system.h"
+#include "program/startup_sequence.h"
 
 namespace kv::bench {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/program.h"
 #include "base/result.h"
 #include "platform/clock.h"
+#include "program/program.h"
 
 namespace kv::bench {
 

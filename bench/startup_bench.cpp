@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/settings_file.h"
-#include "app/startup/program_folder.h"
 #include "bench/started_program.h"
 #include "forms/f_main1.h"
 #include "forms/registry.h"
+#include "program/program_folder.h"
 
 namespace {
 

@@ -69,7 +69,6 @@ class LargestProject {
         shared.CurrentTask = kCurrentTask;
         LoadSubproject(kCurrentSubproject);
         UpwardServices& services = Upward();
-        services.RedrawPlanningGrid = [] {};
         services.RepositionTasks = [](int16_t) {};
         services.SetNotesButtonState = [](int16_t, int16_t) {};
         F_MAIN1().SetEnabled(true);

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/command_line.h"
-#include "app/startup/program.h"
-#include "app/startup/program_folder.h"
-#include "app/startup/startup_sequence.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
+#include "program/command_line.h"
+#include "program/program.h"
+#include "program/program_folder.h"
+#include "program/startup_sequence.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "app/settings_file.h"
-#include "app/startup/load_settings.h"
 #include "base/whole_file.h"
 #include "platform/platform.h"
+#include "program/load_settings.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_program.h"
 

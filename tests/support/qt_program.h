@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/program.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_window_system.h"
+#include "program/program.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/startup_sequence.h"
 #include "base/day_number.h"
+#include "program/startup_sequence.h"
 
 namespace kv::test {
 

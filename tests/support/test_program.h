@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/startup/program.h"
 #include "platform/clock.h"
 #include "platform/window_system.h"
+#include "program/program.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::test {

@@ -24,6 +24,7 @@
 #include "ui/calendar/date_picking.h"
 #include "ui/calendar/day_kinds.h"
 #include "ui/calendar/shift_boxes.h"
+#include "ui/main/task_field_commits.h"
 
 namespace kv {
 
@@ -84,7 +85,7 @@ void Done(const PressedState& pressed) {
     if (F_Timeline2().Visible()) {
         Upward().ShowCurrentTaskDuration();
     }
-    Upward().SetTaskDuration();
+    SetTaskDuration();
     F_MAIN1().SetMousePointer(MousePointer::Arrow);
     shared.ProjectChanged = -1;
     const bool days = F_Calendar().Option1(0).Value();

@@ -296,4 +296,8 @@ void InstallCalendarWindowHandlers() {
     InstallCalendarButtons();
 }
 
+void InstallCalendarServices(UpwardServices& services) {
+    services.ShowCalendarPicker = ShowCalendarPicker;
+}
+
 }  // namespace kv

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/upward_services.h"
+
 namespace kv {
 
 // Opens the window: mode -1 the working calendar, 0 the date picker. The opener has stored its
@@ -14,5 +16,7 @@ void LayoutCalendarDialog(int16_t mode);
 
 // Installs every handler of the calendar window; once a run, before the window loads.
 void InstallCalendarWindowHandlers();
+// Offers the window to the main window, which lies below it.
+void InstallCalendarServices(UpwardServices& services);
 
 }  // namespace kv

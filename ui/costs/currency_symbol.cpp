@@ -20,6 +20,7 @@
 #include "platform/screen.h"
 #include "ui/main/option_commands.h"
 #include "ui/main/option_marks.h"
+#include "ui/main/task_details.h"
 
 namespace kv {
 
@@ -138,7 +139,7 @@ void SetCurrencySymbol(const std::string& kind) {
         ResetMainCharacterCaption();
     }
     Upward().SaveSettings();
-    Upward().ShowTaskDetails(Shared().CurrentTask);
+    ShowTaskDetails(Shared().CurrentTask);
 }
 
 void InstallCurrencyHandlers() {

@@ -26,6 +26,8 @@
 #include "platform/screen.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/task_details.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {
@@ -184,14 +186,14 @@ void Done() {
         Upward().RollUpSubprojectSchedules();
     }
     int16_t task = shared.CurrentTask;
-    Upward().ShowTaskDetails(task);
+    ShowTaskDetails(task);
     if (ToLowerAscii(shared.ResourceDialogCaller) == "f_summary") {
         return;
     }
     if (view == "pert") {
         Upward().RedrawPertChart();
     } else if (view == "entry") {
-        Upward().RedrawPlanningGrid();
+        RedrawPlanningGrid();
     } else if (view == "gantt_n") {
         Upward().RedrawGanttChart();
     }

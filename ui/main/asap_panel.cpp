@@ -8,7 +8,9 @@
 #include "forms/f_main1.h"
 #include "model/schedule/schedule_state.h"
 #include "platform/platform.h"
+#include "ui/main/asap_commands.h"
 #include "ui/main/option_marks.h"
+#include "ui/main/task_field_commits.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {
@@ -48,21 +50,21 @@ void ReapplyDuration() {
     if (IsTimeSheetView() && shared.ModeWord != "tasks") {
         return;
     }
-    Upward().SetTaskDuration();
+    SetTaskDuration();
     shared.ProjectChanged = -1;
 }
 
 void Execute() {
     switch (F_MAIN1().Combo1.ListIndex()) {
         case kSetAllTasksAsap:
-            Upward().SetAllTasksAsap();
+            SetAllTasksAsap();
             break;
         case kMakeSelectedAsap:
-            Upward().SetTaskAsap();
+            SetTaskAsap();
             ReapplyDuration();
             break;
         case kMakeSelectedAlap:
-            Upward().SetTaskAlap();
+            SetTaskAlap();
             ReapplyDuration();
             break;
         default:

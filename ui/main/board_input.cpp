@@ -18,6 +18,7 @@
 #include "ui/main/board_painter.h"
 #include "ui/main/cell_selection.h"
 #include "ui/main/hint_bar.h"
+#include "ui/main/link_changes.h"
 #include "ui/main/row_header.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_info_box.h"
@@ -177,7 +178,7 @@ void MoveOverBoard(int buttons, double x, double y) {
     form.Line2.SetY2(CellIndex(y) + 0.5);
     const int16_t target = TaskUnder(x, y);
     if (const char* hint = HintFor(buttons, target, shared.DragSourceTask > 0)) {
-        Upward().SetHintBar(hint, "");
+        SetHintBar(hint, "");
     }
     if (buttons == 0 && shared.DragSourceTask > 0) {
         shared.DragSourceTask = 0;
@@ -193,7 +194,7 @@ void MoveOverBoard(int buttons, double x, double y) {
 
 void LinkTasks(int16_t source, int16_t target, int16_t row, int16_t column, double x, double y) {
     ShowSlowStep("Tasks - Adding Link");
-    Upward().AddPredecessor(source, target);
+    AddPredecessor(source, target);
     EndSlowStep();
     SetSelectionGlobals(row, column);
     RedrawPlanningGrid();
@@ -208,7 +209,7 @@ void CreateFollowingTask(int16_t source, int16_t row, int16_t column) {
     const int16_t before = shared.TaskCount;
     InsertNewTask();
     if (shared.TaskCount > before) {
-        Upward().AddPredecessor(source, shared.TaskCount);
+        AddPredecessor(source, shared.TaskCount);
     }
     EndSlowStep();
     SetSelectionGlobals(row, column);
@@ -374,7 +375,7 @@ void InstallBoardInputHandlers() {
     };
     form.Picture2.onMouseMove = [](int, int, double, double) {
         HideTooltip();
-        Upward().SetHintBar(" ", "");
+        SetHintBar(" ", "");
     };
     form.Picture4.onMouseMove = [](int, int, double, double) { HideTooltip(); };
 }

@@ -1,7 +1,6 @@
 #include "ui/main/command_states.h"
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -63,7 +62,7 @@ void ShowNotesButtonPictures(bool hasNote) {
     timeline.PB1(5).SetPicture(timeline.Command3(holder).GetPicture());
 }
 
-void SetNotesButtonState(int16_t& enabled, int16_t& kind) {
+void SetNotesButtonState(int16_t enabled, int16_t kind) {
     const bool on = enabled == -1;
     SetIcon(F_MAIN1().Picture10(7), on);
     F_Timeline2().PB1(5).SetEnabled(on);

@@ -26,6 +26,7 @@
 #include "model/schedule/schedule_state.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "ui/main/cell_selection.h"
 #include "ui/main/command_states.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/main/view_layouts.h"
@@ -499,7 +500,9 @@ void StartNewProjectInPlanningView() {
     services.CreateNewProject();
     services.PlacePredecessorWindow();
     services.PlaceNotesWindow();
-    services.PlaceCellMarker(1, 1);
+    int16_t markerColumn = 1;
+    int16_t markerRow = 1;
+    PlaceCellMarker(markerColumn, markerRow);
     shared.InterlockSourceSubproject = 0;
     shared.InterlockSourceTask = 0;
     shared.ViewStartDate = shared.ReferenceDate;

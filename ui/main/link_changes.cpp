@@ -19,6 +19,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/dialogs/link_manager.h"
+#include "ui/main/board_painter.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
 #include "ui/main/view_switching.h"
@@ -132,7 +133,7 @@ void AddPredecessor(int16_t predecessor, int16_t task) {
     DoEvents();
     Upward().RepositionTasks(kRepositionAll);
     if (shared.ViewKey == "entry") {
-        Upward().RedrawPlanningGrid();
+        RedrawPlanningGrid();
     }
     ShowTaskDetails(shared.CurrentTask);
 }
@@ -276,7 +277,7 @@ void RefreshAfterLinkChange() {
             SetTaskDuration();
             shared.CurrentTask = task;
             Upward().RepositionTasks(kRepositionAll);
-            Upward().RedrawPlanningGrid();
+            RedrawPlanningGrid();
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();
         } else if (view == "pert" || IsTimeSheetView()) {

@@ -9,14 +9,12 @@
 #include "app/upward_services.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
-#include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/asap_panel.h"
 #include "ui/main/board_input.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/main_window_close.h"
-#include "ui/main/menu_commands.h"
 #include "ui/main/option_commands.h"
 #include "ui/main/row_header.h"
 #include "ui/main/scroll_overlay_input.h"
@@ -24,14 +22,11 @@
 #include "ui/main/size_levels.h"
 #include "ui/main/splitters.h"
 #include "ui/main/task_style.h"
-#include "ui/main/tool_strip_commands.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kKeyS = 83;
 
 void LoadMainWindow() {
     F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
@@ -114,35 +109,19 @@ void ResizeMainWindow() {
     } else if (IsTimeSheetView()) {
         Upward().ShowTimeSheetPanel();
     }
-    Upward().SetHintBar("", "");
-}
-
-// Ctrl alone with S saves; the key still reaches the control that has the focus.
-void MainWindowKeyUp(int& keyCode, int shift) {
-    if (keyCode == kKeyS && shift == ShiftFlag::Ctrl) {
-        Forms().Instance<F_MAIN1Form>().M1_Save.onClick();
-    }
-}
-
-void SaveFromMainWindow() {
-    Shared().CallingFormName = "F_Main1";
-    Upward().SaveProject();
+    SetHintBar("", "");
 }
 
 }  // namespace
 
-void InstallMainWindowHandlers() {
+void InstallMainWindowEvents() {
     F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
     form.onLoad = LoadMainWindow;
     form.onResize = ResizeMainWindow;
     form.onUnload = CloseMainWindow;
-    form.onKeyUp = MainWindowKeyUp;
-    form.M1_Save.onClick = SaveFromMainWindow;
     InstallScrollBarHandlers();
     InstallRowHeaderHandlers();
     InstallTaskStyleHandlers();
-    InstallMenuCommands();
-    InstallToolStripCommands();
     InstallOptionCommands();
     InstallAsapPanel();
     InstallHintHandlers();

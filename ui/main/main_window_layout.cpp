@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "platform/platform.h"
+#include "ui/main/cell_selection.h"
 #include "ui/main/scroll_overlays.h"
 
 namespace kv {
@@ -80,7 +80,6 @@ void ShowMenusOfMainWindow(F_MAIN1Form& form) {
 
 void LayoutMainWindow(int16_t firstTime) {
     SharedState& shared = Shared();
-    UpwardServices& services = Upward();
     F_MAIN1Form& form = F_MAIN1();
     PictureBox& splitter = form.Picture21;
     PictureBox& grid = form.Picture3;
@@ -115,7 +114,9 @@ void LayoutMainWindow(int16_t firstTime) {
     grid.Scale(0, 0, shared.VisibleColumns, shared.VisibleRows);
     form.Label22.SetVisible(false);
     form.Label22.Move(0, 0, 1, 1);
-    services.PlaceCellMarker(1, 1);
+    int16_t markerColumn = 1;
+    int16_t markerRow = 1;
+    PlaceCellMarker(markerColumn, markerRow);
 
     form.Label4.SetHeight(400);
     labelPane.Move(0, paneTop + form.Label4.Height(), labelPane.Width(), paneHeight);

@@ -17,8 +17,11 @@
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
-#include "ui/main/button_procedures.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/option_marks.h"
+#include "ui/main/task_details.h"
+#include "ui/main/task_field_commits.h"
 #include "ui/main/task_style.h"
 #include "ui/main/view_switching.h"
 
@@ -41,7 +44,7 @@ void RefreshTaskFieldBar() {
     if (IsTimeSheetView() && shared.ModeWord != "tasks") {
         return;
     }
-    Upward().ShowTaskDetails(shared.CurrentTask);
+    ShowTaskDetails(shared.CurrentTask);
 }
 
 namespace {
@@ -158,13 +161,13 @@ void ToggleLevelling() {
         SetLevelling(true);
     }
     SaveSettings();
-    Upward().CommitDurationEdit(kEnterKey);
+    CommitDurationEdit(kEnterKey);
 }
 
 void ToggleHintBar() {
     const bool wasOn = F_MAIN1().m1_ShowHintBar.Checked();
     SetHintBarMarks(!wasOn);
-    Upward().SetHintBar("", wasOn ? "hide" : "show");
+    SetHintBar("", wasOn ? "hide" : "show");
     DoEvents();
     SaveSettings();
 }
@@ -174,7 +177,7 @@ void RedrawDataView() {
     if (key == "pert") {
         Upward().RedrawPertChart();
     } else if (key == "entry") {
-        Upward().RedrawPlanningGrid();
+        RedrawPlanningGrid();
     }
 }
 
@@ -272,7 +275,6 @@ void InstallOptionCommands() {
     main.m1_ShowHintBar.onClick = ToggleHintBar;
     main.m1_AutoReposition.onClick = ToggleAutoReposition;
     main.m1_IndicateFileInUse.onClick = ToggleFileInUse;
-    main.m1_Calendar.onClick = G_CALENDAR_BUTTON;
     main.m1_TaskStyleNumbers.onClick = [] { SetTaskStyle(1); };
     main.m1_TaskStyleOutline.onClick = [] { SetTaskStyle(2); };
     main.m1_TaskStyleOutlineIndented.onClick = [] { SetTaskStyle(3); };

@@ -14,6 +14,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {
@@ -149,7 +150,7 @@ void InstallRowHeaderHandlers() {
         button.onMouseMove = [&button](int, int, double, double) {
             const int index = button.Index();
             if (index == 0 || index == 1) {
-                Upward().SetHintBar(kPromoteDemoteHints[index], "");
+                SetHintBar(kPromoteDemoteHints[index], "");
             }
         };
     });

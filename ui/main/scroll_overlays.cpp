@@ -8,7 +8,11 @@
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"
 #include "platform/platform.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/command_states.h"
+#include "ui/main/row_header.h"
 #include "ui/main/task_buttons.h"
+#include "ui/main/task_details.h"
 
 namespace kv {
 
@@ -82,7 +86,6 @@ void LayoutOverlay(const Overlay& overlay, ScrollBar& native, bool vertical) {
 // task under the cursor.
 void FinishPertScroll() {
     SharedState& shared = Shared();
-    UpwardServices& services = Upward();
     for (int16_t* cell : {&shared.MapSelectedRow, &shared.MapSelectedColumn, &shared.MapFirstRow,
                           &shared.MapFirstColumn}) {
         *cell = std::max<int16_t>(*cell, 1);
@@ -94,9 +97,9 @@ void FinishPertScroll() {
     shared.CurrentTask = TaskAtCell(static_cast<int16_t>(shared.MapSelectedRow - 1),
                                     static_cast<int16_t>(shared.MapSelectedColumn - 1));
     int16_t taskSelected = shared.CurrentTask > 0 ? -1 : 0;
-    services.UpdateCommandStates(taskSelected);
-    services.ShowTaskDetails(shared.CurrentTask);
-    services.RedrawPertChart();
+    UpdateCommandStates(taskSelected);
+    ShowTaskDetails(shared.CurrentTask);
+    Upward().RedrawPertChart();
     UpdateTaskButtons();
 }
 
@@ -164,7 +167,6 @@ void ApplyHorizontalScrollThumb() {
 
 void ApplyHorizontalScrollValue(int16_t value) {
     SharedState& shared = Shared();
-    UpwardServices& services = Upward();
     if (shared.ViewKey == "pert") {
         const int16_t column = std::min<int16_t>(
             value, static_cast<int16_t>(shared.UsedColumnCount - shared.MapVisibleColumns + 1));
@@ -177,14 +179,13 @@ void ApplyHorizontalScrollValue(int16_t value) {
         shared.SelectedColumn = column;
         shared.FirstVisibleColumn = column;
         shared.CurrentTask = FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
-        services.ShowTaskDetails(shared.CurrentTask);
-        services.RedrawPlanningGrid();
+        ShowTaskDetails(shared.CurrentTask);
+        RedrawPlanningGrid();
     }
 }
 
 void ApplyVerticalScrollValue(int16_t value) {
     SharedState& shared = Shared();
-    UpwardServices& services = Upward();
     if (shared.ViewKey == "pert") {
         const int16_t row = std::min<int16_t>(
             value, static_cast<int16_t>(shared.LabelRowCount - shared.MapVisibleRows + 1));
@@ -205,9 +206,9 @@ void ApplyVerticalScrollValue(int16_t value) {
         }
         shared.CurrentTask = FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
         shared.SelectedLabelRow = static_cast<int16_t>(shared.SelectedRow + 1);
-        services.ShowTaskDetails(shared.CurrentTask);
-        services.RedrawPlanningGrid();
-        services.DrawLabelRows();
+        ShowTaskDetails(shared.CurrentTask);
+        RedrawPlanningGrid();
+        DrawLabelRows();
     }
 }
 

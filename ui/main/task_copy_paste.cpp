@@ -4,7 +4,6 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"
@@ -15,6 +14,9 @@
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "ui/main/asap_panel.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/cell_selection.h"
+#include "ui/main/row_header.h"
 #include "ui/main/task_details.h"
 
 namespace kv {
@@ -123,8 +125,8 @@ void PasteTask() {
     current.resources.Write(shared.TaskCount, buffer.Resources);
     UpdateUsedRowCount();
     NormalizeCellPositions();
-    Upward().DrawLabelRows();
-    Upward().RedrawPlanningGrid();
+    DrawLabelRows();
+    RedrawPlanningGrid();
     ShowTaskDetails(shared.CurrentTask);
 }
 
@@ -140,8 +142,8 @@ void CreateTaskFromDescription() {
     TaskRecord task = tasks.Read(shared.CurrentTask);
     task.Description = FixedText(text, 75);
     tasks.Write(shared.CurrentTask, task);
-    Upward().SelectCell(static_cast<int16_t>(shared.SelectedColumn + 1 - shared.FirstVisibleColumn),
-                        static_cast<int16_t>(shared.SelectedRow - shared.FirstVisibleRow));
+    SelectCell(static_cast<int16_t>(shared.SelectedColumn + 1 - shared.FirstVisibleColumn),
+               static_cast<int16_t>(shared.SelectedRow - shared.FirstVisibleRow));
 }
 
 void ReplacePredecessorReferences(int16_t from, int16_t to) {

@@ -20,6 +20,7 @@
 #include "model/tasks/work_files.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/task_date_text.h"
+#include "ui/main/command_states.h"
 
 namespace kv {
 
@@ -178,7 +179,7 @@ void ShowTaskDetails(int16_t task) {
 
     const std::string preview = NotePreviewText(current.notes.Read(task).NoteText);
     form.Label13.SetCaption(preview);
-    services.SetNotesButtonState(-1, preview.empty() ? 1 : 2);
+    SetNotesButtonState(-1, preview.empty() ? 1 : 2);
     form.Label15.SetCaption(GetOutlineNumber(task));
     form.Label16.SetCaption(
         " " + FormatCurrencyAmount(ComputeTaskLaborCost(task) + ComputeTaskExpenseCost(task), 0,

@@ -18,6 +18,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
+#include "ui/main/board_painter.h"
 #include "ui/main/task_details.h"
 #include "ui/main/view_switching.h"
 
@@ -78,7 +79,7 @@ void RedrawAfterDuration() {
         upward.ComputeTimeSheetResourceUsage();
         upward.RefreshTimeSheet();
     } else if (shared.ViewKey == "entry") {
-        upward.RedrawPlanningGrid();
+        RedrawPlanningGrid();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "ui/main/row_header.h"
+#include "ui/main/task_details.h"
 
 namespace kv {
 
@@ -18,7 +19,7 @@ void SetTaskStyle(int32_t style) {
     const std::string view = ToLowerCp1252(shared.ViewKey);
     if (view == "entry") {
         DrawLabelRows();
-        services.ShowTaskDetails(shared.CurrentTask);
+        ShowTaskDetails(shared.CurrentTask);
     }
     if (view.find("timesheet") != std::string::npos) {
         services.RefreshTimeline();

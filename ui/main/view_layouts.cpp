@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "platform/platform.h"

@@ -10,11 +10,14 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/map_grid.h"
 #include "model/tasks/store_queries.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/command_states.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/row_header.h"
 #include "ui/main/scroll_overlays.h"
 #include "ui/main/task_buttons.h"
+#include "ui/main/task_details.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_states.h"
 
@@ -76,7 +79,6 @@ void ApplyWindowMaximizePreference() {
 
 void ShowEntryView(int16_t firstTime) {
     SharedState& shared = Shared();
-    UpwardServices& services = Upward();
     ApplyWindowMaximizePreference();
     if (const std::optional<ViewSizes> sizes = ViewSizesOfLevel(shared.DisplaySizeLevel)) {
         shared.VisibleColumns = sizes->planningColumns;
@@ -88,8 +90,8 @@ void ShowEntryView(int16_t firstTime) {
     LayoutMainWindow(firstTime);
     BuildLabelRowControls();
     SetPlanningViewControls();
-    services.DrawLabelRows();
-    services.RedrawPlanningGrid();
+    DrawLabelRows();
+    RedrawPlanningGrid();
     ResetMapCells(shared);
     CountUsedColumnsAndRows(shared);
     shared.MapVisibleColumns = shared.VisibleColumns;
@@ -126,9 +128,9 @@ void ShowPertView() {
     BuildMapGrid();
     services.RedrawPertChart();
     int16_t taskSelected = -1;
-    services.UpdateCommandStates(taskSelected);
+    UpdateCommandStates(taskSelected);
     UpdateTaskButtons();
-    services.ShowTaskDetails(shared.CurrentTask);
+    ShowTaskDetails(shared.CurrentTask);
     UpdatePertScrollbars();
     // SetFocus does nothing on a hidden window or a disabled canvas.
     form.Picture1.SetFocus();
@@ -157,7 +159,7 @@ void RedrawCurrentView() {
         services.ComputeTimeSheetResourceUsage();
         services.RefreshTimeSheet();
     } else if (shared.ViewKey == "entry") {
-        services.RedrawPlanningGrid();
+        RedrawPlanningGrid();
     }
     shared.TaskDetailsEnabled = -1;
 }

@@ -15,6 +15,8 @@
 #include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
 #include "ui/planning/busy_guard.h"
+#include "ui/planning/rows_columns.h"
+#include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_field_bar.h"
 
 namespace kv {
@@ -24,9 +26,9 @@ void AddOrRemoveTask() {
     F_MAIN1Form& main = F_MAIN1();
     const std::string caption = main.Command3(0).Caption();
     if (caption == "+T") {
-        Upward().AddTaskAtCell(0);
+        AddTaskAtCell(0);
     } else if (caption == "-T") {
-        Upward().DeleteTaskAtCell(0);
+        DeleteTaskAtCell(0);
     }
     shared.ProjectChanged = -1;
     if (shared.ViewKey == "pert") {
@@ -42,7 +44,7 @@ void InsertTaskAfterCurrent() {
         return;
     }
     const int16_t old = shared.CurrentTask;
-    Upward().InsertColumn(static_cast<int16_t>(shared.SelectedColumn + 2));
+    InsertColumn(static_cast<int16_t>(shared.SelectedColumn + 2));
     ++shared.SelectedColumn;
     const int16_t countBefore = shared.TaskCount;
     InsertNewTask();

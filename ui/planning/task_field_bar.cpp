@@ -18,8 +18,8 @@
 #include "platform/platform.h"
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/time_picker.h"
+#include "ui/dialogs/notes_dialog.h"
 #include "ui/main/board_painter.h"
-#include "ui/main/button_procedures.h"
 #include "ui/main/command_states.h"
 #include "ui/main/task_copy_paste.h"
 #include "ui/main/task_date_setters.h"
@@ -291,7 +291,7 @@ void InstallTaskFieldBarHandlers() {
         RunGuarded([key] { ReleaseKeyInDescription(key); });
     };
     main.Text4.onMouseDown = [](int, int, double, double) { RunGuarded(ApplyDurationBox); };
-    main.Text4.onDblClick = G_NOTES_BUTTON;
+    main.Text4.onDblClick = OpenTaskNotes;
     main.Label34.onClick = [] { RunGuarded(ToggleImportant); };
 
     InstallTaskButtonHandlers();

@@ -17,6 +17,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "ui/main/board_painter.h"
 #include "ui/main/task_details.h"
 
 namespace kv {
@@ -70,7 +71,7 @@ void RedrawAfterLink() {
     ShowTaskDetails(shared.CurrentTask);
     Upward().RepositionTasks(kRepositionAll);
     if (F_MAIN1().Visible()) {
-        Upward().RedrawPlanningGrid();
+        RedrawPlanningGrid();
         ShowTaskDetails(shared.CurrentTask);
     }
     if (F_Timeline2().Visible()) {

@@ -14,6 +14,9 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/cell_selection.h"
+#include "ui/main/row_header.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/main/task_details.h"
 #include "ui/main/view_layouts.h"
@@ -72,15 +75,14 @@ void RedrawTimeSheetViews() {
 }
 
 void RedrawPlanningView() {
-    UpwardServices& services = Upward();
-    services.DrawLabelRows();
+    DrawLabelRows();
     DoEvents();
     F_MAIN1Form& main = F_MAIN1();
     if (main.Picture3.Enabled()) {
         main.Picture3.SetFocus();
     }
-    services.RedrawPlanningGrid();
-    services.SelectCell(0, 0);
+    RedrawPlanningGrid();
+    SelectCell(0, 0);
 }
 
 void RedrawSwitchedView() {

@@ -23,7 +23,6 @@ class CalendarWindowTest : public ::testing::Test {
     CalendarWindowTest() {
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        services.SetTaskDuration = record("SetTaskDuration");
         services.RedrawPertChart = record("RedrawPertChart");
         services.RedrawGanttChart = record("RedrawGanttChart");
         services.RefreshSummaryView = [this](int16_t kind) {

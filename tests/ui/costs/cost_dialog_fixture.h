@@ -21,7 +21,6 @@ class CostDialogTest : public OpenProjectTest {
     CostDialogTest() {
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        services.RedrawPlanningGrid = record("RedrawPlanningGrid");
         services.RedrawPertChart = record("RedrawPertChart");
         services.RedrawGanttChart = record("RedrawGanttChart");
         services.RefreshTimeline = record("RefreshTimeline");

@@ -18,10 +18,6 @@ constexpr int kRight = MouseButton::Right;
 class BoardInput : public BoardTest {
   protected:
     BoardInput() {
-        Upward().AddPredecessor = [this](int16_t predecessor, int16_t task) {
-            calls.push_back("AddPredecessor " + std::to_string(predecessor) + "," +
-                            std::to_string(task));
-        };
         Upward().RepositionTasks = [this](int16_t mode) {
             calls.push_back("RepositionTasks " + std::to_string(mode));
         };

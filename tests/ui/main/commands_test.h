@@ -24,51 +24,18 @@ class CommandsTest : public MainWindowTest {
             };
         };
         s.SaveSettings = record("SaveSettings");
-        s.OpenProject = record("OpenProject");
         s.OpenTimelineView = record("OpenTimelineView");
-        s.NewProject = record("NewProject");
-        s.SaveProjectAs = record("SaveProjectAs");
         s.ExportCsv = record("ExportCsv");
         s.ExportMpx = record("ExportMpx");
         s.ExportMsProjectCsv = record("ExportMsProjectCsv");
         s.PreparePertPrinting = recordNumber("PreparePertPrinting");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
-        s.OpenHistoryProject = [this](FilePathParts& entry) {
-            calls.push_back("OpenHistoryProject " + entry.Folder + entry.Name);
-        };
-        s.ExitFromDetailView = record("ExitFromDetailView");
-        s.CopyTask = record("CopyTask");
-        s.PasteTask = record("PasteTask");
-        s.AddTaskAtCell = recordNumber("AddTaskAtCell");
-        s.DeleteTaskAtCell = recordNumber("DeleteTaskAtCell");
-        s.InsertColumn = recordNumber("InsertColumn");
-        s.RemoveGridColumn = recordNumber("RemoveGridColumn");
-        s.InsertRow = recordNumber("InsertRow");
-        s.RemoveRow = recordNumber("RemoveRow");
         s.SetTimelineRowMode = recordText("SetTimelineRowMode");
         s.OpenReportGeneratorFromDetail = record("OpenReportGeneratorFromDetail");
-        s.AddSubproject = record("AddSubproject");
-        s.ShowDeleteSubprojectsDialog = record("ShowDeleteSubprojectsDialog");
-        s.NameSubprojects = record("NameSubprojects");
-        s.ImportProjectAsSubprojects = record("ImportProjectAsSubprojects");
-        s.ShowExportSubprojectsDialog = record("ShowExportSubprojectsDialog");
-        s.MergeAllSubprojects = record("MergeAllSubprojects");
-        s.SwitchToSubproject = recordNumber("SwitchToSubproject");
-        s.SelectInterlockSource = record("SelectInterlockSource");
-        s.ConnectInterlock = record("ConnectInterlock");
-        s.ShowRecoveryWindow = record("ShowRecoveryWindow");
-        s.SelectRowsToMove = record("SelectRowsToMove");
-        s.MoveSelectedRows = record("MoveSelectedRows");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.OpenTaskCosts = record("OpenTaskCosts");
         s.SelectCostPanelTab = recordNumber("SelectCostPanelTab");
-        s.ShowTaskCostsDialog = recordText("ShowTaskCostsDialog");
-        s.CommitDurationEdit = recordNumber("CommitDurationEdit");
         s.RepositionTasks = recordNumber("RepositionTasks");
-        s.SetAllTasksAsap = record("SetAllTasksAsap");
-        s.SetTaskAsap = record("SetTaskAsap");
-        s.SetTaskAlap = record("SetTaskAlap");
-        s.SetTaskDuration = record("SetTaskDuration");
     }
 
     // The calls a command made, the fixture's earlier ones left out.

@@ -22,11 +22,6 @@ class MainWindowTest : public ::testing::Test {
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.DrawLabelRows = record("DrawLabelRows");
-        services.RedrawPlanningGrid = record("RedrawPlanningGrid");
-        services.PlaceCellMarker = [this](int16_t column, int16_t row) {
-            calls.push_back("PlaceCellMarker " + std::to_string(column) + "," +
-                            std::to_string(row));
-        };
         services.RedrawPertChart = record("RedrawPertChart");
         services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
         services.RefreshTimeSheet = record("RefreshTimeSheet");
@@ -37,10 +32,6 @@ class MainWindowTest : public ::testing::Test {
         services.UpdateCommandStates = [this](int16_t& selected) {
             calls.push_back("UpdateCommandStates " + std::to_string(selected));
         };
-        services.SetHintBar = [this](const std::string& text, const std::string& mode) {
-            calls.push_back("SetHintBar '" + text + "' '" + mode + "'");
-        };
-        services.SaveProject = record("SaveProject");
         services.ExitProgram = record("ExitProgram");
         F_MAIN1();
     }

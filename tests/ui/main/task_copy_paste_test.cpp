@@ -22,9 +22,6 @@ class TaskCopyPasteTest : public TaskEditsTest {
         linked.predecessors = {1, 0, 0, 0, 0};
         MakeProject("c", {{"one", {source, linked}, {"Row one"}}, {"two", {Task("other")}, {}}});
         Shared().ViewKey = "entry";
-        Upward().SelectCell = [this](int16_t column, int16_t row) {
-            calls.push_back("SelectCell " + std::to_string(column) + "," + std::to_string(row));
-        };
         Upward().DrawLabelRows = [this] { calls.push_back("DrawLabelRows"); };
     }
     void Select(int16_t row, int16_t column) {

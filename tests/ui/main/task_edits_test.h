@@ -15,7 +15,6 @@ class TaskEditsTest : public OpenProjectTest {
     TaskEditsTest() {
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.RedrawPlanningGrid = record("RedrawPlanningGrid");
         s.RedrawPertChart = record("RedrawPertChart");
         s.RedrawGanttChart = record("RedrawGanttChart");
         s.ComputeGanttOffset = record("ComputeGanttOffset");

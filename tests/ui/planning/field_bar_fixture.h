@@ -16,11 +16,6 @@ class FieldBarTest : public TaskEditsTest {
   protected:
     FieldBarTest() {
         UpwardServices& s = Upward();
-        s.AddTaskAtCell = [this](int16_t) { calls.push_back("AddTaskAtCell"); };
-        s.DeleteTaskAtCell = [this](int16_t) { calls.push_back("DeleteTaskAtCell"); };
-        s.InsertColumn = [this](int16_t column) {
-            calls.push_back("InsertColumn " + std::to_string(column));
-        };
         s.StoreSummaryRowTitle = [this] { calls.push_back("StoreSummaryRowTitle"); };
         // first -> second in row 1; third alone in row 2.
         TaskPlan second = Task("second", 0, 1);

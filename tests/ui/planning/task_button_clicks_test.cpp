@@ -13,12 +13,6 @@ class TaskButtons : public FieldBarTest {};
 
 TEST_F(TaskButtons, InsertPassesTheSuccessorsToTheNewTask) {
     // The column right of "first" is emptied, as the row commands do.
-    Upward().InsertColumn = [this](int16_t column) {
-        calls.push_back("InsertColumn " + std::to_string(column));
-        TaskRecord second = CurrentTaskRecord(2);
-        second.Col = 2;
-        work_.current.tasks.Write(2, second);
-    };
     MakeCurrent(1);
     Main().Command3(1).SetEnabled(true);
     Main().Command3(1).click();

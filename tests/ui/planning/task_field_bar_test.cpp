@@ -50,11 +50,6 @@ class TaskFieldBar : public FieldBarTest {};
 TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld) {
     MakeCurrent(1);
     int16_t heldDuringRedraw = 0;
-    Upward().RedrawPlanningGrid = [&] {
-        if (heldDuringRedraw == 0) {
-            heldDuringRedraw = Shared().TaskDetailsEnabled == 0 ? 1 : -1;
-        }
-    };
     Main().Combo2.SetEnabled(true);
     Main().Combo2.SetText("150");
     Main().Combo2.typeKey(Key::Return);

@@ -24,9 +24,6 @@ class SubprojectsTest : public TaskEditsTest {
         s.BuildGanttRowOrder = record("BuildGanttRowOrder");
         s.PositionGanttRowMarker = record("PositionGanttRowMarker");
         s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
-        s.SelectCell = [this](int16_t column, int16_t row) {
-            calls.push_back("SelectCell " + std::to_string(column) + "," + std::to_string(row));
-        };
     }
     // Subproject 1 "one" (three tasks), 2 "two" (two tasks), 3 "three" (one task).
     void SetUp() override {

@@ -1,6 +1,6 @@
 // The empty project a fresh start builds, and the New commands' helpers.
 
-#include "app/startup/new_project.h"
+#include "program/new_project.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "forms/f_preds.h"
 #include "model/calendar/calendar_state.h"
 #include "model/tasks/work_files.h"
-#include "tests/app/startup/startup_fixture.h"
+#include "tests/program/startup_fixture.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/startup/program_folder.h"
+#include "program/program_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

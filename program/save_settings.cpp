@@ -1,4 +1,4 @@
-#include "app/startup/save_settings.h"
+#include "program/save_settings.h"
 
 #include "app/program_files.h"
 #include "app/shared_state.h"

@@ -1,6 +1,6 @@
 // Shut-down: the files it deletes and keeps, the files it writes, and the end of the run.
 
-#include "app/startup/shut_down.h"
+#include "program/shut_down.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "forms/registry.h"
-#include "tests/app/startup/startup_fixture.h"
+#include "tests/program/startup_fixture.h"
 
 namespace kv {
 namespace {

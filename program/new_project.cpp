@@ -1,11 +1,10 @@
-#include "app/startup/new_project.h"
+#include "program/new_project.h"
 
 #include <string>
 
 #include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -18,6 +17,10 @@
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/cell_selection.h"
+#include "ui/main/row_header.h"
+#include "ui/main/subproject_menus.h"
 
 namespace kv {
 
@@ -84,7 +87,7 @@ Status OpenAllSubprojectWorkFiles() {
         subproject.NTasks = entry == 1 ? 1 : 0;
         subproject.NRows = entry == 1 ? 1 : 0;
     }
-    Upward().RefreshSubprojectMenus();
+    RefreshSubprojectMenus();
     return Status::Ok();
 }
 
@@ -126,14 +129,14 @@ void CreateNewProject() {
     shared.ProjectChanged = 0;
     StoreSubproject(shared.CurrentSubproject);
     shared.CurrentTask = 1;
-    Upward().DrawLabelRows();
+    DrawLabelRows();
     DoEvents();
 
     F_MAIN1().Picture3.SetFocus();
     shared.SelectedColumn = -1;
     shared.SelectedRow = -1;
-    Upward().RedrawPlanningGrid();
-    Upward().SelectCell(0, 0);
+    RedrawPlanningGrid();
+    SelectCell(0, 0);
     shared.SelectedColumn = 0;
     shared.SelectedRow = 0;
     // Neither the redraw nor the selection leaves the new project marked as changed.

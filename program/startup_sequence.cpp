@@ -1,4 +1,4 @@
-#include "app/startup/startup_sequence.h"
+#include "program/startup_sequence.h"
 
 #include <optional>
 #include <string>
@@ -9,10 +9,6 @@
 #include "app/set_up_globals.h"
 #include "app/shared_state.h"
 #include "app/splash_window.h"
-#include "app/startup/command_line.h"
-#include "app/startup/load_settings.h"
-#include "app/startup/new_project.h"
-#include "app/startup/window_size_class.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
 #include "files/recent_projects.h"
@@ -22,8 +18,16 @@
 #include "forms/f_welcome.h"
 #include "model/calendar/calendar_file.h"
 #include "platform/platform.h"
+#include "program/command_line.h"
+#include "program/load_settings.h"
+#include "program/new_project.h"
+#include "program/window_size_class.h"
+#include "ui/main/command_states.h"
+#include "ui/main/file_commands.h"
+#include "ui/main/hint_bar.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/row_header.h"
+#include "ui/main/task_details.h"
 
 namespace kv {
 
@@ -76,10 +80,9 @@ void SetViewMenu() {
 
 void ShowHintBarChoice() {
     if (F_MAIN1().m1_ShowHintBar.Checked()) {
-        Upward().SetHintBar("Active Help Will be Displayed here. Use Options+Overall to hide this.",
-                            "show");
+        SetHintBar("Active Help Will be Displayed here. Use Options+Overall to hide this.", "show");
     } else {
-        Upward().SetHintBar(" ", "hide");
+        SetHintBar(" ", "hide");
     }
 }
 
@@ -97,7 +100,7 @@ void ShowStartView() {
         main.Show();
         // The field bar fills its date boxes only on a shown window.
         int16_t task = shared.CurrentTask;
-        Upward().ShowTaskDetails(task);
+        ShowTaskDetails(task);
     }
 }
 
@@ -106,7 +109,7 @@ void ShowStartView() {
 Status InitializeProgram() {
     SetUpGlobals();
     int16_t noTask = 0;
-    Upward().UpdateCommandStates(noTask);
+    UpdateCommandStates(noTask);
     SetMainCaption();
     LayoutMainWindow(-1);
     BuildLabelRowControls();
@@ -129,7 +132,7 @@ Status Main(std::string_view commandLine) {
     SetUpGlobals();
     SetMainCaption();
     int16_t noTask = 0;
-    Upward().UpdateCommandStates(noTask);
+    UpdateCommandStates(noTask);
     LayoutMainWindow(-1);
     if (Status opened = OpenCurrentWorkFiles(); !opened) {
         return opened;
@@ -159,7 +162,7 @@ Status Main(std::string_view commandLine) {
     SetViewMenu();
     F_Welcome().Hide();
     if (!shared.CommandLineFile.empty()) {
-        Upward().OpenProject();
+        OpenProject();
     }
     shared.CommandLineFile.clear();
     ApplyWindowSizeClass();

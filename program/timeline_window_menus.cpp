@@ -1,13 +1,15 @@
-#include "ui/subprojects/subproject_handlers.h"
+#include "program/timeline_window_menus.h"
 
 #include <functional>
 #include <utility>
 
-#include "app/upward_services.h"
 #include "forms/f_timeline2.h"
+#include "program/main_window_menus.h"
 #include "ui/main/file_commands.h"
-#include "ui/main/menu_commands.h"
+#include "ui/subprojects/export_dialog.h"
+#include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
+#include "ui/subprojects/merge_subprojects.h"
 #include "ui/subprojects/subproject_adding.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
@@ -33,11 +35,11 @@ void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
 
 void InstallTimelineProjectsMenu(F_Timeline2Form& timeline) {
     Bind(timeline.m3_Addproject, AddSubproject);
-    Bind(timeline.m3_DeleteProject, [] { Upward().ShowDeleteSubprojectsDialog(); });
+    Bind(timeline.m3_DeleteProject, ShowDeleteSubprojectsDialog);
     Bind(timeline.m3_NameProjects, NameSubprojects);
-    Bind(timeline.m3_ImportProject, [] { Upward().ImportProjectAsSubprojects(); });
-    Bind(timeline.m3_ExportProject, [] { Upward().ShowExportSubprojectsDialog(); });
-    Bind(timeline.m3_MergeAllProjects, [] { Upward().MergeAllSubprojects(); });
+    Bind(timeline.m3_ImportProject, ImportProjectAsSubprojects);
+    Bind(timeline.m3_ExportProject, ShowExportSubprojectsDialog);
+    Bind(timeline.m3_MergeAllProjects, MergeAllSubprojects);
     MenuItem* windows[] = {&timeline.m3_Window1, &timeline.m3_Window2, &timeline.m3_Window3,
                            &timeline.m3_Window4, &timeline.m3_Window5};
     for (int16_t subproject = 1; subproject <= 5; ++subproject) {
@@ -49,8 +51,7 @@ void InstallTimelineProjectsMenu(F_Timeline2Form& timeline) {
 
 }  // namespace
 
-void InstallSubprojectHandlers() {
-    InstallSubprojectNameHandlers();
+void InstallTimelineWindowMenus() {
     F_Timeline2Form& timeline = Forms().Instance<F_Timeline2Form>();
     InstallTimelineFileMenu(timeline);
     InstallTimelineProjectsMenu(timeline);

@@ -1,16 +1,16 @@
 // The start-up sequence: the command line, the splash, the start view and the size class.
 
-#include "app/startup/startup_sequence.h"
+#include "program/startup_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include "app/shared_state.h"
-#include "app/startup/command_line.h"
-#include "app/startup/window_size_class.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "forms/f_welcome.h"
-#include "tests/app/startup/startup_fixture.h"
+#include "program/command_line.h"
+#include "program/window_size_class.h"
+#include "tests/program/startup_fixture.h"
 
 namespace kv {
 namespace {

@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "app/startup/load_settings.h"
-#include "app/startup/save_settings.h"
-#include "app/startup/shut_down.h"
 #include "app/upward_services.h"
 #include "base/day_number.h"
 #include "files/files_state.h"
@@ -21,7 +18,10 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/calendar_state.h"
 #include "model/schedule/schedule_state.h"
-#include "tests/app/startup/startup_fixture.h"
+#include "program/load_settings.h"
+#include "program/save_settings.h"
+#include "program/shut_down.h"
+#include "tests/program/startup_fixture.h"
 
 namespace kv {
 namespace {

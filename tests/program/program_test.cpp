@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/set_up_globals.h"
-#include "app/startup/program.h"
 #include "app/upward_services.h"
 #include "base/day_number.h"
 #include "platform/clock.h"
 #include "platform/text_controls.h"
+#include "program/program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"
 

@@ -1,10 +1,8 @@
-#include "app/startup/load_settings.h"
+#include "program/load_settings.h"
 
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
-#include "app/startup/window_restore.h"
-#include "app/upward_services.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
 #include "forms/f_report_generator.h"
@@ -13,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "program/window_restore.h"
+#include "ui/costs/currency_symbol.h"
 #include "ui/main/option_marks.h"
 #include "ui/main/task_style.h"
 
@@ -139,10 +139,10 @@ void TakeCurrency(const SettingsValues& values) {
     const CurrencyChoice choice = CurrencyChoiceOf(values.CurrencySymbol);
     switch (choice) {
         case CurrencyChoice::Dollars:
-            Upward().SetCurrencySymbol("dollars");
+            SetCurrencySymbol("dollars");
             break;
         case CurrencyChoice::Euro:
-            Upward().SetCurrencySymbol("euro");
+            SetCurrencySymbol("euro");
             break;
         case CurrencyChoice::None:
             SetCurrencyMarks(choice, " ");

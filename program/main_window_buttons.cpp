@@ -1,14 +1,15 @@
-#include "ui/main/button_procedures.h"
+#include "program/main_window_buttons.h"
 
 #include <string>
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
+#include "ui/calendar/calendar_dialog.h"
+#include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/main/task_field_commits.h"
@@ -31,7 +32,7 @@ bool SubprojectHasDetailedSchedule(int16_t subproject) {
 void G_CALENDAR_BUTTON() {
     Shared().CallingFormName = "F_Main1";
     F_MAIN1().SetEnabled(false);
-    Upward().ShowCalendarPicker(-1);
+    ShowCalendarPicker(-1);
 }
 
 void G_NOTES_BUTTON() {
@@ -62,7 +63,7 @@ void G_COSTS_BUTTON() {
     const std::string caption = "Costs : Task # " + GetOutlineNumber(shared.CurrentTask) + " - " +
                                 TrimBlanks(task.Description);
     F_MAIN1().SetEnabled(false);
-    Upward().ShowTaskCostsDialog(caption);
+    ShowTaskCostsDialog(caption);
     shared.ProjectChanged = -1;
 }
 

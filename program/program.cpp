@@ -1,4 +1,4 @@
-#include "app/startup/program.h"
+#include "program/program.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,10 +11,12 @@
 #include "app/date_calculation_help.h"
 #include "app/please_wait.h"
 #include "app/splash_window.h"
-#include "app/startup/new_project.h"
-#include "app/startup/save_settings.h"
-#include "app/startup/shut_down.h"
 #include "app/video_tutorials.h"
+#include "program/main_window_bindings.h"
+#include "program/new_project.h"
+#include "program/save_settings.h"
+#include "program/shut_down.h"
+#include "program/timeline_window_menus.h"
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/time_picker.h"
 #include "ui/costs/currency_symbol.h"
@@ -32,7 +34,7 @@
 #include "ui/main/file_commands.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/link_changes.h"
-#include "ui/main/main_window_events.h"
+#include "ui/main/main_window_services.h"
 #include "ui/main/row_header.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/main/task_copy_paste.h"
@@ -48,7 +50,6 @@
 #include "ui/subprojects/interlocks.h"
 #include "ui/subprojects/merge_subprojects.h"
 #include "ui/subprojects/subproject_adding.h"
-#include "ui/subprojects/subproject_handlers.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
 #include "ui/subprojects/template_menu.h"
@@ -124,76 +125,29 @@ void Program::InstallHandlers() {
     // The main window's Load sets controls of the calendar window, which loads it.
     InstallCalendarWindowHandlers();
     InstallTimePickerHandlers();
-    InstallMainWindowHandlers();
+    InstallMainWindowBindings();
     InstallTaskCostsDialogHandlers();
     InstallProjectResourcesDialogHandlers();
     InstallCurrencyHandlers();
     InstallNotesDialogHandlers();
     InstallLinkManagerHandlers();
     InstallTaskFieldBarHandlers();
-    upward_.ShowTaskDetails = ShowTaskDetails;
-    upward_.UpdateCommandStates = UpdateCommandStates;
-    upward_.SetNotesButtonState = [](int16_t enabled, int16_t kind) {
-        SetNotesButtonState(enabled, kind);
-    };
-    upward_.SetHintBar = SetHintBar;
-    upward_.DrawLabelRows = DrawLabelRows;
-    upward_.RedrawPlanningGrid = RedrawPlanningGrid;
-    upward_.PlaceCellMarker = [](int16_t column, int16_t row) { PlaceCellMarker(column, row); };
-    upward_.SelectCell = SelectCell;
-    upward_.ShowCalendarPicker = ShowCalendarPicker;
-    upward_.RefreshResourceLists = RefreshResourceLists;
-    upward_.ShowTaskCostsDialog = ShowTaskCostsDialog;
+    InstallMainWindowServices(upward_);
+    InstallCalendarServices(upward_);
     upward_.SaveSettings = SaveSettings;
     upward_.ExitProgram = ExitProgram;
-    upward_.OpenProject = OpenProject;
-    upward_.OpenHistoryProject = OpenHistoryProject;
-    upward_.SaveProject = SaveProject;
-    upward_.SaveProjectAs = SaveProjectAs;
-    upward_.NewProject = NewProject;
-    upward_.ExitFromDetailView = ExitFromDetailView;
-    upward_.RefreshSubprojectMenus = RefreshSubprojectMenus;
     upward_.CreateNewProject = CreateNewProject;
     upward_.PlacePredecessorWindow = PlacePredecessorWindow;
     upward_.PlaceNotesWindow = PlaceNotesWindow;
-    upward_.SetTaskDuration = SetTaskDuration;
-    upward_.CommitDurationEdit = CommitDurationEdit;
-    upward_.SetAllTasksAsap = SetAllTasksAsap;
-    upward_.SetTaskAsap = SetTaskAsap;
-    upward_.SetTaskAlap = SetTaskAlap;
-    upward_.DeleteLink = DeleteLink;
-    upward_.AddSuccessorLink = AddSuccessorLink;
-    upward_.AddPredecessorLink = AddPredecessorLink;
-    upward_.AddPredecessor = AddPredecessor;
-    upward_.CopyTask = CopyTask;
-    upward_.PasteTask = PasteTask;
-    upward_.SetCurrencySymbol = SetCurrencySymbol;
     InstallRowColumnButtonHandlers();
     InstallOutlineNumberHandlers();
-    upward_.InsertRow = InsertRow;
-    upward_.RemoveRow = RemoveRow;
-    upward_.InsertColumn = InsertColumn;
-    upward_.RemoveGridColumn = RemoveGridColumn;
-    upward_.AddTaskAtCell = AddTaskAtCell;
-    upward_.DeleteTaskAtCell = DeleteTaskAtCell;
-    upward_.SelectRowsToMove = SelectRowsToMove;
-    upward_.MoveSelectedRows = MoveSelectedRows;
     InstallExportDialogHandlers();
     InstallTemplateMenuHandlers();
-    upward_.MergeAllSubprojects = MergeAllSubprojects;
-    upward_.ImportProjectAsSubprojects = ImportProjectAsSubprojects;
-    upward_.ShowExportSubprojectsDialog = ShowExportSubprojectsDialog;
-    upward_.ShowDeleteSubprojectsDialog = ShowDeleteSubprojectsDialog;
-    InstallSubprojectHandlers();
-    upward_.AddSubproject = AddSubproject;
-    upward_.NameSubprojects = NameSubprojects;
-    upward_.SwitchToSubproject = SwitchToSubproject;
-    upward_.SelectInterlockSource = SelectInterlockSource;
-    upward_.ConnectInterlock = ConnectInterlock;
+    InstallSubprojectNameHandlers();
+    InstallTimelineWindowMenus();
     InstallLinkRepairHandlers();
     InstallPredecessorWarningHandlers();
     InstallRecoveryHelpHandlers();
-    upward_.ShowRecoveryWindow = ShowRecoveryWindow;
 }
 
 Program::~Program() {

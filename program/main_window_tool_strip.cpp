@@ -1,4 +1,4 @@
-#include "ui/main/tool_strip_commands.h"
+#include "program/main_window_tool_strip.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
-#include "ui/main/button_procedures.h"
-#include "ui/main/menu_commands.h"
+#include "program/main_window_buttons.h"
+#include "program/main_window_menus.h"
 #include "ui/main/view_switching.h"
 
 namespace kv {

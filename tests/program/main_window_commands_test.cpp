@@ -8,8 +8,8 @@
 #include "model/planning/outline_numbers.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
+#include "program/main_window_buttons.h"
 #include "tests/ui/main/commands_test.h"
-#include "ui/main/button_procedures.h"
 
 namespace kv::test {
 namespace {

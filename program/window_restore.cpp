@@ -1,4 +1,4 @@
-#include "app/startup/window_restore.h"
+#include "program/window_restore.h"
 
 #include "app/shared_state.h"
 #include "app/window_placement.h"

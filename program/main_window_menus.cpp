@@ -1,4 +1,4 @@
-#include "ui/main/menu_commands.h"
+#include "program/main_window_menus.h"
 
 #include <functional>
 #include <utility>
@@ -14,7 +14,21 @@
 #include "forms/f_main1.h"
 #include "model/planning/planning_state.h"
 #include "platform/platform.h"
+#include "ui/dialogs/recovery_help.h"
+#include "ui/main/file_commands.h"
+#include "ui/main/row_header.h"
+#include "ui/main/task_copy_paste.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/row_range_commands.h"
+#include "ui/planning/rows_columns.h"
+#include "ui/planning/task_cell_commands.h"
+#include "ui/subprojects/export_dialog.h"
+#include "ui/subprojects/import_subprojects.h"
+#include "ui/subprojects/interlocks.h"
+#include "ui/subprojects/merge_subprojects.h"
+#include "ui/subprojects/subproject_adding.h"
+#include "ui/subprojects/subproject_names.h"
+#include "ui/subprojects/subproject_switching.h"
 
 namespace kv {
 
@@ -67,9 +81,9 @@ void HelpNote(const char* topic) {
     }
 }
 
-void ShowRecoveryWindow() {
+void OpenRecoveryWindow() {
     F_MAIN1().SetEnabled(false);
-    Upward().ShowRecoveryWindow();
+    ShowRecoveryWindow();
     DoEvents();
 }
 
@@ -78,7 +92,7 @@ void About() {
     ShowAbout();
 }
 
-void SelectRowsToMove() {
+void SelectPopupRowsToMove() {
     SharedState& shared = Shared();
     shared.MoveSourceRow = shared.PopupRow;
     if (shared.PopupRow <= 1) {
@@ -86,7 +100,7 @@ void SelectRowsToMove() {
     } else if (shared.PopupRow > shared.LabelRowCount) {
         ShowMessage("Selcted row must lie within existing range.", 1, "Note");
     } else {
-        Upward().SelectRowsToMove();
+        SelectRowsToMove();
     }
 }
 
@@ -95,18 +109,18 @@ void DeselectRows() {
     shared.MoveSourceRow = 0;
     Planning().MoveRangeStart = 0;
     Planning().MoveRangeEnd = 0;
-    Upward().DrawLabelRows();
+    DrawLabelRows();
 }
 
 void MoveSelectedRowsHere() {
     Shared().MoveTargetRow = Shared().PopupRow;
-    Upward().MoveSelectedRows();
+    MoveSelectedRows();
 }
 
 void InstallFileMenu(F_MAIN1Form& main) {
-    Bind(main.m1_New, [] { Upward().NewProject(); });
+    Bind(main.m1_New, NewProject);
     Bind(main.M1_Open, OpenFromMainWindow);
-    Bind(main.M1_SaveAs, [] { Upward().SaveProjectAs(); });
+    Bind(main.M1_SaveAs, SaveProjectAs);
     Bind(main.m1_Export, [] { Upward().ExportCsv(); });
     Bind(main.m1_ExportMSProjectMPX, [] { Upward().ExportMpx(); });
     Bind(main.m1_ExportMSProject, [] { Upward().ExportMsProjectCsv(); });
@@ -116,20 +130,19 @@ void InstallFileMenu(F_MAIN1Form& main) {
     for (int16_t entry = 1; entry <= 4; ++entry) {
         Bind(*history[entry - 1], [entry] { OpenRecentProject(entry); });
     }
-    Bind(main.m1_Exit2, [] { Upward().ExitFromDetailView(); });
+    Bind(main.m1_Exit2, ExitFromDetailView);
 }
 
 void InstallEditMenu(F_MAIN1Form& main) {
-    Bind(main.m1_CopyTask, [] { Upward().CopyTask(); });
-    Bind(main.m1_PasteTask, [] { Upward().PasteTask(); });
-    Bind(main.M1_AddTask, [] { Upward().AddTaskAtCell(0); });
-    Bind(main.M1_DeleteTask, [] { Upward().DeleteTaskAtCell(0); });
-    Bind(main.mAddColumn,
-         [] { Upward().InsertColumn(static_cast<int16_t>(Shared().SelectedColumn + 1)); });
+    Bind(main.m1_CopyTask, CopyTask);
+    Bind(main.m1_PasteTask, PasteTask);
+    Bind(main.M1_AddTask, [] { AddTaskAtCell(0); });
+    Bind(main.M1_DeleteTask, [] { DeleteTaskAtCell(0); });
+    Bind(main.mAddColumn, [] { InsertColumn(static_cast<int16_t>(Shared().SelectedColumn + 1)); });
     Bind(main.mDeleteColumn,
-         [] { Upward().RemoveGridColumn(static_cast<int16_t>(Shared().SelectedColumn + 1)); });
-    Bind(main.mAddRow, [] { Upward().InsertRow(Shared().SelectedLabelRow); });
-    Bind(main.mDeleteRow, [] { Upward().RemoveRow(Shared().SelectedLabelRow); });
+         [] { RemoveGridColumn(static_cast<int16_t>(Shared().SelectedColumn + 1)); });
+    Bind(main.mAddRow, [] { InsertRow(Shared().SelectedLabelRow); });
+    Bind(main.mDeleteRow, [] { RemoveRow(Shared().SelectedLabelRow); });
 }
 
 void InstallViewMenu(F_MAIN1Form& main) {
@@ -142,19 +155,19 @@ void InstallViewMenu(F_MAIN1Form& main) {
 
 void InstallProjectMenus(F_MAIN1Form& main) {
     Bind(main.m1_ReportGenerator, [] { Upward().OpenReportGeneratorFromDetail(); });
-    Bind(main.m1_add_window, [] { Upward().AddSubproject(); });
-    Bind(main.m1_DeleteSubproject, [] { Upward().ShowDeleteSubprojectsDialog(); });
-    Bind(main.m1_Name_Windows, [] { Upward().NameSubprojects(); });
-    Bind(main.m1_ImportProject, [] { Upward().ImportProjectAsSubprojects(); });
-    Bind(main.m1_ExportSubProjects, [] { Upward().ShowExportSubprojectsDialog(); });
-    Bind(main.m1_MergeSubprojects, [] { Upward().MergeAllSubprojects(); });
+    Bind(main.m1_add_window, AddSubproject);
+    Bind(main.m1_DeleteSubproject, ShowDeleteSubprojectsDialog);
+    Bind(main.m1_Name_Windows, NameSubprojects);
+    Bind(main.m1_ImportProject, ImportProjectAsSubprojects);
+    Bind(main.m1_ExportSubProjects, ShowExportSubprojectsDialog);
+    Bind(main.m1_MergeSubprojects, MergeAllSubprojects);
     MenuItem* windows[] = {&main.m1_Window1, &main.m1_Window2, &main.m1_Window3, &main.m1_Window4,
                            &main.m1_Window5};
     for (int16_t subproject = 1; subproject <= 5; ++subproject) {
-        Bind(*windows[subproject - 1], [subproject] { Upward().SwitchToSubproject(subproject); });
+        Bind(*windows[subproject - 1], [subproject] { SwitchToSubproject(subproject); });
     }
-    Bind(main.m1_Select_Interlock, [] { Upward().SelectInterlockSource(); });
-    Bind(main.m1_Connect_Interlock, [] { Upward().ConnectInterlock(); });
+    Bind(main.m1_Select_Interlock, SelectInterlockSource);
+    Bind(main.m1_Connect_Interlock, ConnectInterlock);
 }
 
 void InstallHelpMenu(F_MAIN1Form& main) {
@@ -162,14 +175,14 @@ void InstallHelpMenu(F_MAIN1Form& main) {
     Bind(main.m1_VideoTutorials, ShowVideoTutorials);
     Bind(main.m1_QuickStart, [] { HelpNote("QUICK_START"); });
     Bind(main.m1_faq, [] { HelpNote("FAQ"); });
-    Bind(main.m1_DataRecovery, ShowRecoveryWindow);
+    Bind(main.m1_DataRecovery, OpenRecoveryWindow);
     Bind(main.M1_About, About);
 }
 
 }  // namespace
 
 void OpenFromMainWindow() {
-    Upward().OpenProject();
+    OpenProject();
 }
 
 void PrintCurrentView() {
@@ -198,7 +211,7 @@ void OpenRecentProject(int16_t entry) {
     if (project.Folder.empty()) {
         project.Folder = Cp1252FromUtf8(Shared().ProgramFolder.string()) + "/";
     }
-    Upward().OpenHistoryProject(project);
+    OpenHistoryProject(project);
 }
 
 void InstallMenuCommands() {
@@ -208,7 +221,7 @@ void InstallMenuCommands() {
     InstallViewMenu(main);
     InstallProjectMenus(main);
     InstallHelpMenu(main);
-    Bind(main.m1_PopUp1Select, SelectRowsToMove);
+    Bind(main.m1_PopUp1Select, SelectPopupRowsToMove);
     Bind(main.m1_Popup1Deselect, DeselectRows);
     Bind(main.m1_Popup1MoveSelectedToHere, MoveSelectedRowsHere);
 }

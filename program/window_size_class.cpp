@@ -1,4 +1,4 @@
-#include "app/startup/window_size_class.h"
+#include "program/window_size_class.h"
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"

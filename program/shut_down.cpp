@@ -1,15 +1,15 @@
-#include "app/startup/shut_down.h"
+#include "program/shut_down.h"
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "app/shared_state.h"
-#include "app/startup/save_settings.h"
 #include "files/resource_list_file.h"
 #include "forms/registry.h"
 #include "model/tasks/work_files.h"
 #include "platform/timer.h"
+#include "program/save_settings.h"
 
 namespace kv {
 

@@ -1,0 +1,10 @@
+#pragma once
+// What the main window offers the folders below it through the upward table.
+
+#include "app/upward_services.h"
+
+namespace kv {
+
+void InstallMainWindowServices(UpwardServices& services);
+
+}  // namespace kv
