@@ -19,6 +19,7 @@
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/long_runs.h"
 #include "tests/support/test_program.h"
 
 namespace kv::test {
@@ -360,7 +361,7 @@ TEST(LinkRepairDifferential, TheSearchAgreesWithTheLiteralSearchOnRandomProjects
     // One program for every project: each is built on the program as it started.
     RepairProject project;
     const ProgramSnapshot fresh;
-    const int seeds = 300;
+    const int seeds = CasesToTry(40, 300);
     int found = 0;
     int notFound = 0;
     for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
