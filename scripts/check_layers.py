@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a folder above its own, or Qt outside the Qt backend.
+"""Fails when a library, an include or an upward call breaks the folder order.
 
-The levels come from the build itself: CMake writes every target with its folder, its sources
-and the libraries it links (layers.txt in the build folder). A file may include files of its
-own target and of the libraries its target links, directly or through them; a test's support
-library grants its own headers, not what lies under it. Only a target that links Qt itself may
-include Qt.
+The levels come from the build itself: CMake writes every target with its folder, the libraries
+it links, its sources and its archive (layers.txt in the build folder), bottom up in the order
+the folders are added. Two checks:
 
-    check_layers.py --layers build/layers.txt <source folder>
+includes  A target links only targets written before it. A file may include files of its own
+          target and of the libraries its target links, directly or through them; a name in
+          angle brackets that is a file of the tree from the top is ours as a quoted one is.
+          A test's support library grants its own headers, not what lies under it. Only a
+          target that links Qt itself may include Qt.
+upward    A call through the table of upward services, Upward().Name, goes up. A service is
+          installed (`services.Name = ...;`) by the folder that implements it, so that folder
+          and whatever links it call it directly; a service nobody installs keeps its default.
+          Tests and benchmarks install fakes and call them: they are left out.
+
+    check_layers.py includes --layers build/layers.txt <source folder>
+    check_layers.py upward --layers build/layers.txt <source folder>
 """
 
 import argparse
@@ -19,30 +28,36 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 SKIPPED_FOLDERS = {".git", ".cache"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Z]\w*$|q[a-z]+\.h$)")
+UPWARD_TABLE = "app/upward_services.h"
+UPWARD_MEMBER = re.compile(r"^\s*std::function<.*>\s+(\w+);", re.MULTILINE)
+UPWARD_CALL = re.compile(r"Upward\(\)\s*\.\s*(\w+)")
+MEMBER_ASSIGNMENT = re.compile(r"\.\s*(\w+)\s*=(?!=)")
+FAKING_FOLDERS = ("tests/", "bench/")
 
 
 class Target:
-    def __init__(self, name, kind, folder, links, sources):
+    def __init__(self, name, kind, folder, links, sources, archive):
         self.name = name
         self.kind = kind
         self.folder = folder
         self.links = links
         self.sources = sources
+        self.archive = archive
 
     def in_tests(self):
         return self.folder == "tests" or self.folder.startswith("tests/")
 
 
 def read_layers(path):
+    """The targets of layers.txt by name, in the order they are written."""
     targets = {}
     with open(path, encoding="utf-8") as layers:
         for line in layers:
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) != 5:
+            if not line.strip():
                 continue
-            name, kind, folder, links, sources = fields
+            name, kind, folder, links, sources, archive = line.rstrip("\n").split("\t")
             targets[name] = Target(name, kind, folder, [l for l in links.split(";") if l],
-                                   [s for s in sources.split(";") if s])
+                                   [s for s in sources.split(";") if s], archive)
     return targets
 
 
@@ -74,21 +89,31 @@ def may_include(including, included, allowed, targets):
     return included.name in allowed[including.name]
 
 
-def owners_of(path, targets, by_source, by_folder):
+class Owners:
     """The targets that compile a file: its own, its .cpp twin's, else its folder's."""
-    if path in by_source:
-        return by_source[path]
-    stem, _ = os.path.splitext(path)
-    for suffix in (".cpp", ".cc"):
-        if stem + suffix in by_source:
-            return by_source[stem + suffix]
-    folder = os.path.dirname(path)
-    while True:
-        if folder in by_folder:
-            return by_folder[folder]
-        if not folder:
-            return []
-        folder = os.path.dirname(folder)
+
+    def __init__(self, targets):
+        self.by_source = {}
+        self.by_folder = {}
+        for target in targets.values():
+            self.by_folder.setdefault(target.folder, []).append(target)
+            for source in target.sources:
+                self.by_source.setdefault(source, []).append(target)
+
+    def of(self, path):
+        if path in self.by_source:
+            return self.by_source[path]
+        stem, _ = os.path.splitext(path)
+        for suffix in (".cpp", ".cc"):
+            if stem + suffix in self.by_source:
+                return self.by_source[stem + suffix]
+        folder = os.path.dirname(path)
+        while True:
+            if folder in self.by_folder:
+                return self.by_folder[folder]
+            if not folder:
+                return []
+            folder = os.path.dirname(folder)
 
 
 def source_files(root):
@@ -100,46 +125,57 @@ def source_files(root):
                 yield os.path.relpath(os.path.join(folder, name), root)
 
 
-def resolve(root, including, name):
-    """An include by its path from the top, or beside the including file; None when not ours."""
-    for base in (os.path.dirname(including), ""):
+def read_source(root, path):
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+        return source.read()
+
+
+def line_of(text, position):
+    return text.count("\n", 0, position) + 1
+
+
+def resolve(root, including, name, bracket):
+    """An include by its path from the top, or a quoted one beside the including file; None
+    when it is not ours."""
+    bases = (os.path.dirname(including), "") if bracket == '"' else ("",)
+    for base in bases:
         candidate = os.path.normpath(os.path.join(base, name))
         if not candidate.startswith("..") and os.path.isfile(os.path.join(root, candidate)):
             return candidate
     return None
 
 
-def check(root, targets):
-    by_source = {}
-    by_folder = {}
-    for target in targets.values():
-        by_folder.setdefault(target.folder, []).append(target)
-        for source in target.sources:
-            by_source.setdefault(source, []).append(target)
+def check_link_order(targets):
+    """A link to a target written later reaches up, and would open its headers to includes."""
+    order = {name: index for index, name in enumerate(targets)}
+    return [f"{target.folder}: {target.name} links {link}, which is defined after it"
+            for target in targets.values() for link in target.links
+            if order.get(link, -1) > order[target.name]]
+
+
+def check_includes(root, targets):
+    owners_of = Owners(targets).of
     allowed = {name: reachable(targets, target) for name, target in targets.items()}
     links_qt = {name for name, target in targets.items()
                 if any(link.startswith("Qt6::") for link in target.links)}
 
-    faults = []
+    faults = check_link_order(targets)
     for path in source_files(root):
-        owners = owners_of(path, targets, by_source, by_folder)
+        owners = owners_of(path)
         if not owners:
             continue
-        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
-            text = source.read()
+        text = read_source(root, path)
         for match in INCLUDE.finditer(text):
             bracket, name = match.groups()
-            line = text.count("\n", 0, match.start()) + 1
-            if bracket == "<":
+            line = line_of(text, match.start())
+            included = resolve(root, path, name, bracket)
+            if included is None:
                 if QT_HEADER.match(name) and not all(o.name in links_qt for o in owners):
                     faults.append(f"{path}:{line}: includes Qt <{name}> outside the Qt backend")
                 continue
-            included = resolve(root, path, name)
-            if included is None:
-                continue
             # A header without a source twin belongs to every target of its folder; using
             # any one of them is enough.
-            homes = owners_of(included, targets, by_source, by_folder)
+            homes = owners_of(included)
             if homes and not any(all(may_include(o, home, allowed, targets) for o in owners)
                                  for home in homes):
                 faults.append(f"{path}:{line}: includes {included}, which"
@@ -148,18 +184,68 @@ def check(root, targets):
     return faults
 
 
+def upward_services(root):
+    """The members of the upward table; none in a tree without one."""
+    if not os.path.isfile(os.path.join(root, UPWARD_TABLE)):
+        return set()
+    return set(UPWARD_MEMBER.findall(read_source(root, UPWARD_TABLE)))
+
+
+def program_sources(root, owners_of):
+    """Each file of the program with its text and its targets; tests and benchmarks left out."""
+    for path in source_files(root):
+        owners = owners_of(path)
+        if owners and not path.startswith(FAKING_FOLDERS):
+            yield path, read_source(root, path), owners
+
+
+def upward_uses(root, targets):
+    """The targets that install each service, and every call of one: path, line, service,
+    calling targets."""
+    services = upward_services(root)
+    installers = {}
+    calls = []
+    for path, text, owners in program_sources(root, Owners(targets).of):
+        for match in MEMBER_ASSIGNMENT.finditer(text):
+            if match.group(1) in services:
+                installers.setdefault(match.group(1), set()).update(o.name for o in owners)
+        for match in UPWARD_CALL.finditer(text):
+            if match.group(1) in services:
+                calls.append((path, line_of(text, match.start()), match.group(1), owners))
+    return installers, calls
+
+
+def check_upward_calls(root, targets):
+    implementers, calls = upward_uses(root, targets)
+    allowed = {name: reachable(targets, target) for name, target in targets.items()}
+    faults = []
+    for path, line, service, callers in calls:
+        for caller in callers:
+            folders = sorted({targets[name].folder for name in implementers.get(service, ())
+                              if name in allowed[caller.name]})
+            if folders:
+                faults.append(f"{path}:{line}: Upward().{service} is implemented in"
+                              f" {', '.join(folders)}, which {caller.name} reaches directly;"
+                              " call it directly")
+    return faults
+
+
+CHECKS = {"includes": check_includes, "upward": check_upward_calls}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("check", choices=CHECKS, help="what to check")
     parser.add_argument("--layers", required=True, help="the layers.txt CMake wrote")
     parser.add_argument("root", help="the source folder")
     arguments = parser.parse_args()
-    faults = check(arguments.root, read_layers(arguments.layers))
+    faults = CHECKS[arguments.check](arguments.root, read_layers(arguments.layers))
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) break the folder order.")
+        print(f"{len(faults)} fault(s) break the folder order.")
         return 1
-    print("Every include keeps to the folder order.")
+    print("Everything keeps to the folder order.")
     return 0
 
 

@@ -1,76 +1,158 @@
 #!/usr/bin/env python3
-"""Runs scripts/check_layers.py on small trees: a clean one passes, each fault is named."""
+"""Runs the layering checks on small trees: a clean one passes, each fault is named.
+
+    check_layers_probe.py <scripts folder> <c++ compiler> <archiver>
+"""
 
 import os
 import subprocess
 import sys
 import tempfile
 
-LAYERS = "\n".join([
-    "low\tSTATIC_LIBRARY\tlow\t\tlow/low.cpp",
-    "side\tSTATIC_LIBRARY\tside\tlow\tside/side.cpp",
-    "high\tSTATIC_LIBRARY\thigh\tlow\thigh/high.cpp",
-    "qt\tSTATIC_LIBRARY\thigh/qt\thigh;Qt6::Widgets\thigh/qt/window.cpp",
-    "support\tSTATIC_LIBRARY\ttests/support\thigh\ttests/support/fixture.cpp",
-    "low_tests\tEXECUTABLE\ttests/low\tlow\ttests/low/low_test.cpp",
-    "bench_low\tEXECUTABLE\tbench\tlow\tbench/low_bench.cpp",
-]) + "\n"
 
-CLEAN = {
+def layers(*rows):
+    """layers.txt: name, kind, folder, links, sources, archive."""
+    return "".join("\t".join(row) + "\n" for row in rows)
+
+
+INCLUDES_TREE = {
+    "layers.txt": layers(
+        ("low", "STATIC_LIBRARY", "low", "", "low/low.cpp", ""),
+        ("side", "STATIC_LIBRARY", "side", "low", "side/side.cpp", ""),
+        ("high", "STATIC_LIBRARY", "high", "low", "high/high.cpp", ""),
+        ("qt", "STATIC_LIBRARY", "high/qt", "high;Qt6::Widgets", "high/qt/window.cpp", ""),
+        ("support", "STATIC_LIBRARY", "tests/support", "high", "tests/support/fixture.cpp", ""),
+        ("low_tests", "EXECUTABLE", "tests/low", "low", "tests/low/low_test.cpp", ""),
+        ("bench_low", "EXECUTABLE", "bench", "low", "bench/low_bench.cpp", ""),
+    ),
     "low/low.h": "#pragma once\n#include <vector>\n",
     "low/low.cpp": '#include "low/low.h"\n',
-    "side/side.cpp": '#include "low/low.h"\n',
+    "side/side.cpp": "#include <low/low.h>\n",
     "high/high.h": '#pragma once\n#include "low/low.h"\n',
     "high/high.cpp": '#include "high/high.h"\n',
     "high/qt/window.cpp": '#include <QWidget>\n#include "high/high.h"\n',
     "tests/support/fixture.h": '#pragma once\n#include "high/high.h"\n',
     "tests/support/fixture.cpp": '#include "tests/support/fixture.h"\n',
+    "tests/low/low_test.h": "#pragma once\n",
     "tests/low/low_test.cpp": '#include "low/low.h"\n',
     "bench/low_bench.cpp": '#include "low/low.h"\n',
 }
 
 # Each fault: the file changed, its new text, and what the report must name.
-FAULTS = [
+INCLUDES_FAULTS = [
     ("low/low.cpp", '#include "high/high.h"\n', "low/low.cpp:1: includes high/high.h"),
+    ("low/low.cpp", "#include <high/high.h>\n", "low/low.cpp:1: includes high/high.h"),
     ("side/side.cpp", '#include "high/high.h"\n', "side/side.cpp:1: includes high/high.h"),
     ("high/high.cpp", "#include <QtWidgets/QWidget>\n", "high/high.cpp:1: includes Qt"),
     ("tests/low/low_test.cpp", '#include "high/high.h"\n', "low_test.cpp:1: includes high/high.h"),
     ("tests/low/low_test.cpp", '#include "tests/support/fixture.h"\n',
      "includes tests/support/fixture.h"),
     ("bench/low_bench.cpp", '#include "tests/low/low_test.h"\n', "includes tests/low/low_test.h"),
+    ("layers.txt", INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\thigh\t"),
+     "low links high, which is defined after it"),
+]
+
+# high installs Redraw, so what links high calls it directly; Unbuilt has no installer.
+UPWARD_TREE = {
+    "layers.txt": layers(
+        ("app", "STATIC_LIBRARY", "app", "", "app/upward_services.cpp", ""),
+        ("low", "STATIC_LIBRARY", "low", "app", "low/low.cpp", ""),
+        ("high", "STATIC_LIBRARY", "high", "low", "high/high.cpp", ""),
+        ("top", "STATIC_LIBRARY", "top", "high", "top/top.cpp", ""),
+        ("high_tests", "EXECUTABLE", "tests/high", "high", "tests/high/high_test.cpp", ""),
+    ),
+    "app/upward_services.h": "struct UpwardServices {\n    std::function<void()> Redraw;\n"
+                             "    std::function<void(int& row)> Unbuilt;\n};\n",
+    "app/upward_services.cpp": "UpwardServices::UpwardServices() : Unbuilt([](int&) {}) {}\n",
+    "low/low.cpp": "void Show(int row) {\n    Upward().Redraw();\n    Upward().Unbuilt(row);\n}\n",
+    "high/high.cpp": "void Install(UpwardServices& services) {\n"
+                     "    services.Redraw = DrawAll;\n}\n",
+    "top/top.cpp": "void Start() { Upward().Unbuilt(1); }\n",
+    "tests/high/high_test.cpp": "services.Unbuilt = [](int&) {};\nUpward().Redraw();\n",
+}
+
+UPWARD_FAULTS = [
+    ("high/view.cpp", "void View() { Upward().Redraw(); }\n",
+     "high/view.cpp:1: Upward().Redraw is implemented in high, which high reaches directly"),
+    ("top/top.cpp", "void Start() {\n    Upward() . Redraw();\n}\n",
+     "top/top.cpp:2: Upward().Redraw is implemented in high, which top reaches directly"),
+]
+
+# low leaves a template to the one instance high makes, as the standard library's strings do:
+# high defines it weakly, which is no call into high.
+SYMBOLS_TREE = {
+    "layers.txt": layers(
+        ("low", "STATIC_LIBRARY", "low", "", "low/low.cpp", "low/liblow.a"),
+        ("high", "STATIC_LIBRARY", "high", "low", "high/high.cpp", "high/libhigh.a"),
+    ),
+    "shared.h": "template <typename T> T Twice(T v) { return v * 2; }\n"
+                "inline int Once(int v) { return v; }\n",
+    "low/low.cpp": '#include "shared.h"\nextern template int Twice<int>(int);\n'
+                   "int Low() { return Twice(2) + Once(1); }\n",
+    "high/high.cpp": '#include "shared.h"\nint Low();\ntemplate int Twice<int>(int);\n'
+                     "int High() { return Low() + Once(2); }\n",
+}
+
+SYMBOLS_FAULTS = [
+    ("low/low.cpp", "int High();\nint Low() { return High(); }\n",
+     "low: low needs High(), which only high defines, and low does not link it"),
 ]
 
 
-def run(script, files):
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-            with open(os.path.join(root, path), "w", encoding="utf-8") as out:
-                out.write(text)
-        layers = os.path.join(root, "layers.txt")
-        with open(layers, "w", encoding="utf-8") as out:
-            out.write(LAYERS)
-        done = subprocess.run([sys.executable, script, "--layers", layers, root],
-                              capture_output=True, text=True, check=False)
-        return done.returncode, done.stdout
+def write_tree(root, files):
+    for path, text in files.items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+def archive(root, compiler, archiver, library):
+    """Builds library/lib<library>.a of library/<library>.cpp."""
+    source = os.path.join(root, library, library + ".cpp")
+    subprocess.run([compiler, "-std=c++20", "-O0", "-c", source, "-I", root, "-o", source + ".o"],
+                   check=True)
+    subprocess.run([archiver, "rcs", os.path.join(root, library, f"lib{library}.a"),
+                    source + ".o"], check=True)
+
+
+def refusals(command, clean, faults, build=lambda root: None):
+    """What went wrong: the clean tree refused, or a fault not refused as expected."""
+    name = os.path.basename(command[1])
+    failures = []
+    for path, text, expected in [(None, None, None)] + faults:
+        files = dict(clean)
+        if path:
+            files[path] = text
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, files)
+            build(root)
+            done = subprocess.run(command, cwd=root, capture_output=True, text=True, check=False)
+        report = done.stdout + done.stderr
+        if not path and done.returncode != 0:
+            failures.append(f"{name} refused the clean tree:\n{report}")
+        elif path and (done.returncode == 0 or expected not in report):
+            failures.append(f"{name} did not report \"{expected}\" ({path} changed):\n{report}")
+    return failures
 
 
 def main():
-    script = sys.argv[1]
-    failures = []
-    code, report = run(script, CLEAN)
-    if code != 0:
-        failures.append(f"the clean tree was refused:\n{report}")
-    for path, text, expected in FAULTS:
-        files = dict(CLEAN)
-        files[path] = text
-        files.setdefault("tests/low/low_test.h", "#pragma once\n")
-        code, report = run(script, files)
-        if code == 0 or expected not in report:
-            failures.append(f"{path} with {text.strip()} was not refused as expected:\n{report}")
+    scripts, compiler, archiver = sys.argv[1:]
+    check_layers = [sys.executable, os.path.abspath(os.path.join(scripts, "check_layers.py"))]
+    check_symbols = [sys.executable, os.path.abspath(os.path.join(scripts, "check_symbols.py"))]
+
+    def build(root):
+        for library in ("low", "high"):
+            archive(root, compiler, archiver, library)
+
+    failures = (
+        refusals(check_layers + ["includes", "--layers", "layers.txt", "."], INCLUDES_TREE,
+                 INCLUDES_FAULTS) +
+        refusals(check_layers + ["upward", "--layers", "layers.txt", "."], UPWARD_TREE,
+                 UPWARD_FAULTS) +
+        refusals(check_symbols + ["--layers", "layers.txt"], SYMBOLS_TREE, SYMBOLS_FAULTS, build))
     for failure in failures:
         print(failure)
-    print("The layering check finds every fault." if not failures else "Probe failed.")
+    print("The layering checks find every fault." if not failures else "Probe failed.")
     return 1 if failures else 0
 
 

@@ -1,7 +1,7 @@
 // The link repair's scans over the work files: which task the search blames, that every other
 // tried task gets its record back exactly, and the deletion of every link. The search skips
 // the schedule run of a trial that keeps a cycle; a differential test holds it to the literal
-// search that runs the pass for every trial.
+// search that runs the pass for every trial, both from one state of the same program.
 
 #include "model/schedule/link_repair.h"
 
@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/shared_state.h"
 #include "base/day_number.h"
 #include "model/calendar/working_time.h"
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_network.h"
+#include "model/schedule/schedule_state.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/long_runs.h"
 #include "tests/support/test_program.h"
 
 namespace kv::test {
@@ -243,10 +246,83 @@ struct SearchOutcome {
     bool operator==(const SearchOutcome&) const = default;
 };
 
+SearchOutcome OutcomeOf(const std::optional<LinkCulprit>& found) {
+    SearchOutcome outcome;
+    if (found) {
+        outcome.culprit = std::pair{found->subproject, found->task};
+    }
+    outcome.tasks = RepairProject::AllTasks();
+    outcome.links = RepairProject::AllLinks();
+    outcome.projectStart = Shared().ProjectStartDate;
+    return outcome;
+}
+
+// Every work file: both sets and the schedule backups.
+std::vector<RecordFile*> WorkRecordFiles() {
+    WorkFiles& work = Work();
+    std::vector<RecordFile*> files{&work.taskBackup.file(), &work.predecessorBackup.file()};
+    for (WorkFileSet* set : {&work.current, &work.all}) {
+        files.insert(files.end(), {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
+                                   &set->predecessors.file(), &set->resources.file()});
+    }
+    return files;
+}
+
+// Whether the network the last run kept still describes the all-subproject files.
+bool HeldNetworkFits() {
+    const std::optional<HeldScheduleNetwork>& held = Schedule().HeldNetwork;
+    return held && held->Tasks == Work().all.tasks.file().Stamp() &&
+           held->Predecessors == Work().all.predecessors.file().Stamp();
+}
+
+// What building a project and searching it read and change: the records of every work file,
+// the shared and the schedule state. Restoring it puts the program back where it was, far
+// cheaper than starting another.
+class ProgramSnapshot {
+  public:
+    ProgramSnapshot()
+        : shared_(Shared()), schedule_(Schedule()), heldNetworkFits_(HeldNetworkFits()) {
+        for (const RecordFile* file : WorkRecordFiles()) {
+            std::vector<std::string>& records = records_.emplace_back();
+            for (int32_t record = 1; record <= file->RecordCount(); ++record) {
+                records.push_back(file->Get(record));
+            }
+        }
+    }
+
+    void Restore() const {
+        Shared() = shared_;
+        Schedule() = schedule_;
+        const std::vector<RecordFile*> files = WorkRecordFiles();
+        for (size_t f = 0; f < files.size(); ++f) {
+            files[f]->Resize(static_cast<int32_t>(records_[f].size()));
+            for (size_t r = 0; r < records_[f].size(); ++r) {
+                files[f]->Put(static_cast<int32_t>(r + 1), records_[f][r]);
+            }
+        }
+        // The records are back byte for byte under new stamps: a network that described them
+        // still does, and the next run must use it as it would have.
+        if (heldNetworkFits_) {
+            Schedule().HeldNetwork->Tasks = Work().all.tasks.file().Stamp();
+            Schedule().HeldNetwork->Predecessors = Work().all.predecessors.file().Stamp();
+        }
+    }
+
+    // Every record byte for byte, and whether the held network describes them.
+    bool SameFilesAs(const ProgramSnapshot& other) const {
+        return records_ == other.records_ && heldNetworkFits_ == other.heldNetworkFits_;
+    }
+
+  private:
+    SharedState shared_;
+    ScheduleState schedule_;
+    bool heldNetworkFits_;
+    std::vector<std::vector<std::string>> records_;
+};
+
 // A random project of valid links (the opening run has removed the others), many of them
-// cycles, some through the levelling slot, some tasks ALAP; rescheduled once, then searched.
-SearchOutcome RandomSearch(uint32_t seed, bool literal) {
-    RepairProject project;
+// cycles, some through the levelling slot, some tasks ALAP; rescheduled once.
+void MakeRandomProject(RepairProject& project, uint32_t seed) {
     std::mt19937 random(seed);
     auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
@@ -279,29 +355,29 @@ SearchOutcome RandomSearch(uint32_t seed, bool literal) {
         }
     }
     (void)Reschedule();
-    const std::optional<LinkCulprit> found = literal ? LiteralSearch() : FindLinkCulprit([] {});
-    SearchOutcome outcome;
-    if (found) {
-        outcome.culprit = std::pair{found->subproject, found->task};
-    }
-    outcome.tasks = RepairProject::AllTasks();
-    outcome.links = RepairProject::AllLinks();
-    outcome.projectStart = Shared().ProjectStartDate;
-    return outcome;
 }
 
 TEST(LinkRepairDifferential, TheSearchAgreesWithTheLiteralSearchOnRandomProjects) {
+    // One program for every project: each is built on the program as it started.
+    RepairProject project;
+    const ProgramSnapshot fresh;
+    const int seeds = CasesToTry(40, 300);
     int found = 0;
     int notFound = 0;
-    for (uint32_t seed = 1; seed <= 300; ++seed) {
-        const SearchOutcome literal = RandomSearch(seed, true);
-        const SearchOutcome fast = RandomSearch(seed, false);
+    for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
+        fresh.Restore();
+        MakeRandomProject(project, seed);
+        const ProgramSnapshot built;
+        const SearchOutcome literal = OutcomeOf(LiteralSearch());
+        built.Restore();
+        ASSERT_TRUE(ProgramSnapshot().SameFilesAs(built)) << "seed " << seed;
+        const SearchOutcome fast = OutcomeOf(FindLinkCulprit([] {}));
         ASSERT_TRUE(fast == literal) << "seed " << seed;
         (literal.culprit ? found : notFound) += 1;
     }
     // Both verdicts occur, so the comparison covers both ends of the search.
-    EXPECT_GT(found, 20);
-    EXPECT_GT(notFound, 20);
+    EXPECT_GT(found, seeds / 15);
+    EXPECT_GT(notFound, seeds / 15);
 }
 
 }  // namespace
