@@ -12,6 +12,26 @@ bool IsBusy();
 // Clears the flag and puts the main window's mouse pointer back to the arrow.
 void ClearBusy();
 
+// Holds the busy flag over one command's change of project data: set when it is made, cleared
+// when it goes out of scope, on every way out of the command (an exception's too).
+class BusyScope {
+  public:
+    BusyScope() { SetBusy(); }
+    ~BusyScope() { ClearBusy(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// Runs the command in a BusyScope; a change already running makes it return at once.
+template <typename Command>
+void RunUnlessBusy(Command&& command) {
+    if (IsBusy()) {
+        return;
+    }
+    const BusyScope busy;
+    command();
+}
+
 // Marks a long operation that lets window events run: while it lives, IsBusy holds whatever
 // the age of the flag, so no change of project data starts under it.
 class RunningOperation {

@@ -95,7 +95,7 @@ void CreateNewProject() {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     SharedState& shared = Shared();
     const double start = NextWorkingDate(Platform().clock->Today(), 0);
     shared.ProjectStartDate = start;
@@ -144,7 +144,6 @@ void CreateNewProject() {
     current.resources.Write(1, TaskResourceRecord{});
     shared.ResourceCount = 0;
     NormalizeCellPositions();
-    ClearBusy();
 }
 
 void ClearTaskPanelText() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "base/day_number.h"
 #include "forms/f_main1.h"
 #include "platform/keys.h"
@@ -73,6 +75,26 @@ TEST_F(BusyTest, AnsweringNotBusyPutsTheArrowBackOnTheMainWindow) {
 TEST_F(BusyTest, ClearingDoesNotLoadAnUnloadedMainWindow) {
     ClearBusy();
     EXPECT_FALSE(Forms().Instance<F_MAIN1Form>().IsLoaded());
+}
+
+TEST_F(BusyTest, ACommandRunsUnderTheFlagOnlyWhenNothingElseRuns) {
+    bool busyInside = false;
+    RunUnlessBusy([&] { busyInside = IsBusy(); });
+    EXPECT_TRUE(busyInside);
+    EXPECT_FALSE(IsBusy());
+
+    SetBusy();
+    bool ran = false;
+    RunUnlessBusy([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(IsBusy());
+}
+
+// An exception stopped at the window boundary must not leave every later command refused.
+TEST_F(BusyTest, ACommandThatThrowsStillClearsTheFlag) {
+    EXPECT_THROW(RunUnlessBusy([] { throw std::runtime_error("failed"); }), std::runtime_error);
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(State().BusyFlag, 0);
 }
 
 }  // namespace

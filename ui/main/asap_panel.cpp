@@ -76,7 +76,7 @@ void PressPanelButton(int index) {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     switch (index) {
         case 0:
             Execute();
@@ -91,7 +91,6 @@ void PressPanelButton(int index) {
         default:
             break;
     }
-    ClearBusy();
 }
 
 }  // namespace

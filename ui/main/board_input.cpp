@@ -30,17 +30,6 @@ namespace {
 constexpr int16_t kFirstTask = 1;
 constexpr int16_t kManyTasks = 50;
 
-// Calls the handler inside the busy guard; a change already running makes it return at once.
-template <typename Handler>
-void Guarded(Handler handler) {
-    if (IsBusy()) {
-        return;
-    }
-    SetBusy();
-    handler();
-    ClearBusy();
-}
-
 int16_t CellIndex(double position) {
     return static_cast<int16_t>(std::floor(position));
 }
@@ -356,17 +345,19 @@ void InstallBoardInputHandlers() {
     // Installing must not load the window.
     F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
     form.Picture3.onMouseDown = [](int button, int, double x, double y) {
-        Guarded([&] { PressBoard(button, x, y); });
+        RunUnlessBusy([&] { PressBoard(button, x, y); });
     };
     form.Picture3.onMouseMove = [](int buttons, int, double x, double y) {
         HideTooltip();
-        Guarded([&] { MoveOverBoard(buttons, x, y); });
+        RunUnlessBusy([&] { MoveOverBoard(buttons, x, y); });
     };
     form.Picture3.onMouseUp = [](int button, int, double x, double y) {
-        Guarded([&] { ReleaseOverBoard(button, x, y); });
+        RunUnlessBusy([&] { ReleaseOverBoard(button, x, y); });
     };
-    form.Picture3.onKeyUp = [](int& keyCode, int) { Guarded([&] { ReleaseKeyOnBoard(keyCode); }); };
-    form.Picture3.onKeyPress = [](int& keyAscii) { Guarded([&] { TypeOnBoard(keyAscii); }); };
+    form.Picture3.onKeyUp = [](int& keyCode, int) {
+        RunUnlessBusy([&] { ReleaseKeyOnBoard(keyCode); });
+    };
+    form.Picture3.onKeyPress = [](int& keyAscii) { RunUnlessBusy([&] { TypeOnBoard(keyAscii); }); };
     form.Picture3.onGotFocus = [] {
         Shared().RowTitleEditing = 0;
         F_MAIN1Form& main = F_MAIN1();

@@ -268,7 +268,7 @@ void RefreshAfterLinkChange() {
     DoEvents();
     SharedState& shared = Shared();
     if (!IsBusy()) {
-        SetBusy();
+        const BusyScope busy;
         const int16_t row = shared.SelectedRow;
         const int16_t column = shared.SelectedColumn;
         const std::string view = shared.ViewKey;
@@ -303,7 +303,6 @@ void RefreshAfterLinkChange() {
         }
         shared.SelectedRow = row;
         shared.SelectedColumn = column;
-        ClearBusy();
     }
     dialog.SetMousePointer(kArrow);
     DoEvents();

@@ -53,7 +53,7 @@ void ChooseCriticalPath(CriticalPathMarking chosen) {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     CriticalPathMarking marking = chosen;
     if (chosen == CriticalPathMarking::Important && F_MAIN1().m1_IndicateImportant.Checked()) {
         marking = CriticalPathMarking::Normal;
@@ -66,7 +66,6 @@ void ChooseCriticalPath(CriticalPathMarking chosen) {
     (void)Reschedule();
     LoadSubproject(subproject);
     RedrawCurrentView();
-    ClearBusy();
 }
 
 }  // namespace

@@ -137,12 +137,8 @@ void InstallRowHeaderHandlers() {
     for (ControlArray<CommandButton>* buttons : {&form.Command12, &form.Command1}) {
         buttons->Wire([](CommandButton& button) {
             button.onClick = [&button] {
-                if (IsBusy()) {
-                    return;
-                }
-                SetBusy();
-                PromoteDemoteRow(static_cast<int16_t>(button.Index()));
-                ClearBusy();
+                RunUnlessBusy(
+                    [&button] { PromoteDemoteRow(static_cast<int16_t>(button.Index())); });
             };
         });
     }

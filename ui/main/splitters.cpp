@@ -38,7 +38,7 @@ void ReleasePlanningSplitter() {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     if (Shared().ViewKey == "entry") {
         F_MAIN1Form& form = F_MAIN1();
         PictureBox& splitter = form.Picture21;
@@ -54,7 +54,6 @@ void ReleasePlanningSplitter() {
         DrawLabelRows();
         RedrawPlanningGrid();
     }
-    ClearBusy();
 }
 
 // Keeps the splitter's top level with the time-line's first chart row.
@@ -83,7 +82,7 @@ void ReleaseTimeLineSplitter() {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     F_MAIN1Form& form = F_MAIN1();
     PictureBox& splitter = form.Picture22;
     const PictureBox& panel = form.PictureHolder2;
@@ -111,7 +110,6 @@ void ReleaseTimeLineSplitter() {
         }
         Upward().RefreshTimeSheet();
     }
-    ClearBusy();
 }
 
 }  // namespace

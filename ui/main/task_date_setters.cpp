@@ -256,22 +256,20 @@ void CommitStartDateEdit(int16_t keyCode) {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     if (keyCode == kEnterKey && !RefusedForPredecessors()) {
         SetTaskStartDate();
         Shared().ProjectChanged = -1;
         FocusWithCaret(F_MAIN1().Text6);
     }
-    ClearBusy();
 }
 
 void CommitStartTimeEdit(int16_t keyCode) {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     if (keyCode != kEnterKey || RefusedForPredecessors()) {
-        ClearBusy();
         return;
     }
     SharedState& shared = Shared();
@@ -282,16 +280,14 @@ void CommitStartTimeEdit(int16_t keyCode) {
         FocusWithCaret(main.Text3);
     }
     shared.ProjectChanged = -1;
-    ClearBusy();
 }
 
 void CommitEndEdit(int16_t keyCode, std::string_view boxLetter) {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     if (keyCode != kEnterKey) {
-        ClearBusy();
         return;
     }
     SharedState& shared = Shared();
@@ -320,7 +316,6 @@ void CommitEndEdit(int16_t keyCode, std::string_view boxLetter) {
             Work().current.tasks.Write(shared.CurrentTask, kept);
         }
     }
-    ClearBusy();
 }
 
 }  // namespace kv

@@ -220,22 +220,19 @@ void CommitDurationEdit(int16_t keyCode) {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     SharedState& shared = Shared();
     if (shared.ModeWord != "tasks" && IsTimeSheetView()) {
-        ClearBusy();
         return;
     }
     if (keyCode != kEnterKey) {
         shared.DurationEditPending = -1;
-        ClearBusy();
         return;
     }
     if (IsSummaryMode()) {
         const int16_t subproject = SummaryRowSubproject();
         if (HasDetailedSchedule(subproject)) {
             RefuseSummaryEdit(subproject);
-            ClearBusy();
             return;
         }
         SetEditorDuration();
@@ -245,7 +242,6 @@ void CommitDurationEdit(int16_t keyCode) {
         shared.ProjectChanged = -1;
         shared.DurationEditPending = 0;
         StoreSubproject(shared.CurrentSubproject);
-        ClearBusy();
         return;
     }
     SetTaskDuration();
@@ -256,7 +252,6 @@ void CommitDurationEdit(int16_t keyCode) {
         box.SetFocus();
         PutCaretAtEnd(box);
     }
-    ClearBusy();
 }
 
 void SetTaskDescription() {

@@ -52,11 +52,12 @@ void ChoosePercent() {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
-    const double chosen = RoundHalfEven(LeadingNumber(F_MAIN1().Combo2.Text()));
-    SetPercentComplete(ToInt16Clamped(chosen));
+    {
+        const BusyScope busy;
+        const double chosen = RoundHalfEven(LeadingNumber(F_MAIN1().Combo2.Text()));
+        SetPercentComplete(ToInt16Clamped(chosen));
+    }
     // The duration step below takes the busy flag itself.
-    ClearBusy();
     if (IsSummaryMode()) {
         Upward().SyncSubprojectFromSummaryRow(Shared().CurrentTask);
         Upward().RollUpSubprojectSchedules();
@@ -68,17 +69,17 @@ void CommitTypedPercent(int keyCode) {
     if (keyCode != kEnter || IsBusy()) {
         return;
     }
-    SetBusy();
-    ComboBox& box = F_MAIN1().Combo2;
-    const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
-    if (!percent) {
-        box.SetText(NumberTextTrimmed(StoredPercent()));
-        ClearBusy();
-        return;
+    {
+        const BusyScope busy;
+        ComboBox& box = F_MAIN1().Combo2;
+        const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
+        if (!percent) {
+            box.SetText(NumberTextTrimmed(StoredPercent()));
+            return;
+        }
+        SetPercentComplete(*percent);
+        box.SetText(NumberTextTrimmed(*percent));
     }
-    SetPercentComplete(*percent);
-    box.SetText(NumberTextTrimmed(*percent));
-    ClearBusy();
     RedrawAndApplyDuration();
 }
 

@@ -85,7 +85,7 @@ void ClickRowColumnButton(int index) {
     if (IsBusy()) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     UpdateUsedRowCount();
     const std::string view = ToLowerCp1252(Shared().ViewKey);
     if (IsTimeSheetView()) {
@@ -95,7 +95,6 @@ void ClickRowColumnButton(int index) {
     } else if (view == "pert") {
         ClickInPertView(index);
     }
-    ClearBusy();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/busy.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -18,7 +19,6 @@
 #include "ui/main/row_header.h"
 #include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
-#include "ui/planning/busy_guard.h"
 
 namespace kv {
 
@@ -327,9 +327,9 @@ void InstallRowTitleHandlers() {
         box.onGotFocus = [&box] { EnterTitleBox(box.Index()); };
         box.onKeyDown = [edit, &box](int& keyCode, int) {
             const int key = keyCode;
-            RunGuarded([&] { PressKeyInTitle(*edit, box.Index(), key); });
+            RunUnlessBusy([&] { PressKeyInTitle(*edit, box.Index(), key); });
         };
-        box.onChange = [edit, &box] { RunGuarded([&] { StoreEditedTitle(*edit, box); }); };
+        box.onChange = [edit, &box] { RunUnlessBusy([&] { StoreEditedTitle(*edit, box); }); };
         box.onKeyUp = [edit, &box](int&, int) {
             if (edit->pendingBox == box.Index()) {
                 edit->pendingBox = -1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
@@ -14,7 +15,6 @@
 #include "ui/main/command_states.h"
 #include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
-#include "ui/planning/busy_guard.h"
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_field_bar.h"
@@ -74,8 +74,8 @@ void InsertTaskAfterCurrent() {
 
 void InstallTaskButtonHandlers() {
     F_MAIN1Form& main = Forms().Instance<F_MAIN1Form>();
-    main.Command3(0).onClick = [] { RunGuarded(AddOrRemoveTask); };
-    main.Command3(1).onClick = [] { RunGuarded(InsertTaskAfterCurrent); };
+    main.Command3(0).onClick = [] { RunUnlessBusy(AddOrRemoveTask); };
+    main.Command3(1).onClick = [] { RunUnlessBusy(InsertTaskAfterCurrent); };
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
@@ -26,7 +27,6 @@
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
 #include "ui/main/view_switching.h"
-#include "ui/planning/busy_guard.h"
 #include "ui/planning/field_bar_hints.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/row_titles.h"
@@ -242,7 +242,7 @@ void InstallTaskFieldBarHandlers() {
         CommitDurationEdit(static_cast<int16_t>(keyCode));
     };
     main.Text5.onMouseDown = [](int, int, double, double) {
-        RunGuarded([] {
+        RunUnlessBusy([] {
             if ((Shared().ModeWord == "tasks" || !IsTimeSheetView()) && !IsSummaryMode()) {
                 ApplyDurationBox();
             }
@@ -288,11 +288,11 @@ void InstallTaskFieldBarHandlers() {
 
     main.Text4.onKeyUp = [](int& keyCode, int) {
         const int key = keyCode;
-        RunGuarded([key] { ReleaseKeyInDescription(key); });
+        RunUnlessBusy([key] { ReleaseKeyInDescription(key); });
     };
-    main.Text4.onMouseDown = [](int, int, double, double) { RunGuarded(ApplyDurationBox); };
+    main.Text4.onMouseDown = [](int, int, double, double) { RunUnlessBusy(ApplyDurationBox); };
     main.Text4.onDblClick = OpenTaskNotes;
-    main.Label34.onClick = [] { RunGuarded(ToggleImportant); };
+    main.Label34.onClick = [] { RunUnlessBusy(ToggleImportant); };
 
     InstallTaskButtonHandlers();
     InstallFieldBarHints();

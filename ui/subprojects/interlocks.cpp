@@ -115,10 +115,9 @@ void ConnectInterlock() {
     if (ShowMessage(ConfirmationText(), buttons::kYesNo, "Confirm Interlock") != answer::kYes) {
         return;
     }
-    SetBusy();
+    const BusyScope busy;
     AddInterlockPredecessor(
         InterlockValue(shared.InterlockSourceSubproject, shared.InterlockSourceTask));
-    ClearBusy();
 }
 
 void AddInterlockPredecessor(int16_t value) {

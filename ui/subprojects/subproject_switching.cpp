@@ -128,16 +128,17 @@ void SwitchToSubproject(int16_t n) {
     if (IsBusy() || n == shared.CurrentSubproject || n < 1 || n > shared.SubprojectCount) {
         return;
     }
-    SetBusy();
-    StoreOpenNote();
-    StoreSubproject(shared.CurrentSubproject);
-    shared.CurrentSubproject = n;
-    LoadSubproject(n);
-    NormalizeCellPositions();
-    F_MAIN1().SetCaption(SubprojectWindowCaption());
-    shared.CurrentTask = 1;
-    RedrawSwitchedView();
-    ClearBusy();
+    {
+        const BusyScope busy;
+        StoreOpenNote();
+        StoreSubproject(shared.CurrentSubproject);
+        shared.CurrentSubproject = n;
+        LoadSubproject(n);
+        NormalizeCellPositions();
+        F_MAIN1().SetCaption(SubprojectWindowCaption());
+        shared.CurrentTask = 1;
+        RedrawSwitchedView();
+    }
     RefreshSubprojectMenus();
     shared.CurrentTask = 1;
     ShowFirstTaskAndCaptions(n);
