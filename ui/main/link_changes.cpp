@@ -14,6 +14,7 @@
 #include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/main/board_painter.h"
@@ -25,8 +26,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kHourglass = 11;
-constexpr int kArrow = 0;
 constexpr int16_t kRepositionAll = 1;
 
 void ShowCycleRefusal() {
@@ -82,7 +81,7 @@ void RefreshTimelineAfterLinkChange() {
 void AddPredecessor(int16_t predecessor, int16_t task) {
     SharedState& shared = Shared();
     shared.CurrentTask = task;
-    F_MAIN1().SetMousePointer(kHourglass);
+    F_MAIN1().SetMousePointer(MousePointer::Hourglass);
     WorkFiles& work = Work();
     if (work.current.predecessors.Read(task).SlotOf(predecessor) != 0) {
         return;
@@ -234,7 +233,7 @@ void DeleteLink() {
 
 void RefreshAfterLinkChange() {
     F_LinkManagerForm& dialog = F_LinkManager();
-    dialog.SetMousePointer(kHourglass);
+    dialog.SetMousePointer(MousePointer::Hourglass);
     DoEvents();
     SharedState& shared = Shared();
     if (!IsBusy()) {
@@ -275,7 +274,7 @@ void RefreshAfterLinkChange() {
         shared.SelectedColumn = column;
         ClearBusy();
     }
-    dialog.SetMousePointer(kArrow);
+    dialog.SetMousePointer(MousePointer::Default);
     DoEvents();
     shared.ProjectChanged = -1;
 }
