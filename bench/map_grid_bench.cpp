@@ -26,10 +26,10 @@ void MakeSubproject() {
         Work().current.tasks.Write(task, record);
         PredecessorRecord links;
         if (record.Col > 0) {
-            for (int slot = 1; slot <= 5; ++slot) {
+            for (int16_t& value : links.Slots()) {
                 const int row = static_cast<int>(random() % 20);
                 const int column = static_cast<int>(random() % record.Col);
-                links.words[slot] = static_cast<int16_t>(row * 10 + column + 1);
+                value = static_cast<int16_t>(row * 10 + column + 1);
             }
         }
         Work().current.predecessors.Write(task, links);

@@ -55,12 +55,11 @@ class LargestProject {
                 task.Duration = 3;
                 work.all.tasks.Write(record, task);
                 PredecessorRecord predecessors;
-                for (size_t k = 1; k <= 5; ++k) {
+                for (int16_t& value : predecessors.Slots()) {
                     const bool interlock = random() % 10 == 0;
                     const int other = 1 + static_cast<int>(random() % kSubprojects);
                     const int link = 1 + static_cast<int>(random() % kTasks);
-                    predecessors.words[k] =
-                        static_cast<int16_t>(interlock ? 200 * other + link : link);
+                    value = static_cast<int16_t>(interlock ? 200 * other + link : link);
                 }
                 if (t % 100 == 0) {
                     predecessors.words[1] = s == kCurrentSubproject

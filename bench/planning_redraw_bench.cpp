@@ -41,7 +41,8 @@ void MakeLinkedSubproject() {
         record.Critical = task % 7 == 0 ? -1 : 0;
         Work().current.tasks.Write(task, record);
         PredecessorRecord links;
-        const int count = record.Col == 0 ? 0 : static_cast<int>(random() % 6);
+        const int count =
+            record.Col == 0 ? 0 : static_cast<int>(random() % (PredecessorRecord::kSlots + 1));
         for (int slot = 1; slot <= count; ++slot) {
             const bool otherRow = random() % 4 == 0;
             const int row = otherRow ? static_cast<int>(random() % kRows) : record.Row;

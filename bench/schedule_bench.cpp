@@ -32,7 +32,7 @@ template <class Pick>
 PredecessorRecord FiveLinks(int s, int rank, const std::vector<int>& workOrder, Pick& pick) {
     PredecessorRecord links;
     const int available = rank + (s > 1 ? 200 * (s - 1) : 0);
-    const int count = std::min(5, available);
+    const int count = std::min(PredecessorRecord::kSlots, available);
     for (int m = 1; m <= count;) {
         const bool interlock = s > 1 && (rank == 0 || pick(0, 9) == 0);
         const int value = interlock ? 200 * pick(1, s - 1) + pick(1, 200)
@@ -180,7 +180,10 @@ void LevelResources(benchmark::State& state) {
         state.PauseTiming();
         levelled = 0;
         for (int32_t record = 1; record <= 400; ++record) {
-            levelled += Work().all.predecessors.Read(record).words[kLevellingSlot] != 0 ? 1 : 0;
+            levelled +=
+                Work().all.predecessors.Read(record).words[PredecessorRecord::kLevellingSlot] != 0
+                    ? 1
+                    : 0;
         }
         state.ResumeTiming();
     }

@@ -18,6 +18,7 @@
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/keys.h"
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/main/link_changes.h"
 #include "ui/main/task_field_commits.h"
@@ -30,7 +31,6 @@ constexpr int kSubprojects = 100;
 constexpr int kTasks = 200;
 constexpr int16_t kCurrentSubproject = 50;
 constexpr int16_t kCurrentTask = 100;
-constexpr int16_t kEnter = 13;
 
 class LargestProject {
   public:
@@ -93,7 +93,7 @@ void BM_DurationCommit(benchmark::State& state) {
     for (auto _ : state) {
         days = days == 1 ? 2 : 1;
         F_MAIN1().Text5.SetText(std::to_string(days));
-        CommitDurationEdit(kEnter);
+        CommitDurationEdit(Key::Return);
     }
 }
 BENCHMARK(BM_DurationCommit)->Unit(benchmark::kMillisecond);

@@ -106,7 +106,7 @@ void WriteTask(FileText& out, const ProjectFileTask& entry) {
     out.Integer("dur hrs  =", task.DurationUnits);
     static constexpr std::string_view kPredKeys[] = {
         "pred1    =", "pred2    =", "pred3    =", "pred4    =", "pred5    ="};
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= PredecessorRecord::kSlots; ++k) {
         out.Integer(kPredKeys[k - 1], entry.Predecessors.words[k]);
     }
     out.Keyed("critpath =", CriticalPathCode(task));

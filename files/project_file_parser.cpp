@@ -356,7 +356,7 @@ class Parser {
         const int32_t lastValue = int32_t{limits_.maxTasks} * (limits_.maxSubprojects + 1);
         record = PredecessorRecord{};
         int kept = 0;
-        for (int k = 1; k <= 5; ++k) {
+        for (int k = 1; k <= PredecessorRecord::kSlots; ++k) {
             int32_t value = Integer(NextValue(), "pred");
             int32_t subproject = (value - 1) / limits_.maxTasks;
             bool itself = value == currentTask_ ||

@@ -65,10 +65,9 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
         work.current.tasks.Write(record, task.Task);
         PredecessorRecord predecessors = task.Predecessors;
         // Interlocks keep pointing at the same tasks in their new slots.
-        for (size_t k = 1; k <= 5; ++k) {
-            if (offset > 0 && predecessors.words[k] > kSlotRecords) {
-                predecessors.words[k] =
-                    static_cast<int16_t>(predecessors.words[k] + offset * kSlotRecords);
+        for (int16_t& value : predecessors.Slots()) {
+            if (offset > 0 && value > kSlotRecords) {
+                value = static_cast<int16_t>(value + offset * kSlotRecords);
             }
         }
         work.current.predecessors.Write(record, predecessors);

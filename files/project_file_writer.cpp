@@ -61,9 +61,9 @@ ProjectFileSubproject GatherCurrentSubproject(const std::vector<int16_t>& fileNu
         task.Task = work.current.tasks.Read(i);
         task.Note = work.current.notes.Read(i).NoteText;
         PredecessorRecord stored = work.current.predecessors.Read(i);
-        for (size_t k = 1; k <= 5; ++k) {
-            task.Predecessors.words[k] = RenumberedPredecessor(stored.words[k], fileNumbers);
-        }
+        std::ranges::transform(
+            stored.Slots(), task.Predecessors.Slots().begin(),
+            [&](int16_t value) { return RenumberedPredecessor(value, fileNumbers); });
         task.Resources = CountedResources(work.current.resources.ReadBytes(i));
     }
     const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);

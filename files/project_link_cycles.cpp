@@ -26,8 +26,8 @@ class LinkGraph {
             const TaskPlace& place = places_[node];
             const PredecessorRecord& record =
                 content.Subprojects[place.subproject].Tasks[place.task].Predecessors;
-            for (size_t k = 1; k <= 5; ++k) {
-                AddLink(node, place.subproject, record.words[k], maxTasks);
+            for (const int16_t value : record.Slots()) {
+                AddLink(node, place.subproject, value, maxTasks);
             }
         }
     }

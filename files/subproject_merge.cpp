@@ -37,9 +37,9 @@ void RenumberSubprojectOneInterlocks(int16_t tasks, const std::vector<int32_t>& 
     RecordStore<PredecessorRecord>& predecessors = Work().all.predecessors;
     for (int16_t i = 1; i <= tasks; ++i) {
         PredecessorRecord record = predecessors.Read(i);
-        for (size_t k = 1; k <= 5; ++k) {
-            if (IsInterlock(record.words[k])) {
-                record.words[k] = MergedInterlock(record.words[k], offsets);
+        for (int16_t& value : record.Slots()) {
+            if (IsInterlock(value)) {
+                value = MergedInterlock(value, offsets);
             }
         }
         predecessors.Write(i, record);
@@ -60,8 +60,7 @@ void AppendSubproject(int16_t c, const std::vector<int32_t>& offsets) {
         task.Row = static_cast<int16_t>(task.Row + rowsBefore);
         all.tasks.Write(to, task);
         PredecessorRecord links = all.predecessors.Read(from);
-        for (size_t k = 1; k <= 5; ++k) {
-            int16_t& word = links.words[k];
+        for (int16_t& word : links.Slots()) {
             if (IsInterlock(word)) {
                 word = MergedInterlock(word, offsets);
             } else if (word > 0) {

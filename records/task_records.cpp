@@ -1,5 +1,7 @@
 #include "records/task_records.h"
 
+#include <algorithm>
+
 #include "base/packed.h"
 
 namespace kv {
@@ -110,6 +112,24 @@ PredecessorRecord PredecessorRecord::Decode(std::string_view bytes) {
         word = in.Int16();
     }
     return record;
+}
+
+int PredecessorRecord::SlotOf(int32_t value) const {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (words[slot] == value) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+void PredecessorRecord::RemoveSlot(int n) {
+    if (n <= kSlots) {
+        std::copy(words.begin() + n + 1, words.begin() + kSlots + 1, words.begin() + n);
+        words[kSlots] = 0;
+    } else {
+        words[n] = 0;
+    }
 }
 
 std::string LabelRecord::Encode() const {

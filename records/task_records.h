@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,8 +50,21 @@ struct NoteRecord {
 
 struct PredecessorRecord {
     static constexpr size_t kSize = 16;
-    // Word 0 unused; 1..5 predecessors; 6 the levelling slot; 7 the mark word of the passes.
+    // Word 0 is unused; words 1 to kSlots hold the predecessors.
+    static constexpr int kSlots = 5;
+    static constexpr int kLevellingSlot = 6;
+    static constexpr int kMarkWord = 7;  // the schedule passes' mark of a settled task
     std::array<int16_t, 8> words{};
+
+    std::span<int16_t, kSlots> Slots() { return std::span(words).subspan<1, kSlots>(); }
+    std::span<const int16_t, kSlots> Slots() const { return std::span(words).subspan<1, kSlots>(); }
+    // The first predecessor slot holding the value, 0 when none does.
+    int SlotOf(int32_t value) const;
+    // The lowest empty predecessor slot, 0 when every one holds a value.
+    int LowestEmptySlot() const { return SlotOf(0); }
+    // Takes the value out of slot n: the predecessor slots behind it close up, the levelling
+    // slot is only cleared.
+    void RemoveSlot(int n);
 
     std::string Encode() const;
     // The same into bytes, reusing its buffer.

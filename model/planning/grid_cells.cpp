@@ -14,8 +14,7 @@ int16_t HasPredecessorWhere(int16_t task, bool besideWanted) {
     const WorkFileSet& current = Work().current;
     const TaskRecord record = current.tasks.Read(task);
     const PredecessorRecord links = current.predecessors.Read(task);
-    for (int slot = 1; slot <= 5; ++slot) {
-        const int16_t value = links.words[slot];
+    for (const int16_t value : links.Slots()) {
         if (value < 1 || value > kSlotRecords) {
             continue;
         }

@@ -102,12 +102,7 @@ int16_t MapRouter::SlotOf(int16_t task, int16_t candidate) const {
     if (candidate == 0 || candidate > kLastTask || !InGrid(task)) {
         return 0;
     }
-    for (int16_t slot = 1; slot <= 5; ++slot) {
-        if (links_[task].words[slot] == candidate) {
-            return slot;
-        }
-    }
-    return 0;
+    return static_cast<int16_t>(links_[task].SlotOf(candidate));
 }
 
 bool MapRouter::IsPredecessor(int16_t candidate, int16_t task) const {
@@ -266,7 +261,7 @@ void MapRouter::RouteStraightLinks() {
             if (task <= 0 || !InGrid(task)) {
                 continue;
             }
-            for (int slot = 1; slot <= 5; ++slot) {
+            for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
                 const int16_t predecessor = links_[task].words[slot];
                 if (!InGrid(predecessor) || places_[predecessor].row != row ||
                     places_[predecessor].column >= column) {
@@ -419,7 +414,7 @@ void MapRouter::RouteDetours() {
             if (task <= 0 || !InGrid(task)) {
                 continue;
             }
-            for (int slot = 1; slot <= 5; ++slot) {
+            for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
                 const int16_t predecessor = links_[task].words[slot];
                 if (!InGrid(predecessor)) {
                     continue;
@@ -542,7 +537,7 @@ void MapRouter::RouteRemainingLinks() {
         if (entry == 0) {
             continue;
         }
-        for (int slot = 1; slot <= 5; ++slot) {
+        for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
             const int16_t predecessor = links_[task].words[slot];
             if (!InGrid(predecessor) || grid_.LinkRouted[entry][slot] == -1 ||
                 places_[predecessor].column >= places_[task].column) {
@@ -626,13 +621,7 @@ int16_t PredecessorSlotOf(int16_t task, int16_t candidate) {
     if (candidate == 0 || candidate > kLastTask) {
         return 0;
     }
-    const PredecessorRecord links = Work().current.predecessors.Read(task);
-    for (int16_t slot = 1; slot <= 5; ++slot) {
-        if (links.words[slot] == candidate) {
-            return slot;
-        }
-    }
-    return 0;
+    return static_cast<int16_t>(Work().current.predecessors.Read(task).SlotOf(candidate));
 }
 
 bool IsPredecessorOf(int16_t candidate, int16_t task) {

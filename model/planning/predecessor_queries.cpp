@@ -6,23 +6,10 @@
 
 namespace kv {
 
-namespace {
-
-bool HoldsPredecessor(const PredecessorRecord& links, int32_t value) {
-    for (int slot = 1; slot <= 5; ++slot) {
-        if (links.words[static_cast<size_t>(slot)] == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 int16_t IsAnyonesPredecessor(int16_t task) {
     const int16_t count = Shared().TaskCount;
     for (int16_t slot = 1; slot <= count; ++slot) {
-        if (HoldsPredecessor(Work().current.predecessors.Read(slot), task)) {
+        if (Work().current.predecessors.Read(slot).SlotOf(task) != 0) {
             return -1;
         }
     }
@@ -35,8 +22,7 @@ int16_t IsLinkedFromOtherSubproject(int16_t task) {
     for (int16_t subproject = 1; subproject <= shared.SubprojectCount; ++subproject) {
         const int16_t count = shared.SubprojectTable[static_cast<size_t>(subproject)].NTasks;
         for (int16_t slot = 1; slot <= count; ++slot) {
-            if (HoldsPredecessor(Work().all.predecessors.Read(SlotRecordNumber(subproject, slot)),
-                                 key)) {
+            if (Work().all.predecessors.Read(SlotRecordNumber(subproject, slot)).SlotOf(key) != 0) {
                 return -1;
             }
         }

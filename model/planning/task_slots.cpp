@@ -258,8 +258,8 @@ void RemoveTaskReferences(int16_t task) {
     WorkFiles& work = Work();
     for (int16_t slot = 1; slot <= shared.TaskCount; ++slot) {
         PredecessorRecord links = work.current.predecessors.Read(slot);
-        for (int word = 1; word <= 5; ++word) {
-            links.words[word] = ShiftedLink(links.words[word], task, kSlotRecords);
+        for (int16_t& value : links.Slots()) {
+            value = ShiftedLink(value, task, kSlotRecords);
         }
         work.current.predecessors.Write(slot, links);
     }
@@ -271,8 +271,8 @@ void RemoveTaskReferences(int16_t task) {
         for (int16_t k = 1; k <= count; ++k) {
             const int32_t record = SlotRecordNumber(subproject, k);
             PredecessorRecord links = work.all.predecessors.Read(record);
-            for (int word = 1; word <= 5; ++word) {
-                links.words[word] = ShiftedLink(links.words[word], interlock, lastInterlock);
+            for (int16_t& value : links.Slots()) {
+                value = ShiftedLink(value, interlock, lastInterlock);
             }
             work.all.predecessors.Write(record, links);
         }

@@ -105,7 +105,9 @@ int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings) {
     FindLatestProjectEnd(network, state);
     int slots = PredecessorSlotsRead(settings.LevellingEnabled);
-    auto mark = [&](int32_t record) -> int16_t& { return network.Links[record].words[kMarkWord]; };
+    auto mark = [&](int32_t record) -> int16_t& {
+        return network.Links[record].words[PredecessorRecord::kMarkWord];
+    };
     int32_t settled = 0;
     network.ForEachTask([&](int32_t record) {
         bool placed = network.Tasks[record].Asap == -1 || !network.HasPredecessor(record, slots);

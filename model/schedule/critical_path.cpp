@@ -70,7 +70,7 @@ void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
         }
         int32_t s = ScheduleNetwork::SubprojectOf(record);
         const PredecessorRecord& links = network.Links[record];
-        std::array<int32_t, kLevellingSlot> predecessors{};
+        std::array<int32_t, PredecessorRecord::kLevellingSlot> predecessors{};
         int count = 0;
         for (int m = 1; m <= slots; ++m) {
             int32_t predecessor = links.words[m] > 0 ? network.Decode(s, links.words[m]).record : 0;

@@ -83,8 +83,9 @@ class Leveller {
         result_ = run.Result;
     }
     void ClearLevellingPredecessors() {
-        network_.ForEachTask(
-            [&](int32_t record) { network_.Links[record].words[kLevellingSlot] = 0; });
+        network_.ForEachTask([&](int32_t record) {
+            network_.Links[record].words[PredecessorRecord::kLevellingSlot] = 0;
+        });
     }
     void GiveUp() {
         host_.ShowProblem(std::string("Problem Encountered Leveling Resources.") + kLineBreak +
@@ -180,7 +181,8 @@ void Leveller::SetLevellingPredecessor(const LevellingEntry& task,
     int32_t value = candidate.Subproject == task.Subproject
                         ? candidate.Task
                         : 200 * candidate.Subproject + candidate.Task;
-    network_.Links[task.Record()].words[kLevellingSlot] = static_cast<int16_t>(value);
+    network_.Links[task.Record()].words[PredecessorRecord::kLevellingSlot] =
+        static_cast<int16_t>(value);
 }
 
 int16_t Leveller::Run() {

@@ -12,7 +12,7 @@ namespace {
 // Clears slots 1 to 5; true when one held a value.
 bool ClearPredecessors(PredecessorRecord& links) {
     bool cleared = false;
-    for (int slot = 1; slot <= kPredecessorSlots; ++slot) {
+    for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
         cleared = cleared || links.words[slot] != 0;
         links.words[slot] = 0;
     }

@@ -12,10 +12,6 @@
 
 namespace kv {
 
-inline constexpr int kPredecessorSlots = 5;
-inline constexpr int kLevellingSlot = 6;
-inline constexpr int kMarkWord = 7;
-
 // What a predecessor value of a task names.
 struct PredecessorLink {
     // The all-subproject record of the predecessor; 0 when the value names no task.
@@ -67,7 +63,7 @@ struct ScheduleNetwork {
 
 // The predecessor slots the passes read: 6 (the levelling slot too) while levelling is on.
 inline int PredecessorSlotsRead(int16_t levellingEnabled) {
-    return levellingEnabled == -1 ? kLevellingSlot : kPredecessorSlots;
+    return levellingEnabled == -1 ? PredecessorRecord::kLevellingSlot : PredecessorRecord::kSlots;
 }
 
 }  // namespace kv

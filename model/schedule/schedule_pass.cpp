@@ -153,7 +153,7 @@ std::vector<std::string> ForwardPasses::RemoveInvalidValues(int32_t passes) {
         // Walking the slots in order, the first visit that gets this far.
         int32_t reached = 1;
         int32_t loggedPass = 0;
-        std::array<bool, kLevellingSlot + 1> removed{};
+        std::array<bool, PredecessorRecord::kLevellingSlot + 1> removed{};
         for (int m = 1; m <= slots_; ++m) {
             int16_t value = links.words[m];
             if (value == 0) {
@@ -177,7 +177,7 @@ std::vector<std::string> ForwardPasses::RemoveInvalidValues(int32_t passes) {
         }
         for (int m = slots_; m >= 1; --m) {
             if (removed[m]) {
-                RemovePredecessorSlot(links, m);
+                links.RemoveSlot(m);
             }
         }
     });
@@ -225,17 +225,6 @@ std::string RemovalLogLine(const std::string& description, const std::string& su
     return name + " \\ " + TrimBlanks(subprojectName);
 }
 
-void RemovePredecessorSlot(PredecessorRecord& links, int m) {
-    if (m <= kPredecessorSlots) {
-        for (int i = m; i < kPredecessorSlots; ++i) {
-            links.words[i] = links.words[i + 1];
-        }
-        links.words[kPredecessorSlots] = 0;
-    } else {
-        links.words[m] = 0;
-    }
-}
-
 int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state) {
     int32_t total = network.TotalTasks();
     if (state.ScheduleOrder.size() < static_cast<size_t>(total) + 1) {
@@ -246,7 +235,7 @@ int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state) {
     }
     state.ScheduleOrderTaskCount = static_cast<int16_t>(total);
     network.ForEachTask([&](int32_t record) {
-        network.Links[record].words[kMarkWord] = 0;
+        network.Links[record].words[PredecessorRecord::kMarkWord] = 0;
         if (network.Tasks[record].Start < network.ProjectStartDate) {
             network.ProjectStartDate = network.Tasks[record].Start;
         }
@@ -292,7 +281,7 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
                 : FollowPoint{task.Start, task.StartUnit, 0};
         ComputeTaskDatesAfter(network, record, from, settings, memo);
         ends[record] = FollowEndOf(task, dayUnits);
-        network.Links[record].words[kMarkWord] = -1;
+        network.Links[record].words[PredecessorRecord::kMarkWord] = -1;
     }
     if (static_cast<int32_t>(computedOrder.size()) == total) {
         run.Result = FinishScheduleRun(network, state, settings, computedOrder);
@@ -304,11 +293,11 @@ int16_t HasNoDependencyCycle(ScheduleNetwork& network) {
     // A task is marked once all its predecessors are; what stays unmarked depends on a cycle.
     // Counting the unmarked predecessors of each task finds the same marks as repeating
     // passes until none is added, in time linear in the links.
-    LinkGraph links(network, kPredecessorSlots);
+    LinkGraph links(network, PredecessorRecord::kSlots);
     std::vector<int32_t> waiting(static_cast<size_t>(network.RecordCount()) + 1);
     std::vector<int32_t> ready;
     network.ForEachTask([&](int32_t record) {
-        network.Links[record].words[kMarkWord] = 0;
+        network.Links[record].words[PredecessorRecord::kMarkWord] = 0;
         waiting[record] = static_cast<int32_t>(links.Predecessors(record).size());
         if (waiting[record] == 0) {
             ready.push_back(record);
@@ -318,7 +307,7 @@ int16_t HasNoDependencyCycle(ScheduleNetwork& network) {
     while (!ready.empty()) {
         int32_t record = ready.back();
         ready.pop_back();
-        network.Links[record].words[kMarkWord] = -1;
+        network.Links[record].words[PredecessorRecord::kMarkWord] = -1;
         ++marked;
         for (int32_t successor : links.Successors(record)) {
             if (--waiting[successor] == 0) {

@@ -53,8 +53,4 @@ int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
                           const std::vector<ScheduleOrderEntry>& computedOrder);
 
-// Takes the value out of slot m: predecessor slots close up behind it, the levelling slot is
-// cleared.
-void RemovePredecessorSlot(PredecessorRecord& links, int m);
-
 }  // namespace kv

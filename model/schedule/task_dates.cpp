@@ -121,7 +121,7 @@ FollowPoint LatestEnd(double projectStart, const std::vector<FollowEnd>& ends,
 }
 
 FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record, int slots) {
-    std::array<int32_t, kLevellingSlot> predecessors{};
+    std::array<int32_t, PredecessorRecord::kLevellingSlot> predecessors{};
     size_t count = 0;
     int32_t subproject = ScheduleNetwork::SubprojectOf(record);
     for (int m = 1; m <= slots; ++m) {

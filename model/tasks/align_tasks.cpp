@@ -12,8 +12,7 @@ namespace kv {
 namespace {
 
 bool HasPredecessor(const PredecessorRecord& links) {
-    return std::any_of(links.words.begin() + 1, links.words.begin() + 6,
-                       [](int16_t value) { return value > 0; });
+    return std::ranges::any_of(links.Slots(), [](int16_t value) { return value > 0; });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/tasks/store_queries.h"
 
+#include <algorithm>
+
 #include "app/shared_state.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
@@ -20,13 +22,8 @@ int16_t TaskHasPredecessors(int16_t task) {
     if (task < 1 || task > Shared().TaskCount) {
         return 0;
     }
-    PredecessorRecord record = Work().current.predecessors.Read(task);
-    for (int slot = 1; slot <= 5; ++slot) {
-        if (record.words[slot] >= 1) {
-            return -1;
-        }
-    }
-    return 0;
+    const PredecessorRecord record = Work().current.predecessors.Read(task);
+    return std::ranges::any_of(record.Slots(), [](int16_t value) { return value >= 1; }) ? -1 : 0;
 }
 
 void FindLatestTaskEnd() {

@@ -36,8 +36,8 @@ void ShiftProjectStart(double newStart, double referenceDate) {
     WorkFileSet& current = Work().current;
     for (int16_t task = 1; task <= count; ++task) {
         const PredecessorRecord links = current.predecessors.Read(task);
-        const bool linked = std::any_of(links.words.begin() + 1, links.words.begin() + 6,
-                                        [](int16_t word) { return word > 0; });
+        const bool linked =
+            std::ranges::any_of(links.Slots(), [](int16_t value) { return value > 0; });
         if (linked) {
             continue;
         }

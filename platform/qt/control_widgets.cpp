@@ -20,6 +20,7 @@
 #include "platform/date_format.h"
 #include "platform/date_picker.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 #include "platform/list_controls.h"
 #include "platform/look.h"
 #include "platform/platform.h"
@@ -475,7 +476,7 @@ void ShowItems(const Control& control, QWidget& widget) {
 }
 
 void ShowLook(const Control& control, QWidget& widget) {
-    if (control.MousePointer() == 0) {
+    if (control.MousePointer() == MousePointer::Default) {
         widget.unsetCursor();
     } else {
         widget.setCursor(CursorShapeOf(control.MousePointer()));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/line_control.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -256,7 +257,7 @@ void QtBackend::ShowFormLook(FormView& view) {
     palette.setColor(QPalette::WindowText, ToQColor(form.ForeColor()));
     view.client->setPalette(palette);
     view.client->setFont(ToQFont(form.GetFont()));
-    if (form.MousePointer() == 0) {
+    if (form.MousePointer() == MousePointer::Default) {
         view.window->unsetCursor();
     } else {
         view.window->setCursor(CursorShapeOf(form.MousePointer()));

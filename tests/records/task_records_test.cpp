@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "tests/records/record_bytes.h"
 
 namespace kv {
@@ -78,6 +81,45 @@ TEST(PredecessorRecordCodec, EightWordsInOrder) {
         EXPECT_EQ(Int16At(bytes, 2 * word), record.words[word]) << word;
     }
     EXPECT_EQ(PredecessorRecord::Decode(bytes), record);
+}
+
+TEST(PredecessorRecordSlots, AreWordsOneToFive) {
+    PredecessorRecord record;
+    record.words = {9, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(std::vector<int16_t>(record.Slots().begin(), record.Slots().end()),
+              (std::vector<int16_t>{1, 2, 3, 4, 5}));
+    record.Slots()[4] = 50;
+    EXPECT_EQ(record.words[5], 50);
+}
+
+TEST(PredecessorRecordSlots, SearchesOnlyThePredecessorSlots) {
+    PredecessorRecord record;
+    record.words = {12, 3, 0, 401, 3, 0, 12, 12};
+    EXPECT_EQ(record.SlotOf(3), 1);
+    EXPECT_EQ(record.SlotOf(401), 3);
+    EXPECT_EQ(record.SlotOf(12), 0);  // only in words 0, 6 and 7
+    EXPECT_EQ(record.LowestEmptySlot(), 2);
+    record.words = {0, 1, 2, 3, 4, 5, 0, 0};
+    EXPECT_EQ(record.LowestEmptySlot(), 0);
+}
+
+TEST(PredecessorRecordSlots, RemovingClosesUpThePredecessorsAndOnlyClearsTheLevellingSlot) {
+    struct Case {
+        int slot;
+        std::array<int16_t, 8> after;
+    };
+    const Case cases[] = {
+        {1, {0, 2, 3, 4, 5, 0, 6, -1}},
+        {3, {0, 1, 2, 4, 5, 0, 6, -1}},
+        {5, {0, 1, 2, 3, 4, 0, 6, -1}},
+        {6, {0, 1, 2, 3, 4, 5, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        PredecessorRecord record;
+        record.words = {0, 1, 2, 3, 4, 5, 6, -1};
+        record.RemoveSlot(c.slot);
+        EXPECT_EQ(record.words, c.after) << "slot " << c.slot;
+    }
 }
 
 TEST(LabelRecordCodec, FieldsLieAtTheirOffsets) {

@@ -1,5 +1,6 @@
 #include "tests/support/open_project.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/program_files.h"
@@ -56,9 +57,7 @@ void OpenProject::MakeProject(const std::string& name,
             taskRecord.Duration = task.days;
             work_.all.tasks.Write(record, taskRecord);
             PredecessorRecord predecessors;
-            for (size_t k = 0; k < 5; ++k) {
-                predecessors.words[k + 1] = task.predecessors[k];
-            }
+            std::ranges::copy(task.predecessors, predecessors.Slots().begin());
             work_.all.predecessors.Write(record, predecessors);
             work_.all.notes.Write(record, NoteRecord{FixedText(task.note, 1000)});
             TaskResourceRecord resources;

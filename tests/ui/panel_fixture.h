@@ -2,6 +2,7 @@
 // An open project whose planning and timeline services answer simply and record what they
 // were asked: a task's number is "1." and its record number, and every notes-button state.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,7 @@ class PanelTest : public OpenProjectTest {
     }
     void SetPredecessors(int16_t subproject, int16_t task, std::array<int16_t, 5> slots) {
         PredecessorRecord record;
-        for (int slot = 1; slot <= 5; ++slot) {
-            record.words[slot] = slots[slot - 1];
-        }
+        std::ranges::copy(slots, record.Slots().begin());
         Work().all.predecessors.Write(SlotRecordNumber(subproject, task), record);
         if (subproject == Shared().CurrentSubproject) {
             Work().current.predecessors.Write(task, record);

@@ -21,8 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kSlots = 5;
-
 struct ListLine {
     int32_t key = 0;
     int32_t value = 0;
@@ -155,8 +153,8 @@ void ListPredecessors() {
                                                       : "Predecessors :  ");
     WorkFiles& work = Work();
     PredecessorRecord predecessors = work.current.predecessors.Read(shared.CurrentTask);
-    std::vector<ListLine> lines(kSlots);
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    std::vector<ListLine> lines(PredecessorRecord::kSlots);
+    for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
         ListLine& line = lines[slot - 1];
         line.value = predecessors.words[slot];
         const SlotTask listed = TaskOfSlot(predecessors.words[slot]);
@@ -166,9 +164,8 @@ void ListPredecessors() {
     }
     SortLines(lines);
     ShowLines(form.List1, lines);
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        predecessors.words[slot] = static_cast<int16_t>(lines[slot - 1].value);
-    }
+    std::ranges::transform(lines, predecessors.Slots().begin(),
+                           [](const ListLine& line) { return static_cast<int16_t>(line.value); });
     work.current.predecessors.Write(shared.CurrentTask, predecessors);
 }
 
@@ -187,9 +184,7 @@ void ListSuccessors() {
         if (k == current) {
             for (int16_t j = 1; j <= shared.TaskCount; ++j) {
                 const PredecessorRecord slots = work.current.predecessors.Read(j);
-                if (j == shared.CurrentTask ||
-                    std::find(slots.words.begin() + 1, slots.words.begin() + 1 + kSlots,
-                              shared.CurrentTask) == slots.words.begin() + 1 + kSlots) {
+                if (j == shared.CurrentTask || slots.SlotOf(shared.CurrentTask) == 0) {
                     continue;
                 }
                 const int32_t record = SlotRecordNumber(current, j);
@@ -202,8 +197,7 @@ void ListSuccessors() {
         for (int16_t j = 1; j <= TaskCountOf(k); ++j) {
             const int32_t record = SlotRecordNumber(k, j);
             const PredecessorRecord slots = work.all.predecessors.Read(record);
-            if (std::find(slots.words.begin() + 1, slots.words.begin() + 1 + kSlots, interlock) ==
-                slots.words.begin() + 1 + kSlots) {
+            if (slots.SlotOf(interlock) == 0) {
                 continue;
             }
             lines.push_back(LinkLine(k, work.all.tasks.Read(record), record));

@@ -1,8 +1,5 @@
 #include "ui/main/link_changes.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
@@ -17,6 +14,7 @@
 #include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/main/board_painter.h"
@@ -28,9 +26,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kSlots = 5;
-constexpr int kHourglass = 11;
-constexpr int kArrow = 0;
 constexpr int16_t kRepositionAll = 1;
 
 void ShowCycleRefusal() {
@@ -40,29 +35,6 @@ void ShowCycleRefusal() {
 
 void ShowError(const char* prompt) {
     ShowMessage(prompt, 0, "Error");
-}
-
-bool HoldsValue(const PredecessorRecord& record, int16_t value) {
-    return std::find(record.words.begin() + 1, record.words.begin() + 1 + kSlots, value) !=
-           record.words.begin() + 1 + kSlots;
-}
-
-// The lowest-numbered empty slot among 1 to 5.
-std::optional<int> LowestEmptySlot(const PredecessorRecord& record) {
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        if (record.words[slot] == 0) {
-            return slot;
-        }
-    }
-    return std::nullopt;
-}
-
-// Drops slot `slot` and closes the gap: the later slots move up and slot 5 empties.
-void RemoveSlot(PredecessorRecord& record, int slot) {
-    for (int k = slot; k < kSlots; ++k) {
-        record.words[k] = record.words[k + 1];
-    }
-    record.words[kSlots] = 0;
 }
 
 // Both copies back as they were before the attempt.
@@ -109,19 +81,19 @@ void RefreshTimelineAfterLinkChange() {
 void AddPredecessor(int16_t predecessor, int16_t task) {
     SharedState& shared = Shared();
     shared.CurrentTask = task;
-    F_MAIN1().SetMousePointer(kHourglass);
+    F_MAIN1().SetMousePointer(MousePointer::Hourglass);
     WorkFiles& work = Work();
-    if (HoldsValue(work.current.predecessors.Read(task), predecessor)) {
+    if (work.current.predecessors.Read(task).SlotOf(predecessor) != 0) {
         return;
     }
     StoreSubproject(shared.CurrentSubproject);
     const bool backedUp = BackupPredecessors().ok();
     PredecessorRecord record = work.current.predecessors.Read(task);
-    const std::optional<int> slot = LowestEmptySlot(record);
-    if (!slot) {
+    const int slot = record.LowestEmptySlot();
+    if (slot == 0) {
         ShowMessage("A Task Cannot Have More Than 5 Predecessors", 0, "Warning");
     } else if (backedUp) {
-        record.words[*slot] = predecessor;
+        record.words[slot] = predecessor;
         work.current.predecessors.Write(task, record);
         StoreSubproject(shared.CurrentSubproject);
         if (HasNoDependencyCycle() == 0) {
@@ -154,16 +126,16 @@ void AddPredecessorLink() {
     }
     WorkFiles& work = Work();
     PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
-    if (HoldsValue(record, value)) {
+    if (record.SlotOf(value) != 0) {
         ShowError("Selected task is already a predecessor of current task.");
         return;
     }
-    const std::optional<int> slot = LowestEmptySlot(record);
-    if (!slot) {
+    const int slot = record.LowestEmptySlot();
+    if (slot == 0) {
         ShowError("Cannot Add More Predecessors");
         return;
     }
-    record.words[*slot] = value;
+    record.words[slot] = value;
     work.all.predecessors.Write(SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask),
                                 record);
     work.current.predecessors.Write(shared.CurrentTask, record);
@@ -193,16 +165,16 @@ void AddSuccessorLink() {
     }
     WorkFiles& work = Work();
     PredecessorRecord record = work.all.predecessors.Read(successor);
-    const std::optional<int> slot = LowestEmptySlot(record);
-    if (!slot) {
+    const int slot = record.LowestEmptySlot();
+    if (slot == 0) {
         ShowError("Cannot Add More Predecessors");
         return;
     }
-    if (HoldsValue(record, value)) {
+    if (record.SlotOf(value) != 0) {
         ShowError("Task is already a successor.");
         return;
     }
-    record.words[*slot] = value;
+    record.words[slot] = value;
     work.all.predecessors.Write(successor, record);
     if (listed.subproject == shared.CurrentSubproject) {
         LoadSubproject(shared.CurrentSubproject);
@@ -226,9 +198,9 @@ void DeleteLink() {
     }
     SharedState& shared = Shared();
     WorkFiles& work = Work();
-    if (predecessorLine >= 0 && predecessorLine < kSlots) {
+    if (predecessorLine >= 0 && predecessorLine < PredecessorRecord::kSlots) {
         PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
-        RemoveSlot(record, predecessorLine + 1);
+        record.RemoveSlot(predecessorLine + 1);
         work.current.predecessors.Write(shared.CurrentTask, record);
         // The deletion reaches the all-subproject copy even when the refresh is skipped.
         StoreSubproject(shared.CurrentSubproject);
@@ -247,11 +219,8 @@ void DeleteLink() {
                                   ? shared.CurrentTask
                                   : InterlockValue(shared.CurrentSubproject, shared.CurrentTask);
         PredecessorRecord record = file.Read(number);
-        for (int slot = 1; slot <= kSlots; ++slot) {
-            if (record.words[slot] == value) {
-                RemoveSlot(record, slot);
-                break;
-            }
+        if (const int slot = record.SlotOf(value); slot != 0) {
+            record.RemoveSlot(slot);
         }
         file.Write(number, record);
         if (sameSubproject) {
@@ -264,7 +233,7 @@ void DeleteLink() {
 
 void RefreshAfterLinkChange() {
     F_LinkManagerForm& dialog = F_LinkManager();
-    dialog.SetMousePointer(kHourglass);
+    dialog.SetMousePointer(MousePointer::Hourglass);
     DoEvents();
     SharedState& shared = Shared();
     if (!IsBusy()) {
@@ -304,7 +273,7 @@ void RefreshAfterLinkChange() {
         shared.SelectedRow = row;
         shared.SelectedColumn = column;
     }
-    dialog.SetMousePointer(kArrow);
+    dialog.SetMousePointer(MousePointer::Default);
     DoEvents();
     shared.ProjectChanged = -1;
 }

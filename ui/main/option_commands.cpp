@@ -16,6 +16,7 @@
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/subproject_slots.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/hint_bar.h"
@@ -28,8 +29,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int16_t kEnterKey = 13;
 
 void SaveSettings() {
     Upward().SaveSettings();
@@ -160,7 +159,7 @@ void ToggleLevelling() {
         SetLevelling(true);
     }
     SaveSettings();
-    CommitDurationEdit(kEnterKey);
+    CommitDurationEdit(Key::Return);
 }
 
 void ToggleHintBar() {

@@ -23,8 +23,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kSlots = 5;
-
 bool RefusePaste(const char* prompt) {
     ShowMessage(prompt, 0, "Note");
     return true;
@@ -76,7 +74,7 @@ void PrepareOutlineRow() {
 }
 
 void ReplaceIn(PredecessorRecord& record, int16_t from, int16_t to) {
-    std::replace(record.words.begin() + 1, record.words.begin() + 1 + kSlots, from, to);
+    std::ranges::replace(record.Slots(), from, to);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/date_format.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/main/task_details.h"
@@ -28,7 +29,6 @@ namespace kv {
 
 namespace {
 
-constexpr int16_t kEnterKey = 13;
 constexpr int16_t kOutsideWorkingTime = 100;
 constexpr int16_t kEightAm = 32;
 constexpr const char* kOutsideHours =
@@ -257,7 +257,7 @@ void CommitStartDateEdit(int16_t keyCode) {
         return;
     }
     const BusyScope busy;
-    if (keyCode == kEnterKey && !RefusedForPredecessors()) {
+    if (keyCode == Key::Return && !RefusedForPredecessors()) {
         SetTaskStartDate();
         Shared().ProjectChanged = -1;
         FocusWithCaret(F_MAIN1().Text6);
@@ -269,7 +269,7 @@ void CommitStartTimeEdit(int16_t keyCode) {
         return;
     }
     const BusyScope busy;
-    if (keyCode != kEnterKey || RefusedForPredecessors()) {
+    if (keyCode != Key::Return || RefusedForPredecessors()) {
         return;
     }
     SharedState& shared = Shared();
@@ -287,7 +287,7 @@ void CommitEndEdit(int16_t keyCode, std::string_view boxLetter) {
         return;
     }
     const BusyScope busy;
-    if (keyCode != kEnterKey) {
+    if (keyCode != Key::Return) {
         return;
     }
     SharedState& shared = Shared();

@@ -102,8 +102,7 @@ std::string PredecessorListText(int16_t task) {
     const WorkFileSet& current = Work().current;
     const PredecessorRecord predecessors = current.predecessors.Read(task);
     std::string list;
-    for (int slot = 1; slot <= 5; ++slot) {
-        const int16_t value = predecessors.words[slot];
+    for (const int16_t value : predecessors.Slots()) {
         if (IsInterlock(value)) {
             list += "[L],";
         } else if (value >= 1 && value <= shared.TaskCount) {

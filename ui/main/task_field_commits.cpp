@@ -17,6 +17,7 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/task_details.h"
@@ -26,8 +27,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kHourglass = 11;
-constexpr int16_t kEnterKey = 13;
 constexpr int16_t kMaxDays = 500;
 constexpr int16_t kMaxUnits = 16000;
 
@@ -138,7 +137,7 @@ bool IsSummaryMode() {
 
 void SetTaskDuration() {
     F_MAIN1Form& main = F_MAIN1();
-    main.SetMousePointer(kHourglass);
+    main.SetMousePointer(MousePointer::Hourglass);
     SharedState& shared = Shared();
     const int16_t task = shared.CurrentTask;
     const int16_t subproject = shared.CurrentSubproject;
@@ -187,7 +186,7 @@ void SetTaskDuration() {
 
 void SetEditorDuration() {
     F_MAIN1Form& main = F_MAIN1();
-    main.SetMousePointer(kHourglass);
+    main.SetMousePointer(MousePointer::Hourglass);
     SharedState& shared = Shared();
     const int16_t task = shared.CurrentTask;
     const int16_t subproject = shared.CurrentSubproject;
@@ -225,7 +224,7 @@ void CommitDurationEdit(int16_t keyCode) {
     if (shared.ModeWord != "tasks" && IsTimeSheetView()) {
         return;
     }
-    if (keyCode != kEnterKey) {
+    if (keyCode != Key::Return) {
         shared.DurationEditPending = -1;
         return;
     }

@@ -11,6 +11,7 @@
 #include "model/planning/planning_state.h"
 #include "model/planning/row_range_moves.h"
 #include "model/planning/task_slots.h"
+#include "platform/keys.h"
 #include "records/task_records.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/command_states.h"
@@ -22,7 +23,6 @@ namespace kv {
 namespace {
 
 constexpr const char* kScratchFileName = "labelmv.dat";
-constexpr int kRightButton = 2;
 
 void Note(const std::string& text) {
     ShowMessage(text, 1, "Note");
@@ -117,7 +117,7 @@ void InstallOutlineNumberHandlers() {
     F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
     form.Label11.Wire([](Label& number) {
         number.onMouseDown = [&number](int button, int, double, double) {
-            if (button != kRightButton) {
+            if (button != MouseButton::Right) {
                 return;
             }
             Shared().PopupRow = static_cast<int16_t>(number.Index() + Shared().FirstVisibleRow + 1);

@@ -36,8 +36,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kArrowPointer = 0;
-
 struct BoxTags {
     const char* planning;
     const char* summary;
@@ -154,7 +152,7 @@ void PressTaskDateBox(TaskDateBox box) {
     F_MAIN1Form& main = F_MAIN1();
     if (IsStartBox(box)) {
         SetTaskDuration();
-        main.SetMousePointer(kArrowPointer);
+        main.SetMousePointer(MousePointer::Default);
         shared.ProjectChanged = -1;
         DoEvents();
         if (TaskHasPredecessors(shared.CurrentTask) != 0) {

@@ -24,7 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kSlots = 5;
 constexpr int16_t kRepositionAll = 1;
 
 void ShowError(const std::string& prompt) {
@@ -130,12 +129,7 @@ void AddInterlockPredecessor(int16_t value) {
         return;
     }
     PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
-    int emptySlot = 0;
-    for (int slot = kSlots; slot >= 1; --slot) {
-        if (record.words[slot] == 0) {
-            emptySlot = slot;
-        }
-    }
+    const int emptySlot = record.LowestEmptySlot();
     if (emptySlot == 0) {
         ShowError("Cannot Add More Predecessors");
         return;

@@ -105,7 +105,7 @@ TEST_F(AlapPassTest, ChainedAlapTasksArePlacedLatestFirstWhateverTheirRecordOrde
         EXPECT_EQ(ScheduleAllSubprojects(network, schedule, settings).Result, -1);
         ExpectDates(network, d, kFri, 0, kFri, 31);
         ExpectDates(network, b, kThu, 0, kThu, 31);
-        EXPECT_EQ(network.Links[b].words[kMarkWord], -1);
+        EXPECT_EQ(network.Links[b].words[PredecessorRecord::kMarkWord], -1);
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(CriticalPathTest, TheLevellingSlotIsWalkedOnlyWhileLevellingIsOn) {
     ScheduleNetwork network = Network({2});
     network.Tasks[1].End = kMon;
     network.Tasks[2].End = kTue;
-    network.Links[2].words[kLevellingSlot] = 1;
+    network.Links[2].words[PredecessorRecord::kLevellingSlot] = 1;
     MarkCriticalPath(network, settings);
     EXPECT_EQ(Critical(network), std::vector<int32_t>{2});
 

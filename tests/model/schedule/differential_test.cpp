@@ -71,8 +71,9 @@ class DifferentialTest : public ScheduleTest {
             for (int m = 1; m <= used; ++m) {
                 links.words[m] = Chance(85) ? RandomLink(network, s, t) : 0;
             }
-            links.words[kLevellingSlot] = Chance(20) ? RandomLink(network, s, t) : 0;
-            links.words[kMarkWord] = static_cast<int16_t>(Pick(-1, 0));
+            links.words[PredecessorRecord::kLevellingSlot] =
+                Chance(20) ? RandomLink(network, s, t) : 0;
+            links.words[PredecessorRecord::kMarkWord] = static_cast<int16_t>(Pick(-1, 0));
         });
         return network;
     }
@@ -191,8 +192,8 @@ TEST_F(DifferentialTest, RepeatedRunsSharingAMemoAgreeWithFreshRuns) {
                 }
             });
             int16_t value = RandomLink(withMemo, ScheduleNetwork::SubprojectOf(record), 1);
-            withMemo.Links[record].words[kLevellingSlot] = value;
-            fresh.Links[record].words[kLevellingSlot] = value;
+            withMemo.Links[record].words[PredecessorRecord::kLevellingSlot] = value;
+            fresh.Links[record].words[PredecessorRecord::kLevellingSlot] = value;
         }
     }
 }

@@ -73,7 +73,7 @@ class LevellingTest : public ScheduleTest {
         return LevelResources(network, schedule, settings, host);
     }
     static int16_t LevellingSlot(const ScheduleNetwork& network, int32_t record) {
-        return network.Links[record].words[kLevellingSlot];
+        return network.Links[record].words[PredecessorRecord::kLevellingSlot];
     }
 
     FakeHost host;
@@ -82,9 +82,9 @@ class LevellingTest : public ScheduleTest {
 TEST_F(LevellingTest, FewerThanTwoResourceTasksLeaveThePlainSchedule) {
     ScheduleNetwork network = Network({3});
     Plan(network, 1, 1, kMon, 0, 1);
-    Plan(network, 1, 2, kMon, 0, 0);             // resources but no duration
-    Plan(network, 1, 3, kMon, 0, 1);             // a duration but no resources
-    network.Links[3].words[kLevellingSlot] = 1;  // left by an earlier levelling
+    Plan(network, 1, 2, kMon, 0, 0);                                // resources but no duration
+    Plan(network, 1, 3, kMon, 0, 1);                                // a duration but no resources
+    network.Links[3].words[PredecessorRecord::kLevellingSlot] = 1;  // left by an earlier levelling
     host.Assign(1, {{"Crane", 1, 1}});
     host.Assign(2, {{"Crane", 1, 1}});
     EXPECT_EQ(Level(network), -1);

@@ -57,7 +57,7 @@ class RepairProject {
         for (size_t m = 0; m < values.size(); ++m) {
             links.words[m + 1] = values[m];
         }
-        links.words[kLevellingSlot] = levelling;
+        links.words[PredecessorRecord::kLevellingSlot] = levelling;
         Work().all.predecessors.Write(SlotRecordNumber(s, t), links);
     }
     static PredecessorRecord LinksOf(int16_t s, int16_t t) {
@@ -69,7 +69,7 @@ class RepairProject {
         for (int16_t s = 1; s <= Shared().SubprojectCount; ++s) {
             for (int16_t t = 1; t <= Shared().SubprojectTable[s].NTasks; ++t) {
                 PredecessorRecord links = LinksOf(s, t);
-                links.words[kMarkWord] = 0;
+                links.words[PredecessorRecord::kMarkWord] = 0;
                 all.push_back(links);
             }
         }
@@ -107,7 +107,7 @@ TEST_F(LinkRepairScan, TheFirstTaskWhoseEmptiedLinksLetTheProjectScheduleIsTheCu
     Link(2, 1, {202});
     PredecessorRecord culpritLinks = LinksOf(1, 2);
     culpritLinks.words[0] = 42;
-    culpritLinks.words[kLevellingSlot] = 9;
+    culpritLinks.words[PredecessorRecord::kLevellingSlot] = 9;
     Work().all.predecessors.Write(SlotRecordNumber(1, 2), culpritLinks);
     ASSERT_EQ(Reschedule(), 0);
     const std::vector<PredecessorRecord> before = AllLinks();
@@ -123,7 +123,7 @@ TEST_F(LinkRepairScan, TheFirstTaskWhoseEmptiedLinksLetTheProjectScheduleIsTheCu
     expected[1].words[2] = 0;
     EXPECT_EQ(AllLinks(), expected);
     EXPECT_EQ(LinksOf(1, 2).words[0], 42);
-    EXPECT_EQ(LinksOf(1, 2).words[kLevellingSlot], 9);
+    EXPECT_EQ(LinksOf(1, 2).words[PredecessorRecord::kLevellingSlot], 9);
     // The trial that found it scheduled the project.
     EXPECT_EQ(Work().all.tasks.Read(SlotRecordNumber(1, 3)).Start, kMonday + 1);
 }
@@ -203,12 +203,12 @@ TEST_F(LinkRepairScan, DeletingAllLinksEmptiesEverySlotButTheLevellingSlot) {
     for (int16_t s = 1; s <= 2; ++s) {
         for (int16_t t = 1; t <= 2; ++t) {
             const PredecessorRecord links = LinksOf(s, t);
-            for (int slot = 1; slot <= kPredecessorSlots; ++slot) {
+            for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
                 EXPECT_EQ(links.words[slot], 0) << s << "." << t << " slot " << slot;
             }
         }
     }
-    EXPECT_EQ(LinksOf(1, 1).words[kLevellingSlot], 2);
+    EXPECT_EQ(LinksOf(1, 1).words[PredecessorRecord::kLevellingSlot], 2);
     EXPECT_FALSE(DeleteAllLinks([] {}));
 }
 
@@ -225,7 +225,7 @@ std::optional<LinkCulprit> LiteralSearch() {
             const int32_t record = SlotRecordNumber(s, t);
             const PredecessorRecord kept = Work().all.predecessors.Read(record);
             PredecessorRecord trial = kept;
-            for (int slot = 1; slot <= kPredecessorSlots; ++slot) {
+            for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
                 trial.words[slot] = 0;
             }
             Work().all.predecessors.Write(record, trial);

@@ -13,7 +13,7 @@ namespace kv::test {
 namespace {
 
 int16_t& Mark(ScheduleNetwork& network, int32_t record) {
-    return network.Links[record].words[kMarkWord];
+    return network.Links[record].words[PredecessorRecord::kMarkWord];
 }
 
 // Whether one of q's slots 1 to `slots` names r.
@@ -53,8 +53,8 @@ bool VisitPredecessors(ScheduleNetwork& network, int32_t s, int32_t record, int 
                                          network.SubprojectName(link.subproject)));
             loggedThisVisit = true;
         }
-        RemovePredecessorSlot(links, m);
-        if (m >= kPredecessorSlots) {
+        links.RemoveSlot(m);
+        if (m >= PredecessorRecord::kSlots) {
             ++m;
         }
     }
@@ -246,7 +246,7 @@ int16_t LiteralHasNoDependencyCycle(ScheduleNetwork& network) {
                 return;
             }
             int32_t s = ScheduleNetwork::SubprojectOf(r);
-            for (int m = 1; m <= kPredecessorSlots; ++m) {
+            for (int m = 1; m <= PredecessorRecord::kSlots; ++m) {
                 int32_t predecessor = network.Decode(s, network.Links[r].words[m]).record;
                 if (predecessor != 0 && Mark(network, predecessor) == 0) {
                     return;

@@ -128,7 +128,7 @@ TEST_F(RescheduleTest, APlainRunWritesTheDatesIntoTheWorkFiles) {
     EXPECT_EQ(TaskAt(1, 2).Start, kMonday + 1);
     EXPECT_EQ(TaskAt(2, 1).Start, kMonday + 2);
     EXPECT_EQ(TaskAt(2, 1).Critical, -1);
-    EXPECT_EQ(LinksOf(2, 1).words[kMarkWord], -1);
+    EXPECT_EQ(LinksOf(2, 1).words[PredecessorRecord::kMarkWord], -1);
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
@@ -232,7 +232,7 @@ TEST_F(RescheduleTest, WhenTheBackupFailsNothingChanges) {
     EXPECT_EQ(Reschedule(), 0);
     EXPECT_FALSE(changed);
     EXPECT_EQ(AllTasks(), before);
-    EXPECT_EQ(LinksOf(1, 2).words[kMarkWord], 0);
+    EXPECT_EQ(LinksOf(1, 2).words[PredecessorRecord::kMarkWord], 0);
     EXPECT_FALSE(F_Announce().Visible());
     ASSERT_EQ(Boxes().Shown().size(), 2u);
     EXPECT_EQ(Boxes().Shown()[0].title, "Error");
@@ -298,7 +298,7 @@ TEST_F(RescheduleTest, LevellingShowsCancelAndACancelRestoresTheDates) {
     Reschedule();
     EXPECT_TRUE(cancelShown);
     EXPECT_EQ((std::vector<TaskRecord>{TaskAt(1, 1), TaskAt(1, 2), TaskAt(1, 3)}), before);
-    EXPECT_EQ(LinksOf(1, 2).words[kLevellingSlot], 1);
+    EXPECT_EQ(LinksOf(1, 2).words[PredecessorRecord::kLevellingSlot], 1);
     EXPECT_FALSE(box.Visible());
     EXPECT_FALSE(box.Command1.Visible());
 }
@@ -345,11 +345,11 @@ TEST_F(RescheduleTest, SingleTaskAndWholeProjectOperationsWorkOnTheWorkFiles) {
 
     Link(1, 1, {2});
     EXPECT_EQ(HasNoDependencyCycle(), -1);
-    EXPECT_EQ(LinksOf(1, 2).words[kMarkWord], -1);
+    EXPECT_EQ(LinksOf(1, 2).words[PredecessorRecord::kMarkWord], -1);
     Link(1, 2, {1});
     EXPECT_EQ(HasNoDependencyCycle(), 0);
-    EXPECT_EQ(LinksOf(1, 2).words[kMarkWord], 0);
-    EXPECT_EQ(LinksOf(2, 1).words[kMarkWord], -1);
+    EXPECT_EQ(LinksOf(1, 2).words[PredecessorRecord::kMarkWord], 0);
+    EXPECT_EQ(LinksOf(2, 1).words[PredecessorRecord::kMarkWord], -1);
 }
 
 // A run reuses the network the last run kept; after any change of the records it must give

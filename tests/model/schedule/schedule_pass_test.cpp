@@ -32,7 +32,7 @@ TEST_F(SchedulePassTest, AChainGetsItsDatesAndEveryTaskIsMarkedSettled) {
     EXPECT_EQ(network.Tasks[3].Start, kWed);
     EXPECT_EQ(network.Tasks[3].EndUnit, 31);
     for (int32_t record : {1, 2, 3}) {
-        EXPECT_EQ(network.Links[record].words[kMarkWord], -1);
+        EXPECT_EQ(network.Links[record].words[PredecessorRecord::kMarkWord], -1);
     }
 }
 
@@ -97,10 +97,10 @@ TEST_F(SchedulePassTest, EachVisitThatRemovesValuesLogsOneLine) {
 
 TEST_F(SchedulePassTest, TheLevellingSlotIsReadAndCleanedOnlyWhileLevellingIsOn) {
     ScheduleNetwork network = Network({2});
-    network.Links[1].words[kLevellingSlot] = 5;
+    network.Links[1].words[PredecessorRecord::kLevellingSlot] = 5;
     Links(network, 1, 1, {2});
     EXPECT_TRUE(ScheduleAllSubprojects(network, schedule, settings).RemovalLog.empty());
-    EXPECT_EQ(network.Links[1].words[kLevellingSlot], 5);
+    EXPECT_EQ(network.Links[1].words[PredecessorRecord::kLevellingSlot], 5);
 
     settings.LevellingEnabled = -1;
     ScheduleRunResult run = ScheduleAllSubprojects(network, schedule, settings);
@@ -143,7 +143,7 @@ TEST_F(SchedulePassTest, ACycleFailsTheRunWithoutCriticalPathOrAlapPass) {
     EXPECT_EQ(run.Result, 0);
     EXPECT_EQ(network.Tasks[1].Critical, 5);
     for (int32_t record : {1, 2, 3}) {
-        EXPECT_EQ(network.Links[record].words[kMarkWord], 0);
+        EXPECT_EQ(network.Links[record].words[PredecessorRecord::kMarkWord], 0);
     }
     EXPECT_EQ(HasNoDependencyCycle(network), 0);
     Links(network, 1, 2, {0});
@@ -155,12 +155,13 @@ TEST_F(SchedulePassTest, TheCycleTestMarksWhatDoesNotDependOnACycle) {
     Links(network, 1, 2, {3});
     Links(network, 1, 3, {2});
     Links(network, 1, 4, {1, 201});
-    Links(network, 2, 1, {202});                         // waits on the cycle through an interlock
-    network.Links[Rec(1, 1)].words[kLevellingSlot] = 2;  // the levelling slot is not read
+    Links(network, 2, 1, {202});  // waits on the cycle through an interlock
+    network.Links[Rec(1, 1)].words[PredecessorRecord::kLevellingSlot] =
+        2;  // the levelling slot is not read
     EXPECT_EQ(HasNoDependencyCycle(network), 0);
     std::vector<int16_t> marks;
     for (int32_t record : {Rec(1, 1), Rec(1, 2), Rec(1, 3), Rec(1, 4), Rec(2, 1)}) {
-        marks.push_back(network.Links[record].words[kMarkWord]);
+        marks.push_back(network.Links[record].words[PredecessorRecord::kMarkWord]);
     }
     EXPECT_EQ(marks, (std::vector<int16_t>{-1, 0, 0, -1, 0}));
 }

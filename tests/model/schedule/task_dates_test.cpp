@@ -117,7 +117,7 @@ TEST_F(TaskDatesTest, TheLevellingSlotDelaysOnlyWhileLevellingIsOn) {
     ScheduleNetwork network = Network({2});
     Plan(network, 1, 1, kMon, 0, 1);
     ComputeTaskDates(network, 1, -1, settings);
-    network.Links[2].words[kLevellingSlot] = 1;
+    network.Links[2].words[PredecessorRecord::kLevellingSlot] = 1;
     ComputeTaskDates(network, 2, 0, settings);
     EXPECT_EQ(network.Tasks[2].Start, kMon);
 

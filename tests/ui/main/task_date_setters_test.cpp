@@ -6,13 +6,12 @@
 #include "base/day_number.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
+#include "platform/keys.h"
 #include "tests/support/custom_days.h"
 #include "tests/ui/main/task_edits_test.h"
 
 namespace kv::test {
 namespace {
-
-constexpr int16_t kEnter = 13;
 
 class TaskDateSettersTest : public TaskEditsTest {
   protected:
@@ -93,7 +92,7 @@ TEST_F(TaskDateSettersTest, AStartTimeAfterACustomDaysWorkIsRefusedBeforeAnyWrit
     Main().Text6.SetText("3/18/2024");
     Main().Text3.SetText("01:00 PM");
     Boxes().QueueAnswer(answer::kOk);
-    CommitStartTimeEdit(kEnter);
+    CommitStartTimeEdit(Key::Return);
     EXPECT_EQ(Boxes().Shown().back(),
               (ShownMessage{"Invalid Entry. The selected time is\n\routside the specified working "
                             "hours for this day.",
@@ -113,7 +112,7 @@ TEST_F(TaskDateSettersTest, StartCommitsRefuseATaskWithPredecessors) {
     Main().Text6.SetText("3/20/2024");
     for (void (*commit)(int16_t) : {CommitStartDateEdit, CommitStartTimeEdit}) {
         Boxes().QueueAnswer(answer::kOk);
-        commit(kEnter);
+        commit(Key::Return);
         EXPECT_EQ(Boxes().Shown().back(),
                   (ShownMessage{"Cannot Set Start Date or Time\r\nof a Task Having Predecessors.",
                                 0, ""}));
@@ -159,7 +158,7 @@ TEST_F(TaskDateSettersTest, AnEndGivesItsDuration) {
 
 TEST_F(TaskDateSettersTest, TheEndCommitReschedulesWithTheDerivedDuration) {
     TypeEnd("3/19/2024", "05:00 PM");
-    CommitEndEdit(kEnter, "d");
+    CommitEndEdit(Key::Return, "d");
     EXPECT_EQ(AllTask(1, 1).Duration, 3);
     EXPECT_EQ(AllTask(1, 2).Start, friday + 5);
     EXPECT_EQ(Shared().ProjectChanged, -1);
