@@ -1,13 +1,19 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/busy.h"
+#include "base/fixed_text.h"
 #include "files/files_state.h"
+#include "files/project_file_writer.h"
+#include "forms/f_calendar.h"
+#include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/outline_numbers.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
+#include "platform/keys.h"
 #include "program/main_window_buttons.h"
 #include "tests/ui/main/commands_test.h"
 
@@ -15,92 +21,6 @@ namespace kv::test {
 namespace {
 
 using Calls = std::vector<std::string>;
-
-struct MenuRow {
-    const char* name;
-    std::function<MenuItem&(F_MAIN1Form&)> item;
-    Calls expected;
-};
-
-TEST_F(CommandsTest, EachMenuItemCallsItsOperationsInOrder) {
-    State().SelectedColumn = 3;
-    State().SelectedLabelRow = 5;
-    const MenuRow rows[] = {
-        {"New", [](F_MAIN1Form& f) -> MenuItem& { return f.m1_New; }, {"NewProject"}},
-        {"Open", [](F_MAIN1Form& f) -> MenuItem& { return f.M1_Open; }, {"OpenProject"}},
-        {"Save", [](F_MAIN1Form& f) -> MenuItem& { return f.M1_Save; }, {"SaveProject"}},
-        {"SaveAs", [](F_MAIN1Form& f) -> MenuItem& { return f.M1_SaveAs; }, {"SaveProjectAs"}},
-        {"Csv", [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Export; }, {"ExportCsv"}},
-        {"Mpx", [](F_MAIN1Form& f) -> MenuItem& { return f.m1_ExportMSProjectMPX; }, {"ExportMpx"}},
-        {"MsCsv",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_ExportMSProject; },
-         {"ExportMsProjectCsv"}},
-        {"Exit", [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Exit2; }, {"ExitFromDetailView"}},
-        {"Copy", [](F_MAIN1Form& f) -> MenuItem& { return f.m1_CopyTask; }, {"CopyTask"}},
-        {"Paste", [](F_MAIN1Form& f) -> MenuItem& { return f.m1_PasteTask; }, {"PasteTask"}},
-        {"AddTask", [](F_MAIN1Form& f) -> MenuItem& { return f.M1_AddTask; }, {"AddTaskAtCell 0"}},
-        {"DeleteTask",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.M1_DeleteTask; },
-         {"DeleteTaskAtCell 0"}},
-        {"InsertColumn",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.mAddColumn; },
-         {"InsertColumn 4"}},
-        {"DeleteColumn",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.mDeleteColumn; },
-         {"RemoveGridColumn 4"}},
-        {"InsertRow", [](F_MAIN1Form& f) -> MenuItem& { return f.mAddRow; }, {"InsertRow 5"}},
-        {"DeleteRow", [](F_MAIN1Form& f) -> MenuItem& { return f.mDeleteRow; }, {"RemoveRow 5"}},
-        {"Reports",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_ReportGenerator; },
-         {"OpenReportGeneratorFromDetail"}},
-        {"AddSub", [](F_MAIN1Form& f) -> MenuItem& { return f.m1_add_window; }, {"AddSubproject"}},
-        {"DeleteSub",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_DeleteSubproject; },
-         {"ShowDeleteSubprojectsDialog"}},
-        {"NameSubs",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Name_Windows; },
-         {"NameSubprojects"}},
-        {"Import",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_ImportProject; },
-         {"ImportProjectAsSubprojects"}},
-        {"ExportSubs",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_ExportSubProjects; },
-         {"ShowExportSubprojectsDialog"}},
-        {"Merge",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_MergeSubprojects; },
-         {"MergeAllSubprojects"}},
-        {"Window1",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Window1; },
-         {"SwitchToSubproject 1"}},
-        {"Window5",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Window5; },
-         {"SwitchToSubproject 5"}},
-        {"Source",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Select_Interlock; },
-         {"SelectInterlockSource"}},
-        {"Destination",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Connect_Interlock; },
-         {"ConnectInterlock"}},
-        {"Recovery",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_DataRecovery; },
-         {"ShowRecoveryWindow"}},
-        {"Deselect",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Popup1Deselect; },
-         {"DrawLabelRows"}},
-        {"MoveHere",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Popup1MoveSelectedToHere; },
-         {"MoveSelectedRows"}},
-        {"Calendar",
-         [](F_MAIN1Form& f) -> MenuItem& { return f.m1_Calendar; },
-         {"ShowCalendarPicker -1"}},
-    };
-    for (const MenuRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        MenuItem& item = row.item(Main());
-        EXPECT_EQ(CallsOf([&item] { item.onClick(); }), row.expected);
-        Main().SetEnabled(true);
-    }
-}
 
 TEST_F(CommandsTest, OpeningADialogDisablesTheMainWindow) {
     for (MenuItem* item : {&Main().m1_DataRecovery, &Main().m1_Calendar}) {
@@ -138,16 +58,33 @@ TEST_F(CommandsTest, SelectToMoveRefusesRowsOutsideTheSubproject) {
         EXPECT_EQ(State().MoveSourceRow, row.popupRow);
         EXPECT_EQ(Planning().MoveRangeStart, 2);
     }
+    // A titled row within the subproject fixes the range that starts there.
+    LabelRecord titled;
+    titled.level = 1;
+    titled.label = FixedText("Build", 60);
+    Work().current.labels.Write(4, titled);
     State().PopupRow = 4;
-    EXPECT_EQ(CallsOf([this] { Main().m1_PopUp1Select.onClick(); }), Calls{"SelectRowsToMove"});
+    Main().m1_PopUp1Select.onClick();
+    EXPECT_EQ(Planning().MoveRangeStart, 4);
+    EXPECT_EQ(Planning().MoveRangeEnd, 4);
 }
 
 TEST_F(CommandsTest, ARecentEntryWithoutFolderOpensFromTheProgramFolder) {
+    // A project of one subproject, written to the program folder.
+    State().SubprojectCount = 1;
+    State().CurrentSubproject = 1;
+    State().SubprojectSaveFlags[1] = -1;
+    NameProject("plan");
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()));
+    NameProject("other");
     Files().RecentProjects[2] = FilePathParts{"", "plan", "prm", "OK   "};
     const std::string folder = program.Folder().string() + "/";
-    EXPECT_EQ(CallsOf([this] { Main().m1_History2.onClick(); }),
-              Calls{"OpenHistoryProject " + folder + "plan"});
-    EXPECT_EQ(Files().RecentProjects[2].Folder, folder);
+    Main().m1_History2.onClick();
+    EXPECT_EQ(State().ProjectName, "plan");
+    EXPECT_EQ(State().ProjectFile.Folder, folder);
+    // The opened project heads the list, its folder filled in.
+    EXPECT_EQ(Files().RecentProjects[1].Name, "plan");
+    EXPECT_EQ(Files().RecentProjects[1].Folder, folder);
 }
 
 TEST_F(CommandsTest, PrintFollowsTheViewKey) {
@@ -190,12 +127,20 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
 }
 
 TEST_F(CommandsTest, ToolButtonsByIndex) {
-    EXPECT_EQ(CallsOf([this] { Main().PB1(9).onClick(); }), Calls{"ShowCalendarPicker -1"});
-    EXPECT_EQ(State().CallingFormName, "F_Main1");
-    EXPECT_EQ(CallsOf([this] { Main().PB1(10).onClick(); }), Calls{"OpenTimelineView"});
+    Main().SetEnabled(true);
+    const std::string view = State().ViewKey;
     for (int index : {0, 1, 7, 12, 13}) {
         EXPECT_EQ(CallsOf([this, index] { Main().PB1(index).onClick(); }), Calls{}) << index;
+        EXPECT_FALSE(F_Calendar().Visible()) << index;
+        EXPECT_TRUE(Main().Enabled()) << index;
+        EXPECT_EQ(State().ViewKey, view) << index;
     }
+    EXPECT_EQ(CallsOf([this] { Main().PB1(9).onClick(); }), Calls{});
+    EXPECT_TRUE(F_Calendar().Visible());
+    EXPECT_EQ(F_Calendar().Caption(), "Project Working Calendar");
+    EXPECT_FALSE(Main().Enabled());
+    EXPECT_EQ(State().CallingFormName, "F_Main1");
+    EXPECT_EQ(CallsOf([this] { Main().PB1(10).onClick(); }), Calls{"OpenTimelineView"});
     State().PdfHelpWord = "vista";
     Boxes().QueueAnswer(answer::kOk);
     Main().PB1(12).onClick();
@@ -229,20 +174,43 @@ TEST_F(CommandsTest, TheTimelineButtonPlacesTheTimelineWindow) {
 }
 
 TEST_F(CommandsTest, IconsByIndex) {
-    const std::pair<int, Calls> rows[] = {
-        {0, {"OpenProject"}},
-        {1, {"SaveProject"}},
-        {9,
-         {"SetTimelineRowMode tasks", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 0"}},
-        {11,
-         {"SetTimelineRowMode tasks", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 2"}},
-        {3, {}},
-        {20, {}},
+    struct Row {
+        int index;
+        Calls calls;
+        bool asksForAFileToOpen;
+        bool saves;
     };
-    for (const auto& [index, expected] : rows) {
+    const Row rows[] = {
+        {0, {}, true, false},
+        {1, {}, false, true},
+        {9,
+         {"SetTimelineRowMode tasks", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 0"},
+         false,
+         false},
+        {11,
+         {"SetTimelineRowMode tasks", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 2"},
+         false,
+         false},
+        {3, {}, false, false},
+        {20, {}, false, false},
+    };
+    NameProject("Plan");
+    QueuedFileDialogs& dialogs = program.Windows().fileDialogs;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.index);
+        std::filesystem::remove(ProjectPath());
+        const size_t asked = dialogs.Requests().size();
+        if (row.asksForAFileToOpen) {
+            dialogs.QueueCancel();
+        }
         Main().Text1.SetVisible(true);
-        EXPECT_EQ(CallsOf([this, i = index] { Main().Picture10(i).onClick(); }), expected) << index;
+        EXPECT_EQ(CallsOf([this, &row] { Main().Picture10(row.index).onClick(); }), row.calls);
         EXPECT_FALSE(Main().Text1.Visible());
+        ASSERT_EQ(dialogs.Requests().size(), asked + (row.asksForAFileToOpen ? 1 : 0));
+        if (row.asksForAFileToOpen) {
+            EXPECT_EQ(dialogs.Requests().back().kind, FileDialogKind::Open);
+        }
+        EXPECT_EQ(std::filesystem::exists(ProjectPath()), row.saves);
     }
 }
 
@@ -280,8 +248,10 @@ TEST_F(CommandsTest, CostsButtonOpensTheDialogOfTheCurrentTask) {
     Work().current.tasks.Write(3, task);
     State().CurrentTask = 3;
     State().ProjectChanged = 0;
-    EXPECT_EQ(CallsOf(G_COSTS_BUTTON), Calls{"ShowTaskCostsDialog Costs : Task # " +
-                                             GetOutlineNumber(3) + " - Pour concrete"});
+    EXPECT_EQ(CallsOf(G_COSTS_BUTTON), Calls{});
+    EXPECT_TRUE(F_TaskResources().Visible());
+    EXPECT_EQ(F_TaskResources().Caption(),
+              "Costs : Task # " + GetOutlineNumber(3) + " - Pour concrete");
     EXPECT_FALSE(Main().Enabled());
     EXPECT_EQ(State().ProjectChanged, -1);
 }
@@ -326,6 +296,31 @@ TEST_F(CommandsTest, HelpItemsNeedThePdfHelpFile) {
     EXPECT_NE(Boxes().Shown()[0].prompt.find("'HELP.pdf'"), std::string::npos);
     EXPECT_NE(Boxes().Shown()[1].prompt.find("'QUICK_START.pdf'"), std::string::npos);
     EXPECT_NE(Boxes().Shown()[2].prompt.find("'FAQ.pdf'"), std::string::npos);
+}
+
+TEST_F(CommandsTest, ControlSAloneRunsTheSaveCommandThroughItsBusyTest) {
+    NameProject("Plan");
+    State().CallingFormName = "F_Summary";
+    Main().Show();
+    Main().SetEnabled(true);
+    Main().Text4.SetFocus();
+    struct Row {
+        int shift;
+        bool saves;
+    };
+    for (const Row& row :
+         {Row{ShiftFlag::Ctrl, true}, Row{ShiftFlag::Ctrl | ShiftFlag::Shift, false},
+          Row{ShiftFlag::Alt, false}, Row{0, false}}) {
+        std::filesystem::remove(ProjectPath());
+        Main().Text4.typeKey('S', row.shift);
+        EXPECT_EQ(std::filesystem::exists(ProjectPath()), row.saves) << row.shift;
+    }
+    EXPECT_EQ(State().CallingFormName, "F_Main1");
+    std::filesystem::remove(ProjectPath());
+    SetBusy();
+    Main().Text4.typeKey('S', ShiftFlag::Ctrl);
+    EXPECT_FALSE(std::filesystem::exists(ProjectPath()));
+    EXPECT_EQ(State().BusyFlag, -1);
 }
 
 }  // namespace

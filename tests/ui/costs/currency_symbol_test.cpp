@@ -66,24 +66,30 @@ struct KindCase {
     const char* kind;
     const char* marks;
     std::string symbol;
+    std::string cost;  // of the current task, in the task field bar
 };
 
 TEST_F(CurrencySymbol, EachKindChecksItsItemOnAllThreeWindowsSavesAndRefreshes) {
     const KindCase cases[] = {
-        {"dollars", "x....", "$"}, {"EURO", ".x...", "\x80"}, {"Pounds", "..x..", "\xA3"},
-        {"none", "....x", " "},    {"yen", "x....", " "},
+        {"dollars", "x....", "$", " $ 0"},      {"EURO", ".x...", "\x80", " \x80 0"},
+        {"Pounds", "..x..", "\xA3", " \xA3 0"}, {"none", "....x", " ", "   0"},
+        {"yen", "x....", " ", "   0"},
     };
     Answer(1);
     for (const KindCase& each : cases) {
         SCOPED_TRACE(each.kind);
         F_MAIN1().m1_CurrencySymbolCharacter.SetCaption("Character - Kr");
+        F_MAIN1().Text4.SetText("");
+        F_MAIN1().Label16.SetCaption("");
         calls.clear();
         SetCurrencySymbol(each.kind);
         EXPECT_EQ(CheckedKinds(), each.marks);
         EXPECT_EQ(Shared().Options.Currency.Symbol, each.symbol);
         EXPECT_EQ(F_MAIN1().m1_CurrencySymbolCharacter.Caption(), "Select A Character");
-        EXPECT_EQ(calls, (Calls{"SaveSettings",
-                                "ShowTaskDetails " + std::to_string(Shared().CurrentTask)}));
+        EXPECT_EQ(calls, Calls{"SaveSettings"});
+        // The field bar shows the current task again, its cost in the new symbol.
+        EXPECT_EQ(F_MAIN1().Text4.Text(), "a");
+        EXPECT_EQ(F_MAIN1().Label16.Caption(), each.cost);
     }
 }
 

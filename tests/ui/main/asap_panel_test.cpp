@@ -24,6 +24,15 @@ class AsapPanelTest : public CommandsTest {
     std::vector<std::string> Execute() {
         return CallsOf([this] { Main().Command11(0).onClick(); });
     }
+    // The flag in the current set and in the subproject's slot.
+    void SetAsap(int16_t task, int16_t flag) {
+        TaskRecord record = CurrentSetTask(task);
+        record.Asap = flag;
+        Work().current.tasks.Write(task, record);
+        StoreSubproject(1);
+    }
+    // The task as the subproject's slot holds it.
+    TaskRecord StoredTask(int16_t task) { return Work().all.tasks.Read(SlotRecordNumber(1, task)); }
 };
 
 TEST_F(AsapPanelTest, NewTasksFollowTheList) {
@@ -44,29 +53,49 @@ TEST_F(AsapPanelTest, AlapForNewTasksIsRefusedWhileLevelling) {
     EXPECT_EQ(NewTaskAsapFlag(), -1);
 }
 
+// Entries 3 and 4 set the current task's flag, then apply its duration again, which stores the
+// subproject and reschedules it; entry 2 asks before it sets every task ASAP.
 TEST_F(AsapPanelTest, ExecuteByEntry) {
-    State().ViewKey = "entry";
-    const std::pair<int, Calls> rows[] = {
-        {0, {}},
-        {1, {}},
-        {2, {"SetAllTasksAsap"}},
-        {3, {"SetTaskAsap", "SetTaskDuration"}},
-        {4, {"SetTaskAlap", "SetTaskDuration"}},
+    struct Row {
+        int entry;
+        int16_t before;
+        bool asksForAllTasks;
+        int16_t after;
     };
-    for (const auto& [entry, expected] : rows) {
-        Choose(entry);
+    const Row rows[] = {
+        {0, 0, false, 0}, {1, -1, false, -1}, {2, 0, true, 0}, {3, 0, false, -1}, {4, -1, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        MakeTasks(2, "1");
+        SetAsap(2, row.before);
+        State().ViewKey = "entry";
+        Choose(row.entry);
         State().ProjectChanged = 0;
-        EXPECT_EQ(Execute(), expected) << entry;
-        EXPECT_EQ(State().ProjectChanged, entry >= 3 ? -1 : 0) << entry;
+        const size_t shown = Boxes().Shown().size();
+        if (row.asksForAllTasks) {
+            Boxes().QueueAnswer(answer::kNo);
+        }
+        EXPECT_EQ(Execute(), Calls{});
+        ASSERT_EQ(Boxes().Shown().size(), shown + (row.asksForAllTasks ? 1 : 0));
+        if (row.asksForAllTasks) {
+            EXPECT_EQ(Boxes().Shown().back().title, "Set All Tasks as ASAP");
+        }
+        EXPECT_EQ(CurrentSetTask(2).Asap, row.after);
+        EXPECT_EQ(StoredTask(2).Asap, row.after);
+        EXPECT_EQ(State().ProjectChanged, row.entry >= 3 ? -1 : 0);
         EXPECT_FALSE(IsBusy());
     }
 }
 
 TEST_F(AsapPanelTest, NoDurationIsReappliedInAResourceTimeLine) {
+    MakeTasks(2, "1");
     State().ViewKey = "TimeSheet-Day";
     State().ModeWord = "resources";
     Choose(4);
-    EXPECT_EQ(Execute(), Calls{"SetTaskAlap"});
+    EXPECT_EQ(Execute(), Calls{});
+    EXPECT_EQ(CurrentSetTask(2).Asap, 0);
+    EXPECT_EQ(StoredTask(2).Asap, -1);
 }
 
 TEST_F(AsapPanelTest, ButtonsDoNothingWhileBusy) {
@@ -103,6 +132,7 @@ TEST_F(AsapPanelTest, TheHelpButtonShowsTheUntranslatedHelpText) {
 }
 
 TEST_F(AsapPanelTest, LevellingIsRefusedWhileAnyTaskIsAlap) {
+    MakeTasks(1, "4");
     State().SubprojectCount = 2;
     State().SubprojectTable[2].NTasks = 2;
     TaskRecord task;
@@ -111,7 +141,8 @@ TEST_F(AsapPanelTest, LevellingIsRefusedWhileAnyTaskIsAlap) {
     Schedule().LevellingEnabled = 0;
     Boxes().QueueAnswer(answer::kOk);
     EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }),
-              (Calls{"SaveSettings", "CommitDurationEdit 13"}));
+              Calls{"SaveSettings"});
+    EXPECT_EQ(CurrentSetTask(1).Duration, 4);
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].title, "Note");
     EXPECT_EQ(Boxes().Shown()[0].prompt.find(

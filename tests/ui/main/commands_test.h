@@ -1,9 +1,11 @@
 #pragma once
-// The main window's fixture with every operation its commands call recorded in `calls`, the
-// settings write among them.
+// The main window's fixture with the settings write and the services of windows not built yet
+// recorded in `calls`; the commands themselves run for real.
 
+#include <filesystem>
 #include <string>
 
+#include "model/tasks/subproject_slots.h"
 #include "tests/ui/main/main_window_test.h"
 
 namespace kv::test {
@@ -37,6 +39,38 @@ class CommandsTest : public MainWindowTest {
         s.SelectCostPanelTab = recordNumber("SelectCostPanelTab");
         s.RepositionTasks = recordNumber("RepositionTasks");
     }
+
+    // The open project is `name` in the program folder, unchanged.
+    void NameProject(const std::string& name) {
+        State().ProjectName = name;
+        State().ProjectFile = {program.Folder().string() + "/", name, "prm", "OK   "};
+        State().ProjectChanged = 0;
+    }
+    std::filesystem::path ProjectPath() {
+        return program.Folder() / (State().ProjectName + ".prm");
+    }
+
+    // Subproject 1 holds `count` ASAP tasks of one day, task n in row n; the last one is current
+    // and the duration box holds `typedDuration`, typed but not applied.
+    void MakeTasks(int16_t count, const std::string& typedDuration) {
+        SharedState& shared = State();
+        shared.SubprojectCount = 1;
+        shared.CurrentSubproject = 1;
+        for (int16_t n = 1; n <= count; ++n) {
+            TaskRecord task;
+            task.ID = n;
+            task.Row = static_cast<int16_t>(n - 1);
+            task.Duration = 1;
+            task.Asap = -1;
+            Work().current.tasks.Write(n, task);
+        }
+        shared.TaskCount = count;
+        shared.SubprojectTable[1].NTasks = count;
+        StoreSubproject(1);
+        shared.CurrentTask = count;
+        Main().Text5.SetText(typedDuration);
+    }
+    TaskRecord CurrentSetTask(int16_t task) { return Work().current.tasks.Read(task); }
 
     // The calls a command made, the fixture's earlier ones left out.
     std::vector<std::string> CallsOf(const std::function<void()>& command) {

@@ -7,7 +7,6 @@
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "files/project_file_format.h"
-#include "platform/keys.h"
 #include "tests/ui/main/main_window_test.h"
 
 namespace kv::test {
@@ -160,26 +159,6 @@ TEST_F(CloseTest, CloseIsRefusedWhileAChangeRuns) {
     Boxes().QueueAnswer(kYes);
     Main().close();
     EXPECT_TRUE(Closed());
-}
-
-TEST_F(CloseTest, ControlSAloneRunsTheSaveCommandThroughItsBusyTest) {
-    State().CallingFormName = "F_Summary";
-    Main().Text4.SetFocus();
-    struct Row {
-        int shift;
-        bool saves;
-    };
-    for (const Row& row :
-         {Row{ShiftFlag::Ctrl, true}, Row{ShiftFlag::Ctrl | ShiftFlag::Shift, false},
-          Row{ShiftFlag::Alt, false}, Row{0, false}}) {
-        calls.clear();
-        Main().Text4.typeKey('S', row.shift);
-        EXPECT_EQ(Called("SaveProject"), row.saves) << row.shift;
-    }
-    EXPECT_EQ(State().CallingFormName, "F_Main1");
-    SetBusy();
-    Main().Text4.typeKey('S', ShiftFlag::Ctrl);
-    EXPECT_EQ(State().BusyFlag, -1);
 }
 
 }  // namespace

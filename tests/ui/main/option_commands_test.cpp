@@ -3,6 +3,7 @@
 
 #include "app/busy.h"
 #include "app/settings_file.h"
+#include "base/fixed_text.h"
 #include "files/files_state.h"
 #include "forms/f_iobox1.h"
 #include "forms/f_summary.h"
@@ -52,9 +53,15 @@ TEST_F(OptionCommandsTest, ACriticalPathCommandWhileBusyDoesNothing) {
 TEST_F(OptionCommandsTest, PoundsIsMarkedOnAllThreeWindows) {
     Main().m1_CurrencySymbolCharacter.SetCaption("Character - XY");
     F_Summary().m2_CurrencySymbolCharacter.SetCaption("Character - XY");
+    TaskRecord task;
+    task.Description = FixedText("Pour", 75);
+    Work().current.tasks.Write(3, task);
+    State().TaskCount = 3;
     State().CurrentTask = 3;
-    EXPECT_EQ(CallsOf([this] { Main().m1_Pounds.onClick(); }),
-              (Calls{"SaveSettings", "ShowTaskDetails 3"}));
+    EXPECT_EQ(CallsOf([this] { Main().m1_Pounds.onClick(); }), Calls{"SaveSettings"});
+    // The field bar shows the current task again, its cost in the new symbol.
+    EXPECT_EQ(Main().Text4.Text(), "Pour");
+    EXPECT_EQ(Main().Label16.Caption(), " \xA3 0");
     EXPECT_EQ(State().Options.Currency.Symbol, "\xA3");
     EXPECT_TRUE(Main().m1_Pounds.Checked() && F_Summary().m2_Pounds.Checked() &&
                 F_Timeline2().m3_Pounds.Checked());
@@ -108,10 +115,12 @@ TEST_F(OptionCommandsTest, SelectACharacterPresetsTheDialogOnlyForALetterSymbol)
 }
 
 TEST_F(OptionCommandsTest, LevellingSwitchesOffWithoutAskingAndReappliesTheDuration) {
+    MakeTasks(1, "4");
     Schedule().LevellingEnabled = -1;
     Main().m1_ResourceLevelingEnabled.SetChecked(true);
     EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }),
-              (Calls{"SaveSettings", "CommitDurationEdit 13"}));
+              Calls{"SaveSettings"});
+    EXPECT_EQ(CurrentSetTask(1).Duration, 4);
     EXPECT_EQ(Schedule().LevellingEnabled, 0);
     EXPECT_FALSE(F_Summary().m2_ResourceLevelingEnabled.Checked());
     Main().m1_ResourceLevelingEnabled.onClick();
@@ -120,18 +129,30 @@ TEST_F(OptionCommandsTest, LevellingSwitchesOffWithoutAskingAndReappliesTheDurat
 }
 
 TEST_F(OptionCommandsTest, HintBarShowsOrHidesBeforeSaving) {
-    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }),
-              (Calls{"SetHintBar '' 'hide'", "SaveSettings"}));
+    // The settings are written with the bars of both windows already as the option says.
+    Upward().SaveSettings = [this] {
+        const bool main = Main().StatusBar1.Visible();
+        const bool summary = F_Summary().StatusBar1.Visible();
+        calls.push_back(main == summary ? (main ? "SaveSettings shown" : "SaveSettings hidden")
+                                        : "SaveSettings mixed");
+    };
+    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }), Calls{"SaveSettings hidden"});
     EXPECT_FALSE(F_Summary().m2_ShowHintBar.Checked());
-    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }),
-              (Calls{"SetHintBar '' 'show'", "SaveSettings"}));
+    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }), Calls{"SaveSettings shown"});
     EXPECT_TRUE(Main().m1_ShowHintBar.Checked());
 }
 
 TEST_F(OptionCommandsTest, AutoRepositionRepositionsAndRedrawsTheDataView) {
     State().ViewKey = "entry";
+    const PictureBox& board = Main().Picture3;
+    uint64_t drawnWhenRepositioned = 0;
+    Upward().RepositionTasks = [this, &board, &drawnWhenRepositioned](int16_t mode) {
+        calls.push_back("RepositionTasks " + std::to_string(mode));
+        drawnWhenRepositioned = board.DrawingVersion();
+    };
     EXPECT_EQ(CallsOf([this] { Main().m1_AutoReposition.onClick(); }),
-              (Calls{"SaveSettings", "RepositionTasks 1", "RedrawPlanningGrid"}));
+              (Calls{"SaveSettings", "RepositionTasks 1"}));
+    EXPECT_GT(board.DrawingVersion(), drawnWhenRepositioned);
     EXPECT_FALSE(Main().m1_AutoReposition.Checked());
 }
 
