@@ -11,8 +11,7 @@
 #include "forms/f_hours.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
-#include "platform/pending_events.h"
-#include "platform/platform.h"
+#include "tests/support/board_redraw.h"
 #include "tests/ui/planning/field_bar_fixture.h"
 #include "ui/main/task_details.h"
 #include "ui/planning/percent_box.h"
@@ -51,14 +50,8 @@ class TaskFieldBar : public FieldBarTest {};
 
 TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld) {
     MakeCurrent(1);
-    // The board's redraw lets events run once its grid lines are drawn.
-    const uint64_t boardBefore = Main().Picture3.DrawingVersion();
     int16_t heldDuringRedraw = 0;
-    Platform().events->EveryRun([&](int) {
-        if (heldDuringRedraw == 0 && Main().Picture3.DrawingVersion() > boardBefore) {
-            heldDuringRedraw = Shared().TaskDetailsEnabled == 0 ? 1 : -1;
-        }
-    });
+    AtNextBoardRedraw([&] { heldDuringRedraw = Shared().TaskDetailsEnabled == 0 ? 1 : -1; });
     Main().Combo2.SetEnabled(true);
     Main().Combo2.SetText("150");
     Main().Combo2.typeKey(Key::Return);
