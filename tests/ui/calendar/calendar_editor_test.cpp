@@ -4,6 +4,7 @@
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_model.h"
 #include "platform/color.h"
+#include "tests/support/board_redraw.h"
 #include "ui/calendar/calendar_dialog.h"
 
 namespace kv::test {
@@ -169,11 +170,14 @@ TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack
     ClickDate(monday);
     Press(2);
     F_MAIN1().SetEnabled(false);
+    // In the planning view the duration step ends by redrawing the board.
+    ASSERT_EQ(Shared().ViewKey, "entry");
+    AtNextBoardRedraw([this] { calls.push_back("board redrawn"); });
     ASSERT_TRUE(Form().Command2(0).click());
     EXPECT_FALSE(Form().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"SetTaskDuration", "EndTimelineUpdate",
+    EXPECT_EQ(calls, (std::vector<std::string>{"board redrawn", "EndTimelineUpdate",
                                                "RestoreSavedTimelineColumn"}));
     // The next opening reads the holiday back from the file.
     ShowCalendarPicker(-1);

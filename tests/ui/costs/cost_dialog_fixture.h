@@ -25,9 +25,6 @@ class CostDialogTest : public OpenProjectTest {
         services.RedrawGanttChart = record("RedrawGanttChart");
         services.RefreshTimeline = record("RefreshTimeline");
         services.SaveSettings = record("SaveSettings");
-        services.ShowTaskDetails = [this](int16_t& task) {
-            calls.push_back("ShowTaskDetails " + std::to_string(task));
-        };
         MakeProject("costs", {{"One", {Task("a"), Task("b")}, {}},
                               {"Two", {Task("c"), Task("d")}, {}},
                               {"Three", {Task("e")}, {}}});

@@ -5,6 +5,7 @@
 #include "forms/f_task_resources.h"
 #include "model/costs/usage_units.h"
 #include "platform/keys.h"
+#include "tests/support/board_redraw.h"
 #include "tests/ui/costs/cost_dialog_fixture.h"
 
 namespace kv {
@@ -217,10 +218,15 @@ TEST_F(TaskCostsDialog, DoneFromTheMainWindowRedrawsItsView) {
     F_MAIN1().Show();
     F_MAIN1().SetEnabled(false);
     Open();
+    AddResource(1, "2");
+    std::string costDuringRedraw = "no redraw";
+    test::AtNextBoardRedraw([&] { costDuringRedraw = F_MAIN1().Label16.Caption(); });
     dialog.Command2(1).click();
     EXPECT_FALSE(dialog.Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
-    EXPECT_EQ(calls, (std::vector<std::string>{"ShowTaskDetails 1", "RedrawPlanningGrid"}));
+    EXPECT_EQ(F_MAIN1().Text4.Text(), "a");
+    EXPECT_EQ(costDuringRedraw, " $ 193") << "the bar is filled before the board is redrawn";
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(TaskCostsDialog, DoneFromTheSummaryWindowGivesItBackAndRedrawsNoMainView) {
@@ -228,9 +234,14 @@ TEST_F(TaskCostsDialog, DoneFromTheSummaryWindowGivesItBackAndRedrawsNoMainView)
     Shared().ViewKey = "pert";
     F_Summary().SetEnabled(false);
     Open();
+    AddResource(1, "2");
+    const uint64_t board = F_MAIN1().Picture3.DrawingVersion();
     dialog.Command2(1).click();
     EXPECT_TRUE(F_Summary().Enabled());
-    EXPECT_EQ(calls, (std::vector<std::string>{"ShowTaskDetails 1"}));
+    EXPECT_EQ(F_MAIN1().Text4.Text(), "a");
+    EXPECT_EQ(F_MAIN1().Label16.Caption(), " $ 193");
+    EXPECT_EQ(F_MAIN1().Picture3.DrawingVersion(), board);
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

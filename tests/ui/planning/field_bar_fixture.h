@@ -1,6 +1,6 @@
 #pragma once
 // An open project of three tasks in the planning view, the main window shown, its row header
-// built, and the services of the other views and the row commands recorded.
+// built, and the services of the other views recorded.
 
 #include <string>
 

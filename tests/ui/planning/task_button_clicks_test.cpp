@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/fixed_text.h"
+#include "model/planning/grid_cells.h"
 #include "tests/ui/planning/field_bar_fixture.h"
 #include "ui/main/hint_bar.h"
 
@@ -12,11 +13,12 @@ namespace {
 class TaskButtons : public FieldBarTest {};
 
 TEST_F(TaskButtons, InsertPassesTheSuccessorsToTheNewTask) {
-    // The column right of "first" is emptied, as the row commands do.
     MakeCurrent(1);
     Main().Command3(1).SetEnabled(true);
     Main().Command3(1).click();
-    EXPECT_EQ(calls.front(), "InsertColumn 2");
+    // The column right of "first" was opened first, and the new task took it.
+    EXPECT_EQ(CurrentTaskRecord(2).Col, 2);
+    EXPECT_EQ(CurrentTaskRecord(3).Col, 0);
     EXPECT_EQ(CurrentTaskRecord(4).Col, 1);
     ASSERT_EQ(Shared().TaskCount, 4);
     EXPECT_EQ(Shared().CurrentTask, 4);
@@ -34,24 +36,35 @@ TEST_F(TaskButtons, InsertWithoutATaskDoesNothing) {
     Main().Command3(1).click();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Shared().TaskCount, 3);
+    EXPECT_EQ(CurrentTaskRecord(2).Col, 1) << "no column was opened";
 }
 
 TEST_F(TaskButtons, AddOrRemoveFollowsTheCaptionAndTheNewFocusRule) {
+    // The empty cell right of "third".
+    Shared().SelectedRow = 1;
+    Shared().SelectedColumn = 1;
+    Shared().CurrentTask = 0;
     Main().Command3(0).SetEnabled(true);
     Main().Command3(0).SetCaption("+-T");
-    Main().Command3(0).click();
-    EXPECT_TRUE(calls.empty());
-    Main().Command3(0).SetCaption("+T");
     Main().Text4.SetText(" New ");
     Main().Command3(0).click();
-    EXPECT_EQ(calls, std::vector<std::string>{"AddTaskAtCell"});
+    EXPECT_EQ(Shared().TaskCount, 3);
     EXPECT_TRUE(Main().Text4.HasFocus());
     EXPECT_EQ(Main().Text4.SelStart(), 0);
     EXPECT_EQ(Main().Text4.SelLength(), 3);
-    Main().Command3(0).SetCaption("-T");
-    Main().Text4.SetText("Dig");
+    // A task added here is described "New Task", so the board takes the focus.
+    Main().Command3(0).SetCaption("+T");
     Main().Command3(0).click();
-    EXPECT_EQ(calls.back(), "DeleteTaskAtCell");
+    ASSERT_EQ(Shared().TaskCount, 4);
+    EXPECT_EQ(CurrentTaskRecord(4).Row, 1);
+    EXPECT_EQ(CurrentTaskRecord(4).Col, 1);
+    EXPECT_EQ(TrimBlanks(Main().Text4.Text()), "New Task");
+    EXPECT_TRUE(Main().Picture3.HasFocus());
+    EXPECT_EQ(Main().Command3(0).Caption(), "-T");
+    Main().Text4.SetFocus();
+    Main().Command3(0).click();
+    EXPECT_EQ(Shared().TaskCount, 3);
+    EXPECT_EQ(FindTaskAtCell(1, 1), 0);
     EXPECT_TRUE(Main().Picture3.HasFocus());
 }
 

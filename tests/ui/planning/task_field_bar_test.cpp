@@ -11,6 +11,7 @@
 #include "forms/f_hours.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
+#include "tests/support/board_redraw.h"
 #include "tests/ui/planning/field_bar_fixture.h"
 #include "ui/main/task_details.h"
 #include "ui/planning/percent_box.h"
@@ -50,6 +51,7 @@ class TaskFieldBar : public FieldBarTest {};
 TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld) {
     MakeCurrent(1);
     int16_t heldDuringRedraw = 0;
+    AtNextBoardRedraw([&] { heldDuringRedraw = Shared().TaskDetailsEnabled == 0 ? 1 : -1; });
     Main().Combo2.SetEnabled(true);
     Main().Combo2.SetText("150");
     Main().Combo2.typeKey(Key::Return);

@@ -82,6 +82,7 @@ TEST_F(InterlocksTest, WithoutASelectedTaskNoSourceIsRemembered) {
 TEST_F(InterlocksTest, AsksWithBothTasksAndSubprojectsNamed) {
     ChooseSource(1, 1);
     GoTo(2, 1);
+    const uint64_t board = Main().Picture3.DrawingVersion();
     Connect(answer::kNo);
     ASSERT_EQ(Boxes().Shown().size(), 1U);
     EXPECT_EQ(Boxes().Shown()[0],
@@ -90,6 +91,7 @@ TEST_F(InterlocksTest, AsksWithBothTasksAndSubprojectsNamed) {
                             4, "Confirm Interlock"}));
     EXPECT_EQ(LinksOf(2, 1), Slots{});
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Main().Picture3.DrawingVersion(), board);
 }
 
 // Source task 7 of subproject 3 is 607; the lowest empty slot takes it.
@@ -97,11 +99,12 @@ TEST_F(InterlocksTest, YesPutsTheValueIntoTheLowestEmptySlotOfBothCopies) {
     ChooseSource(3, 7);
     GoTo(1, 1);
     SetLinks(1, 1, {2, 0, 0, 0, 0});
+    const uint64_t board = Main().Picture3.DrawingVersion();
     Connect(answer::kYes);
     EXPECT_EQ(LinksOf(1, 1), (Slots{2, 607, 0, 0, 0}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_TRUE(Called("RepositionTasks 1"));
-    EXPECT_TRUE(Called("RedrawPlanningGrid"));
+    EXPECT_GT(Main().Picture3.DrawingVersion(), board) << "the planning board is redrawn";
 
     // The source stays for the next destination; slot 1 is the lowest empty one there.
     GoTo(1, 2);

@@ -7,6 +7,8 @@
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
+#include "ui/main/board_painter.h"
+#include "ui/main/row_header.h"
 
 namespace kv::test {
 namespace {
@@ -46,15 +48,37 @@ TEST_F(SwitchingTest, DoesNothingWhileBusyForTheCurrentOrAMissingSubproject) {
 struct ViewCase {
     const char* name;
     const char* viewKey;
+    // The row titles drawn, the board redrawn and its first cell selected.
+    bool planningView;
     std::vector<std::string> expected;
     std::vector<std::string> absent;
 };
 
-class SwitchingViewTest : public SwitchingTest, public ::testing::WithParamInterface<ViewCase> {};
+class SwitchingViewTest : public SwitchingTest, public ::testing::WithParamInterface<ViewCase> {
+  protected:
+    // The row header and the board show subproject 1; the cell of "c" is selected.
+    void SetUp() override {
+        SwitchingTest::SetUp();
+        Shared().VisibleRows = 5;
+        Shared().VisibleColumns = 5;
+        Main().Picture3.Scale(0, 0, 5, 5);
+        BuildLabelRowControls();
+        DrawLabelRows();
+        Shared().SelectedRow = 0;
+        Shared().SelectedColumn = 2;
+        RedrawPlanningGrid();
+    }
+    // The middle of the board's second cell in the first row.
+    Color SecondCell() { return Main().Picture3.Point(1.5, 0.5); }
+};
 
 // The view key is compared exactly: a scale word in other letter case is the planning view.
 TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
     Shared().ViewKey = GetParam().viewKey;
+    ASSERT_EQ(Main().Text2(0).Text(), "r1");
+    const Color boxOfB = SecondCell();
+    ASSERT_NE(boxOfB, Main().Picture3.BackColor());
+    const uint64_t board = Main().Picture3.DrawingVersion();
     SwitchToSubproject(3);
     for (const std::string& name : GetParam().expected) {
         EXPECT_TRUE(Called(name)) << name;
@@ -62,24 +86,29 @@ TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
     for (const std::string& name : GetParam().absent) {
         EXPECT_FALSE(Called(name)) << name;
     }
+    const bool planning = GetParam().planningView;
+    EXPECT_EQ(Main().Text2(0).Text(), planning ? "r3" : "r1");
+    EXPECT_EQ(Main().Picture3.DrawingVersion() > board, planning);
+    EXPECT_EQ(SecondCell() == boxOfB, !planning) << "subproject 3 has no task there";
+    EXPECT_EQ(Shared().SelectedColumn, planning ? 0 : 2);
+    EXPECT_EQ(Shared().SelectedRow, 0);
 }
 
-const std::vector<std::string> kPlanning = {"DrawLabelRows", "RedrawPlanningGrid",
-                                            "SelectCell 0,0"};
 const std::vector<std::string> kTimeSheet = {"ComputeTimeSheetResourceUsage", "ShowTimeSheetPanel"};
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SwitchingViewTest,
     ::testing::Values(
-        ViewCase{"Entry", "entry", kPlanning, {"RedrawPertChart", "ShowTimeSheetPanel"}},
-        ViewCase{"Pert", "pert", {"RedrawPertChart"}, kPlanning},
+        ViewCase{"Entry", "entry", true, {}, {"RedrawPertChart", "ShowTimeSheetPanel"}},
+        ViewCase{"Pert", "pert", false, {"RedrawPertChart"}, {}},
         ViewCase{"Gantt",
                  "gantt_n",
+                 false,
                  {"ResetGanttPosition", "ComputeGanttOffset", "BuildGanttRowOrder",
                   "RedrawGanttChart", "PositionGanttRowMarker", "UpdateGanttScrollbars"},
-                 kPlanning},
-        ViewCase{"TimeSheetWeek", "TimeSheet-Week", kTimeSheet, kPlanning},
-        ViewCase{"TimeSheetLowerCase", "timesheet-week", kPlanning, kTimeSheet}),
+                 {}},
+        ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, kTimeSheet, {}},
+        ViewCase{"TimeSheetLowerCase", "timesheet-week", true, {}, kTimeSheet}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {

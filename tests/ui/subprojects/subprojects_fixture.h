@@ -14,7 +14,6 @@ class SubprojectsTest : public TaskEditsTest {
     SubprojectsTest() {
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.DrawLabelRows = record("DrawLabelRows");
         s.RefreshTimeline = record("RefreshTimeline");
         s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
         s.ShowTimelineWindow = record("ShowTimelineWindow");
