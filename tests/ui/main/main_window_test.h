@@ -1,11 +1,13 @@
 #pragma once
-// The fixture of the main window's tests: a fresh Program whose view services record their
-// calls, the main window loaded.
+// The fixture of the main window's tests: a fresh Program whose view services in the upward
+// table record their calls, the main window loaded. Only calls from the folders below ui/main
+// go through that table; what ui/main calls itself runs for real and is read off the window.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -15,6 +17,32 @@
 #include "tests/support/test_program.h"
 
 namespace kv::test {
+
+// Tells whether the planning board (F_MAIN1.Picture3) was redrawn since the watch started: it
+// leaves a dot in a colour the painter never uses, and only a full redraw clears the board.
+class BoardRedrawWatch {
+  public:
+    BoardRedrawWatch() { Restart(); }
+
+    void Restart() {
+        PictureBox& board = F_MAIN1().Picture3;
+        const double x = board.CurrentX();
+        const double y = board.CurrentY();
+        board.Line(0, 0, 0, 0, kMark);
+        board.SetCurrentX(x);
+        board.SetCurrentY(y);
+    }
+    bool Redrawn() const {
+        return std::none_of(F_MAIN1().Picture3.Items().begin(), F_MAIN1().Picture3.Items().end(),
+                            [](const DrawItem& item) {
+                                const auto* line = std::get_if<DrawnLine>(&item);
+                                return line != nullptr && line->color == kMark;
+                            });
+    }
+
+  private:
+    static constexpr Color kMark = Rgb(1, 2, 3);
+};
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -39,6 +67,7 @@ class MainWindowTest : public ::testing::Test {
     SharedState& State() { return program.GetProgram().State(); }
     F_MAIN1Form& Main() { return F_MAIN1(); }
     QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
+    std::string HintBarText() { return Main().StatusBar1.PanelText(1); }
 
     bool Called(const std::string& name) const {
         return std::find(calls.begin(), calls.end(), name) != calls.end();
@@ -48,6 +77,7 @@ class MainWindowTest : public ::testing::Test {
     // reach just that far.
     void PlaceOnlyTask(int16_t row, int16_t column) {
         TaskRecord task;
+        task.ID = 1;
         task.Row = row;
         task.Col = column;
         program.GetProgram().Files().current.tasks.Write(1, task);
