@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the main window's tests: a fresh Program whose view services in the upward
-// table record their calls, the main window loaded. Only calls from the folders below ui/main
-// go through that table; what ui/main calls itself runs for real and is read off the window.
+// table record their calls, the main window loaded. Only the folders below ui/main call through
+// that table; what ui/main and the program folder call directly runs for real, so a test reads
+// its effect off the window.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
+#include "platform/canvas.h"
 #include "tests/support/test_program.h"
 
 namespace kv::test {
@@ -24,6 +26,7 @@ class BoardRedrawWatch {
   public:
     BoardRedrawWatch() { Restart(); }
 
+    // Watches from now on.
     void Restart() {
         PictureBox& board = F_MAIN1().Picture3;
         const double x = board.CurrentX();
@@ -69,6 +72,16 @@ class MainWindowTest : public ::testing::Test {
     QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
     std::string HintBarText() { return Main().StatusBar1.PanelText(1); }
 
+    // Makes RedrawPertChart note what the window showed as it ran (the field bar's task number
+    // and whether a task counted as selected), so a test can tell which steps came before it.
+    void NoteTheFieldsAtEachPertRedraw() {
+        Upward().RedrawPertChart = [this] {
+            calls.push_back("RedrawPertChart");
+            fieldsAtPertRedraw = "'" + Main().Label9.Caption() + "' " +
+                                 (State().TaskSelected == -1 ? "selected" : "not selected");
+        };
+    }
+
     bool Called(const std::string& name) const {
         return std::find(calls.begin(), calls.end(), name) != calls.end();
     }
@@ -86,6 +99,7 @@ class MainWindowTest : public ::testing::Test {
 
     TestProgram program;
     std::vector<std::string> calls;
+    std::string fieldsAtPertRedraw;
 };
 
 }  // namespace kv::test
