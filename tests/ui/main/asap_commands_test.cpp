@@ -74,8 +74,10 @@ TEST_F(AsapCommandsTest, AllTasksAsapAnsweredNoOrYes) {
     current.Asap = 0;
     work_.current.tasks.Write(2, current);
 
+    BoardRedrawWatch board;
     Boxes().QueueAnswer(answer::kNo);
     SetAllTasksAsap();
+    EXPECT_FALSE(board.Redrawn());
     EXPECT_EQ(AnyTaskIsAlap(), -1);
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, 0);
     EXPECT_EQ(Boxes().Shown().back(),
@@ -89,7 +91,7 @@ TEST_F(AsapCommandsTest, AllTasksAsapAnsweredNoOrYes) {
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, -1);
     EXPECT_EQ(Shared().CurrentTask, 2);
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_EQ(calls.back(), "RedrawPlanningGrid");
+    EXPECT_TRUE(board.Redrawn());
 }
 
 }  // namespace

@@ -36,6 +36,19 @@ class BoardInput : public BoardTest {
         Board().mouseMove(button, 0, toColumn + 0.5, toRow + 0.5);
         Board().mouseUp(button, 0, toColumn + 0.5, toRow + 0.5);
     }
+    // Every link of the current subproject, "3<2" for task 3 after task 2, task by task.
+    std::vector<std::string> Links() {
+        std::vector<std::string> links;
+        for (int16_t task = 1; task <= State().TaskCount; ++task) {
+            for (int slot = 1; slot <= 5; ++slot) {
+                const int16_t predecessor = Files().current.predecessors.Read(task).words[slot];
+                if (predecessor != 0) {
+                    links.push_back(std::to_string(task) + "<" + std::to_string(predecessor));
+                }
+            }
+        }
+        return links;
+    }
     std::string SelectedDescription() {
         const int16_t task = FindTaskAtCell(State().SelectedRow, State().SelectedColumn);
         return task > 0 ? TrimBlanks(Files().current.tasks.Read(task).Description) : "";
@@ -46,7 +59,7 @@ struct DragCase {
     const char* name;
     int button;
     int fromColumn, fromRow, toColumn, toRow;
-    const char* link;  // the AddPredecessor call expected, or ""
+    const char* link;  // the link the drag adds, as Links() writes it, or ""
     int16_t selectedColumn, selectedRow;
     const char* selectedTask;
 };
@@ -55,14 +68,12 @@ class BoardDrag : public BoardInput, public ::testing::WithParamInterface<DragCa
 
 TEST_P(BoardDrag, EndsByTheButtonAndTheTargetCell) {
     const DragCase& c = GetParam();
-    Drag(c.button, c.fromColumn, c.fromRow, c.toColumn, c.toRow);
-    const bool linked = !std::string(c.link).empty();
-    EXPECT_EQ(Called(c.link), linked) << ::testing::PrintToString(calls);
-    if (!linked) {
-        for (const std::string& call : calls) {
-            EXPECT_EQ(call.rfind("AddPredecessor", 0), std::string::npos) << call;
-        }
+    std::vector<std::string> links = Links();
+    if (!std::string(c.link).empty()) {
+        links.push_back(c.link);
     }
+    Drag(c.button, c.fromColumn, c.fromRow, c.toColumn, c.toRow);
+    EXPECT_EQ(Links(), links);
     EXPECT_EQ(State().SelectedColumn, c.selectedColumn);
     EXPECT_EQ(State().SelectedRow, c.selectedRow);
     EXPECT_EQ(SelectedDescription(), c.selectedTask);
@@ -73,15 +84,13 @@ TEST_P(BoardDrag, EndsByTheButtonAndTheTargetCell) {
 INSTANTIATE_TEST_SUITE_P(
     Drags, BoardDrag,
     ::testing::Values(
-        DragCase{"LeftOntoATaskLinks", kLeft, 1, 0, 2, 1, "AddPredecessor 2,3", 2, 1, "Task 3"},
+        DragCase{"LeftOntoATaskLinks", kLeft, 1, 0, 2, 1, "3<2", 2, 1, "Task 3"},
         DragCase{"LeftOntoItselfSelects", kLeft, 1, 0, 1, 0, "", 1, 0, "Task 2"},
-        DragCase{"LeftOntoAnEmptyCellCreatesAndLinks", kLeft, 1, 0, 3, 2, "AddPredecessor 2,4", 3,
-                 2, "New Task"},
+        DragCase{"LeftOntoAnEmptyCellCreatesAndLinks", kLeft, 1, 0, 3, 2, "4<2", 3, 2, "New Task"},
         DragCase{"RightOntoAnEmptyCellMoves", kRight, 1, 0, 3, 2, "", 3, 2, "Task 2"},
         DragCase{"RightOntoATaskSelectsIt", kRight, 1, 0, 2, 1, "", 2, 1, "Task 3"},
         DragCase{"RightFromTheFirstTaskMovesNothing", kRight, 0, 0, 3, 2, "", 3, 2, ""},
-        DragCase{"ReleaseOutsideTheBoardActsOnTheEdge", kLeft, 1, 0, 9, 1, "AddPredecessor 2,4", 3,
-                 1, "New Task"},
+        DragCase{"ReleaseOutsideTheBoardActsOnTheEdge", kLeft, 1, 0, 9, 1, "4<2", 3, 1, "New Task"},
         DragCase{"PressOnAnEmptyCellOnlySelects", kLeft, 3, 0, 2, 1, "", 2, 1, "Task 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -100,7 +109,7 @@ TEST_F(BoardInput, AMoveWithNoButtonDropsTheDrag) {
     Board().mouseMove(0, 0, 2.5, 1.5);
     EXPECT_FALSE(Main().Line2.Visible());
     Board().mouseUp(kLeft, 0, 2.5, 1.5);
-    EXPECT_FALSE(Called("AddPredecessor 2,3"));
+    EXPECT_EQ(Links(), std::vector<std::string>{"2<1"});
 }
 
 TEST_F(BoardInput, AReleaseRefusedWhileBusyLeavesTheLineUntilTheNextMove) {
@@ -113,7 +122,7 @@ TEST_F(BoardInput, AReleaseRefusedWhileBusyLeavesTheLineUntilTheNextMove) {
     Board().mouseMove(0, 0, 2.5, 1.5);
     EXPECT_FALSE(Main().Line2.Visible());
     EXPECT_EQ(State().DragSourceTask, 0);
-    EXPECT_FALSE(Called("AddPredecessor 2,3"));
+    EXPECT_EQ(Links(), std::vector<std::string>{"2<1"});
 }
 
 struct HintCase {
@@ -131,10 +140,9 @@ TEST_P(BoardHint, ComesFromTheFirstRowThatApplies) {
     if (c.pressOnTask) {
         Board().mouseDown(c.buttons, 0, 1.5, 0.5);
     }
-    calls.clear();
+    Main().StatusBar1.SetPanelText(1, "");
     Board().mouseMove(c.buttons, 0, c.x, c.y);
-    EXPECT_TRUE(Called(std::string("SetHintBar '") + c.hint + "' ''"))
-        << ::testing::PrintToString(calls);
+    EXPECT_EQ(HintBarText(), c.hint);
     if (c.pressOnTask) {
         Board().mouseUp(c.buttons, 0, 1.5, 0.5);
     }

@@ -104,9 +104,11 @@ TEST_F(LinkChangesTest, DraggingALinkAddsItToBothCopiesAndReschedules) {
 
 TEST_F(LinkChangesTest, DraggingAnExistingLinkChangesNothing) {
     const std::vector<Words> before = Snapshot();
+    BoardRedrawWatch board;
     AddPredecessor(1, 2);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(board.Redrawn());
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 

@@ -53,7 +53,9 @@ TEST_F(LayoutTest, LevelOneFirstTimePlacesSplitterPanesAndBars) {
     EXPECT_EQ(form.Picture3.ScaleWidth(), 20);
     EXPECT_EQ(form.Picture4.ScaleWidth(), 100);
     EXPECT_EQ(form.Picture4.ScaleHeight(), 10);
-    EXPECT_TRUE(Called("PlaceCellMarker 1,1"));
+    // The cell marker sits just inside the first cell.
+    EXPECT_DOUBLE_EQ(form.Label22.Left(), 0.02);
+    EXPECT_DOUBLE_EQ(form.Label22.Top(), 0.02);
 }
 
 struct LevelRow {

@@ -1,20 +1,51 @@
 #pragma once
-// The fixture of the main window's tests: a fresh Program whose view services record their
-// calls, the main window loaded.
+// The fixture of the main window's tests: a fresh Program whose view services in the upward
+// table record their calls, the main window loaded. Only the folders below ui/main call through
+// that table; what ui/main and the program folder call directly runs for real, so a test reads
+// its effect off the window.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
+#include "platform/canvas.h"
 #include "tests/support/test_program.h"
 
 namespace kv::test {
+
+// Tells whether the planning board (F_MAIN1.Picture3) was redrawn since the watch started: it
+// leaves a dot in a colour the painter never uses, and only a full redraw clears the board.
+class BoardRedrawWatch {
+  public:
+    BoardRedrawWatch() { Restart(); }
+
+    // Watches from now on.
+    void Restart() {
+        PictureBox& board = F_MAIN1().Picture3;
+        const double x = board.CurrentX();
+        const double y = board.CurrentY();
+        board.Line(0, 0, 0, 0, kMark);
+        board.SetCurrentX(x);
+        board.SetCurrentY(y);
+    }
+    bool Redrawn() const {
+        return std::none_of(F_MAIN1().Picture3.Items().begin(), F_MAIN1().Picture3.Items().end(),
+                            [](const DrawItem& item) {
+                                const auto* line = std::get_if<DrawnLine>(&item);
+                                return line != nullptr && line->color == kMark;
+                            });
+    }
+
+  private:
+    static constexpr Color kMark = Rgb(1, 2, 3);
+};
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -39,6 +70,17 @@ class MainWindowTest : public ::testing::Test {
     SharedState& State() { return program.GetProgram().State(); }
     F_MAIN1Form& Main() { return F_MAIN1(); }
     QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
+    std::string HintBarText() { return Main().StatusBar1.PanelText(1); }
+
+    // Makes RedrawPertChart note what the window showed as it ran (the field bar's task number
+    // and whether a task counted as selected), so a test can tell which steps came before it.
+    void NoteTheFieldsAtEachPertRedraw() {
+        Upward().RedrawPertChart = [this] {
+            calls.push_back("RedrawPertChart");
+            fieldsAtPertRedraw = "'" + Main().Label9.Caption() + "' " +
+                                 (State().TaskSelected == -1 ? "selected" : "not selected");
+        };
+    }
 
     bool Called(const std::string& name) const {
         return std::find(calls.begin(), calls.end(), name) != calls.end();
@@ -48,6 +90,7 @@ class MainWindowTest : public ::testing::Test {
     // reach just that far.
     void PlaceOnlyTask(int16_t row, int16_t column) {
         TaskRecord task;
+        task.ID = 1;
         task.Row = row;
         task.Col = column;
         program.GetProgram().Files().current.tasks.Write(1, task);
@@ -56,6 +99,7 @@ class MainWindowTest : public ::testing::Test {
 
     TestProgram program;
     std::vector<std::string> calls;
+    std::string fieldsAtPertRedraw;
 };
 
 }  // namespace kv::test

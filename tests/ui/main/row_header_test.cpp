@@ -130,11 +130,10 @@ TEST_F(RowHeaderTest, PromoteInThePertViewRedrawsTheChart) {
 
 TEST_F(RowHeaderTest, ButtonHints) {
     Main().Command12(0).mouseMove(0, 0, 1, 1);
+    EXPECT_EQ(HintBarText(), "Promote - Outdent the outline for selected row of tasks");
     Main().Command12(1).mouseMove(0, 0, 1, 1);
-    EXPECT_EQ(calls,
-              (Texts{"SetHintBar 'Promote - Outdent the outline for selected row of tasks' ''",
-                     "SetHintBar 'Demote - Indent the outline for selected row of tasks. "
-                     "Max depth = 4' ''"}));
+    EXPECT_EQ(HintBarText(),
+              "Demote - Indent the outline for selected row of tasks. Max depth = 4");
 }
 
 TEST_F(RowHeaderTest, StyleMarksInBothWindows) {
@@ -162,16 +161,18 @@ TEST_F(RowHeaderTest, StyleMarksInBothWindows) {
 TEST_F(RowHeaderTest, StyleMenuRenumbersThePlanningView) {
     State().ViewKey = "entry";
     State().VisibleRows = 2;
-    State().CurrentTask = 1;
     BuildLabelRowControls();
     SetRow(1, 1, "a");
     SetRow(2, 2, "b");
+    PlaceOnlyTask(1, 0);
+    State().CurrentTask = 1;
     Main().m1_TaskStyleOutlineIndented.click();
     EXPECT_EQ(State().Options.TaskNumberingStyle, 3);
     EXPECT_EQ(Captions(), (Texts{"1.0|a", "1.1.0|b"}));
-    EXPECT_TRUE(Called("ShowTaskDetails 1"));
+    EXPECT_EQ(Main().Label15.Caption(), "1.1.0.1");  // the task's number in the field bar
     Main().m1_TaskStyleNumbers.click();
     EXPECT_EQ(Captions(), (Texts{"|a", "|b"}));
+    EXPECT_EQ(Main().Label15.Caption(), "1");
 }
 
 }  // namespace

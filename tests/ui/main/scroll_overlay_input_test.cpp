@@ -38,14 +38,16 @@ class ThumbDrag : public ScrollOverlayInput, public ::testing::WithParamInterfac
 
 TEST_P(ThumbDrag, FollowsTheMouseToTheNearestTwipInsideTheArrows) {
     const ThumbDragCase& c = GetParam();
+    BoardRedrawWatch board;
     VThumb().mouseDown(kLeft, 0, 10, c.grab);
     EXPECT_EQ(State().VThumbDragging, -1);
     VThumb().mouseMove(kLeft, 0, 10, c.to);
     EXPECT_DOUBLE_EQ(VThumb().Top(), c.top);
-    EXPECT_TRUE(calls.empty()) << "the view does not scroll during the drag";
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(board.Redrawn()) << "the view does not scroll during the drag";
     VThumb().mouseUp(kLeft, 0, 10, c.to);
     EXPECT_EQ(State().VThumbDragging, 0);
-    EXPECT_TRUE(Called("RedrawPlanningGrid"));
+    EXPECT_TRUE(board.Redrawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlay, ThumbDrag,

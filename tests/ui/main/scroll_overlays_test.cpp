@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/fixed_text.h"
+#include "model/tasks/work_files.h"
 #include "tests/ui/main/main_window_test.h"
 #include "ui/main/main_window_layout.h"
+#include "ui/main/row_header.h"
 
 namespace kv::test {
 namespace {
@@ -31,6 +34,16 @@ class ScrollOverlayTest : public MainWindowTest {
         calls.clear();
     }
     void MoveVerticalThumb(double top) { Main().Command2(2).SetTop(top); }
+    // Titles every row with its number, so the label rows tell which rows are in view.
+    void TitleEveryRow() {
+        for (int16_t row = 1; row <= State().MaxRows; ++row) {
+            LabelRecord record;
+            record.label = FixedText(std::to_string(row), 60);
+            program.GetProgram().Files().current.labels.Write(row, record);
+        }
+        State().LabelRowCount = State().MaxRows;
+        BuildLabelRowControls();
+    }
     void MoveHorizontalThumb(double left) { Main().Command10(2).SetLeft(left); }
 };
 
@@ -59,14 +72,16 @@ TEST_F(ScrollOverlayTest, OverlaysLieOverTheNativeBarsWithTheThumbAtTheStart) {
 TEST_F(ScrollOverlayTest, PlanningHorizontalValueIsBoundedByTheLastScreen) {
     State().ViewKey = "entry";
     State().SelectedRow = 3;
-    ApplyHorizontalScrollValue(90);
-    EXPECT_EQ(State().SelectedColumn, 80);
-    EXPECT_EQ(State().FirstVisibleColumn, 80);
-    ApplyHorizontalScrollValue(10);
-    EXPECT_EQ(State().SelectedColumn, 9);
-    EXPECT_EQ(State().FirstVisibleColumn, 9);
-    EXPECT_EQ(calls, (std::vector<std::string>{"ShowTaskDetails 0", "RedrawPlanningGrid",
-                                               "ShowTaskDetails 0", "RedrawPlanningGrid"}));
+    const std::pair<int16_t, int16_t> table[] = {{90, 80}, {10, 9}};
+    for (const auto& [value, column] : table) {
+        Main().Label9.SetCaption("7");  // a task shown before, which the empty cell clears
+        BoardRedrawWatch board;
+        ApplyHorizontalScrollValue(value);
+        EXPECT_EQ(State().SelectedColumn, column);
+        EXPECT_EQ(State().FirstVisibleColumn, column);
+        EXPECT_EQ(Main().Label9.Caption(), "") << value;
+        EXPECT_TRUE(board.Redrawn()) << value;
+    }
 }
 
 TEST_F(ScrollOverlayTest, PlanningVerticalValueKeepsTheSelectionOnItsScreenRow) {
@@ -80,18 +95,23 @@ TEST_F(ScrollOverlayTest, PlanningVerticalValueKeepsTheSelectionOnItsScreenRow) 
                          {4, 1, 191, 190, 190}};
     State().ViewKey = "entry";
     State().SelectedColumn = 4;
+    TitleEveryRow();
     for (const Row& row : table) {
         PlaceOnlyTask(row.newSelected, 4);  // the task of the new selection becomes current
         State().CurrentTask = 0;
         State().SelectedRow = row.selected;
         State().FirstVisibleRow = row.first;
+        Main().Label9.SetCaption("");
+        BoardRedrawWatch board;
         ApplyVerticalScrollValue(row.value);
         EXPECT_EQ(State().SelectedRow, row.newSelected) << row.value;
         EXPECT_EQ(State().FirstVisibleRow, row.newFirst) << row.value;
         EXPECT_EQ(State().SelectedLabelRow, row.newSelected + 1);
         EXPECT_EQ(State().CurrentTask, 1);
+        EXPECT_EQ(Main().Label9.Caption(), "1") << row.value;
+        EXPECT_TRUE(board.Redrawn()) << row.value;
+        EXPECT_EQ(Main().Text2(0).Text(), std::to_string(row.newFirst + 1)) << row.value;
     }
-    EXPECT_EQ(calls.back(), "DrawLabelRows");
 }
 
 TEST_F(ScrollOverlayTest, PertValueIsBoundedByTheCellsInUseAndFollowsTheCursorTask) {
@@ -102,30 +122,39 @@ TEST_F(ScrollOverlayTest, PertValueIsBoundedByTheCellsInUseAndFollowsTheCursorTa
     State().MapFirstRow = 0;
     State().MapSelectedRow = 2;
     PlaceOnlyTask(1, 20);
+    State().TaskSelected = 0;
+    Main().Command4(0).SetEnabled(false);
+    Main().Label9.SetCaption("");
+    NoteTheFieldsAtEachPertRedraw();
     ApplyHorizontalScrollValue(25);
     EXPECT_EQ(State().MapFirstColumn, 21);
     EXPECT_EQ(State().MapSelectedColumn, 21);
     EXPECT_EQ(State().MapFirstRow, 1);
     EXPECT_EQ(State().CurrentTask, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"UpdateCommandStates -1", "ShowTaskDetails 1",
-                                               "RedrawPertChart"}));
+    EXPECT_EQ(calls, std::vector<std::string>{"RedrawPertChart"});
+    // The task is selected and shown in the fields before the chart is drawn.
+    EXPECT_EQ(fieldsAtPertRedraw, "'1' selected");
+    EXPECT_TRUE(Main().Command4(0).Enabled());  // the task commands are on
     EXPECT_EQ(Main().Command3(0).Caption(), "-T");
     EXPECT_TRUE(Main().Command3(1).Enabled());
     calls.clear();
     State().LabelRowCount = 2;
     ApplyVerticalScrollValue(6);  // fewer rows in use than shown: the first row
     EXPECT_EQ(State().MapFirstRow, 1);
-    EXPECT_TRUE(Called("UpdateCommandStates 0"));
+    EXPECT_EQ(fieldsAtPertRedraw, "'' not selected");
+    EXPECT_FALSE(Main().Command4(0).Enabled());
     EXPECT_EQ(Main().Command3(0).Caption(), "+T");
 }
 
 TEST_F(ScrollOverlayTest, OtherViewsIgnoreScrollValues) {
     State().ViewKey = "TimeSheet-Day";
     State().SelectedColumn = 4;
+    BoardRedrawWatch board;
     ApplyHorizontalScrollValue(30);
     ApplyVerticalScrollValue(30);
     EXPECT_EQ(State().SelectedColumn, 4);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(board.Redrawn());
 }
 
 TEST_F(ScrollOverlayTest, QuietFlagHoldsOnlyTheHorizontalThumb) {
@@ -135,9 +164,11 @@ TEST_F(ScrollOverlayTest, QuietFlagHoldsOnlyTheHorizontalThumb) {
     MoveHorizontalThumb(3340);
     MoveVerticalThumb(2200);
     State().QuietChangeFlag = -1;
+    BoardRedrawWatch board;
     ApplyHorizontalScrollThumb();
     EXPECT_EQ(State().QuietChangeFlag, 0);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(board.Redrawn());
     State().QuietChangeFlag = -1;
     ApplyVerticalScrollThumb();
     EXPECT_EQ(State().QuietChangeFlag, 0);
@@ -150,9 +181,11 @@ TEST_F(ScrollOverlayTest, NativeBarChangeAppliesUnlessQuiet) {
     State().ViewKey = "entry";
     Main().HScroll1.SetMax(100);
     State().QuietChangeFlag = -1;
+    BoardRedrawWatch board;
     Main().HScroll1.SetValue(12);
     EXPECT_EQ(State().QuietChangeFlag, 0);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(board.Redrawn());
     Main().HScroll1.SetValue(15);
     EXPECT_EQ(State().SelectedColumn, 14);
     Main().VScroll1.SetMax(100);

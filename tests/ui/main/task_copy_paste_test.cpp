@@ -7,6 +7,7 @@
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/ui/main/task_edits_test.h"
+#include "ui/main/board_painter.h"
 
 namespace kv::test {
 namespace {
@@ -137,6 +138,9 @@ TEST_F(TaskCopyPasteTest, ACopyPastesIntoAnotherSubprojectTwice) {
 
 TEST_F(TaskCopyPasteTest, TypingADescriptionIntoAnEmptyCellMakesATask) {
     Shared().FirstVisibleColumn = 1;
+    Shared().VisibleColumns = 6;
+    Shared().VisibleRows = 3;
+    RedrawPlanningGrid();  // the board as the user sees it, and its map of cells
     Select(0, 3);
     F_MAIN1().Text4.SetText(std::string(80, 'n'));
     calls.clear();
@@ -144,7 +148,9 @@ TEST_F(TaskCopyPasteTest, TypingADescriptionIntoAnEmptyCellMakesATask) {
     ASSERT_EQ(Shared().TaskCount, 3);
     EXPECT_EQ(work_.current.tasks.Read(3).Description, std::string(75, 'n'));
     EXPECT_EQ(work_.current.tasks.Read(3).Col, 3);
-    EXPECT_EQ(calls.back(), "SelectCell 3,0");
+    // The selection moves on to the next cell, ready for the next description.
+    EXPECT_EQ(Shared().SelectedColumn, 4);
+    EXPECT_EQ(Shared().SelectedRow, 0);
 
     Shared().TaskCount = Shared().MaxTasks;
     Select(0, 6);
@@ -154,6 +160,7 @@ TEST_F(TaskCopyPasteTest, TypingADescriptionIntoAnEmptyCellMakesATask) {
     EXPECT_EQ(Boxes().Shown().back().prompt, "Cannot Add More Tasks.\r\n 200 is Max Supported.");
     EXPECT_EQ(work_.current.tasks.Read(3).Description, std::string(75, 'n'));
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Shared().SelectedColumn, 6);
 }
 
 TEST_F(TaskCopyPasteTest, ReplacingReferencesReachesInterlocksButNotTheLevellingSlot) {

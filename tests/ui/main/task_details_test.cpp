@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/f_notes.h"
+#include "forms/f_timeline2.h"
+#include "forms/note_pictures.h"
 #include "model/calendar/calendar_state.h"
 #include "tests/ui/panel_fixture.h"
 #include "ui/dialogs/notes_dialog.h"
@@ -22,9 +24,33 @@ class TaskDetails : public PanelTest {
         MakeProject("site", {{"Site", {pour, cure, Task("Strip"), Task("Clean up")}, {"Works"}}});
     }
     F_MAIN1Form& Main() { return F_MAIN1(); }
+
+    // Turns the notes buttons of both windows off with the other picture than the task's,
+    // so what NotesButtons() reads afterwards was set by showing the task.
+    void ScrambleNotesButtons(bool taskHasNote) {
+        Main().Picture10(7).SetEnabled(false);
+        Main().Picture10(7).SetVisible(false);
+        Main().Picture10(7).SetPicture(NotePicture(!taskHasNote));
+        F_Timeline2().PB1(5).SetEnabled(false);
+        F_Timeline2().PB1(5).SetPicture(NotePicture(!taskHasNote));
+    }
+    // "on" or "off" and the page each window's notes button shows, main window first.
+    std::vector<std::string> NotesButtons() {
+        auto page = [](const Picture& picture) {
+            return picture == NotePicture(true)    ? "written"
+                   : picture == NotePicture(false) ? "blank"
+                                                   : "other";
+        };
+        const PictureBox& main = Main().Picture10(7);
+        const CommandButton& timeline = F_Timeline2().PB1(5);
+        return {main.Enabled() && main.Visible() ? "on" : "off", page(main.GetPicture()),
+                timeline.Enabled() ? "on" : "off", page(timeline.GetPicture())};
+    }
+    using Texts = std::vector<std::string>;
 };
 
 TEST_F(TaskDetails, FillsTheFieldBarFromTheTask) {
+    ScrambleNotesButtons(true);
     ShowTaskDetails(1);
     EXPECT_EQ(Main().Label9.Caption(), "1");
     EXPECT_EQ(Main().Text4.Text(), "Pour concrete");
@@ -41,7 +67,7 @@ TEST_F(TaskDetails, FillsTheFieldBarFromTheTask) {
     EXPECT_EQ(Main().Combo2.List(0), "100");
     EXPECT_TRUE(Main().Combo2.Enabled());
     EXPECT_TRUE(Main().Text6.Enabled());
-    EXPECT_EQ(notesButtons, (std::vector<std::string>{"-1,2"}));
+    EXPECT_EQ(NotesButtons(), (Texts{"on", "written", "on", "written"}));
 }
 
 TEST_F(TaskDetails, ALinkedTaskStartIsNotTyped) {
@@ -61,9 +87,10 @@ TEST_F(TaskDetails, AnAlapTaskShowsLateStart) {
 
 TEST_F(TaskDetails, ATaskWithoutNoteGivesTheNoNotePicture) {
     Shared().CurrentTask = 2;
+    ScrambleNotesButtons(false);
     ShowTaskDetails(2);
     EXPECT_EQ(Main().Label13.Caption(), "");
-    EXPECT_EQ(notesButtons, (std::vector<std::string>{"-1,1"}));
+    EXPECT_EQ(NotesButtons(), (Texts{"on", "blank", "on", "blank"}));
 }
 
 // A shift from midnight and one to midnight: unit 0 starts at 12:00 AM and unit 91 ends then.

@@ -1,5 +1,6 @@
 #pragma once
-// An open project with the main window loaded and the redraws of the views recorded.
+// An open project with the main window loaded and the redraws of the views in the upward table
+// recorded; a redraw of the planning board shows on the board (BoardRedrawWatch).
 
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "tests/support/open_project.h"
+#include "tests/ui/main/main_window_test.h"
 
 namespace kv::test {
 

@@ -53,6 +53,7 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
             Boxes().QueueAnswer(answer::kOk);
         }
         Type(row.text);
+        BoardRedrawWatch board;
         SetTaskDuration();
         const TaskRecord task = AllTask(1, 1);
         EXPECT_EQ(task.Duration, row.days) << row.text;
@@ -64,7 +65,7 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
             EXPECT_EQ(Boxes().Shown().back(), (ShownMessage{row.refusal, 0, "Error"}));
             EXPECT_EQ(Main().Text5.Text(), row.shown) << row.text;
         }
-        EXPECT_EQ(calls.back(), "RedrawPlanningGrid") << row.text;
+        EXPECT_TRUE(board.Redrawn()) << row.text;
     }
 }
 
@@ -105,27 +106,35 @@ TEST_F(TaskFieldCommitsTest, WithoutACurrentTaskNoRecordIsWrittenButTheViewIsRed
     Shared().CurrentTask = 0;
     const TaskRecord lastSlotOfOne = AllTask(1, 200);
     Type("9");
+    BoardRedrawWatch board;
     SetTaskDuration();
     EXPECT_EQ(AllTask(1, 200), lastSlotOfOne);
     EXPECT_EQ(AllTask(2, 1).Duration, 1);
-    EXPECT_EQ(calls.back(), "RedrawPlanningGrid");
+    EXPECT_TRUE(board.Redrawn());
 }
 
 TEST_F(TaskFieldCommitsTest, RedrawFollowsTheViewKey) {
-    const std::pair<std::string, std::vector<std::string>> rows[] = {
-        {"pert", {"RedrawPertChart"}},
-        {"gantt_n", {"ComputeGanttOffset", "RedrawGanttChart"}},
-        {"TimeSheet-Day", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}},
-        {"entry", {"RedrawPlanningGrid"}},
-        {"other", {}},
+    struct Row {
+        std::string view;
+        std::vector<std::string> calls;
+        bool boardRedrawn;
     };
-    for (const auto& [view, expected] : rows) {
+    const Row rows[] = {
+        {"pert", {"RedrawPertChart"}, false},
+        {"gantt_n", {"ComputeGanttOffset", "RedrawGanttChart"}, false},
+        {"TimeSheet-Day", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}, false},
+        {"entry", {}, true},
+        {"other", {}, false},
+    };
+    for (const Row& row : rows) {
         MakeTwoTasks();
-        Shared().ViewKey = view;
+        Shared().ViewKey = row.view;
         calls.clear();
         Type("2");
+        BoardRedrawWatch board;
         SetTaskDuration();
-        EXPECT_EQ(calls, expected) << view;
+        EXPECT_EQ(calls, row.calls) << row.view;
+        EXPECT_EQ(board.Redrawn(), row.boardRedrawn) << row.view;
     }
 }
 

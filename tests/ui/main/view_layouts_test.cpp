@@ -130,6 +130,7 @@ TEST_F(ScrollRangeTest, SettingRangesNeverScrollsTheView) {
         State().SelectedRow = 40;
         State().MapSelectedColumn = 35;
         State().MapSelectedRow = 45;
+        BoardRedrawWatch board;
         UpdateEntryScrollbars();
         UpdatePertScrollbars();
         PlaceOnlyTask(1, 2);  // the values have to move into the smaller ranges
@@ -137,7 +138,7 @@ TEST_F(ScrollRangeTest, SettingRangesNeverScrollsTheView) {
         UpdatePertScrollbars();
         EXPECT_EQ(State().SelectedColumn, 30);
         EXPECT_EQ(State().MapSelectedRow, 45);
-        EXPECT_FALSE(Called("RedrawPlanningGrid"));
+        EXPECT_FALSE(board.Redrawn());
         EXPECT_FALSE(Called("RedrawPertChart"));
         EXPECT_EQ(State().QuietChangeFlag, 0);
     }

@@ -116,6 +116,7 @@ TEST_F(ViewSwitchingTest, PlanningViewLeavesEveryControlInItsState) {
     Append(rows, Rows({&f.m1_Entry, &f.PB1(8)}, true, false));
     Append(rows, Rows({&f.m1_Print, &f.Picture10(17), &f.Picture10(19)}, std::nullopt, true));
     Append(rows, Rows({&f.M1_PrintGraphicsFile, &f.Picture10(15)}, std::nullopt, false));
+    PlaceOnlyTask(0, 0);  // the view selects the first cell, whose task keeps the fields on
     ScrambleThenCheck(rows, [] { ShowEntryView(-1); });
     EXPECT_EQ(State().ViewKey, "entry");
     EXPECT_EQ(f.Picture1.Top(), f.Label4.Top() + f.Label4.Height());
@@ -144,6 +145,7 @@ TEST_F(ViewSwitchingTest, PertViewLeavesEveryControlInItsState) {
                       false, false));
     Append(rows, EditItemRows(true));
     Append(rows, OverlayRows(true));
+    PlaceOnlyTask(2, 5);  // task 1, which the view shows in the fields
     ScrambleThenCheck(rows, [] { ShowPertView(); });
     EXPECT_EQ(State().ViewKey, "pert");
 }
@@ -200,6 +202,9 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     State().DragSourceTask = 3;
     State().DisplaySizeLevel = 7;
     PlaceOnlyTask(2, 5);
+    State().TaskSelected = 0;
+    Main().Command4(0).SetEnabled(false);
+    NoteTheFieldsAtEachPertRedraw();
     ShowPertView();
     EXPECT_EQ(State().CurrentTask, 1);
     EXPECT_EQ(State().MapSelectedColumn, 1);
@@ -210,8 +215,12 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     EXPECT_EQ(State().PertFontName, "MS Sans Serif");
     EXPECT_EQ(Main().HScroll1.Max(), 6);
     EXPECT_EQ(Main().VScroll1.Max(), 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawPertChart", "UpdateCommandStates -1",
-                                               "ShowTaskDetails 1"}));
+    EXPECT_EQ(calls, std::vector<std::string>{"RedrawPertChart"});
+    // The chart is drawn first, then task 1 is selected and shown in the fields.
+    EXPECT_EQ(fieldsAtPertRedraw, "'' not selected");
+    EXPECT_EQ(State().TaskSelected, -1);
+    EXPECT_TRUE(Main().Command4(0).Enabled());
+    EXPECT_EQ(Main().Label9.Caption(), "1");
     EXPECT_EQ(Planning().Map.At(6, 3)[kCellTask], 1);  // the map grid was built first
     EXPECT_EQ(Main().Command3(0).Caption(), "+T");     // no task in the first cell
     EXPECT_FALSE(Main().Command3(1).Enabled());
@@ -255,18 +264,20 @@ TEST_F(ViewSwitchingTest, RedrawCurrentViewByViewKey) {
     struct Row {
         const char* key;
         std::vector<std::string> redraw;
+        bool boardRedrawn;
     };
     const Row table[] = {
-        {"entry", {"RedrawPlanningGrid"}},
-        {"pert", {"RedrawPertChart"}},
-        {"TimeSheet-Year", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}},
-        {"TIMESHEET-DAY", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}},
-        {"Entry", {}},
-        {"PERT", {}},
-        {"timesheet", {}},
+        {"entry", {}, true},
+        {"pert", {"RedrawPertChart"}, false},
+        {"TimeSheet-Year", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}, false},
+        {"TIMESHEET-DAY", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}, false},
+        {"Entry", {}, false},
+        {"PERT", {}, false},
+        {"timesheet", {}, false},
     };
     for (const Row& row : table) {
         calls.clear();
+        BoardRedrawWatch board;
         State().ViewKey = row.key;
         int16_t enabledDuringRedraw = 1;
         Upward().RefreshTimeSheet = [&] {
@@ -275,6 +286,7 @@ TEST_F(ViewSwitchingTest, RedrawCurrentViewByViewKey) {
         };
         RedrawCurrentView();
         EXPECT_EQ(calls, row.redraw) << row.key;
+        EXPECT_EQ(board.Redrawn(), row.boardRedrawn) << row.key;
         EXPECT_EQ(State().TaskDetailsEnabled, -1);
         if (!row.redraw.empty() && row.redraw.back() == "RefreshTimeSheet") {
             EXPECT_EQ(enabledDuringRedraw, 0);
