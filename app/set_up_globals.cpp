@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
 #include "app/text_translation.h"
+#include "app/view_keys.h"
 #include "base/day_number.h"
 #include "forms/f_main1.h"
 #include "platform/clock.h"
@@ -64,7 +65,7 @@ void SetUpGlobals() {
     main.Picture2.Move(s.PaneLeft, s.PaneTopOffset + main.Picture8.Height(),
                        s.OutlinePaneWidth + s.GridPaneWidth, s.PaneTop - main.Picture8.Height());
 
-    s.ViewKey = "entry";
+    s.ViewKey = ViewKeys::Entry;
     s.StandardWindowHeight = 7000;
     s.StandardWindowWidth = 9600;
     s.DisplaySizeLevel = 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/view_keys.h"
 #include "base/result.h"
 
 namespace kv {
@@ -87,7 +88,7 @@ struct SettingsValues {
     int32_t TaskNumberingStyle = 1;
 
     // Written from the view shown, read as the view to start in.
-    std::string StartViewName = "entry";
+    std::string StartViewName{ViewKeys::Entry};
     bool FileInUseOption = false;
 
     // Window measures in twips.

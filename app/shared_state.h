@@ -10,6 +10,7 @@
 
 #include "app/file_names.h"
 #include "app/option_state.h"
+#include "app/view_keys.h"
 #include "records/cost_records.h"
 #include "records/project_records.h"
 
@@ -101,7 +102,7 @@ struct SharedState {
     std::array<std::array<int16_t, 26>, 26> PageGrid{};
 
     // Views, windows and panes
-    std::string ViewKey = "entry";
+    std::string ViewKey{ViewKeys::Entry};
     int16_t StartupComplete = 0;
     int16_t DisplaySizeLevel = 1;
     int16_t WindowsMaximized = 0;
@@ -205,7 +206,7 @@ struct SharedState {
     int16_t FirstVisibleColumn = 0;
     int16_t FirstVisibleRow = 0;
     std::string CommandLineFile;
-    std::string StartViewName = "entry";
+    std::string StartViewName{ViewKeys::Entry};
     // The main window's saved place in twips; 0 until the settings are read.
     double MainWindowTop = 0;
     int32_t MainWindowLeft = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "bench/started_program.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
@@ -60,7 +61,7 @@ void ResizeMaximized(benchmark::State& state, WindowSystemKind kind) {
             expected != SizeLevelOfScreenHeight(height * 15)) {
             state.SkipWithError("the resize did not take the screen's level");
         }
-        if ((view == kPert) != (shared.ViewKey == "pert")) {
+        if ((view == kPert) != (shared.ViewKey == ViewKeys::Pert)) {
             state.SkipWithError("the resize left the view");
         }
         state.counters["level"] = shared.DisplaySizeLevel;

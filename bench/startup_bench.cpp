@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/settings_file.h"
+#include "app/view_keys.h"
 #include "bench/started_program.h"
 #include "forms/f_main1.h"
 #include "forms/registry.h"
@@ -59,7 +60,7 @@ SettingsValues FullSettings() {
     values.LevellingEnabled = true;
     values.ResourceHelpShown = false;
     values.TaskNumberingStyle = 2;
-    values.StartViewName = "pert";
+    values.StartViewName = ViewKeys::Pert;
     values.FileInUseOption = true;
     values.TimelineWindowHeight = 8000;
     values.TimelineWindowWidth = 11000;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "bench/bench_program.h"
@@ -64,7 +65,7 @@ class LargestProject {
                 work.all.predecessors.Write(SlotRecordNumber(s, t), links);
             }
         }
-        shared.ViewKey = "entry";
+        shared.ViewKey = ViewKeys::Entry;
         shared.CurrentSubproject = kCurrentSubproject;
         shared.CurrentTask = kCurrentTask;
         LoadSubproject(kCurrentSubproject);

@@ -3,6 +3,7 @@
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
 #include "forms/f_report_generator.h"
@@ -130,7 +131,7 @@ void DefaultOptions(const SettingsValues& defaults) {
     options.TaskNumberingStyle = 1;
     UpdateTaskStyleMenus(1);
     SetFileInUseOption(false);
-    Shared().StartViewName = "entry";
+    Shared().StartViewName = ViewKeys::Entry;
     options.ResourceHelpShown = -1;
     TakePlacement(defaults);
 }

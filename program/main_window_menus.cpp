@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "app/upward_services.h"
 #include "app/video_tutorials.h"
+#include "app/view_keys.h"
 #include "base/cp1252.h"
 #include "files/files_state.h"
 #include "forms/f_main1.h"
@@ -42,19 +43,19 @@ void Bind(MenuItem& item, std::function<void()> command) {
 // later of several marks wins, By Month when none is marked.
 std::string ScaleKeyFromMarks() {
     F_MAIN1Form& main = F_MAIN1();
-    const std::pair<MenuItem*, const char*> scales[] = {
-        {&main.m1_TimeSheetMonth, "TimeSheet-Month"},
-        {&main.m1_TimeSheetWeek, "TimeSheet-Week"},
-        {&main.m1_TimeSheetDay, "TimeSheet-Day"},
-        {&main.m1_TimeSheetQuarter, "TimeSheet-Quarter"},
-        {&main.m1_TimeSheetYear, "TimeSheet-Year"},
-        {&main.m1_TimeSheetYear2, "TimeSheet-Year"},
+    const std::pair<MenuItem*, std::string_view> scales[] = {
+        {&main.m1_TimeSheetMonth, ViewKeys::TimeSheetMonth},
+        {&main.m1_TimeSheetWeek, ViewKeys::TimeSheetWeek},
+        {&main.m1_TimeSheetDay, ViewKeys::TimeSheetDay},
+        {&main.m1_TimeSheetQuarter, ViewKeys::TimeSheetQuarter},
+        {&main.m1_TimeSheetYear, ViewKeys::TimeSheetYear},
+        {&main.m1_TimeSheetYear2, ViewKeys::TimeSheetYear},
     };
     bool anyMarked = false;
     for (const auto& [item, key] : scales) {
         anyMarked = anyMarked || item->Checked();
     }
-    std::string key = "TimeSheet-Month";
+    std::string_view key = ViewKeys::TimeSheetMonth;
     if (!anyMarked) {
         main.m1_TimeSheetMonth.SetChecked(true);
     }
@@ -63,7 +64,7 @@ std::string ScaleKeyFromMarks() {
             key = scaleKey;
         }
     }
-    return key;
+    return std::string(key);
 }
 
 void HelpContents() {
@@ -187,9 +188,9 @@ void OpenFromMainWindow() {
 
 void PrintCurrentView() {
     const std::string& key = Shared().ViewKey;
-    if (key == "pert") {
+    if (key == ViewKeys::Pert) {
         Upward().PreparePertPrinting(0);
-    } else if (key == "entry" || IsTimeSheetView()) {
+    } else if (key == ViewKeys::Entry || IsTimeSheetView()) {
         Upward().OpenPrinterDialog();
     }
 }

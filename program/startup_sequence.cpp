@@ -11,6 +11,7 @@
 #include "app/splash_window.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "files/recent_projects.h"
 #include "files/resource_list_file.h"
 #include "forms/f_main1.h"
@@ -89,8 +90,9 @@ void ShowHintBarChoice() {
 void ShowStartView() {
     SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
-    if (ToLowerCp1252(shared.StartViewName).find("timesheet") != std::string::npos) {
-        shared.ViewKey = "TimeSheet-Month";
+    // Looser than IsTimeSheetView: a start view written by hand need only hold the stem.
+    if (ToLowerCp1252(shared.StartViewName).find(ViewKeys::TimeSheetStem) != std::string::npos) {
+        shared.ViewKey = ViewKeys::TimeSheetMonth;
         main.m1_TimeSheetMonth.SetChecked(true);
         Upward().OpenTimelineView();
     }

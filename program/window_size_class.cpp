@@ -2,6 +2,7 @@
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
@@ -34,9 +35,9 @@ void ApplyWindowSizeClass() {
         main.SetHeight(7200);
     }
     shared.DisplaySizeLevel = static_cast<int16_t>(level);
-    if (shared.ViewKey == "pert") {
+    if (shared.ViewKey == ViewKeys::Pert) {
         ShowPertView();
-    } else if (shared.ViewKey == "entry") {
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         ShowEntryView(-1);
     }
     if (IsTimeSheetView()) {

@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/result.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
@@ -89,9 +90,10 @@ void Done(const PressedState& pressed) {
     F_MAIN1().SetMousePointer(MousePointer::Arrow);
     shared.ProjectChanged = -1;
     const bool days = F_Calendar().Option1(0).Value();
-    if (shared.ViewKey == "pert") {
+    // Unlike RedrawCurrentView: the PERT or Gantt chart alone, without the Gantt offset.
+    if (shared.ViewKey == ViewKeys::Pert) {
         Upward().RedrawPertChart();
-    } else if (shared.ViewKey == "gantt_n") {
+    } else if (shared.ViewKey == ViewKeys::Gantt) {
         Upward().RedrawGanttChart();
     }
     SelectDefaultTimeUnit(!days);

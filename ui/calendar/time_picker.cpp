@@ -8,6 +8,7 @@
 #include "app/text_helpers.h"
 #include "app/text_translation.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_hours.h"
@@ -114,11 +115,12 @@ void GiveMainWindowBack() {
     F_MAIN1().Show();
 }
 
+// Unlike RedrawCurrentView: the PERT or Gantt chart alone, without the Gantt offset.
 void RedrawChartView() {
     const std::string& viewKey = Shared().ViewKey;
-    if (viewKey == "pert") {
+    if (viewKey == ViewKeys::Pert) {
         Upward().RedrawPertChart();
-    } else if (viewKey == "gantt_n") {
+    } else if (viewKey == ViewKeys::Gantt) {
         Upward().RedrawGanttChart();
     }
 }

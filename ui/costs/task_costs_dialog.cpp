@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
@@ -28,7 +29,6 @@
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/task_details.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -180,8 +180,7 @@ void Done() {
     F_TaskResources().Hide();
     ReturnToCaller();
     const std::string view = ToLowerAscii(shared.ViewKey);
-    if (shared.CurrentSubproject > shared.SubprojectCount &&
-        view.find("timesheet") != std::string::npos) {
+    if (shared.CurrentSubproject > shared.SubprojectCount && IsTimeSheetView()) {
         Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
         Upward().RollUpSubprojectSchedules();
     }
@@ -190,11 +189,12 @@ void Done() {
     if (ToLowerAscii(shared.ResourceDialogCaller) == "f_summary") {
         return;
     }
-    if (view == "pert") {
+    // Unlike RedrawCurrentView: any letter case, no Gantt offset, the timeline window refreshed.
+    if (view == ViewKeys::Pert) {
         Upward().RedrawPertChart();
-    } else if (view == "entry") {
+    } else if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
-    } else if (view == "gantt_n") {
+    } else if (view == ViewKeys::Gantt) {
         Upward().RedrawGanttChart();
     }
     if (F_Timeline2().Visible() && IsTimeSheetView()) {

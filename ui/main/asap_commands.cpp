@@ -4,12 +4,12 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 

@@ -5,13 +5,13 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/schedule/schedule_state.h"
 #include "platform/platform.h"
 #include "ui/main/asap_commands.h"
 #include "ui/main/option_marks.h"
 #include "ui/main/task_field_commits.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 

@@ -4,6 +4,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_link_manager.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -20,7 +21,6 @@
 #include "ui/main/board_painter.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -104,7 +104,7 @@ void AddPredecessor(int16_t predecessor, int16_t task) {
     LoadSubproject(shared.CurrentSubproject);
     DoEvents();
     Upward().RepositionTasks(kRepositionAll);
-    if (shared.ViewKey == "entry") {
+    if (shared.ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
     ShowTaskDetails(shared.CurrentTask);
@@ -241,7 +241,8 @@ void RefreshAfterLinkChange() {
         const int16_t row = shared.SelectedRow;
         const int16_t column = shared.SelectedColumn;
         const std::string view = shared.ViewKey;
-        if (view == "entry") {
+        // Not RedrawCurrentView: each view repositions and redraws around the duration commit.
+        if (view == ViewKeys::Entry) {
             const int16_t task = shared.CurrentTask;
             SetTaskDuration();
             shared.CurrentTask = task;
@@ -249,21 +250,21 @@ void RefreshAfterLinkChange() {
             RedrawPlanningGrid();
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();
-        } else if (view == "pert" || IsTimeSheetView()) {
+        } else if (view == ViewKeys::Pert || IsTimeSheetView()) {
             SetTaskDuration();
             Upward().RepositionTasks(kRepositionAll);
             const int16_t task = shared.CurrentTask;
             BuildMapGrid();
             shared.CurrentTask = task;
-            if (view == "pert") {
+            if (view == ViewKeys::Pert) {
                 Upward().RedrawPertChart();
             }
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();
-            if (view != "pert") {
+            if (view != ViewKeys::Pert) {
                 RefreshTimelineAfterLinkChange();
             }
-        } else if (view == "gantt_n") {
+        } else if (view == ViewKeys::Gantt) {
             // The Gantt view follows the same pattern: the duration commit stores,
             // reschedules and redraws the chart.
             SetTaskDuration();

@@ -7,6 +7,7 @@
 #include "app/form_translation.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
@@ -102,9 +103,9 @@ void ResizeMainWindow() {
         }
         shared.DisplaySizeLevel = level;
     }
-    if (shared.ViewKey == "pert") {
+    if (shared.ViewKey == ViewKeys::Pert) {
         ShowPertView();
-    } else if (shared.ViewKey == "entry") {
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         ShowEntryView(-1);
     } else if (IsTimeSheetView()) {
         Upward().ShowTimeSheetPanel();

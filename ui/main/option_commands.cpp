@@ -7,6 +7,7 @@
 #include "app/shared_state.h"
 #include "app/text_translation.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "files/files_state.h"
 #include "forms/f_iobox1.h"
 #include "forms/f_main1.h"
@@ -170,11 +171,12 @@ void ToggleHintBar() {
     SaveSettings();
 }
 
+// Unlike RedrawCurrentView: the PERT chart or the planning board only, the field bar not held.
 void RedrawDataView() {
     const std::string& key = Shared().ViewKey;
-    if (key == "pert") {
+    if (key == ViewKeys::Pert) {
         Upward().RedrawPertChart();
-    } else if (key == "entry") {
+    } else if (key == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
 }
@@ -193,19 +195,20 @@ void ToggleFileInUse() {
     SaveSettings();
 }
 
-// An option held in its own mark, with its copy where it has one, redrawn in one view.
-void Toggle(MenuItem& item, MenuItem* copy, const char* redrawnView) {
+// An option held in its own mark, with its copy where it has one, redrawn in one view (none
+// when empty).
+void Toggle(MenuItem& item, MenuItem* copy, std::string_view redrawnView) {
     item.SetChecked(!item.Checked());
     if (copy != nullptr) {
         copy->SetChecked(item.Checked());
     }
     SaveSettings();
-    if (redrawnView != nullptr && Shared().ViewKey == redrawnView) {
+    if (!redrawnView.empty() && Shared().ViewKey == redrawnView) {
         RedrawDataView();
     }
 }
 
-void BindToggle(MenuItem& item, MenuItem* copy, const char* redrawnView) {
+void BindToggle(MenuItem& item, MenuItem* copy, std::string_view redrawnView) {
     item.onClick = [&item, copy, redrawnView] { Toggle(item, copy, redrawnView); };
 }
 
@@ -276,15 +279,15 @@ void InstallOptionCommands() {
     main.m1_TaskStyleNumbers.onClick = [] { SetTaskStyle(1); };
     main.m1_TaskStyleOutline.onClick = [] { SetTaskStyle(2); };
     main.m1_TaskStyleOutlineIndented.onClick = [] { SetTaskStyle(3); };
-    BindToggle(main.m1_MarkEntryCompletion, nullptr, "entry");
-    BindToggle(main.m1_MarkPertCompletion, nullptr, "pert");
-    BindToggle(main.m1_PertLargeFonts, nullptr, "pert");
-    BindToggle(main.m1_OutlinePrintHours, nullptr, nullptr);
-    BindToggle(main.m1_TimelineShowTaskDescription, &timeline.m3_ShowTaskDescription, nullptr);
-    BindToggle(main.m1_TimelineShowTaskStartEnd, &timeline.m3_ShowTaskStartEnd, nullptr);
-    BindToggle(main.m1_TimelineShowTaskDuration, &timeline.m3_ShowTaskDuration, nullptr);
-    BindToggle(main.m1_TimelineShowTaskNotes, &timeline.m3_ShowTaskNotes, nullptr);
-    BindToggle(main.m1_TimeSheetMarkCompletion, &timeline.m3_MarkCompletion, nullptr);
+    BindToggle(main.m1_MarkEntryCompletion, nullptr, ViewKeys::Entry);
+    BindToggle(main.m1_MarkPertCompletion, nullptr, ViewKeys::Pert);
+    BindToggle(main.m1_PertLargeFonts, nullptr, ViewKeys::Pert);
+    BindToggle(main.m1_OutlinePrintHours, nullptr, {});
+    BindToggle(main.m1_TimelineShowTaskDescription, &timeline.m3_ShowTaskDescription, {});
+    BindToggle(main.m1_TimelineShowTaskStartEnd, &timeline.m3_ShowTaskStartEnd, {});
+    BindToggle(main.m1_TimelineShowTaskDuration, &timeline.m3_ShowTaskDuration, {});
+    BindToggle(main.m1_TimelineShowTaskNotes, &timeline.m3_ShowTaskNotes, {});
+    BindToggle(main.m1_TimeSheetMarkCompletion, &timeline.m3_MarkCompletion, {});
     InstallInfoBox(main);
 }
 

@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
@@ -15,7 +16,6 @@
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
 #include "ui/main/hint_bar.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -120,9 +120,9 @@ void PromoteDemoteRow(int16_t direction) {
     }
     const std::string view = ToLowerCp1252(Shared().ViewKey);
     UpwardServices& services = Upward();
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         DrawLabelRows();
-    } else if (view == "pert") {
+    } else if (view == ViewKeys::Pert) {
         RenumberLabelRows();
         services.RedrawPertChart();
     } else if (IsTimeSheetView()) {

@@ -5,6 +5,7 @@
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"
 #include "platform/platform.h"
@@ -167,13 +168,13 @@ void ApplyHorizontalScrollThumb() {
 
 void ApplyHorizontalScrollValue(int16_t value) {
     SharedState& shared = Shared();
-    if (shared.ViewKey == "pert") {
+    if (shared.ViewKey == ViewKeys::Pert) {
         const int16_t column = std::min<int16_t>(
             value, static_cast<int16_t>(shared.UsedColumnCount - shared.MapVisibleColumns + 1));
         shared.MapFirstColumn = column;
         shared.MapSelectedColumn = column;
         FinishPertScroll();
-    } else if (shared.ViewKey == "entry") {
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         const int16_t lastFirst = static_cast<int16_t>(shared.MaxColumns - shared.VisibleColumns);
         const int16_t column = value > lastFirst ? lastFirst : static_cast<int16_t>(value - 1);
         shared.SelectedColumn = column;
@@ -186,13 +187,13 @@ void ApplyHorizontalScrollValue(int16_t value) {
 
 void ApplyVerticalScrollValue(int16_t value) {
     SharedState& shared = Shared();
-    if (shared.ViewKey == "pert") {
+    if (shared.ViewKey == ViewKeys::Pert) {
         const int16_t row = std::min<int16_t>(
             value, static_cast<int16_t>(shared.LabelRowCount - shared.MapVisibleRows + 1));
         shared.MapFirstRow = row;
         shared.MapSelectedRow = row;
         FinishPertScroll();
-    } else if (shared.ViewKey == "entry") {
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         const int16_t lastFirst = static_cast<int16_t>(shared.MaxRows - shared.VisibleRows);
         if (value > lastFirst) {
             shared.SelectedRow = lastFirst;

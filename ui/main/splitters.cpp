@@ -5,6 +5,7 @@
 #include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "platform/pending_events.h"
 #include "ui/main/board_painter.h"
@@ -39,7 +40,7 @@ void ReleasePlanningSplitter() {
         return;
     }
     const BusyScope busy;
-    if (Shared().ViewKey == "entry") {
+    if (Shared().ViewKey == ViewKeys::Entry) {
         F_MAIN1Form& form = F_MAIN1();
         PictureBox& splitter = form.Picture21;
         if (splitter.Left() < kLeftmostSplitter) {

@@ -4,6 +4,7 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"
@@ -34,7 +35,7 @@ bool PasteRefused() {
     if (shared.CopyBufferFilled == 0) {
         return RefusePaste("No Task Selected to Copy!");
     }
-    if (ToLowerAscii(shared.ViewKey) != "entry") {
+    if (ToLowerAscii(shared.ViewKey) != ViewKeys::Entry) {
         return RefusePaste("Can Only Paste Task in Outline View");
     }
     if (FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn) != 0) {

@@ -4,6 +4,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -23,7 +24,6 @@
 #include "ui/dialogs/task_date_text.h"
 #include "ui/main/task_details.h"
 #include "ui/main/task_field_commits.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -48,7 +48,7 @@ void ShowStoredTask() {
 
 bool ShowsResourceTimeLine() {
     F_MAIN1Form& main = F_MAIN1();
-    return ToLowerAscii(Shared().ViewKey).find("timesheet") != std::string::npos &&
+    return IsTimeSheetView() &&
            (main.m1_TimeSheetResources.Checked() || main.m1_TimeSheetResourcesByTask.Checked());
 }
 
@@ -72,12 +72,13 @@ void FocusChart() {
     }
 }
 
+// Unlike RedrawCurrentView: the chart takes the focus; no usage recount, no planning board.
 void RedrawAfterStart() {
     const SharedState& shared = Shared();
-    if (shared.ViewKey == "pert") {
+    if (shared.ViewKey == ViewKeys::Pert) {
         Upward().RedrawPertChart();
         FocusChart();
-    } else if (shared.ViewKey == "gantt_n") {
+    } else if (shared.ViewKey == ViewKeys::Gantt) {
         FindLatestTaskEnd();
         Upward().ComputeGanttOffset();
         Upward().RedrawGanttChart();

@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
@@ -14,12 +15,10 @@
 #include "model/calendar/duration_text.h"
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_operations.h"
-#include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "ui/main/board_painter.h"
 #include "ui/main/task_details.h"
 #include "ui/main/view_switching.h"
 
@@ -64,22 +63,13 @@ ParsedDuration ParseDuration(const std::string& text, const char* limitLine) {
 }
 
 void RedrawAfterDuration() {
-    const SharedState& shared = Shared();
-    UpwardServices& upward = Upward();
-    if (shared.ViewKey == "pert") {
-        upward.RedrawPertChart();
-    } else if (shared.ViewKey == "gantt_n") {
-        FindLatestTaskEnd();
-        upward.ComputeGanttOffset();
-        upward.RedrawGanttChart();
-    } else if (TimelineVisible()) {
-        upward.EndTimelineDurationEdit();
-    } else if (IsTimeSheetView()) {
-        upward.ComputeTimeSheetResourceUsage();
-        upward.RefreshTimeSheet();
-    } else if (shared.ViewKey == "entry") {
-        RedrawPlanningGrid();
+    const std::string& view = Shared().ViewKey;
+    // A shown timeline window ends its own edit in place of a time-line or planning redraw.
+    if (view != ViewKeys::Pert && view != ViewKeys::Gantt && TimelineVisible()) {
+        Upward().EndTimelineDurationEdit();
+        return;
     }
+    RedrawCurrentView(FieldBarDuringRedraw::Refillable);
 }
 
 void PutCaretAtEnd(TextBox& box) {
@@ -131,8 +121,7 @@ bool HasDetailedSchedule(int16_t subproject) {
 
 bool IsSummaryMode() {
     const SharedState& shared = Shared();
-    return ToLowerAscii(shared.ViewKey).find("timesheet") != std::string::npos &&
-           ToLowerAscii(shared.CallingFormName) == "f_summary";
+    return IsTimeSheetView() && ToLowerAscii(shared.CallingFormName) == "f_summary";
 }
 
 void SetTaskDuration() {
@@ -262,9 +251,10 @@ void SetTaskDescription() {
     if (shared.CurrentTask >= 1) {
         tasks.Write(shared.CurrentTask, record);
     }
-    if (shared.ViewKey == "pert") {
+    // Unlike RedrawCurrentView: no Gantt offset, no planning board, the time-line keeps the caret.
+    if (shared.ViewKey == ViewKeys::Pert) {
         Upward().RedrawPertChart();
-    } else if (shared.ViewKey == "gantt_n") {
+    } else if (shared.ViewKey == ViewKeys::Gantt) {
         Upward().RedrawGanttChart();
     } else if (IsTimeSheetView()) {
         const std::string text = main.Text4.Text();

@@ -3,6 +3,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "ui/main/row_header.h"
@@ -17,11 +18,11 @@ void SetTaskStyle(int32_t style) {
     UpwardServices& services = Upward();
     services.SaveSettings();
     const std::string view = ToLowerCp1252(shared.ViewKey);
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         DrawLabelRows();
         ShowTaskDetails(shared.CurrentTask);
     }
-    if (view.find("timesheet") != std::string::npos) {
+    if (IsTimeSheetView()) {
         services.RefreshTimeline();
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "platform/platform.h"
@@ -110,7 +111,7 @@ float ComputeScreenScale(double screenHeight) {
 void LayoutPertView() {
     SharedState& shared = Shared();
     F_MAIN1Form& form = F_MAIN1();
-    shared.ViewKey = "pert";
+    shared.ViewKey = ViewKeys::Pert;
     ApplyControlStates(ViewControlStates(MainView::Pert));
 
     PictureBox& canvas = form.Picture1;

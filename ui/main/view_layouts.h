@@ -7,8 +7,8 @@
 
 namespace kv {
 
-// Sets the view key to "pert", the PERT control states, and places the canvas, the scroll
-// bars with their overlays and the corner square.
+// Sets the PERT view key and control states, and places the canvas, the scroll bars with their
+// overlays and the corner square.
 void LayoutPertView();
 
 // 0.7 to 1.3 from the screen's height in twips; 1 for a height on a band limit or whose

@@ -1,11 +1,8 @@
 #include "ui/main/view_switching.h"
 
-#include <array>
-#include <string_view>
-
 #include "app/shared_state.h"
-#include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/map_grid.h"
@@ -101,7 +98,7 @@ void ShowEntryView(int16_t firstTime) {
 void SetPlanningViewControls() {
     SharedState& shared = Shared();
     F_MAIN1Form& form = F_MAIN1();
-    shared.ViewKey = "entry";
+    shared.ViewKey = ViewKeys::Entry;
     form.PB1(8).SetVisible(true);
     form.PB1(8).SetEnabled(true);
     ApplyControlStates(ViewControlStates(MainView::Planning));
@@ -145,36 +142,28 @@ void ShowTimeSheetView() {
     HideScrollOverlays();
 }
 
-void RedrawCurrentView() {
+void RedrawCurrentView(FieldBarDuringRedraw fieldBar) {
     SharedState& shared = Shared();
     UpwardServices& services = Upward();
-    shared.TaskDetailsEnabled = 0;
-    if (shared.ViewKey == "pert") {
+    const bool held = fieldBar == FieldBarDuringRedraw::Held;
+    if (held) {
+        shared.TaskDetailsEnabled = 0;
+    }
+    if (shared.ViewKey == ViewKeys::Pert) {
         services.RedrawPertChart();
-    } else if (shared.ViewKey == "gantt_n") {
+    } else if (shared.ViewKey == ViewKeys::Gantt) {
         FindLatestTaskEnd();
         services.ComputeGanttOffset();
         services.RedrawGanttChart();
     } else if (IsTimeSheetView()) {
         services.ComputeTimeSheetResourceUsage();
         services.RefreshTimeSheet();
-    } else if (shared.ViewKey == "entry") {
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
-    shared.TaskDetailsEnabled = -1;
-}
-
-bool IsTimeSheetView() {
-    static constexpr std::array<std::string_view, 5> kTimeLineKeys{
-        "timesheet-year", "timesheet-month", "timesheet-week", "timesheet-day",
-        "timesheet-quarter"};
-    const std::string key = ToLowerCp1252(Shared().ViewKey);
-    for (std::string_view timeLineKey : kTimeLineKeys) {
-        if (key == timeLineKey) {
-            return true;
-        }
+    if (held) {
+        shared.TaskDetailsEnabled = -1;
     }
-    return false;
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 #pragma once
 // Switching the main window between the planning, PERT and time-line views, redrawing the
-// current view, and the test for a time-line view key.
+// current view.
 
 #include <cstdint>
 
@@ -8,15 +8,16 @@ namespace kv {
 
 // firstTime goes to LayoutMainWindow: -1 puts the splitter back at its default place.
 void ShowEntryView(int16_t firstTime);
-// The view key "entry" and the planning view's control states.
+// The planning view's key and control states.
 void SetPlanningViewControls();
 void ShowPertView();
 // The caller has set the view key to a time-line word and the mode word.
 void ShowTimeSheetView();
-// Redraws the current view from the data, leaving the task field bar alone.
-void RedrawCurrentView();
-// True when the view key, in lower case, is one of the five time-line words.
-bool IsTimeSheetView();
+// Whether the task field bar is held while the view redraws, or may be refilled by the
+// planning board's cell selection.
+enum class FieldBarDuringRedraw { Held, Refillable };
+// Redraws the current view from the data.
+void RedrawCurrentView(FieldBarDuringRedraw fieldBar = FieldBarDuringRedraw::Held);
 
 // Step W: the main window follows the maximize preference of WindowsMaximized.
 void ApplyWindowMaximizePreference();

@@ -5,12 +5,12 @@
 #include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "ui/main/cell_selection.h"
 #include "ui/main/hint_bar.h"
 #include "ui/main/view_layouts.h"
-#include "ui/main/view_switching.h"
 #include "ui/planning/rows_columns.h"
 
 namespace kv {
@@ -90,9 +90,9 @@ void ClickRowColumnButton(int index) {
     const std::string view = ToLowerCp1252(Shared().ViewKey);
     if (IsTimeSheetView()) {
         ClickInTimeSheet(index);
-    } else if (view == "entry") {
+    } else if (view == ViewKeys::Entry) {
         ClickInPlanningView(index);
-    } else if (view == "pert") {
+    } else if (view == ViewKeys::Pert) {
         ClickInPertView(index);
     }
 }

@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "app/view_keys.h"
 #include "base/record_file.h"
 #include "forms/f_main1.h"
 #include "model/planning/planning_state.h"
@@ -103,7 +104,7 @@ void MoveSelectedRows() {
         } else {
             MoveRowRange(start, end, target, scratch);
             ClearRange();
-            if (ToLowerCp1252(shared.ViewKey) == "entry") {
+            if (ToLowerCp1252(shared.ViewKey) == ViewKeys::Entry) {
                 ShowMovedRows();
             }
         }

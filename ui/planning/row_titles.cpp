@@ -5,6 +5,7 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
@@ -18,7 +19,6 @@
 #include "ui/main/command_states.h"
 #include "ui/main/row_header.h"
 #include "ui/main/view_layouts.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -222,7 +222,7 @@ void ReleaseMouseInTitle(int index) {
 std::string TitleToStore(int16_t rowIndex) {
     const SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
-    if (shared.ViewKey == "entry") {
+    if (shared.ViewKey == ViewKeys::Entry) {
         const int index = rowIndex - shared.FirstVisibleRow;
         return main.Text2.Exists(index) ? main.Text2(index).Text() : std::string();
     }
@@ -289,7 +289,7 @@ void CommitLabelText(int16_t rowIndex) {
         tasks.Write(planning.SummaryTaskNumber, task);
         F_MAIN1().Text4.SetText(description);
     }
-    if (shared.ViewKey == "entry") {
+    if (shared.ViewKey == ViewKeys::Entry) {
         DrawLabelRows();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_shifts.h"
@@ -13,7 +14,6 @@
 #include "ui/main/cell_selection.h"
 #include "ui/main/command_states.h"
 #include "ui/main/row_header.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -93,12 +93,12 @@ void InsertRow(int16_t row) {
     const KeptSelection kept;
     OpenLabelRow(row);
     const std::string view = ViewKey();
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         DrawLabelRows();
         RedrawPlanningGrid();
         kept.Reselect(1, 0);
         FocusBoard();
-    } else if (view == "pert") {
+    } else if (view == ViewKeys::Pert) {
         RedrawPert();
     } else if (IsTimeSheetView()) {
         RedrawTimeSheet(-1);
@@ -122,14 +122,14 @@ void RemoveRow(int16_t row) {
     const KeptSelection kept;
     CloseLabelRow(row);
     const std::string view = ViewKey();
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         DrawLabelRows();
         int16_t off = 0;
         UpdateCommandStates(off);
         RedrawPlanningGrid();
         kept.Reselect(0, 0);
         FocusAfterRemovedRow();
-    } else if (view == "pert") {
+    } else if (view == ViewKeys::Pert) {
         RedrawPert();
     } else if (IsTimeSheetView()) {
         RedrawTimeSheet(0);
@@ -152,11 +152,11 @@ void InsertColumn(int16_t column) {
     const KeptSelection kept;
     ShiftTaskColumns(column, 1);
     const std::string view = ViewKey();
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
         kept.Reselect(0, 1);
         FocusBoard();
-    } else if (view == "pert") {
+    } else if (view == ViewKeys::Pert) {
         RedrawPert();
     }
 }
@@ -182,13 +182,13 @@ void RemoveGridColumn(int16_t column) {
     const KeptSelection kept;
     ShiftTaskColumns(column, -1);
     const std::string view = ViewKey();
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         int16_t off = 0;
         UpdateCommandStates(off);
         RedrawPlanningGrid();
         kept.Reselect(0, -1);
         FocusBoard();
-    } else if (view == "pert") {
+    } else if (view == ViewKeys::Pert) {
         RedrawPert();
     }
 }

@@ -5,6 +5,7 @@
 #include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/map_grid.h"
 #include "model/planning/task_slots.h"
@@ -31,9 +32,9 @@ void AddOrRemoveTask() {
         DeleteTaskAtCell(0);
     }
     shared.ProjectChanged = -1;
-    if (shared.ViewKey == "pert") {
+    if (shared.ViewKey == ViewKeys::Pert) {
         FocusNewTaskDescriptionOr(main.Picture1);
-    } else if (shared.ViewKey == "entry") {
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         FocusNewTaskDescriptionOr(main.Picture3);
     }
 }
@@ -63,9 +64,9 @@ void InsertTaskAfterCurrent() {
     shared.CurrentTask = added;
     ShowTaskDetails(shared.CurrentTask);
     BuildMapGrid();
-    if (shared.ViewKey == "pert") {
+    if (shared.ViewKey == ViewKeys::Pert) {
         Upward().RedrawPertChart();
-    } else if (shared.ViewKey == "entry") {
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
         int16_t enabled = -1;
         UpdateCommandStates(enabled);

@@ -6,6 +6,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"
 #include "model/planning/label_rows.h"
@@ -17,7 +18,6 @@
 #include "ui/main/board_painter.h"
 #include "ui/main/command_states.h"
 #include "ui/main/row_header.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -29,7 +29,7 @@ std::string ViewKey() {
 
 void TakePertSelection() {
     SharedState& shared = Shared();
-    if (ViewKey() == "pert") {
+    if (ViewKey() == ViewKeys::Pert) {
         shared.SelectedRow = static_cast<int16_t>(shared.MapSelectedRow - 1);
         shared.SelectedColumn = static_cast<int16_t>(shared.MapSelectedColumn - 1);
     }
@@ -89,11 +89,11 @@ void AddTaskAtCell(int16_t) {
     }
     InsertNewTask();
     const std::string view = ViewKey();
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
         int16_t on = -1;
         UpdateCommandStates(on);
-    } else if (view == "pert") {
+    } else if (view == ViewKeys::Pert) {
         RedrawPert();
     }
     F_MAIN1Form& form = F_MAIN1();
@@ -135,11 +135,11 @@ void DeleteTaskAtCell(int16_t) {
     UpdateCommandStates(off);
     NormalizeCellPositions();
     const std::string view = ViewKey();
-    if (view == "entry") {
+    if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
     DrawLabelRows();
-    if (view == "pert") {
+    if (view == ViewKeys::Pert) {
         RedrawPert();
     }
     if (predecessorHere) {

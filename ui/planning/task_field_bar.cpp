@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_hours.h"
 #include "forms/f_main1.h"
@@ -83,28 +84,19 @@ void OpenPicker(TaskDateBox box, const char* tag) {
 
 void RedrawAfterImportantToggle() {
     SharedState& shared = Shared();
-    F_MAIN1Form& main = F_MAIN1();
-    UpwardServices& upward = Upward();
-    if (IsTimeSheetView()) {
-        if (IsSummaryMode() && shared.CurrentTask > 0) {
-            const int16_t subproject = SummaryRowSubproject();
-            if (subproject >= 1 && static_cast<size_t>(subproject) < shared.SummaryRecords.size()) {
-                shared.SummaryRecords[subproject].Important =
-                    Work().current.tasks.Read(shared.CurrentTask).Important;
-            }
+    if (IsSummaryMode() && shared.CurrentTask > 0) {
+        const int16_t subproject = SummaryRowSubproject();
+        if (subproject >= 1 && static_cast<size_t>(subproject) < shared.SummaryRecords.size()) {
+            shared.SummaryRecords[subproject].Important =
+                Work().current.tasks.Read(shared.CurrentTask).Important;
         }
-        upward.ComputeTimeSheetResourceUsage();
-        upward.RefreshTimeSheet();
-    } else if (shared.ViewKey == "pert") {
-        upward.RedrawPertChart();
+    }
+    RedrawCurrentView(FieldBarDuringRedraw::Refillable);
+    F_MAIN1Form& main = F_MAIN1();
+    if (shared.ViewKey == ViewKeys::Pert) {
         FocusNewTaskDescriptionOr(main.Picture1);
-    } else if (shared.ViewKey == "entry") {
-        RedrawPlanningGrid();
+    } else if (shared.ViewKey == ViewKeys::Entry) {
         FocusNewTaskDescriptionOr(main.Picture3);
-    } else if (shared.ViewKey == "gantt_n") {
-        FindLatestTaskEnd();
-        upward.ComputeGanttOffset();
-        upward.RedrawGanttChart();
     }
 }
 
@@ -181,11 +173,11 @@ void ReleaseKeyInDescription(int keyCode) {
             return;
         }
         CreateTaskFromDescription();
-        if (shared.ViewKey == "entry") {
+        if (shared.ViewKey == ViewKeys::Entry) {
             RedrawPlanningGrid();
             int16_t enabled = -1;
             UpdateCommandStates(enabled);
-        } else if (shared.ViewKey == "pert") {
+        } else if (shared.ViewKey == ViewKeys::Pert) {
             BuildMapGrid();
             Upward().RedrawPertChart();
         }

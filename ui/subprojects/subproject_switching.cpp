@@ -1,11 +1,13 @@
 #include "ui/subprojects/subproject_switching.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/label_rows.h"
@@ -26,17 +28,9 @@ namespace kv {
 
 namespace {
 
-// Compared exactly: a scale word in other letter case redraws the planning view.
-bool IsExactTimeSheetKey(const std::string& key) {
-    static const std::array<const char*, 5> kScaleWords = {"TimeSheet-Day", "TimeSheet-Week",
-                                                           "TimeSheet-Month", "TimeSheet-Quarter",
-                                                           "TimeSheet-Year"};
-    for (const char* word : kScaleWords) {
-        if (key == word) {
-            return true;
-        }
-    }
-    return false;
+// Exact, unlike IsTimeSheetView: a scale key in other letter case redraws the planning view.
+bool IsExactTimeSheetKey(std::string_view key) {
+    return std::ranges::find(ViewKeys::TimeSheetScales, key) != ViewKeys::TimeSheetScales.end();
 }
 
 void RedrawPertView() {
@@ -85,11 +79,12 @@ void RedrawPlanningView() {
     SelectCell(0, 0);
 }
 
+// Unlike RedrawCurrentView: each view is rebuilt for the new subproject, any other key planning.
 void RedrawSwitchedView() {
     const std::string& key = Shared().ViewKey;
-    if (key == "pert") {
+    if (key == ViewKeys::Pert) {
         RedrawPertView();
-    } else if (key == "gantt_n") {
+    } else if (key == ViewKeys::Gantt) {
         RedrawGanttView();
     } else if (IsExactTimeSheetKey(key)) {
         RedrawTimeSheetViews();

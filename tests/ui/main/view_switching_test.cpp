@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/view_keys.h"
 #include "model/planning/planning_state.h"
 #include "tests/ui/main/main_window_test.h"
 #include "ui/main/view_states.h"
@@ -307,6 +308,19 @@ TEST_F(ViewSwitchingTest, TimeSheetViewKeysInAnyCase) {
     for (const auto& [key, timeLine] : table) {
         State().ViewKey = key;
         EXPECT_EQ(IsTimeSheetView(), timeLine) << key;
+    }
+}
+
+TEST_F(ViewSwitchingTest, RedrawCurrentViewHoldsTheFieldBarOnlyWhenAsked) {
+    const std::pair<FieldBarDuringRedraw, int16_t> table[] = {
+        {FieldBarDuringRedraw::Held, 0}, {FieldBarDuringRedraw::Refillable, -1}};
+    State().ViewKey = ViewKeys::TimeSheetDay;
+    for (const auto& [fieldBar, enabled] : table) {
+        int16_t enabledDuringRedraw = 1;
+        Upward().RefreshTimeSheet = [&] { enabledDuringRedraw = State().TaskDetailsEnabled; };
+        RedrawCurrentView(fieldBar);
+        EXPECT_EQ(enabledDuringRedraw, enabled);
+        EXPECT_EQ(State().TaskDetailsEnabled, -1);
     }
 }
 
