@@ -102,6 +102,8 @@ UpwardServices::UpwardServices()
     FailLoudly(AddSuccessorLink, "AddSuccessorLink");
     FailLoudly(AddPredecessorLink, "AddPredecessorLink");
     FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
+    FailLoudly(ShowTimePicker, "ShowTimePicker");
+    FailLoudly(RedrawCurrentView, "RedrawCurrentView");
     FailLoudly(SaveSettings, "SaveSettings");
     FailLoudly(ExitProgram, "ExitProgram");
     FailLoudly(CreateNewProject, "CreateNewProject");

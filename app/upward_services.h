@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/file_names.h"
+#include "app/view_keys.h"
 #include "base/result.h"
 
 namespace kv {
@@ -18,23 +19,27 @@ struct UpwardServices {
     // What lower folders reach above them. The program and the folders that implement these
     // install them; until then each fails loudly with its name.
 
-    // The main window (ui/main), reached from the task store and the file readers: the task
-    // field bar and panel filled with a task's fields, the commands that need an open project
-    // enabled or not, the subproject menus rebuilt, the planning rows' titles redrawn.
+    // The planning view and task field bar (ui/planning), reached from the task store and the
+    // file readers: the task field bar and panel filled with a task's fields, the commands that
+    // need an open project enabled or not, the planning rows' titles redrawn.
     std::function<void(int16_t& task)> ShowTaskDetails;
     std::function<void(int16_t& enabled)> UpdateCommandStates;
-    std::function<void()> RefreshSubprojectMenus;
     std::function<void()> DrawLabelRows;
     // The notes buttons of the main and timeline windows: shown and enabled (-1) or not, and
     // the picture of a task without (kind 1) or with (kind 2) a note.
     std::function<void(int16_t enabled, int16_t kind)> SetNotesButtonState;
-    // The link manager's link changes, made by the main window's link commands.
+    // The link manager's link changes, made by the planning view's link commands.
     std::function<void()> DeleteLink;
     std::function<void()> AddSuccessorLink;
     std::function<void()> AddPredecessorLink;
-    // The calendar window (ui/calendar), opened as the working calendar (mode -1) or the date
-    // picker (0).
+    // The calendar window (ui/calendar), opened from the task field bar as the working
+    // calendar (mode -1) or the date picker (0), and the time picker of its hours boxes.
     std::function<void(int16_t mode)> ShowCalendarPicker;
+    std::function<void()> ShowTimePicker;
+    // The main window's frame (ui/main): the current view redrawn, and the subproject menus
+    // rebuilt.
+    std::function<void(FieldBarDuringRedraw fieldBar)> RedrawCurrentView;
+    std::function<void()> RefreshSubprojectMenus;
     // The program: the settings file written; the program ended; the default project made in
     // the current subproject, and the windows it places.
     std::function<void()> SaveSettings;

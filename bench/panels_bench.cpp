@@ -15,7 +15,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/dialogs/link_manager.h"
-#include "ui/main/task_details.h"
+#include "ui/planning/task_details.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas_painter.h"
-#include "ui/main/board_painter.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/board_painter.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "ui/calendar/calendar_dialog.h"
-#include "ui/main/link_changes.h"
-#include "ui/main/task_field_commits.h"
+#include "ui/planning/link_changes.h"
+#include "ui/planning/task_field_commits.h"
 
 namespace {
 

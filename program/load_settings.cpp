@@ -14,8 +14,8 @@
 #include "platform/screen.h"
 #include "program/window_restore.h"
 #include "ui/costs/currency_symbol.h"
-#include "ui/main/option_marks.h"
-#include "ui/main/task_style.h"
+#include "ui/planning/option_marks.h"
+#include "ui/planning/task_style.h"
 
 namespace kv {
 

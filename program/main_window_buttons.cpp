@@ -12,7 +12,7 @@
 #include "ui/costs/task_costs_dialog.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
-#include "ui/main/task_field_commits.h"
+#include "ui/planning/task_field_commits.h"
 
 namespace kv {
 

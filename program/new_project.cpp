@@ -17,10 +17,10 @@
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/row_header.h"
 #include "ui/main/subproject_menus.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/row_header.h"
 
 namespace kv {
 

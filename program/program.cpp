@@ -27,24 +27,25 @@
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/predecessor_warning.h"
 #include "ui/dialogs/recovery_help.h"
-#include "ui/main/asap_commands.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/command_states.h"
 #include "ui/main/file_commands.h"
-#include "ui/main/hint_bar.h"
-#include "ui/main/link_changes.h"
 #include "ui/main/main_window_services.h"
-#include "ui/main/row_header.h"
 #include "ui/main/subproject_menus.h"
-#include "ui/main/task_copy_paste.h"
-#include "ui/main/task_details.h"
-#include "ui/main/task_field_commits.h"
+#include "ui/planning/asap_commands.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/hint_bar.h"
+#include "ui/planning/link_changes.h"
+#include "ui/planning/planning_services.h"
 #include "ui/planning/row_column_buttons.h"
+#include "ui/planning/row_header.h"
 #include "ui/planning/row_range_commands.h"
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
+#include "ui/planning/task_copy_paste.h"
+#include "ui/planning/task_details.h"
 #include "ui/planning/task_field_bar.h"
+#include "ui/planning/task_field_commits.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -132,6 +133,7 @@ void Program::InstallHandlers() {
     InstallNotesDialogHandlers();
     InstallLinkManagerHandlers();
     InstallTaskFieldBarHandlers();
+    InstallPlanningServices(upward_);
     InstallMainWindowServices(upward_);
     InstallCalendarServices(upward_);
     upward_.SaveSettings = SaveSettings;

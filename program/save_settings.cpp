@@ -10,7 +10,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
-#include "ui/main/option_marks.h"
+#include "ui/planning/option_marks.h"
 
 namespace kv {
 

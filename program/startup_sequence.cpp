@@ -23,12 +23,12 @@
 #include "program/load_settings.h"
 #include "program/new_project.h"
 #include "program/window_size_class.h"
-#include "ui/main/command_states.h"
 #include "ui/main/file_commands.h"
-#include "ui/main/hint_bar.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/main/row_header.h"
-#include "ui/main/task_details.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/hint_bar.h"
+#include "ui/planning/row_header.h"
+#include "ui/planning/task_details.h"
 
 namespace kv {
 

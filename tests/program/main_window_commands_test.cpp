@@ -15,7 +15,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "program/main_window_buttons.h"
-#include "tests/ui/main/commands_test.h"
+#include "tests/ui/planning/commands_test.h"
 
 namespace kv::test {
 namespace {

@@ -23,10 +23,10 @@
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/task_store_state.h"
 #include "tests/support/open_project.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/task_copy_paste.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/row_range_commands.h"
+#include "ui/planning/task_copy_paste.h"
 #include "ui/subprojects/subproject_switching.h"
 
 namespace kv::test {

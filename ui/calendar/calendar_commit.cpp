@@ -25,7 +25,7 @@
 #include "ui/calendar/date_picking.h"
 #include "ui/calendar/day_kinds.h"
 #include "ui/calendar/shift_boxes.h"
-#include "ui/main/task_field_commits.h"
+#include "ui/planning/task_field_commits.h"
 
 namespace kv {
 

@@ -1,4 +1,5 @@
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/calendar/time_picker.h"
 
 #include <cmath>
 #include <optional>
@@ -298,6 +299,7 @@ void InstallCalendarWindowHandlers() {
 
 void InstallCalendarServices(UpwardServices& services) {
     services.ShowCalendarPicker = ShowCalendarPicker;
+    services.ShowTimePicker = ShowTimePicker;
 }
 
 }  // namespace kv

@@ -16,7 +16,7 @@ void LayoutCalendarDialog(int16_t mode);
 
 // Installs every handler of the calendar window; once a run, before the window loads.
 void InstallCalendarWindowHandlers();
-// Offers the window to the main window, which lies below it.
+// Offers the window and the time picker to the task field bar, which lies below them.
 void InstallCalendarServices(UpwardServices& services);
 
 }  // namespace kv

@@ -18,8 +18,8 @@
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "ui/dialogs/task_date_text.h"
-#include "ui/main/task_date_setters.h"
-#include "ui/main/task_details.h"
+#include "ui/planning/task_date_setters.h"
+#include "ui/planning/task_details.h"
 
 namespace kv {
 

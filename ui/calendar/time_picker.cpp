@@ -16,7 +16,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
-#include "ui/main/task_date_setters.h"
+#include "ui/planning/task_date_setters.h"
 
 namespace kv {
 

@@ -19,8 +19,8 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/option_commands.h"
-#include "ui/main/option_marks.h"
-#include "ui/main/task_details.h"
+#include "ui/planning/option_marks.h"
+#include "ui/planning/task_details.h"
 
 namespace kv {
 

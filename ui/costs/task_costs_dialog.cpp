@@ -27,8 +27,8 @@
 #include "platform/screen.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/task_details.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/task_details.h"
 
 namespace kv {
 

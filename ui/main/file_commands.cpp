@@ -1,4 +1,5 @@
 #include "ui/main/file_commands.h"
+#include "ui/calendar/calendar_dialog.h"
 
 #include <filesystem>
 #include <optional>
@@ -26,11 +27,11 @@
 #include "model/schedule/schedule_state.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/command_states.h"
 #include "ui/main/subproject_menus.h"
-#include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/view_layouts.h"
 
 namespace kv {
 
@@ -519,7 +520,7 @@ void ExitFromSummary() {
 void OpenCalendarFromSummary() {
     Shared().CallingFormName = "F_Summary";
     F_Summary().SetEnabled(false);
-    Upward().ShowCalendarPicker(-1);
+    ShowCalendarPicker(-1);
 }
 
 }  // namespace kv

@@ -6,8 +6,8 @@
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "platform/platform.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/scroll_overlays.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/scroll_overlays.h"
 
 namespace kv {
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the main window offers the folders below it through the upward table.
+// What the main window's frame offers the folders below it through the upward table.
 
 #include "app/upward_services.h"
 

@@ -19,13 +19,13 @@
 #include "model/tasks/subproject_slots.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/hint_bar.h"
-#include "ui/main/option_marks.h"
-#include "ui/main/task_details.h"
-#include "ui/main/task_field_commits.h"
-#include "ui/main/task_style.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/hint_bar.h"
+#include "ui/planning/option_marks.h"
+#include "ui/planning/task_details.h"
+#include "ui/planning/task_field_commits.h"
+#include "ui/planning/task_style.h"
 
 namespace kv {
 

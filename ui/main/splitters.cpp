@@ -8,9 +8,9 @@
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "platform/pending_events.h"
-#include "ui/main/board_painter.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/main/row_header.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/row_header.h"
 
 namespace kv {
 

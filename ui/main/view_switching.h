@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/view_keys.h"
+
 namespace kv {
 
 // firstTime goes to LayoutMainWindow: -1 puts the splitter back at its default place.
@@ -13,13 +15,10 @@ void SetPlanningViewControls();
 void ShowPertView();
 // The caller has set the view key to a time-line word and the mode word.
 void ShowTimeSheetView();
-// Whether the task field bar is held while the view redraws, or may be refilled by the
-// planning board's cell selection.
-enum class FieldBarDuringRedraw { Held, Refillable };
 // Redraws the current view from the data.
 void RedrawCurrentView(FieldBarDuringRedraw fieldBar = FieldBarDuringRedraw::Held);
 
-// Step W: the main window follows the maximize preference of WindowsMaximized.
+// The main window follows the maximize preference of WindowsMaximized.
 void ApplyWindowMaximizePreference();
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
-#include "ui/main/hint_bar.h"
+#include "ui/planning/hint_bar.h"
 
 namespace kv {
 

@@ -12,8 +12,7 @@
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
-#include "ui/main/task_field_commits.h"
-#include "ui/main/view_switching.h"
+#include "ui/planning/task_field_commits.h"
 
 namespace kv {
 
@@ -29,7 +28,7 @@ int16_t StoredPercent() {
 // The redraw leaves the bar alone so the box keeps the user's percent; the duration box is
 // then applied as if Enter had been pressed in it.
 void RedrawAndApplyDuration() {
-    RedrawCurrentView();
+    Upward().RedrawCurrentView(FieldBarDuringRedraw::Held);
     CommitDurationEdit(kEnter);
     F_MAIN1().Combo2.SetFocus();
 }

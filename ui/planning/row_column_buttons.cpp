@@ -8,10 +8,10 @@
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/hint_bar.h"
-#include "ui/main/view_layouts.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/hint_bar.h"
 #include "ui/planning/rows_columns.h"
+#include "ui/planning/view_layouts.h"
 
 namespace kv {
 

@@ -14,10 +14,10 @@
 #include "model/planning/task_slots.h"
 #include "platform/keys.h"
 #include "records/task_records.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/command_states.h"
-#include "ui/main/hint_bar.h"
-#include "ui/main/row_header.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/hint_bar.h"
+#include "ui/planning/row_header.h"
 
 namespace kv {
 

@@ -14,11 +14,11 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/command_states.h"
-#include "ui/main/row_header.h"
-#include "ui/main/view_layouts.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/row_header.h"
+#include "ui/planning/view_layouts.h"
 
 namespace kv {
 

@@ -10,10 +10,10 @@
 #include "model/planning/grid_shifts.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/map_grid.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/command_states.h"
-#include "ui/main/row_header.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/row_header.h"
 
 namespace kv {
 

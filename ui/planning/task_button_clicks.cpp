@@ -12,12 +12,12 @@
 #include "model/schedule/reschedule.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/command_states.h"
-#include "ui/main/task_copy_paste.h"
-#include "ui/main/task_details.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/command_states.h"
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
+#include "ui/planning/task_copy_paste.h"
+#include "ui/planning/task_details.h"
 #include "ui/planning/task_field_bar.h"
 
 namespace kv {

@@ -15,9 +15,9 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/command_states.h"
-#include "ui/main/row_header.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/row_header.h"
 
 namespace kv {
 

@@ -18,20 +18,17 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "ui/calendar/calendar_dialog.h"
-#include "ui/calendar/time_picker.h"
 #include "ui/dialogs/notes_dialog.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/command_states.h"
-#include "ui/main/task_copy_paste.h"
-#include "ui/main/task_date_setters.h"
-#include "ui/main/task_details.h"
-#include "ui/main/task_field_commits.h"
-#include "ui/main/view_switching.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/command_states.h"
 #include "ui/planning/field_bar_hints.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/row_titles.h"
 #include "ui/planning/task_button_clicks.h"
+#include "ui/planning/task_copy_paste.h"
+#include "ui/planning/task_date_setters.h"
+#include "ui/planning/task_details.h"
+#include "ui/planning/task_field_commits.h"
 
 namespace kv {
 
@@ -71,12 +68,12 @@ void OpenPicker(TaskDateBox box, const char* tag) {
         case TaskDateBox::StartDate:
         case TaskDateBox::EndDate:
             picker.PickerDate = box == TaskDateBox::StartDate ? task.Start : task.End;
-            ShowCalendarPicker(0);
+            Upward().ShowCalendarPicker(0);
             return;
         case TaskDateBox::StartTime:
         case TaskDateBox::EndTime:
             picker.PickerTimeUnit = box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit;
-            ShowTimePicker();
+            Upward().ShowTimePicker();
             Forms().Instance<F_HoursForm>().Show();
             return;
     }
@@ -91,7 +88,7 @@ void RedrawAfterImportantToggle() {
                 Work().current.tasks.Read(shared.CurrentTask).Important;
         }
     }
-    RedrawCurrentView(FieldBarDuringRedraw::Refillable);
+    Upward().RedrawCurrentView(FieldBarDuringRedraw::Refillable);
     F_MAIN1Form& main = F_MAIN1();
     if (shared.ViewKey == ViewKeys::Pert) {
         FocusNewTaskDescriptionOr(main.Picture1);

@@ -18,8 +18,8 @@
 #include "platform/platform.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/subproject_menus.h"
-#include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/view_layouts.h"
 #include "ui/subprojects/main_windows.h"
 #include "ui/subprojects/open_note.h"
 

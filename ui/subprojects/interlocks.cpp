@@ -17,8 +17,8 @@
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/task_details.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/task_details.h"
 
 namespace kv {
 

@@ -12,11 +12,11 @@
 #include "model/tasks/subproject_slots.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "ui/main/board_painter.h"
 #include "ui/main/subproject_menus.h"
-#include "ui/main/task_details.h"
-#include "ui/main/view_layouts.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/task_details.h"
+#include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
 
 namespace kv {

@@ -10,10 +10,10 @@
 #include "forms/f_timeline2.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/message_box.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/command_states.h"
-#include "ui/main/task_details.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/command_states.h"
+#include "ui/planning/task_details.h"
 #include "ui/subprojects/open_note.h"
 #include "ui/subprojects/subproject_names.h"
 

@@ -16,12 +16,12 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/row_header.h"
 #include "ui/main/subproject_menus.h"
-#include "ui/main/task_details.h"
-#include "ui/main/view_layouts.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/row_header.h"
+#include "ui/planning/task_details.h"
+#include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
 
 namespace kv {

@@ -10,7 +10,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/calendar_state.h"
-#include "tests/ui/main/task_edits_test.h"
+#include "tests/ui/planning/task_edits_test.h"
 
 namespace kv::test {
 

@@ -11,7 +11,7 @@
 #include "model/costs/money_text.h"
 #include "platform/keys.h"
 #include "tests/ui/costs/cost_dialog_fixture.h"
-#include "ui/main/option_marks.h"
+#include "ui/planning/option_marks.h"
 
 namespace kv {
 namespace {

@@ -11,6 +11,7 @@
 #include "files/file_in_use_mark.h"
 #include "files/project_file_format.h"
 #include "files/project_file_writer.h"
+#include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
@@ -436,10 +437,11 @@ TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
 }
 
 TEST_F(FileCommandsTest, SummaryCalendarDisablesTheSummaryWindowAndNamesIt) {
-    int16_t mode = 0;
-    Upward().ShowCalendarPicker = [&mode](int16_t shownMode) { mode = shownMode; };
     OpenCalendarFromSummary();
-    EXPECT_EQ(mode, -1);
+    // Shown as the working calendar: full size, without the picker's Select buttons.
+    EXPECT_TRUE(F_Calendar().Visible());
+    EXPECT_EQ(F_Calendar().Height(), 6495);
+    EXPECT_FALSE(F_Calendar().Command2(2).Visible());
     EXPECT_FALSE(F_Summary().Enabled());
     EXPECT_EQ(Shared().CallingFormName, "F_Summary");
 }

@@ -7,7 +7,7 @@
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "files/project_file_format.h"
-#include "tests/ui/main/main_window_test.h"
+#include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/main/main_window_test.h"
+#include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 namespace {

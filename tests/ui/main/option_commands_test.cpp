@@ -9,7 +9,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
-#include "tests/ui/main/commands_test.h"
+#include "tests/ui/planning/commands_test.h"
 
 namespace kv::test {
 namespace {

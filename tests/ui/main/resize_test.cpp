@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/busy.h"
-#include "tests/ui/main/main_window_test.h"
+#include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 namespace {

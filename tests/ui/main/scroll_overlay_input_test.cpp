@@ -1,9 +1,9 @@
-#include "ui/main/scroll_overlay_input.h"
+#include "ui/planning/scroll_overlay_input.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "tests/ui/main/main_window_test.h"
+#include "tests/ui/planning/main_window_test.h"
 #include "ui/main/main_window_layout.h"
 
 namespace kv::test {

@@ -1,12 +1,12 @@
-#include "ui/main/scroll_overlays.h"
+#include "ui/planning/scroll_overlays.h"
 
 #include <gtest/gtest.h>
 
 #include "base/fixed_text.h"
 #include "model/tasks/work_files.h"
-#include "tests/ui/main/main_window_test.h"
+#include "tests/ui/planning/main_window_test.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/main/row_header.h"
+#include "ui/planning/row_header.h"
 
 namespace kv::test {
 namespace {

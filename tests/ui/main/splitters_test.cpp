@@ -4,7 +4,7 @@
 
 #include "app/busy.h"
 #include "platform/keys.h"
-#include "tests/ui/main/main_window_test.h"
+#include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/view_keys.h"
 #include "model/planning/planning_state.h"
-#include "tests/ui/main/main_window_test.h"
-#include "ui/main/view_states.h"
+#include "tests/ui/planning/main_window_test.h"
+#include "ui/planning/view_states.h"
 
 namespace kv::test {
 namespace {

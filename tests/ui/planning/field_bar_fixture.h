@@ -6,9 +6,9 @@
 
 #include "forms/f_main1.h"
 #include "model/planning/planning_state.h"
-#include "tests/ui/main/task_edits_test.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/row_header.h"
+#include "tests/ui/planning/task_edits_test.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/row_header.h"
 
 namespace kv::test {
 

@@ -10,8 +10,7 @@
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/open_project.h"
-#include "ui/main/cell_selection.h"
-#include "ui/main/view_switching.h"
+#include "ui/planning/cell_selection.h"
 
 namespace kv::test {
 
@@ -25,7 +24,8 @@ class PlanningEditTest : public OpenProjectTest {
         MakeProject("plan", subprojects);
         Main().Show();
         Main().SetEnabled(true);
-        ShowEntryView(-1);
+        // As the user does: the View menu's planning item.
+        Main().m1_Entry.onClick();
     }
 
     F_MAIN1Form& Main() { return F_MAIN1(); }

@@ -5,7 +5,7 @@
 #include "base/fixed_text.h"
 #include "model/planning/grid_cells.h"
 #include "tests/ui/planning/field_bar_fixture.h"
-#include "ui/main/hint_bar.h"
+#include "ui/planning/hint_bar.h"
 
 namespace kv::test {
 namespace {

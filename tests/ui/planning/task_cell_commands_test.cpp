@@ -4,7 +4,7 @@
 
 #include "model/tasks/subproject_slots.h"
 #include "tests/ui/planning/planning_edit_test.h"
-#include "ui/main/board_painter.h"
+#include "ui/planning/board_painter.h"
 
 namespace kv::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/keys.h"
 #include "tests/support/board_redraw.h"
 #include "tests/ui/planning/field_bar_fixture.h"
-#include "ui/main/task_details.h"
 #include "ui/planning/percent_box.h"
+#include "ui/planning/task_details.h"
 
 namespace kv::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
-#include "ui/main/board_painter.h"
-#include "ui/main/row_header.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/row_header.h"
 
 namespace kv::test {
 namespace {

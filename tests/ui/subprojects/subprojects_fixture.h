@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/ui/main/task_edits_test.h"
+#include "tests/ui/planning/task_edits_test.h"
 
 namespace kv::test {
 

@@ -18,8 +18,8 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/screen.h"
 #include "tests/ui/main/qt/main_window_qt.h"
-#include "ui/main/hint_bar.h"
 #include "ui/main/view_switching.h"
+#include "ui/planning/hint_bar.h"
 
 namespace kv::test {
 namespace {

@@ -1,0 +1,83 @@
+#pragma once
+// The main window's fixture with the settings write and the services of windows not built yet
+// recorded in `calls`; the commands themselves run for real.
+
+#include <filesystem>
+#include <string>
+
+#include "model/tasks/subproject_slots.h"
+#include "tests/ui/planning/main_window_test.h"
+
+namespace kv::test {
+
+class CommandsTest : public MainWindowTest {
+  protected:
+    CommandsTest() {
+        UpwardServices& s = Upward();
+        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        auto recordNumber = [this](const char* name) {
+            return [this, name](int16_t value) {
+                calls.push_back(std::string(name) + " " + std::to_string(value));
+            };
+        };
+        auto recordText = [this](const char* name) {
+            return [this, name](const std::string& text) {
+                calls.push_back(std::string(name) + " " + text);
+            };
+        };
+        s.SaveSettings = record("SaveSettings");
+        s.OpenTimelineView = record("OpenTimelineView");
+        s.ExportCsv = record("ExportCsv");
+        s.ExportMpx = record("ExportMpx");
+        s.ExportMsProjectCsv = record("ExportMsProjectCsv");
+        s.PreparePertPrinting = recordNumber("PreparePertPrinting");
+        s.OpenPrinterDialog = record("OpenPrinterDialog");
+        s.SetTimelineRowMode = recordText("SetTimelineRowMode");
+        s.OpenReportGeneratorFromDetail = record("OpenReportGeneratorFromDetail");
+        s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
+        s.OpenTaskCosts = record("OpenTaskCosts");
+        s.SelectCostPanelTab = recordNumber("SelectCostPanelTab");
+        s.RepositionTasks = recordNumber("RepositionTasks");
+    }
+
+    // The open project is `name` in the program folder, unchanged.
+    void NameProject(const std::string& name) {
+        State().ProjectName = name;
+        State().ProjectFile = {program.Folder().string() + "/", name, "prm", "OK   "};
+        State().ProjectChanged = 0;
+    }
+    std::filesystem::path ProjectPath() {
+        return program.Folder() / (State().ProjectName + ".prm");
+    }
+
+    // Subproject 1 holds `count` ASAP tasks of one day, task n in row n; the last one is current
+    // and the duration box holds `typedDuration`, typed but not applied.
+    void MakeTasks(int16_t count, const std::string& typedDuration) {
+        SharedState& shared = State();
+        shared.SubprojectCount = 1;
+        shared.CurrentSubproject = 1;
+        for (int16_t n = 1; n <= count; ++n) {
+            TaskRecord task;
+            task.ID = n;
+            task.Row = static_cast<int16_t>(n - 1);
+            task.Duration = 1;
+            task.Asap = -1;
+            Work().current.tasks.Write(n, task);
+        }
+        shared.TaskCount = count;
+        shared.SubprojectTable[1].NTasks = count;
+        StoreSubproject(1);
+        shared.CurrentTask = count;
+        Main().Text5.SetText(typedDuration);
+    }
+    TaskRecord CurrentSetTask(int16_t task) { return Work().current.tasks.Read(task); }
+
+    // The calls a command made, the fixture's earlier ones left out.
+    std::vector<std::string> CallsOf(const std::function<void()>& command) {
+        calls.clear();
+        command();
+        return calls;
+    }
+};
+
+}  // namespace kv::test

@@ -1,0 +1,55 @@
+#pragma once
+// An open project with the main window loaded and the redraws of the views in the upward table
+// recorded; a redraw of the planning board shows on the board (BoardRedrawWatch).
+
+#include <string>
+#include <vector>
+
+#include "app/upward_services.h"
+#include "forms/f_main1.h"
+#include "tests/support/open_project.h"
+#include "tests/ui/planning/main_window_test.h"
+
+namespace kv::test {
+
+class TaskEditsTest : public OpenProjectTest {
+  protected:
+    TaskEditsTest() {
+        UpwardServices& s = Upward();
+        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        s.RedrawPertChart = record("RedrawPertChart");
+        s.RedrawGanttChart = record("RedrawGanttChart");
+        s.ComputeGanttOffset = record("ComputeGanttOffset");
+        s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
+        s.RefreshTimeSheet = record("RefreshTimeSheet");
+        s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
+        s.SyncSubprojectFromSummaryRow = [this](int16_t row) {
+            calls.push_back("SyncSubprojectFromSummaryRow " + std::to_string(row));
+        };
+        s.RepositionTasks = [this](int16_t mode) {
+            calls.push_back("RepositionTasks " + std::to_string(mode));
+        };
+        s.DrawTimeSheetChart = [this](double) { calls.push_back("DrawTimeSheetChart"); };
+        F_MAIN1();
+    }
+
+    F_MAIN1Form& Main() { return F_MAIN1(); }
+    TaskRecord AllTask(int16_t subproject, int16_t task) {
+        return work_.all.tasks.Read(SlotRecordNumber(subproject, task));
+    }
+    PredecessorRecord AllLinks(int16_t subproject, int16_t task) {
+        return work_.all.predecessors.Read(SlotRecordNumber(subproject, task));
+    }
+    PredecessorRecord CurrentLinks(int16_t task) { return work_.current.predecessors.Read(task); }
+    std::vector<std::string> Prompts() {
+        std::vector<std::string> prompts;
+        for (const ShownMessage& shown : Boxes().Shown()) {
+            prompts.push_back(shown.prompt);
+        }
+        return prompts;
+    }
+
+    std::vector<std::string> calls;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,252 @@
+#include "ui/planning/task_field_commits.h"
+
+#include <gtest/gtest.h>
+
+#include "app/busy.h"
+#include "base/fixed_text.h"
+#include "model/calendar/default_time_unit.h"
+#include "model/tasks/subproject_slots.h"
+#include "tests/ui/planning/task_edits_test.h"
+
+namespace kv::test {
+namespace {
+
+constexpr const char* kLimit =
+    "Individual Task Duration must be\r\nless than 500 days or 4000 hours.";
+constexpr int16_t kEnter = 13;
+
+class TaskFieldCommitsTest : public TaskEditsTest {
+  protected:
+    void MakeTwoTasks() {
+        TaskPlan second = Task("second");
+        second.predecessors = {1, 0, 0, 0, 0};
+        MakeProject("d", {{"one", {Task("first"), second}, {}}});
+        Shared().ViewKey = "entry";
+    }
+    void Type(const std::string& text) { Main().Text5.SetText(text); }
+};
+
+struct DurationRow {
+    std::string text;
+    int16_t days;
+    int16_t units;
+    std::string refusal;
+    // The box after a refusal: the previous day, in hours once a text named hours.
+    std::string shown;
+};
+
+TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
+    const DurationRow rows[] = {
+        {"500", 500, 0, "", ""},
+        {"501", 1, 0, kLimit, " 1"},
+        {"4000h", 0, 16000, "", ""},
+        {"4000.25h", 1, 0, kLimit, "8.00"},
+        {"40000", 1, 0, "Invalid Duration.", " 1"},
+        {"no digits", 0, 0, "", ""},
+        {"2.5", 2, 16, "", ""},
+    };
+    for (const DurationRow& row : rows) {
+        MakeTwoTasks();
+        SelectDefaultTimeUnit(false);
+        const size_t shownBefore = Boxes().Shown().size();
+        if (!row.refusal.empty()) {
+            Boxes().QueueAnswer(answer::kOk);
+        }
+        Type(row.text);
+        BoardRedrawWatch board;
+        SetTaskDuration();
+        const TaskRecord task = AllTask(1, 1);
+        EXPECT_EQ(task.Duration, row.days) << row.text;
+        EXPECT_EQ(task.DurationUnits, row.units) << row.text;
+        if (row.refusal.empty()) {
+            EXPECT_EQ(Boxes().Shown().size(), shownBefore) << row.text;
+        } else {
+            ASSERT_EQ(Boxes().Shown().size(), shownBefore + 1) << row.text;
+            EXPECT_EQ(Boxes().Shown().back(), (ShownMessage{row.refusal, 0, "Error"}));
+            EXPECT_EQ(Main().Text5.Text(), row.shown) << row.text;
+        }
+        EXPECT_TRUE(board.Redrawn()) << row.text;
+    }
+}
+
+TEST_F(TaskFieldCommitsTest, AnAcceptedDurationIsScheduledAndShown) {
+    MakeTwoTasks();
+    Type("3");
+    SetTaskDuration();
+    const double friday = Today();
+    EXPECT_EQ(AllTask(1, 1).End, friday + 4);
+    EXPECT_EQ(AllTask(1, 2).Start, friday + 5);
+    EXPECT_EQ(work_.current.tasks.Read(1).Duration, 3);
+    EXPECT_EQ(Main().Text5.Text(), " 3");
+    EXPECT_EQ(Shared().CurrentTask, 1);
+}
+
+TEST_F(TaskFieldCommitsTest, AFailedRunRestoresEveryTask) {
+    TaskPlan second = Task("second");
+    second.predecessors = {3, 0, 0, 0, 0};
+    TaskPlan third = Task("third");
+    third.predecessors = {2, 0, 0, 0, 0};
+    MakeProject("cycle", {{"one", {Task("first"), second, third}, {}}});
+    std::vector<TaskRecord> before;
+    for (int16_t t = 1; t <= 3; ++t) {
+        before.push_back(AllTask(1, t));
+    }
+    Type("7");
+    SetTaskDuration();
+    for (int16_t t = 1; t <= 3; ++t) {
+        EXPECT_EQ(AllTask(1, t), before[t - 1]) << t;
+    }
+    EXPECT_EQ(work_.current.tasks.Read(1).Duration, 1);
+}
+
+TEST_F(TaskFieldCommitsTest, WithoutACurrentTaskNoRecordIsWrittenButTheViewIsRedrawn) {
+    MakeProject("two", {{"one", {Task("a")}, {}}, {"two", {Task("b")}, {}}});
+    Shared().ViewKey = "entry";
+    Shared().CurrentSubproject = 2;
+    Shared().CurrentTask = 0;
+    const TaskRecord lastSlotOfOne = AllTask(1, 200);
+    Type("9");
+    BoardRedrawWatch board;
+    SetTaskDuration();
+    EXPECT_EQ(AllTask(1, 200), lastSlotOfOne);
+    EXPECT_EQ(AllTask(2, 1).Duration, 1);
+    EXPECT_TRUE(board.Redrawn());
+}
+
+TEST_F(TaskFieldCommitsTest, RedrawFollowsTheViewKey) {
+    struct Row {
+        std::string view;
+        std::vector<std::string> calls;
+        bool boardRedrawn;
+    };
+    const Row rows[] = {
+        {"pert", {"RedrawPertChart"}, false},
+        {"gantt_n", {"ComputeGanttOffset", "RedrawGanttChart"}, false},
+        {"TimeSheet-Day", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}, false},
+        {"entry", {}, true},
+        {"other", {}, false},
+    };
+    for (const Row& row : rows) {
+        MakeTwoTasks();
+        Shared().ViewKey = row.view;
+        calls.clear();
+        Type("2");
+        BoardRedrawWatch board;
+        SetTaskDuration();
+        EXPECT_EQ(calls, row.calls) << row.view;
+        EXPECT_EQ(board.Redrawn(), row.boardRedrawn) << row.view;
+    }
+}
+
+TEST_F(TaskFieldCommitsTest, EnterAppliesAndOtherKeysMarkThePendingEdit) {
+    MakeTwoTasks();
+    Type("4");
+    CommitDurationEdit('4');
+    EXPECT_EQ(Shared().DurationEditPending, -1);
+    EXPECT_EQ(AllTask(1, 1).Duration, 1);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_FALSE(IsBusy());
+
+    CommitDurationEdit(kEnter);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+    EXPECT_EQ(AllTask(1, 1).Duration, 4);
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(TaskFieldCommitsTest, ARefusedEnterStillMarksTheProjectChanged) {
+    MakeTwoTasks();
+    Shared().DurationEditPending = -1;
+    Type("501");
+    Boxes().QueueAnswer(answer::kOk);
+    CommitDurationEdit(kEnter);
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+    EXPECT_EQ(AllTask(1, 1).Duration, 1);
+}
+
+TEST_F(TaskFieldCommitsTest, KeysAreIgnoredWhileBusyOrInAResourceTimeLine) {
+    MakeTwoTasks();
+    Type("6");
+    SetBusy();
+    CommitDurationEdit(kEnter);
+    CommitDurationEdit('6');
+    EXPECT_EQ(AllTask(1, 1).Duration, 1);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+    ClearBusy();
+
+    Shared().ViewKey = "TimeSheet-Week";
+    Shared().ModeWord = "resources";
+    CommitDurationEdit('6');
+    CommitDurationEdit(kEnter);
+    EXPECT_EQ(AllTask(1, 1).Duration, 1);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+    EXPECT_FALSE(IsBusy());
+}
+
+class SummaryModeTest : public TaskFieldCommitsTest {
+  protected:
+    void SetUp() override {
+        MakeProject("s", {{"detailed", {Task("a"), Task("b")}, {}}, {"single", {Task("c")}, {}}});
+        Shared().CallingFormName = "F_Summary";
+        Shared().ViewKey = "TimeSheet-Month";
+        Shared().SubprojectAtPosition[1] = 1;
+        Shared().SubprojectAtPosition[2] = 2;
+    }
+};
+
+TEST_F(SummaryModeTest, ADetailedScheduleRefusesTheEdit) {
+    Shared().CurrentTask = 1;
+    Type("9");
+    Boxes().QueueAnswer(answer::kOk);
+    CommitDurationEdit(kEnter);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0], (ShownMessage{"This Project has a detailed schedule.\n\r"
+                                                "The End Date shown here is based on the tasks \n\r"
+                                                "in the detail schedule for; \n\r\n\r"
+                                                "Item # 1 - detailed title\n\r\n\r"
+                                                "Please make all edits in the detailled schedule.",
+                                                0, "Notice"}));
+    EXPECT_EQ(Main().Text5.Text(), "1");
+    EXPECT_EQ(AllTask(1, 1).Duration, 1);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(SummaryModeTest, AOneTaskSubprojectTakesTheDurationAndRecomputesOnlyThatTask) {
+    Shared().CurrentSubproject = 2;
+    LoadSubproject(2);
+    Shared().CurrentTask = 1;
+    // Row 1 is subproject 2 here.
+    Shared().SubprojectAtPosition[1] = 2;
+    Type("5");
+    CommitDurationEdit(kEnter);
+    EXPECT_EQ(AllTask(2, 1).Duration, 5);
+    EXPECT_EQ(AllTask(2, 1).End, Today() + 6);  // Friday to Thursday
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"SyncSubprojectFromSummaryRow 1",
+                                        "ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+TEST_F(TaskFieldCommitsTest, DescriptionGoesToTheCurrentSetAndRedrawsCharts) {
+    MakeTwoTasks();
+    Shared().ViewKey = "pert";
+    Main().Text4.SetText(std::string(80, 'x'));
+    SetTaskDescription();
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, std::string(75, 'x'));
+    EXPECT_EQ(TrimBlanks(AllTask(1, 1).Description), "first");
+    EXPECT_EQ(calls, std::vector<std::string>{"RedrawPertChart"});
+
+    calls.clear();
+    Shared().ViewKey = "TimeSheet-Day";
+    Main().Text4.SetText("short");
+    Main().Text4.SetSelStart(2);
+    SetTaskDescription();
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("short", 75));
+    EXPECT_EQ(calls, std::vector<std::string>{"DrawTimeSheetChart"});
+    EXPECT_EQ(Main().Text4.SelStart(), 2);
+}
+
+}  // namespace
+}  // namespace kv::test

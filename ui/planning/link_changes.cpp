@@ -1,0 +1,282 @@
+#include "ui/planning/link_changes.h"
+
+#include "app/busy.h"
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "app/view_keys.h"
+#include "forms/f_link_manager.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/map_grid.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/tasks/predecessor_value.h"
+#include "model/tasks/schedule_backup.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "ui/dialogs/link_manager.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/task_details.h"
+#include "ui/planning/task_field_commits.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int16_t kRepositionAll = 1;
+
+void ShowCycleRefusal() {
+    ShowMessage("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop", 0,
+                "Error");
+}
+
+void ShowError(const char* prompt) {
+    ShowMessage(prompt, 0, "Error");
+}
+
+// Both copies back as they were before the attempt.
+void UndoCycle() {
+    ShowCycleRefusal();
+    static_cast<void>(RestorePredecessors());
+    LoadSubproject(Shared().CurrentSubproject);
+}
+
+// The selected task of the project and task lists: its subproject and its number there.
+struct ListedTask {
+    int16_t subproject = 0;
+    int16_t task = 0;
+};
+
+ListedTask SelectedListedTask(F_LinkManagerForm& form) {
+    ListedTask listed;
+    if (form.List3.ListIndex() >= 0) {
+        listed.subproject = static_cast<int16_t>(form.List3.ItemData(form.List3.ListIndex()));
+    }
+    listed.task = static_cast<int16_t>(form.List4.ItemData(form.List4.ListIndex()));
+    return listed;
+}
+
+// Store and backup before a change of the dialog; false when the backup failed, so the change
+// could not be undone and is not made.
+bool PrepareLinkChange() {
+    StoreSubproject(Shared().CurrentSubproject);
+    return BackupPredecessors().ok();
+}
+
+void RefreshTimelineAfterLinkChange() {
+    if (Upward().IsTimelineTaskViewActive() == 0) {
+        return;
+    }
+    F_Timeline2().SetEnabled(true);
+    F_MAIN1().SetEnabled(true);
+    F_LinkManager().Hide();
+    Upward().RefreshTimelineInPlace();
+}
+
+}  // namespace
+
+void AddPredecessor(int16_t predecessor, int16_t task) {
+    SharedState& shared = Shared();
+    shared.CurrentTask = task;
+    F_MAIN1().SetMousePointer(MousePointer::Hourglass);
+    WorkFiles& work = Work();
+    if (work.current.predecessors.Read(task).SlotOf(predecessor) != 0) {
+        return;
+    }
+    StoreSubproject(shared.CurrentSubproject);
+    const bool backedUp = BackupPredecessors().ok();
+    PredecessorRecord record = work.current.predecessors.Read(task);
+    const int slot = record.LowestEmptySlot();
+    if (slot == 0) {
+        ShowMessage("A Task Cannot Have More Than 5 Predecessors", 0, "Warning");
+    } else if (backedUp) {
+        record.words[slot] = predecessor;
+        work.current.predecessors.Write(task, record);
+        StoreSubproject(shared.CurrentSubproject);
+        if (HasNoDependencyCycle() == 0) {
+            UndoCycle();
+        }
+    }
+    static_cast<void>(Reschedule());
+    LoadSubproject(shared.CurrentSubproject);
+    DoEvents();
+    Upward().RepositionTasks(kRepositionAll);
+    if (shared.ViewKey == ViewKeys::Entry) {
+        RedrawPlanningGrid();
+    }
+    ShowTaskDetails(shared.CurrentTask);
+}
+
+void AddPredecessorLink() {
+    F_LinkManagerForm& form = F_LinkManager();
+    if (form.List4.ListIndex() < 0) {
+        ShowError("No Predecessor Selected");
+        return;
+    }
+    SharedState& shared = Shared();
+    const ListedTask listed = SelectedListedTask(form);
+    const int16_t value = listed.subproject == shared.CurrentSubproject
+                              ? listed.task
+                              : InterlockValue(listed.subproject, listed.task);
+    if (!PrepareLinkChange()) {
+        return;
+    }
+    WorkFiles& work = Work();
+    PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
+    if (record.SlotOf(value) != 0) {
+        ShowError("Selected task is already a predecessor of current task.");
+        return;
+    }
+    const int slot = record.LowestEmptySlot();
+    if (slot == 0) {
+        ShowError("Cannot Add More Predecessors");
+        return;
+    }
+    record.words[slot] = value;
+    work.all.predecessors.Write(SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask),
+                                record);
+    work.current.predecessors.Write(shared.CurrentTask, record);
+    if (HasNoDependencyCycle() == 0) {
+        UndoCycle();
+        return;
+    }
+    ListPredecessors();
+    FillProjectList();
+    RefreshAfterLinkChange();
+}
+
+void AddSuccessorLink() {
+    F_LinkManagerForm& form = F_LinkManager();
+    if (form.List4.ListIndex() < 0) {
+        ShowError("No Sucessor Selected");
+        return;
+    }
+    SharedState& shared = Shared();
+    const ListedTask listed = SelectedListedTask(form);
+    const int32_t successor = SlotRecordNumber(listed.subproject, listed.task);
+    const int16_t value = listed.subproject == shared.CurrentSubproject
+                              ? shared.CurrentTask
+                              : InterlockValue(shared.CurrentSubproject, shared.CurrentTask);
+    if (!PrepareLinkChange()) {
+        return;
+    }
+    WorkFiles& work = Work();
+    PredecessorRecord record = work.all.predecessors.Read(successor);
+    const int slot = record.LowestEmptySlot();
+    if (slot == 0) {
+        ShowError("Cannot Add More Predecessors");
+        return;
+    }
+    if (record.SlotOf(value) != 0) {
+        ShowError("Task is already a successor.");
+        return;
+    }
+    record.words[slot] = value;
+    work.all.predecessors.Write(successor, record);
+    if (listed.subproject == shared.CurrentSubproject) {
+        LoadSubproject(shared.CurrentSubproject);
+    }
+    if (HasNoDependencyCycle() == 0) {
+        UndoCycle();
+        return;
+    }
+    ListSuccessors();
+    FillProjectList();
+    RefreshAfterLinkChange();
+}
+
+void DeleteLink() {
+    F_LinkManagerForm& form = F_LinkManager();
+    const int predecessorLine = form.List1.ListIndex();
+    const int successorLine = form.List2.ListIndex();
+    if (predecessorLine < 0 && successorLine < 0) {
+        ShowError("No Item Selected");
+        return;
+    }
+    SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    if (predecessorLine >= 0 && predecessorLine < PredecessorRecord::kSlots) {
+        PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
+        record.RemoveSlot(predecessorLine + 1);
+        work.current.predecessors.Write(shared.CurrentTask, record);
+        // The deletion reaches the all-subproject copy even when the refresh is skipped.
+        StoreSubproject(shared.CurrentSubproject);
+        ListPredecessors();
+        RefreshAfterLinkChange();
+    }
+    if (successorLine >= 0) {
+        const int32_t r = form.List2.ItemData(successorLine);
+        const int16_t k = static_cast<int16_t>((r - 1) / kSlotRecords + 1);
+        const int32_t j = r - (k - 1) * kSlotRecords;
+        const bool sameSubproject = k == shared.CurrentSubproject;
+        RecordStore<PredecessorRecord>& file =
+            sameSubproject ? work.current.predecessors : work.all.predecessors;
+        const int32_t number = sameSubproject ? j : r;
+        const int16_t value = sameSubproject
+                                  ? shared.CurrentTask
+                                  : InterlockValue(shared.CurrentSubproject, shared.CurrentTask);
+        PredecessorRecord record = file.Read(number);
+        if (const int slot = record.SlotOf(value); slot != 0) {
+            record.RemoveSlot(slot);
+        }
+        file.Write(number, record);
+        if (sameSubproject) {
+            StoreSubproject(shared.CurrentSubproject);
+        }
+        ListSuccessors();
+        RefreshAfterLinkChange();
+    }
+}
+
+void RefreshAfterLinkChange() {
+    F_LinkManagerForm& dialog = F_LinkManager();
+    dialog.SetMousePointer(MousePointer::Hourglass);
+    DoEvents();
+    SharedState& shared = Shared();
+    if (!IsBusy()) {
+        const BusyScope busy;
+        const int16_t row = shared.SelectedRow;
+        const int16_t column = shared.SelectedColumn;
+        const std::string view = shared.ViewKey;
+        // Not RedrawCurrentView: each view repositions and redraws around the duration commit.
+        if (view == ViewKeys::Entry) {
+            const int16_t task = shared.CurrentTask;
+            SetTaskDuration();
+            shared.CurrentTask = task;
+            Upward().RepositionTasks(kRepositionAll);
+            RedrawPlanningGrid();
+            ShowTaskDetails(shared.CurrentTask);
+            DoEvents();
+        } else if (view == ViewKeys::Pert || IsTimeSheetView()) {
+            SetTaskDuration();
+            Upward().RepositionTasks(kRepositionAll);
+            const int16_t task = shared.CurrentTask;
+            BuildMapGrid();
+            shared.CurrentTask = task;
+            if (view == ViewKeys::Pert) {
+                Upward().RedrawPertChart();
+            }
+            ShowTaskDetails(shared.CurrentTask);
+            DoEvents();
+            if (view != ViewKeys::Pert) {
+                RefreshTimelineAfterLinkChange();
+            }
+        } else if (view == ViewKeys::Gantt) {
+            // The Gantt view follows the same pattern: the duration commit stores,
+            // reschedules and redraws the chart.
+            SetTaskDuration();
+            ShowTaskDetails(shared.CurrentTask);
+            DoEvents();
+        }
+        shared.SelectedRow = row;
+        shared.SelectedColumn = column;
+    }
+    dialog.SetMousePointer(MousePointer::Default);
+    DoEvents();
+    shared.ProjectChanged = -1;
+}
+
+}  // namespace kv

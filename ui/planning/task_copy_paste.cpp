@@ -1,0 +1,173 @@
+#include "ui/planning/task_copy_paste.h"
+
+#include <algorithm>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/view_keys.h"
+#include "base/fixed_text.h"
+#include "forms/f_main1.h"
+#include "model/planning/grid_cells.h"
+#include "model/planning/label_rows.h"
+#include "model/planning/task_slots.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/predecessor_value.h"
+#include "model/tasks/task_store_state.h"
+#include "model/tasks/work_files.h"
+#include "ui/planning/asap_panel.h"
+#include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
+#include "ui/planning/row_header.h"
+#include "ui/planning/task_details.h"
+
+namespace kv {
+
+namespace {
+
+bool RefusePaste(const char* prompt) {
+    ShowMessage(prompt, 0, "Note");
+    return true;
+}
+
+// Checks in their order; true when the paste is refused (silently without a selected cell).
+bool PasteRefused() {
+    const SharedState& shared = Shared();
+    if (shared.CopyBufferFilled == 0) {
+        return RefusePaste("No Task Selected to Copy!");
+    }
+    if (ToLowerAscii(shared.ViewKey) != ViewKeys::Entry) {
+        return RefusePaste("Can Only Paste Task in Outline View");
+    }
+    if (FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn) != 0) {
+        return RefusePaste("Cannot Write a Task Over Existing Task");
+    }
+    if (shared.SelectedRow < 0) {
+        return true;
+    }
+    if (shared.TaskCount >= shared.MaxTasks) {
+        return RefusePaste("Cannot Add More Tasks to this Project");
+    }
+    return false;
+}
+
+// The selected row becomes an outline row of level 1 unless something else uses it.
+void PrepareOutlineRow() {
+    const SharedState& shared = Shared();
+    RecordStore<LabelRecord>& labels = Work().current.labels;
+    const int16_t record = static_cast<int16_t>(shared.SelectedRow + 1);
+    if (record > shared.LabelRowCount) {
+        for (int32_t blank = shared.LabelRowCount + 1; blank < record; ++blank) {
+            LabelRecord empty;
+            empty.level = 0;
+            labels.Write(blank, empty);
+        }
+        LabelRecord outline;
+        outline.level = 1;
+        labels.Write(record, outline);
+        return;
+    }
+    if (IsRowUsedExceptCurrent(record) == 0) {
+        LabelRecord outline = labels.Read(record);
+        outline.label = LabelRecord{}.label;
+        outline.level = 1;
+        labels.Write(record, outline);
+    }
+}
+
+void ReplaceIn(PredecessorRecord& record, int16_t from, int16_t to) {
+    std::ranges::replace(record.Slots(), from, to);
+}
+
+}  // namespace
+
+void CopyTask() {
+    SharedState& shared = Shared();
+    if (shared.CurrentTask <= 0) {
+        ShowMessage("No Task Selected!", 0, "Error");
+        return;
+    }
+    const WorkFileSet& current = Work().current;
+    TaskBundle& buffer = TaskStore().TaskCopyBuffer;
+    buffer.Task = current.tasks.Read(shared.CurrentTask);
+    buffer.Note = current.notes.Read(shared.CurrentTask);
+    buffer.Predecessors = current.predecessors.Read(shared.CurrentTask);
+    buffer.Resources = current.resources.Read(shared.CurrentTask);
+    shared.CopyBufferFilled = -1;
+}
+
+void PasteTask() {
+    if (PasteRefused()) {
+        return;
+    }
+    SharedState& shared = Shared();
+    PrepareOutlineRow();
+    ++shared.TaskCount;
+    shared.CurrentTask = shared.TaskCount;
+    const TaskBundle& buffer = TaskStore().TaskCopyBuffer;
+    TaskRecord task;
+    task.Description = buffer.Task.Description;
+    task.Start = buffer.Task.Start;
+    task.End = buffer.Task.End;
+    task.Duration = buffer.Task.Duration;
+    task.DurationUnits = buffer.Task.DurationUnits;
+    task.StartUnit = buffer.Task.StartUnit;
+    task.EndUnit = buffer.Task.EndUnit;
+    task.Important = buffer.Task.Important;
+    task.Asap = Schedule().LevellingEnabled == -1 ? -1 : NewTaskAsapFlag();
+    task.Critical = NewTaskCriticalFlag();
+    task.Row = shared.SelectedRow;
+    task.Col = shared.SelectedColumn;
+    WorkFileSet& current = Work().current;
+    current.tasks.Write(shared.TaskCount, task);
+    current.notes.Write(shared.TaskCount, buffer.Note);
+    current.predecessors.Write(shared.TaskCount, PredecessorRecord{});
+    current.resources.Write(shared.TaskCount, buffer.Resources);
+    UpdateUsedRowCount();
+    NormalizeCellPositions();
+    DrawLabelRows();
+    RedrawPlanningGrid();
+    ShowTaskDetails(shared.CurrentTask);
+}
+
+void CreateTaskFromDescription() {
+    SharedState& shared = Shared();
+    const std::string text = F_MAIN1().Text4.Text();
+    const int16_t countBefore = shared.TaskCount;
+    InsertNewTask();
+    if (shared.TaskCount == countBefore) {
+        return;
+    }
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord task = tasks.Read(shared.CurrentTask);
+    task.Description = FixedText(text, 75);
+    tasks.Write(shared.CurrentTask, task);
+    SelectCell(static_cast<int16_t>(shared.SelectedColumn + 1 - shared.FirstVisibleColumn),
+               static_cast<int16_t>(shared.SelectedRow - shared.FirstVisibleRow));
+}
+
+void ReplacePredecessorReferences(int16_t from, int16_t to) {
+    const SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    for (int16_t task = 1; task <= shared.TaskCount; ++task) {
+        PredecessorRecord record = work.current.predecessors.Read(task);
+        ReplaceIn(record, from, to);
+        work.current.predecessors.Write(task, record);
+    }
+    const int16_t oldInterlock = InterlockValue(shared.CurrentSubproject, from);
+    const int16_t newInterlock = InterlockValue(shared.CurrentSubproject, to);
+    for (int16_t subproject = 1; subproject <= shared.SubprojectCount; ++subproject) {
+        if (static_cast<size_t>(subproject) >= shared.SubprojectTable.size()) {
+            break;
+        }
+        const int16_t count = std::min<int16_t>(shared.SubprojectTable[subproject].NTasks,
+                                                static_cast<int16_t>(kSlotRecords));
+        for (int16_t task = 1; task <= count; ++task) {
+            const int32_t slot = SlotRecordNumber(subproject, task);
+            PredecessorRecord record = work.all.predecessors.Read(slot);
+            ReplaceIn(record, oldInterlock, newInterlock);
+            work.all.predecessors.Write(slot, record);
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,267 @@
+#include "ui/planning/task_field_commits.h"
+
+#include <string>
+
+#include "app/busy.h"
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "app/view_keys.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/calendar/default_time_unit.h"
+#include "model/calendar/duration_text.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "ui/planning/task_details.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int16_t kMaxDays = 500;
+constexpr int16_t kMaxUnits = 16000;
+
+bool TimelineVisible() {
+    return Forms().Instance<F_Timeline2Form>().Visible();
+}
+
+// The current task's slot in the all-subproject files; 0 without a current task, so no slot
+// of another subproject is ever written.
+int32_t CurrentTaskSlot() {
+    const SharedState& shared = Shared();
+    if (shared.CurrentTask < 1 || shared.CurrentTask > kSlotRecords) {
+        return 0;
+    }
+    return SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask);
+}
+
+struct ParsedDuration {
+    int16_t days = 0;
+    int16_t units = 0;
+    // The refusal's message; empty when the duration is accepted.
+    std::string refusal;
+};
+
+ParsedDuration ParseDuration(const std::string& text, const char* limitLine) {
+    ParsedDuration parsed;
+    const std::string result =
+        ParseDurationText(text, parsed.days, parsed.units, DefaultTimeUnitIsHours() ? 0 : -1);
+    if (parsed.days > kMaxDays || parsed.units > kMaxUnits) {
+        parsed.refusal = std::string(limitLine) + "\r\nless than 500 days or 4000 hours.";
+    } else if (result == "error") {
+        parsed.refusal = "Invalid Duration.";
+    }
+    return parsed;
+}
+
+void RedrawAfterDuration() {
+    const std::string& view = Shared().ViewKey;
+    // A shown timeline window ends its own edit in place of a time-line or planning redraw.
+    if (view != ViewKeys::Pert && view != ViewKeys::Gantt && TimelineVisible()) {
+        Upward().EndTimelineDurationEdit();
+        return;
+    }
+    Upward().RedrawCurrentView(FieldBarDuringRedraw::Refillable);
+}
+
+void PutCaretAtEnd(TextBox& box) {
+    box.SetSelStart(static_cast<int>(box.Text().size()));
+}
+
+// The summary row of a subproject with a detailed schedule refuses the edit.
+void RefuseSummaryEdit(int16_t subproject) {
+    ShowDetailedScheduleNotice(subproject);
+    SharedState& shared = Shared();
+    TextBox& box = F_MAIN1().Text5;
+    const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
+    box.SetText(NumberTextTrimmed(task.Duration));
+    box.SetSelStart(static_cast<int>(TrimTrailingBlanks(box.Text()).size()));
+}
+
+}  // namespace
+
+void ShowDetailedScheduleNotice(int16_t subproject) {
+    const SharedState& shared = Shared();
+    const std::string title =
+        subproject >= 0 && static_cast<size_t>(subproject) < shared.SummaryRecords.size()
+            ? TrimBlanks(shared.SummaryRecords[subproject].Title)
+            : std::string();
+    const char* const kBreak = "\n\r";
+    ShowMessage(std::string("This Project has a detailed schedule.") + kBreak +
+                    "The End Date shown here is based on the tasks " + kBreak +
+                    "in the detail schedule for; " + kBreak + kBreak + "Item #" +
+                    NumberText(shared.CurrentTask) + " - " + title + kBreak + kBreak +
+                    "Please make all edits in the detailled schedule.",
+                0, "Notice");
+}
+
+int16_t SummaryRowSubproject() {
+    const SharedState& shared = Shared();
+    const int16_t row = shared.CurrentTask;
+    return row >= 0 && static_cast<size_t>(row) < shared.SubprojectAtPosition.size()
+               ? shared.SubprojectAtPosition[row]
+               : 0;
+}
+
+bool HasDetailedSchedule(int16_t subproject) {
+    const std::vector<SubprojectEntry>& table = Shared().SubprojectTable;
+    const int16_t count = subproject >= 1 && static_cast<size_t>(subproject) < table.size()
+                              ? table[subproject].NTasks
+                              : 0;
+    return count != 1;
+}
+
+bool IsSummaryMode() {
+    const SharedState& shared = Shared();
+    return IsTimeSheetView() && ToLowerAscii(shared.CallingFormName) == "f_summary";
+}
+
+void SetTaskDuration() {
+    F_MAIN1Form& main = F_MAIN1();
+    main.SetMousePointer(MousePointer::Hourglass);
+    SharedState& shared = Shared();
+    const int16_t task = shared.CurrentTask;
+    const int16_t subproject = shared.CurrentSubproject;
+    const bool fromTimeline = TimelineVisible();
+    std::string text = main.Text5.Text();
+    if (fromTimeline) {
+        text = Upward().BeginTimelineDurationEdit();
+    }
+    DoEvents();
+    StoreSubproject(subproject);
+    const int32_t slot = CurrentTaskSlot();
+    const TaskRecord previous = Work().all.tasks.Read(slot);
+    const ParsedDuration parsed = ParseDuration(text, "Individual Task Duration must be");
+    if (!parsed.refusal.empty()) {
+        ShowMessage(parsed.refusal, 0, "Error");
+        const std::string shown = FormatDuration(previous.Duration, previous.DurationUnits);
+        if (fromTimeline) {
+            Upward().ShowTimelineDuration(shown);
+        } else {
+            main.Text5.SetText(shown);
+        }
+        RedrawAfterDuration();
+        return;
+    }
+    static_cast<void>(RescheduleAfter([&] {
+        if (slot == 0) {
+            return;
+        }
+        TaskRecord record = previous;
+        record.Duration = parsed.days;
+        record.DurationUnits = parsed.units;
+        Work().all.tasks.Write(slot, record);
+    }));
+    shared.CurrentTask = task;
+    shared.CurrentSubproject = subproject;
+    if (IsSummaryMode()) {
+        Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
+        Upward().RollUpSubprojectSchedules();
+    }
+    shared.CurrentTask = task;
+    shared.CurrentSubproject = subproject;
+    LoadSubproject(subproject);
+    ShowTaskDetails(task);
+    RedrawAfterDuration();
+}
+
+void SetEditorDuration() {
+    F_MAIN1Form& main = F_MAIN1();
+    main.SetMousePointer(MousePointer::Hourglass);
+    SharedState& shared = Shared();
+    const int16_t task = shared.CurrentTask;
+    const int16_t subproject = shared.CurrentSubproject;
+    StoreSubproject(subproject);
+    const int32_t slot = CurrentTaskSlot();
+    const TaskRecord previous = Work().all.tasks.Read(slot);
+    const ParsedDuration parsed =
+        ParseDuration(main.Text5.Text(), "Individual Task Duation must be");
+    if (!parsed.refusal.empty()) {
+        ShowMessage(parsed.refusal, 0, "Error");
+        main.Text5.SetText(FormatDuration(previous.Duration, previous.DurationUnits));
+        return;
+    }
+    if (slot != 0) {
+        TaskRecord record = previous;
+        record.Duration = parsed.days;
+        record.DurationUnits = parsed.units;
+        Work().all.tasks.Write(slot, record);
+        ComputeTaskDates(static_cast<int16_t>(slot), -1);
+    }
+    LoadSubproject(subproject);
+    MarkCriticalPath();
+    StoreSubproject(subproject);
+    LoadSubproject(subproject);
+    shared.CurrentTask = task;
+    ShowTaskDetails(task);
+}
+
+void CommitDurationEdit(int16_t keyCode) {
+    if (IsBusy()) {
+        return;
+    }
+    const BusyScope busy;
+    SharedState& shared = Shared();
+    if (shared.ModeWord != "tasks" && IsTimeSheetView()) {
+        return;
+    }
+    if (keyCode != Key::Return) {
+        shared.DurationEditPending = -1;
+        return;
+    }
+    if (IsSummaryMode()) {
+        const int16_t subproject = SummaryRowSubproject();
+        if (HasDetailedSchedule(subproject)) {
+            RefuseSummaryEdit(subproject);
+            return;
+        }
+        SetEditorDuration();
+        Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
+        Upward().ComputeTimeSheetResourceUsage();
+        Upward().RefreshTimeSheet();
+        shared.ProjectChanged = -1;
+        shared.DurationEditPending = 0;
+        StoreSubproject(shared.CurrentSubproject);
+        return;
+    }
+    SetTaskDuration();
+    shared.ProjectChanged = -1;
+    shared.DurationEditPending = 0;
+    TextBox& box = F_MAIN1().Text5;
+    if (box.Enabled()) {
+        box.SetFocus();
+        PutCaretAtEnd(box);
+    }
+}
+
+void SetTaskDescription() {
+    const SharedState& shared = Shared();
+    F_MAIN1Form& main = F_MAIN1();
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord record = tasks.Read(shared.CurrentTask);
+    record.Description = FixedText(main.Text4.Text(), 75);
+    if (shared.CurrentTask >= 1) {
+        tasks.Write(shared.CurrentTask, record);
+    }
+    // Unlike RedrawCurrentView: no Gantt offset, no planning board, the time-line keeps the caret.
+    if (shared.ViewKey == ViewKeys::Pert) {
+        Upward().RedrawPertChart();
+    } else if (shared.ViewKey == ViewKeys::Gantt) {
+        Upward().RedrawGanttChart();
+    } else if (IsTimeSheetView()) {
+        const std::string text = main.Text4.Text();
+        const int caret = main.Text4.SelStart();
+        Upward().DrawTimeSheetChart(shared.ViewStartDate);
+        main.Text4.SetText(text);
+        main.Text4.SetSelStart(caret);
+    }
+}
+
+}  // namespace kv
