@@ -9,11 +9,8 @@
 #include "model/planning/map_grid.h"
 #include "model/planning/task_slots.h"
 #include "model/schedule/reschedule.h"
-#include "model/tasks/subproject_slots.h"
-#include "model/tasks/work_files.h"
 #include "ui/main/board_painter.h"
 #include "ui/main/command_states.h"
-#include "ui/main/task_copy_paste.h"
 #include "ui/main/task_details.h"
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
@@ -52,14 +49,8 @@ void InsertTaskAfterCurrent() {
         return;
     }
     const int16_t added = shared.TaskCount;
-    ReplacePredecessorReferences(old, added);
-    RecordStore<PredecessorRecord>& links = Work().current.predecessors;
-    PredecessorRecord record = links.Read(added);
-    record.words[1] = old;
-    links.Write(added, record);
-    StoreSubproject(shared.CurrentSubproject);
-    static_cast<void>(Reschedule());
-    LoadSubproject(shared.CurrentSubproject);
+    InsertBetweenTaskAndSuccessors(old, added);
+    static_cast<void>(RescheduleWithChange());
     shared.CurrentTask = added;
     ShowTaskDetails(shared.CurrentTask);
     BuildMapGrid();
