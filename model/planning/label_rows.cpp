@@ -142,6 +142,29 @@ void ClearLabelRow(int16_t row) {
     Work().current.labels.Write(row, LabelRecord{});
 }
 
+void StoreRowTitle(int16_t row, std::string_view title) {
+    SharedState& shared = Shared();
+    const int16_t above = static_cast<int16_t>(row - 1);
+    LabelRecord record;
+    if (row > shared.LabelRowCount) {
+        if (title.empty()) {
+            return;
+        }
+        for (int16_t blank = static_cast<int16_t>(shared.LabelRowCount + 1); blank < row; ++blank) {
+            ClearLabelRow(blank);
+        }
+        record.level = FindLevelAbove(above);
+        shared.LabelRowCount = row;
+    } else {
+        record = ReadLabelRecord(row);
+    }
+    record.label = FixedText(title, kLabelLength);
+    if (!title.empty() && record.level == 0) {
+        record.level = FindLevelAbove(above);
+    }
+    Work().current.labels.Write(row, record);
+}
+
 void PrepareLabelRow(int16_t row, int16_t levelForUnused) {
     SharedState& shared = Shared();
     if (row > shared.LabelRowCount) {

@@ -3,6 +3,7 @@
 // Flags are -1 true, 0 false.
 
 #include <cstdint>
+#include <string_view>
 
 #include "records/task_records.h"
 
@@ -32,6 +33,10 @@ LabelRecord ReadLabelRecord(int16_t row);
 // The level of the nearest row at or above `row` with a level above 0; 1 when none is.
 int16_t FindLevelAbove(int16_t row);
 void ClearLabelRow(int16_t row);
+// Stores the row's title as it is to be stored (a typed trailing blank already marked). A row
+// beyond LabelRowCount is made only for a title, with blank rows before it, and raises
+// LabelRowCount to it; a titled row without a level takes the level of the rows above.
+void StoreRowTitle(int16_t row, std::string_view title);
 // Makes sure the selected cell's row exists as a labelled row, then updates LabelRowCount.
 void AppendLabelRow();
 

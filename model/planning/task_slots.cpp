@@ -15,6 +15,7 @@
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/working_days.h"
 #include "model/planning/label_rows.h"
+#include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 
@@ -251,6 +252,34 @@ void ClearTaskSlot(int16_t slot) {
     current.notes.Write(slot, NoteRecord{});
     current.predecessors.Write(slot, PredecessorRecord{});
     current.resources.Write(slot, BlankResourceRecord());
+}
+
+void InsertBetweenTaskAndSuccessors(int16_t task, int16_t inserted) {
+    const SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    for (int16_t successor = 1; successor <= shared.TaskCount; ++successor) {
+        PredecessorRecord links = work.current.predecessors.Read(successor);
+        std::ranges::replace(links.Slots(), task, inserted);
+        work.current.predecessors.Write(successor, links);
+    }
+    const int16_t oldInterlock = InterlockValue(shared.CurrentSubproject, task);
+    const int16_t newInterlock = InterlockValue(shared.CurrentSubproject, inserted);
+    for (int16_t subproject = 1; subproject <= shared.SubprojectCount; ++subproject) {
+        if (static_cast<size_t>(subproject) >= shared.SubprojectTable.size()) {
+            break;
+        }
+        const int16_t count = std::min<int16_t>(shared.SubprojectTable[subproject].NTasks,
+                                                static_cast<int16_t>(kSlotRecords));
+        for (int16_t k = 1; k <= count; ++k) {
+            const int32_t record = SlotRecordNumber(subproject, k);
+            PredecessorRecord links = work.all.predecessors.Read(record);
+            std::ranges::replace(links.Slots(), oldInterlock, newInterlock);
+            work.all.predecessors.Write(record, links);
+        }
+    }
+    PredecessorRecord links = work.current.predecessors.Read(inserted);
+    links.Slots()[0] = task;
+    work.current.predecessors.Write(inserted, links);
 }
 
 void RemoveTaskReferences(int16_t task) {

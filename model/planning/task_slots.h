@@ -20,6 +20,11 @@ void NormalizeCellPositions();
 // Blanks the slot's task, note, predecessor and resource records.
 void ClearTaskSlot(int16_t slot);
 
+// Puts the inserted task between `task` and its successors: every link to `task` of the
+// current subproject, interlocks from other subprojects included, goes to the inserted task
+// (the levelling slot is left alone), and `task` becomes the inserted task's first predecessor.
+void InsertBetweenTaskAndSuccessors(int16_t task, int16_t inserted);
+
 // Takes the task out of every predecessor list (interlocks of other subprojects included),
 // moves the slots above it down by one and decrements TaskCount. IDs are left as they were.
 void RemoveTaskReferences(int16_t task);

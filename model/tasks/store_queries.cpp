@@ -8,6 +8,14 @@
 
 namespace kv {
 
+int32_t CurrentTaskSlot() {
+    const SharedState& shared = Shared();
+    if (shared.CurrentTask < 1 || shared.CurrentTask > kSlotRecords) {
+        return 0;
+    }
+    return SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask);
+}
+
 int16_t FindTaskById(int16_t id) {
     const RecordStore<TaskRecord>& tasks = Work().current.tasks;
     for (int32_t i = 1; i <= Shared().TaskCount; ++i) {

@@ -5,6 +5,10 @@
 
 namespace kv {
 
+// The current task's record number in the all-subproject files; 0 without a current task, so
+// that no slot of another subproject is ever written.
+int32_t CurrentTaskSlot();
+
 // The record number of the first task whose ID is the number; 0 when none bears it.
 int16_t FindTaskById(int16_t id);
 

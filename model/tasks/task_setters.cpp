@@ -3,12 +3,71 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "base/fixed_text.h"
 #include "model/calendar/working_days.h"
 #include "model/tasks/schedule_backup.h"
+#include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
+
+namespace {
+
+constexpr size_t kDescriptionLength = 75;
+constexpr size_t kNoteLength = 1000;
+
+}  // namespace
+
+void WriteTaskDescription(int16_t task, std::string_view text) {
+    if (task < 1) {
+        return;
+    }
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord record = tasks.Read(task);
+    record.Description = FixedText(text, kDescriptionLength);
+    tasks.Write(task, record);
+}
+
+bool StoreTaskNote(int16_t task, std::string_view text) {
+    if (task < 1 || task > Shared().TaskCount) {
+        return false;
+    }
+    Work().current.notes.Write(task, NoteRecord{FixedText(TrimTrailingSpaces(text), kNoteLength)});
+    return true;
+}
+
+void ToggleTaskImportant(int16_t task) {
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord record = tasks.Read(task);
+    record.Important = record.Important == 0 ? -1 : 0;
+    tasks.Write(task, record);
+}
+
+bool WriteCurrentTask(const TaskRecord& record) {
+    const int32_t slot = CurrentTaskSlot();
+    if (slot == 0) {
+        return false;
+    }
+    WorkFiles& work = Work();
+    work.current.tasks.Write(Shared().CurrentTask, record);
+    work.all.tasks.Write(slot, record);
+    return true;
+}
+
+bool WriteCurrentTaskDuration(int16_t days, int16_t units) {
+    const int32_t slot = CurrentTaskSlot();
+    if (slot == 0) {
+        return false;
+    }
+    RecordStore<TaskRecord>& tasks = Work().all.tasks;
+    TaskRecord record = tasks.Read(slot);
+    record.Duration = days;
+    record.DurationUnits = units;
+    tasks.Write(slot, record);
+    return true;
+}
 
 void SetPercentComplete(int16_t percent) {
     const int16_t clamped = std::clamp<int16_t>(percent, 0, 100);

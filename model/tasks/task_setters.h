@@ -1,10 +1,34 @@
 #pragma once
-// Changes of task fields that need no window: the percent complete of the current task and
-// the shift of a subproject's free starts.
+// Changes of task fields that need no window: a task's description, note, Important flag and
+// percent complete, the current task's record and duration, and the shift of a subproject's
+// free starts.
 
 #include <cstdint>
+#include <string_view>
+
+#include "records/task_records.h"
 
 namespace kv {
+
+// The text, cut or blank-filled to the field's length, as the task's description in the
+// current set; nothing for a task number below 1.
+void WriteTaskDescription(int16_t task, std::string_view text);
+
+// The text without trailing blanks, cut or blank-filled to the field's length, as the note of
+// a task of the current subproject; false, with nothing written, for a number outside 1 to
+// TaskCount, which would write into a slot no task uses.
+[[nodiscard]] bool StoreTaskNote(int16_t task, std::string_view text);
+
+// Turns the task's Important flag on or off in the current set.
+void ToggleTaskImportant(int16_t task);
+
+// Writes the record as the current task's in the current set and in its slot of the
+// all-subproject files; false, with nothing written, without a current task.
+[[nodiscard]] bool WriteCurrentTask(const TaskRecord& record);
+
+// Gives the current task's record in the all-subproject files the duration; the current set is
+// the caller's to load. False, with nothing written, without a current task.
+[[nodiscard]] bool WriteCurrentTaskDuration(int16_t days, int16_t units);
 
 // Stores the percent, clamped to 0..100, in the current task's resource record; nothing
 // without a current task. Nothing is rescheduled.

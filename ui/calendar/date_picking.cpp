@@ -14,6 +14,7 @@
 #include "model/calendar/working_days.h"
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_operations.h"
+#include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
@@ -46,20 +47,10 @@ bool RefusedAsNonWorking(double picked) {
     return true;
 }
 
-// The record number of the current task in the all-subproject files; 0 without one.
-int32_t CurrentSlot() {
-    const SharedState& shared = Shared();
-    if (shared.CurrentTask < 1 || shared.CurrentTask > kSlotRecords) {
-        return 0;
-    }
-    return SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask);
-}
-
 // The current task starting on the picked date, in both sets of work files.
 void WriteCurrentStart(double picked) {
     const SharedState& shared = Shared();
-    const int32_t slot = CurrentSlot();
-    if (slot == 0) {
+    if (CurrentTaskSlot() == 0) {
         return;
     }
     TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
@@ -120,6 +111,7 @@ void PickSummaryStart(double picked) {
         return;
     }
     SharedState& shared = Shared();
+    // The shift stores the subproject itself, after the backup.
     static_cast<void>(
         RescheduleAfter([&] { ShiftProjectStart(picked, shared.ShiftReferenceDate); }));
     LoadSubproject(shared.CurrentSubproject);
@@ -152,7 +144,7 @@ void PickSummaryTimeLineStart(double picked) {
     }
     const SharedState& shared = Shared();
     WriteCurrentStart(picked);
-    if (const int32_t slot = CurrentSlot(); slot != 0) {
+    if (const int32_t slot = CurrentTaskSlot(); slot != 0) {
         ComputeTaskDates(static_cast<int16_t>(slot), -1);
     }
     LoadSubproject(shared.CurrentSubproject);
@@ -168,6 +160,7 @@ void PickTaskStart(double picked, const std::string& dateText) {
         return;
     }
     const SharedState& shared = Shared();
+    // The change stores the subproject itself, after the backup.
     static_cast<void>(RescheduleAfter([&] { WriteCurrentStart(picked); }));
     LoadSubproject(shared.CurrentSubproject);
     if (Upward().IsTimelineTaskViewActive() == -1) {

@@ -8,17 +8,12 @@
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
 
 namespace {
-
-constexpr size_t kNoteLength = 1000;
-
-void StoreNote(int16_t task, std::string_view text) {
-    Work().current.notes.Write(task, NoteRecord{StoredNoteText(text)});
-}
 
 int16_t NotesButtonKind(std::string_view preview) {
     return preview.empty() ? 1 : 2;
@@ -28,11 +23,10 @@ int16_t NotesButtonKind(std::string_view preview) {
 // the selection moved while the panel was held.
 void StoreDialogNote() {
     const int16_t task = Shared().NotesTask;
-    if (task < 1 || task > Shared().TaskCount) {
+    const std::string& text = F_NOTES().Text1.Text();
+    if (!StoreTaskNote(task, text)) {
         return;
     }
-    const std::string& text = F_NOTES().Text1.Text();
-    StoreNote(task, text);
     const std::string preview = NotePreviewText(text);
     if (task == Shared().CurrentTask) {
         F_MAIN1().Label13.SetCaption(preview);
@@ -70,10 +64,6 @@ void CloseWithCloseBox(int&) {
 
 }  // namespace
 
-std::string StoredNoteText(std::string_view text) {
-    return FixedText(TrimTrailingSpaces(text), kNoteLength);
-}
-
 std::string EditableNoteText(std::string_view note) {
     return StripControlCharacters(TrimBlanks(note));
 }
@@ -94,8 +84,7 @@ std::string NotesCaption(std::string_view description) {
 void WriteBackOpenNote() {
     const SharedState& shared = Shared();
     if (Forms().Instance<F_NOTESForm>().Visible() && shared.NotesTask != shared.CurrentTask &&
-        shared.NotesTask > 0 && shared.NotesTask <= shared.TaskCount) {
-        StoreNote(shared.NotesTask, F_NOTES().Text1.Text());
+        StoreTaskNote(shared.NotesTask, F_NOTES().Text1.Text())) {
         DoEvents();
     }
 }

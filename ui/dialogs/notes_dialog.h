@@ -8,8 +8,6 @@
 
 namespace kv {
 
-// The note as stored: without trailing blanks, cut or blank-padded to 1000 characters.
-std::string StoredNoteText(std::string_view text);
 // A stored note as the dialog shows it: trimmed, only codes 32 to 126, CR and LF.
 std::string EditableNoteText(std::string_view note);
 // The first 40 printable characters of the trimmed note, as the task field bar shows them.

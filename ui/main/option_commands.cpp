@@ -16,7 +16,6 @@
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
-#include "model/tasks/subproject_slots.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/main/view_switching.h"
@@ -60,11 +59,8 @@ void ChooseCriticalPath(CriticalPathMarking chosen) {
     }
     SetCriticalPathMarks(marking);
     SaveSettings();
-    const int16_t subproject = Shared().CurrentSubproject;
-    StoreSubproject(subproject);
     // A failed run has put every record back; the view is redrawn either way.
-    (void)Reschedule();
-    LoadSubproject(subproject);
+    (void)RescheduleWithChange();
     RedrawCurrentView();
 }
 

@@ -9,10 +9,9 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/map_grid.h"
+#include "model/schedule/link_addition.h"
 #include "model/schedule/reschedule.h"
-#include "model/schedule/schedule_operations.h"
 #include "model/tasks/predecessor_value.h"
-#include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
@@ -37,13 +36,6 @@ void ShowError(const char* prompt) {
     ShowMessage(prompt, 0, "Error");
 }
 
-// Both copies back as they were before the attempt.
-void UndoCycle() {
-    ShowCycleRefusal();
-    static_cast<void>(RestorePredecessors());
-    LoadSubproject(Shared().CurrentSubproject);
-}
-
 // The selected task of the project and task lists: its subproject and its number there.
 struct ListedTask {
     int16_t subproject = 0;
@@ -59,11 +51,23 @@ ListedTask SelectedListedTask(F_LinkManagerForm& form) {
     return listed;
 }
 
-// Store and backup before a change of the dialog; false when the backup failed, so the change
-// could not be undone and is not made.
-bool PrepareLinkChange() {
-    StoreSubproject(Shared().CurrentSubproject);
-    return BackupPredecessors().ok();
+// True when the dialog's link was made; else its refusal has been shown. Without the backup
+// the link is not made, silently.
+bool DialogLinkMade(const Result<LinkAddition>& added) {
+    if (!added) {
+        return false;
+    }
+    switch (*added) {
+        case LinkAddition::Added:
+            return true;
+        case LinkAddition::AllSlotsFull:
+            ShowError("Cannot Add More Predecessors");
+            return false;
+        case LinkAddition::WouldMakeCycle:
+            ShowCycleRefusal();
+            return false;
+    }
+    return false;
 }
 
 void RefreshTimelineAfterLinkChange() {
@@ -87,18 +91,13 @@ void AddPredecessor(int16_t predecessor, int16_t task) {
         return;
     }
     StoreSubproject(shared.CurrentSubproject);
-    const bool backedUp = BackupPredecessors().ok();
-    PredecessorRecord record = work.current.predecessors.Read(task);
-    const int slot = record.LowestEmptySlot();
-    if (slot == 0) {
+    // Without the backup nothing is linked, silently; the project is rescheduled either way.
+    const Result<LinkAddition> added =
+        AddPredecessorValue(shared.CurrentSubproject, task, predecessor);
+    if (added && *added == LinkAddition::AllSlotsFull) {
         ShowMessage("A Task Cannot Have More Than 5 Predecessors", 0, "Warning");
-    } else if (backedUp) {
-        record.words[slot] = predecessor;
-        work.current.predecessors.Write(task, record);
-        StoreSubproject(shared.CurrentSubproject);
-        if (HasNoDependencyCycle() == 0) {
-            UndoCycle();
-        }
+    } else if (added && *added == LinkAddition::WouldMakeCycle) {
+        ShowCycleRefusal();
     }
     static_cast<void>(Reschedule());
     LoadSubproject(shared.CurrentSubproject);
@@ -121,26 +120,12 @@ void AddPredecessorLink() {
     const int16_t value = listed.subproject == shared.CurrentSubproject
                               ? listed.task
                               : InterlockValue(listed.subproject, listed.task);
-    if (!PrepareLinkChange()) {
-        return;
-    }
-    WorkFiles& work = Work();
-    PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
-    if (record.SlotOf(value) != 0) {
+    StoreSubproject(shared.CurrentSubproject);
+    if (Work().current.predecessors.Read(shared.CurrentTask).SlotOf(value) != 0) {
         ShowError("Selected task is already a predecessor of current task.");
         return;
     }
-    const int slot = record.LowestEmptySlot();
-    if (slot == 0) {
-        ShowError("Cannot Add More Predecessors");
-        return;
-    }
-    record.words[slot] = value;
-    work.all.predecessors.Write(SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask),
-                                record);
-    work.current.predecessors.Write(shared.CurrentTask, record);
-    if (HasNoDependencyCycle() == 0) {
-        UndoCycle();
+    if (!DialogLinkMade(AddPredecessorValue(shared.CurrentSubproject, shared.CurrentTask, value))) {
         return;
     }
     ListPredecessors();
@@ -160,13 +145,10 @@ void AddSuccessorLink() {
     const int16_t value = listed.subproject == shared.CurrentSubproject
                               ? shared.CurrentTask
                               : InterlockValue(shared.CurrentSubproject, shared.CurrentTask);
-    if (!PrepareLinkChange()) {
-        return;
-    }
-    WorkFiles& work = Work();
-    PredecessorRecord record = work.all.predecessors.Read(successor);
-    const int slot = record.LowestEmptySlot();
-    if (slot == 0) {
+    StoreSubproject(shared.CurrentSubproject);
+    const PredecessorRecord record = Work().all.predecessors.Read(successor);
+    // A full successor is refused before one that already follows the task.
+    if (record.LowestEmptySlot() == 0) {
         ShowError("Cannot Add More Predecessors");
         return;
     }
@@ -174,13 +156,7 @@ void AddSuccessorLink() {
         ShowError("Task is already a successor.");
         return;
     }
-    record.words[slot] = value;
-    work.all.predecessors.Write(successor, record);
-    if (listed.subproject == shared.CurrentSubproject) {
-        LoadSubproject(shared.CurrentSubproject);
-    }
-    if (HasNoDependencyCycle() == 0) {
-        UndoCycle();
+    if (!DialogLinkMade(AddPredecessorValue(listed.subproject, listed.task, value))) {
         return;
     }
     ListSuccessors();

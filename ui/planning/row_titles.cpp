@@ -12,6 +12,7 @@
 #include "model/planning/map_grid.h"
 #include "model/planning/planning_state.h"
 #include "model/planning/task_slots.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "ui/planning/board_painter.h"
@@ -25,8 +26,6 @@ namespace kv {
 namespace {
 
 constexpr char kTypedBlankMarker = '\x7f';
-constexpr size_t kLabelLength = 60;
-constexpr size_t kDescriptionLength = 75;
 constexpr int16_t kOutlineIndentStyle = 3;
 
 // The title box whose typed key waits for its edit to reach the box; -1 for none.
@@ -232,20 +231,6 @@ std::string TitleToStore(int16_t rowIndex) {
     return {};
 }
 
-// Label rows up to the new row are made; the new one takes the level of the row above.
-void ExtendLabelRows(int16_t rowIndex, const std::string& title) {
-    SharedState& shared = Shared();
-    RecordStore<LabelRecord>& labels = Work().current.labels;
-    for (int16_t row = static_cast<int16_t>(shared.LabelRowCount + 1); row <= rowIndex; ++row) {
-        labels.Write(row, LabelRecord{});
-    }
-    LabelRecord record;
-    record.level = FindLevelAbove(rowIndex);
-    record.label = FixedText(title, kLabelLength);
-    labels.Write(rowIndex + 1, record);
-    shared.LabelRowCount = static_cast<int16_t>(rowIndex + 1);
-}
-
 }  // namespace
 
 std::string StripOutlineNumber(std::string_view text) {
@@ -262,17 +247,7 @@ void CommitLabelText(int16_t rowIndex) {
     if (!stored.empty() && stored.back() == ' ') {
         stored.back() = kTypedBlankMarker;
     }
-    if (row <= shared.LabelRowCount || !title.empty()) {
-        if (row > shared.LabelRowCount) {
-            ExtendLabelRows(rowIndex, title);
-        }
-        LabelRecord record = ReadLabelRecord(row);
-        record.label = FixedText(stored, kLabelLength);
-        if (!title.empty() && record.level == 0) {
-            record.level = FindLevelAbove(rowIndex);
-        }
-        Work().current.labels.Write(row, record);
-    }
+    StoreRowTitle(row, stored);
     PlanningState& planning = Planning();
     if (!RowHasTask(row) && CreateRowSummaryTask(rowIndex)) {
         shared.RowHasSummaryTask = -1;
@@ -283,10 +258,7 @@ void CommitLabelText(int16_t rowIndex) {
         if (!description.empty() && description.back() == kTypedBlankMarker) {
             description.back() = ' ';
         }
-        RecordStore<TaskRecord>& tasks = Work().current.tasks;
-        TaskRecord task = tasks.Read(planning.SummaryTaskNumber);
-        task.Description = FixedText(description, kDescriptionLength);
-        tasks.Write(planning.SummaryTaskNumber, task);
+        WriteTaskDescription(planning.SummaryTaskNumber, description);
         F_MAIN1().Text4.SetText(description);
     }
     if (shared.ViewKey == ViewKeys::Entry) {

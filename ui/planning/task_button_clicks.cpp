@@ -10,8 +10,6 @@
 #include "model/planning/map_grid.h"
 #include "model/planning/task_slots.h"
 #include "model/schedule/reschedule.h"
-#include "model/tasks/subproject_slots.h"
-#include "model/tasks/work_files.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/rows_columns.h"
@@ -53,14 +51,8 @@ void InsertTaskAfterCurrent() {
         return;
     }
     const int16_t added = shared.TaskCount;
-    ReplacePredecessorReferences(old, added);
-    RecordStore<PredecessorRecord>& links = Work().current.predecessors;
-    PredecessorRecord record = links.Read(added);
-    record.words[1] = old;
-    links.Write(added, record);
-    StoreSubproject(shared.CurrentSubproject);
-    static_cast<void>(Reschedule());
-    LoadSubproject(shared.CurrentSubproject);
+    InsertBetweenTaskAndSuccessors(old, added);
+    static_cast<void>(RescheduleWithChange());
     shared.CurrentTask = added;
     ShowTaskDetails(shared.CurrentTask);
     BuildMapGrid();

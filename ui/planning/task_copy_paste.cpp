@@ -1,7 +1,5 @@
 #include "ui/planning/task_copy_paste.h"
 
-#include <algorithm>
-
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/view_keys.h"
@@ -11,7 +9,7 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/schedule/schedule_state.h"
-#include "model/tasks/predecessor_value.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "ui/planning/asap_panel.h"
@@ -50,34 +48,6 @@ bool PasteRefused() {
     return false;
 }
 
-// The selected row becomes an outline row of level 1 unless something else uses it.
-void PrepareOutlineRow() {
-    const SharedState& shared = Shared();
-    RecordStore<LabelRecord>& labels = Work().current.labels;
-    const int16_t record = static_cast<int16_t>(shared.SelectedRow + 1);
-    if (record > shared.LabelRowCount) {
-        for (int32_t blank = shared.LabelRowCount + 1; blank < record; ++blank) {
-            LabelRecord empty;
-            empty.level = 0;
-            labels.Write(blank, empty);
-        }
-        LabelRecord outline;
-        outline.level = 1;
-        labels.Write(record, outline);
-        return;
-    }
-    if (IsRowUsedExceptCurrent(record) == 0) {
-        LabelRecord outline = labels.Read(record);
-        outline.label = LabelRecord{}.label;
-        outline.level = 1;
-        labels.Write(record, outline);
-    }
-}
-
-void ReplaceIn(PredecessorRecord& record, int16_t from, int16_t to) {
-    std::ranges::replace(record.Slots(), from, to);
-}
-
 }  // namespace
 
 void CopyTask() {
@@ -100,7 +70,8 @@ void PasteTask() {
         return;
     }
     SharedState& shared = Shared();
-    PrepareOutlineRow();
+    // The selected row becomes an outline row of level 1 unless something else uses it.
+    PrepareLabelRow(static_cast<int16_t>(shared.SelectedRow + 1), 1);
     ++shared.TaskCount;
     shared.CurrentTask = shared.TaskCount;
     const TaskBundle& buffer = TaskStore().TaskCopyBuffer;
@@ -137,37 +108,9 @@ void CreateTaskFromDescription() {
     if (shared.TaskCount == countBefore) {
         return;
     }
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
-    TaskRecord task = tasks.Read(shared.CurrentTask);
-    task.Description = FixedText(text, 75);
-    tasks.Write(shared.CurrentTask, task);
+    WriteTaskDescription(shared.CurrentTask, text);
     SelectCell(static_cast<int16_t>(shared.SelectedColumn + 1 - shared.FirstVisibleColumn),
                static_cast<int16_t>(shared.SelectedRow - shared.FirstVisibleRow));
-}
-
-void ReplacePredecessorReferences(int16_t from, int16_t to) {
-    const SharedState& shared = Shared();
-    WorkFiles& work = Work();
-    for (int16_t task = 1; task <= shared.TaskCount; ++task) {
-        PredecessorRecord record = work.current.predecessors.Read(task);
-        ReplaceIn(record, from, to);
-        work.current.predecessors.Write(task, record);
-    }
-    const int16_t oldInterlock = InterlockValue(shared.CurrentSubproject, from);
-    const int16_t newInterlock = InterlockValue(shared.CurrentSubproject, to);
-    for (int16_t subproject = 1; subproject <= shared.SubprojectCount; ++subproject) {
-        if (static_cast<size_t>(subproject) >= shared.SubprojectTable.size()) {
-            break;
-        }
-        const int16_t count = std::min<int16_t>(shared.SubprojectTable[subproject].NTasks,
-                                                static_cast<int16_t>(kSlotRecords));
-        for (int16_t task = 1; task <= count; ++task) {
-            const int32_t slot = SlotRecordNumber(subproject, task);
-            PredecessorRecord record = work.all.predecessors.Read(slot);
-            ReplaceIn(record, oldInterlock, newInterlock);
-            work.all.predecessors.Write(slot, record);
-        }
-    }
 }
 
 }  // namespace kv

@@ -1,8 +1,6 @@
 #pragma once
-// Copying and pasting a task of the planning view, a task made by typing a description into
-// an empty cell, and the move of every link from one task to another.
-
-#include <cstdint>
+// Copying and pasting a task of the planning view, and a task made by typing a description
+// into an empty cell.
 
 namespace kv {
 
@@ -13,8 +11,5 @@ void PasteTask();
 // Makes a task at the selected empty cell with Text4's text as its description and selects
 // the cell to its right.
 void CreateTaskFromDescription();
-// Every link to task `from` of the current subproject, interlocks from other subprojects
-// included, goes to task `to`; the levelling slot is left alone.
-void ReplacePredecessorReferences(int16_t from, int16_t to);
 
 }  // namespace kv

@@ -17,6 +17,7 @@
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/date_format.h"
 #include "platform/keys.h"
@@ -33,14 +34,6 @@ constexpr int16_t kOutsideWorkingTime = 100;
 constexpr int16_t kEightAm = 32;
 constexpr const char* kOutsideHours =
     "Invalid Entry. The selected time is\n\routside the specified working hours for this day.";
-
-int32_t CurrentSlot() {
-    const SharedState& shared = Shared();
-    if (shared.CurrentTask < 1 || shared.CurrentTask > kSlotRecords) {
-        return 0;
-    }
-    return SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask);
-}
 
 void ShowStoredTask() {
     ShowTaskDetails(Shared().CurrentTask);
@@ -159,24 +152,15 @@ bool SetTaskStartDate() {
         RefuseStart(kOutsideHours);
         return false;
     }
-    const int32_t slot = CurrentSlot();
-    if (slot != 0) {
-        Work().current.tasks.Write(shared.CurrentTask, task);
-    }
-    const auto write = [&] {
-        if (slot != 0) {
-            Work().all.tasks.Write(slot, task);
-        }
-    };
     if (ToLowerAscii(shared.CallingFormName) == "f_summarytimelinestarthours") {
-        write();
-        if (slot != 0) {
-            ComputeTaskDates(static_cast<int16_t>(slot), -1);
+        if (WriteCurrentTask(task)) {
+            ComputeTaskDates(static_cast<int16_t>(CurrentTaskSlot()), -1);
         }
         LoadSubproject(shared.CurrentSubproject);
         MarkCriticalPath();
     } else {
-        static_cast<void>(RescheduleAfter(write));
+        // Stored before the checks above, which refuse without rescheduling.
+        static_cast<void>(RescheduleAfter([&] { static_cast<void>(WriteCurrentTask(task)); }));
     }
     LoadSubproject(shared.CurrentSubproject);
     ShowStoredTask();
@@ -227,14 +211,7 @@ std::string SetTaskEndDate() {
     if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
         return refuse("Error - Cannot Set End before Start");
     }
-    const int32_t slot = CurrentSlot();
-    const auto write = [&] {
-        if (slot != 0) {
-            Work().current.tasks.Write(shared.CurrentTask, task);
-            Work().all.tasks.Write(slot, task);
-        }
-    };
-    write();
+    static_cast<void>(WriteCurrentTask(task));
     LoadSubproject(shared.CurrentSubproject);
     task = Work().current.tasks.Read(shared.CurrentTask);
     const int16_t zero =
@@ -248,7 +225,7 @@ std::string SetTaskEndDate() {
                                               days));
     task.Duration = days;
     task.DurationUnits = units;
-    write();
+    static_cast<void>(WriteCurrentTask(task));
     ShowStoredTask();
     return std::string();
 }

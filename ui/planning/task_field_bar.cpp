@@ -14,7 +14,7 @@
 #include "model/planning/map_grid.h"
 #include "model/schedule/reschedule.h"
 #include "model/tasks/store_queries.h"
-#include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -195,13 +195,8 @@ void ReleaseKeyInDescription(int keyCode) {
 void ToggleImportant() {
     SharedState& shared = Shared();
     if (shared.CurrentTask > 0) {
-        RecordStore<TaskRecord>& tasks = Work().current.tasks;
-        TaskRecord task = tasks.Read(shared.CurrentTask);
-        task.Important = task.Important == 0 ? -1 : 0;
-        tasks.Write(shared.CurrentTask, task);
-        StoreSubproject(shared.CurrentSubproject);
-        static_cast<void>(Reschedule());
-        LoadSubproject(shared.CurrentSubproject);
+        ToggleTaskImportant(shared.CurrentTask);
+        static_cast<void>(RescheduleWithChange());
         ShowTaskDetails(shared.CurrentTask);
         BuildMapGrid();
     }

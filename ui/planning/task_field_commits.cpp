@@ -15,7 +15,9 @@
 #include "model/calendar/duration_text.h"
 #include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_operations.h"
+#include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -30,16 +32,6 @@ constexpr int16_t kMaxUnits = 16000;
 
 bool TimelineVisible() {
     return Forms().Instance<F_Timeline2Form>().Visible();
-}
-
-// The current task's slot in the all-subproject files; 0 without a current task, so no slot
-// of another subproject is ever written.
-int32_t CurrentTaskSlot() {
-    const SharedState& shared = Shared();
-    if (shared.CurrentTask < 1 || shared.CurrentTask > kSlotRecords) {
-        return 0;
-    }
-    return SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask);
 }
 
 struct ParsedDuration {
@@ -150,15 +142,9 @@ void SetTaskDuration() {
         RedrawAfterDuration();
         return;
     }
-    static_cast<void>(RescheduleAfter([&] {
-        if (slot == 0) {
-            return;
-        }
-        TaskRecord record = previous;
-        record.Duration = parsed.days;
-        record.DurationUnits = parsed.units;
-        Work().all.tasks.Write(slot, record);
-    }));
+    // Stored before the check above; in summary mode the summary row is synced before the load.
+    static_cast<void>(RescheduleAfter(
+        [&] { static_cast<void>(WriteCurrentTaskDuration(parsed.days, parsed.units)); }));
     shared.CurrentTask = task;
     shared.CurrentSubproject = subproject;
     if (IsSummaryMode()) {
@@ -188,11 +174,7 @@ void SetEditorDuration() {
         main.Text5.SetText(FormatDuration(previous.Duration, previous.DurationUnits));
         return;
     }
-    if (slot != 0) {
-        TaskRecord record = previous;
-        record.Duration = parsed.days;
-        record.DurationUnits = parsed.units;
-        Work().all.tasks.Write(slot, record);
+    if (WriteCurrentTaskDuration(parsed.days, parsed.units)) {
         ComputeTaskDates(static_cast<int16_t>(slot), -1);
     }
     LoadSubproject(subproject);
@@ -244,12 +226,7 @@ void CommitDurationEdit(int16_t keyCode) {
 void SetTaskDescription() {
     const SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
-    TaskRecord record = tasks.Read(shared.CurrentTask);
-    record.Description = FixedText(main.Text4.Text(), 75);
-    if (shared.CurrentTask >= 1) {
-        tasks.Write(shared.CurrentTask, record);
-    }
+    WriteTaskDescription(shared.CurrentTask, main.Text4.Text());
     // Unlike RedrawCurrentView: no Gantt offset, no planning board, the time-line keeps the caret.
     if (shared.ViewKey == ViewKeys::Pert) {
         Upward().RedrawPertChart();

@@ -9,10 +9,9 @@
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
+#include "model/schedule/link_addition.h"
 #include "model/schedule/reschedule.h"
-#include "model/schedule/schedule_operations.h"
 #include "model/tasks/predecessor_value.h"
-#include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
@@ -121,27 +120,19 @@ void ConnectInterlock() {
 
 void AddInterlockPredecessor(int16_t value) {
     SharedState& shared = Shared();
-    WorkFiles& work = Work();
     StoreSubproject(shared.CurrentSubproject);
-    // Without the copy a cycle could not be undone, so the link is not made.
-    if (Status backedUp = BackupPredecessors(); !backedUp) {
-        ShowError(backedUp.error());
+    const Result<LinkAddition> added =
+        AddPredecessorValue(shared.CurrentSubproject, shared.CurrentTask, value);
+    if (!added) {
+        ShowError(added.error());
         return;
     }
-    PredecessorRecord record = work.current.predecessors.Read(shared.CurrentTask);
-    const int emptySlot = record.LowestEmptySlot();
-    if (emptySlot == 0) {
+    if (*added == LinkAddition::AllSlotsFull) {
         ShowError("Cannot Add More Predecessors");
         return;
     }
-    record.words[emptySlot] = value;
-    work.all.predecessors.Write(SlotRecordNumber(shared.CurrentSubproject, shared.CurrentTask),
-                                record);
-    work.current.predecessors.Write(shared.CurrentTask, record);
-    if (HasNoDependencyCycle() == 0) {
+    if (*added == LinkAddition::WouldMakeCycle) {
         ShowError("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop");
-        static_cast<void>(RestorePredecessors());
-        LoadSubproject(shared.CurrentSubproject);
         return;
     }
     shared.ProjectChanged = -1;

@@ -116,5 +116,45 @@ TEST_F(LabelRowsTest, AppendLabelRowLevelsAnUnusedRowAndLeavesAUsedOne) {
     EXPECT_EQ(Shared().LabelRowCount, 4);
 }
 
+TEST_F(LabelRowsTest, StoredTitlesAndTheirLevels) {
+    struct Case {
+        const char* name;
+        int16_t row;
+        int16_t levelBefore;  // of an existing row
+        const char* title;
+        int16_t level;
+        int16_t rowCount;
+    };
+    // Rows 1 to 3 at levels 1, 3 and 2.
+    const Case cases[] = {
+        {"a titled row keeps its level", 2, 3, "Walls", 3, 3},
+        {"a row without level takes the one above", 3, 0, "Roof", 3, 3},
+        {"a blank title leaves the row without level", 3, 0, "", 0, 3},
+        {"a row beyond the count is made with blank rows before it", 6, 0, "Paint", 2, 6},
+    };
+    for (const Case& c : cases) {
+        MakeProject("rows", {{"One", {}, {"a", "b", "c"}}});
+        SetRow(2, 3, "b");
+        SetRow(3, 2, "c");
+        if (c.row <= 3) {
+            SetRow(c.row, c.levelBefore, "old");
+        }
+        StoreRowTitle(c.row, c.title);
+        EXPECT_EQ(ReadLabelRecord(c.row).label, FixedText(c.title, 60)) << c.name;
+        EXPECT_EQ(ReadLabelRecord(c.row).level, c.level) << c.name;
+        EXPECT_EQ(Shared().LabelRowCount, c.rowCount) << c.name;
+        for (int16_t blank = 4; blank < c.row; ++blank) {
+            EXPECT_EQ(ReadLabelRecord(blank), LabelRecord{}) << c.name;
+        }
+    }
+}
+
+TEST_F(LabelRowsTest, ABlankTitleBeyondTheRowCountMakesNoRow) {
+    MakeProject("rows", {{"One", {}, {"a", "b", "c"}}});
+    const std::string before = Snapshot();
+    StoreRowTitle(5, "");
+    EXPECT_EQ(Snapshot(), before);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -8,6 +8,8 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "model/planning/label_rows.h"
+#include "model/tasks/predecessor_value.h"
+#include "model/tasks/subproject_slots.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
@@ -246,6 +248,32 @@ TEST_F(TaskSlotsTest, RemovingATaskRewritesEveryLinkToTheSlotsAbove) {
     EXPECT_EQ(work_.all.predecessors.Read(SlotRecordNumber(2, 1)).words,
               (std::array<int16_t, 8>{0, 0, 204, 202, 205, 5, 0, 0}));
     EXPECT_EQ(At(5).Description, std::string(75, ' '));
+}
+
+TEST_F(TaskSlotsTest, AnInsertedTaskTakesOverTheLinksToItsPredecessorButNotTheLevellingSlot) {
+    MakeProject("r", {{"one", {Task("a"), Task("b")}, {}},
+                      {"two", {Task("c"), Task("d"), Task("e"), Task("f"), Task("new")}, {}}});
+    const int16_t fromThree = InterlockValue(2, 3);
+    const int16_t fromNew = InterlockValue(2, 5);
+    PredecessorRecord fromOne;
+    fromOne.words = {0, fromThree, 1, 0, 0, 0, 0, 0};
+    work_.all.predecessors.Write(SlotRecordNumber(1, 2), fromOne);
+    PredecessorRecord own;
+    own.words = {0, 3, fromThree, 0, 0, 0, 3, 0};
+    work_.all.predecessors.Write(SlotRecordNumber(2, 4), own);
+    Shared().CurrentSubproject = 2;
+    LoadSubproject(2);
+
+    InsertBetweenTaskAndSuccessors(3, 5);
+    using Words = std::array<int16_t, 8>;
+    EXPECT_EQ(work_.all.predecessors.Read(SlotRecordNumber(1, 2)).words,
+              (Words{0, fromNew, 1, 0, 0, 0, 0, 0}));
+    // Each copy of the current subproject gets its own kind of value; the store that follows
+    // makes the current set's the ones kept.
+    EXPECT_EQ(work_.current.predecessors.Read(4).words, (Words{0, 5, fromThree, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(work_.all.predecessors.Read(SlotRecordNumber(2, 4)).words,
+              (Words{0, 3, fromNew, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(work_.current.predecessors.Read(5).words, (Words{0, 3, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/schedule_backup.h"
+#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/test_program.h"
 
@@ -214,6 +215,46 @@ TEST_F(RescheduleTest, AFailedRunAfterAChangeUndoesTheChangeToo) {
               -1);
     EXPECT_EQ(TaskAt(2, 1).Duration, 3);
     EXPECT_EQ(TaskAt(2, 1).End, kMonday + 2);
+}
+
+// A change of task (2, 1) to three days, in the all-subproject files.
+void LengthenOtherSubprojectsTask() {
+    TaskRecord longer = Work().all.tasks.Read(SlotRecordNumber(2, 1));
+    longer.Duration = 3;
+    Work().all.tasks.Write(SlotRecordNumber(2, 1), longer);
+}
+
+TEST_F(RescheduleTest, WithChangeRunsTheCurrentSubprojectsEditsAndLoadsItsDatesAgain) {
+    MakeProject({2, 1});
+    Link(1, 2, {1});
+    Shared().CurrentSubproject = 1;
+    LoadSubproject(1);
+    TaskRecord edited = Work().current.tasks.Read(1);
+    edited.Duration = 2;  // only the current set holds it
+    Work().current.tasks.Write(1, edited);
+
+    EXPECT_EQ(RescheduleWithChange(LengthenOtherSubprojectsTask), -1);
+    EXPECT_EQ(TaskAt(1, 2).Start, kMonday + 2);
+    EXPECT_EQ(TaskAt(2, 1).End, kMonday + 2);
+    EXPECT_EQ(Work().current.tasks.Read(2), TaskAt(1, 2));
+}
+
+TEST_F(RescheduleTest, AFailedRunWithChangeUndoesTheChangeButKeepsTheStoredEdits) {
+    MakeProject({2, 2});
+    Link(1, 2, {1});
+    EXPECT_EQ(Reschedule(), -1);
+    Link(1, 1, {2});
+    Shared().CurrentSubproject = 1;
+    LoadSubproject(1);
+    TaskRecord edited = Work().current.tasks.Read(1);
+    edited.Duration = 2;
+    Work().current.tasks.Write(1, edited);
+    std::vector<TaskRecord> expected = AllTasks();
+    expected[0] = edited;
+
+    EXPECT_EQ(RescheduleWithChange(LengthenOtherSubprojectsTask), 0);
+    EXPECT_EQ(AllTasks(), expected);
+    EXPECT_EQ(Work().current.tasks.Read(1), edited);
 }
 
 TEST_F(RescheduleTest, WhenTheBackupFailsNothingChanges) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "model/tasks/subproject_slots.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
@@ -29,6 +31,59 @@ class TaskSettersTest : public OpenProjectTest {
     double StoredStart(int task) { return work_.all.tasks.Read(SlotRecordNumber(1, task)).Start; }
     int16_t Percent(int task) { return work_.current.resources.Read(task).PercentComplete; }
 };
+
+TEST_F(TaskSettersTest, DescriptionAndNoteAreStoredAtTheirFieldLengths) {
+    MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}});
+    WriteTaskDescription(2, std::string(80, 'd'));
+    EXPECT_EQ(work_.current.tasks.Read(2).Description, std::string(75, 'd'));
+    ASSERT_TRUE(StoreTaskNote(2, "  call the crane  "));
+    EXPECT_EQ(work_.current.notes.Read(2).NoteText, FixedText("  call the crane", 1000));
+    ASSERT_TRUE(StoreTaskNote(1, std::string(1200, 'n')));
+    EXPECT_EQ(work_.current.notes.Read(1).NoteText, std::string(1000, 'n'));
+
+    // Numbers that name no task of the subproject write nothing.
+    const std::string before = Snapshot();
+    WriteTaskDescription(0, "none");
+    EXPECT_FALSE(StoreTaskNote(0, "none"));
+    EXPECT_FALSE(StoreTaskNote(3, "beyond"));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(TaskSettersTest, ImportantFlagTogglesOnAndOff) {
+    MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}});
+    ToggleTaskImportant(2);
+    EXPECT_EQ(work_.current.tasks.Read(2).Important, -1);
+    EXPECT_EQ(work_.current.tasks.Read(1).Important, 0);
+    ToggleTaskImportant(2);
+    EXPECT_EQ(work_.current.tasks.Read(2).Important, 0);
+}
+
+TEST_F(TaskSettersTest, CurrentTaskWritesGoToItsSlotOfTheCurrentSubproject) {
+    MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}, {"two", {Task("c"), Task("d")}, {}}});
+    Shared().CurrentSubproject = 2;
+    LoadSubproject(2);
+    Shared().CurrentTask = 2;
+    TaskRecord record = work_.current.tasks.Read(2);
+    record.Start = wednesday;
+    ASSERT_TRUE(WriteCurrentTask(record));
+    EXPECT_EQ(work_.current.tasks.Read(2), record);
+    EXPECT_EQ(work_.all.tasks.Read(SlotRecordNumber(2, 2)), record);
+    EXPECT_EQ(StoredStart(2), Today());  // subproject 1's task 2
+
+    // The duration reaches the all-subproject copy only, the other fields as they were there.
+    ASSERT_TRUE(WriteCurrentTaskDuration(4, 6));
+    TaskRecord lengthened = record;
+    lengthened.Duration = 4;
+    lengthened.DurationUnits = 6;
+    EXPECT_EQ(work_.all.tasks.Read(SlotRecordNumber(2, 2)), lengthened);
+    EXPECT_EQ(work_.current.tasks.Read(2), record);
+
+    Shared().CurrentTask = 0;
+    const std::string before = Snapshot();
+    EXPECT_FALSE(WriteCurrentTask(record));
+    EXPECT_FALSE(WriteCurrentTaskDuration(9, 0));
+    EXPECT_EQ(Snapshot(), before);
+}
 
 TEST_F(TaskSettersTest, PercentIsClampedIntoItsRange) {
     MakeProject("p", {{"one", {Task("a")}, {}}});

@@ -163,27 +163,5 @@ TEST_F(TaskCopyPasteTest, TypingADescriptionIntoAnEmptyCellMakesATask) {
     EXPECT_EQ(Shared().SelectedColumn, 6);
 }
 
-TEST_F(TaskCopyPasteTest, ReplacingReferencesReachesInterlocksButNotTheLevellingSlot) {
-    MakeProject("r", {{"one", {Task("a"), Task("b")}, {}},
-                      {"two", {Task("c"), Task("d"), Task("e"), Task("f")}, {}}});
-    PredecessorRecord fromOne;
-    fromOne.words = {0, InterlockValue(2, 3), 1, 0, 0, 0, 0, 0};
-    work_.all.predecessors.Write(SlotRecordNumber(1, 2), fromOne);
-    PredecessorRecord own;
-    own.words = {0, 3, InterlockValue(2, 3), 0, 0, 0, 3, 0};
-    work_.all.predecessors.Write(SlotRecordNumber(2, 4), own);
-    Shared().CurrentSubproject = 2;
-    LoadSubproject(2);
-
-    ReplacePredecessorReferences(3, 9);
-    EXPECT_EQ(AllLinks(1, 2).words[1], InterlockValue(2, 9));
-    EXPECT_EQ(AllLinks(1, 2).words[2], 1);
-    EXPECT_EQ(CurrentLinks(4).words[1], 9);
-    EXPECT_EQ(CurrentLinks(4).words[2], InterlockValue(2, 3));  // the current copy's interlock
-    EXPECT_EQ(CurrentLinks(4).words[6], 3);
-    EXPECT_EQ(AllLinks(2, 4).words[2], InterlockValue(2, 9));
-    EXPECT_EQ(AllLinks(2, 4).words[6], 3);
-}
-
 }  // namespace
 }  // namespace kv::test
