@@ -32,7 +32,7 @@ void ShowCycleRefusal() {
                 "Error");
 }
 
-void ShowError(const char* prompt) {
+void ShowError(const std::string& prompt) {
     ShowMessage(prompt, 0, "Error");
 }
 
@@ -55,6 +55,7 @@ ListedTask SelectedListedTask(F_LinkManagerForm& form) {
 // the link is not made, silently.
 bool DialogLinkMade(const Result<LinkAddition>& added) {
     if (!added) {
+        ShowError(added.error());
         return false;
     }
     switch (*added) {
@@ -91,10 +92,12 @@ void AddPredecessor(int16_t predecessor, int16_t task) {
         return;
     }
     StoreSubproject(shared.CurrentSubproject);
-    // Without the backup nothing is linked, silently; the project is rescheduled either way.
+    // Without the backup nothing is linked; the project is rescheduled either way.
     const Result<LinkAddition> added =
         AddPredecessorValue(shared.CurrentSubproject, task, predecessor);
-    if (added && *added == LinkAddition::AllSlotsFull) {
+    if (!added) {
+        ShowError(added.error());
+    } else if (*added == LinkAddition::AllSlotsFull) {
         ShowMessage("A Task Cannot Have More Than 5 Predecessors", 0, "Warning");
     } else if (added && *added == LinkAddition::WouldMakeCycle) {
         ShowCycleRefusal();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "app/busy.h"
 #include "forms/f_link_manager.h"
@@ -134,6 +136,23 @@ TEST_F(LinkChangesTest, ACycleLeavesBothCopiesAsTheyWere) {
     Shared().CurrentTask = 2;
     SelectListed(1, 1);
     EXPECT_EQ(Expect(AddSuccessorLink), (ShownMessage{kCycle, 0, "Error"}));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// Without the predecessors' backup a cycle could not be undone, so no link is made; the user
+// is told why instead of seeing nothing happen.
+TEST_F(LinkChangesTest, WithoutABackupNoLinkIsMadeAndTheUserIsTold) {
+    std::filesystem::create_symlink(Folder() / "gone" / "tback1.dat", Folder() / "tback1.dat");
+    const std::vector<Words> before = Snapshot();
+    const ShownMessage dragged = Expect([] { AddPredecessor(1, 3); });
+    EXPECT_NE(dragged.prompt.find("tback1.dat"), std::string::npos);
+    EXPECT_EQ(dragged.title, "Error");
+    EXPECT_EQ(Snapshot(), before);
+
+    Shared().CurrentTask = 3;
+    SelectListed(1, 1);
+    const ShownMessage listed = Expect(AddPredecessorLink);
+    EXPECT_NE(listed.prompt.find("tback1.dat"), std::string::npos);
     EXPECT_EQ(Snapshot(), before);
 }
 
