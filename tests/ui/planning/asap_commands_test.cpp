@@ -20,17 +20,6 @@ class AsapCommandsTest : public TaskEditsTest {
         MakeProject("a", {{"one", {Task("a"), Task("b")}, {}}, {"two", {Task("c")}, {}}});
         Shared().ViewKey = "entry";
     }
-    // The message the command showed, answered OK; empty when it showed none.
-    ShownMessage Refusal(void (*command)()) {
-        const size_t before = Boxes().Shown().size();
-        Boxes().QueueAnswer(answer::kOk);
-        command();
-        if (Boxes().Shown().size() == before) {
-            Boxes().DiscardQueuedAnswers();
-            return {};
-        }
-        return Boxes().Shown().back();
-    }
 };
 
 TEST_F(AsapCommandsTest, AlapRefusalsInTheirOrder) {

@@ -29,16 +29,6 @@ class TaskCopyPasteTest : public TaskEditsTest {
         Shared().SelectedRow = row;
         Shared().SelectedColumn = column;
     }
-    ShownMessage Refusal(void (*command)()) {
-        const size_t before = Boxes().Shown().size();
-        Boxes().QueueAnswer(answer::kOk);
-        command();
-        if (Boxes().Shown().size() == before) {
-            Boxes().DiscardQueuedAnswers();
-            return {};
-        }
-        return Boxes().Shown().back();
-    }
     // Copies task 1 with units, the important mark and an ALAP flag the paste must not take.
     void CopySource() {
         TaskRecord source = work_.current.tasks.Read(1);

@@ -41,6 +41,17 @@ class TaskEditsTest : public OpenProjectTest {
         return work_.all.predecessors.Read(SlotRecordNumber(subproject, task));
     }
     PredecessorRecord CurrentLinks(int16_t task) { return work_.current.predecessors.Read(task); }
+    // The message the command showed, answered OK; empty when it showed none.
+    ShownMessage Refusal(void (*command)()) {
+        const size_t before = Boxes().Shown().size();
+        Boxes().QueueAnswer(answer::kOk);
+        command();
+        if (Boxes().Shown().size() == before) {
+            Boxes().DiscardQueuedAnswers();
+            return {};
+        }
+        return Boxes().Shown().back();
+    }
     std::vector<std::string> Prompts() {
         std::vector<std::string> prompts;
         for (const ShownMessage& shown : Boxes().Shown()) {
