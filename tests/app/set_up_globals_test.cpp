@@ -1,4 +1,5 @@
 #include "app/set_up_globals.h"
+#include "app/view_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class SetUpGlobalsTest : public test::AppTest {};
 TEST_F(SetUpGlobalsTest, GivesTheStartUpValues) {
     SharedState& s = State();
     s.CurrentTask = 7;
-    s.ViewKey = "pert";
+    s.ViewKey = ViewKeys::Pert;
     s.ProjectChanged = -1;
     s.CancelFlag = -1;
     s.BusyFlag = -1;
@@ -41,7 +42,7 @@ TEST_F(SetUpGlobalsTest, GivesTheStartUpValues) {
     EXPECT_EQ(s.CurrentTask, -1);
     EXPECT_EQ(s.SelectedRow, -1);
     EXPECT_EQ(s.SelectedColumn, -1);
-    EXPECT_EQ(s.ViewKey, "entry");
+    EXPECT_EQ(s.ViewKey, ViewKeys::Entry);
     EXPECT_EQ(s.ProjectChanged, 0);
     EXPECT_EQ(s.CancelFlag, 0);
     EXPECT_EQ(s.BusyFlag, 0);

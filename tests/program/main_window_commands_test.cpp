@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "files/files_state.h"
 #include "files/project_file_writer.h"
@@ -110,19 +111,19 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
     EXPECT_EQ(CallsOf([&f] { f.m1_TimeSheetResources.onClick(); }),
               (Calls{"SetTimelineRowMode resources", "OpenTimelineView"}));
     EXPECT_EQ(State().ModeWord, "resources");
-    EXPECT_EQ(State().ViewKey, "TimeSheet-Month");
+    EXPECT_EQ(State().ViewKey, ViewKeys::TimeSheetMonth);
     EXPECT_TRUE(f.m1_TimeSheetMonth.Checked());
 
     f.m1_TimeSheetMonth.SetChecked(false);
     f.m1_TimeSheetYear2.SetChecked(true);
     f.m1_TimeSheetTasks.onClick();
-    EXPECT_EQ(State().ViewKey, "TimeSheet-Year");
+    EXPECT_EQ(State().ViewKey, ViewKeys::TimeSheetYear);
     EXPECT_FALSE(f.m1_TimeSheetMonth.Checked());
 
     f.m1_TimeSheetWeek.SetChecked(true);
     State().SummaryModeWord = "summary";
     const Calls inWindow = CallsOf([&f] { f.m1_TimeSheetResourcesByTask.onClick(); });
-    EXPECT_EQ(State().ViewKey, "TimeSheet-Year");
+    EXPECT_EQ(State().ViewKey, ViewKeys::TimeSheetYear);
     EXPECT_EQ(std::count(inWindow.begin(), inWindow.end(), "OpenTimelineView"), 0);
 }
 
@@ -223,7 +224,7 @@ TEST_F(CommandsTest, IconsIgnoreClicksWhileBusy) {
 }
 
 TEST_F(CommandsTest, CostsButtonRefusesASubprojectWithADetailedSchedule) {
-    State().ViewKey = "TimeSheet-Month";
+    State().ViewKey = ViewKeys::TimeSheetMonth;
     State().CallingFormName = "F_SUMMARY";
     State().SubprojectTable[2].NTasks = 7;
     State().CurrentTask = 2;
@@ -258,7 +259,7 @@ TEST_F(CommandsTest, CostsButtonOpensTheDialogOfTheCurrentTask) {
 
 // A task number below 0 names no subproject of the summary's time-line.
 TEST_F(CommandsTest, CostsButtonWithoutATaskDoesNothing) {
-    State().ViewKey = "TimeSheet-Month";
+    State().ViewKey = ViewKeys::TimeSheetMonth;
     Main().SetEnabled(true);
     const std::pair<const char*, int16_t> rows[] = {
         {"F_Main1", 0}, {"F_Main1", -1}, {"F_Summary", -1}};

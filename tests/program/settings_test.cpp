@@ -9,6 +9,7 @@
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/day_number.h"
 #include "files/files_state.h"
 #include "forms/f_calendar.h"
@@ -173,7 +174,7 @@ void ChangeOptions() {
     options.DisplaySummaryInformation = -1;  // follows the outline styles
     Schedule().LevellingEnabled = -1;
     Files().IndicateFileInUse = -1;
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     Shared().SummaryRecords[1].FieldLabel2 = "Owner";
     options.TimelineTaskColumnWidths[2] = 1234;
     options.DefaultTextStyle = {"courier new", 12, true, false};
@@ -207,7 +208,7 @@ TEST_F(Settings, AFileWrittenAtExitComesBackUnchangedFromTheNextRun) {
     EXPECT_EQ(F_Timeline2().m3_CurrencySymbolCharacter.Caption(), "Character - Fr");
     EXPECT_EQ(F_MAIN1().M1_TimeScale.Caption(), "Gantt TimeScale = Weeks");
     // The view key is written afresh: the planning view shows again.
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     ExitProgram();
     std::ifstream in(next.Folder() / "kesvan.prf", std::ios::binary);
     const std::string again{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -358,7 +359,7 @@ const TakenValue kTakenValues[] = {
          EXPECT_EQ(Shared().StartViewName, "pert");
          EXPECT_EQ(Files().IndicateFileInUse, -1);
          EXPECT_TRUE(F_Timeline2().m3_IndicateFileInUse.Checked());
-         EXPECT_EQ(Shared().ViewKey, "entry");
+         EXPECT_EQ(Shared().ViewKey, ViewKeys::Entry);
      }},
     {"ReminderPeriod", 88, "RGRIDF,REMINDER_T,REMINDEROPTION4,",
      [] {

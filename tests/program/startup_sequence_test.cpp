@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "forms/f_welcome.h"
@@ -51,7 +52,7 @@ TEST_F(Startup, EndsWithTheMainWindowShownAndTheSplashHidden) {
     EXPECT_TRUE(F_MAIN1().Enabled());
     EXPECT_FALSE(F_Timeline2().Visible());
     EXPECT_EQ(Shared().StartupComplete, -1);
-    EXPECT_EQ(Shared().ViewKey, "entry");
+    EXPECT_EQ(Shared().ViewKey, ViewKeys::Entry);
     EXPECT_EQ(F_MAIN1().m1_Entry.Caption(), "Planning View");
     EXPECT_FALSE(F_MAIN1().m1_Gantt_norm.Visible());
     EXPECT_TRUE(F_MAIN1().m1_TimeSheet.Visible());
@@ -80,7 +81,7 @@ TEST_F(Startup, ATimeLineStartViewStillShowsAWindow) {
                                        "Flags2   =VIEW_START:TimeSheet-DayVIEW_ENDIFIU_F,\r\n");
     Start();
     EXPECT_EQ(Shared().StartViewName, "TimeSheet-Day");
-    EXPECT_EQ(Shared().ViewKey, "TimeSheet-Month");
+    EXPECT_EQ(Shared().ViewKey, ViewKeys::TimeSheetMonth);
     EXPECT_TRUE(F_MAIN1().m1_TimeSheetMonth.Checked());
     EXPECT_TRUE(F_MAIN1().Visible() || F_Timeline2().Visible());
 }

@@ -91,7 +91,7 @@ TEST_F(CalendarDone, GivesTheOpenerBackPerCaller) {
 }
 
 TEST_F(CalendarDone, KeepsTheChosenUnitAndRedrawsThePertChartAgain) {
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     Open("F_Main1");
     ASSERT_TRUE(Form().Option1(1).click());
     ASSERT_TRUE(Form().Option1(1).mouseUp(1, 0, 1, 1));

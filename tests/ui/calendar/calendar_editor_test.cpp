@@ -171,7 +171,7 @@ TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack
     Press(2);
     F_MAIN1().SetEnabled(false);
     // In the planning view the duration step ends by redrawing the board.
-    ASSERT_EQ(Shared().ViewKey, "entry");
+    ASSERT_EQ(Shared().ViewKey, ViewKeys::Entry);
     AtNextBoardRedraw([this] { calls.push_back("board redrawn"); });
     ASSERT_TRUE(Form().Command2(0).click());
     EXPECT_FALSE(Form().Visible());

@@ -131,7 +131,7 @@ TEST_F(DatePicking, TheSummaryStartShiftsTheSubprojectsFreeStartsByWorkingDays) 
 }
 
 TEST_F(DatePicking, TheSummaryTimeLineStartRecomputesTheOneTask) {
-    Shared().ViewKey = "TimeSheet-Week";
+    Shared().ViewKey = ViewKeys::TimeSheetWeek;
     const TaskRecord successor = AllTask(1, 2);
     Open("F_SummaryTimeLineStartDate");
     Click(monday);

@@ -37,7 +37,7 @@ class PickerTest : public TaskEditsTest {
         TaskPlan second = Task("second");
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("picks", {{"one", {Task("first"), second}, {}}});
-        Shared().ViewKey = "entry";
+        Shared().ViewKey = ViewKeys::Entry;
         Shared().CurrentTask = 1;
         Main().Show();
         Upward().ShowTaskDetails(Shared().CurrentTask);

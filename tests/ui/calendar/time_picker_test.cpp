@@ -152,7 +152,7 @@ TEST_F(TimePicker, AnAcceptedEndIsStoredWithoutRescheduling) {
 }
 
 TEST_F(TimePicker, SummaryModeGivesTheTimeLineBackAsTheSummarysView) {
-    Shared().ViewKey = "TimeSheet-Day";
+    Shared().ViewKey = ViewKeys::TimeSheetDay;
     Open("F_SummaryTimelineEndHours");
     Pick(11, 0, 1);
     Press(0);

@@ -214,7 +214,7 @@ TEST_F(TaskCostsDialog, PercentIsFlooredClampedAndKeptWhenNoNumber) {
 
 TEST_F(TaskCostsDialog, DoneFromTheMainWindowRedrawsItsView) {
     Shared().ResourceDialogCaller = "F_Main1";
-    Shared().ViewKey = "entry";
+    Shared().ViewKey = ViewKeys::Entry;
     F_MAIN1().Show();
     F_MAIN1().SetEnabled(false);
     Open();
@@ -231,7 +231,7 @@ TEST_F(TaskCostsDialog, DoneFromTheMainWindowRedrawsItsView) {
 
 TEST_F(TaskCostsDialog, DoneFromTheSummaryWindowGivesItBackAndRedrawsNoMainView) {
     Shared().ResourceDialogCaller = "F_Summary";
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     F_Summary().SetEnabled(false);
     Open();
     AddResource(1, "2");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "base/text_file.h"
 #include "files/file_in_use_mark.h"
 #include "files/project_file_format.h"
@@ -346,7 +347,7 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
     };
     MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}, {"Two", {Task("B")}, {"Row"}}});
     Shared().ProjectChanged = -1;
-    Shared().ViewKey = "gantt_n";
+    Shared().ViewKey = ViewKeys::Gantt;
     Schedule().ScheduleOrder[1] = {1, 1};
     Boxes().QueueAnswer(answer::kCancel);
     NewProject();
@@ -356,7 +357,7 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
     EXPECT_EQ(Shared().SubprojectCount, 1);
     EXPECT_EQ(Shared().SubprojectTable[1].Name, "Project 1" + std::string(11, ' '));
     EXPECT_EQ(Schedule().ScheduleOrder[1].Task, 0);
-    EXPECT_EQ(Shared().ViewKey, "gantt_n");
+    EXPECT_EQ(Shared().ViewKey, ViewKeys::Gantt);
     EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject"}));
 }
 

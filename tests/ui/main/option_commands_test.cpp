@@ -3,6 +3,7 @@
 
 #include "app/busy.h"
 #include "app/settings_file.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "files/files_state.h"
 #include "forms/f_iobox1.h"
@@ -29,7 +30,7 @@ class OptionCommandsTest : public CommandsTest {
 };
 
 TEST_F(OptionCommandsTest, CriticalPathModesMarkOneItemOnBothWindowsAndReschedule) {
-    State().ViewKey = "pert";
+    State().ViewKey = ViewKeys::Pert;
     EXPECT_EQ(CallsOf([this] { Main().m1_CP_AllCritical.onClick(); }),
               (Calls{"SaveSettings", "RedrawPertChart"}));
     EXPECT_EQ(CriticalMarks(),
@@ -87,7 +88,7 @@ TEST_F(OptionCommandsTest, EuroAlwaysShowsItsNotice) {
 }
 
 TEST_F(OptionCommandsTest, ThePositionAlreadyChosenStillRefreshesAndSaves) {
-    State().ViewKey = "TimeSheet-Week";
+    State().ViewKey = ViewKeys::TimeSheetWeek;
     State().ModeWord = "resources";
     EXPECT_EQ(CallsOf([this] { Main().m1_CurrencySymbolBefore.onClick(); }), Calls{"SaveSettings"});
     EXPECT_EQ(State().Options.Currency.Before, -1);
@@ -143,7 +144,7 @@ TEST_F(OptionCommandsTest, HintBarShowsOrHidesBeforeSaving) {
 }
 
 TEST_F(OptionCommandsTest, AutoRepositionRepositionsAndRedrawsTheDataView) {
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     const PictureBox& board = Main().Picture3;
     uint64_t drawnWhenRepositioned = 0;
     Upward().RepositionTasks = [this, &board, &drawnWhenRepositioned](int16_t mode) {
@@ -165,7 +166,7 @@ TEST_F(OptionCommandsTest, FileInUseIsNegatedOnAllThreeWindows) {
 }
 
 TEST_F(OptionCommandsTest, SimpleTogglesSetTheirCopyAndRedrawOnlyTheirView) {
-    State().ViewKey = "pert";
+    State().ViewKey = ViewKeys::Pert;
     EXPECT_EQ(CallsOf([this] { Main().m1_MarkEntryCompletion.onClick(); }), Calls{"SaveSettings"});
     EXPECT_EQ(CallsOf([this] { Main().m1_PertLargeFonts.onClick(); }),
               (Calls{"SaveSettings", "RedrawPertChart"}));

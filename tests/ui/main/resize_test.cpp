@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
@@ -102,15 +103,15 @@ TEST_F(ResizeTest, ResizeWhileBusyChangesNothing) {
 }
 
 TEST_F(ResizeTest, EachViewIsShownAgainByItsKey) {
-    State().ViewKey = "pert";
+    State().ViewKey = ViewKeys::Pert;
     BoardRedrawWatch board;
     Main().Move(0, 0, 10000, 9000);
     EXPECT_TRUE(Called("RedrawPertChart"));
     EXPECT_FALSE(board.Redrawn());
-    EXPECT_EQ(State().ViewKey, "pert");
+    EXPECT_EQ(State().ViewKey, ViewKeys::Pert);
     calls.clear();
     LeaveHint();
-    State().ViewKey = "TimeSheet-Week";
+    State().ViewKey = ViewKeys::TimeSheetWeek;
     Main().Move(0, 0, 10000, 7300);
     EXPECT_EQ(calls, (std::vector<std::string>{"ShowTimeSheetPanel"}));
     EXPECT_FALSE(board.Redrawn());

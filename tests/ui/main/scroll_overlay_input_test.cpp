@@ -20,7 +20,7 @@ class ScrollOverlayInput : public MainWindowTest {
         Main().Show();
         Main().SetEnabled(true);
         LayoutMainWindow(-1);
-        State().ViewKey = "entry";
+        State().ViewKey = ViewKeys::Entry;
         Main().VScroll1.SetMax(30);
         Main().HScroll1.SetMax(20);
         calls.clear();

@@ -70,7 +70,7 @@ TEST_F(ScrollOverlayTest, OverlaysLieOverTheNativeBarsWithTheThumbAtTheStart) {
 }
 
 TEST_F(ScrollOverlayTest, PlanningHorizontalValueIsBoundedByTheLastScreen) {
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     State().SelectedRow = 3;
     const std::pair<int16_t, int16_t> table[] = {{90, 80}, {10, 9}};
     for (const auto& [value, column] : table) {
@@ -93,7 +93,7 @@ TEST_F(ScrollOverlayTest, PlanningVerticalValueKeepsTheSelectionOnItsScreenRow) 
                          {5, 9, 20, 19, 19},    // above the screen: taken as zero
                          {4, 1, 2, 1, 0},       // never above the first row
                          {4, 1, 191, 190, 190}};
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     State().SelectedColumn = 4;
     TitleEveryRow();
     for (const Row& row : table) {
@@ -115,7 +115,7 @@ TEST_F(ScrollOverlayTest, PlanningVerticalValueKeepsTheSelectionOnItsScreenRow) 
 }
 
 TEST_F(ScrollOverlayTest, PertValueIsBoundedByTheCellsInUseAndFollowsTheCursorTask) {
-    State().ViewKey = "pert";
+    State().ViewKey = ViewKeys::Pert;
     State().UsedColumnCount = 30;
     State().MapVisibleColumns = 10;
     State().MapVisibleRows = 4;
@@ -147,7 +147,7 @@ TEST_F(ScrollOverlayTest, PertValueIsBoundedByTheCellsInUseAndFollowsTheCursorTa
 }
 
 TEST_F(ScrollOverlayTest, OtherViewsIgnoreScrollValues) {
-    State().ViewKey = "TimeSheet-Day";
+    State().ViewKey = ViewKeys::TimeSheetDay;
     State().SelectedColumn = 4;
     BoardRedrawWatch board;
     ApplyHorizontalScrollValue(30);
@@ -158,7 +158,7 @@ TEST_F(ScrollOverlayTest, OtherViewsIgnoreScrollValues) {
 }
 
 TEST_F(ScrollOverlayTest, QuietFlagHoldsOnlyTheHorizontalThumb) {
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     Main().HScroll1.SetMax(100);
     Main().VScroll1.SetMax(100);
     MoveHorizontalThumb(3340);
@@ -178,7 +178,7 @@ TEST_F(ScrollOverlayTest, QuietFlagHoldsOnlyTheHorizontalThumb) {
 }
 
 TEST_F(ScrollOverlayTest, NativeBarChangeAppliesUnlessQuiet) {
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     Main().HScroll1.SetMax(100);
     State().QuietChangeFlag = -1;
     BoardRedrawWatch board;

@@ -119,7 +119,7 @@ TEST_F(ViewSwitchingTest, PlanningViewLeavesEveryControlInItsState) {
     Append(rows, Rows({&f.M1_PrintGraphicsFile, &f.Picture10(15)}, std::nullopt, false));
     PlaceOnlyTask(0, 0);  // the view selects the first cell, whose task keeps the fields on
     ScrambleThenCheck(rows, [] { ShowEntryView(-1); });
-    EXPECT_EQ(State().ViewKey, "entry");
+    EXPECT_EQ(State().ViewKey, ViewKeys::Entry);
     EXPECT_EQ(f.Picture1.Top(), f.Label4.Top() + f.Label4.Height());
     EXPECT_EQ(f.Picture1.Left(), 0);
 }
@@ -148,7 +148,7 @@ TEST_F(ViewSwitchingTest, PertViewLeavesEveryControlInItsState) {
     Append(rows, OverlayRows(true));
     PlaceOnlyTask(2, 5);  // task 1, which the view shows in the fields
     ScrambleThenCheck(rows, [] { ShowPertView(); });
-    EXPECT_EQ(State().ViewKey, "pert");
+    EXPECT_EQ(State().ViewKey, ViewKeys::Pert);
 }
 
 TEST_F(ViewSwitchingTest, TimeLineViewLeavesEveryControlInItsState) {

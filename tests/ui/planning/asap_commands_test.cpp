@@ -18,7 +18,7 @@ class AsapCommandsTest : public TaskEditsTest {
   protected:
     void SetUp() override {
         MakeProject("a", {{"one", {Task("a"), Task("b")}, {}}, {"two", {Task("c")}, {}}});
-        Shared().ViewKey = "entry";
+        Shared().ViewKey = ViewKeys::Entry;
     }
 };
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "forms/f_asap.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/work_files.h"
@@ -69,7 +70,7 @@ TEST_F(AsapPanelTest, ExecuteByEntry) {
         SCOPED_TRACE(row.entry);
         MakeTasks(2, "1");
         SetAsap(2, row.before);
-        State().ViewKey = "entry";
+        State().ViewKey = ViewKeys::Entry;
         Choose(row.entry);
         State().ProjectChanged = 0;
         const size_t shown = Boxes().Shown().size();
@@ -90,7 +91,7 @@ TEST_F(AsapPanelTest, ExecuteByEntry) {
 
 TEST_F(AsapPanelTest, NoDurationIsReappliedInAResourceTimeLine) {
     MakeTasks(2, "1");
-    State().ViewKey = "TimeSheet-Day";
+    State().ViewKey = ViewKeys::TimeSheetDay;
     State().ModeWord = "resources";
     Choose(4);
     EXPECT_EQ(Execute(), Calls{});

@@ -22,7 +22,7 @@ class FieldBarTest : public TaskEditsTest {
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("bar",
                     {{"one", {Task("first"), second, Task("third", 1, 0)}, {"Alpha", "Beta"}}});
-        Shared().ViewKey = "entry";
+        Shared().ViewKey = ViewKeys::Entry;
         Shared().VisibleRows = 5;
         Shared().VisibleColumns = 5;
         Main().Show();

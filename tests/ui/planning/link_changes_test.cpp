@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "forms/f_link_manager.h"
 #include "model/tasks/predecessor_value.h"
 #include "tests/ui/planning/task_edits_test.h"
@@ -41,7 +42,7 @@ class LinkChangesTest : public TaskEditsTest {
             "l",
             {{"one", {Task("a"), b, Task("c"), Task("f"), Task("g"), Task("h"), Task("i")}, {}},
              {"two", {Task("d"), Task("e")}, {}}});
-        Shared().ViewKey = "entry";
+        Shared().ViewKey = ViewKeys::Entry;
         Shared().SubprojectListPosition[1] = 1;
         Shared().SubprojectListPosition[2] = 2;
         Shared().SubprojectAtPosition[1] = 1;

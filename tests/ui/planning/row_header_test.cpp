@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/planning_state.h"
@@ -98,7 +99,7 @@ TEST_F(RowHeaderTest, DrawShowsNumbersTitlesAndTheMoveRange) {
 
 TEST_F(RowHeaderTest, DemoteButtonRedrawsAndHoldsTheBusyFlag) {
     State().Options.TaskNumberingStyle = 3;
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     State().VisibleRows = 3;
     BuildLabelRowControls();
     SetRow(1, 1, "a");
@@ -118,7 +119,7 @@ TEST_F(RowHeaderTest, DemoteButtonRedrawsAndHoldsTheBusyFlag) {
 
 TEST_F(RowHeaderTest, PromoteInThePertViewRedrawsTheChart) {
     State().Options.TaskNumberingStyle = 3;
-    State().ViewKey = "pert";
+    State().ViewKey = ViewKeys::Pert;
     SetRow(1, 1, "a");
     SetRow(2, 2, "b");
     State().SelectedRow = 1;
@@ -159,7 +160,7 @@ TEST_F(RowHeaderTest, StyleMarksInBothWindows) {
 }
 
 TEST_F(RowHeaderTest, StyleMenuRenumbersThePlanningView) {
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     State().VisibleRows = 2;
     BuildLabelRowControls();
     SetRow(1, 1, "a");

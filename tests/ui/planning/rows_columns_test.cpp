@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "model/planning/grid_shifts.h"
 #include "tests/ui/planning/planning_edit_test.h"
 
@@ -196,7 +197,7 @@ TEST_F(RowColumnButtons, DoNothingWhileBusy) {
 }
 
 TEST_F(RowColumnButtons, PertViewActsOnItsOwnSelectedCell) {
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     Shared().MapSelectedRow = 3;
     Shared().MapSelectedColumn = 3;
     Upward().RedrawPertChart = [] {};
@@ -216,7 +217,7 @@ TEST_F(RowColumnButtons, TimeLineViewsInsertAndRemoveRowsOnly) {
         calls.push_back("BuildTimeSheetRows " + std::to_string(inserted));
     };
     Upward().RefreshTimeSheet = [&calls] { calls.push_back("RefreshTimeSheet"); };
-    Shared().ViewKey = "TimeSheet-Week";
+    Shared().ViewKey = ViewKeys::TimeSheetWeek;
     Shared().SelectedLabelRow = 3;
     Shared().ProjectChanged = 0;
     Button(2).onClick();

@@ -179,7 +179,7 @@ TEST_F(TaskCells, WithoutASelectedCellNothingIsAdded) {
 TEST_F(TaskCells, ThePertViewUsesItsOwnSelectedCell) {
     int redraws = 0;
     Upward().RedrawPertChart = [&redraws] { ++redraws; };
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     Shared().MapSelectedRow = 4;
     Shared().MapSelectedColumn = 2;
     AddTaskAtCell(0);

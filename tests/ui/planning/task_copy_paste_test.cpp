@@ -22,7 +22,7 @@ class TaskCopyPasteTest : public TaskEditsTest {
         TaskPlan linked = Task("linked", 0, 1);
         linked.predecessors = {1, 0, 0, 0, 0};
         MakeProject("c", {{"one", {source, linked}, {"Row one"}}, {"two", {Task("other")}, {}}});
-        Shared().ViewKey = "entry";
+        Shared().ViewKey = ViewKeys::Entry;
         Upward().DrawLabelRows = [this] { calls.push_back("DrawLabelRows"); };
     }
     void Select(int16_t row, int16_t column) {
@@ -52,7 +52,7 @@ TEST_F(TaskCopyPasteTest, RefusalsInTheirOrder) {
     EXPECT_EQ(Shared().CopyBufferFilled, 0);
 
     CopySource();
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     EXPECT_EQ(Refusal(PasteTask), (ShownMessage{"Can Only Paste Task in Outline View", 0, "Note"}));
     Shared().ViewKey = "Entry";
     EXPECT_EQ(Refusal(PasteTask),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "base/day_number.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
@@ -19,7 +20,7 @@ class TaskDateSettersTest : public TaskEditsTest {
         TaskPlan second = Task("second");
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("dates", {{"one", {Task("first"), second}, {}}});
-        Shared().ViewKey = "entry";
+        Shared().ViewKey = ViewKeys::Entry;
         Shared().CurrentTask = 1;
         // The panel fills the date boxes of a shown window only.
         Main().Show();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_about.h"
 #include "forms/f_hours.h"
@@ -171,7 +172,7 @@ class SummaryTimeLine : public FieldBarTest {
   protected:
     void ShowSummaryRow(int16_t tasksOfSubproject) {
         Shared().CallingFormName = "F_Summary";
-        Shared().ViewKey = "TimeSheet-Week";
+        Shared().ViewKey = ViewKeys::TimeSheetWeek;
         Shared().SubprojectAtPosition[1] = 1;
         Shared().SubprojectTable[1].NTasks = tasksOfSubproject;
         Shared().CurrentTask = 1;

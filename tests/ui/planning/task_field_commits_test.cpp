@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/tasks/subproject_slots.h"
@@ -21,7 +22,7 @@ class TaskFieldCommitsTest : public TaskEditsTest {
         TaskPlan second = Task("second");
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("d", {{"one", {Task("first"), second}, {}}});
-        Shared().ViewKey = "entry";
+        Shared().ViewKey = ViewKeys::Entry;
     }
     void Type(const std::string& text) { Main().Text5.SetText(text); }
 };
@@ -101,7 +102,7 @@ TEST_F(TaskFieldCommitsTest, AFailedRunRestoresEveryTask) {
 
 TEST_F(TaskFieldCommitsTest, WithoutACurrentTaskNoRecordIsWrittenButTheViewIsRedrawn) {
     MakeProject("two", {{"one", {Task("a")}, {}}, {"two", {Task("b")}, {}}});
-    Shared().ViewKey = "entry";
+    Shared().ViewKey = ViewKeys::Entry;
     Shared().CurrentSubproject = 2;
     Shared().CurrentTask = 0;
     const TaskRecord lastSlotOfOne = AllTask(1, 200);
@@ -175,7 +176,7 @@ TEST_F(TaskFieldCommitsTest, KeysAreIgnoredWhileBusyOrInAResourceTimeLine) {
     EXPECT_EQ(Shared().DurationEditPending, 0);
     ClearBusy();
 
-    Shared().ViewKey = "TimeSheet-Week";
+    Shared().ViewKey = ViewKeys::TimeSheetWeek;
     Shared().ModeWord = "resources";
     CommitDurationEdit('6');
     CommitDurationEdit(kEnter);
@@ -189,7 +190,7 @@ class SummaryModeTest : public TaskFieldCommitsTest {
     void SetUp() override {
         MakeProject("s", {{"detailed", {Task("a"), Task("b")}, {}}, {"single", {Task("c")}, {}}});
         Shared().CallingFormName = "F_Summary";
-        Shared().ViewKey = "TimeSheet-Month";
+        Shared().ViewKey = ViewKeys::TimeSheetMonth;
         Shared().SubprojectAtPosition[1] = 1;
         Shared().SubprojectAtPosition[2] = 2;
     }
@@ -231,7 +232,7 @@ TEST_F(SummaryModeTest, AOneTaskSubprojectTakesTheDurationAndRecomputesOnlyThatT
 
 TEST_F(TaskFieldCommitsTest, DescriptionGoesToTheCurrentSetAndRedrawsCharts) {
     MakeTwoTasks();
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     Main().Text4.SetText(std::string(80, 'x'));
     SetTaskDescription();
     EXPECT_EQ(work_.current.tasks.Read(1).Description, std::string(75, 'x'));
@@ -239,7 +240,7 @@ TEST_F(TaskFieldCommitsTest, DescriptionGoesToTheCurrentSetAndRedrawsCharts) {
     EXPECT_EQ(calls, std::vector<std::string>{"RedrawPertChart"});
 
     calls.clear();
-    Shared().ViewKey = "TimeSheet-Day";
+    Shared().ViewKey = ViewKeys::TimeSheetDay;
     Main().Text4.SetText("short");
     Main().Text4.SetSelStart(2);
     SetTaskDescription();

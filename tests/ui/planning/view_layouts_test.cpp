@@ -46,7 +46,7 @@ class PertLayoutTest : public MainWindowTest {
 TEST_F(PertLayoutTest, LevelOneCanvasWithBarsBelowAndBeside) {
     LayoutPertView();
     F_MAIN1Form& form = Main();
-    EXPECT_EQ(State().ViewKey, "pert");
+    EXPECT_EQ(State().ViewKey, ViewKeys::Pert);
     EXPECT_EQ(form.Picture1.Top(), 1275);
     EXPECT_EQ(form.Picture1.Left(), 0);
     EXPECT_EQ(form.Picture1.Width(), 9185);
@@ -96,7 +96,7 @@ TEST_F(PertLayoutTest, UnknownLevelKeepsTheCanvasSize) {
 class ScrollRangeTest : public MainWindowTest {};
 
 TEST_F(ScrollRangeTest, PertValuesFollowTheMapCursorWithinRange) {
-    State().ViewKey = "pert";
+    State().ViewKey = ViewKeys::Pert;
     PlaceOnlyTask(11, 29);
     State().MapSelectedColumn = 0;
     State().MapSelectedRow = 20;
@@ -110,7 +110,7 @@ TEST_F(ScrollRangeTest, PertValuesFollowTheMapCursorWithinRange) {
 }
 
 TEST_F(ScrollRangeTest, PlanningValuesAreTheSelectionPlusOneWithinRange) {
-    State().ViewKey = "entry";
+    State().ViewKey = ViewKeys::Entry;
     PlaceOnlyTask(39, 4);
     State().SelectedColumn = 9;
     State().SelectedRow = 6;

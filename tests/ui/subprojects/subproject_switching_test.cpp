@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/busy.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {
-    Shared().ViewKey = "pert";
+    Shared().ViewKey = ViewKeys::Pert;
     Shared().MapSelectedRow = 3;
     Shared().MapSelectedColumn = 4;
     SwitchToSubproject(2);
@@ -123,7 +124,7 @@ TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {
 // Subproject 1's switch recomputes the time-line panel like the others' do.
 TEST_F(SwitchingTest, BackToTheFirstSubprojectRecomputesTheTimeSheet) {
     SwitchToSubproject(2);
-    Shared().ViewKey = "TimeSheet-Day";
+    Shared().ViewKey = ViewKeys::TimeSheetDay;
     calls.clear();
     SwitchToSubproject(1);
     EXPECT_TRUE(Called("ComputeTimeSheetResourceUsage"));
