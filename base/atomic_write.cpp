@@ -34,7 +34,34 @@ bool IsReadOnly(const std::filesystem::path& path, mode_t permissions) {
     return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
+// Links are followed this far before their chain counts as a circle, as the system does.
+constexpr int kMostLinksFollowed = 40;
+
 }  // namespace
+
+Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
+    for (int followed = 0;; ++followed) {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) != 0) {
+            // Nothing there yet (a new file, or one a link names): the write makes it.
+            return file;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            if (file != path && !S_ISREG(status.st_mode)) {
+                return Error{"Cannot write " + path.string() + ": it is a link to " +
+                             file.string() + ", which is not a file"};
+            }
+            return file;
+        }
+        std::error_code ec;
+        std::filesystem::path named = std::filesystem::read_symlink(file, ec);
+        if (ec || followed == kMostLinksFollowed) {
+            return Error{"Cannot write " + path.string() + ": its link cannot be followed"};
+        }
+        file = file.parent_path() / named;
+    }
+}
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
@@ -43,17 +70,22 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& path) {
 }
 
 void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
-    ::unlink(TemporaryFileFor(path).c_str());
+    Result<std::filesystem::path> file = FileToWrite(path);
+    ::unlink(TemporaryFileFor(file ? *file : path).c_str());
 }
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    const std::optional<mode_t> permissions = ExistingPermissions(path);
-    if (permissions && IsReadOnly(path, *permissions)) {
+    Result<std::filesystem::path> file = FileToWrite(path);
+    if (!file) {
+        return Status(Error{file.error()});
+    }
+    const std::optional<mode_t> permissions = ExistingPermissions(*file);
+    if (permissions && IsReadOnly(*file, *permissions)) {
         return Status(Error{"Cannot write " + path.string() + ": the file is read-only"});
     }
-    const std::filesystem::path temporary = TemporaryFileFor(path);
+    const std::filesystem::path temporary = TemporaryFileFor(*file);
     // A stale temporary (or a link planted in its place) is removed, never written through.
-    RemoveStaleTemporaryFile(path);
+    ::unlink(temporary.c_str());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     kNewFileMode);
     if (fd < 0) {
@@ -89,7 +121,7 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view c
     if (closed != 0) {
         return fail("Cannot write");
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), file->c_str()) != 0) {
         return fail("Cannot replace");
     }
     return Status::Ok();

@@ -9,6 +9,10 @@
 
 namespace kv {
 
+// The file a write of path replaces: path itself, or the file at the end of its links, so a
+// link stays a link. A link to anything but a file (a device, a pipe, a folder) is refused.
+[[nodiscard]] Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path);
+
 // The temporary file that a write of path goes through: path followed by ".kvtmp", a name
 // that tells one left behind by a killed write as ours.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
@@ -16,8 +20,9 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 // Removes the temporary file of path that a killed write left behind; none is no error.
 void RemoveStaleTemporaryFile(const std::filesystem::path& path);
 
-// Replaces the file at path (or makes it) with content. A file without write permission is
-// refused and stays as it is; a replaced file keeps its permission bits.
+// Replaces the file at path (or makes it) with content, through its links (FileToWrite). A
+// file without write permission is refused and stays as it is; a replaced file keeps its
+// permission bits.
 [[nodiscard]] Status WriteFileAtomically(const std::filesystem::path& path,
                                          std::string_view content);
 

@@ -96,9 +96,11 @@ class Parser {
             Fail("the file ends too early.", lineNumber_ + 1);
             return {};
         }
-        size_t end = text_.find('\n', position_);
+        const size_t end = text_.find('\n', position_);
+        // A cut inside a number leaves a shorter number: only a line end shows the line whole.
         if (end == std::string_view::npos) {
-            end = text_.size();
+            Fail("the file ends too early, inside this line.", lineNumber_ + 1);
+            return {};
         }
         std::string_view line = text_.substr(position_, end - position_);
         if (!line.empty() && line.back() == '\r') {
@@ -437,8 +439,8 @@ class Parser {
             const size_t blockStart = position_;
             ReadDescription(subproject);
             if (failed_) {
-                // A file that ends where the blocks begin is an older one, not a cut one.
-                if (blockStart < text_.size()) {
+                // Only a file that ends where the first block begins is an older one.
+                if (k > 1 || blockStart < text_.size()) {
                     reading_.corrections.push_back(
                         error_ + " The description of subproject " + std::to_string(k) + " (" +
                         TrimBlanks(reading_.content.Header[static_cast<size_t>(k - 1)].Name) +

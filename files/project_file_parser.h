@@ -41,8 +41,10 @@ struct ProjectFileReading {
     bool alapSeen = false;
 };
 
-// Reads a whole project file. The description blocks may be missing, as in older files; a
-// block cut short is left blank with the ones after it, and one correction names it.
+// Reads a whole project file. The description blocks may be missing as a whole, as in older
+// files; in a file that ends inside or between them, the block where it ends is left blank
+// with the ones after it, and one correction names it. A last line without its line end is
+// cut short.
 // A task linked to itself loses that link, listed with the other removed predecessors.
 // Any other fault refuses the file with a reason that names the line. List positions come
 // back numbered 1 to n in the file's relative order.

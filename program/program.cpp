@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,13 +63,30 @@ namespace {
 constexpr const char* kLockFileName = ".kestrovan.lock";
 
 // The lock lives as long as the open file: the system drops it when the process ends, so a
-// crashed run never leaves the folder locked.
+// crashed run never leaves the folder locked. A lock needs no write permission, so a lock
+// file left by another user holds the folder back only while a program runs with it; it is
+// opened without waiting, as a pipe put in its place would have it wait for a writer.
 Result<int> LockProgramFolder(const std::filesystem::path& folder) {
     std::filesystem::path lockPath = folder / kLockFileName;
-    int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    auto refused = [&](const std::string& reason) {
+        return Error{"Cannot lock the program folder " + folder.string() + ": its lock file " +
+                     lockPath.string() + " " + reason +
+                     ". If no other Kestrovan runs with this folder, remove that file and start "
+                     "again."};
+    };
+    int file = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (file < 0) {
-        return Error{"Cannot lock the program folder " + folder.string() + ": " +
-                     std::strerror(errno) + "."};
+        const std::string reason = std::strerror(errno);
+        struct stat status {};
+        if (::lstat(lockPath.c_str(), &status) != 0) {
+            return Error{"Cannot lock the program folder " + folder.string() + ": " + reason + "."};
+        }
+        return refused("cannot be opened (" + reason + ")");
+    }
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        return refused("is not a file");
     }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         int reason = errno;
@@ -76,8 +94,7 @@ Result<int> LockProgramFolder(const std::filesystem::path& folder) {
         if (reason == EWOULDBLOCK) {
             return Error{"Kestrovan is already running with this program folder."};
         }
-        return Error{"Cannot lock the program folder " + folder.string() + ": " +
-                     std::strerror(reason) + "."};
+        return refused(std::string("cannot be locked (") + std::strerror(reason) + ")");
     }
     return file;
 }

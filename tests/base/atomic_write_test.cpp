@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/text_file.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -57,6 +58,58 @@ TEST(AtomicWrite, StaleTemporaryIsReplacedAndALinkInItsPlaceNotFollowed) {
     EXPECT_EQ(*ReadWholeFile(dir / "precious"), "keep me");
     EXPECT_FALSE(fs::is_symlink(dir / "plan.prm"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "plan.prm.kvtmp")));
+}
+
+TEST(AtomicWrite, WritesThroughLinksToTheFileTheyName) {
+    using fs::perms;
+    test::TempFolder dir;
+    fs::create_directory(dir / "shared");
+    ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm", "old"));
+    const perms kept = perms::owner_read | perms::owner_write | perms::group_read;
+    fs::permissions(dir / "shared" / "plan.prm", kept);
+    fs::create_symlink(fs::path("shared") / "plan.prm", dir / "middle.prm");
+    fs::create_symlink("middle.prm", dir / "plan.prm");
+    // A link to a file not made yet: the write makes it.
+    fs::create_symlink(fs::path("shared") / "new.prm", dir / "new.prm");
+
+    ASSERT_TRUE(WriteFileAtomically(dir / "plan.prm", "new"));
+    ASSERT_TRUE(WriteFileAtomically(dir / "new.prm", "made"));
+    EXPECT_TRUE(fs::is_symlink(dir / "plan.prm"));
+    EXPECT_TRUE(fs::is_symlink(dir / "middle.prm"));
+    EXPECT_TRUE(fs::is_symlink(dir / "new.prm"));
+    EXPECT_EQ(*ReadWholeFile(dir / "shared" / "plan.prm"), "new");
+    EXPECT_EQ(*ReadWholeFile(dir / "shared" / "new.prm"), "made");
+    EXPECT_EQ(PermissionsOf(dir / "shared" / "plan.prm"), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 2);
+
+    // A killed write left its temporary beside the file the links name.
+    ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm.kvtmp", "stale"));
+    RemoveStaleTemporaryFile(dir / "plan.prm");
+    EXPECT_FALSE(fs::exists(dir / "shared" / "plan.prm.kvtmp"));
+}
+
+TEST(AtomicWrite, ALinkToAnythingButAFileIsRefusedAndLeftAsItIs) {
+    test::TempFolder dir;
+    test::MakeSpecialFile(dir / "pipe", test::SpecialFile::Pipe);
+    test::MakeSpecialFile(dir / "folder", test::SpecialFile::Folder);
+    const fs::path targets[] = {"/dev/zero", dir / "pipe", dir / "folder"};
+    for (const fs::path& target : targets) {
+        const fs::path link = dir / "plan.prm";
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        Status written = WriteFileAtomically(link, "new");
+        ASSERT_FALSE(written) << target;
+        EXPECT_EQ(written.error(), "Cannot write " + link.string() + ": it is a link to " +
+                                       target.string() + ", which is not a file");
+        EXPECT_EQ(fs::read_symlink(link), target);
+        EXPECT_FALSE(fs::exists(dir / "plan.prm.kvtmp"));
+    }
+    fs::create_symlink("circle.prm", dir / "circle.prm");
+    Status circle = WriteFileAtomically(dir / "circle.prm", "new");
+    ASSERT_FALSE(circle);
+    EXPECT_EQ(circle.error(),
+              "Cannot write " + (dir / "circle.prm").string() + ": its link cannot be followed");
+    EXPECT_TRUE(fs::is_symlink(dir / "circle.prm"));
 }
 
 TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {

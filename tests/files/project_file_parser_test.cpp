@@ -184,6 +184,41 @@ TEST(ParseProjectFile, DescriptionBlockCutShortIsBlankedButKeepsItsImportantFlag
               "those after it are missing and left blank.");
 }
 
+TEST(ParseProjectFile, FileCutBetweenDescriptionBlocksNamesTheFirstMissingOne) {
+    Result<ProjectFileReading> read =
+        ParseProjectFile(Fixture("cut_after_first_description.prm"), {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    const std::vector<ProjectFileSubproject>& subprojects = read->content.Subprojects;
+    EXPECT_EQ(subprojects[0].Summary.Title, FixedText("A", 75));
+    EXPECT_EQ(subprojects[1].Summary, SummaryRecord{});
+    EXPECT_EQ(subprojects[2].Summary, SummaryRecord{});
+    const std::vector<std::string> expected = {
+        "Line 57: the file ends too early. The description of subproject 2 (B) and those "
+        "after it are missing and left blank."};
+    EXPECT_EQ(read->corrections, expected);
+}
+
+TEST(ParseProjectFile, LastLineWithoutItsLineEndIsACutLine) {
+    // The last number of the data blocks, cents 10, cut to 1.
+    std::string data = Fixture("older_revision.prm");
+    data.resize(data.rfind("0 \r\n"));
+    Result<ProjectFileReading> refused = ParseProjectFile(data, {});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "Line 84: the file ends too early, inside this line.");
+
+    // The last list position, 002, cut to 00.
+    std::string descriptions = Fixture("list_positions.prm");
+    descriptions.resize(descriptions.rfind("2\r\n"));
+    Result<ProjectFileReading> noticed = ParseProjectFile(descriptions, {});
+    ASSERT_TRUE(noticed.ok()) << noticed.error();
+    EXPECT_EQ(noticed->content.Subprojects[1].Summary.Title, FixedText("B", 75));
+    EXPECT_EQ(noticed->content.Subprojects[2].Summary, SummaryRecord{});
+    const std::vector<std::string> expected = {
+        "Line 84: the file ends too early, inside this line. The description of subproject 3 "
+        "(C) and those after it are missing and left blank."};
+    EXPECT_EQ(noticed->corrections, expected);
+}
+
 }  // namespace
 }  // namespace kv
 

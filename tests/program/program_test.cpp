@@ -1,6 +1,11 @@
 // The Program: one per program folder, its services installed while it runs.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <utility>
 
 #include "app/set_up_globals.h"
 #include "app/upward_services.h"
@@ -8,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/text_controls.h"
 #include "program/program.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"
 
@@ -75,6 +81,49 @@ TEST(Program, AFolderThatCannotBeLockedIsAClearError) {
     Result<std::unique_ptr<Program>> started = StartOn(folder / "missing");
     ASSERT_FALSE(started);
     EXPECT_NE(started.error().find("Cannot lock the program folder"), std::string::npos);
+}
+
+std::string LockRefusal(const std::filesystem::path& folder, const std::string& reason) {
+    return "Cannot lock the program folder " + folder.string() + ": its lock file " +
+           (folder / ".kestrovan.lock").string() + " " + reason +
+           ". If no other Kestrovan runs with this folder, remove that file and start again.";
+}
+
+// Another user's lock file: readable, it locks without write permission; unreadable, it is
+// named with what to do.
+TEST(Program, ALockFileOfAnotherUserLocksWithoutWritePermission) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root opens every file for reading and writing";
+    }
+    test::TempFolder folder;
+    const std::filesystem::path lock = folder / ".kestrovan.lock";
+    std::ofstream(lock) << "";
+    std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
+    {
+        Result<std::unique_ptr<Program>> first = StartOn(folder.path());
+        ASSERT_TRUE(first) << first.error();
+        Result<std::unique_ptr<Program>> second = StartOn(folder.path());
+        ASSERT_FALSE(second);
+        EXPECT_EQ(second.error(), "Kestrovan is already running with this program folder.");
+    }
+    std::filesystem::permissions(lock, std::filesystem::perms::none);
+    Result<std::unique_ptr<Program>> started = StartOn(folder.path());
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.error(), LockRefusal(folder.path(), "cannot be opened (Permission denied)"));
+}
+
+TEST(Program, ALockFileThatIsNoFileIsNamedWithWhatToDo) {
+    test::TempFolder folder;
+    const std::pair<test::SpecialFile, std::string> cases[] = {
+        {test::SpecialFile::Pipe, "is not a file"},
+        {test::SpecialFile::Folder, "cannot be opened (Is a directory)"},
+    };
+    for (const auto& [kind, reason] : cases) {
+        test::MakeSpecialFile(folder / ".kestrovan.lock", kind);
+        Result<std::unique_ptr<Program>> started = StartOn(folder.path());
+        ASSERT_FALSE(started) << test::SpecialFileName(kind);
+        EXPECT_EQ(started.error(), LockRefusal(folder.path(), reason));
+    }
 }
 
 class F_ProbeForm : public Form {

@@ -1,0 +1,52 @@
+// A project whose .prm and .rsc are links (to a shared folder, say): a save keeps the links and
+// writes the files they name.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/atomic_write.h"
+#include "base/text_file.h"
+#include "files/project_file_writer.h"
+#include "files/resource_list_file.h"
+#include "tests/support/open_project.h"
+
+namespace kv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using SaveThroughLinksTest = OpenProjectTest;
+
+TEST_F(SaveThroughLinksTest, TheProjectAndItsResourceListGoIntoTheFilesTheirLinksName) {
+    MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
+    const fs::path resourceList = ResourceListPath(Shared().ProjectFile);
+    const fs::path shared = Folder() / "shared";
+    fs::create_directory(shared);
+    for (const fs::path& file : {ProjectPath(), resourceList}) {
+        ASSERT_TRUE(WriteFileAtomically(shared / file.filename(), "old"));
+        fs::create_symlink(shared / file.filename(), file);
+    }
+
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()));
+    for (const fs::path& file : {ProjectPath(), resourceList}) {
+        EXPECT_TRUE(fs::is_symlink(file)) << file;
+        EXPECT_EQ(*ReadWholeFile(shared / file.filename()), *ReadWholeFile(file)) << file;
+        EXPECT_NE(*ReadWholeFile(file), "old") << file;
+    }
+    EXPECT_NE(ReadWholeFile(ProjectPath())->find("Descr    =new "), std::string::npos);
+}
+
+TEST_F(SaveThroughLinksTest, ALinkToADeviceIsRefusedNamingTheProjectFile) {
+    MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
+    fs::create_symlink("/dev/zero", ProjectPath());
+    Status saved = WriteProjectFile(ProjectPath());
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), "Cannot write " + ProjectPath().string() +
+                                 ": it is a link to /dev/zero, which is not a file");
+    EXPECT_EQ(fs::read_symlink(ProjectPath()), "/dev/zero");
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+}
+
+}  // namespace
+}  // namespace kv::test
