@@ -46,7 +46,7 @@ void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
     ::unlink(TemporaryFileFor(path).c_str());
 }
 
-Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+Status WriteTemporaryFile(const std::filesystem::path& path, std::string_view content) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
     if (permissions && IsReadOnly(path, *permissions)) {
         return Status(Error{"Cannot write " + path.string() + ": the file is read-only"});
@@ -89,8 +89,17 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view c
     if (closed != 0) {
         return fail("Cannot write");
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        return fail("Cannot replace");
+    return Status::Ok();
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    if (Status written = WriteTemporaryFile(path, content); !written) {
+        return written;
+    }
+    if (::rename(TemporaryFileFor(path).c_str(), path.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        RemoveStaleTemporaryFile(path);
+        return Status(Error{"Cannot replace " + path.string() + ": " + reason});
     }
     return Status::Ok();
 }
