@@ -44,12 +44,19 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
+// A move not made yet: its source is still there.
+bool IsPending(const PairedMove& move) {
+    return Exists(move.from);
+}
+
 // The moves of a journal that a pair write of ours left; nothing for any other text. Only the
-// pair's own files are targets, so a journal planted beside a project cannot move another.
+// two files of the pair are targets, and only a temporary file replaces one: the other moves
+// go to places emptied before, so a journal planted beside a project cannot move another
+// file or put one over the project's own.
 std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path& journal,
-                                                    std::string_view text) {
-    const std::string journalName = journal.filename().string();
-    const std::string first = journalName.substr(0, journalName.size() - kJournalSuffix.size());
+                                                    std::string_view text,
+                                                    const std::filesystem::path& first,
+                                                    const std::filesystem::path& second) {
     if (text.empty() || text.back() != '\0') {
         return std::nullopt;
     }
@@ -62,25 +69,28 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
     if (names.size() % 2 != 0) {
         return std::nullopt;
     }
+    const std::filesystem::path folder = journal.parent_path();
     std::vector<PairedMove> moves;
     for (size_t i = 0; i < names.size(); i += 2) {
-        const std::string_view from = names[i];
-        const std::string_view to = names[i + 1];
-        if (!IsPlainName(from) || !IsPlainName(to) || !(to == first || to.ends_with(".rsc"))) {
+        if (!IsPlainName(names[i]) || !IsPlainName(names[i + 1])) {
             return std::nullopt;
         }
-        moves.push_back({journal.parent_path() / from, journal.parent_path() / to});
+        const PairedMove move{folder / names[i], folder / names[i + 1]};
+        const std::filesystem::path target = move.to.lexically_normal();
+        if (target != first.lexically_normal() && target != second.lexically_normal()) {
+            return std::nullopt;
+        }
+        if (IsPending(move) && move.from != TemporaryFileFor(move.to) && Exists(move.to)) {
+            return std::nullopt;
+        }
+        moves.push_back(move);
     }
     return moves;
 }
 
-// A source that is gone was moved before a kill. Only a temporary file replaces its target:
-// the other moves go to places emptied first, and a move onto a file would lose it.
+// A source that is gone was moved before a kill.
 Status MakeMoves(const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
-        if (move.from != TemporaryFileFor(move.to) && Exists(move.to)) {
-            continue;
-        }
         if (::rename(move.from.c_str(), move.to.c_str()) != 0 && errno != ENOENT) {
             return Error{"Cannot rename " + move.from.string() + " to " + move.to.string() + ": " +
                          std::strerror(errno)};
@@ -112,7 +122,7 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
             return Error{"Cannot move " + move.from.string() + " to " + move.to.string() +
                          " beside " + first.string()};
         }
-        if (Exists(move.from)) {
+        if (IsPending(move)) {
             present.push_back(move);
         }
     }
@@ -153,7 +163,8 @@ Status FinishInterruptedPair(const std::filesystem::path& first,
         if (!text) {
             return Error{Utf8FromCp1252(text.error())};
         }
-        if (std::optional<std::vector<PairedMove>> moves = JournalMoves(journal, *text)) {
+        if (std::optional<std::vector<PairedMove>> moves =
+                JournalMoves(journal, *text, first, second)) {
             if (Status moved = MakeMoves(*moves); !moved) {
                 return moved;
             }
