@@ -29,9 +29,13 @@ constexpr int kGenerations = 10;
 constexpr std::string_view kStagedName = "kv_archive_new";
 constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
+std::string ArchiveStem(int generation) {
+    return "kv_archive_" + std::to_string(generation);
+}
+
 std::filesystem::path Archive(const std::filesystem::path& folder, int generation,
                               const char* extension) {
-    return folder / ("kv_archive_" + std::to_string(generation) + extension);
+    return folder / (ArchiveStem(generation) + extension);
 }
 
 std::filesystem::path Staged(const std::filesystem::path& folder, const char* extension) {
@@ -65,11 +69,11 @@ Status WriteStagedCopy(const std::filesystem::path& folder) {
     return written;
 }
 
-Status MoveGeneration(const std::filesystem::path& folder, int generation) {
+// Moves a copy's two files, stem.prm and stem.rsc, to a generation's place as a pair.
+Status MoveCopy(const std::filesystem::path& folder, const std::string& stem, int generation) {
     std::vector<PairedMove> moves;
     for (const char* extension : kExtensions) {
-        moves.push_back(
-            {Archive(folder, generation, extension), Archive(folder, generation + 1, extension)});
+        moves.push_back({folder / (stem + extension), Archive(folder, generation, extension)});
     }
     return MoveAsPair(moves);
 }
@@ -83,15 +87,11 @@ Status ShiftGenerations(const std::filesystem::path& folder) {
         }
     }
     for (int i = kGenerations - 1; i >= 1; --i) {
-        if (Status moved = MoveGeneration(folder, i); !moved) {
+        if (Status moved = MoveCopy(folder, ArchiveStem(i), i + 1); !moved) {
             return moved;
         }
     }
-    std::vector<PairedMove> newest;
-    for (const char* extension : kExtensions) {
-        newest.push_back({Staged(folder, extension), Archive(folder, 1, extension)});
-    }
-    return MoveAsPair(newest);
+    return MoveCopy(folder, std::string(kStagedName), 1);
 }
 
 // A rotation killed while it moved a generation left the journal of that pair.
