@@ -152,7 +152,15 @@ Status WriteFilePair(const std::filesystem::path& first, std::string_view firstC
         RemoveStaleTemporaryFile(first);
         return written;
     }
-    return MoveAsPair({{TemporaryFileFor(first), first}, {TemporaryFileFor(second), second}});
+    Status moved =
+        MoveAsPair({{TemporaryFileFor(first), first}, {TemporaryFileFor(second), second}});
+    // Without a journal no rename began (a full disk refused it), and the temporaries would
+    // only hold the space.
+    if (!moved && NothingAtPath(PairJournalFor(first))) {
+        RemoveStaleTemporaryFile(first);
+        RemoveStaleTemporaryFile(second);
+    }
+    return moved;
 }
 
 Status FinishInterruptedPair(const std::filesystem::path& first,

@@ -248,7 +248,9 @@ TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOv
 TEST_F(BackupRotationFaultsTest, FullDiskStopsWithOneMessageAndMovesNoCopy) {
     const size_t project = Copy(0, ".prm").size();
     const size_t resources = Copy(0, ".rsc").size();
-    for (size_t freeBytes : {size_t{0}, project / 2, project + resources / 2}) {
+    // The last leaves no room for the journal of the new copy's pair.
+    for (size_t freeBytes :
+         {size_t{0}, project / 2, project + resources / 2, project + resources}) {
         SCOPED_TRACE("free bytes " + std::to_string(freeBytes));
         PutBack(before_);
         Boxes().QueueAnswer(answer::kOk);
