@@ -43,6 +43,16 @@ class KilledSaveTest : public OpenProjectTest {
         return SaveIn(ResourceListPath(Shared().ProjectFile), "\r\n", 30);
     }
 
+    // What the next open finds: the project file and the resource list of one save.
+    void ExpectTheNextOpenFindsOnePair() {
+        ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+        const std::string opened = SaveInProjectFile();
+        EXPECT_EQ(SaveInResourceList(), opened);
+        EXPECT_EQ(Shared().ProjectResources[1].Name, FixedText(opened, 30));
+        EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText(opened, 75));
+        ExpectNothingOfTheSaveLeft();
+    }
+
     void ExpectNothingOfTheSaveLeft() {
         for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) {
             const std::string name = entry.path().filename().string();
@@ -76,18 +86,38 @@ TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
         EXPECT_NE(SaveInProjectFile(), "");
         EXPECT_NE(SaveInResourceList(), "");
 
-        ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
-        const std::string opened = SaveInProjectFile();
-        EXPECT_EQ(SaveInResourceList(), opened);
-        EXPECT_EQ(Shared().ProjectResources[1].Name, FixedText(opened, 30));
-        EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText(opened, 75));
-        ExpectNothingOfTheSaveLeft();
+        ExpectTheNextOpenFindsOnePair();
     }
     // Both files written and synced, the journal written, both renames made.
     EXPECT_GT(step, 20);
     EXPECT_EQ(SaveInProjectFile(), "new");
     EXPECT_EQ(SaveInResourceList(), "new");
     ExpectNothingOfTheSaveLeft();
+}
+
+TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
+    for (long step = 0;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        MakeSave("new");
+        Status written = Status::Ok();
+        long steps = 0;
+        {
+            ArmedFilePlan plan(FailAtStep(step));
+            written = WriteProjectFile(ProjectPath());
+            steps = Plan().steps;
+        }
+        if (step >= steps) {
+            EXPECT_GT(step, 20);
+            break;
+        }
+        SCOPED_TRACE("failed at step " + std::to_string(step));
+        if (written.ok()) {
+            EXPECT_EQ(SaveInProjectFile(), "new");
+            EXPECT_EQ(SaveInResourceList(), "new");
+        }
+        ExpectTheNextOpenFindsOnePair();
+    }
 }
 
 }  // namespace
