@@ -32,9 +32,9 @@ std::filesystem::path PairJournalFor(const std::filesystem::path& path);
                                    const std::filesystem::path& second,
                                    std::string_view secondContent);
 
-// Completes the moves of the first file's journal that a kill left, and removes the
-// temporaries of both files that no journal names. Nothing left behind is no error; a
-// journal whose moves cannot be made is.
+// Completes the moves of the first file's journal that a kill left (a journal that no pair
+// write made is removed unheeded), then removes what temporaries of the two files are left.
+// Nothing left behind is no error; a journal that cannot be read or completed is.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
 
