@@ -74,16 +74,12 @@ void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
     ::unlink(TemporaryFileFor(file ? *file : path).c_str());
 }
 
-Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    Result<std::filesystem::path> file = FileToWrite(path);
-    if (!file) {
-        return Status(Error{file.error()});
-    }
-    const std::optional<mode_t> permissions = ExistingPermissions(*file);
-    if (permissions && IsReadOnly(*file, *permissions)) {
+Status WriteTemporaryFile(const std::filesystem::path& path, std::string_view content) {
+    const std::optional<mode_t> permissions = ExistingPermissions(path);
+    if (permissions && IsReadOnly(path, *permissions)) {
         return Status(Error{"Cannot write " + path.string() + ": the file is read-only"});
     }
-    const std::filesystem::path temporary = TemporaryFileFor(*file);
+    const std::filesystem::path temporary = TemporaryFileFor(path);
     // A stale temporary (or a link planted in its place) is removed, never written through.
     ::unlink(temporary.c_str());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -121,8 +117,22 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view c
     if (closed != 0) {
         return fail("Cannot write");
     }
+    return Status::Ok();
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    Result<std::filesystem::path> file = FileToWrite(path);
+    if (!file) {
+        return Status(Error{file.error()});
+    }
+    if (Status written = WriteTemporaryFile(*file, content); !written) {
+        return written;
+    }
+    const std::filesystem::path temporary = TemporaryFileFor(*file);
     if (::rename(temporary.c_str(), file->c_str()) != 0) {
-        return fail("Cannot replace");
+        const std::string reason = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return Status(Error{"Cannot replace " + path.string() + ": " + reason});
     }
     return Status::Ok();
 }

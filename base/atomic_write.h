@@ -20,6 +20,12 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 // Removes the temporary file of path that a killed write left behind; none is no error.
 void RemoveStaleTemporaryFile(const std::filesystem::path& path);
 
+// Writes content to the temporary file of path (a file, not a link: see FileToWrite), synced
+// and closed, with the permission bits of the file at path; a rename onto path puts it in
+// place. A read-only file at path is refused and a failure leaves no temporary file.
+[[nodiscard]] Status WriteTemporaryFile(const std::filesystem::path& path,
+                                        std::string_view content);
+
 // Replaces the file at path (or makes it) with content, through its links (FileToWrite). A
 // file without write permission is refused and stays as it is; a replaced file keeps its
 // permission bits.

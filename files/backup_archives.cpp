@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/message_box.h"
 #include "app/program_files.h"
 #include "app/shared_state.h"
 #include "base/cp1252.h"
 #include "base/result.h"
+#include "files/paired_files.h"
 #include "files/project_file_writer.h"
 #include "platform/message_box.h"
 
@@ -27,9 +29,13 @@ constexpr int kGenerations = 10;
 constexpr std::string_view kStagedName = "kv_archive_new";
 constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
+std::string ArchiveStem(int generation) {
+    return "kv_archive_" + std::to_string(generation);
+}
+
 std::filesystem::path Archive(const std::filesystem::path& folder, int generation,
                               const char* extension) {
-    return folder / ("kv_archive_" + std::to_string(generation) + extension);
+    return folder / (ArchiveStem(generation) + extension);
 }
 
 std::filesystem::path Staged(const std::filesystem::path& folder, const char* extension) {
@@ -43,14 +49,6 @@ Status RemoveFile(const std::filesystem::path& path) {
         return Status::Ok();
     }
     return Error{"Cannot delete " + path.string() + ": " + std::strerror(errno)};
-}
-
-Status MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0 || errno == ENOENT) {
-        return Status::Ok();
-    }
-    return Error{"Cannot rename " + from.string() + " to " + to.string() + ": " +
-                 std::strerror(errno)};
 }
 
 Status WriteStagedCopy(const std::filesystem::path& folder) {
@@ -71,8 +69,17 @@ Status WriteStagedCopy(const std::filesystem::path& folder) {
     return written;
 }
 
-// The oldest generation goes first, so each generation moves into an empty place and a kill
-// between the two files of a pair leaves each file alone, never beside another save's file.
+// Moves a copy's two files, stem.prm and stem.rsc, to a generation's place as a pair.
+Status MoveCopy(const std::filesystem::path& folder, const std::string& stem, int generation) {
+    std::vector<PairedMove> moves;
+    for (const char* extension : kExtensions) {
+        moves.push_back({folder / (stem + extension), Archive(folder, generation, extension)});
+    }
+    return MoveAsPair(moves);
+}
+
+// The oldest generation goes first, so each generation moves into an empty place. The project
+// file of the dropped one goes before its resource list: a list alone cannot be opened.
 Status ShiftGenerations(const std::filesystem::path& folder) {
     for (const char* extension : kExtensions) {
         if (Status removed = RemoveFile(Archive(folder, kGenerations, extension)); !removed) {
@@ -80,18 +87,20 @@ Status ShiftGenerations(const std::filesystem::path& folder) {
         }
     }
     for (int i = kGenerations - 1; i >= 1; --i) {
-        for (const char* extension : kExtensions) {
-            Status moved =
-                MoveFile(Archive(folder, i, extension), Archive(folder, i + 1, extension));
-            if (!moved) {
-                return moved;
-            }
+        if (Status moved = MoveCopy(folder, ArchiveStem(i), i + 1); !moved) {
+            return moved;
         }
     }
-    for (const char* extension : kExtensions) {
-        if (Status moved = MoveFile(Staged(folder, extension), Archive(folder, 1, extension));
-            !moved) {
-            return moved;
+    return MoveCopy(folder, std::string(kStagedName), 1);
+}
+
+// A rotation killed while it moved a generation left the journal of that pair.
+Status FinishInterruptedRotation(const std::filesystem::path& folder) {
+    for (int g = 1; g <= kGenerations; ++g) {
+        Status finished =
+            FinishInterruptedPair(Archive(folder, g, ".prm"), Archive(folder, g, ".rsc"));
+        if (!finished) {
+            return finished;
         }
     }
     return Status::Ok();
@@ -103,6 +112,9 @@ Status Rotate() {
     std::filesystem::create_directories(folder, error);
     if (error) {
         return Error{"Cannot create " + folder.string() + ": " + error.message()};
+    }
+    if (Status finished = FinishInterruptedRotation(folder); !finished) {
+        return finished;
     }
     Status written = WriteStagedCopy(folder);
     if (!written) {

@@ -9,10 +9,11 @@ namespace kv {
 
 // With mode 2 (saving) writes the open project as the newest copy and shifts every older copy
 // one generation down, dropping the tenth; any other mode does nothing. The new copy is
-// written beside the others first and the copies move by renames, so a failure or a kill at
-// any moment leaves each copy whole and no copy paired with another save's resource list. The
-// first failure ends the rotation with one message; a failed write moves no copy. The copies
-// never carry the in-use marker.
+// written beside the others first and each generation's two files move as a pair
+// (files/paired_files.h), so after a kill at any moment the next rotation, or an open of a
+// copy, finds every copy whole and beside its own resource list. The first failure ends the
+// rotation with one message; a failed write moves no copy. The copies never carry the in-use
+// marker.
 void RotateBackupArchives(int16_t mode);
 
 // The folder of the copies: "backup" in the program folder.

@@ -9,7 +9,6 @@
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
 #include "app/upward_services.h"
-#include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -17,6 +16,7 @@
 #include "files/counted_resources.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
+#include "files/paired_files.h"
 #include "files/project_file_format.h"
 #include "files/project_file_parser.h"
 #include "files/resource_list_file.h"
@@ -206,9 +206,12 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     files.OpenAborted = 0;
-    // Saves killed before their renames left their temporaries beside the files.
-    RemoveStaleTemporaryFile(path);
-    RemoveStaleTemporaryFile(ResourceListPath(shared.ProjectFile));
+    if (Status finished = FinishInterruptedPair(path, ResourceListPath(shared.ProjectFile));
+        !finished) {
+        return Error{"The project file " + Cp1252FromUtf8(path.string()) +
+                     " cannot be opened: an interrupted save cannot be completed.\r\n" +
+                     Cp1252FromUtf8(finished.error())};
+    }
     Result<std::string> content = ReadWholeFile(path, kMaxProjectFileBytes);
     if (!content) {
         return Error{"The project file " + Cp1252FromUtf8(path.string()) +

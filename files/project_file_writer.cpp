@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "files/counted_resources.h"
 #include "files/files_state.h"
+#include "files/paired_files.h"
 #include "files/project_file_format.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
@@ -137,12 +137,10 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     }
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
-    Status written = WriteFileAtomically(path, ProjectText(fileNumbers));
-
+    const std::string projectText = ProjectText(fileNumbers);
     shared.CurrentSubproject = editing;
-    if (written) {
-        written = WriteResourceListFile(ResourceListPath(shared.ProjectFile));
-    }
+    Status written = WriteFilePair(path, projectText, ResourceListPath(shared.ProjectFile),
+                                   FormatResourceList());
     LoadSubproject(shared.CurrentSubproject);
     if (written) {
         std::fill(shared.SubprojectSaveFlags.begin() + 1, shared.SubprojectSaveFlags.end(), -1);

@@ -8,13 +8,15 @@
 namespace kv {
 
 // Writes every subproject whose SubprojectSaveFlags entry is -1 to the project file at path,
-// through a temporary file renamed into place, and the resource list beside the file that
-// ProjectFile names (folder and name, ".rsc"). Interlocks into subprojects that are left out
-// become 0; the others are renumbered to the subprojects' places in the file.
+// and the resource list beside the file that ProjectFile names (folder and name, ".rsc"), as
+// one pair (files/paired_files.h): after a kill the next open finds both old or both new.
+// Interlocks into subprojects that are left out become 0; the others are renumbered to the
+// subprojects' places in the file.
 //
-// On success every save flag is -1 again. On failure the file is as it was (a failed resource
-// list leaves the written project file) and the save flags stay as the caller set them. In
-// both cases the subproject that was current is current and loaded again.
+// On success every save flag is -1 again. On failure both files are as they were (or, after a
+// failed rename, the next open completes the pair) and the save flags stay as the caller set
+// them. In both cases the subproject that was current is current
+// and loaded again.
 [[nodiscard]] Status WriteProjectFile(const std::filesystem::path& path);
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 
 #include "base/text_file.h"
 #include "files/backup_archives.h"
+#include "files/paired_files.h"
 #include "platform/message_box.h"
 #include "tests/files/faults/file_faults.h"
 #include "tests/support/open_project.h"
@@ -98,7 +99,7 @@ class BackupRotationFaultsTest : public OpenProjectTest {
             }
         }
         for (const auto& [name, content] : files) {
-            if (name.ends_with(".kvtmp")) {
+            if (name.ends_with(".kvtmp") || name.ends_with(".kvpair")) {
                 continue;
             }
             if (name.starts_with("kv_archive_new.")) {
@@ -110,6 +111,46 @@ class BackupRotationFaultsTest : public OpenProjectTest {
                         known || name == ArchiveName(g, ".prm") || name == ArchiveName(g, ".rsc");
                 }
                 EXPECT_TRUE(known) << name;
+            }
+        }
+    }
+
+    // Each copy's journal completed, as an open of the copy does before it reads.
+    void OpenEveryCopy() {
+        for (int g = 1; g <= kGenerations; ++g) {
+            ASSERT_TRUE(FinishInterruptedPair(Backup() / ArchiveName(g, ".prm"),
+                                              Backup() / ArchiveName(g, ".rsc"))
+                            .ok());
+        }
+    }
+
+    // The save a copy's file comes from: 0 the newest, g the copy g before the rotation.
+    std::optional<int> SaveOf(const std::string& content, const char* extension) {
+        for (int g = 0; g <= kGenerations; ++g) {
+            if (content == Copy(g, extension)) {
+                return g;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Every project file beside its own save's resource list; a list alone only where its
+    // project file went with the dropped oldest copy.
+    void ExpectEveryCopyBesideItsOwnList(const FolderFiles& files) {
+        for (int g = 1; g <= kGenerations; ++g) {
+            auto project = files.find(ArchiveName(g, ".prm"));
+            auto list = files.find(ArchiveName(g, ".rsc"));
+            if (project != files.end()) {
+                ASSERT_NE(list, files.end()) << project->first << " without its resource list";
+                EXPECT_EQ(SaveOf(project->second, ".prm"), SaveOf(list->second, ".rsc"))
+                    << "copy " << g << " mixes two saves";
+            } else if (list != files.end()) {
+                const std::optional<int> save = SaveOf(list->second, ".rsc");
+                ASSERT_TRUE(save) << list->first;
+                for (const auto& [name, content] : files) {
+                    EXPECT_FALSE(name.ends_with(".prm") && SaveOf(content, ".prm") == save)
+                        << list->first << " is apart from its project file " << name;
+                }
             }
         }
     }
@@ -147,14 +188,25 @@ TEST_F(BackupRotationFaultsTest, KillAtEveryStepLeavesEveryGenerationWhole) {
         }
         ASSERT_EQ(WEXITSTATUS(status), kKilledExitCode);
         SCOPED_TRACE("killed at step " + std::to_string(step));
-        ExpectEveryGenerationWhole(FilesInBackup());
+        const FolderFiles killed = FilesInBackup();
+        ExpectEveryGenerationWhole(killed);
 
-        // The next save completes the chain and leaves nothing of the killed one behind.
+        // Opening a copy completes a pair that the kill left apart.
+        OpenEveryCopy();
+        ExpectEveryCopyBesideItsOwnList(FilesInBackup());
+
+        // So does the next rotation, which leaves nothing of the killed one behind.
+        PutBack(killed);
         RotateBackupArchives(2);
-        for (const auto& [name, content] : FilesInBackup()) {
-            EXPECT_FALSE(name.ends_with(".kvtmp") || name.starts_with("kv_archive_new")) << name;
+        const FolderFiles next = FilesInBackup();
+        for (const auto& [name, content] : next) {
+            EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
+                         name.starts_with("kv_archive_new"))
+                << name;
         }
-        EXPECT_EQ(FilesInBackup()[ArchiveName(1, ".prm")], Copy(0, ".prm"));
+        ExpectEveryCopyBesideItsOwnList(next);
+        EXPECT_EQ(next.at(ArchiveName(1, ".prm")), Copy(0, ".prm"));
+        EXPECT_EQ(next.at(ArchiveName(1, ".rsc")), Copy(0, ".rsc"));
     }
     // Two copies written, twenty files moved: a kill has met every kind of step.
     EXPECT_GT(step, 30);
@@ -187,6 +239,8 @@ TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOv
         } else {
             EXPECT_EQ(Boxes().Shown().back().title, "Warning");
             ExpectEveryGenerationWhole(FilesInBackup());
+            OpenEveryCopy();
+            ExpectEveryCopyBesideItsOwnList(FilesInBackup());
         }
     }
 }
@@ -194,7 +248,9 @@ TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOv
 TEST_F(BackupRotationFaultsTest, FullDiskStopsWithOneMessageAndMovesNoCopy) {
     const size_t project = Copy(0, ".prm").size();
     const size_t resources = Copy(0, ".rsc").size();
-    for (size_t freeBytes : {size_t{0}, project / 2, project + resources / 2}) {
+    // The last leaves no room for the journal of the new copy's pair.
+    for (size_t freeBytes :
+         {size_t{0}, project / 2, project + resources / 2, project + resources}) {
         SCOPED_TRACE("free bytes " + std::to_string(freeBytes));
         PutBack(before_);
         Boxes().QueueAnswer(answer::kOk);

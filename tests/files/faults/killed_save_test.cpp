@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/atomic_write.h"
+#include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
@@ -19,16 +19,54 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using KilledSaveTest = OpenProjectTest;
+class KilledSaveTest : public OpenProjectTest {
+  protected:
+    // A project whose one task and one resource are both named after the save.
+    void MakeSave(const std::string& save) {
+        MakeProject("Plan", {{"One", {Task(save)}, {"Row"}}});
+        Shared().ResourceCount = 1;
+        Shared().ProjectResources[1] = {1, FixedText(save, 30), {12, 50}, 0};
+    }
 
-TEST_F(KilledSaveTest, OpeningTheFileAfterAKilledSaveRemovesItsTemporaries) {
+    // The save whose bytes a file holds: "old", "new", or nothing for a file cut or mixed.
+    static std::string SaveIn(const fs::path& path, const std::string& prefix, size_t width) {
+        const std::string text = *ReadWholeFile(path);
+        for (const char* save : {"old", "new"}) {
+            if (text.find(prefix + FixedText(save, width)) != std::string::npos) {
+                return save;
+            }
+        }
+        return {};
+    }
+    std::string SaveInProjectFile() { return SaveIn(ProjectPath(), "Descr    =", 75); }
+    std::string SaveInResourceList() {
+        return SaveIn(ResourceListPath(Shared().ProjectFile), "\r\n", 30);
+    }
+
+    // What the next open finds: the project file and the resource list of one save.
+    void ExpectTheNextOpenFindsOnePair() {
+        ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+        const std::string opened = SaveInProjectFile();
+        EXPECT_EQ(SaveInResourceList(), opened);
+        EXPECT_EQ(Shared().ProjectResources[1].Name, FixedText(opened, 30));
+        EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText(opened, 75));
+        ExpectNothingOfTheSaveLeft();
+    }
+
+    void ExpectNothingOfTheSaveLeft() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair")) << name;
+        }
+    }
+};
+
+TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
     long step = 0;
     for (;; ++step) {
-        MakeProject("Plan", {{"One", {Task("old")}, {"Row"}}});
+        MakeSave("old");
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
-        const std::string before = *ReadWholeFile(ProjectPath());
-        MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
-        const std::filesystem::path resourceList = ResourceListPath(Shared().ProjectFile);
+        MakeSave("new");
 
         const pid_t child = ::fork();
         ASSERT_NE(child, -1);
@@ -45,14 +83,41 @@ TEST_F(KilledSaveTest, OpeningTheFileAfterAKilledSaveRemovesItsTemporaries) {
         }
         ASSERT_EQ(WEXITSTATUS(status), kKilledExitCode);
         SCOPED_TRACE("killed at step " + std::to_string(step));
-        const std::string after = *ReadWholeFile(ProjectPath());
-        EXPECT_TRUE(after == before || after.find("Descr    =new ") != std::string::npos);
+        EXPECT_NE(SaveInProjectFile(), "");
+        EXPECT_NE(SaveInResourceList(), "");
 
-        ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
-        EXPECT_FALSE(fs::exists(TemporaryFileFor(ProjectPath())));
-        EXPECT_FALSE(fs::exists(TemporaryFileFor(resourceList)));
+        ExpectTheNextOpenFindsOnePair();
     }
-    EXPECT_GT(step, 8);  // both files' writes met
+    // Both files written and synced, the journal written, both renames made.
+    EXPECT_GT(step, 20);
+    EXPECT_EQ(SaveInProjectFile(), "new");
+    EXPECT_EQ(SaveInResourceList(), "new");
+    ExpectNothingOfTheSaveLeft();
+}
+
+TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
+    for (long step = 0;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        MakeSave("new");
+        Status written = Status::Ok();
+        long steps = 0;
+        {
+            ArmedFilePlan plan(FailAtStep(step));
+            written = WriteProjectFile(ProjectPath());
+            steps = Plan().steps;
+        }
+        if (step >= steps) {
+            EXPECT_GT(step, 20);
+            break;
+        }
+        SCOPED_TRACE("failed at step " + std::to_string(step));
+        if (written.ok()) {
+            EXPECT_EQ(SaveInProjectFile(), "new");
+            EXPECT_EQ(SaveInResourceList(), "new");
+        }
+        ExpectTheNextOpenFindsOnePair();
+    }
 }
 
 }  // namespace

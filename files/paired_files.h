@@ -1,0 +1,41 @@
+#pragma once
+// Two files that belong together (a project file and its resource list) put in place as one:
+// a journal beside the first names their renames before the first of them, so a kill at any
+// step leaves either the old pair, or the new pair, or a journal that the next open completes.
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+
+namespace kv {
+
+// A rename of one file of a pair; both paths in the folder of the pair's first file.
+struct PairedMove {
+    std::filesystem::path from;
+    std::filesystem::path to;
+};
+
+// The journal of the pair whose first file is at path: path followed by ".kvpair".
+std::filesystem::path PairJournalFor(const std::filesystem::path& path);
+
+// Makes the moves, whose first target is the pair's first file, as one. A move whose source
+// is missing is no failure (a young chain of copies has gaps). A failed rename leaves the
+// journal, so the next open completes the pair.
+[[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
+
+// Replaces both files (or makes them): each is written and synced to its temporary file, and
+// the two temporaries are moved as a pair. A failure before the moves changes neither file.
+[[nodiscard]] Status WriteFilePair(const std::filesystem::path& first,
+                                   std::string_view firstContent,
+                                   const std::filesystem::path& second,
+                                   std::string_view secondContent);
+
+// Completes the moves of the first file's journal that a kill left (a journal that no pair
+// write made is removed unheeded), then removes what temporaries of the two files are left.
+// Nothing left behind is no error; a journal that cannot be read or completed is.
+[[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
+                                           const std::filesystem::path& second);
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+#include "files/paired_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "base/atomic_write.h"
+#include "base/text_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace kv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using FolderFiles = std::map<std::string, std::string>;  // name, content
+
+class PairedFilesTest : public ::testing::Test {
+  protected:
+    fs::path Project() { return folder_ / "Plan.prm"; }
+    fs::path List() { return folder_ / "Plan.rsc"; }
+
+    void Put(const std::string& name, std::string_view content) {
+        std::ofstream(folder_ / name, std::ios::binary) << content;
+    }
+    FolderFiles Files() {
+        FolderFiles files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path())) {
+            files[entry.path().filename().string()] = *ReadWholeFile(entry.path());
+        }
+        return files;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(PairedFilesTest, WritesBothFilesAndLeavesNothingElse) {
+    Put("Plan.prm", "old project");
+    ASSERT_TRUE(WriteFilePair(Project(), "new project", List(), "new list").ok());
+    EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}}));
+}
+
+// Tests may run as root, where every write permission check passes: the bits are what count.
+TEST_F(PairedFilesTest, ReadOnlySecondFileChangesNeitherFile) {
+    Put("Plan.prm", "old project");
+    Put("Plan.rsc", "old list");
+    fs::permissions(List(), fs::perms::owner_read);
+    const FolderFiles before = Files();
+
+    Status written = WriteFilePair(Project(), "new project", List(), "new list");
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("read-only"), std::string::npos) << written.error();
+    EXPECT_EQ(Files(), before);
+}
+
+// A journal that no pair write of ours left moves nothing when the project is opened; only the
+// pair's own temporaries ever take the pair's places.
+TEST_F(PairedFilesTest, PlantedJournalMovesNoFile) {
+    using namespace std::string_literals;
+    const std::string planted[] = {
+        "Other.prm\0Plan.prm\0Other.rsc\0Plan.rsc\0"s,  // over the pair's own files
+        "Plan.prm.kvtmp\0Other.prm\0"s,                 // onto a file of another pair
+        "../Plan.prm\0Plan.prm\0"s,                     // from another folder
+        "Plan.prm.kvtmp\0Plan.prm"s,                    // not ended as ours are
+        "Plan.prm.kvtmp\0"s,                            // a name without its move
+    };
+    for (const std::string& journal : planted) {
+        SCOPED_TRACE(journal);
+        for (const char* name : {"Plan.prm", "Other.prm", "Other.rsc"}) {
+            Put(name, std::string(name) + " as it was");
+        }
+        Put("Plan.prm.kvtmp", "half a project");
+        Put("Plan.prm.kvpair", journal);
+
+        ASSERT_TRUE(FinishInterruptedPair(Project(), List()).ok());
+        EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "Plan.prm as it was"},
+                                        {"Other.prm", "Other.prm as it was"},
+                                        {"Other.rsc", "Other.rsc as it was"}}));
+    }
+}
+
+TEST_F(PairedFilesTest, JournalThatIsNoFileStopsTheOpenWithItsName) {
+    Put("Plan.prm", "project");
+    fs::create_directory(PairJournalFor(Project()));
+    Status finished = FinishInterruptedPair(Project(), List());
+    EXPECT_FALSE(finished.ok());
+    EXPECT_NE(finished.error().find("Plan.prm.kvpair"), std::string::npos) << finished.error();
+}
+
+}  // namespace
+}  // namespace kv::test
