@@ -13,8 +13,8 @@ mkdir -p "$logs" "$findings"
 if ! { CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address" cmake -S . -B build-fuzz -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF &&
        cmake --build build-fuzz -j "$(nproc)" --target kv_project_file_fuzzer \
-        kv_resource_list_fuzzer kv_recent_list_fuzzer kv_calendar_file_fuzzer \
-        kv_language_files_fuzzer kv_settings_file_fuzzer; } >"$logs/build.log" 2>&1; then
+        kv_project_file_parse_fuzzer kv_resource_list_fuzzer kv_recent_list_fuzzer \
+        kv_calendar_file_fuzzer kv_language_files_fuzzer kv_settings_file_fuzzer; } >"$logs/build.log" 2>&1; then
     tail -n 40 "$logs/build.log"
     echo "The fuzz targets did not build; see $logs/build.log."
     exit 1
@@ -29,9 +29,11 @@ trap 'rm -rf "$scratch"' EXIT
 
 # run name | target | fixture folders | further options. The large run takes inputs of up to
 # 400 KB from its start (no length control), as a brief run would not grow them that far.
+project_seeds="project project_with_resource_list project_seeds"
 runs=(
-    "project_file|kv_project_file_fuzzer|project project_with_resource_list|"
-    "project_file_large|kv_project_file_fuzzer|project project_with_resource_list|-max_len=400000 -len_control=0"
+    "project_file|kv_project_file_fuzzer|$project_seeds|"
+    "project_file_parse|kv_project_file_parse_fuzzer|$project_seeds|"
+    "project_file_large|kv_project_file_fuzzer|$project_seeds|-max_len=400000 -len_control=0"
     "resource_list|kv_resource_list_fuzzer|resource_list|"
     "recent_list|kv_recent_list_fuzzer|recent_list|"
     "calendar_file|kv_calendar_file_fuzzer|calendar|"

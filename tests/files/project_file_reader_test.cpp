@@ -320,7 +320,7 @@ TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItW
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
     const std::string written = *ReadWholeFile(ProjectPath());
     std::vector<std::pair<std::string, std::string>> inputs;
-    for (const char* folder : {"/project", "/project_with_resource_list"}) {
+    for (const char* folder : {"/project", "/project_with_resource_list", "/project_seeds"}) {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::string(KV_FIXTURE_DIR) + folder)) {
             inputs.emplace_back(entry.path().filename().string(), *ReadWholeFile(entry.path()));

@@ -10,12 +10,19 @@
 
 namespace kv::test {
 
-// Every question is answered Yes (an in-use warning lets a read go on), every notice OK.
+// Every question gets one answer (Yes lets a read of a file in use go on, No declines it),
+// every notice OK.
 class AnsweringMessageBoxes : public MessageBoxService {
   public:
+    explicit AnsweringMessageBoxes(int questionAnswer = answer::kYes)
+        : questionAnswer_(questionAnswer) {}
+
     int Show(std::string_view, int style, std::string_view) override {
-        return (style & 7) == buttons::kOkOnly ? answer::kOk : answer::kYes;
+        return (style & 7) == buttons::kOkOnly ? answer::kOk : questionAnswer_;
     }
+
+  private:
+    int questionAnswer_;
 };
 
 inline void WriteInput(const std::filesystem::path& path, std::string_view bytes) {

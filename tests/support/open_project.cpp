@@ -102,7 +102,10 @@ std::string OpenProject::Snapshot() {
          << shared.ProjectFile.Folder << shared.ProjectFile.Name << ' ' << shared.ProjectChanged
          << ' ' << shared.SelectedRow << ' ' << shared.SelectedColumn << ' '
          << shared.FileInUseMarkSet << ' ' << DefaultTimeUnitIsHours() << '\n';
-    std::string out = head.str();
+    std::string out;
+    // Snapshots of one project are of one size; growing a string to it copies it many times.
+    out.reserve(snapshotSize_);
+    out += head.str();
     auto append = [&out](const auto& value) {
         out.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
@@ -140,6 +143,7 @@ std::string OpenProject::Snapshot() {
             }
         }
     }
+    snapshotSize_ = out.size();
     return out;
 }
 

@@ -71,6 +71,9 @@ class OpenProject {
     // The Program does not hold the project-file state yet.
     FilesState files_;
     FilesStateScope filesScope_{files_};
+
+  private:
+    size_t snapshotSize_ = 0;
 };
 
 // The fixture form; TestProgram already fails a test that leaves a dialog unanswered.
