@@ -34,6 +34,9 @@ Outcome NextStep() {
     if (!plan.armed) {
         return Outcome::kRun;
     }
+    if (plan.killed) {
+        return Outcome::kFail;
+    }
     const long step = plan.steps++;
     if (plan.killAtStep == step) {
         return Outcome::kKill;
@@ -44,8 +47,12 @@ Outcome NextStep() {
     return Outcome::kRun;
 }
 
-[[noreturn]] void Kill() {
-    ::_exit(kKilledExitCode);
+// Ends the process, or marks it killed for the steps after.
+void Kill() {
+    if (!Plan().killKeepsProcess) {
+        ::_exit(kKilledExitCode);
+    }
+    Plan().killed = true;
 }
 
 // A failed step sets errno as the system would and returns -1.
@@ -54,6 +61,7 @@ auto Step(Call call) -> decltype(call()) {
     switch (NextStep()) {
         case Outcome::kKill:
             Kill();
+            [[fallthrough]];
         case Outcome::kFail:
             errno = EIO;
             return -1;
@@ -99,6 +107,7 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
         case Outcome::kKill:
             (void)__real_write(fd, data, size / 2);
             Kill();
+            [[fallthrough]];
         case Outcome::kFail:
             errno = EIO;
             return -1;
@@ -120,8 +129,20 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
 int __wrap_fsync(int fd) {
     return Step([&] { return __real_fsync(fd); });
 }
+// A failed close still frees the descriptor, as on Linux.
 int __wrap_close(int fd) {
-    return Step([&] { return __real_close(fd); });
+    switch (NextStep()) {
+        case Outcome::kKill:
+            Kill();
+            [[fallthrough]];
+        case Outcome::kFail:
+            (void)__real_close(fd);
+            errno = EIO;
+            return -1;
+        case Outcome::kRun:
+            break;
+    }
+    return __real_close(fd);
 }
 int __wrap_fchmod(int fd, mode_t mode) {
     return Step([&] { return __real_fchmod(fd, mode); });

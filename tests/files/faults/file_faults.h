@@ -18,6 +18,12 @@ struct FilePlan {
     std::optional<long> killAtStep;   // this call exits the process (a write writes half)
     std::optional<long> failAtStep;   // this call fails with EIO
     std::optional<size_t> freeBytes;  // what writes may still add, then ENOSPC
+    // The kill leaves the process running, for a caller that cannot fork for every kill: the
+    // killing call and every later one change no file and fail (a close still frees its
+    // descriptor, as the system does at a kill). Sound where nothing after the kill changes a
+    // file but through these calls, as in our save and rotation.
+    bool killKeepsProcess = false;
+    bool killed = false;  // a kill that kept the process has happened
 };
 
 FilePlan& Plan();
