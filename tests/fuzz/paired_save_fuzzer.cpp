@@ -157,6 +157,11 @@ class Harness {
         }
         (void)kv::ReadProjectFile(ProjectPath(), 0);
         MakeTheNextSaveDiffer();
+        // The first save after some reads updates the program as it writes (a row count), so
+        // only saves after it write alike; the pair on disk stays the one read.
+        const Pair read = PairOnDisk();
+        (void)kv::WriteProjectFile(ProjectPath());
+        PutPair(read);
     }
 
     // A name in both files of the save, so that a mix of the old pair and the new one shows.
