@@ -126,6 +126,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       taskStoreScope_(taskStore_),
       scheduleScope_(schedule_),
       planningScope_(planning_),
+      timelineScope_(timeline_),
       filesScope_(files_),
       workFilesScope_(workFiles_),
       forms_(std::make_unique<FormsRegistry>()),

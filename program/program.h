@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/window_system.h"
+#include "ui/timeline/timeline_state.h"
 
 namespace kv {
 
@@ -75,6 +76,8 @@ class Program {
     ScheduleStateScope scheduleScope_;
     PlanningState planning_;
     PlanningScope planningScope_;
+    TimelineState timeline_;
+    TimelineScope timelineScope_;
     FilesState files_;
     FilesStateScope filesScope_;
     WorkFiles workFiles_;

@@ -1,0 +1,76 @@
+#pragma once
+// The timeline window's own state: its row model, the chart metrics of the shown scale, the
+// grid pane and splitter, and the guard that keeps the grid's events quiet while code moves
+// the grid. Reached through Timeline() once installed.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// One row of the timeline grid: a task, an outline item, a blank outline row, a resource, or
+// a task under its resource.
+struct TimelineRow {
+    std::string RowText;
+    std::string Name;
+    std::string DurationText;
+    std::string StartDateText;
+    std::string StartTimeText;
+    std::string EndDateText;
+    std::string EndTimeText;
+    int32_t TaskNumber = 0;
+    int32_t PlanRow = 0;
+    int32_t PlanColumn = 0;
+    std::string Kind;
+    int16_t Level = 0;
+};
+
+struct TimelineState {
+    // Rows 1 .. TimelineRowCount (index 0 unused).
+    std::vector<TimelineRow> TimelineRows;
+    int16_t TimelineRowCount = 0;
+
+    // Chart metrics of the shown scale: time columns across, header rows and task rows down.
+    float TimelineColumns = 0;
+    float LegendBaseWidth = 0;
+    float ChartLeftOffset = 0;
+    float TimelineHeaderRows = 2;
+    float TimelineRowsPerScreen = 0;
+    int32_t VisibleGridRows = 0;
+    float LastRowFraction = 0;
+    int32_t TimelineGridCapacity = 400;
+
+    // Shown flags (-1) by grid column and row mode (1 tasks, 3 resources by task).
+    std::array<std::array<int16_t, 11>, 11> ColumnShown{};
+    // The width the splitter last gave the grid pane; 1 until it moves.
+    int32_t GridPaneWidth = 1;
+
+    bool TimelineLayoutSuspended = false;
+    int16_t SplitterDragging = 0;
+    int32_t SplitterGrabX = 0;
+    // The grid column the date and time pickers return to.
+    int16_t SavedTimelineColumn = 0;
+
+    int16_t TimelineUpdateFlag = 0;
+    int32_t TimelineUpdateDepth = 0;
+
+    void reset() { *this = TimelineState{}; }
+};
+
+TimelineState& Timeline();
+
+// Installs a state for as long as it lives and puts the previous one back at its end.
+class TimelineScope {
+  public:
+    explicit TimelineScope(TimelineState& state);
+    ~TimelineScope();
+    TimelineScope(const TimelineScope&) = delete;
+    TimelineScope& operator=(const TimelineScope&) = delete;
+
+  private:
+    TimelineState* previous_;
+};
+
+}  // namespace kv
