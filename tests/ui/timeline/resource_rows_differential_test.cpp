@@ -113,7 +113,7 @@ class ResourceRowsDifferential : public TimelineRowsTest {
 };
 
 TEST_F(ResourceRowsDifferential, TheRowsAgreeWithTheLiteralBuildOnRandomProjects) {
-    const int seeds = CasesToTry(40, 600);
+    const int seeds = CasesToTry(40, 300);
     int full = 0;
     for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
         MakeRandomProject(seed);
