@@ -27,9 +27,9 @@ using OutlineRowArray = std::array<RowOrderEntry, kOutlineRowCapacity + 1>;
 bool OutlineRowsShown();
 
 // Rebuilds OutlineRowTable, OutlineRowCount and OutlineRowEnd from the current subproject's
-// tasks, TaskDisplayOrder and titled label rows. Label rows take part only outside the
-// Numbers style, and stay only while OutlineRowsShown. Tasks that TaskDisplayOrder does not
-// list in ascending rows are left out, their positions empty and still counted.
+// tasks, TaskDisplayOrder and label rows up to the last titled one. Label rows take part only
+// outside the Numbers style, and stay only while OutlineRowsShown. Tasks that TaskDisplayOrder does
+// not list in ascending rows are left out, their positions empty and still counted.
 void BuildGanttRowOrder();
 
 }  // namespace kv
