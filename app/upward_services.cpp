@@ -30,7 +30,6 @@ UpwardServices::UpwardServices()
       RedrawGanttChart([] { pending("RedrawGanttChart"); }),
       ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
-      BuildGanttRowOrder([] { pending("BuildGanttRowOrder"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
       OpenTimelineView([] { pending("OpenTimelineView"); }),

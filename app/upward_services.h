@@ -54,12 +54,11 @@ struct UpwardServices {
     std::function<void()> RedrawPertChart;
     std::function<void(int16_t argument)> PreparePertPrinting;
     // The Gantt view: the chart redrawn, its offset after the latest end moved, its first
-    // shown time column, first shown row and marked row back to 1, its row order, its row
-    // marker and its scroll bars.
+    // shown time column, first shown row and marked row back to 1, its row marker and its
+    // scroll bars.
     std::function<void()> RedrawGanttChart;
     std::function<void()> ComputeGanttOffset;
     std::function<void()> ResetGanttPosition;
-    std::function<void()> BuildGanttRowOrder;
     std::function<void()> PositionGanttRowMarker;
     std::function<void()> UpdateGanttScrollbars;
     // The timeline window and the in-window time-line.

@@ -1,7 +1,7 @@
 #pragma once
 // The planning view's computed state: the cell matrix of the last build, the outline parts,
-// the row range chosen for a move and the summary task that the row-title queries found. Reached
-// through Planning() once installed.
+// the outline row table, the row range chosen for a move and the summary task that the
+// row-title queries found. Reached through Planning() once installed.
 
 #include <array>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "model/planning/box_geometry.h"
 #include "model/planning/map_grid.h"
+#include "model/planning/outline_rows.h"
 
 namespace kv {
 
@@ -26,6 +27,12 @@ struct PlanningState {
     CellTaskMatrix CellMatrix;
     MapGrid Map;
     OutlinePartTable OutlineParts{};
+    // As BuildGanttRowOrder last left them: positions 1 .. OutlineRowCount in use, the rest
+    // empty rows; OutlineRowEnd one past the last position the outline walk filled, label rows
+    // included.
+    OutlineRowArray OutlineRowTable{};
+    int16_t OutlineRowCount = 0;
+    int16_t OutlineRowEnd = 0;
     // The label rows chosen for a move; 0 when none are.
     int16_t MoveRangeStart = 0;
     int16_t MoveRangeEnd = 0;

@@ -12,6 +12,7 @@
 #include "forms/f_timeline2.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/map_grid.h"
+#include "model/planning/outline_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
@@ -49,7 +50,7 @@ void RedrawGanttView() {
     services.ResetGanttPosition();
     FindLatestTaskEnd();
     services.ComputeGanttOffset();
-    services.BuildGanttRowOrder();
+    BuildGanttRowOrder();
     services.RedrawGanttChart();
     ShowTaskDetails(1);
     services.PositionGanttRowMarker();

@@ -10,8 +10,20 @@
 
 namespace kv {
 
+// What a row of the task mode is; the resource modes leave Kind empty.
+namespace TimelineRowKind {
+inline constexpr const char* Task = "task";
+inline constexpr const char* OutlineItem = "comment";
+inline constexpr const char* Blank = "blank";
+}  // namespace TimelineRowKind
+
+// The Level of a task row and of a blank outline row; an outline item's is its own.
+inline constexpr int16_t kTaskRowLevel = 9;
+inline constexpr int16_t kBlankRowLevel = 10;
+
 // One row of the timeline grid: a task, an outline item, a blank outline row, a resource, or
-// a task under its resource.
+// a task under its resource (its outline number in RowText, its description in DurationText).
+// PlanRow is a task's grid row, or an outline row's place among the outline rows, from 0.
 struct TimelineRow {
     std::string RowText;
     std::string Name;

@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
+#include "model/planning/planning_state.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/row_header.h"
@@ -105,12 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"Gantt",
                  "gantt_n",
                  false,
-                 {"ResetGanttPosition", "ComputeGanttOffset", "BuildGanttRowOrder",
-                  "RedrawGanttChart", "PositionGanttRowMarker", "UpdateGanttScrollbars"},
+                 {"ResetGanttPosition", "ComputeGanttOffset", "RedrawGanttChart",
+                  "PositionGanttRowMarker", "UpdateGanttScrollbars"},
                  {}},
         ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, kTimeSheet, {}},
         ViewCase{"TimeSheetLowerCase", "timesheet-week", true, {}, kTimeSheet}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SwitchingTest, TheGanttChartIsDrawnFromTheRowOrderOfTheSubprojectSwitchedTo) {
+    Shared().ViewKey = ViewKeys::Gantt;
+    Shared().Options.TaskNumberingStyle = 2;
+    Shared().Options.DisplaySummaryInformation = -1;
+    std::vector<RowOrderEntry> drawn;
+    Upward().RedrawGanttChart = [&drawn] {
+        const PlanningState& planning = Planning();
+        drawn.assign(planning.OutlineRowTable.begin() + 1,
+                     planning.OutlineRowTable.begin() + 1 + planning.OutlineRowCount);
+    };
+    SwitchToSubproject(2);
+    EXPECT_EQ(drawn, (std::vector<RowOrderEntry>{{RowOrderEntry::kLabelRow, 1},
+                                                 {RowOrderEntry::kTask, 1},
+                                                 {RowOrderEntry::kTask, 2}}));
+}
 
 TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {
     Shared().ViewKey = ViewKeys::Pert;

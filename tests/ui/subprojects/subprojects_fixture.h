@@ -20,7 +20,6 @@ class SubprojectsTest : public TaskEditsTest {
         s.SetTimelineModeTasks = record("SetTimelineModeTasks");
         s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
         s.ResetGanttPosition = record("ResetGanttPosition");
-        s.BuildGanttRowOrder = record("BuildGanttRowOrder");
         s.PositionGanttRowMarker = record("PositionGanttRowMarker");
         s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
     }
