@@ -374,6 +374,8 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
         }
         case ControlKind::Timer:
         case ControlKind::Menu:
+        case ControlKind::FlexGrid:
+        case ControlKind::TabControl:
             return nullptr;
     }
     widget->setFocusPolicy(control.Focusable() ? Qt::StrongFocus : Qt::NoFocus);
