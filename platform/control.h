@@ -45,13 +45,13 @@
 // Input methods (click, typeKey, typeText, mouseDown, mouseMove, mouseUp, and those of the
 // controls: selectItem, scrollTo, pickDate, clickCell, clickTab) are the user's hand: they reach
 // only a control the user can reach (its window loaded, shown and enabled, the control and its
-// containers visible and enabled), return false otherwise, and fire events in the window system's
-// order. A key: the window's KeyDown when it previews keys, then the control's; the key's own
-// action (a text box's Delete, a list's arrows) unless a KeyDown set the code to 0; for a key that
-// makes a character, KeyPress of the window, then of the control, each of which may change
-// the character or set it to 0 to drop it; the edit with its Change; KeyUp of the window,
-// then of the control that has the focus by then (an Enter handler may have moved it). Tab
-// moves the focus to the next control with a tab stop instead. The left mouse button and a
+// containers visible and enabled, on the open tab of a tab control), return false otherwise, and
+// fire events in the window system's order. A key: the window's KeyDown when it previews keys, then
+// the control's; the key's own action (a text box's Delete, a list's arrows) unless a KeyDown set
+// the code to 0; for a key that makes a character, KeyPress of the window, then of the control,
+// each of which may change the character or set it to 0 to drop it; the edit with its Change; KeyUp
+// of the window, then of the control that has the focus by then (an Enter handler may have moved
+// it). Tab moves the focus to the next control with a tab stop instead. The left mouse button and a
 // click give the focus to a control that takes it before its own events fire. A double click
 // is MouseDown, MouseUp, Click, then for the second press DblClick and MouseUp; a command
 // button and a check box, which have no DblClick, take the second press as another
