@@ -6,6 +6,9 @@
 // Drawing on a picture box is announced by Refresh; a backend also repaints the picture
 // boxes it shows after each event it delivers.
 
+#include <string>
+#include <vector>
+
 namespace kv {
 
 class Form;
@@ -30,6 +33,9 @@ class WindowBackend {
     // A timer was armed or disarmed: a backend with its own event loop wakes up when the
     // next one falls due.
     virtual void TimersChanged() {}
+    // A right click asks for a text box's standard edit menu (its switch is on). A window
+    // system whose field opens that menu itself, as its switch says, passes this over.
+    virtual void StandardEditMenu(Control&) {}
 };
 
 class HeadlessBackend : public WindowBackend {
@@ -41,6 +47,13 @@ class HeadlessBackend : public WindowBackend {
     void ControlDestroyed(Control&) override {}
     void ControlChanged(Control&, Change) override {}
     void ProcessEvents() override {}
+    void StandardEditMenu(Control& control) override;
+
+    // The controls whose standard edit menu opened, in order: "Text1", "Text3(2)".
+    const std::vector<std::string>& EditMenusShown() const { return editMenusShown_; }
+
+  private:
+    std::vector<std::string> editMenusShown_;
 };
 
 }  // namespace kv

@@ -10,14 +10,6 @@
 
 namespace kv {
 
-namespace {
-
-WindowBackend* InstalledBackend() {
-    return PlatformInstalled() ? Platform().backend : nullptr;
-}
-
-}  // namespace
-
 std::string_view ControlKindName(ControlKind kind) {
     switch (kind) {
         case ControlKind::Label:
@@ -56,6 +48,10 @@ std::string_view ControlKindName(ControlKind kind) {
             return "Menu";
         case ControlKind::DatePicker:
             return "DatePicker";
+        case ControlKind::FlexGrid:
+            return "FlexGrid";
+        case ControlKind::TabControl:
+            return "TabControl";
     }
     return "Control";
 }
@@ -73,17 +69,21 @@ Control::~Control() {
 
 void Control::Detach() {
     detached_ = true;
-    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+    if (WindowBackend* backend = Backend(); backend != nullptr) {
         backend->ControlDestroyed(*this);
     }
     form_->RemoveControl(this);
+}
+
+WindowBackend* Control::Backend() {
+    return PlatformInstalled() ? Platform().backend : nullptr;
 }
 
 void Control::Notify(Change change) {
     if (detached_) {
         return;
     }
-    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+    if (WindowBackend* backend = Backend(); backend != nullptr) {
         backend->ControlChanged(*this, change);
     }
 }
@@ -152,11 +152,15 @@ bool Control::Reachable() const {
         return false;
     }
     for (const Control* c = this; c != nullptr; c = c->Container()) {
-        if (!c->Visible() || !c->Enabled()) {
+        if (!c->Visible() || !c->Enabled() || !c->ShownByContainer()) {
             return false;
         }
     }
     return true;
+}
+
+bool Control::ShownByContainer() const {
+    return state_.container == nullptr || state_.container->ShowsChild(*this);
 }
 
 bool Control::Focusable() const {
@@ -210,6 +214,8 @@ bool Control::HasDblClick() const {
         case ControlKind::ListBox:
         case ControlKind::Frame:
         case ControlKind::PictureBox:
+        case ControlKind::FlexGrid:
+        case ControlKind::TabControl:
             return true;
         default:
             return false;
@@ -375,16 +381,29 @@ bool Control::keyUp(int keyCode, int shift) {
     return true;
 }
 
+bool Control::keyAction(int keyCode, int shift) {
+    if (!Reachable() || keyCode == 0) {
+        return false;
+    }
+    const EventScope scope(*form_);
+    KeyAction(keyCode, shift);
+    return true;
+}
+
 bool Control::mouseDown(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
     const EventScope scope(*form_);
+    MouseAt(x, y);
     if (button == MouseButton::Left && Focusable()) {
         SetFocus();
     }
     if (!detached_) {
         RunEvent(*form_, onMouseDown, button, shift, x, y);
+    }
+    if (!detached_) {
+        PressAction(button);
     }
     return true;
 }
@@ -393,6 +412,7 @@ bool Control::mouseMove(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
+    MouseAt(x, y);
     RunEvent(*form_, onMouseMove, button, shift, x, y);
     return true;
 }
@@ -401,7 +421,12 @@ bool Control::mouseUp(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
+    const EventScope scope(*form_);
+    MouseAt(x, y);
     RunEvent(*form_, onMouseUp, button, shift, x, y);
+    if (!detached_) {
+        ReleaseAction(button);
+    }
     return true;
 }
 

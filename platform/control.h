@@ -19,6 +19,18 @@
 //   ScrollBar SetValue                 Change
 //   ScrollBar SetMin / SetMax          Change when Value had to move into the new range
 //   DatePicker SetValue                Change (source Code) when the day differs
+//   FlexGrid SetRow / SetCol           LeaveCell when the cell changes, Scroll when the grid
+//                                      has to move to show the cell, then EnterCell and
+//                                      RowColChange, also when the cell stays; a row or
+//                                      column outside the grid fires nothing
+//   FlexGrid SetTopRow / SetLeftCol    Scroll when the value, brought into range, differs
+//   FlexGrid SetRows / SetCols /       nothing; cells outside the new shape go, the cursor
+//     SetFixedRows / SetFixedCols      and the top row come back inside
+//   FlexGrid texts, Clear, widths,     nothing
+//     heights, alignment, bold
+//   TabControl SetTab                  Click with the tab open before, when the tab differs;
+//                                      a tab outside the control fires nothing
+//   TabControl SetTabs                 nothing; the open tab comes back inside
 //   ListBox / ComboBox AddItem,        nothing; removing the selected entry leaves
 //     RemoveItem, Clear                ListIndex at -1
 //   Form SetWidth / SetHeight / Move /
@@ -31,19 +43,20 @@
 //     Visible, Enabled, check marks)
 //
 // Input methods (click, typeKey, typeText, mouseDown, mouseMove, mouseUp, and those of the
-// controls: selectItem, scrollTo, pickDate) are the user's hand: they reach only a control the user
-// can reach (its window loaded, shown and enabled, the control and its containers visible
-// and enabled), return false otherwise, and fire events in the window system's order. A key:
-// the window's KeyDown when it previews keys, then the control's; the key's own action (a
-// text box's Delete, a list's arrows) unless a KeyDown set the code to 0; for a key that
-// makes a character, KeyPress of the window, then of the control, each of which may change
-// the character or set it to 0 to drop it; the edit with its Change; KeyUp of the window,
-// then of the control that has the focus by then (an Enter handler may have moved it). Tab
-// moves the focus to the next control with a tab stop instead. The left mouse button and a
+// controls: selectItem, scrollTo, pickDate, clickCell, clickTab) are the user's hand: they reach
+// only a control the user can reach (its window loaded, shown and enabled, the control and its
+// containers visible and enabled, on the open tab of a tab control), return false otherwise, and
+// fire events in the window system's order. A key: the window's KeyDown when it previews keys, then
+// the control's; the key's own action (a text box's Delete, a list's arrows) unless a KeyDown set
+// the code to 0; for a key that makes a character, KeyPress of the window, then of the control,
+// each of which may change the character or set it to 0 to drop it; the edit with its Change; KeyUp
+// of the window, then of the control that has the focus by then (an Enter handler may have moved
+// it). Tab moves the focus to the next control with a tab stop instead. The left mouse button and a
 // click give the focus to a control that takes it before its own events fire. A double click
 // is MouseDown, MouseUp, Click, then for the second press DblClick and MouseUp; a command
 // button and a check box, which have no DblClick, take the second press as another
-// MouseDown, MouseUp and Click.
+// MouseDown, MouseUp and Click. A right button released over a text box opens its standard
+// edit menu after MouseUp, unless the box's switch turns that menu off.
 
 #include <functional>
 #include <string>
@@ -53,6 +66,7 @@
 namespace kv {
 
 class Form;
+class WindowBackend;
 
 // Held while an input or an event of a window runs. A control of the window unloaded
 // meanwhile leaves the window at once but is destroyed only when the outermost scope ends,
@@ -96,6 +110,8 @@ enum class ControlKind {
     WebBrowser,
     Menu,
     DatePicker,
+    FlexGrid,
+    TabControl,
 };
 
 // "Label", "TextBox", ..., "Menu".
@@ -146,8 +162,12 @@ class Control {
     bool TabStop() const { return state_.tabStop; }
     void SetTabStop(bool stop);
 
-    // Visible and enabled, with every container, in a loaded, shown and enabled window.
+    // Visible and enabled, with every container showing it, in a loaded, shown and enabled
+    // window.
     virtual bool Reachable() const;
+    // Whether a control lying in this one shows (a tab control shows its open tab's only).
+    virtual bool ShowsChild(const Control&) const { return true; }
+    bool ShownByContainer() const;
     // Whether this kind of control takes the focus at all.
     bool Focusable() const;
     bool HasFocus() const;
@@ -189,6 +209,8 @@ class Control {
     int keyDown(int keyCode, int shift);
     int keyPress(int keyAscii);
     bool keyUp(int keyCode, int shift);
+    // The key's own action, for a widget that leaves it to the control (a grid's arrows).
+    bool keyAction(int keyCode, int shift);
 
     // Used by the window: design values are kept at its first load and put back when it
     // unloads; run-time array elements copy their first element's properties.
@@ -203,6 +225,8 @@ class Control {
     bool Detached() const { return detached_; }
 
   protected:
+    // The backend that shows the windows; nullptr while none is installed.
+    static WindowBackend* Backend();
     void Notify(Change change);
     virtual void EnabledChanged() {}
     virtual void GeometryChanged() {}
@@ -212,6 +236,11 @@ class Control {
     virtual void KeyAction(int keyCode, int shift);
     // What a typed character does to the control (the edit of a text box).
     virtual void CharacterAction(char character);
+    // The mouse is at (x, y), in the control's own units, as a press, move or release begins.
+    virtual void MouseAt(double, double) {}
+    // What a press and a release do to the control itself, after its own events.
+    virtual void PressAction(int) {}
+    virtual void ReleaseAction(int) {}
 
   private:
     struct State {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "platform/keys.h"
 
 namespace kv {
@@ -80,6 +81,20 @@ void TextBox::SetSelLength(int length) {
     int room = static_cast<int>(state_.text.size()) - state_.selStart;
     state_.selLength = std::clamp(length, 0, room);
     Notify(Change::Value);
+}
+
+void TextBox::SetStandardContextMenu(bool shown) {
+    state_.standardContextMenu = shown;
+    Notify(Change::Look);
+}
+
+void TextBox::ReleaseAction(int button) {
+    if (button != MouseButton::Right || !state_.standardContextMenu) {
+        return;
+    }
+    if (WindowBackend* backend = Backend(); backend != nullptr) {
+        backend->StandardEditMenu(*this);
+    }
 }
 
 void TextBox::KeyAction(int keyCode, int) {

@@ -61,6 +61,10 @@ class TextBox : public StyledControl<Control> {
 
     bool MultiLine() const { return state_.multiLine; }
     void SetMultiLine(bool multiLine) { state_.multiLine = multiLine; }
+    // Whether a right click opens the standard edit menu; off, the right button still fires
+    // MouseDown and MouseUp, so a window can show its own pop-up menu alone.
+    bool StandardContextMenu() const { return state_.standardContextMenu; }
+    void SetStandardContextMenu(bool shown);
 
     std::function<void()> onChange;
 
@@ -71,6 +75,7 @@ class TextBox : public StyledControl<Control> {
   protected:
     void KeyAction(int keyCode, int shift) override;
     void CharacterAction(char character) override;
+    void ReleaseAction(int button) override;
 
   private:
     struct State {
@@ -78,6 +83,7 @@ class TextBox : public StyledControl<Control> {
         int selStart = 0;
         int selLength = 0;
         bool multiLine = false;
+        bool standardContextMenu = true;
     };
 
     // The user's edit: the new text with the caret; Change when the text differs.

@@ -1,5 +1,6 @@
 #include "platform/qt/control_widgets.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -13,8 +14,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/buttons.h"
 #include "platform/date_format.h"
@@ -26,10 +30,12 @@
 #include "platform/platform.h"
 #include "platform/qt/canvas_painter.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/grid_widget.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_dates.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_text.h"
+#include "platform/screen.h"
 #include "platform/scroll_bar.h"
 #include "platform/status_bar.h"
 #include "platform/text_controls.h"
@@ -291,6 +297,46 @@ void LineWidget::paintEvent(QPaintEvent*) {
     painter.drawLine(from_, to_);
 }
 
+TabWidget::TabWidget(double twipsPerPixelY)
+    : bar_(new QTabBar(this)), twipsPerPixelY_(twipsPerPixelY) {
+    bar_->setExpanding(false);
+    bar_->setDrawBase(false);
+}
+
+void TabWidget::ShowTabs(const TabControl& tabs) {
+    const QSignalBlocker blocker(bar_);
+    while (bar_->count() > tabs.Tabs()) {
+        bar_->removeTab(bar_->count() - 1);
+    }
+    while (bar_->count() < tabs.Tabs()) {
+        bar_->addTab(QString());
+    }
+    for (int tab = 0; tab < tabs.Tabs(); ++tab) {
+        bar_->setTabText(tab, ToQString(tabs.TabCaption(tab)));
+    }
+    bar_->setFixedHeight(static_cast<int>(std::lround(tabs.TabHeight() / twipsPerPixelY_)));
+    ShowOpenTab(tabs);
+    update();
+}
+
+void TabWidget::ShowOpenTab(const TabControl& tabs) {
+    const QSignalBlocker blocker(bar_);
+    bar_->setCurrentIndex(tabs.Tab());
+}
+
+void TabWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    bar_->setFixedWidth(width());
+}
+
+void TabWidget::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, bar_->height(), 0, 0);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
 QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
     QWidget* widget = nullptr;
     switch (control.Kind()) {
@@ -372,6 +418,14 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
             widget = picker;
             break;
         }
+        case ControlKind::FlexGrid:
+            widget =
+                new GridWidget(static_cast<FlexGrid&>(control), Platform().screen->TwipsPerPixelX(),
+                               Platform().screen->TwipsPerPixelY());
+            break;
+        case ControlKind::TabControl:
+            widget = new TabWidget(Platform().screen->TwipsPerPixelY());
+            break;
         case ControlKind::Timer:
         case ControlKind::Menu:
             return nullptr;
@@ -459,19 +513,35 @@ void ShowValue(const Control& control, QWidget& widget) {
                 QDateOfDayNumber(static_cast<const DatePicker&>(control).Value()));
             break;
         }
+        case ControlKind::FlexGrid:
+            static_cast<GridWidget&>(widget).Refresh();
+            break;
+        case ControlKind::TabControl:
+            static_cast<TabWidget&>(widget).ShowOpenTab(static_cast<const TabControl&>(control));
+            break;
         default:
             break;
     }
 }
 
 void ShowItems(const Control& control, QWidget& widget) {
-    if (control.Kind() != ControlKind::ListBox && control.Kind() != ControlKind::ComboBox) {
-        return;
-    }
-    ShowListItems(static_cast<const ListControl&>(control), widget);
-    ShowListIndex(static_cast<const ListControl&>(control), widget);
-    if (control.Kind() == ControlKind::ComboBox) {
-        ShowComboText(static_cast<const ComboBox&>(control), widget);
+    switch (control.Kind()) {
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+            ShowListItems(static_cast<const ListControl&>(control), widget);
+            ShowListIndex(static_cast<const ListControl&>(control), widget);
+            if (control.Kind() == ControlKind::ComboBox) {
+                ShowComboText(static_cast<const ComboBox&>(control), widget);
+            }
+            break;
+        case ControlKind::FlexGrid:
+            static_cast<GridWidget&>(widget).Refresh();
+            break;
+        case ControlKind::TabControl:
+            static_cast<TabWidget&>(widget).ShowTabs(static_cast<const TabControl&>(control));
+            break;
+        default:
+            break;
     }
 }
 
@@ -495,11 +565,23 @@ void ShowLook(const Control& control, QWidget& widget) {
                                     : QFrame::Box | QFrame::Plain);
             break;
         }
+        case ControlKind::TextBox: {
+            // Off, Qt does not hand the menu to the window either: the program shows its own.
+            const Qt::ContextMenuPolicy policy =
+                static_cast<const TextBox&>(control).StandardContextMenu() ? Qt::DefaultContextMenu
+                                                                           : Qt::PreventContextMenu;
+            widget.setContextMenuPolicy(policy);
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) {
+                area->viewport()->setContextMenuPolicy(policy);
+            }
+            break;
+        }
         case ControlKind::PictureBox:
             static_cast<CanvasWidget&>(widget).ApplyBorder();
             break;
         case ControlKind::CommandButton:
         case ControlKind::Line:
+        case ControlKind::FlexGrid:
             widget.update();
             break;
         default:

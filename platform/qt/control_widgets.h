@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QWidget>
 #include <cstdint>
 
@@ -13,6 +14,7 @@
 #include "platform/control.h"
 #include "platform/line_control.h"
 #include "platform/picture_box.h"
+#include "platform/tab_control.h"
 #include "platform/text_metrics.h"
 
 namespace kv {
@@ -78,6 +80,25 @@ class ControlledRadioButton : public QRadioButton {
   protected:
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A tab control: one row of tabs along the top and the frame of the page below them, on
+// which the backend places the controls of the tab control.
+class TabWidget : public QWidget {
+  public:
+    explicit TabWidget(double twipsPerPixelY);
+    QTabBar& Bar() { return *bar_; }
+    // The tabs' count, captions and height.
+    void ShowTabs(const TabControl& tabs);
+    void ShowOpenTab(const TabControl& tabs);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QTabBar* bar_;
+    double twipsPerPixelY_;
 };
 
 // The widget of a control; nullptr for a timer or a menu item, which have none.

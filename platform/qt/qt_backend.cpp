@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/grid_widget.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_text.h"
@@ -410,6 +411,8 @@ void QtBackend::ControlDestroyed(Control& control) {
         }
         if (auto* canvas = dynamic_cast<CanvasWidget*>(widget)) {
             canvas->Forget();
+        } else if (auto* grid = dynamic_cast<GridWidget*>(widget)) {
+            grid->Forget();
         } else if (auto* line = dynamic_cast<LineWidget*>(widget)) {
             line->Forget();
         } else if (auto* button = dynamic_cast<PictureButton*>(widget)) {
@@ -452,7 +455,7 @@ void QtBackend::ControlChanged(Control& control, Change change) {
             PlaceControl(view);
             break;
         case Change::Visible:
-            widget.setVisible(control.Visible());
+            widget.setVisible(control.Visible() && control.ShownByContainer());
             break;
         case Change::Enabled:
             widget.setEnabled(control.Enabled());
@@ -462,6 +465,10 @@ void QtBackend::ControlChanged(Control& control, Change change) {
             break;
         case Change::Value:
             ShowValue(control, widget);
+            if (control.Kind() == ControlKind::TabControl) {
+                // The controls of the tab now open show, the others hide.
+                PlaceChildren(control);
+            }
             break;
         case Change::Items:
             ShowItems(control, widget);
@@ -521,8 +528,8 @@ void QtBackend::PlaceControl(ControlView& view) {
         widget.setGeometry(Rounded(place.left), Rounded(place.top),
                            Rounded(place.right - place.left), Rounded(place.bottom - place.top));
     }
-    widget.setVisible(control.Visible());
-    if (control.Kind() == ControlKind::PictureBox) {
+    widget.setVisible(control.Visible() && control.ShownByContainer());
+    if (control.Kind() == ControlKind::PictureBox || control.Kind() == ControlKind::TabControl) {
         PlaceChildren(control);
     }
 }

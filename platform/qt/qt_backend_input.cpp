@@ -15,14 +15,17 @@
 #include <QScrollBar>
 
 #include "platform/date_picker.h"
+#include "platform/flex_grid.h"
 #include "platform/keys.h"
 #include "platform/list_controls.h"
 #include "platform/picture_box.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/grid_widget.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_dates.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scroll_bar.h"
+#include "platform/tab_control.h"
 #include "platform/text_controls.h"
 
 namespace kv {
@@ -33,7 +36,8 @@ namespace {
 // control's Click.
 bool TakesClicksItself(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Frame ||
-           kind == ControlKind::PictureBox || kind == ControlKind::TextBox;
+           kind == ControlKind::PictureBox || kind == ControlKind::TextBox ||
+           kind == ControlKind::FlexGrid;
 }
 
 bool WidgetDoesNothingWithMouse(ControlKind kind) {
@@ -143,6 +147,30 @@ void QtBackend::ConnectSignals(ControlView& view) {
                     static_cast<DatePicker*>(control)->pickDate(DayNumberOfQDate(date));
                     after();
                 }));
+            break;
+        case ControlKind::FlexGrid: {
+            auto* shown = static_cast<GridWidget*>(widget);
+            auto* grid = static_cast<FlexGrid*>(control);
+            shown->onBorderDragged = Shielded([grid, after](int col, int twips) {
+                grid->dragColumnBorder(col, twips);
+                after();
+            });
+            shown->onScrolled = Shielded([grid, after](int topRow, int leftCol) {
+                grid->scrollTo(topRow, leftCol);
+                after();
+            });
+            shown->onKey = Shielded([grid, after](int keyCode, int shift) {
+                grid->keyAction(keyCode, shift);
+                after();
+            });
+            break;
+        }
+        case ControlKind::TabControl:
+            QObject::connect(&static_cast<TabWidget*>(widget)->Bar(), &QTabBar::currentChanged,
+                             widget, Shielded([control, after](int tab) {
+                                 static_cast<TabControl*>(control)->clickTab(tab);
+                                 after();
+                             }));
             break;
         default:
             break;
@@ -264,6 +292,10 @@ QPointF QtBackend::MousePosition(const Control& control, QObject& watched, QPoin
 bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse) {
     // A handler may unload the control, and its view goes with it.
     ControlView& view = *controls_.at(&control);
+    if (auto* grid = dynamic_cast<GridWidget*>(view.widget.data());
+        grid != nullptr && grid->TakesMouse(mouse)) {
+        return false;
+    }
     const ControlKind kind = control.Kind();
     const int shift = ShiftOf(mouse.modifiers());
     const QPointF at = MousePosition(control, watched, mouse.position());

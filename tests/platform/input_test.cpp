@@ -238,6 +238,31 @@ TEST_F(Input, MouseEventsCarryButtonShiftAndPosition) {
     EXPECT_EQ(log, (Log{"Down 2 1 12 34", "Move 2", "Up 2", "Down 1 0 1 1"}));
 }
 
+TEST_F(Input, ARightClickOpensATextBoxsEditMenuAfterMouseUpUnlessSwitchedOff) {
+    const HeadlessBackend& backend = services.windows.backend;
+    form.Text1.onMouseDown = Logs("MouseDown");
+    form.Text1.onMouseUp = [&](int, int, double, double) {
+        log.push_back("MouseUp, menus shown " + std::to_string(backend.EditMenusShown().size()));
+    };
+    form.Text1.mouseDown(MouseButton::Right, 0, 10, 10);
+    form.Text1.mouseUp(MouseButton::Right, 0, 10, 10);
+    EXPECT_EQ(backend.EditMenusShown(), std::vector<std::string>{"Text1"});
+    form.Text1.SetStandardContextMenu(false);
+    form.Text1.mouseDown(MouseButton::Right, 0, 10, 10);
+    form.Text1.mouseUp(MouseButton::Right, 0, 10, 10);
+    form.Text1.SetStandardContextMenu(true);
+    form.Text1.mouseUp(MouseButton::Left, 0, 10, 10);
+    EXPECT_EQ(log, (Log{"MouseDown", "MouseUp, menus shown 0", "MouseDown",
+                        "MouseUp, menus shown 1", "MouseUp, menus shown 1"}));
+    EXPECT_EQ(backend.EditMenusShown().size(), 1u);
+}
+
+TEST_F(Input, TheEditMenuSwitchComesBackOnWithTheDesign) {
+    form.Text1.SetStandardContextMenu(false);
+    form.Unload();
+    EXPECT_TRUE(form.Text1.StandardContextMenu());
+}
+
 // Logs the mouse, Click and DblClick events of a control.
 void LogClicks(Control& control, Log& log) {
     control.onMouseDown = [&](int, int, double, double) { log.push_back("MouseDown"); };

@@ -57,6 +57,15 @@ class SampleForm : public Form {
         m_PopSecond.SetCaption("Second");
         DTPicker1.Move(3000, 3000, 1800, 330);
         DTPicker1.SetValue(DayNumberFromDate(2024, 3, 1));
+        // Five rows of 240 twips fit: the header and rows 1 to 4.
+        Grid1.Move(0, 0, 3000, 1200);
+        Grid1.SetRows(8);
+        Grid1.SetCols(5);
+        Grid1.SetTextMatrix(0, 1, "Name");
+        SSTab1.SetTabs(4);
+        SSTab1.SetTabsPerRow(2);
+        SSTab1.SetTabCaption(1, "Second");
+        SSTab1.PutOnTab(1, Text3);
     }
 
     TextBox Text1{*this, "Text1"};
@@ -84,6 +93,9 @@ class SampleForm : public Form {
     MenuItem m_PopFirst{m_Popup, "m_PopFirst"};
     MenuItem m_PopSecond{m_Popup, "m_PopSecond"};
     DatePicker DTPicker1{*this, "DTPicker1"};
+    FlexGrid Grid1{*this, "Grid1"};
+    TabControl SSTab1{*this, "SSTab1"};
+    TextBox Text3{*this, "Text3"};
 };
 
 // Services, a loaded and shown sample window and an event log.

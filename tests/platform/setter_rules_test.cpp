@@ -123,6 +123,104 @@ TEST_F(SetterRules, ScrollBarRangeFiresChangeOnlyWhenValueMoves) {
     EXPECT_EQ(form.HScroll1.Value(), 35);
 }
 
+class GridSetterRules : public SetterRules {
+  protected:
+    // Logs the grid's cell and scroll events with the cursor and top row they find.
+    void LogGrid() {
+        FlexGrid& grid = form.Grid1;
+        const auto at = [&grid](const std::string& what) {
+            return what + " " + std::to_string(grid.Row()) + "," + std::to_string(grid.Col());
+        };
+        grid.onLeaveCell = [this, at] { log.push_back(at("Leave")); };
+        grid.onEnterCell = [this, at] { log.push_back(at("Enter")); };
+        grid.onRowColChange = [this, at] { log.push_back(at("RowColChange")); };
+        grid.onScroll = [this, &grid] { log.push_back("Scroll " + std::to_string(grid.TopRow())); };
+    }
+};
+
+TEST_F(GridSetterRules, RowAndColFireLeaveCellOnlyWhenTheCellChangesAndEnterCellAlways) {
+    LogGrid();
+    form.Grid1.SetRow(2);
+    form.Grid1.SetRow(2);
+    form.Grid1.SetCol(2);
+    EXPECT_EQ(log, (Log{"Leave 1,1", "Enter 2,1", "RowColChange 2,1", "Enter 2,1",
+                        "RowColChange 2,1", "Leave 2,1", "Enter 2,2", "RowColChange 2,2"}));
+}
+
+TEST_F(GridSetterRules, RowOrColOutsideTheGridIsIgnored) {
+    LogGrid();
+    for (int outside : {-1, 8}) {
+        form.Grid1.SetRow(outside);
+    }
+    for (int outside : {-1, 5}) {
+        form.Grid1.SetCol(outside);
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form.Grid1.Row(), 1);
+    EXPECT_EQ(form.Grid1.Col(), 1);
+}
+
+TEST_F(GridSetterRules, CodeMayPutTheCursorOnAFixedCell) {
+    form.Grid1.SetRow(0);
+    EXPECT_EQ(form.Grid1.Text(), "Name");
+}
+
+TEST_F(GridSetterRules, ACursorOutOfViewScrollsTheGridBeforeEnterCell) {
+    LogGrid();
+    form.Grid1.SetRow(6);
+    EXPECT_EQ(log, (Log{"Leave 1,1", "Scroll 3", "Enter 6,1", "RowColChange 6,1"}));
+    EXPECT_TRUE(form.Grid1.RowIsVisible(6));
+    EXPECT_FALSE(form.Grid1.RowIsVisible(2));
+    log.clear();
+    form.Grid1.SetRow(1);
+    EXPECT_EQ(log, (Log{"Leave 6,1", "Scroll 1", "Enter 1,1", "RowColChange 1,1"}));
+}
+
+TEST_F(GridSetterRules, TopRowFiresScrollWhenItMovesAndStaysWithinTheScrollableRows) {
+    LogGrid();
+    form.Grid1.SetTopRow(3);
+    form.Grid1.SetTopRow(3);
+    form.Grid1.SetTopRow(99);
+    form.Grid1.SetTopRow(0);
+    EXPECT_EQ(log, (Log{"Scroll 3", "Scroll 7", "Scroll 1"}));
+    form.Grid1.SetLeftCol(9);
+    EXPECT_EQ(form.Grid1.LeftCol(), 4);
+    EXPECT_EQ(form.Grid1.Row(), 1) << "scrolling leaves the cursor";
+}
+
+TEST_F(GridSetterRules, ShapeChangesFireNothingAndBringCursorAndTopRowBack) {
+    form.Grid1.SetRow(6);
+    form.Grid1.SetCol(4);
+    form.Grid1.SetTopRow(6);
+    LogGrid();
+    form.Grid1.SetRows(4);
+    form.Grid1.SetCols(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form.Grid1.Row(), 3);
+    EXPECT_EQ(form.Grid1.Col(), 1);
+    EXPECT_EQ(form.Grid1.TopRow(), 3);
+    form.Grid1.SetFixedRows(9);
+    form.Grid1.SetRows(0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(form.Grid1.Rows(), 1);
+    EXPECT_EQ(form.Grid1.FixedRows(), 1);
+    EXPECT_EQ(form.Grid1.Row(), 0);
+}
+
+TEST_F(SetterRules, TabFiresClickWithThePreviousTabWhenItChanges) {
+    std::vector<int> previous;
+    form.SSTab1.onClick = [&](int tab) { previous.push_back(tab); };
+    form.SSTab1.SetTab(2);
+    form.SSTab1.SetTab(2);
+    form.SSTab1.SetTab(4);
+    form.SSTab1.SetTab(-1);
+    form.SSTab1.SetTab(3);
+    EXPECT_EQ(previous, (std::vector<int>{0, 2}));
+    form.SSTab1.SetTabs(2);
+    EXPECT_EQ(form.SSTab1.Tab(), 1) << "brought back without an event";
+    EXPECT_EQ(previous.size(), 2u);
+}
+
 TEST_F(SetterRules, ListEditsFireNothingAndRemovingTheSelectionClearsIt) {
     form.List1.onClick = Logs("Click");
     form.List1.SetListIndex(1);
@@ -149,6 +247,22 @@ TEST_F(SetterRules, OtherPropertiesFireNothing) {
     }
     form.Text1.onChange = Logs("Change");
     form.onResize = Logs("Resize");
+    for (auto* event : {&form.Grid1.onEnterCell, &form.Grid1.onLeaveCell,
+                        &form.Grid1.onRowColChange, &form.Grid1.onScroll}) {
+        *event = Logs("Grid1 event");
+    }
+    form.SSTab1.onClick = Logs("SSTab1 Click");
+    form.Grid1.SetTextMatrix(1, 1, "text");
+    form.Grid1.SetText("text");
+    form.Grid1.SetCellBold(1, 1, true);
+    form.Grid1.SetCellAlignment(1, 1, GridAlignment::RightCenter);
+    form.Grid1.SetColAlignment(1, GridAlignment::CenterCenter);
+    form.Grid1.SetColWidth(1, 2000);
+    form.Grid1.SetRowHeight(1, 600);
+    form.Grid1.Clear();
+    form.SSTab1.SetTabCaption(0, "First");
+    form.SSTab1.SetTabHeight(400);
+    form.Text1.SetStandardContextMenu(false);
     form.Label1.SetCaption("Other");
     form.Command1.Move(10, 20, 300, 400);
     form.Command1.SetVisible(false);

@@ -167,6 +167,25 @@ TEST_F(QtInput, TheRightButtonLeavesTheFocusWhereItIs) {
     EXPECT_TRUE(Edit1().hasFocus());
 }
 
+TEST_F(QtInput, ARightClickInATextBoxWithItsMenuSwitchedOffShowsNoMenuButFiresMouseDown) {
+    // Through the window, as the window system delivers it: press, release, context menu.
+    const auto rightClick = [&] {
+        QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {},
+                          Edit1().mapTo(&Window(), Edit1().rect().center()));
+        Settle();
+    };
+    form.Text1.onMouseDown = Logs("MouseDown");
+    form.Text1.SetStandardContextMenu(false);
+    rightClick();
+    EXPECT_EQ(log, Log{"MouseDown"});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form.Text1.SetStandardContextMenu(true);
+    rightClick();
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "switched on, the field shows its own menu";
+    menu->close();
+}
+
 TEST_F(QtInput, CheckAndOptionButtonsTakeTheirStateFromTheControl) {
     form.Check1.onClick = [&] { log.push_back(Text(static_cast<int>(form.Check1.Value()))); };
     QCheckBox* check = WidgetOf<QCheckBox>(form.Check1);

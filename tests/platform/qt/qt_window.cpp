@@ -29,6 +29,9 @@ QtWindow::QtWindow() {
     form.Line1.SetX2(3150);
     form.Line1.SetY2(3300);
     form.Label11(0).Move(3300, 2550, 1200, 300);
+    form.Grid1.Move(150, 4050, 3000, 1200);
+    form.SSTab1.Move(5700, 1800, 3000, 1500);
+    form.Text3.Move(150, 600, 1500, 300);
     form.Show();
     Settle();
 }

@@ -1,0 +1,69 @@
+#pragma once
+// The widget of a flexible grid, painted from the grid's own state with the one twips-to-pixels
+// scale, so the cells lie where CellLeft and CellTop say: fixed cells grey like headers, bold
+// cells, each cell's alignment, the current cell framed. Scroll bars show when the cells do
+// not fit. What the user does on the widget itself (keys on it, the scroll bars and the wheel,
+// a drag of a column border in the fixed rows) comes back through the callbacks, which the
+// backend sends to the grid's input methods; clicks on cells go the way of every control's
+// mouse.
+
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+
+#include "platform/flex_grid.h"
+
+class QMouseEvent;
+
+namespace kv {
+
+class GridWidget : public QWidget {
+  public:
+    GridWidget(const FlexGrid& grid, double twipsPerPixelX, double twipsPerPixelY);
+    // The grid is gone; the widget shows nothing more.
+    void Forget() { grid_ = nullptr; }
+    // Shows the grid's state again.
+    void Refresh();
+    // Whether the widget takes the mouse event itself instead of the grid: a press on a column
+    // border in the fixed rows starts a drag, which takes the moves and the release.
+    bool TakesMouse(const QMouseEvent& mouse) const;
+
+    std::function<void(int col, int twips)> onBorderDragged;
+    std::function<void(int topRow, int leftCol)> onScrolled;
+    std::function<void(int keyCode, int shift)> onKey;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    struct Drag {
+        int col = -1;
+        double fromX = 0;
+        int fromWidth = 0;
+    };
+
+    // The column whose right border lies within reach of the point in the fixed rows; -1 for
+    // none.
+    int BorderAt(QPointF point) const;
+    void DragTo(double x);
+    void PlaceScrollBars();
+    void ShowPointer(bool overBorder);
+    // The cell's pixels on the widget.
+    QRect CellRect(const GridAxis& rows, const GridAxis& cols, int row, int col) const;
+    void PaintCell(QPainter& painter, const QRect& cell, int row, int col);
+
+    const FlexGrid* grid_;
+    double twipsPerPixelX_;
+    double twipsPerPixelY_;
+    QScrollBar* vertical_;
+    QScrollBar* horizontal_;
+    Drag drag_;
+};
+
+}  // namespace kv
