@@ -1,0 +1,11 @@
+#include "ui/timeline/resource_load.h"
+
+#include "base/pending.h"
+
+namespace kv {
+
+void ComputeResourceUsage() {
+    pending("ComputeResourceUsage");
+}
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+#pragma once
+// The row modes of the timeline window, the scale word taken from the main window's menu, the
+// date the chart opens at and the view buttons.
+
+#include <string>
+
+namespace kv {
+
+void SetTimelineModeTasks();
+void SetTimelineModeResources();
+void SetTimelineModeResourcesByTask();
+// Shows the mode (compared in lower case) in the menus of the three main windows.
+void SetTimelineRowMode(const std::string& mode);
+
+void SetScaleWordFromMenus();
+// The earliest task start of the current subproject; today + 25 years without one.
+double GetTimelineStartDate();
+void EnableTimelineViewButtons();
+bool IsTimelineTaskViewActive();
+
+}  // namespace kv

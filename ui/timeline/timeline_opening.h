@@ -1,0 +1,15 @@
+#pragma once
+// Bringing the timeline window up and up to date.
+
+namespace kv {
+
+// From the planning window: the chart at the earliest task start and the checked scale.
+void OpenTimelineView();
+void ShowTimelineWindow();
+// Rebuilds the rows, refills the grid and redraws, keeping the grid cursor.
+void RefreshTimeline();
+// After a change made in another window: refreshes keeping cursor and pane width, and brings
+// the timeline window to the front in place of the main window.
+void RefreshTimelineInPlace();
+
+}  // namespace kv
