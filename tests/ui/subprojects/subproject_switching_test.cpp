@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
+#include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/row_header.h"
@@ -14,7 +15,7 @@
 namespace kv::test {
 namespace {
 
-using SwitchingTest = SubprojectsTest;
+using SwitchingTest = SubprojectsTest<UiSubprojectsRun>;
 
 TEST_F(SwitchingTest, StoresTheLeftSubprojectAndLoadsTheChosenOne) {
     TaskRecord edited = work_.current.tasks.Read(2);

@@ -1,7 +1,7 @@
 #pragma once
-// An open project of one or more subprojects shown in the real planning view, with helpers
-// that read back where tasks and label rows are (rows counted from 1 as the row header shows
-// them, columns from 1).
+// An open project of one or more subprojects shown in the real planning view of the whole
+// program, its menus and pop-up menus bound, with helpers that read back where tasks and label
+// rows are (rows counted from 1 as the row header shows them, columns from 1).
 
 #include <string>
 #include <vector>
@@ -10,11 +10,12 @@
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/open_project.h"
+#include "tests/support/test_program.h"
 #include "ui/planning/cell_selection.h"
 
 namespace kv::test {
 
-class PlanningEditTest : public OpenProjectTest {
+class PlanningEditTest : public OpenProjectTest<TestProgram> {
   protected:
     // One subproject "Job" with these tasks and row titles, shown in the planning view.
     void Open(const std::vector<TaskPlan>& tasks, const std::vector<std::string>& rows) {

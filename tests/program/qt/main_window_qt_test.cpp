@@ -17,7 +17,7 @@
 #include "platform/internet.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/screen.h"
-#include "tests/ui/main/qt/main_window_qt.h"
+#include "tests/program/qt/main_window_qt.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/hint_bar.h"
 

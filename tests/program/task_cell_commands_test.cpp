@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tasks/subproject_slots.h"
-#include "tests/ui/planning/planning_edit_test.h"
+#include "tests/program/planning_edit_test.h"
 #include "ui/planning/board_painter.h"
 
 namespace kv::test {

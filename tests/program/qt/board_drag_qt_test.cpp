@@ -14,7 +14,7 @@
 #include "forms/f_main1.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
-#include "tests/ui/main/qt/main_window_qt.h"
+#include "tests/program/qt/main_window_qt.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {

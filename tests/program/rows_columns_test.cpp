@@ -7,7 +7,7 @@
 #include "app/busy.h"
 #include "app/view_keys.h"
 #include "model/planning/grid_shifts.h"
-#include "tests/ui/planning/planning_edit_test.h"
+#include "tests/program/planning_edit_test.h"
 
 namespace kv::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "model/planning/planning_state.h"
-#include "tests/ui/planning/planning_edit_test.h"
+#include "tests/program/planning_edit_test.h"
 
 namespace kv::test {
 namespace {
