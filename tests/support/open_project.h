@@ -66,13 +66,14 @@ class OpenProject {
     // The project file's path: folder, name and ".prm".
     std::filesystem::path ProjectPath();
 
-  protected:
+  private:
+    // Made before the references below, which reach into the run.
     std::unique_ptr<TestRun> run_;
+    size_t snapshotSize_ = 0;
+
+  protected:
     TestRun& program_ = *run_;
     WorkFiles& work_ = Work();
-
-  private:
-    size_t snapshotSize_ = 0;
 };
 
 // The fixture form, on the run of the test's level (TasksRun, FilesRun, UiMainRun, ...,
