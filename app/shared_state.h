@@ -25,7 +25,7 @@ struct DisplayOrderEntry {
 };
 
 struct SharedState {
-    // The folder of the program's own files; the Program sets it when a run starts.
+    // The folder of the program's own files; the Run sets it when it starts.
     std::filesystem::path ProgramFolder;
 
     // Program texts and switches

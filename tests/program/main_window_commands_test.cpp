@@ -16,11 +16,14 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "program/main_window_buttons.h"
+#include "tests/support/test_program.h"
 #include "tests/ui/planning/commands_test.h"
 
 namespace kv::test {
 namespace {
 
+// The commands as the program binds them to the main window.
+using CommandsTest = test::CommandsTest<TestProgram>;
 using Calls = std::vector<std::string>;
 
 TEST_F(CommandsTest, OpeningADialogDisablesTheMainWindow) {

@@ -9,6 +9,7 @@
 #include "model/planning/planning_state.h"
 #include "model/planning/task_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
@@ -19,7 +20,7 @@ TaskPlan Linked(int16_t row, int16_t column, std::array<int16_t, 5> predecessors
     return task;
 }
 
-class MapGridTest : public OpenProjectTest {
+class MapGridTest : public OpenProjectTest<PlanningRun> {
   protected:
     void Build(const std::vector<TaskPlan>& tasks) {
         MakeProject("map", {{"One", tasks, {}}});

@@ -4,7 +4,6 @@
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_model.h"
 #include "platform/color.h"
-#include "tests/support/board_redraw.h"
 #include "ui/calendar/calendar_dialog.h"
 
 namespace kv::test {
@@ -170,14 +169,13 @@ TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack
     ClickDate(monday);
     Press(2);
     F_MAIN1().SetEnabled(false);
-    // In the planning view the duration step ends by redrawing the board.
+    // In the planning view the duration step ends by redrawing the view.
     ASSERT_EQ(Shared().ViewKey, ViewKeys::Entry);
-    AtNextBoardRedraw([this] { calls.push_back("board redrawn"); });
     ASSERT_TRUE(Form().Command2(0).click());
     EXPECT_FALSE(Form().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"board redrawn", "EndTimelineUpdate",
+    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawCurrentView refillable", "EndTimelineUpdate",
                                                "RestoreSavedTimelineColumn"}));
     // The next opening reads the holiday back from the file.
     ShowCalendarPicker(-1);

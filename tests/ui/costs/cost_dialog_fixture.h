@@ -9,6 +9,7 @@
 #include "base/fixed_text.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_costs_run.h"
 
 namespace kv::test {
 
@@ -16,7 +17,7 @@ inline CostItem Entry(const std::string& name, int32_t whole, int16_t cents = 0,
     return {max, FixedText(name, 30), {whole, cents}, 0};
 }
 
-class CostDialogTest : public OpenProjectTest {
+class CostDialogTest : public OpenProjectTest<UiCostsRun> {
   protected:
     CostDialogTest() {
         UpwardServices& services = Upward();

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "forms/f_link_manager.h"
+#include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class LinkManager : public PanelTest {
+class LinkManager : public PanelTest<UiDialogsRun> {
   protected:
     void MakeSite(bool withSecondSubproject) {
         TaskPlan first = Task("a1  ");

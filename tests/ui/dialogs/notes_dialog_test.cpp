@@ -4,12 +4,13 @@
 
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
+#include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class NotesDialog : public PanelTest {
+class NotesDialog : public PanelTest<UiDialogsRun> {
   protected:
     NotesDialog() {
         TaskPlan noted = Task("Order steel");

@@ -6,6 +6,7 @@
 
 #include "app/view_keys.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/view_states.h"
 
@@ -19,7 +20,7 @@ struct Expected {
     std::optional<bool> enabled;
 };
 
-class ViewSwitchingTest : public MainWindowTest {
+class ViewSwitchingTest : public MainWindowTest<UiMainRun> {
   protected:
     // Every control is first put in the opposite of what the view must leave, so each row
     // shows the view set it.

@@ -10,6 +10,7 @@
 #include "app/view_keys.h"
 #include "forms/f_link_manager.h"
 #include "model/tasks/predecessor_value.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/dialogs/link_manager.h"
 
@@ -32,7 +33,7 @@ Words SlotsOf(const PredecessorRecord& record) {
     return words;
 }
 
-class LinkChangesTest : public TaskEditsTest {
+class LinkChangesTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     // Subproject 1: a, b after a, c; subproject 2: d, e.
     void SetUp() override {

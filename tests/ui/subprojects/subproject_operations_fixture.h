@@ -9,10 +9,11 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_subprojects_run.h"
 
 namespace kv::test {
 
-class SubprojectOperationsTest : public OpenProjectTest {
+class SubprojectOperationsTest : public OpenProjectTest<UiSubprojectsRun> {
   protected:
     SubprojectOperationsTest() { F_MAIN1().Show(); }
 
