@@ -7,6 +7,7 @@
 
 #include "platform/control.h"
 #include "platform/styled_control.h"
+#include "platform/text_selection.h"
 
 namespace kv {
 
@@ -50,9 +51,9 @@ class TextBox : public StyledControl<Control> {
     void SetText(std::string_view text);
     // The selection: its start (0 = before the first character) and length, kept inside
     // the text.
-    int SelStart() const { return state_.selStart; }
+    int SelStart() const { return state_.selection.start; }
     void SetSelStart(int start);
-    int SelLength() const { return state_.selLength; }
+    int SelLength() const { return state_.selection.length; }
     void SetSelLength(int length);
 
     // The user's edit in the window system's own field: the whole new text and the caret
@@ -61,6 +62,9 @@ class TextBox : public StyledControl<Control> {
 
     bool MultiLine() const { return state_.multiLine; }
     void SetMultiLine(bool multiLine) { state_.multiLine = multiLine; }
+    // The text's place across the box: money and counts line up on the right.
+    Alignment GetAlignment() const { return state_.alignment; }
+    void SetAlignment(Alignment alignment);
 
     std::function<void()> onChange;
 
@@ -75,9 +79,9 @@ class TextBox : public StyledControl<Control> {
   private:
     struct State {
         std::string text;
-        int selStart = 0;
-        int selLength = 0;
+        TextSelection selection;
         bool multiLine = false;
+        Alignment alignment = Alignment::Left;
     };
 
     // The user's edit: the new text with the caret; Change when the text differs.

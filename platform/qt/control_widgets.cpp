@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <algorithm>
 
@@ -96,10 +98,11 @@ void ShowTextBoxText(const TextBox& box, QWidget& widget) {
     }
 }
 
-void ShowTextBoxSelection(const TextBox& box, QWidget& widget) {
+// The caret and selection of a text box or of a combo box's field.
+void ShowEditSelection(const std::string& text, int selStart, int selLength, QWidget& widget) {
     const QSignalBlocker blocker(widget);
-    const int start = FieldPosition(box.Text(), box.SelStart());
-    const int end = FieldPosition(box.Text(), box.SelStart() + box.SelLength());
+    const int start = FieldPosition(text, selStart);
+    const int end = FieldPosition(text, selStart + selLength);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         const bool same = edit->hasSelectedText()
                               ? edit->selectionStart() == start && edit->selectionEnd() == end
@@ -117,6 +120,27 @@ void ShowTextBoxSelection(const TextBox& box, QWidget& widget) {
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             edit->setTextCursor(cursor);
         }
+    }
+}
+
+void ShowTextBoxSelection(const TextBox& box, QWidget& widget) {
+    ShowEditSelection(box.Text(), box.SelStart(), box.SelLength(), widget);
+}
+
+void ShowComboSelection(const ComboBox& combo, QWidget& widget) {
+    if (QLineEdit* edit = static_cast<QComboBox&>(widget).lineEdit()) {
+        ShowEditSelection(combo.Text(), combo.SelStart(), combo.SelLength(), *edit);
+    }
+}
+
+void ShowTextBoxAlignment(const TextBox& box, QWidget& widget) {
+    const Qt::Alignment across = QtAlignment(box.GetAlignment()) & Qt::AlignHorizontal_Mask;
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->setAlignment(across | Qt::AlignVCenter);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(across);
+        edit->document()->setDefaultTextOption(option);
     }
 }
 
@@ -411,6 +435,7 @@ void ShowText(const Control& control, QWidget& widget) {
             break;
         case ControlKind::ComboBox:
             ShowComboText(static_cast<const ComboBox&>(control), widget);
+            ShowComboSelection(static_cast<const ComboBox&>(control), widget);
             break;
         case ControlKind::StatusBar:
             static_cast<QLabel&>(widget).setText(
@@ -446,8 +471,11 @@ void ShowValue(const Control& control, QWidget& widget) {
             break;
         }
         case ControlKind::ListBox:
+            ShowListIndex(static_cast<const ListControl&>(control), widget);
+            break;
         case ControlKind::ComboBox:
             ShowListIndex(static_cast<const ListControl&>(control), widget);
+            ShowComboSelection(static_cast<const ComboBox&>(control), widget);
             break;
         case ControlKind::HScrollBar:
         case ControlKind::VScrollBar:
@@ -495,6 +523,9 @@ void ShowLook(const Control& control, QWidget& widget) {
                                     : QFrame::Box | QFrame::Plain);
             break;
         }
+        case ControlKind::TextBox:
+            ShowTextBoxAlignment(static_cast<const TextBox&>(control), widget);
+            break;
         case ControlKind::PictureBox:
             static_cast<CanvasWidget&>(widget).ApplyBorder();
             break;
