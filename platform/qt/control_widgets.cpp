@@ -17,6 +17,7 @@
 #include <QTextOption>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/buttons.h"
 #include "platform/date_format.h"
@@ -286,9 +287,11 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
     const QRectF bounds = LineBounds(button_->GetPicture());
+    // Centred on whole pixels, so that a picture drawn on whole pixels stays sharp.
     painter.translate(
-        (width() - bounds.width() * pixelsPerTwip) / 2 - bounds.left() * pixelsPerTwip,
-        (height() - bounds.height() * pixelsPerTwip) / 2 - bounds.top() * pixelsPerTwip);
+        std::round((width() - bounds.width() * pixelsPerTwip) / 2 - bounds.left() * pixelsPerTwip),
+        std::round((height() - bounds.height() * pixelsPerTwip) / 2 -
+                   bounds.top() * pixelsPerTwip));
     if (!isEnabled()) {
         painter.setOpacity(0.4);
     }
