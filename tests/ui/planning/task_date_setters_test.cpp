@@ -32,7 +32,7 @@ class TaskDateSettersTest : public TaskEditsTest {
         Main().Text8.SetText(time);
     }
     // The refusal SetTaskEndDate gave, its message answered.
-    std::string EndRefusal() {
+    EndDateError EndRefusal() {
         Boxes().QueueAnswer(answer::kOk);
         return SetTaskEndDate();
     }
