@@ -46,10 +46,13 @@ void F_MAIN1Form::DesignToolStrip() {
     Picture8.SetHasBorder(false);
 
     // Icons of one row; the commandless twins 3, 4, 6, 8 and 10 lie under 2, 5, 7, 9 and 11
-    // and show their pictures.
+    // and show their pictures greyed where a view hides the icon over them.
     constexpr int kIconLefts[12] = {60,   480,  900,  900,  1440, 1440,
                                     1860, 1860, 2280, 2280, 2700, 2700};
-    for (int index = 0; index < 24; ++index) {
+    // Each twin is made before its partner, so that it lies beneath it.
+    constexpr int kMakingOrder[24] = {0,  1,  3,  2,  4,  5,  6,  7,  8,  9,  10, 11,
+                                      12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    for (int index : kMakingOrder) {
         PictureBox& icon = Picture10.AddDesignElement(index);
         icon.SetContainer(&Picture8);
         icon.SetHasBorder(false);
@@ -80,7 +83,7 @@ void F_MAIN1Form::DesignToolStrip() {
     Picture10(7).SetToolTipText("Task Notes");
     Picture10(7).SetPicture(NotePicture(false));
     for (auto [twin, partner] : {std::pair{3, 2}, {4, 5}, {6, 7}, {8, 9}, {10, 11}}) {
-        Picture10(twin).SetPicture(Picture10(partner).GetPicture());
+        Picture10(twin).SetPicture(GreyedPicture(Picture10(partner).GetPicture()));
     }
 
     for (int index = 0; index < 14; ++index) {

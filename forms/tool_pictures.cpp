@@ -1,6 +1,7 @@
 #include "forms/tool_pictures.h"
 
 #include <cmath>
+#include <variant>
 
 #include "platform/color.h"
 
@@ -234,7 +235,32 @@ Picture HelpPicture() {
     return pen.Take();
 }
 
+Color Greyed(Color color) {
+    const Color drawn = DrawnRgb(color);
+    const int red = drawn & 0xFF;
+    const int green = (drawn >> 8) & 0xFF;
+    const int blue = (drawn >> 16) & 0xFF;
+    const int brightness = (red * 299 + green * 587 + blue * 114) / 1000;
+    const int grey = 128 + brightness / 2;
+    return Rgb(grey, grey, grey);
+}
+
 }  // namespace
+
+Picture GreyedPicture(const Picture& picture) {
+    Picture greyed = picture;
+    for (DrawItem& item : greyed.items) {
+        if (auto* line = std::get_if<DrawnLine>(&item)) {
+            line->color = Greyed(line->color);
+        } else if (auto* box = std::get_if<DrawnBox>(&item)) {
+            box->outline = Greyed(box->outline);
+            box->fillColor = Greyed(box->fillColor);
+        } else if (auto* text = std::get_if<DrawnText>(&item)) {
+            text->color = Greyed(text->color);
+        }
+    }
+    return greyed;
+}
 
 Picture DrawToolPicture(ToolPicture picture) {
     switch (picture) {

@@ -29,4 +29,8 @@ inline constexpr ToolPicture kToolPictures[] = {
 
 Picture DrawToolPicture(ToolPicture picture);
 
+// The picture as a control without its command shows it: the same shapes in light greys, each
+// as light as its colour is.
+Picture GreyedPicture(const Picture& picture);
+
 }  // namespace kv

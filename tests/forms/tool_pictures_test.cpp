@@ -65,5 +65,29 @@ TEST(ToolPictures, EachDiffersFromTheOthersAndFromTheNotesPictures) {
     }
 }
 
+TEST(ToolPictures, GreyingKeepsTheShapesInLightGreysAsLightAsTheColours) {
+    const Picture picture = DrawToolPicture(ToolPicture::Pert);
+    const Picture greyed = GreyedPicture(picture);
+    ASSERT_EQ(greyed.items.size(), picture.items.size());
+    for (size_t i = 0; i < picture.items.size(); ++i) {
+        EXPECT_EQ(greyed.items[i].index(), picture.items[i].index());
+    }
+    const struct {
+        Color colour;
+        Color grey;
+    } rows[] = {{Rgb(0, 0, 0), Rgb(128, 128, 128)},
+                {Rgb(0, 0, 255), Rgb(142, 142, 142)},
+                {Rgb(255, 0, 0), Rgb(166, 166, 166)},
+                {Rgb(255, 255, 255), Rgb(255, 255, 255)}};
+    for (const auto& row : rows) {
+        const DrawnBox box{0,         0, 15, 15, row.colour, 1, DrawStyle::Solid, FillStyle::Solid,
+                           row.colour};
+        const Picture grey = GreyedPicture(Picture{{box}});
+        const auto& shown = std::get<DrawnBox>(grey.items.front());
+        EXPECT_EQ(shown.outline, row.grey) << row.colour;
+        EXPECT_EQ(shown.fillColor, row.grey) << row.colour;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include "forms/f_report_generator.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
+#include "forms/tool_pictures.h"
 #include "platform/window_system.h"
 
 namespace kv {
@@ -355,9 +356,11 @@ TEST_F(WindowDeclarations, EveryButtonAndIconOfTheToolStripShowsItsOwnPicture) {
             EXPECT_NE(shown[i].second, shown[j].second) << shown[i].first << shown[j].first;
         }
     }
-    // A twin lies over its partner when shown, so it shows the same picture.
+    // A twin under its partner shows the picture greyed where the partner is hidden.
     for (auto [twin, partner] : {std::pair{3, 2}, {4, 5}, {6, 7}, {8, 9}, {10, 11}}) {
-        EXPECT_EQ(main.Picture10(twin).GetPicture(), main.Picture10(partner).GetPicture()) << twin;
+        EXPECT_EQ(main.Picture10(twin).GetPicture(),
+                  GreyedPicture(main.Picture10(partner).GetPicture()))
+            << twin;
     }
 }
 

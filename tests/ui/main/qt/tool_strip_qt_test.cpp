@@ -8,12 +8,14 @@
 #include <QWidget>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "forms/f_main1.h"
 #include "platform/qt/qt_colors.h"
 #include "tests/ui/main/qt/main_window_qt.h"
+#include "ui/main/view_switching.h"
 
 namespace kv::test {
 namespace {
@@ -119,6 +121,24 @@ TEST_F(MainWindowQt, EveryToolButtonAndIconPaintsItsPictureSharpAtOnceAndTwiceTh
         EXPECT_LT(small.bounds.bottom(), widget->height() - 1) << name;
     }
     SavePicture(form, "tool-strip");
+}
+
+TEST_F(MainWindowQt, AnIconLiesOverItsTwinWhichShowsGreyedWhereTheIconIsHidden) {
+    F_MAIN1Form& form = F_MAIN1();
+    ShowEntryView(-1);
+    Settle();
+    QWidget* strip = WidgetOf(form.Picture8);
+    for (auto [twin, partner] : {std::pair{3, 2}, {4, 5}, {6, 7}, {8, 9}, {10, 11}}) {
+        PictureBox& icon = form.Picture10(partner);
+        form.Picture10(twin).SetVisible(true);
+        icon.SetVisible(true);
+        Settle();
+        const QPoint centre = WidgetOf(icon)->geometry().center();
+        EXPECT_EQ(strip->childAt(centre), WidgetOf(icon)) << partner << " takes the clicks";
+        icon.SetVisible(false);
+        Settle();
+        EXPECT_EQ(strip->childAt(centre), WidgetOf(form.Picture10(twin))) << twin;
+    }
 }
 
 }  // namespace
