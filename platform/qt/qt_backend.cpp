@@ -373,8 +373,26 @@ void QtBackend::ControlCreated(Control& control) {
     }
     if (ControlView* view = AddControlView(form, control); view != nullptr) {
         PlaceControl(*view);
-        view->widget->raise();
+        StackInDeclaredOrder(*view);
     }
+}
+
+void QtBackend::StackInDeclaredOrder(ControlView& view) {
+    const std::vector<Control*>& declared = view.form->form->Controls();
+    auto it = std::find(declared.begin(), declared.end(), view.control);
+    if (it == declared.end()) {
+        view.widget->raise();
+        return;
+    }
+    for (++it; it != declared.end(); ++it) {
+        auto later = controls_.find(*it);
+        if (later != controls_.end() &&
+            later->second->widget->parentWidget() == view.widget->parentWidget()) {
+            view.widget->stackUnder(later->second->widget);
+            return;
+        }
+    }
+    view.widget->raise();
 }
 
 void QtBackend::ControlDestroyed(Control& control) {
@@ -510,6 +528,7 @@ void QtBackend::PlaceControl(ControlView& view) {
     QWidget* parent = ParentWidgetOf(control, *view.form);
     if (widget.parentWidget() != parent) {
         widget.setParent(parent);
+        StackInDeclaredOrder(view);
     }
     const PixelRect place = placement_.Of(control);
     if (control.Kind() == ControlKind::Line) {

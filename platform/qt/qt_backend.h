@@ -123,6 +123,8 @@ class QtBackend : public WindowBackend {
     void ScheduleMenuRebuild(FormView& view);
 
     void PlaceControl(ControlView& view);
+    // Among its siblings a control lies over those declared before it and under those after.
+    void StackInDeclaredOrder(ControlView& view);
     void PlaceChildren(const Control& container);
     QWidget* ParentWidgetOf(const Control& control, const FormView& view) const;
 

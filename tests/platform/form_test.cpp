@@ -74,6 +74,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     form.Text1.SetText("typed");
     form.Text1.Move(1, 2, 3, 4);
     form.Text1.SetVisible(false);
+    form.Text1.SetAlignment(Alignment::Right);
     form.Label1.SetCaption("Changed");
     form.Label1.SetForeColor(Rgb(255, 0, 0));
     form.Label1.SetBorderStyle(BorderStyle::FixedSingle);
@@ -84,6 +85,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     form.List1.AddItem("delta");
     form.List1.SetListIndex(2);
     form.Combo1.SetText("typed");
+    form.Combo1.SetSelStart(3);
     form.HScroll1.SetValue(70);
     form.Timer1.SetInterval(200);
     form.Line1.SetX2(500);
@@ -104,6 +106,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     EXPECT_EQ(form.Text1.Text(), "design text");
     EXPECT_EQ(form.Text1.Width(), 0);
     EXPECT_TRUE(form.Text1.Visible());
+    EXPECT_EQ(form.Text1.GetAlignment(), Alignment::Left);
     EXPECT_EQ(form.Label1.Caption(), "Name");
     EXPECT_EQ(form.Label1.ForeColor(), kButtonText);
     EXPECT_EQ(form.Label1.GetBorderStyle(), BorderStyle::None);
@@ -115,6 +118,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     EXPECT_EQ(form.List1.ListCount(), 3);
     EXPECT_EQ(form.List1.ListIndex(), -1);
     EXPECT_EQ(form.Combo1.Text(), "");
+    EXPECT_EQ(form.Combo1.SelStart(), 0);
     EXPECT_EQ(form.HScroll1.Value(), 0);
     EXPECT_EQ(form.Timer1.Interval(), 0);
     EXPECT_EQ(form.Line1.X2(), 0);

@@ -54,7 +54,7 @@ TEST_F(CommandsTest, SelectToMoveRefusesRowsOutsideTheSubproject) {
          {Row{1, "Cannot Move First Row In Project"}, Row{0, "Cannot Move First Row In Project"},
           Row{5, "Selcted row must lie within existing range."}}) {
         SCOPED_TRACE(row.popupRow);
-        State().PopupRow = row.popupRow;
+        State().ClickedLabelRow = row.popupRow;
         Planning().MoveRangeStart = 2;
         Boxes().QueueAnswer(answer::kOk);
         EXPECT_EQ(CallsOf([this] { Main().m1_PopUp1Select.onClick(); }), Calls{});
@@ -67,7 +67,7 @@ TEST_F(CommandsTest, SelectToMoveRefusesRowsOutsideTheSubproject) {
     titled.level = 1;
     titled.label = FixedText("Build", 60);
     Work().current.labels.Write(4, titled);
-    State().PopupRow = 4;
+    State().ClickedLabelRow = 4;
     Main().m1_PopUp1Select.onClick();
     EXPECT_EQ(Planning().MoveRangeStart, 4);
     EXPECT_EQ(Planning().MoveRangeEnd, 4);

@@ -286,7 +286,7 @@ const MenuCase kMenuCases[] = {
      [](MenuItemTest& t) {
          t.Shared().MoveSourceRow = 4;
          SelectRowsToMove();
-         t.Shared().PopupRow = 2;
+         t.Shared().ClickedLabelRow = 2;
      },
      [](MenuItemTest& t) {
          EXPECT_EQ(t.Title(2), "Build");

@@ -176,7 +176,7 @@ TEST_F(RowRanges, SelectingABlankRowClearsTheRangeButKeepsTheSourceRow) {
 TEST_F(RowRanges, TheOutlineNumbersOpenThePopupMenuOnTheirRow) {
     Popups().choosePopupItem("m1_PopUp1Select");
     ASSERT_TRUE(Main().Label11(2).mouseDown(2, 0, 1, 0.5));
-    EXPECT_EQ(Shared().PopupRow, 3);
+    EXPECT_EQ(Shared().ClickedLabelRow, 3);
     EXPECT_EQ(Planning().MoveRangeStart, 3);
     EXPECT_EQ(Planning().MoveRangeEnd, 4);
     EXPECT_TRUE(Main().Label11(3).FontBold());

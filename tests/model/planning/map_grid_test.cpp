@@ -36,8 +36,8 @@ class MapGridTest : public OpenProjectTest<PlanningRun> {
 
 TEST_F(MapGridTest, EmptySubprojectBounds) {
     Build({});
-    EXPECT_EQ(Map().columns, 8);
-    EXPECT_EQ(Map().rows, 8);
+    EXPECT_EQ(Map().MapGridColumns, 8);
+    EXPECT_EQ(Map().MapGridRows, 8);
     for (int column = 0; column <= 8; ++column) {
         for (int row = 0; row <= 8; ++row) {
             const bool routed = column >= 1 && column <= 4 && row >= 1 && row <= 4;
@@ -52,7 +52,7 @@ TEST_F(MapGridTest, EmptySubprojectBounds) {
 TEST_F(MapGridTest, UsedColumnsEqualToTheShownOnesDoubleTheRoutedArea) {
     Build({Task("A", 0, 3)});
     EXPECT_EQ(Map().routedColumns, 8);
-    EXPECT_EQ(Map().columns, 12);
+    EXPECT_EQ(Map().MapGridColumns, 12);
     EXPECT_EQ(Map().routedRows, 4);
 }
 

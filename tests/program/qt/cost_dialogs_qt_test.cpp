@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QWidget>
 #include <string>
 
@@ -71,6 +72,25 @@ TEST_F(CostDialogsQt, TaskCostsListsUseAFixedPitchFont) {
         ExpectFixedPitch(*control);
     }
     SavePicture(dialog, "task-costs");
+}
+
+TEST_F(CostDialogsQt, TaskCostsMoneyAndPercentLineUpOnTheRightOfTheirBoxes) {
+    F_TaskResourcesForm& dialog = F_TaskResources();
+    RefreshResourceLists();
+    dialog.Show();
+    Settle();
+    const struct {
+        const TextBox& box;
+        Qt::Alignment across;
+    } rows[] = {{dialog.Text4, Qt::AlignRight},
+                {dialog.Text5, Qt::AlignRight},
+                {dialog.Text1, Qt::AlignLeft},
+                {dialog.Text2, Qt::AlignLeft}};
+    for (const auto& row : rows) {
+        auto* field = qobject_cast<QLineEdit*>(Backend().WidgetOf(row.box));
+        ASSERT_NE(field, nullptr) << row.box.Name();
+        EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, row.across) << row.box.Name();
+    }
 }
 
 TEST_F(CostDialogsQt, ProjectResourcesListsUseAFixedPitchFont) {

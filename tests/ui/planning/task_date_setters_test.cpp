@@ -33,7 +33,7 @@ class TaskDateSettersTest : public TaskEditsTest<UiPlanningRun> {
         Main().Text8.SetText(time);
     }
     // The refusal SetTaskEndDate gave, its message answered.
-    std::string EndRefusal() {
+    EndDateError EndRefusal() {
         Boxes().QueueAnswer(answer::kOk);
         return SetTaskEndDate();
     }

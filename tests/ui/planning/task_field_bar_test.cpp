@@ -55,6 +55,9 @@ TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld
     EXPECT_EQ(Percent(1), 100);
     EXPECT_EQ(Main().Combo2.Text(), "100");
     EXPECT_TRUE(Called("RedrawCurrentView held"));
+    EXPECT_TRUE(Main().Combo2.HasFocus());
+    EXPECT_EQ(Main().Combo2.SelStart(), 3) << "the caret after the stored number";
+    EXPECT_EQ(Main().Combo2.SelLength(), 0);
     EXPECT_EQ(Shared().TaskDetailsEnabled, -1);
     EXPECT_EQ(Shared().DurationEditPending, 0);
 }
@@ -69,6 +72,23 @@ TEST_F(TaskFieldBar, TextThatIsNoPercentChangesNothingAndShowsTheStoredPercent) 
     Main().Combo2.SetText("60");
     Main().Combo2.typeKey(Key::Down);
     EXPECT_EQ(Percent(1), 25) << "only Enter stores";
+}
+
+TEST_F(TaskFieldBar, ThePercentBoxTakesTheFocusWithTheCaretAfterItsNumber) {
+    MakeCurrent(1);
+    ShowTaskDetails(Shared().CurrentTask);
+    const struct {
+        const char* text;
+        int caret;
+    } rows[] = {{"25", 2}, {" 75 ", 2}, {"", 0}, {"100  ", 3}};
+    for (const auto& row : rows) {
+        Main().Text4.SetFocus();
+        Main().Combo2.SetText(row.text);
+        Main().Combo2.SetSelLength(1);
+        Main().Combo2.SetFocus();
+        EXPECT_EQ(Main().Combo2.SelStart(), row.caret) << '"' << row.text << '"';
+        EXPECT_EQ(Main().Combo2.SelLength(), 0) << '"' << row.text << '"';
+    }
 }
 
 TEST_F(TaskFieldBar, AChosenEntryBecomesThePercent) {
