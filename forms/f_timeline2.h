@@ -13,6 +13,7 @@ class F_Timeline2Form : public Form {
   public:
     F_Timeline2Form() : Form("F_Timeline2") {
         Move(0, 0, 9600, 7200);
+        SetMainWindow(true);
         Picture8.Move(0, 0, 9480, 495);
         Picture8.SetHasBorder(false);
         for (int index : {1, 2, 5}) {

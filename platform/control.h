@@ -53,6 +53,7 @@
 namespace kv {
 
 class Form;
+struct PlatformServices;
 
 // Held while an input or an event of a window runs. A control of the window unloaded
 // meanwhile leaves the window at once but is destroyed only when the outermost scope ends,
@@ -66,6 +67,8 @@ class EventScope {
 
   private:
     Form* form_;
+    PlatformServices* services_;
+    Form* outer_ = nullptr;
 };
 
 // Runs an event handler of the window or one of its controls, if set, inside an EventScope.
