@@ -302,8 +302,10 @@ void QtBackend::ShowFrame(FormView& view) {
     const Form* owner = form.Owner();
     const FormWindow* ownerWindow = owner != nullptr ? WindowOf(*owner) : nullptr;
     view.window->winId();
-    view.window->windowHandle()->setTransientParent(
-        ownerWindow != nullptr ? ownerWindow->windowHandle() : nullptr);
+    QWindow* above = ownerWindow != nullptr ? ownerWindow->windowHandle() : nullptr;
+    if (view.window->windowHandle()->transientParent() != above) {
+        view.window->windowHandle()->setTransientParent(above);
+    }
     if (shown && !view.window->isVisible()) {
         view.window->show();
     }

@@ -36,7 +36,6 @@ class QMouseEvent;
 namespace kv {
 
 class CanvasWidget;
-
 class PendingEvents;
 class Screen;
 class TextMetrics;
