@@ -23,6 +23,7 @@ constexpr Color kWhite = Rgb(255, 255, 255);
 // right before the first layout runs.
 F_MAIN1Form::F_MAIN1Form() : Form("F_MAIN1") {
     Move(0, 0, 11415, 6630);
+    SetMainWindow(true);
     SetFontName("MS Sans Serif");
     SetFontSize(9.75);
     SetKeyPreview(true);

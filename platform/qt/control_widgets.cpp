@@ -259,10 +259,8 @@ void CanvasWidget::ApplyBorder() {
     update();
 }
 
-void CanvasWidget::RepaintIfDrawn() {
-    if (box_ != nullptr && box_->DrawingVersion() != paintedVersion_) {
-        update();
-    }
+bool CanvasWidget::Drawn() const {
+    return box_ != nullptr && box_->DrawingVersion() != paintedVersion_;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

@@ -443,9 +443,16 @@ void QtBackend::AfterInput(const Control* control) {
 }
 
 void QtBackend::RepaintCanvases() {
+    ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.update(); });
+}
+
+void QtBackend::ForEachDrawnCanvas(const std::function<void(CanvasWidget&)>& action) {
     for (auto& [control, view] : controls_) {
         if (control->Kind() == ControlKind::PictureBox && view->widget != nullptr) {
-            static_cast<CanvasWidget*>(view->widget.data())->RepaintIfDrawn();
+            auto& canvas = static_cast<CanvasWidget&>(*view->widget);
+            if (canvas.Drawn()) {
+                action(canvas);
+            }
         }
     }
 }

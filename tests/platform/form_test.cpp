@@ -58,6 +58,74 @@ TEST(Form, OnlyAShownEnabledWindowTakesTheFocusAndHidingGivesItUp) {
     EXPECT_FALSE(first.HasFocus());
 }
 
+// A window shown from another stays above it: the window system is told the owner.
+TEST(FormOwner, AWindowShownDuringAnEventOfAnotherIsOwnedByItTillItHides) {
+    HeadlessServices services;
+    SampleForm opener;
+    SampleForm dialog;
+    opener.Show();
+    opener.Command1.onClick = [&] { dialog.Show(); };
+    ASSERT_TRUE(opener.Command1.click());
+    EXPECT_EQ(dialog.Owner(), &opener);
+    EXPECT_EQ(opener.Owner(), nullptr);
+    dialog.Hide();
+    EXPECT_EQ(dialog.Owner(), nullptr);
+}
+
+TEST(FormOwner, OutsideAnyEventTheActiveWindowOwnsAWindowShown) {
+    HeadlessServices services;
+    SampleForm main;
+    SampleForm dialog;
+    dialog.Show();
+    EXPECT_EQ(dialog.Owner(), nullptr);
+    dialog.Hide();
+    main.Show();
+    main.SetFocus();
+    dialog.Show();
+    EXPECT_EQ(dialog.Owner(), &main);
+}
+
+TEST(FormOwner, AMainWindowStandsAlone) {
+    HeadlessServices services;
+    SampleForm opener;
+    SampleForm other;
+    other.SetMainWindow(true);
+    opener.Show();
+    opener.Command1.onClick = [&] { other.Show(); };
+    ASSERT_TRUE(opener.Command1.click());
+    EXPECT_EQ(other.Owner(), nullptr);
+}
+
+TEST(FormOwner, AWindowThatHidItselfOwnsNothingItShowsThen) {
+    HeadlessServices services;
+    SampleForm opener;
+    SampleForm dialog;
+    opener.Show();
+    opener.Command1.onClick = [&] {
+        opener.Hide();
+        dialog.Show();
+    };
+    ASSERT_TRUE(opener.Command1.click());
+    EXPECT_EQ(dialog.Owner(), nullptr);
+}
+
+// A window shown again from a window it owns would own its own owner.
+TEST(FormOwner, NoWindowComesToOwnItsOwner) {
+    HeadlessServices services;
+    SampleForm first;
+    SampleForm second;
+    first.Show();
+    first.Command1.onClick = [&] { second.Show(); };
+    second.Command1.onClick = [&] {
+        first.Hide();
+        first.Show();
+    };
+    ASSERT_TRUE(first.Command1.click());
+    ASSERT_TRUE(second.Command1.click());
+    EXPECT_EQ(second.Owner(), &first);
+    EXPECT_EQ(first.Owner(), nullptr);
+}
+
 TEST_F(Unloading, ACancelledUnloadLeavesTheWindowAsItWas) {
     form.onUnload = [](int& cancel) { cancel = -1; };
     form.Text1.SetText("typed");

@@ -8,7 +8,9 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "app/busy.h"
 #include "app/shared_state.h"
+#include "app/view_keys.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -106,6 +108,30 @@ TEST_F(BoardDragQt, APressMoveAndReleaseLinkTwoTasks) {
     EXPECT_EQ(Shared().SelectedColumn, lastColumn);
     EXPECT_EQ(Shared().SelectedRow, 1);
     SavePicture(F_MAIN1(), "board-linked");
+}
+
+// The release of a press on a task can be refused (it came while the press still ran): the
+// drag it leaves ends with a switch to the PERT view and back, chosen from the menus.
+TEST_F(BoardDragQt, AViewSwitchEndsADragWhoseReleaseWasRefused) {
+    SizeWindow(9600, 7200);
+    MakeSubproject(4);
+    ShowEntryView(-1);
+    Settle();
+    Send(QEvent::MouseButtonPress, CellCentre(0, 0), Qt::LeftButton, Qt::LeftButton);
+    SetBusy();
+    Send(QEvent::MouseButtonRelease, CellCentre(0, 0), Qt::LeftButton, Qt::NoButton);
+    ClearBusy();
+    ASSERT_TRUE(WidgetOf(F_MAIN1().Line2)->isVisible());
+
+    Backend().ActionOf(F_MAIN1().m1_Pert)->trigger();
+    Settle();
+    Backend().ActionOf(F_MAIN1().m1_Entry)->trigger();
+    Settle();
+    ASSERT_EQ(Shared().ViewKey, ViewKeys::Entry);
+    Send(QEvent::MouseMove, CellCentre(3, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(WidgetOf(F_MAIN1().Line2)->isVisible());
+    EXPECT_FALSE(F_MAIN1().Line2.Visible());
+    EXPECT_EQ(Shared().DragSourceTask, 0);
 }
 
 }  // namespace

@@ -7,15 +7,18 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "forms/f_about.h"
 #include "forms/f_link_manager.h"
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
@@ -145,6 +148,42 @@ TEST_F(DialogsQt, RecoveryHelpShowsItsTextInsideTheWindow) {
     SavePicture(form, "recovery-help");
     form.Command1.click();
     EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+void ClickOn(QWidget& widget) {
+    const QPointF at(5, 5);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
+
+// The main window is disabled while they show: a click on it must not hide them behind it.
+TEST_F(DialogsQt, DialogsOpenedFromTheMenusStayAboveTheMainWindowAfterAClickOnIt) {
+    QWindow* main = WindowOf(F_MAIN1()).windowHandle();
+    const struct {
+        MenuItem& item;
+        Form& dialog;
+        CommandButton& close;
+    } rows[] = {
+        {F_MAIN1().M1_About, Forms().Instance<F_AboutForm>(),
+         Forms().Instance<F_AboutForm>().Command1},
+        {F_MAIN1().m1_DataRecovery, F_Recover(), F_Recover().Command1},
+    };
+    for (const auto& row : rows) {
+        Backend().ActionOf(row.item)->trigger();
+        Settle();
+        ASSERT_TRUE(row.dialog.Visible()) << row.dialog.Name();
+        ClickOn(*WindowOf(F_MAIN1()).centralWidget());
+        Settle();
+        QWindow* dialog = WindowOf(row.dialog).windowHandle();
+        EXPECT_TRUE(dialog->isVisible()) << row.dialog.Name();
+        EXPECT_EQ(dialog->transientParent(), main) << row.dialog.Name();
+        row.close.click();
+        Settle();
+    }
 }
 
 }  // namespace

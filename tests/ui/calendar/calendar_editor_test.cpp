@@ -165,6 +165,17 @@ TEST_F(CalendarEditor, CalculatorAddsWorkingTimeAndRefusesAStartOutsideTheShifts
     EXPECT_EQ(Form().Label7.Caption(), "");
 }
 
+TEST_F(CalendarEditor, CalculatorRefusesADurationWithoutANumber) {
+    ClickDate(Day(2024, 3, 15));
+    Form().Text2.SetText("two days");
+    Boxes().QueueAnswer(1);
+    ASSERT_TRUE(Form().Text2.typeKey(13));
+    ASSERT_FALSE(Boxes().Shown().empty());
+    EXPECT_EQ(Boxes().Shown().back().prompt.substr(0, 23), "Invalid Duration Format");
+    EXPECT_EQ(Form().Label7.Caption(), "");
+    EXPECT_EQ(Form().Label8.Caption(), "");
+}
+
 TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack) {
     ClickDate(monday);
     Press(2);

@@ -160,12 +160,14 @@ TEST_F(LinkManager, TaskListOfAnotherSubprojectListsAllTasksById) {
     EXPECT_EQ(Dialog().List4.List(0), "1          | " + FixedText("b2", 75));
 }
 
-TEST_F(LinkManager, DoneHidesTheDialogAndEnablesTheMainWindow) {
+TEST_F(LinkManager, DoneHidesTheDialogAndGivesTheMainWindowBackEnabledWithTheFocus) {
     MakeSite(false);
     OpenTaskLinks();
+    Dialog().SetFocus();
     ASSERT_TRUE(Dialog().Command2.click());
     EXPECT_FALSE(Dialog().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
+    EXPECT_TRUE(F_MAIN1().HasFocus());
 }
 
 TEST_F(LinkManager, LinksOpenOnlyForACurrentTask) {

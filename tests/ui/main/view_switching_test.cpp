@@ -228,6 +228,24 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     EXPECT_FALSE(Main().Command3(1).Enabled());
 }
 
+// A press on a task whose release never came (refused while busy) leaves the drag behind.
+TEST_F(ViewSwitchingTest, EveryViewEndsADragOnTheBoard) {
+    const std::pair<const char*, void (*)()> views[] = {
+        {"planning", [] { ShowEntryView(-1); }},
+        {"pert", ShowPertView},
+        {"time-line", ShowTimeSheetView},
+    };
+    for (const auto& [name, show] : views) {
+        State().DragSourceTask = 2;
+        Main().Line2.SetVisible(true);
+        Main().Label19.SetVisible(true);
+        show();
+        EXPECT_EQ(State().DragSourceTask, 0) << name;
+        EXPECT_FALSE(Main().Line2.Visible()) << name;
+        EXPECT_FALSE(Main().Label19.Visible()) << name;
+    }
+}
+
 TEST_F(ViewSwitchingTest, PertViewTakesTheFocusOnlyInAShownWindow) {
     ShowPertView();
     EXPECT_FALSE(Main().Picture1.HasFocus());

@@ -44,7 +44,9 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
         {"4000h", 0, 16000, "", ""},
         {"4000.25h", 1, 0, kLimit, "8.00"},
         {"40000", 1, 0, "Invalid Duration.", " 1"},
-        {"no digits", 0, 0, "", ""},
+        {"no digits", 1, 0, "Invalid Duration.", " 1"},
+        {"", 1, 0, "Invalid Duration.", " 1"},
+        {"0", 0, 0, "", ""},
         {"2.5", 2, 16, "", ""},
     };
     for (const DurationRow& row : rows) {
@@ -107,12 +109,16 @@ TEST_F(TaskFieldCommitsTest, WithoutACurrentTaskNoRecordIsWrittenButTheViewIsRed
     Shared().CurrentSubproject = 2;
     Shared().CurrentTask = 0;
     const TaskRecord lastSlotOfOne = AllTask(1, 200);
-    Type("9");
-    calls.clear();
-    SetTaskDuration();
-    EXPECT_EQ(AllTask(1, 200), lastSlotOfOne);
-    EXPECT_EQ(AllTask(2, 1).Duration, 1);
-    EXPECT_EQ(calls, std::vector<std::string>{"RedrawCurrentView refillable"});
+    // Empty is how the cleared field bar leaves the box: no task, so nothing to refuse.
+    for (const char* typed : {"9", ""}) {
+        Type(typed);
+        calls.clear();
+        SetTaskDuration();
+        EXPECT_EQ(AllTask(1, 200), lastSlotOfOne) << typed;
+        EXPECT_EQ(AllTask(2, 1).Duration, 1) << typed;
+        EXPECT_EQ(calls, std::vector<std::string>{"RedrawCurrentView refillable"}) << typed;
+    }
+    EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 TEST_F(TaskFieldCommitsTest, EnterAppliesAndOtherKeysMarkThePendingEdit) {
@@ -204,6 +210,20 @@ TEST_F(SummaryModeTest, AOneTaskSubprojectTakesTheDurationAndRecomputesOnlyThatT
               (std::vector<std::string>{"SyncSubprojectFromSummaryRow 1",
                                         "ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+TEST_F(SummaryModeTest, TextThatIsNoNumberIsRefusedAndTheDurationKept) {
+    Shared().CurrentSubproject = 2;
+    LoadSubproject(2);
+    Shared().CurrentTask = 1;
+    Shared().SubprojectAtPosition[1] = 2;
+    Type("five");
+    Boxes().QueueAnswer(answer::kOk);
+    CommitDurationEdit(kEnter);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0], (ShownMessage{"Invalid Duration.", 0, "Error"}));
+    EXPECT_EQ(AllTask(2, 1).Duration, 1);
+    EXPECT_EQ(Main().Text5.Text(), " 1");
 }
 
 TEST_F(TaskFieldCommitsTest, DescriptionGoesToTheCurrentSetAndRedrawsCharts) {
