@@ -1,0 +1,13 @@
+#include "tests/support/ui_timeline_run.h"
+
+#include "ui/costs/costs_handlers.h"
+#include "ui/timeline/timeline_services.h"
+
+namespace kv::test {
+
+UiTimelineRun::UiTimelineRun() {
+    InstallCostsHandlers();
+    InstallTimelineServices(Services());
+}
+
+}  // namespace kv::test
