@@ -28,7 +28,7 @@ TEST_F(SplashWindowTest, LoadsWithTheProductTextsInTheMiddleOfTheScreen) {
     EXPECT_EQ(splash.Caption(), "Kestrovan Project Management Software");
     EXPECT_EQ(splash.Label1.Caption(), "Kestrovan");
     EXPECT_EQ(splash.Label2.Caption(), "Project Management Software");
-    EXPECT_EQ(splash.Label4.Caption(), "for Windows Vista, XP, 2000, NT, and ME");
+    EXPECT_EQ(splash.Label4.Caption(), "for Linux");
     EXPECT_FALSE(splash.Label5.Caption().empty());
     EXPECT_EQ(splash.Width(), 8325);
     EXPECT_EQ(splash.Height(), 5850);
