@@ -119,8 +119,13 @@ void ShowOpenedProject(OpenedIn where) {
 
 enum class FileKind { Project, Csv, Mpx, Lpi };
 
-FileKind KindOfExtension(const std::string& extension) {
+// Nothing for a file the program does not read. A name typed without an extension is taken
+// for a project file.
+std::optional<FileKind> KindOfExtension(const std::string& extension) {
     const std::string lower = ToLowerAscii(extension);
+    if (lower == "prm" || lower.empty()) {
+        return FileKind::Project;
+    }
     if (lower == "csv") {
         return FileKind::Csv;
     }
@@ -130,7 +135,7 @@ FileKind KindOfExtension(const std::string& extension) {
     if (lower == "lpi") {
         return FileKind::Lpi;
     }
-    return FileKind::Project;
+    return std::nullopt;
 }
 
 // Reads or imports the file the project record names, replacing the open project.
@@ -189,11 +194,19 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
-    const FileKind kind = KindOfExtension(parts.Extension);
+    const std::optional<FileKind> kind = KindOfExtension(parts.Extension);
+    if (!kind) {
+        ShowMessage("The file " + path +
+                        " cannot be opened: Kestrovan opens project files (.prm) and imports "
+                        "comma-separated (.csv), MPX (.mpx) and LPI (.lpi) files.",
+                    buttons::kOkOnly, "Error");
+        RestoreMark(markWasSet);
+        return false;
+    }
     shared.ProjectFile = parts;
     shared.ProjectFile.Extension = "prm";
     shared.ProjectName = parts.Name;
-    Status read = ReadWithPleaseWait(kind);
+    Status read = ReadWithPleaseWait(*kind);
     if (!read) {
         ShowFailure(read);
     }
