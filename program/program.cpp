@@ -132,6 +132,7 @@ Program::Program(ProgramSetup setup, int lockFile)
       forms_(std::make_unique<FormsRegistry>()),
       formsScope_(*forms_) {
     state_.ProgramFolder = folder_;
+    state_.DocumentsFolder = std::move(setup.documentsFolder);
     InstallHandlers();
 }
 

@@ -35,6 +35,8 @@ struct ProgramSetup {
     std::unique_ptr<Clock> clock;
     // Built on the clock above; the headless window system when empty.
     std::unique_ptr<WindowSystem> windowSystem;
+    // Where the file dialogs of a project never saved start; its own folder when empty.
+    std::filesystem::path documentsFolder;
 };
 
 class Program {

@@ -17,9 +17,11 @@ TestProgram::TestProgram() {
     auto windows = std::make_unique<HeadlessWindowSystem>(*clock);
     clock_ = clock.get();
     windows_ = windows.get();
-    Result<std::unique_ptr<Program>> started = Program::Start({.programFolder = folder_.path(),
-                                                               .clock = std::move(clock),
-                                                               .windowSystem = std::move(windows)});
+    Result<std::unique_ptr<Program>> started =
+        Program::Start({.programFolder = folder_.path(),
+                        .clock = std::move(clock),
+                        .windowSystem = std::move(windows),
+                        .documentsFolder = documents_.path()});
     if (!started) {
         throw std::runtime_error(started.error());
     }

@@ -39,6 +39,8 @@ class TestProgram {
 
   private:
     TempFolder folder_;
+    // The user's documents folder of the run.
+    TempFolder documents_;
     FakeClock* clock_ = nullptr;
     HeadlessWindowSystem* windows_ = nullptr;
     std::unique_ptr<Program> program_;

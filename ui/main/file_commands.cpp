@@ -169,7 +169,7 @@ std::optional<std::string> ChooseProjectToOpen(OpenedIn where) {
     dialog.Filter =
         "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files "
         "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx";
-    dialog.InitDir = Shared().ProjectFile.Folder;
+    dialog.InitDir = ProjectDialogFolder();
     dialog.CancelError = true;
     const bool chosen = static_cast<bool>(dialog.ShowOpen());
     // The detail windows' next dialog starts with the project files again.
@@ -439,7 +439,7 @@ void SaveProjectAs() {
         dialog.Flags = kOverwritePrompt;
         dialog.FileName = shared.ProjectName + ".prm";
         dialog.Filter = "Project Files (.prm)|*.PRM";
-        dialog.InitDir = shared.ProjectFile.Folder;
+        dialog.InitDir = ProjectDialogFolder();
         if (!dialog.ShowSave()) {
             return;
         }

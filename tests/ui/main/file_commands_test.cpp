@@ -19,6 +19,7 @@
 #include "forms/f_timeline2.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv::test {
 namespace {
@@ -196,6 +197,32 @@ TEST_F(FileCommandsTest, OpenRefusesAFileOfAKindItDoesNotReadAndNamesTheChosenFi
     EXPECT_EQ(shown.title, "Error");
     EXPECT_NE(shown.prompt.find(chosen.string()), std::string::npos) << shown.prompt;
     EXPECT_EQ(shown.prompt.find("notes.prm"), std::string::npos) << shown.prompt;
+}
+
+TEST_F(FileCommandsTest, OpenAndSaveAsOfAProjectAmongTheProgramsOwnFilesStartInTheDocuments) {
+    MakeProject("new_proj", {{"Project 1", {Task("First Task")}, {"Start Project"}}});
+    Dialogs().QueueCancel();
+    kv::OpenProject();
+    Dialogs().QueueCancel();
+    SaveProjectAs();
+    ASSERT_EQ(Dialogs().Requests().size(), 2u);
+    for (const FileDialogRequest& request : Dialogs().Requests()) {
+        EXPECT_EQ(request.initialFolder, Shared().DocumentsFolder.string() + "/");
+    }
+}
+
+TEST_F(FileCommandsTest, OpenAndSaveAsOfASavedProjectStartInItsFolder) {
+    const TempFolder projects;
+    MakeProject("Plan", {{"Plan", {Task("Dig")}, {"Row"}}});
+    Shared().ProjectFile.Folder = projects.path().string() + "/";
+    Dialogs().QueueCancel();
+    kv::OpenProject();
+    Dialogs().QueueCancel();
+    SaveProjectAs();
+    ASSERT_EQ(Dialogs().Requests().size(), 2u);
+    for (const FileDialogRequest& request : Dialogs().Requests()) {
+        EXPECT_EQ(request.initialFolder, projects.path().string() + "/");
+    }
 }
 
 TEST_F(FileCommandsTest, OpenSetsTheCaptionsWithThePaddedSubprojectName) {
