@@ -6,6 +6,10 @@
 // Drawing on a picture box is announced by Refresh; a backend also repaints the picture
 // boxes it shows after each event it delivers.
 
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
 namespace kv {
 
 class Form;
@@ -25,6 +29,8 @@ class WindowBackend {
     virtual void ControlChanged(Control& control, Change change) = 0;
     // Lets the real window system deliver what it has queued.
     virtual void ProcessEvents() = 0;
+    // Returns when the window system has an event to deliver, at the latest after maxMs.
+    virtual void WaitForEvents(int64_t maxMs) = 0;
     // The window object itself goes (its controls have gone before it).
     virtual void FormDestroyed(Form&) {}
     // A timer was armed or disarmed: a backend with its own event loop wakes up when the
@@ -41,6 +47,10 @@ class HeadlessBackend : public WindowBackend {
     void ControlDestroyed(Control&) override {}
     void ControlChanged(Control&, Change) override {}
     void ProcessEvents() override {}
+    // No event ever comes.
+    void WaitForEvents(int64_t maxMs) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(maxMs));
+    }
 };
 
 }  // namespace kv

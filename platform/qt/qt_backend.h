@@ -56,6 +56,7 @@ class QtBackend : public WindowBackend {
     void ControlDestroyed(Control& control) override;
     void ControlChanged(Control& control, Change change) override;
     void ProcessEvents() override;
+    void WaitForEvents(int64_t maxMs) override;
     void FormDestroyed(Form& form) override;
     void TimersChanged() override;
 

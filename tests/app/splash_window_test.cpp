@@ -63,6 +63,15 @@ TEST_F(SplashWindowTest, ProgressFillsAQuarterAtEachNewSecond) {
     }
 }
 
+TEST_F(SplashWindowTest, BetweenPollsItWaitsForTheNextSecondInsteadOfRunningEventsOnAndOn) {
+    clock.SetStepPerEvents(1);
+    const int before = events.RunCount();
+    RunSplashProgress();
+    EXPECT_EQ(F_Welcome().Picture3.Width(), 1875);
+    // Once a second, and once more for the change that the new width makes.
+    EXPECT_LE(events.RunCount() - before, 10);
+}
+
 TEST_F(SplashWindowTest, SlowEventsNeverOverfillTheBar) {
     clock.SetStepPerEvents(9000);
     RunSplashProgress();
