@@ -4,7 +4,8 @@
 // change, so it never has to poll; changes also arrive for windows that are not loaded or
 // not shown (a window's declaration sets its design values), which a backend passes over.
 // Drawing on a picture box is announced by Refresh; a backend also repaints the picture
-// boxes it shows after each event it delivers.
+// boxes it shows after each event it delivers, but not while a handler lets events run: a
+// drawing in progress is shown once, when it is done.
 
 #include <chrono>
 #include <cstdint>

@@ -560,7 +560,6 @@ void QtBackend::Shield(const std::function<void()>& work) {
 }
 
 void QtBackend::ProcessEvents() {
-    RepaintCanvases();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
