@@ -27,6 +27,8 @@ struct DisplayOrderEntry {
 struct SharedState {
     // The folder of the program's own files; the Run sets it when it starts.
     std::filesystem::path ProgramFolder;
+    // The user's documents folder, where the file dialogs of a project never saved start.
+    std::filesystem::path DocumentsFolder;
 
     // Program texts and switches
     std::string VersionText;
