@@ -30,6 +30,7 @@
 #include "ui/subprojects/subproject_adding.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
+#include "ui/timeline/timeline_modes.h"
 
 namespace kv {
 
@@ -37,34 +38,6 @@ namespace {
 
 void Bind(MenuItem& item, std::function<void()> command) {
     item.onClick = std::move(command);
-}
-
-// The view key of the time-line scale that the main window's hidden scale items mark; the
-// later of several marks wins, By Month when none is marked.
-std::string ScaleKeyFromMarks() {
-    F_MAIN1Form& main = F_MAIN1();
-    const std::pair<MenuItem*, std::string_view> scales[] = {
-        {&main.m1_TimeSheetMonth, ViewKeys::TimeSheetMonth},
-        {&main.m1_TimeSheetWeek, ViewKeys::TimeSheetWeek},
-        {&main.m1_TimeSheetDay, ViewKeys::TimeSheetDay},
-        {&main.m1_TimeSheetQuarter, ViewKeys::TimeSheetQuarter},
-        {&main.m1_TimeSheetYear, ViewKeys::TimeSheetYear},
-        {&main.m1_TimeSheetYear2, ViewKeys::TimeSheetYear},
-    };
-    bool anyMarked = false;
-    for (const auto& [item, key] : scales) {
-        anyMarked = anyMarked || item->Checked();
-    }
-    std::string_view key = ViewKeys::TimeSheetMonth;
-    if (!anyMarked) {
-        main.m1_TimeSheetMonth.SetChecked(true);
-    }
-    for (const auto& [item, scaleKey] : scales) {
-        if (item->Checked()) {
-            key = scaleKey;
-        }
-    }
-    return std::string(key);
 }
 
 void HelpContents() {
@@ -198,8 +171,8 @@ void PrintCurrentView() {
 void ShowTimeLineMode(const std::string& modeWord) {
     SharedState& shared = Shared();
     shared.ModeWord = modeWord;
-    Upward().SetTimelineRowMode(modeWord);
-    shared.ViewKey = ScaleKeyFromMarks();
+    SetTimelineRowMode(modeWord);
+    SetScaleWordFromMenus();
     if (shared.SummaryModeWord != "summary") {
         Upward().OpenTimelineView();
     } else {

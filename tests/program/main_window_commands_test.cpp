@@ -109,8 +109,10 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
         scale->SetChecked(false);
     }
     EXPECT_EQ(CallsOf([&f] { f.m1_TimeSheetResources.onClick(); }),
-              (Calls{"SetTimelineRowMode resources", "OpenTimelineView"}));
+              (Calls{"SaveSettings", "OpenTimelineView"}));
     EXPECT_EQ(State().ModeWord, "resources");
+    EXPECT_TRUE(f.m1_TimeSheetResources.Checked());
+    EXPECT_TRUE(F_Timeline2().m3_ResourcesSummary.Checked());
     EXPECT_EQ(State().ViewKey, ViewKeys::TimeSheetMonth);
     EXPECT_TRUE(f.m1_TimeSheetMonth.Checked());
 
@@ -185,11 +187,11 @@ TEST_F(CommandsTest, IconsByIndex) {
         {0, {}, true, false},
         {1, {}, false, true},
         {9,
-         {"SetTimelineRowMode tasks", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 0"},
+         {"SaveSettings", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 0"},
          false,
          false},
         {11,
-         {"SetTimelineRowMode tasks", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 2"},
+         {"SaveSettings", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 2"},
          false,
          false},
         {3, {}, false, false},

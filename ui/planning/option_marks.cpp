@@ -1,5 +1,6 @@
 #include "ui/planning/option_marks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/shared_state.h"
@@ -70,20 +71,38 @@ void SetCurrencyPosition(bool before) {
     F_Timeline2().m3_CurrencySymbolAfterValue.SetChecked(!before);
 }
 
-void SetRowsMode(std::string_view modeWord) {
-    const bool tasks = modeWord == "tasks";
-    const bool resources = modeWord == "resources";
-    const bool byTask = !tasks && !resources;
+bool CheckRowModeMarks(std::string_view modeWord) {
     F_MAIN1Form& main = F_MAIN1();
-    main.m1_TimeSheetTasks.SetChecked(tasks);
-    main.m1_TimeSheetResources.SetChecked(resources);
-    main.m1_TimeSheetResourcesByTask.SetChecked(byTask);
-    // The summary window's by-task item is never set here: it keeps its own state.
-    F_Summary().m2_Timeline.SetChecked(tasks);
-    F_Summary().m2_TimelineResources.SetChecked(resources);
-    F_Timeline2().m3_TimelineTasks.SetChecked(tasks);
-    F_Timeline2().m3_ResourcesSummary.SetChecked(resources);
-    F_Timeline2().m3_ResourcesByTask.SetChecked(byTask);
+    F_SummaryForm& summary = F_Summary();
+    F_Timeline2Form& timeline = F_Timeline2();
+    struct Mode {
+        std::string_view word;
+        MenuItem& main;
+        MenuItem& summary;
+        MenuItem& timeline;
+    };
+    const Mode modes[] = {
+        {"tasks", main.m1_TimeSheetTasks, summary.m2_Timeline, timeline.m3_TimelineTasks},
+        {"resources", main.m1_TimeSheetResources, summary.m2_TimelineResources,
+         timeline.m3_ResourcesSummary},
+        {"resourcesbytask", main.m1_TimeSheetResourcesByTask, summary.m2_TimelineResourcesByTask,
+         timeline.m3_ResourcesByTask},
+    };
+    if (std::ranges::none_of(modes,
+                             [modeWord](const Mode& mode) { return mode.word == modeWord; })) {
+        return false;
+    }
+    for (const Mode& mode : modes) {
+        const bool chosen = mode.word == modeWord;
+        mode.main.SetChecked(chosen);
+        mode.summary.SetChecked(chosen);
+        mode.timeline.SetChecked(chosen);
+    }
+    return true;
+}
+
+void SetRowsMode(std::string_view modeWord) {
+    CheckRowModeMarks(modeWord);
     Shared().ModeWord = std::string(modeWord);
 }
 

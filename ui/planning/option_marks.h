@@ -16,7 +16,11 @@ void CheckCurrencyItem(CurrencyChoice choice);
 // Character".
 void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol);
 void SetCurrencyPosition(bool before);
-// "tasks", "resources" or "resourcesbytask"; also sets the mode word.
+// The row mode's items checked on the three windows and the other two of each window
+// unchecked; false, with no mark changed, for a word that is not "tasks", "resources" or
+// "resourcesbytask".
+bool CheckRowModeMarks(std::string_view modeWord);
+// The same, and the mode word set.
 void SetRowsMode(std::string_view modeWord);
 void SetCriticalPathMarks(CriticalPathMarking marking);
 void SetLevelling(bool on);

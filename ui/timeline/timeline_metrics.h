@@ -14,6 +14,8 @@ void MeasureVisibleGridRows();
 struct TimelineDayHours {
     int16_t firstShown = 0;
     int16_t lastShown = 0;
+    // The hours the shifts touch before the widening to blocks of six; 0 on a holiday or a
+    // weekend day without shifts of its own.
     int16_t firstWorking = 0;
     int16_t lastWorking = 0;
     // Hours shown, firstShown .. lastShown; hour h begins at h - 1 o'clock.

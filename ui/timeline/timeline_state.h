@@ -64,6 +64,10 @@ struct TimelineState {
     int32_t SplitterGrabX = 0;
     // The grid column the date and time pickers return to.
     int16_t SavedTimelineColumn = 0;
+    // The chart's drags: -1 while the new-task band is dragged; the task the link drag began
+    // on, 0 when none runs.
+    int16_t NewTaskBandActive = 0;
+    int16_t LinkSourceTask = 0;
 
     int16_t TimelineUpdateFlag = 0;
     int32_t TimelineUpdateDepth = 0;

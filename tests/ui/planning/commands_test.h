@@ -20,11 +20,6 @@ class CommandsTest : public MainWindowTest {
                 calls.push_back(std::string(name) + " " + std::to_string(value));
             };
         };
-        auto recordText = [this](const char* name) {
-            return [this, name](const std::string& text) {
-                calls.push_back(std::string(name) + " " + text);
-            };
-        };
         s.SaveSettings = record("SaveSettings");
         s.OpenTimelineView = record("OpenTimelineView");
         s.ExportCsv = record("ExportCsv");
@@ -32,7 +27,6 @@ class CommandsTest : public MainWindowTest {
         s.ExportMsProjectCsv = record("ExportMsProjectCsv");
         s.PreparePertPrinting = recordNumber("PreparePertPrinting");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
-        s.SetTimelineRowMode = recordText("SetTimelineRowMode");
         s.OpenReportGeneratorFromDetail = record("OpenReportGeneratorFromDetail");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.OpenTaskCosts = record("OpenTaskCosts");

@@ -1,0 +1,31 @@
+#pragma once
+// A fresh program for the timeline window's building blocks: the settings writes and the
+// refresh of the window recorded in `calls`, the grid shaped as every showing shapes it.
+
+#include <string>
+#include <vector>
+
+#include "app/upward_services.h"
+#include "forms/f_timeline2.h"
+#include "tests/support/open_project.h"
+#include "ui/timeline/timeline_metrics.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv::test {
+
+class TimelineTest : public OpenProjectTest {
+  protected:
+    TimelineTest() {
+        UpwardServices& services = Upward();
+        services.SaveSettings = [this] { calls.push_back("SaveSettings"); };
+        services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
+        SetUpTimelineControls();
+    }
+
+    static F_Timeline2Form& Window() { return F_Timeline2(); }
+    static FlexGrid& Grid() { return F_Timeline2().MSFlexGrid1; }
+
+    std::vector<std::string> calls;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,51 @@
+#include "ui/timeline/timeline_update_guard.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/f_timeline2.h"
+#include "tests/support/test_program.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv::test {
+namespace {
+
+class TimelineUpdateGuardTest : public ::testing::Test {
+  protected:
+    static std::pair<int16_t, int32_t> Guard() {
+        return {Timeline().TimelineUpdateFlag, Timeline().TimelineUpdateDepth};
+    }
+
+    TestProgram program;
+};
+
+TEST_F(TimelineUpdateGuardTest, NestedEntriesKeepTheGuardUntilTheLastLeave) {
+    BeginTimelineUpdate();
+    BeginTimelineUpdate();
+    EndTimelineUpdate();
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{-1}, 1));
+    EndTimelineUpdate();
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
+}
+
+TEST_F(TimelineUpdateGuardTest, AnExtraLeaveLeavesTheDepthAtZero) {
+    EndTimelineUpdate();
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
+    BeginTimelineUpdate();
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{-1}, 1));
+    EndTimelineUpdate();
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
+}
+
+TEST_F(TimelineUpdateGuardTest, TheHookSwitchesTheEditorsStandardMenuWithoutLoadingTheWindow) {
+    TextBox& editor = Forms().Instance<F_Timeline2Form>().Text1;
+    HookTimelineWindow();
+    EXPECT_FALSE(editor.StandardContextMenu());
+    UnhookTimelineWindow();
+    EXPECT_TRUE(editor.StandardContextMenu());
+    UnhookTimelineWindow();
+    EXPECT_TRUE(editor.StandardContextMenu());
+    EXPECT_EQ(Forms().FindLoaded("F_Timeline2"), nullptr);
+}
+
+}  // namespace
+}  // namespace kv::test

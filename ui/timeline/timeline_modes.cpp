@@ -1,0 +1,105 @@
+#include "ui/timeline/timeline_modes.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "app/upward_services.h"
+#include "app/view_keys.h"
+#include "base/day_number.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/tasks/work_files.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "ui/planning/option_marks.h"
+
+namespace kv {
+
+namespace {
+
+void SetTimelineMode(const char* modeWord) {
+    Shared().ModeWord = modeWord;
+    SetTimelineRowMode(modeWord);
+    Upward().RefreshTimeline();
+}
+
+bool ViewKeyIsTimeline() {
+    return ToLowerCp1252(Shared().ViewKey).find(ViewKeys::TimeSheetStem) != std::string::npos;
+}
+
+}  // namespace
+
+void SetTimelineModeTasks() {
+    SetTimelineMode("tasks");
+}
+
+void SetTimelineModeResources() {
+    SetTimelineMode("resources");
+}
+
+void SetTimelineModeResourcesByTask() {
+    SetTimelineMode("resourcesbytask");
+}
+
+void SetTimelineRowMode(const std::string& mode) {
+    const std::string modeWord = ToLowerCp1252(mode);
+    F_Timeline2Form& timeline = F_Timeline2();
+    if (CheckRowModeMarks(modeWord)) {
+        // The resource list has no task to cost.
+        timeline.PB1(6).SetEnabled(modeWord != "resources");
+    }
+    timeline.Picture7.SetVisible(false);
+    Upward().SaveSettings();
+}
+
+// The later of several marked scales wins; By Month is marked when none is.
+void SetScaleWordFromMenus() {
+    F_MAIN1Form& main = F_MAIN1();
+    const std::pair<MenuItem*, std::string_view> scales[] = {
+        {&main.m1_TimeSheetMonth, ViewKeys::TimeSheetMonth},
+        {&main.m1_TimeSheetWeek, ViewKeys::TimeSheetWeek},
+        {&main.m1_TimeSheetDay, ViewKeys::TimeSheetDay},
+        {&main.m1_TimeSheetQuarter, ViewKeys::TimeSheetQuarter},
+        {&main.m1_TimeSheetYear, ViewKeys::TimeSheetYear},
+        {&main.m1_TimeSheetYear2, ViewKeys::TimeSheetYear},
+    };
+    if (std::ranges::none_of(scales, [](const auto& scale) { return scale.first->Checked(); })) {
+        main.m1_TimeSheetMonth.SetChecked(true);
+    }
+    for (const auto& [item, key] : scales) {
+        if (item->Checked()) {
+            Shared().ViewKey = key;
+        }
+    }
+}
+
+double GetTimelineStartDate() {
+    const CivilDate today = CivilDateOfDateValue(Platform().clock->Today());
+    double earliest = DayNumberFromDate(today.year + 25, today.month, today.day);
+    const WorkFileSet& current = Work().current;
+    for (int16_t task = 1; task <= Shared().TaskCount; ++task) {
+        earliest = std::min(earliest, current.tasks.Read(task).Start);
+    }
+    return earliest;
+}
+
+void EnableTimelineViewButtons() {
+    if (!ViewKeyIsTimeline()) {
+        return;
+    }
+    F_Timeline2Form& timeline = F_Timeline2();
+    for (int index : {10, 11, 8}) {
+        timeline.PB1(index).SetEnabled(true);
+    }
+}
+
+// Asked from every window after an edit: a window never loaded is not showing.
+bool IsTimelineTaskViewActive() {
+    return Forms().Instance<F_Timeline2Form>().Visible() && ViewKeyIsTimeline() &&
+           Shared().ModeWord == "tasks";
+}
+
+}  // namespace kv
