@@ -55,6 +55,7 @@
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
 #include "ui/subprojects/template_menu.h"
+#include "ui/timeline/timeline_window_events.h"
 
 namespace kv {
 
@@ -145,6 +146,8 @@ void Program::InstallHandlers() {
     InstallCalendarWindowHandlers();
     InstallTimePickerHandlers();
     InstallMainWindowBindings();
+    // Start-up loads the timeline window while it reads the settings.
+    InstallTimelineWindowEvents();
     InstallTaskCostsDialogHandlers();
     InstallProjectResourcesDialogHandlers();
     InstallCurrencyHandlers();
