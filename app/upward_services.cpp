@@ -42,16 +42,10 @@ UpwardServices::UpwardServices()
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
-      EndTimelineUpdate([] { pending("EndTimelineUpdate"); }),
       RefreshTimelineInPlace([] { pending("RefreshTimelineInPlace"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
-      IsTimelineTaskViewActive([]() -> int16_t {
-          pending("IsTimelineTaskViewActive");
-          return 0;
-      }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }),
-      SetTimelineRowMode([](const std::string&) { pending("SetTimelineRowMode"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
@@ -89,9 +83,7 @@ UpwardServices::UpwardServices()
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
-      ShowTimelineWindow([] { pending("ShowTimelineWindow"); }),
-      SetTimelineModeTasks([] { pending("SetTimelineModeTasks"); }),
-      SetScaleWordFromMenus([] { pending("SetScaleWordFromMenus"); }) {
+      ShowTimelineWindow([] { pending("ShowTimelineWindow"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
@@ -108,6 +100,11 @@ UpwardServices::UpwardServices()
     FailLoudly(CreateNewProject, "CreateNewProject");
     FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
+    FailLoudly(EndTimelineUpdate, "EndTimelineUpdate");
+    FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
+    FailLoudly(SetTimelineRowMode, "SetTimelineRowMode");
+    FailLoudly(SetTimelineModeTasks, "SetTimelineModeTasks");
+    FailLoudly(SetScaleWordFromMenus, "SetScaleWordFromMenus");
 }
 
 UpwardServices& Upward() {

@@ -47,6 +47,15 @@ struct UpwardServices {
     std::function<void()> CreateNewProject;
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
+    // The timeline window (ui/timeline): its update guard left; whether it shows its task
+    // view (-1) or not (0); its row mode ("tasks", "resources" or "resourcesbytask") checked
+    // on every window; its task mode shown; the scale word taken from the main window's
+    // checked scale item.
+    std::function<void()> EndTimelineUpdate;
+    std::function<int16_t()> IsTimelineTaskViewActive;
+    std::function<void(const std::string& modeWord)> SetTimelineRowMode;
+    std::function<void()> SetTimelineModeTasks;
+    std::function<void()> SetScaleWordFromMenus;
 
     // The windows not built yet; each only marks its place.
 
@@ -75,19 +84,14 @@ struct UpwardServices {
     // The summary window (0 a full refresh, 1 in place) and the timeline window.
     std::function<void(int16_t kind)> RefreshSummaryView;
     std::function<void()> ShowCurrentTaskDuration;
-    std::function<void()> EndTimelineUpdate;
     // Redraws the timeline window after a change made elsewhere, keeping its grid cursor.
     std::function<void()> RefreshTimelineInPlace;
     // Moves the timeline grid back to the column its pop-up item saved, and forgets it.
     std::function<void()> RestoreSavedTimelineColumn;
-    // The timeline window: whether it shows its task view (0 until built), the text of a
-    // column of its grid's current row, and its layout.
-    std::function<int16_t()> IsTimelineTaskViewActive;
+    // The timeline window: the text of a column of its grid's current row, and its layout.
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
     std::function<void()> ArrangeTimelineWindow;
-    // The timeline window's row mode ("tasks", "resources" or "resourcesbytask"), its cost
-    // panel opened and on a tab, and its tasks placed again.
-    std::function<void(const std::string& modeWord)> SetTimelineRowMode;
+    // The timeline window's cost panel opened and on a tab, and its tasks placed again.
     std::function<void()> OpenTaskCosts;
     std::function<void(int16_t tab)> SelectCostPanelTab;
     std::function<void(int16_t mode)> RepositionTasks;
@@ -125,11 +129,8 @@ struct UpwardServices {
     // selected subproject as a project file of its own.
     std::function<void()> ImportProjectAsSubproject;
     std::function<void()> ExportSubprojectAsProject;
-    // The timeline window for the current subproject, its task mode, and the scale word taken
-    // from the main window's checked scale item.
+    // The timeline window for the current subproject.
     std::function<void()> ShowTimelineWindow;
-    std::function<void()> SetTimelineModeTasks;
-    std::function<void()> SetScaleWordFromMenus;
 
     UpwardServices();
 };

@@ -55,6 +55,7 @@
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
 #include "ui/subprojects/template_menu.h"
+#include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
 
 namespace kv {
@@ -157,6 +158,7 @@ void Program::InstallHandlers() {
     InstallPlanningServices(upward_);
     InstallMainWindowServices(upward_);
     InstallCalendarServices(upward_);
+    InstallTimelineServices(upward_);
     upward_.SaveSettings = SaveSettings;
     upward_.ExitProgram = ExitProgram;
     upward_.CreateNewProject = CreateNewProject;

@@ -173,6 +173,7 @@ TEST_F(TimelineModesTest, TheTaskViewIsActiveOnlyWhenShownOnAScaleInTaskMode) {
         Shared().ViewKey = row.viewKey;
         Shared().ModeWord = row.mode;
         EXPECT_EQ(IsTimelineTaskViewActive(), row.active) << row.viewKey << " " << row.mode;
+        EXPECT_EQ(Upward().IsTimelineTaskViewActive(), row.active ? -1 : 0) << row.viewKey;
     }
 }
 

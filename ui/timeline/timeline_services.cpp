@@ -1,0 +1,18 @@
+#include "ui/timeline/timeline_services.h"
+
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_update_guard.h"
+
+namespace kv {
+
+void InstallTimelineServices(UpwardServices& services) {
+    services.EndTimelineUpdate = EndTimelineUpdate;
+    services.IsTimelineTaskViewActive = []() -> int16_t {
+        return IsTimelineTaskViewActive() ? -1 : 0;
+    };
+    services.SetTimelineRowMode = SetTimelineRowMode;
+    services.SetTimelineModeTasks = SetTimelineModeTasks;
+    services.SetScaleWordFromMenus = SetScaleWordFromMenus;
+}
+
+}  // namespace kv
