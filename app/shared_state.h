@@ -210,6 +210,9 @@ struct SharedState {
     int16_t FirstVisibleRow = 0;
     std::string CommandLineFile;
     std::string StartViewName{ViewKeys::Entry};
+    // -1 once the summary view has handed over to a detail view: from then on the detail view
+    // shown last is recorded as the start view.
+    int16_t StartViewTracking = 0;
     // The main window's saved place in twips; 0 until the settings are read.
     double MainWindowTop = 0;
     int32_t MainWindowLeft = 0;

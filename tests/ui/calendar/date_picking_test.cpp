@@ -170,7 +170,8 @@ TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
     Select();
     EXPECT_EQ(calls,
               (std::vector<std::string>{"RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
-                                        "EndTimelineUpdate", "RestoreSavedTimelineColumn"}));
+                                        "ArrangeTimelineWindow", "EndTimelineUpdate",
+                                        "RestoreSavedTimelineColumn"}));
     EXPECT_FALSE(F_Timeline2().Text1.Visible());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_FALSE(Main().Enabled());
