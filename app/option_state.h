@@ -37,7 +37,7 @@ struct OptionState {
     std::array<std::string, 4> ReportFieldLabels{};
     int16_t DisplaySummaryInformation = 0;
     int16_t ShowFullTaskName = -1;
-    int16_t ResourceHelpShown = -1;
+    int16_t ProjectResourcesHelpShown = -1;
     int32_t TaskNumberingStyle = 1;
 
     double TimelineWindowHeight = 0;

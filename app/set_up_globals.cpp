@@ -94,7 +94,7 @@ void SetUpGlobals() {
     s.ResourceDialogCaller = "F_Main1";
     s.ResourceListCaller = "F_Main1";
     s.CurrencyDialogCaller = "F_Main1";
-    s.RowHasSummaryTask = 0;
+    s.SummaryTaskActive = 0;
     s.RowSummaryTask = 0;
 
     const int32_t today = DayOfDateValue(Platform().clock->Today());

@@ -246,7 +246,7 @@ void ReadFlags1(const std::string& value, SettingsValues& values) {
     values.AutoReposition = !Contains(value, "AUTOR_F");
     values.ShowFullTaskName = !Contains(value, "SFTN_F");
     values.LevellingEnabled = Contains(value, "RESLVL_T");
-    values.ResourceHelpShown = !Contains(value, "HPRF_F");
+    values.ProjectResourcesHelpShown = !Contains(value, "HPRF_F");
     values.TaskNumberingStyle = Contains(value, "TNSTYLE1")   ? 1
                                 : Contains(value, "TNSTYLE3") ? 3
                                                               : 2;
@@ -385,14 +385,15 @@ std::string SettingsFileText(const SettingsValues& values) {
         labels += "LabelInfo" + std::to_string(n) + "=" + label;
     }
     out.Line("LabelInfo=", labels);
-    out.Line("Flags1   =", TrueFalseWord(values.DisplaySummaryInformation, "TDSI_", "T,", "F,") +
-                               TrueFalseWord(values.AutomaticDataBackup, "ADP_", "T,", "F,") +
-                               TrueFalseWord(values.CurrencyBefore, "CURB_", "T,", "F,") +
-                               TrueFalseWord(values.AutoReposition, "AUTOR_", "T,", "F,") +
-                               TrueFalseWord(values.ShowFullTaskName, "SFTN_", "T,", "F,") +
-                               TrueFalseWord(values.LevellingEnabled, "RESLVL_", "T,", "F,") +
-                               TrueFalseWord(values.ResourceHelpShown, "HPRF_", "T,", "F,") +
-                               "TNSTYLE" + WholeText(values.TaskNumberingStyle) + ",");
+    out.Line("Flags1   =",
+             TrueFalseWord(values.DisplaySummaryInformation, "TDSI_", "T,", "F,") +
+                 TrueFalseWord(values.AutomaticDataBackup, "ADP_", "T,", "F,") +
+                 TrueFalseWord(values.CurrencyBefore, "CURB_", "T,", "F,") +
+                 TrueFalseWord(values.AutoReposition, "AUTOR_", "T,", "F,") +
+                 TrueFalseWord(values.ShowFullTaskName, "SFTN_", "T,", "F,") +
+                 TrueFalseWord(values.LevellingEnabled, "RESLVL_", "T,", "F,") +
+                 TrueFalseWord(values.ProjectResourcesHelpShown, "HPRF_", "T,", "F,") + "TNSTYLE" +
+                 WholeText(values.TaskNumberingStyle) + ",");
     out.Line("Flags2   =", "VIEW_START:" + TrimBlanks(values.StartViewName) + "VIEW_END" +
                                (values.FileInUseOption ? "IFIU_T" : "IFIU_F") + ",");
     auto measure = [](double twips) { return NumberTextTrimmed(twips, Precision::Double); };

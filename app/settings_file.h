@@ -84,7 +84,7 @@ struct SettingsValues {
     bool AutoReposition = true;
     bool ShowFullTaskName = true;
     bool LevellingEnabled = false;
-    bool ResourceHelpShown = true;
+    bool ProjectResourcesHelpShown = true;
     int32_t TaskNumberingStyle = 1;
 
     // Written from the view shown, read as the view to start in.

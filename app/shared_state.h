@@ -25,7 +25,7 @@ struct DisplayOrderEntry {
 };
 
 struct SharedState {
-    // The folder of the program's own files; the Program sets it when a run starts.
+    // The folder of the program's own files; the Run sets it when it starts.
     std::filesystem::path ProgramFolder;
 
     // Program texts and switches
@@ -72,13 +72,14 @@ struct SharedState {
     int16_t ExportDialogMode = -1;
     int16_t DurationEditPending = 0;
     int16_t MoveSourceRow = 0;
-    // The planning row whose header opened the pop-up menu and the row a move goes to; 0 when
+    // The label row whose header opened the pop-up menu and the row a move goes to; 0 when
     // unset.
-    int16_t PopupRow = 0;
+    int16_t ClickedLabelRow = 0;
     int16_t MoveTargetRow = 0;
     // -1 while a task is selected, as the last command-state update found.
     int16_t TaskSelected = 0;
-    int16_t RowHasSummaryTask = 0;
+    // -1 while the title typed in a row title box drives the row's summary task description.
+    int16_t SummaryTaskActive = 0;
     int16_t RowSummaryTask = 0;
     int16_t FileInUseMarkSet = 0;
     // The task whose note F_NOTES shows; 0 for none.

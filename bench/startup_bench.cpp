@@ -58,7 +58,7 @@ SettingsValues FullSettings() {
     values.AutoReposition = false;
     values.ShowFullTaskName = false;
     values.LevellingEnabled = true;
-    values.ResourceHelpShown = false;
+    values.ProjectResourcesHelpShown = false;
     values.TaskNumberingStyle = 2;
     values.StartViewName = ViewKeys::Pert;
     values.FileInUseOption = true;

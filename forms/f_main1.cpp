@@ -1,8 +1,10 @@
 #include "forms/f_main1.h"
 
 #include "forms/note_pictures.h"
+#include "forms/tool_pictures.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "platform/keys.h"
 
@@ -21,6 +23,7 @@ constexpr Color kWhite = Rgb(255, 255, 255);
 // right before the first layout runs.
 F_MAIN1Form::F_MAIN1Form() : Form("F_MAIN1") {
     Move(0, 0, 11415, 6630);
+    SetMainWindow(true);
     SetFontName("MS Sans Serif");
     SetFontSize(9.75);
     SetKeyPreview(true);
@@ -43,10 +46,14 @@ void F_MAIN1Form::DesignToolStrip() {
     Picture8.Move(0, 0, 9435, 495);
     Picture8.SetHasBorder(false);
 
-    // Icons of one row; the commandless twins 3, 4, 6, 8 and 10 lie under 2, 5, 7, 9 and 11.
+    // Icons of one row; the commandless twins 3, 4, 6, 8 and 10 lie under 2, 5, 7, 9 and 11
+    // and show their pictures greyed where a view hides the icon over them.
     constexpr int kIconLefts[12] = {60,   480,  900,  900,  1440, 1440,
                                     1860, 1860, 2280, 2280, 2700, 2700};
-    for (int index = 0; index < 24; ++index) {
+    // Each twin is made before its partner, so that it lies beneath it.
+    constexpr int kMakingOrder[24] = {0,  1,  3,  2,  4,  5,  6,  7,  8,  9,  10, 11,
+                                      12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    for (int index : kMakingOrder) {
         PictureBox& icon = Picture10.AddDesignElement(index);
         icon.SetContainer(&Picture8);
         icon.SetHasBorder(false);
@@ -59,14 +66,26 @@ void F_MAIN1Form::DesignToolStrip() {
     for (int index : {3, 4, 6, 8, 10}) {
         Picture10(index).SetVisible(false);
     }
-    Picture10(0).SetToolTipText("Open");
-    Picture10(1).SetToolTipText("Save");
-    Picture10(2).SetToolTipText("Print");
-    Picture10(5).SetToolTipText("Task Links");
+    struct Icon {
+        int index;
+        const char* toolTip;
+        ToolPicture picture;
+    };
+    const Icon icons[] = {{0, "Open", ToolPicture::Open},
+                          {1, "Save", ToolPicture::Save},
+                          {2, "Print", ToolPicture::Print},
+                          {5, "Task Links", ToolPicture::Links},
+                          {9, "Assign Resources & Costs to Selected Task", ToolPicture::Costs},
+                          {11, "Create a Project-Wide Resource List", ToolPicture::ResourceList}};
+    for (const auto& [index, toolTip, picture] : icons) {
+        Picture10(index).SetToolTipText(toolTip);
+        Picture10(index).SetPicture(DrawToolPicture(picture));
+    }
     Picture10(7).SetToolTipText("Task Notes");
     Picture10(7).SetPicture(NotePicture(false));
-    Picture10(9).SetToolTipText("Assign Resources & Costs to Selected Task");
-    Picture10(11).SetToolTipText("Create a Project-Wide Resource List");
+    for (auto [twin, partner] : {std::pair{3, 2}, {4, 5}, {6, 7}, {8, 9}, {10, 11}}) {
+        Picture10(twin).SetPicture(GreyedPicture(Picture10(partner).GetPicture()));
+    }
 
     for (int index = 0; index < 14; ++index) {
         PB1.AddDesignElement(index).SetContainer(&Picture8);
@@ -76,19 +95,20 @@ void F_MAIN1Form::DesignToolStrip() {
     PB1(5).Move(3120, 60, 60, 375);
     struct ToolButton {
         int index;
+        int left;
         const char* toolTip;
+        ToolPicture picture;
     };
-    const ToolButton viewButtons[] = {{8, "Planning View"},
-                                      {11, "PERT Chart"},
-                                      {10, "Timeline (Gantt Chart)"},
-                                      {9, "Project-Wide Calendar"},
-                                      {12, "Help"}};
-    int left = 3240;
-    for (const auto& [index, toolTip] : viewButtons) {
+    const ToolButton toolButtons[] = {{8, 3180, "Planning View", ToolPicture::PlanningView},
+                                      {11, 3555, "PERT Chart", ToolPicture::Pert},
+                                      {10, 3930, "Timeline (Gantt Chart)", ToolPicture::Timeline},
+                                      {9, 4305, "Project-Wide Calendar", ToolPicture::Calendar},
+                                      {12, 8985, "Help", ToolPicture::Help}};
+    for (const auto& [index, left, toolTip, picture] : toolButtons) {
         CommandButton& button = PB1(index);
-        button.Move(left, 38, 420, 420);
+        button.Move(left, 60, 375, 375);
         button.SetToolTipText(toolTip);
-        left += 420;
+        button.SetPicture(DrawToolPicture(picture));
     }
     PB1(0).Move(5400, 38, 615, 420);
     PB1(0).SetCaption("TOP");
@@ -100,12 +120,45 @@ void F_MAIN1Form::DesignToolStrip() {
         PB1(index).SetVisible(false);
     }
 
-    Label32.SetContainer(&Picture8);
-    Label32.Move(6600, 120, 200, 255);
-    Label32.SetCaption("%");
     Combo2.SetContainer(&Picture8);
-    Combo2.Move(6840, 60, 900, 315);
+    Combo2.Move(4740, 60, 735, 315);
     Combo2.SetToolTipText("% Complete");
+    Combo2.SetEnabled(false);
+    Label32.SetContainer(&Picture8);
+    Label32.Move(5460, 60, 255, 315);
+    Label32.SetCaption("%");
+
+    // Add or remove and insert a task; insert and remove a row and a column.
+    for (int index = 0; index < 2; ++index) {
+        CommandButton& button = Command3.AddDesignElement(index);
+        button.SetContainer(&Picture8);
+        button.SetFontBold(true);
+        button.SetEnabled(false);
+    }
+    Command3(0).Move(5850, 30, 435, 375);
+    Command3(0).SetCaption("+-T");
+    Command3(0).SetToolTipText("Add(+) or Remove (-) Task");
+    Command3(1).Move(6300, 30, 405, 375);
+    Command3(1).SetCaption(">T");
+    Command3(1).SetToolTipText("Insert Task");
+    Label30.Move(6765, 90, 360, 255);
+    Label30.SetCaption("Row");
+    Label31.Move(7710, 90, 360, 255);
+    Label31.SetCaption("Col");
+    constexpr int kRowColumnLefts[4] = {7125, 7395, 8070, 8340};
+    for (int index = 0; index < 4; ++index) {
+        CommandButton& button = Command6.AddDesignElement(index);
+        button.SetContainer(&Picture8);
+        button.Move(kRowColumnLefts[index], 30, 270, 375);
+        button.SetCaption(index % 2 == 0 ? "+" : "-");
+    }
+    Command6(0).SetToolTipText("Insert Row");
+    Command6(1).SetToolTipText("Remove Row");
+    Command6(2).SetToolTipText("Insert Column");
+    Command6(3).SetToolTipText("Remove Column");
+    for (Label* caption : {&Label30, &Label31}) {
+        caption->SetContainer(&Picture8);
+    }
 
     for (int index = 0; index < 2; ++index) {
         CommandButton& button = Command1.AddDesignElement(index);
@@ -121,71 +174,70 @@ void F_MAIN1Form::DesignTaskFieldBar() {
     Picture2.Move(0, 495, 9435, 780);
     Picture2.SetHasBorder(false);
 
-    // First row: number, marker, description, duration with its unit, start and end.
-    Label15.Move(60, 90, 540, 255);
-    Label34.Move(630, 60, 150, 300);
-    Label34.SetCaption("!");
-    Label34.SetAlignment(Alignment::Center);
-    Label34.SetFontBold(true);
-    Label34.SetBackColor(Rgb(224, 224, 224));
-    Text4.Move(810, 60, 2900, 300);
-    Text5.Move(3750, 60, 540, 300);
-    Text5.SetText("0");
-    Label24.Move(4320, 90, 480, 255);
-    Label24.SetCaption("Days");
-    Label7.Move(4800, 90, 840, 255);
-    Label7.SetCaption("Start:");
+    struct Caption {
+        Label& label;
+        const char* text;
+        int left;
+        int top;
+        int width;
+    };
+    const Caption captions[] = {{Label14, "Task # :", 60, 60, 615},
+                                {Label6, "Duration :", 1830, 60, 735},
+                                {Label7, "Start:", 3900, 60, 765},
+                                {Label8, "End :", 6750, 60, 435},
+                                {Label3, "Description :", 60, 420, 915}};
+    for (const Caption& caption : captions) {
+        caption.label.Move(caption.left, caption.top, caption.width, 255);
+        caption.label.SetCaption(caption.text);
+    }
+    // "LateStart:" or "Start:" beside its box.
     Label7.SetAlignment(Alignment::Right);
-    Text6.Move(5640, 60, 1020, 300);
-    Text3.Move(6690, 60, 780, 300);
-    Text7.Move(7530, 60, 1020, 300);
-    Text8.Move(8580, 60, 780, 300);
+
+    // First row: the task's number, duration with its unit, start and end.
+    Label15.Move(720, 60, 975, 315);
+    Label15.SetBorderStyle(BorderStyle::FixedSingle);
+    Text5.Move(2580, 60, 795, 285);
+    Text5.SetText("0");
+    Label24.Move(3420, 60, 435, 315);
+    Label24.SetCaption("Days");
+    Text6.Move(4680, 60, 1035, 285);
+    Text3.Move(5760, 60, 885, 285);
+    Text7.Move(7200, 60, 1155, 285);
+    Text8.Move(8400, 60, 915, 285);
     // Loading the window offers the time boxes.
     for (TextBox* time : {&Text3, &Text8}) {
         time->SetVisible(false);
         time->SetEnabled(false);
     }
 
-    // Second row: task number, task, row and column buttons, task dialogs, then the texts
-    // that the ASAP/ALAP panel covers while it is shown.
-    Label9.Move(60, 450, 450, 255);
-    for (int index = 0; index < 2; ++index) {
-        Command3.AddDesignElement(index).Move(540 + index * 420, 420, 420, 300);
-    }
-    Command3(0).SetCaption("+-T");
-    Command3(0).SetToolTipText("Add(+) or Remove (-) Task");
-    Command3(1).SetCaption(">T");
-    Command3(1).SetToolTipText("Insert Task");
-    constexpr int kRowColumnLefts[4] = {1440, 1710, 2370, 2640};
-    for (int index = 0; index < 4; ++index) {
-        CommandButton& button = Command6.AddDesignElement(index);
-        button.Move(kRowColumnLefts[index], 420, 270, 300);
-        button.SetCaption(index % 2 == 0 ? "+" : "-");
-    }
-    Command6(0).SetToolTipText("Insert Row");
-    Command6(1).SetToolTipText("Remove Row");
-    Command6(2).SetToolTipText("Insert Column");
-    Command6(3).SetToolTipText("Remove Column");
-    Label30.Move(1995, 450, 360, 255);
-    Label30.SetCaption("Row");
-    Label31.Move(2925, 450, 360, 255);
-    Label31.SetCaption("Col");
+    // Second row: the description, the Important marker, the links and costs with their
+    // buttons. The notes button lies below the bar's height: the notes icon stands for it.
+    Text4.Move(1020, 420, 3675, 285);
+    Label34.Move(4680, 420, 195, 285);
+    Label34.SetCaption("!");
+    Label34.SetAlignment(Alignment::Center);
+    Label34.SetBorderStyle(BorderStyle::FixedSingle);
+    Label34.SetFontName("MS Sans Serif");
+    Label34.SetFontSize(9.75);
+    Label34.SetFontBold(true);
+    Label34.SetBackColor(Rgb(224, 224, 224));
     const char* const taskButtons[] = {"Notes", "Links", "Cost"};
     for (int index = 0; index < 3; ++index) {
-        CommandButton& button = Command4.AddDesignElement(index);
-        button.Move(3300 + index * 555, 420, 555, 300);
-        button.SetCaption(taskButtons[index]);
+        Command4.AddDesignElement(index).SetCaption(taskButtons[index]);
     }
-    Label12.Move(4980, 450, 1400, 255);
-    Label16.Move(6420, 450, 1100, 255);
-    Label13.Move(7560, 450, 1800, 255);
+    Command4(0).Move(4800, 960, 735, 315);
+    Command4(1).Move(5040, 420, 615, 285);
+    Command4(2).Move(7200, 420, 615, 285);
+    Command4(2).SetEnabled(false);
+    Label12.Move(5700, 420, 1455, 285);
+    Label16.Move(7860, 420, 1455, 285);
+    Label9.Move(60, 960, 615, 255);
+    Label13.Move(1020, 960, 3675, 255);
 
     for (Control* control : std::initializer_list<Control*>{
-             &Label15,     &Label34,     &Text4,       &Text5,       &Label24,
-             &Label7,      &Text6,       &Text3,       &Text7,       &Text8,
-             &Label9,      &Command3(0), &Command3(1), &Command6(0), &Command6(1),
-             &Command6(2), &Command6(3), &Label30,     &Label31,     &Command4(0),
-             &Command4(1), &Command4(2), &Label12,     &Label16,     &Label13}) {
+             &Label14,     &Label15,     &Label6,  &Text5,       &Label24, &Label7, &Text6,
+             &Text3,       &Label8,      &Text7,   &Text8,       &Label3,  &Text4,  &Label34,
+             &Command4(0), &Command4(1), &Label12, &Command4(2), &Label16, &Label9, &Label13}) {
         control->SetContainer(&Picture2);
     }
 

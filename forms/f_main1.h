@@ -19,24 +19,30 @@ class F_MAIN1Form : public Form {
     Label Label32{*this, "Label32"};
     ComboBox Combo2{*this, "Combo2"};
 
-    // Task field bar below the tool strip.
+    // Task field bar below the tool strip: two rows of captioned boxes.
     PictureBox Picture2{*this, "Picture2"};
+    Label Label14{*this, "Label14"};
     Label Label15{*this, "Label15"};  // outline number
-    Label Label9{*this, "Label9"};    // task number
-    Label Label34{*this, "Label34"};  // important marker
-    TextBox Text4{*this, "Text4"};    // description
+    Label Label6{*this, "Label6"};
     TextBox Text5{*this, "Text5"};    // duration
     Label Label24{*this, "Label24"};  // unit word beside the duration
     Label Label7{*this, "Label7"};    // "Start:" or "LateStart:"
     TextBox Text6{*this, "Text6"};    // start date
     TextBox Text3{*this, "Text3"};    // start time
-    TextBox Text7{*this, "Text7"};    // end date
-    TextBox Text8{*this, "Text8"};    // end time
-    Label Label30{*this, "Label30"};
-    Label Label31{*this, "Label31"};
+    Label Label8{*this, "Label8"};
+    TextBox Text7{*this, "Text7"};  // end date
+    TextBox Text8{*this, "Text8"};  // end time
+    Label Label3{*this, "Label3"};
+    TextBox Text4{*this, "Text4"};    // description
+    Label Label34{*this, "Label34"};  // important marker
     Label Label12{*this, "Label12"};  // predecessor list
     Label Label16{*this, "Label16"};  // task cost
-    Label Label13{*this, "Label13"};  // note preview
+    // Below the bar's height: the task number and the note preview.
+    Label Label9{*this, "Label9"};
+    Label Label13{*this, "Label13"};
+    // Captions of the row and column buttons in the tool strip.
+    Label Label30{*this, "Label30"};
+    Label Label31{*this, "Label31"};
     // The delayed tooltip box and its timer.
     TextBox Text1{*this, "Text1"};
     Timer Timer2{*this, "Timer2"};
@@ -99,11 +105,11 @@ class F_MAIN1Form : public Form {
     ControlArray<PictureBox> Picture10{*this, "Picture10"};
     // Promote and demote of the tool strip, never shown.
     ControlArray<CommandButton> Command1{*this, "Command1"};
-    // Task field bar buttons: add or remove and insert task; notes, links and costs; insert
-    // and remove row and column.
+    // Tool strip buttons that add or remove and insert a task, and insert and remove a row and
+    // a column; the task field bar's notes, links and costs buttons.
     ControlArray<CommandButton> Command3{*this, "Command3"};
-    ControlArray<CommandButton> Command4{*this, "Command4"};
     ControlArray<CommandButton> Command6{*this, "Command6"};
+    ControlArray<CommandButton> Command4{*this, "Command4"};
     // ASAP/ALAP panel: Execute, "?" and "X".
     ControlArray<CommandButton> Command11{*this, "Command11"};
     // Row headers of the planning view: element 0 is the model of those loaded at run time.

@@ -11,6 +11,7 @@ class F_SummaryForm : public Form {
     F_SummaryForm() : Form("F_Summary") {
         SetCaption("Project Summary");
         Move(0, 0, 9600, 7200);
+        SetMainWindow(true);
         StatusBar1.Move(0, 6465, 9480, 375);
 
         m2_view.SetCaption("View");

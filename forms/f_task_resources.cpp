@@ -105,6 +105,9 @@ F_TaskResourcesForm::F_TaskResourcesForm() : Form("F_TaskResources") {
     Label3.SetContainer(&Picture3);
     Label3.Move(60, 60, 1035, 225);
     Text5.SetToolTipText("Enter a % Complete (from 1-100, no % sign) for this task");
+    for (TextBox* figure : {&Text4, &Text5}) {
+        figure->SetAlignment(Alignment::Right);
+    }
 
     for (Styled* control :
          {static_cast<Styled*>(&Text1), static_cast<Styled*>(&Combo1), static_cast<Styled*>(&List1),

@@ -24,6 +24,7 @@ void SetMenu(MenuItem& item, const char* caption, bool shown = true) {
 
 F_Timeline2Form::F_Timeline2Form() : Form("F_Timeline2") {
     Move(0, 0, 9600, 7200);
+    SetMainWindow(true);
     SetCaption("Timeline");
     SetFontName("MS Sans Serif");
     SetFontSize(8.25);

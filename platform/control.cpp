@@ -449,11 +449,19 @@ void Control::CopyPropertiesFrom(const Control& other) {
     Notify(Change::Geometry);
 }
 
-EventScope::EventScope(Form& form) : form_(&form) {
+EventScope::EventScope(Form& form)
+    : form_(&form), services_(PlatformInstalled() ? &Platform() : nullptr) {
     ++form_->eventDepth_;
+    if (services_ != nullptr) {
+        outer_ = services_->eventForm;
+        services_->eventForm = form_;
+    }
 }
 
 EventScope::~EventScope() {
+    if (services_ != nullptr) {
+        services_->eventForm = outer_;
+    }
     if (--form_->eventDepth_ == 0) {
         form_->DestroyUnloaded();
     }

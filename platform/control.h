@@ -67,10 +67,12 @@ namespace kv {
 
 class Form;
 class WindowBackend;
+struct PlatformServices;
 
-// Held while an input or an event of a window runs. A control of the window unloaded
-// meanwhile leaves the window at once but is destroyed only when the outermost scope ends,
-// so no handler or input method still on the stack is left with a destroyed control.
+// Held while an input or an event of a window runs; the window is Platform().eventForm
+// meanwhile, so a dialog shown then belongs to it. A control of the window unloaded meanwhile
+// leaves the window at once but is destroyed only when the outermost scope ends, so no
+// handler or input method still on the stack is left with a destroyed control.
 class EventScope {
   public:
     explicit EventScope(Form& form);
@@ -80,6 +82,8 @@ class EventScope {
 
   private:
     Form* form_;
+    PlatformServices* services_;
+    Form* outer_ = nullptr;
 };
 
 // Runs an event handler of the window or one of its controls, if set, inside an EventScope.

@@ -21,6 +21,15 @@ constexpr int kMenuBarTwips = 300;
 
 }  // namespace
 
+Form* OpeningWindow() {
+    if (!PlatformInstalled()) {
+        return nullptr;
+    }
+    const PlatformServices& services = Platform();
+    Form* opener = services.eventForm != nullptr ? services.eventForm : services.activeForm;
+    return opener != nullptr && opener->Visible() ? opener : nullptr;
+}
+
 Form::Form(std::string name) : Styled(kButtonText, kButtonFace), name_(std::move(name)) {}
 
 Form::~Form() {
@@ -158,6 +167,13 @@ bool Form::close() {
 void Form::Show() {
     Load();
     if (!state_.visible) {
+        owner_ = state_.mainWindow ? nullptr : OpeningWindow();
+        for (const Form* above = owner_; above != nullptr; above = above->owner_) {
+            if (above == this) {
+                owner_ = nullptr;
+                break;
+            }
+        }
         state_.visible = true;
         if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
             backend->FormShown(*this);
@@ -174,6 +190,7 @@ void Form::Hide() {
         return;
     }
     state_.visible = false;
+    owner_ = nullptr;
     GiveUpFocus();
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->FormHidden(*this);
@@ -294,6 +311,10 @@ void Form::SetMousePointer(int pointer) {
 
 void Form::SetKeyPreview(bool preview) {
     state_.keyPreview = preview;
+}
+
+void Form::SetMainWindow(bool main) {
+    state_.mainWindow = main;
 }
 
 void Form::SetBorderStyle(BorderStyle style) {

@@ -36,6 +36,10 @@ class RunTimeElements {
     virtual void UnloadRunTimeElements() = 0;
 };
 
+// The window a window shown now belongs to: the one whose input or event runs, else the
+// active one; nullptr when that window is not shown.
+Form* OpeningWindow();
+
 class Form : public Styled {
   public:
     explicit Form(std::string name);
@@ -53,9 +57,13 @@ class Form : public Styled {
     // Returns false when the event cancelled. An unloaded window unloads without an event.
     bool Unload();
 
-    // Showing loads the window first. The first showing after a load fires Resize.
+    // Showing loads the window first. The first showing after a load fires Resize. A window
+    // that comes into view gets OpeningWindow() as its owner, unless it is a main window or
+    // that would make it its own owner's owner; hiding it ends the ownership.
     void Show();
     void Hide();
+    // The window this one stays above while it shows; nullptr for none.
+    Form* Owner() const { return owner_; }
     bool Visible() const { return state_.visible; }
     void SetVisible(bool visible);
 
@@ -91,6 +99,11 @@ class Form : public Styled {
     // The window sees every key before the control that has the focus.
     bool KeyPreview() const { return state_.keyPreview; }
     void SetKeyPreview(bool preview);
+
+    // A main window stands on its own, above or below the others; any other window is a
+    // dialog of the window that shows it.
+    bool IsMainWindow() const { return state_.mainWindow; }
+    void SetMainWindow(bool main);
 
     // Design-time look of the frame.
     BorderStyle GetBorderStyle() const { return state_.borderStyle; }
@@ -149,6 +162,7 @@ class Form : public Styled {
         WindowState windowState = WindowState::Normal;
         int mousePointer = 0;
         bool keyPreview = false;
+        bool mainWindow = false;
         BorderStyle borderStyle = BorderStyle::Sizable;
         bool controlBox = true;
         bool minButton = true;
@@ -172,6 +186,7 @@ class Form : public Styled {
     bool shownSinceLoad_ = false;
     State state_;
     State design_;
+    Form* owner_ = nullptr;
     Style designStyle_;
     std::vector<Control*> controls_;
     std::vector<RunTimeElements*> arrays_;

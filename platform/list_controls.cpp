@@ -145,16 +145,41 @@ void ComboBox::SetText(std::string_view text) {
         }
         return;
     }
-    if (text == text_) {
-        return;
+    Edit(text, 0);
+}
+
+void ComboBox::SetSelStart(int start) {
+    selection_.PlaceCaret(start, static_cast<int>(text_.size()));
+    Notify(Change::Value);
+}
+
+void ComboBox::SetSelLength(int length) {
+    selection_.SetLength(length, static_cast<int>(text_.size()));
+    Notify(Change::Value);
+}
+
+bool ComboBox::editText(std::string_view text, int caret) {
+    if (!Reachable() || style_ == ComboStyle::DropdownList) {
+        return false;
     }
+    const EventScope scope(Parent());
+    Edit(text, caret);
+    return true;
+}
+
+void ComboBox::Edit(std::string_view text, int caret) {
+    const bool changed = text != text_;
     text_ = text;
+    selection_.PlaceCaret(caret, static_cast<int>(text_.size()));
     Notify(Change::Text);
-    RunEvent(Parent(), onChange);
+    if (changed) {
+        RunEvent(Parent(), onChange);
+    }
 }
 
 void ComboBox::SelectionChanged() {
     text_ = List(ListIndex());
+    selection_ = {};
     Notify(Change::Text);
 }
 
@@ -168,6 +193,7 @@ void ComboBox::RestoreDesignValues() {
     ListControl::RestoreDesignValues();
     style_ = designStyle_;
     text_ = designText_;
+    selection_ = {};
     Notify(Change::Text);
 }
 
@@ -176,6 +202,7 @@ void ComboBox::CopyPropertiesFrom(const Control& other) {
     const auto& combo = static_cast<const ComboBox&>(other);
     style_ = combo.style_;
     text_ = combo.text_;
+    selection_ = combo.selection_;
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 
 #include "platform/control.h"
 #include "platform/styled_control.h"
+#include "platform/text_selection.h"
 
 namespace kv {
 
@@ -72,7 +73,7 @@ class ListBox : public ListControl {
 enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 
 // A combo box shows the selected entry's text; in the styles with an edit field its Text can
-// also be set to any text, which fires Change.
+// also be set to any text, which fires Change, and the field has a caret as a text box has.
 class ComboBox : public ListControl {
   public:
     ComboBox(Form& form, std::string name, int index = -1);
@@ -81,9 +82,18 @@ class ComboBox : public ListControl {
     void SetStyle(ComboStyle style) { style_ = style; }
 
     const std::string& Text() const { return text_; }
-    // Fires Change when the text differs. A drop-down list takes only the text of one of
-    // its entries, which it selects (firing Click); another text is ignored.
+    // Fires Change when the text differs; the caret goes to the start. A drop-down list
+    // takes only the text of one of its entries, which it selects (firing Click); another
+    // text is ignored.
     void SetText(std::string_view text);
+    int SelStart() const { return selection_.start; }
+    void SetSelStart(int start);
+    int SelLength() const { return selection_.length; }
+    void SetSelLength(int length);
+
+    // The user's edit in the window system's own field: the whole new text and the caret
+    // after the edit; Change fires when the text differs.
+    bool editText(std::string_view text, int caret);
 
     std::function<void()> onChange;
 
@@ -95,8 +105,11 @@ class ComboBox : public ListControl {
     void SelectionChanged() override;
 
   private:
+    void Edit(std::string_view text, int caret);
+
     ComboStyle style_ = ComboStyle::DropdownCombo;
     std::string text_;
+    TextSelection selection_;
     ComboStyle designStyle_ = ComboStyle::DropdownCombo;
     std::string designText_;
 };

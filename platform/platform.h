@@ -37,6 +37,8 @@ struct PlatformServices {
     InternetService* internet = nullptr;
     // The window that took the focus last and still holds it.
     Form* activeForm = nullptr;
+    // The window whose input or event runs now, the innermost; nullptr between events.
+    Form* eventForm = nullptr;
 };
 
 // The installed services; only valid while a Program (or a test's scope) has installed them.

@@ -63,8 +63,7 @@ bool TextBox::editText(std::string_view text, int caret) {
 void TextBox::Edit(std::string text, int caret) {
     bool changed = text != state_.text;
     state_.text = std::move(text);
-    state_.selStart = std::clamp(caret, 0, static_cast<int>(state_.text.size()));
-    state_.selLength = 0;
+    state_.selection.PlaceCaret(caret, static_cast<int>(state_.text.size()));
     Notify(Change::Text);
     if (changed) {
         RunEvent(Parent(), onChange);
@@ -72,14 +71,12 @@ void TextBox::Edit(std::string text, int caret) {
 }
 
 void TextBox::SetSelStart(int start) {
-    state_.selStart = std::clamp(start, 0, static_cast<int>(state_.text.size()));
-    state_.selLength = 0;
+    state_.selection.PlaceCaret(start, static_cast<int>(state_.text.size()));
     Notify(Change::Value);
 }
 
 void TextBox::SetSelLength(int length) {
-    int room = static_cast<int>(state_.text.size()) - state_.selStart;
-    state_.selLength = std::clamp(length, 0, room);
+    state_.selection.SetLength(length, static_cast<int>(state_.text.size()));
     Notify(Change::Value);
 }
 
@@ -97,23 +94,28 @@ void TextBox::ReleaseAction(int button) {
     }
 }
 
+void TextBox::SetAlignment(Alignment alignment) {
+    state_.alignment = alignment;
+    Notify(Change::Look);
+}
+
 void TextBox::KeyAction(int keyCode, int) {
     int length = static_cast<int>(state_.text.size());
-    int start = state_.selStart;
+    int start = state_.selection.start;
+    int selected = state_.selection.length;
     switch (keyCode) {
         case Key::Delete:
-            if (state_.selLength > 0) {
-                Edit(state_.text.substr(0, start) + state_.text.substr(start + state_.selLength),
-                     start);
+            if (selected > 0) {
+                Edit(state_.text.substr(0, start) + state_.text.substr(start + selected), start);
             } else if (start < length) {
                 Edit(state_.text.substr(0, start) + state_.text.substr(start + 1), start);
             }
             break;
         case Key::Left:
-            SetSelStart(state_.selLength > 0 ? start : start - 1);
+            SetSelStart(selected > 0 ? start : start - 1);
             break;
         case Key::Right:
-            SetSelStart(state_.selLength > 0 ? start + state_.selLength : start + 1);
+            SetSelStart(selected > 0 ? start + selected : start + 1);
             break;
         case Key::Home:
             SetSelStart(0);
@@ -128,11 +130,11 @@ void TextBox::KeyAction(int keyCode, int) {
 
 void TextBox::CharacterAction(char character) {
     auto code = static_cast<unsigned char>(character);
-    int start = state_.selStart;
+    int start = state_.selection.start;
     std::string before = state_.text.substr(0, start);
-    std::string after = state_.text.substr(start + state_.selLength);
+    std::string after = state_.text.substr(start + state_.selection.length);
     if (code == Key::Back) {
-        if (state_.selLength > 0) {
+        if (state_.selection.length > 0) {
             Edit(before + after, start);
         } else if (start > 0) {
             Edit(before.substr(0, start - 1) + after, start - 1);

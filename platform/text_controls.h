@@ -7,6 +7,7 @@
 
 #include "platform/control.h"
 #include "platform/styled_control.h"
+#include "platform/text_selection.h"
 
 namespace kv {
 
@@ -50,9 +51,9 @@ class TextBox : public StyledControl<Control> {
     void SetText(std::string_view text);
     // The selection: its start (0 = before the first character) and length, kept inside
     // the text.
-    int SelStart() const { return state_.selStart; }
+    int SelStart() const { return state_.selection.start; }
     void SetSelStart(int start);
-    int SelLength() const { return state_.selLength; }
+    int SelLength() const { return state_.selection.length; }
     void SetSelLength(int length);
 
     // The user's edit in the window system's own field: the whole new text and the caret
@@ -65,6 +66,9 @@ class TextBox : public StyledControl<Control> {
     // MouseDown and MouseUp, so a window can show its own pop-up menu alone.
     bool StandardContextMenu() const { return state_.standardContextMenu; }
     void SetStandardContextMenu(bool shown);
+    // The text's place across the box: money and counts line up on the right.
+    Alignment GetAlignment() const { return state_.alignment; }
+    void SetAlignment(Alignment alignment);
 
     std::function<void()> onChange;
 
@@ -80,10 +84,10 @@ class TextBox : public StyledControl<Control> {
   private:
     struct State {
         std::string text;
-        int selStart = 0;
-        int selLength = 0;
+        TextSelection selection;
         bool multiLine = false;
         bool standardContextMenu = true;
+        Alignment alignment = Alignment::Left;
     };
 
     // The user's edit: the new text with the caret; Change when the text differs.

@@ -132,7 +132,7 @@ void DefaultOptions(const SettingsValues& defaults) {
     UpdateTaskStyleMenus(1);
     SetFileInUseOption(false);
     Shared().StartViewName = ViewKeys::Entry;
-    options.ResourceHelpShown = -1;
+    options.ProjectResourcesHelpShown = -1;
     TakePlacement(defaults);
 }
 
@@ -202,7 +202,7 @@ void TakeSettings(const SettingsValues& values) {
     SetLevelling(values.LevellingEnabled);
     options.TaskNumberingStyle = values.TaskNumberingStyle;
     SetTaskStyle(values.TaskNumberingStyle);
-    options.ResourceHelpShown = Flag(values.ResourceHelpShown);
+    options.ProjectResourcesHelpShown = Flag(values.ProjectResourcesHelpShown);
     shared.StartViewName = values.StartViewName;
     SetFileInUseOption(values.FileInUseOption);
 }

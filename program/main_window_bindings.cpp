@@ -7,7 +7,6 @@
 #include "program/main_window_menus.h"
 #include "program/main_window_tool_strip.h"
 #include "ui/main/file_commands.h"
-#include "ui/main/main_window_events.h"
 
 namespace kv {
 
@@ -30,7 +29,6 @@ void SaveFromMainWindow() {
 }  // namespace
 
 void InstallMainWindowBindings() {
-    InstallMainWindowEvents();
     F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
     form.onKeyUp = MainWindowKeyUp;
     form.M1_Save.onClick = SaveFromMainWindow;

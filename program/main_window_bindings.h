@@ -1,6 +1,5 @@
 #pragma once
-// Binds the main window: its own events, then its menus, tool strip and keys to the commands
-// of every folder.
+// Binds the main window's menus, tool strip and keys to the commands of every folder.
 
 namespace kv {
 

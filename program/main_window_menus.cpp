@@ -69,10 +69,10 @@ void About() {
 
 void SelectPopupRowsToMove() {
     SharedState& shared = Shared();
-    shared.MoveSourceRow = shared.PopupRow;
-    if (shared.PopupRow <= 1) {
+    shared.MoveSourceRow = shared.ClickedLabelRow;
+    if (shared.ClickedLabelRow <= 1) {
         ShowMessage("Cannot Move First Row In Project", 1, "Note");
-    } else if (shared.PopupRow > shared.LabelRowCount) {
+    } else if (shared.ClickedLabelRow > shared.LabelRowCount) {
         ShowMessage("Selcted row must lie within existing range.", 1, "Note");
     } else {
         SelectRowsToMove();
@@ -88,7 +88,7 @@ void DeselectRows() {
 }
 
 void MoveSelectedRowsHere() {
-    Shared().MoveTargetRow = Shared().PopupRow;
+    Shared().MoveTargetRow = Shared().ClickedLabelRow;
     MoveSelectedRows();
 }
 

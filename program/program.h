@@ -1,90 +1,53 @@
 #pragma once
-// The Program makes a run: it takes the program folder for itself, installs the clock and
-// the window system, the table of upward services, the shared state and the registry of
-// windows, and takes it all down again when it ends. Nothing but main and the tests' fixture makes
-// one.
+// The Program makes a run: on a Run of app/ it installs the states of model/, files/ and the
+// windows above, and gives every window its behaviour; it takes it all down again when it
+// ends. Nothing but main and the tests' fixture makes one.
 //
-// Only one Program may use a program folder at a time, across processes too: it holds a
-// lock on a file in the folder for as long as it lives. Programs on different folders can
-// run side by side; each installs its own state, so they must end in the reverse order of
-// their start.
+// Only one Program may use a program folder at a time, across processes too (see app/run.h).
+// Programs on different folders can run side by side; each installs its own state, so they
+// must end in the reverse order of their start.
 
 #include <filesystem>
 #include <memory>
 
+#include "app/run.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/result.h"
-#include "files/files_state.h"
+#include "files/project_states.h"
 #include "forms/registry.h"
-#include "model/calendar/calendar_state.h"
-#include "model/planning/planning_state.h"
-#include "model/schedule/schedule_state.h"
-#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
-#include "platform/platform.h"
 #include "platform/window_system.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv {
 
-struct ProgramSetup {
-    std::filesystem::path programFolder;
-    // The system clock when empty.
-    std::unique_ptr<Clock> clock;
-    // Built on the clock above; the headless window system when empty.
-    std::unique_ptr<WindowSystem> windowSystem;
-};
-
 class Program {
   public:
     // Fails when the folder cannot be locked, another Program uses it, or the work files
     // cannot be opened in it.
-    [[nodiscard]] static Result<std::unique_ptr<Program>> Start(ProgramSetup setup);
+    [[nodiscard]] static Result<std::unique_ptr<Program>> Start(RunSetup setup);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    const std::filesystem::path& Folder() const { return folder_; }
-    Clock& GetClock() { return *clock_; }
-    WindowSystem& Windows() { return *windowSystem_; }
-    SharedState& State() { return state_; }
-    FormsRegistry& Registry() { return *forms_; }
-    WorkFiles& Files() { return workFiles_; }
+    const std::filesystem::path& Folder() const { return run_->Folder(); }
+    Clock& GetClock() { return run_->GetClock(); }
+    WindowSystem& Windows() { return run_->Windows(); }
+    SharedState& State() { return run_->State(); }
+    FormsRegistry& Registry() { return run_->Registry(); }
+    WorkFiles& Files() { return states_.Files(); }
 
   private:
-    Program(ProgramSetup setup, int lockFile);
-    // Gives the windows their behaviour; the declarations in forms/ hold none.
+    explicit Program(std::unique_ptr<Run> run);
+    // Gives the windows their behaviour, folder by folder from the bottom up; the declarations
+    // in forms/ hold none.
     void InstallHandlers();
 
-    std::filesystem::path folder_;
-    int lockFile_;
-    std::unique_ptr<Clock> clock_;
-    std::unique_ptr<WindowSystem> windowSystem_;
-    PlatformScope platformScope_;
-    // Installed once for the whole run; no state's reset touches it.
-    UpwardServices upward_;
-    UpwardServicesScope upwardScope_;
-    SharedState state_;
-    SharedStateScope stateScope_;
-    CalendarState calendar_;
-    CalendarStateScope calendarScope_;
-    TaskStoreState taskStore_;
-    TaskStoreScope taskStoreScope_;
-    ScheduleState schedule_;
-    ScheduleStateScope scheduleScope_;
-    PlanningState planning_;
-    PlanningScope planningScope_;
+    std::unique_ptr<Run> run_;
+    ProjectStates states_;
     TimelineState timeline_;
     TimelineScope timelineScope_;
-    FilesState files_;
-    FilesStateScope filesScope_;
-    WorkFiles workFiles_;
-    WorkFilesScope workFilesScope_;
-    // Destroyed first: the windows and their controls talk to the services above.
-    std::unique_ptr<FormsRegistry> forms_;
-    FormsScope formsScope_;
 };
 
 }  // namespace kv

@@ -113,7 +113,7 @@ SettingsValues CurrentSettings() {
     values.CurrencyBefore = options.Currency.Before != 0;
     values.ShowFullTaskName = options.ShowFullTaskName != 0;
     values.LevellingEnabled = Schedule().LevellingEnabled != 0;
-    values.ResourceHelpShown = options.ResourceHelpShown != 0;
+    values.ProjectResourcesHelpShown = options.ProjectResourcesHelpShown != 0;
     values.TaskNumberingStyle = options.TaskNumberingStyle;
     values.StartViewName = shared.ViewKey;
     values.FileInUseOption = Files().IndicateFileInUse != 0;

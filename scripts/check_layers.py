@@ -5,11 +5,13 @@ The levels come from the build itself: CMake writes every target with its folder
 it links, its sources and its archive (layers.txt in the build folder), bottom up in the order
 the folders are added. Two checks:
 
-includes  A target links only targets written before it. A file may include files of its own
-          target and of the libraries its target links, directly or through them; a name in
-          angle brackets that is a file of the tree from the top is ours as a quoted one is.
-          A test's support library grants its own headers, not what lies under it. Only a
-          target that links Qt itself may include Qt.
+includes  A target links only targets written before it. A test program of tests/<folder>
+          links, directly or through its support libraries, no library of a folder written
+          after that folder's: it runs with nothing of the folders above its own. A file may
+          include files of its own target and of the libraries its target links, directly or
+          through them; a name in angle brackets that is a file of the tree from the top is
+          ours as a quoted one is. A test's support library grants its own headers, not what
+          lies under it. Only a target that links Qt itself may include Qt.
 upward    A call through the table of upward services, Upward().Name, goes up. A service is
           installed (`services.Name = ...;`) by the folder that implements it, so that folder
           and whatever links it call it directly; a service nobody installs keeps its default.
@@ -153,13 +155,58 @@ def check_link_order(targets):
             if order.get(link, -1) > order[target.name]]
 
 
+def tested_folder(test, library_folders):
+    """The folder whose tests a test program holds: the longest library folder that its own
+    folder names under tests/ (tests/files/faults holds tests of files); None when none."""
+    folder = test.folder[len("tests/"):] if test.folder.startswith("tests/") else ""
+    while folder and folder not in library_folders:
+        folder = os.path.dirname(folder)
+    return folder or None
+
+
+def check_test_links(targets):
+    """A test program reaches, through whatever it links, no library above its folder's."""
+    order = {name: index for index, name in enumerate(targets)}
+    # The place of each folder's last library in the order.
+    top_of_folder = {}
+    for library in targets.values():
+        if not library.in_tests() and library.kind != "EXECUTABLE":
+            top_of_folder[library.folder] = max(order[library.name],
+                                                top_of_folder.get(library.folder, -1))
+    faults = []
+    for test in targets.values():
+        if test.kind != "EXECUTABLE" or not test.in_tests():
+            continue
+        folder = tested_folder(test, top_of_folder)
+        if folder is None:
+            continue
+        # Each target reached, with the test target it was reached through (None: directly).
+        through = {}
+        pending = [(test, None)]
+        while pending:
+            target, via = pending.pop()
+            for link in target.links:
+                below = targets.get(link)
+                if below is None or link in through:
+                    continue
+                through[link] = via
+                pending.append((below, via or (link if below.in_tests() else None)))
+        for name, via in through.items():
+            reached = targets[name]
+            if reached.in_tests() or order[name] <= top_of_folder[folder]:
+                continue
+            faults.append(f"{test.folder}: {test.name} links {name} of {reached.folder}, above"
+                          f" {folder}" + (f", through {via}" if via else ""))
+    return faults
+
+
 def check_includes(root, targets):
     owners_of = Owners(targets).of
     allowed = {name: reachable(targets, target) for name, target in targets.items()}
     links_qt = {name for name, target in targets.items()
                 if any(link.startswith("Qt6::") for link in target.links)}
 
-    faults = check_link_order(targets)
+    faults = check_link_order(targets) + check_test_links(targets)
     for path in source_files(root):
         owners = owners_of(path)
         if not owners:

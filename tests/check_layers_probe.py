@@ -23,6 +23,8 @@ INCLUDES_TREE = {
         ("qt", "STATIC_LIBRARY", "high/qt", "high;Qt6::Widgets", "high/qt/window.cpp", ""),
         ("support", "STATIC_LIBRARY", "tests/support", "high", "tests/support/fixture.cpp", ""),
         ("low_tests", "EXECUTABLE", "tests/low", "low", "tests/low/low_test.cpp", ""),
+        ("high_tests", "EXECUTABLE", "tests/high/faults", "high;support",
+         "tests/high/faults/high_test.cpp", ""),
         ("bench_low", "EXECUTABLE", "bench", "low", "bench/low_bench.cpp", ""),
     ),
     "low/low.h": "#pragma once\n#include <vector>\n",
@@ -35,6 +37,7 @@ INCLUDES_TREE = {
     "tests/support/fixture.cpp": '#include "tests/support/fixture.h"\n',
     "tests/low/low_test.h": "#pragma once\n",
     "tests/low/low_test.cpp": '#include "low/low.h"\n',
+    "tests/high/faults/high_test.cpp": '#include "tests/support/fixture.h"\n',
     "bench/low_bench.cpp": '#include "low/low.h"\n',
 }
 
@@ -50,6 +53,11 @@ INCLUDES_FAULTS = [
     ("bench/low_bench.cpp", '#include "tests/low/low_test.h"\n', "includes tests/low/low_test.h"),
     ("layers.txt", INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\thigh\t"),
      "low links high, which is defined after it"),
+    ("layers.txt", INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t", "tests/low\tlow;high\t"),
+     "tests/low: low_tests links high of high, above low\n"),
+    ("layers.txt",
+     INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t", "tests/low\tlow;support\t"),
+     "tests/low: low_tests links high of high, above low, through support"),
 ]
 
 # high installs Redraw, so what links high calls it directly; Unbuilt has no installer.

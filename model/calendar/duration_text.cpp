@@ -84,9 +84,15 @@ std::string ParseDurationText(std::string_view text, int16_t& days, int16_t& uni
     if (t.find(defaultLetter) == std::string::npos && t.find(otherLetter) != std::string::npos) {
         unit = otherLetter;
     }
+    const std::string number = KeepDurationCharacters(t);
+    // Read as 0 days, a text without a digit would turn the task into a milestone.
+    if (number.find_first_of("0123456789") == std::string::npos) {
+        units = 0;
+        return "error";
+    }
     FollowTypedUnit(unit == 'h');
 
-    const float value = static_cast<float>(LeadingNumber(KeepDurationCharacters(t)));
+    const float value = static_cast<float>(LeadingNumber(number));
     const double whole = std::floor(value);
     const float fraction = value - static_cast<float>(whole);
     if (unit == 'd') {

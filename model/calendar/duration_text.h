@@ -13,8 +13,9 @@ std::string KeepDurationCharacters(std::string_view text);
 
 // Reads a duration typed in days or hours ("2.5", "2.25d", "10.9h"); defaultDaysFlag -1 makes
 // days the unit of a text without "d" or "h". Gives the normalised text ("2.50", "10.75"), or
-// "error" with units 0 (days untouched) when the number does not fit. A text naming the other
-// unit than the default time unit switches the default time unit and saves the settings.
+// "error" with units 0 (days untouched) when the text holds no digit or the number does not
+// fit. A text with a number naming the other unit than the default time unit switches the
+// default time unit and saves the settings.
 std::string ParseDurationText(std::string_view text, int16_t& days, int16_t& units,
                               int16_t defaultDaysFlag);
 

@@ -71,7 +71,7 @@ MapCell* MapRouter::Edit(int column, int row) {
     if (column < 1 || row < 1 || column > grid_.routedColumns || row > grid_.routedRows) {
         return nullptr;
     }
-    const size_t index = static_cast<size_t>(column) * (grid_.rows + 1) + row;
+    const size_t index = static_cast<size_t>(column) * (grid_.MapGridRows + 1) + row;
     if (logging_ && !fullCopies_) {
         log_.emplace_back(index, grid_.cells[index]);
     }
@@ -571,9 +571,10 @@ void MapRouter::Build() {
         shared.LabelRowCount < rowsShown ? rowsShown : shared.LabelRowCount + rowsShown);
     BuildCellTaskMatrix(static_cast<int16_t>(2 * grid_.routedRows),
                         static_cast<int16_t>(2 * grid_.routedColumns));
-    grid_.columns = static_cast<int16_t>(grid_.routedColumns + columnsShown);
-    grid_.rows = static_cast<int16_t>(grid_.routedRows + rowsShown);
-    grid_.cells.assign(static_cast<size_t>(grid_.columns + 1) * (grid_.rows + 1), MapCell{});
+    grid_.MapGridColumns = static_cast<int16_t>(grid_.routedColumns + columnsShown);
+    grid_.MapGridRows = static_cast<int16_t>(grid_.routedRows + rowsShown);
+    grid_.cells.assign(static_cast<size_t>(grid_.MapGridColumns + 1) * (grid_.MapGridRows + 1),
+                       MapCell{});
 
     DoEvents();
     LayCellsAndNeighbours();
@@ -603,10 +604,10 @@ MapCell NewMapCell() {
 }
 
 MapCell MapGrid::At(int column, int row) const {
-    if (column < 0 || row < 0 || column > columns || row > rows) {
+    if (column < 0 || row < 0 || column > MapGridColumns || row > MapGridRows) {
         return MapCell{};
     }
-    return cells[static_cast<size_t>(column) * (rows + 1) + row];
+    return cells[static_cast<size_t>(column) * (MapGridRows + 1) + row];
 }
 
 void BuildMapGrid() {

@@ -35,8 +35,8 @@ MapCell NewMapCell();
 
 struct MapGrid {
     // Upper bounds of the array; cells are (0 .. columns, 0 .. rows).
-    int16_t columns = 0;
-    int16_t rows = 0;
+    int16_t MapGridColumns = 0;
+    int16_t MapGridRows = 0;
     // The routed area: columns 1 .. routedColumns, rows 1 .. routedRows.
     int16_t routedColumns = 0;
     int16_t routedRows = 0;

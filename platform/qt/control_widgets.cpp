@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -102,10 +104,11 @@ void ShowTextBoxText(const TextBox& box, QWidget& widget) {
     }
 }
 
-void ShowTextBoxSelection(const TextBox& box, QWidget& widget) {
+// The caret and selection of a text box or of a combo box's field.
+void ShowEditSelection(const std::string& text, int selStart, int selLength, QWidget& widget) {
     const QSignalBlocker blocker(widget);
-    const int start = FieldPosition(box.Text(), box.SelStart());
-    const int end = FieldPosition(box.Text(), box.SelStart() + box.SelLength());
+    const int start = FieldPosition(text, selStart);
+    const int end = FieldPosition(text, selStart + selLength);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         const bool same = edit->hasSelectedText()
                               ? edit->selectionStart() == start && edit->selectionEnd() == end
@@ -123,6 +126,27 @@ void ShowTextBoxSelection(const TextBox& box, QWidget& widget) {
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             edit->setTextCursor(cursor);
         }
+    }
+}
+
+void ShowTextBoxSelection(const TextBox& box, QWidget& widget) {
+    ShowEditSelection(box.Text(), box.SelStart(), box.SelLength(), widget);
+}
+
+void ShowComboSelection(const ComboBox& combo, QWidget& widget) {
+    if (QLineEdit* edit = static_cast<QComboBox&>(widget).lineEdit()) {
+        ShowEditSelection(combo.Text(), combo.SelStart(), combo.SelLength(), *edit);
+    }
+}
+
+void ShowTextBoxAlignment(const TextBox& box, QWidget& widget) {
+    const Qt::Alignment across = QtAlignment(box.GetAlignment()) & Qt::AlignHorizontal_Mask;
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->setAlignment(across | Qt::AlignVCenter);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(across);
+        edit->document()->setDefaultTextOption(option);
     }
 }
 
@@ -235,10 +259,8 @@ void CanvasWidget::ApplyBorder() {
     update();
 }
 
-void CanvasWidget::RepaintIfDrawn() {
-    if (box_ != nullptr && box_->DrawingVersion() != paintedVersion_) {
-        update();
-    }
+bool CanvasWidget::Drawn() const {
+    return box_ != nullptr && box_->DrawingVersion() != paintedVersion_;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
@@ -268,9 +290,11 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double pixelsPerTwip = logicalDpiX() / kTwipsPerInch;
     const QRectF bounds = LineBounds(button_->GetPicture());
+    // Centred on whole pixels, so that a picture drawn on whole pixels stays sharp.
     painter.translate(
-        (width() - bounds.width() * pixelsPerTwip) / 2 - bounds.left() * pixelsPerTwip,
-        (height() - bounds.height() * pixelsPerTwip) / 2 - bounds.top() * pixelsPerTwip);
+        std::round((width() - bounds.width() * pixelsPerTwip) / 2 - bounds.left() * pixelsPerTwip),
+        std::round((height() - bounds.height() * pixelsPerTwip) / 2 -
+                   bounds.top() * pixelsPerTwip));
     if (!isEnabled()) {
         painter.setOpacity(0.4);
     }
@@ -465,6 +489,7 @@ void ShowText(const Control& control, QWidget& widget) {
             break;
         case ControlKind::ComboBox:
             ShowComboText(static_cast<const ComboBox&>(control), widget);
+            ShowComboSelection(static_cast<const ComboBox&>(control), widget);
             break;
         case ControlKind::StatusBar:
             static_cast<QLabel&>(widget).setText(
@@ -500,8 +525,11 @@ void ShowValue(const Control& control, QWidget& widget) {
             break;
         }
         case ControlKind::ListBox:
+            ShowListIndex(static_cast<const ListControl&>(control), widget);
+            break;
         case ControlKind::ComboBox:
             ShowListIndex(static_cast<const ListControl&>(control), widget);
+            ShowComboSelection(static_cast<const ComboBox&>(control), widget);
             break;
         case ControlKind::HScrollBar:
         case ControlKind::VScrollBar:
@@ -574,6 +602,7 @@ void ShowLook(const Control& control, QWidget& widget) {
             if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) {
                 area->viewport()->setContextMenuPolicy(policy);
             }
+            ShowTextBoxAlignment(static_cast<const TextBox&>(control), widget);
             break;
         }
         case ControlKind::PictureBox:

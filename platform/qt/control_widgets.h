@@ -26,8 +26,8 @@ class CanvasWidget : public QFrame {
     // The box is gone; the widget shows nothing more.
     void Forget() { box_ = nullptr; }
     void ApplyBorder();
-    // Paints again when something was drawn since the last painting.
-    void RepaintIfDrawn();
+    // Something was drawn since the last painting.
+    bool Drawn() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

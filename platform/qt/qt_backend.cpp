@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,13 @@ QtBackend::~QtBackend() {
         delete view->window.data();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* QtBackend::PrepareDialog() {
+    // At once: the dialog's own loop paints a window behind it only where it was uncovered.
+    ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.repaint(); });
+    const Form* opener = OpeningWindow();
+    return opener != nullptr ? WindowOf(*opener) : nullptr;
 }
 
 FormWindow* QtBackend::WindowOf(const Form& form) const {
@@ -181,6 +189,7 @@ void QtBackend::ScheduleMenuRebuild(FormView& view) {
 void QtBackend::FormShown(Form& form) {
     auto found = forms_.find(&form);
     FormView& view = found != forms_.end() ? *found->second : BuildWindow(form);
+    ShowFrame(view);
     ShowFormGeometry(view);
     switch (form.GetWindowState()) {
         case WindowState::Maximized:
@@ -263,7 +272,14 @@ void QtBackend::ShowFormLook(FormView& view) {
     } else {
         view.window->setCursor(CursorShapeOf(form.MousePointer()));
     }
-    Qt::WindowFlags flags = Qt::Window;
+    ShowFrame(view);
+}
+
+void QtBackend::ShowFrame(FormView& view) {
+    const Form& form = *view.form;
+    // A window that belongs to another is a dialog: only the window manager's dialogs are kept
+    // above the window they belong to.
+    Qt::WindowFlags flags = form.Owner() != nullptr ? Qt::Dialog : Qt::Window;
     if (form.GetBorderStyle() == BorderStyle::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -278,12 +294,21 @@ void QtBackend::ShowFormLook(FormView& view) {
             }
         }
     }
+    const bool shown = view.window->isVisible();
     if (view.window->windowFlags() != flags) {
-        const bool shown = view.window->isVisible();
         view.window->setWindowFlags(flags);
-        if (shown) {
-            view.window->show();
-        }
+    }
+    // The owner is a property of the native window, made here if it is not yet, and the window
+    // system reads it as the window comes into view.
+    const Form* owner = form.Owner();
+    const FormWindow* ownerWindow = owner != nullptr ? WindowOf(*owner) : nullptr;
+    view.window->winId();
+    QWindow* above = ownerWindow != nullptr ? ownerWindow->windowHandle() : nullptr;
+    if (view.window->windowHandle()->transientParent() != above) {
+        view.window->windowHandle()->setTransientParent(above);
+    }
+    if (shown && !view.window->isVisible()) {
+        view.window->show();
     }
 }
 
@@ -373,8 +398,26 @@ void QtBackend::ControlCreated(Control& control) {
     }
     if (ControlView* view = AddControlView(form, control); view != nullptr) {
         PlaceControl(*view);
-        view->widget->raise();
+        StackInDeclaredOrder(*view);
     }
+}
+
+void QtBackend::StackInDeclaredOrder(ControlView& view) {
+    const std::vector<Control*>& declared = view.form->form->Controls();
+    auto it = std::find(declared.begin(), declared.end(), view.control);
+    if (it == declared.end()) {
+        view.widget->raise();
+        return;
+    }
+    for (++it; it != declared.end(); ++it) {
+        auto later = controls_.find(*it);
+        if (later != controls_.end() &&
+            later->second->widget->parentWidget() == view.widget->parentWidget()) {
+            view.widget->stackUnder(later->second->widget);
+            return;
+        }
+    }
+    view.widget->raise();
 }
 
 void QtBackend::ControlDestroyed(Control& control) {
@@ -510,6 +553,7 @@ void QtBackend::PlaceControl(ControlView& view) {
     QWidget* parent = ParentWidgetOf(control, *view.form);
     if (widget.parentWidget() != parent) {
         widget.setParent(parent);
+        StackInDeclaredOrder(view);
     }
     const PixelRect place = placement_.Of(control);
     if (control.Kind() == ControlKind::Line) {

@@ -35,6 +35,7 @@ class QMouseEvent;
 
 namespace kv {
 
+class CanvasWidget;
 class PendingEvents;
 class Screen;
 class TextMetrics;
@@ -61,6 +62,10 @@ class QtBackend : public WindowBackend {
 
     // Delivers the window system's events until keepRunning answers false.
     void RunWhile(const std::function<bool()>& keepRunning);
+
+    // Before a modal dialog waits in an event loop of its own: what was drawn shows, and the
+    // window the dialog belongs to (OpeningWindow) is given; nullptr when none shows.
+    QWidget* PrepareDialog();
 
     // What shows a form, a control and a menu item; nullptr while nothing does.
     FormWindow* WindowOf(const Form& form) const;
@@ -123,11 +128,16 @@ class QtBackend : public WindowBackend {
     void ScheduleMenuRebuild(FormView& view);
 
     void PlaceControl(ControlView& view);
+    // Among its siblings a control lies over those declared before it and under those after.
+    void StackInDeclaredOrder(ControlView& view);
     void PlaceChildren(const Control& container);
     QWidget* ParentWidgetOf(const Control& control, const FormView& view) const;
 
     void ShowFormGeometry(FormView& view);
     void ShowFormLook(FormView& view);
+    // The window's frame, and whether it is a dialog of the window it belongs to, which the
+    // window manager keeps above that window.
+    void ShowFrame(FormView& view);
     void TakeWindowGeometry(FormView& view);
     void TakeWindowState(FormView& view);
     bool CloseRequested(FormView& view);
@@ -151,6 +161,7 @@ class QtBackend : public WindowBackend {
     // handlers left.
     void AfterInput(const Control* control);
     void RepaintCanvases();
+    void ForEachDrawnCanvas(const std::function<void(CanvasWidget&)>& action);
     void FireTimers();
 
     double twipsPerPixelX_;

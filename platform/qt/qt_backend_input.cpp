@@ -62,6 +62,19 @@ int CharacterOf(const QKeyEvent& key, int keyCode, int shift) {
     return character.size() == 1 ? static_cast<unsigned char>(character[0]) : 0;
 }
 
+// The selection of a widget's field, from start to end in the field's characters, taken
+// into a text box or a combo box when it differs.
+template <typename Field>
+void TakeFieldSelection(Field& field, int start, int end) {
+    const int textStart = TextPosition(field.Text(), start);
+    const int textEnd = TextPosition(field.Text(), end);
+    if (textStart == field.SelStart() && textEnd - textStart == field.SelLength()) {
+        return;
+    }
+    field.SetSelStart(textStart);
+    field.SetSelLength(textEnd - textStart);
+}
+
 }  // namespace
 
 void QtBackend::WatchInput(ControlView& view) {
@@ -129,6 +142,10 @@ void QtBackend::ConnectSignals(ControlView& view) {
             if (QLineEdit* edit = combo->lineEdit()) {
                 QObject::connect(edit, &QLineEdit::textEdited, edit,
                                  Shielded([this, control] { TakeText(*control); }));
+                QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
+                                 Shielded([this, control] { TakeSelection(*control); }));
+                QObject::connect(edit, &QLineEdit::selectionChanged, edit,
+                                 Shielded([this, control] { TakeSelection(*control); }));
             }
             break;
         }
@@ -380,8 +397,11 @@ void QtBackend::TakeText(Control& control) {
                 box.editText(text, TextPosition(text, edit->textCursor().position()));
             }
         } else if (control.Kind() == ControlKind::ComboBox) {
-            static_cast<ComboBox&>(control).SetText(
-                FromQString(static_cast<QComboBox*>(widget)->currentText()));
+            const auto* combo = static_cast<QComboBox*>(widget);
+            const std::string text = FromQString(combo->currentText());
+            const int caret = combo->lineEdit() != nullptr ? combo->lineEdit()->cursorPosition()
+                                                           : static_cast<int>(text.size());
+            static_cast<ComboBox&>(control).editText(text, caret);
         }
     }
     AfterInput(Alive(&control) ? &control : nullptr);
@@ -392,9 +412,11 @@ void QtBackend::TakeSelection(Control& control) {
     if (widget == nullptr || taking_ == &control) {
         return;
     }
-    auto& box = static_cast<TextBox&>(control);
     int start = 0;
     int end = 0;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        widget = combo->lineEdit();
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
         end = edit->hasSelectedText() ? edit->selectionEnd() : start;
@@ -402,14 +424,12 @@ void QtBackend::TakeSelection(Control& control) {
         start = edit->textCursor().selectionStart();
         end = edit->textCursor().selectionEnd();
     }
-    const int textStart = TextPosition(box.Text(), start);
-    const int textEnd = TextPosition(box.Text(), end);
-    if (textStart == box.SelStart() && textEnd - textStart == box.SelLength()) {
-        return;
-    }
     const QScopedValueRollback<const Control*> taking(taking_, &control);
-    box.SetSelStart(textStart);
-    box.SetSelLength(textEnd - textStart);
+    if (control.Kind() == ControlKind::ComboBox) {
+        TakeFieldSelection(static_cast<ComboBox&>(control), start, end);
+    } else {
+        TakeFieldSelection(static_cast<TextBox&>(control), start, end);
+    }
 }
 
 void QtBackend::AfterInput(const Control* control) {
@@ -423,9 +443,16 @@ void QtBackend::AfterInput(const Control* control) {
 }
 
 void QtBackend::RepaintCanvases() {
+    ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.update(); });
+}
+
+void QtBackend::ForEachDrawnCanvas(const std::function<void(CanvasWidget&)>& action) {
     for (auto& [control, view] : controls_) {
         if (control->Kind() == ControlKind::PictureBox && view->widget != nullptr) {
-            static_cast<CanvasWidget*>(view->widget.data())->RepaintIfDrawn();
+            auto& canvas = static_cast<CanvasWidget&>(*view->widget);
+            if (canvas.Drawn()) {
+                action(canvas);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
 
 namespace kv {
@@ -85,7 +86,8 @@ int ChosenFilter(const QStringList& filters, const QString& chosen, int fallback
 }  // namespace
 
 int QtMessageBoxes::Show(std::string_view prompt, int style, std::string_view title) {
-    QMessageBox box(IconOf(style), ToQString(title), LinesToQString(prompt));
+    QMessageBox box(IconOf(style), ToQString(title), LinesToQString(prompt), QMessageBox::NoButton,
+                    windows_ != nullptr ? windows_->PrepareDialog() : nullptr);
     box.setTextFormat(Qt::PlainText);
     const std::vector<BoxButton> set = ButtonsOf(style);
     std::vector<std::pair<QAbstractButton*, int>> answers;
@@ -125,7 +127,7 @@ QStringList NameFilters(std::string_view filter) {
 }
 
 std::optional<FileChoice> QtFileDialogs::Show(const FileDialogRequest& request) {
-    QFileDialog dialog;
+    QFileDialog dialog(windows_ != nullptr ? windows_->PrepareDialog() : nullptr);
     const bool saving = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -24,6 +24,8 @@ struct QtWindowSystem::Parts {
           events(clock, backend),
           pictures(textMetrics) {
         backend.SetPendingEvents(events);
+        messageBoxes.SetWindows(backend);
+        fileDialogs.SetWindows(backend);
     }
 
     QtScreen screen;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/shared_state.h"
-#include "tests/support/test_program.h"
+#include "tests/support/test_run.h"
 
 namespace kv::test {
 
@@ -20,9 +20,9 @@ class AppTest : public ::testing::Test {
         std::ofstream(program.Folder() / std::string(name), std::ios::binary) << content;
     }
 
-    SharedState& State() { return program.GetProgram().State(); }
+    SharedState& State() { return program.State(); }
 
-    TestProgram program;
+    AppRun program;
 };
 
 }  // namespace kv::test

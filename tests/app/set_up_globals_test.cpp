@@ -97,7 +97,7 @@ TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
         {&SharedState::InterlockSourceTask, 0},
         {&SharedState::DurationEditPending, 0},
         {&SharedState::MoveSourceRow, 0},
-        {&SharedState::RowHasSummaryTask, 0},
+        {&SharedState::SummaryTaskActive, 0},
         {&SharedState::RowSummaryTask, 0},
         {&SharedState::FileInUseMarkSet, 0},
         {&SharedState::StartupComplete, 0},

@@ -72,7 +72,7 @@ SettingsValues ChangedValues() {
     values.AutoReposition = false;
     values.ShowFullTaskName = false;
     values.LevellingEnabled = true;
-    values.ResourceHelpShown = false;
+    values.ProjectResourcesHelpShown = false;
     values.TaskNumberingStyle = 3;
     values.StartViewName = "TimeSheet-Day";
     values.FileInUseOption = true;
@@ -319,7 +319,7 @@ const RuleRow kMarkerRows[] = {
      [](V& v) {
          v.CurrencyBefore = v.AutoReposition = v.ShowFullTaskName = false;
          v.LevellingEnabled = true;
-         v.ResourceHelpShown = false;
+         v.ProjectResourcesHelpShown = false;
          v.TaskNumberingStyle = 3;
      }},
     {"flags1 style 1 before 3", {{22, "TNSTYLE3,TNSTYLE1,"}}, [](V&) {}},

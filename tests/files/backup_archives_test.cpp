@@ -5,12 +5,13 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {
 
-class BackupArchivesTest : public OpenProjectTest {
+class BackupArchivesTest : public OpenProjectTest<FilesRun> {
   protected:
     std::filesystem::path Archive(int generation, const char* extension) {
         return Folder() / "backup" / ("kv_archive_" + std::to_string(generation) + extension);
@@ -53,7 +54,7 @@ TEST_F(BackupArchivesTest, EleventhSaveDropsTheOldestCopy) {
 
 TEST_F(BackupArchivesTest, CopiesCarryNoInUseMark) {
     MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     Shared().FileInUseMarkSet = -1;
     SaveAs("marked");
     std::string text = *ReadWholeFile(Archive(1, ".prm"));

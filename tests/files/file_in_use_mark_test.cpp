@@ -2,18 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/atomic_write.h"
 #include "base/text_file.h"
 #include "files/project_file_reader.h"
 #include "model/calendar/default_time_unit.h"
 #include "platform/message_box.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
 
 namespace kv::test {
 namespace {
 
-class FileInUseMarkTest : public OpenProjectTest {
+class FileInUseMarkTest : public OpenProjectTest<FilesRun> {
   protected:
+    // What a read asks of the windows is for ProjectReadServices to check.
+    FileInUseMarkTest() { RecordServicesAbove(FilesRun::kLevel, windowCalls_); }
+    std::vector<std::string> windowCalls_;
+
     std::filesystem::path path_ = Folder() / "plan.prm";
     std::string rest_ = "Revision =7.4\r\n#Windows = 1\nlast line without its end";
 
@@ -24,7 +33,7 @@ class FileInUseMarkTest : public OpenProjectTest {
 };
 
 TEST_F(FileInUseMarkTest, SettingMarksTheFirstLineAndKeepsEveryOtherByte) {
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     WriteFile("-- Project Environment Data ----V2D--MXR--RMU");
     ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
     EXPECT_EQ(FileText(), "-- Project Environment Data ----V2D--MXR--RMU--FILE_IN_USE\r\n" + rest_);
@@ -32,7 +41,7 @@ TEST_F(FileInUseMarkTest, SettingMarksTheFirstLineAndKeepsEveryOtherByte) {
 }
 
 TEST_F(FileInUseMarkTest, ImportedFilesAreNeverMarkedNorRewritten) {
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     for (const char* name : {"plan.csv", "plan.mpx", "plan.lpi", "plan.prm.bak", "plan"}) {
         const std::filesystem::path imported = Folder() / name;
         ASSERT_TRUE(WriteFileAtomically(imported, "first line\r\n" + rest_).ok());
@@ -47,7 +56,7 @@ TEST_F(FileInUseMarkTest, ImportedFilesAreNeverMarkedNorRewritten) {
 }
 
 TEST_F(FileInUseMarkTest, LeavingAFileRemovesTheMarkEvenWithTheOptionOff) {
-    files_.IndicateFileInUse = 0;
+    Files().IndicateFileInUse = 0;
     WriteFile("-- Project Environment Data ----V2D--MXR--RMU--FILE_IN_USE");
     ASSERT_TRUE(SetFileInUseMark(path_, 0).ok());
     EXPECT_EQ(FileText(), "-- Project Environment Data ----V2D--MXR--RMU\r\n" + rest_);
@@ -55,7 +64,7 @@ TEST_F(FileInUseMarkTest, LeavingAFileRemovesTheMarkEvenWithTheOptionOff) {
 }
 
 TEST_F(FileInUseMarkTest, WithTheOptionOffNoMarkIsSetAndTheUnitFollowsTheCalendar) {
-    files_.IndicateFileInUse = 0;
+    Files().IndicateFileInUse = 0;
     WriteFile("-- Project Environment Data ----V2D--MXR--RMU");
     SelectDefaultTimeUnit(true);
     ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
@@ -64,7 +73,7 @@ TEST_F(FileInUseMarkTest, WithTheOptionOffNoMarkIsSetAndTheUnitFollowsTheCalenda
 }
 
 TEST_F(FileInUseMarkTest, MissingFileOnlyRecordsTheMark) {
-    files_.IndicateFileInUse = 0;
+    Files().IndicateFileInUse = 0;
     Shared().FileInUseMarkSet = -1;
     ASSERT_TRUE(SetFileInUseMark(path_, 0).ok());
     EXPECT_EQ(Shared().FileInUseMarkSet, 0);
@@ -72,7 +81,7 @@ TEST_F(FileInUseMarkTest, MissingFileOnlyRecordsTheMark) {
 }
 
 TEST_F(FileInUseMarkTest, LongFileKeepsAllItsLinesAndNoTemporaryFileStays) {
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     rest_.clear();
     for (int i = 0; i < 60000; ++i) {
         rest_ += "line " + std::to_string(i) + "\r\n";
@@ -91,7 +100,7 @@ TEST_F(FileInUseMarkTest, OlderLayoutFileMarkedInUseReadsAgainAndClearsToItsOwnB
     const std::filesystem::path unmarked = Folder() / "unmarked.prm";
     ASSERT_TRUE(WriteFileAtomically(path_, original).ok());
     ASSERT_TRUE(WriteFileAtomically(unmarked, original).ok());
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     SelectDefaultTimeUnit(true);
     ASSERT_TRUE(ReadProjectFile(path_, 0).ok());
     EXPECT_EQ(FileText().substr(0, FileText().find('\n')),
@@ -101,7 +110,7 @@ TEST_F(FileInUseMarkTest, OlderLayoutFileMarkedInUseReadsAgainAndClearsToItsOwnB
     Status reread = ReadProjectFile(path_, 0);
     ASSERT_TRUE(reread.ok()) << reread.error();
     const std::string records = ProjectRecords();
-    files_.IndicateFileInUse = 0;
+    Files().IndicateFileInUse = 0;
     ASSERT_TRUE(ReadProjectFile(unmarked, 0).ok());
     EXPECT_TRUE(ProjectRecords() == records);
 
@@ -110,7 +119,7 @@ TEST_F(FileInUseMarkTest, OlderLayoutFileMarkedInUseReadsAgainAndClearsToItsOwnB
 }
 
 TEST_F(FileInUseMarkTest, OlderLayoutKeepsItsMarkersWhateverTheMarkersCase) {
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     WriteFile("-- Project Environment Data ----V2D--file_in_use");
     ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
     EXPECT_EQ(FileText(), "-- Project Environment Data ----V2D--FILE_IN_USE\r\n" + rest_);
@@ -120,7 +129,7 @@ TEST_F(FileInUseMarkTest, OlderLayoutKeepsItsMarkersWhateverTheMarkersCase) {
 
 // Leaving an imported project clears the mark of the file it came from.
 TEST_F(FileInUseMarkTest, FileThatIsNoProjectFileIsNotTouched) {
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     WriteFile("ID,Description,Start");
     for (int16_t mark : {-1, 0}) {
         ASSERT_TRUE(SetFileInUseMark(path_, mark).ok());

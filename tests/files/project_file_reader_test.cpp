@@ -17,7 +17,9 @@
 #include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
 #include "tests/support/special_files.h"
 
 namespace kv::test {
@@ -27,8 +29,12 @@ std::filesystem::path Fixture(const std::string& name) {
     return std::string(KV_FIXTURE_DIR) + "/project/" + name;
 }
 
-class ReadProjectFileTest : public OpenProjectTest {
+class ReadProjectFileTest : public OpenProjectTest<FilesRun> {
   protected:
+    // What a read asks of the windows is for ProjectReadServices to check.
+    ReadProjectFileTest() { RecordServicesAbove(FilesRun::kLevel, windowCalls_); }
+    std::vector<std::string> windowCalls_;
+
     // Three subprojects with links inside and across them, listed 2, 3, 1, scheduled so
     // that reading them back schedules to the same dates.
     void MakeScheduledProject() {
@@ -176,12 +182,12 @@ TEST_F(ReadProjectFileTest, ResourceListThatCannotBeReadLeavesTheOpenProjectAsIt
 TEST_F(ReadProjectFileTest, DecliningAFileMarkedInUseChangesNothing) {
     MakeScheduledProject();
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     const std::string before = Snapshot();
     Boxes().QueueAnswer(2);
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
-    EXPECT_EQ(files_.OpenAborted, -1);
+    EXPECT_EQ(Files().OpenAborted, -1);
     EXPECT_EQ(Snapshot(), before);
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].prompt,
@@ -195,9 +201,9 @@ TEST_F(ReadProjectFileTest, DecliningAFileMarkedInUseChangesNothing) {
 TEST_F(ReadProjectFileTest, WithTheOptionOnTheReadFileIsMarkedInUse) {
     MakeScheduledProject();
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
-    EXPECT_EQ(files_.OpenAborted, 0);
+    EXPECT_EQ(Files().OpenAborted, 0);
     EXPECT_EQ(Shared().FileInUseMarkSet, -1);
     EXPECT_NE(ReadTextLines(ProjectPath())->front().find("--FILE_IN_USE"), std::string::npos);
 }
@@ -205,10 +211,10 @@ TEST_F(ReadProjectFileTest, WithTheOptionOnTheReadFileIsMarkedInUse) {
 TEST_F(ReadProjectFileTest, WithTheOptionOffAMarkedFileOpensWithoutAQuestionAndStaysAsItIs) {
     MakeScheduledProject();
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
-    files_.IndicateFileInUse = -1;
+    Files().IndicateFileInUse = -1;
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     const std::string marked = *ReadWholeFile(ProjectPath());
-    files_.IndicateFileInUse = 0;
+    Files().IndicateFileInUse = 0;
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
     EXPECT_EQ(*ReadWholeFile(ProjectPath()), marked);
 }
@@ -265,7 +271,7 @@ TEST_F(ReadProjectFileTest, AlapTasksUnderLevellingAreWarnedAbout) {
     task.Asap = 0;
     work_.current.tasks.Write(1, task);
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
-    schedule_.LevellingEnabled = -1;
+    Schedule().LevellingEnabled = -1;
     Boxes().QueueAnswer(1);
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
     ASSERT_EQ(Boxes().Shown().size(), 1u);
@@ -350,10 +356,10 @@ TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItW
         const std::string before = Snapshot() + BackupBytes(work_) + FolderBytes(Folder());
         MessageBoxService* queued = Platform().messageBox;
         Platform().messageBox = &answers;
-        files_.OpenAborted = 0;
+        Files().OpenAborted = 0;
         const Status read = ReadProjectFile(ProjectPath(), offset);
         Platform().messageBox = queued;
-        if (read.ok() && files_.OpenAborted != -1) {
+        if (read.ok() && Files().OpenAborted != -1) {
             ++succeeded;
             continue;
         }

@@ -8,12 +8,13 @@
 #include "base/text_file.h"
 #include "files/project_file_parser.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {
 
-class WriteProjectFileTest : public OpenProjectTest {
+class WriteProjectFileTest : public OpenProjectTest<FilesRun> {
   protected:
     ProjectFileReading WrittenFile() {
         Result<std::string> text = ReadWholeFile(ProjectPath());

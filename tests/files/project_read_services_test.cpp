@@ -6,13 +6,14 @@
 #include "app/upward_services.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {
 
 // Reading a project with recording fakes in the table of upward services.
-class ProjectReadServices : public OpenProjectTest {
+class ProjectReadServices : public OpenProjectTest<FilesRun> {
   protected:
     ProjectReadServices() {
         services.UpdateCommandStates = [this](int16_t& enabled) {

@@ -5,6 +5,7 @@
 #include "base/text_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 #include "tests/support/special_files.h"
 
@@ -15,13 +16,13 @@ FilePathParts Project(const std::string& name) {
     return {"/home/user/plans/", name, "prm", "OK   "};
 }
 
-class RecentProjectsTest : public OpenProjectTest {
+class RecentProjectsTest : public OpenProjectTest<FilesRun> {
   protected:
     std::filesystem::path ListFile() { return Folder() / "kesvan.hst"; }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (int i = 1; i <= files_.RecentProjectCount; ++i) {
-            names.push_back(files_.RecentProjects[static_cast<size_t>(i)].Name);
+        for (int i = 1; i <= Files().RecentProjectCount; ++i) {
+            names.push_back(Files().RecentProjects[static_cast<size_t>(i)].Name);
         }
         return names;
     }
@@ -57,11 +58,11 @@ TEST_F(RecentProjectsTest, ListFileReadsBackByPosition) {
         "Status   =OK   ", "Path_N   =/home/user/plans/", "File_N   =B", "Ext      =prm",
         "Status   =OK   "};
     EXPECT_EQ(lines, expected);
-    files_.RecentProjectCount = 0;
+    Files().RecentProjectCount = 0;
     ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
     // Values are read without surrounding blanks: the status "OK   " comes back as "OK".
-    EXPECT_EQ(files_.RecentProjects[1], (FilePathParts{"/home/user/plans/", "A", "prm", "OK"}));
+    EXPECT_EQ(Files().RecentProjects[1], (FilePathParts{"/home/user/plans/", "A", "prm", "OK"}));
 }
 
 TEST_F(RecentProjectsTest, CountBeyondTheListIsClampedAndAMissingFileGivesAnEmptyList) {
@@ -74,12 +75,12 @@ TEST_F(RecentProjectsTest, CountBeyondTheListIsClampedAndAMissingFileGivesAnEmpt
 
     std::filesystem::remove(ListFile());
     ASSERT_TRUE(ReadHistoryFile());
-    EXPECT_EQ(files_.RecentProjectCount, 0);
+    EXPECT_EQ(Files().RecentProjectCount, 0);
 }
 
 TEST_F(RecentProjectsTest, ClearedListTakesItsFormerTopEntryAgain) {
     Add("A");
-    files_.RecentProjectCount = 0;
+    Files().RecentProjectCount = 0;
     ASSERT_TRUE(WriteHistoryFile().ok());
     EXPECT_EQ(*ReadWholeFile(ListFile()), "Number  y= 0\r\n");
     Add("A");
@@ -101,7 +102,7 @@ TEST_F(RecentProjectsTest, MenusShowTheCountedEntriesWithoutTheProgramFolder) {
     EXPECT_EQ(timeline.m3_History2.Caption(), "/home/user/plans/Away");
     EXPECT_FALSE(timeline.m3_History3.Visible());
 
-    files_.RecentProjectCount = 0;
+    Files().RecentProjectCount = 0;
     RefreshHistoryMenus();
     EXPECT_FALSE(main.m1_sep15.Visible());
     EXPECT_FALSE(main.m1_History1.Visible());

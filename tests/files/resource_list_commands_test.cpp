@@ -8,12 +8,13 @@
 #include "files/resource_list_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {
 
-class ResourceListCommandsTest : public OpenProjectTest {
+class ResourceListCommandsTest : public OpenProjectTest<FilesRun> {
   protected:
     QueuedFileDialogs& Dialogs() { return program_.Windows().fileDialogs; }
     CommonDialog dialog_{Dialogs()};

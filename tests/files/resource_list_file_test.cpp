@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 #include "tests/support/special_files.h"
 
@@ -14,7 +15,7 @@ std::filesystem::path Fixture(const std::string& name) {
     return std::string(KV_FIXTURE_DIR) + "/resource_list/" + name;
 }
 
-class ResourceListTest : public OpenProjectTest {
+class ResourceListTest : public OpenProjectTest<FilesRun> {
   protected:
     void SetResource(int i, const std::string& name, float max, int32_t whole, int16_t cents) {
         Shared().ProjectResources[static_cast<size_t>(i)] = {

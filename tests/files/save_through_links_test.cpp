@@ -9,6 +9,7 @@
 #include "base/text_file.h"
 #include "files/project_file_writer.h"
 #include "files/resource_list_file.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
@@ -16,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using SaveThroughLinksTest = OpenProjectTest;
+using SaveThroughLinksTest = OpenProjectTest<FilesRun>;
 
 TEST_F(SaveThroughLinksTest, TheProjectAndItsResourceListGoIntoTheFilesTheirLinksName) {
     MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});

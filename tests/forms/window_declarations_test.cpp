@@ -15,6 +15,7 @@
 #include "forms/f_report_generator.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
+#include "forms/tool_pictures.h"
 #include "platform/window_system.h"
 
 namespace kv {
@@ -276,20 +277,55 @@ bool LiesWithin(const Control& inner, const Control& outer) {
 
 TEST_F(WindowDeclarations, TaskFieldBarAndAsapPanelFitTheirContainers) {
     F_MAIN1Form& main = F_MAIN1();
+    // Held below the bar's height, out of sight: the notes icon stands for the button.
+    const std::set<const Control*> below = {&main.Label9, &main.Label13, &main.Command4(0)};
     int inBar = 0;
     for (Control* control : main.Controls()) {
         if (control->Container() == &main.Picture2) {
             ++inBar;
-            EXPECT_TRUE(LiesWithin(*control, main.Picture2)) << control->Name();
+            EXPECT_EQ(LiesWithin(*control, main.Picture2), !below.contains(control))
+                << control->Name();
         }
         if (control->Container() == &main.Picture18) {
             EXPECT_TRUE(LiesWithin(*control, main.Picture18)) << control->Name();
         }
     }
     EXPECT_GT(inBar, 20);
+    for (const Control* control : below) {
+        EXPECT_GE(control->Top(), main.Picture2.Height()) << control->Name();
+    }
     // Tool strip and task field bar end where the view area begins.
     EXPECT_EQ(main.Picture8.Height() + main.Picture2.Height(), 1275);
     EXPECT_EQ(main.Picture2.Top(), main.Picture8.Height());
+}
+
+TEST_F(WindowDeclarations, TheFieldBarCaptionsItsBoxesInTwoRows) {
+    F_MAIN1Form& main = F_MAIN1();
+    const struct {
+        const Label& caption;
+        const char* text;
+        int left;
+        int top;
+        int width;
+        const Control& box;
+    } rows[] = {{main.Label14, "Task # :", 60, 60, 615, main.Label15},
+                {main.Label6, "Duration :", 1830, 60, 735, main.Text5},
+                {main.Label7, "Start:", 3900, 60, 765, main.Text6},
+                {main.Label8, "End :", 6750, 60, 435, main.Text7},
+                {main.Label3, "Description :", 60, 420, 915, main.Text4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.caption.Container(), &main.Picture2);
+        EXPECT_EQ(row.caption.Caption(), row.text);
+        EXPECT_EQ(row.caption.Left(), row.left);
+        EXPECT_EQ(row.caption.Top(), row.top);
+        EXPECT_EQ(row.caption.Width(), row.width);
+        EXPECT_EQ(row.caption.Height(), 255);
+        // The captioned box follows on the same row.
+        EXPECT_EQ(row.box.Container(), &main.Picture2);
+        EXPECT_EQ(row.box.Top(), row.top);
+        EXPECT_GE(row.box.Left(), row.caption.Left() + row.caption.Width());
+    }
 }
 
 TEST_F(WindowDeclarations, OnlyTheFirstTwelveIconsLieInTheVisibleStrip) {
@@ -301,6 +337,59 @@ TEST_F(WindowDeclarations, OnlyTheFirstTwelveIconsLieInTheVisibleStrip) {
     // The commandless twins share their partners' places.
     for (auto [twin, partner] : {std::pair{3, 2}, {4, 5}, {6, 7}, {8, 9}, {10, 11}}) {
         EXPECT_EQ(main.Picture10(twin).Left(), main.Picture10(partner).Left()) << twin;
+    }
+}
+
+TEST_F(WindowDeclarations, EveryButtonAndIconOfTheToolStripShowsItsOwnPicture) {
+    F_MAIN1Form& main = F_MAIN1();
+    std::vector<std::pair<std::string, Picture>> shown;
+    for (int index : {8, 9, 10, 11, 12}) {
+        shown.emplace_back("PB1(" + std::to_string(index) + ")", main.PB1(index).GetPicture());
+    }
+    for (int index : {0, 1, 2, 5, 7, 9, 11}) {
+        shown.emplace_back("Picture10(" + std::to_string(index) + ")",
+                           main.Picture10(index).GetPicture());
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_FALSE(shown[i].second.Empty()) << shown[i].first;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_NE(shown[i].second, shown[j].second) << shown[i].first << shown[j].first;
+        }
+    }
+    // A twin under its partner shows the picture greyed where the partner is hidden.
+    for (auto [twin, partner] : {std::pair{3, 2}, {4, 5}, {6, 7}, {8, 9}, {10, 11}}) {
+        EXPECT_EQ(main.Picture10(twin).GetPicture(),
+                  GreyedPicture(main.Picture10(partner).GetPicture()))
+            << twin;
+    }
+}
+
+TEST_F(WindowDeclarations, TheToolStripsShownControlsLieSideBySideWithinIt) {
+    F_MAIN1Form& main = F_MAIN1();
+    std::vector<const Control*> shown;
+    for (const Control* control : main.Controls()) {
+        // Icons 12 to 23 lie below the strip's height.
+        if (control->Container() == &main.Picture8 && control->Visible() &&
+            control->Top() < main.Picture8.Height()) {
+            shown.push_back(control);
+            EXPECT_TRUE(LiesWithin(*control, main.Picture8))
+                << control->Name() << "(" << control->Index() << ")";
+        }
+    }
+    EXPECT_GE(shown.size(), 20u);
+    // Neighbours may share their edge pixel, as the percent box and its "%" do.
+    const auto overlap = [](const Control& a, const Control& b) {
+        constexpr int kPixel = 15;
+        return a.Left() + kPixel < b.Left() + b.Width() &&
+               b.Left() + kPixel < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+               b.Top() < a.Top() + a.Height();
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(overlap(*shown[i], *shown[j]))
+                << shown[i]->Name() << "(" << shown[i]->Index() << ") " << shown[j]->Name() << "("
+                << shown[j]->Index() << ")";
+        }
     }
 }
 

@@ -34,6 +34,7 @@
 #include "tests/files/faults/file_faults.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/open_project.h"
+#include "tests/support/test_program.h"
 
 namespace {
 
@@ -141,7 +142,8 @@ class Harness {
     // Starts a program again and opens the input's pair as its project, if it opens.
     void OpenTheInput(std::string_view input) {
         project_.reset();
-        project_ = std::make_unique<kv::test::OpenProject>();
+        project_ =
+            std::make_unique<kv::test::OpenProject>(std::make_unique<kv::test::TestProgram>());
         kv::Platform().messageBox = &boxes_;
         kv::Files().IndicateFileInUse = -1;
         kv::test::TaskPlan first = kv::test::Task("Survey");

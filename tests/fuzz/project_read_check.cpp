@@ -9,6 +9,7 @@
 #include "files/resource_list_file.h"
 #include "platform/platform.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/test_program.h"
 
 namespace kv::test {
 
@@ -64,7 +65,7 @@ void ProjectReadCheck::Read(const ProjectFileInput& input) {
 
 void ProjectReadCheck::StartProgram() {
     project_.reset();
-    project_ = std::make_unique<OpenProject>();
+    project_ = std::make_unique<OpenProject>(std::make_unique<TestProgram>());
     Platform().messageBox = &boxes_;
     Files().IndicateFileInUse = -1;
     // One small subproject: the work files stay small, so comparing them is quick.

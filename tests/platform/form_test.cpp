@@ -58,6 +58,74 @@ TEST(Form, OnlyAShownEnabledWindowTakesTheFocusAndHidingGivesItUp) {
     EXPECT_FALSE(first.HasFocus());
 }
 
+// A window shown from another stays above it: the window system is told the owner.
+TEST(FormOwner, AWindowShownDuringAnEventOfAnotherIsOwnedByItTillItHides) {
+    HeadlessServices services;
+    SampleForm opener;
+    SampleForm dialog;
+    opener.Show();
+    opener.Command1.onClick = [&] { dialog.Show(); };
+    ASSERT_TRUE(opener.Command1.click());
+    EXPECT_EQ(dialog.Owner(), &opener);
+    EXPECT_EQ(opener.Owner(), nullptr);
+    dialog.Hide();
+    EXPECT_EQ(dialog.Owner(), nullptr);
+}
+
+TEST(FormOwner, OutsideAnyEventTheActiveWindowOwnsAWindowShown) {
+    HeadlessServices services;
+    SampleForm main;
+    SampleForm dialog;
+    dialog.Show();
+    EXPECT_EQ(dialog.Owner(), nullptr);
+    dialog.Hide();
+    main.Show();
+    main.SetFocus();
+    dialog.Show();
+    EXPECT_EQ(dialog.Owner(), &main);
+}
+
+TEST(FormOwner, AMainWindowStandsAlone) {
+    HeadlessServices services;
+    SampleForm opener;
+    SampleForm other;
+    other.SetMainWindow(true);
+    opener.Show();
+    opener.Command1.onClick = [&] { other.Show(); };
+    ASSERT_TRUE(opener.Command1.click());
+    EXPECT_EQ(other.Owner(), nullptr);
+}
+
+TEST(FormOwner, AWindowThatHidItselfOwnsNothingItShowsThen) {
+    HeadlessServices services;
+    SampleForm opener;
+    SampleForm dialog;
+    opener.Show();
+    opener.Command1.onClick = [&] {
+        opener.Hide();
+        dialog.Show();
+    };
+    ASSERT_TRUE(opener.Command1.click());
+    EXPECT_EQ(dialog.Owner(), nullptr);
+}
+
+// A window shown again from a window it owns would own its own owner.
+TEST(FormOwner, NoWindowComesToOwnItsOwner) {
+    HeadlessServices services;
+    SampleForm first;
+    SampleForm second;
+    first.Show();
+    first.Command1.onClick = [&] { second.Show(); };
+    second.Command1.onClick = [&] {
+        first.Hide();
+        first.Show();
+    };
+    ASSERT_TRUE(first.Command1.click());
+    ASSERT_TRUE(second.Command1.click());
+    EXPECT_EQ(second.Owner(), &first);
+    EXPECT_EQ(first.Owner(), nullptr);
+}
+
 TEST_F(Unloading, ACancelledUnloadLeavesTheWindowAsItWas) {
     form.onUnload = [](int& cancel) { cancel = -1; };
     form.Text1.SetText("typed");
@@ -74,6 +142,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     form.Text1.SetText("typed");
     form.Text1.Move(1, 2, 3, 4);
     form.Text1.SetVisible(false);
+    form.Text1.SetAlignment(Alignment::Right);
     form.Label1.SetCaption("Changed");
     form.Label1.SetForeColor(Rgb(255, 0, 0));
     form.Label1.SetBorderStyle(BorderStyle::FixedSingle);
@@ -84,6 +153,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     form.List1.AddItem("delta");
     form.List1.SetListIndex(2);
     form.Combo1.SetText("typed");
+    form.Combo1.SetSelStart(3);
     form.HScroll1.SetValue(70);
     form.Timer1.SetInterval(200);
     form.Line1.SetX2(500);
@@ -104,6 +174,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     EXPECT_EQ(form.Text1.Text(), "design text");
     EXPECT_EQ(form.Text1.Width(), 0);
     EXPECT_TRUE(form.Text1.Visible());
+    EXPECT_EQ(form.Text1.GetAlignment(), Alignment::Left);
     EXPECT_EQ(form.Label1.Caption(), "Name");
     EXPECT_EQ(form.Label1.ForeColor(), kButtonText);
     EXPECT_EQ(form.Label1.GetBorderStyle(), BorderStyle::None);
@@ -115,6 +186,7 @@ TEST_F(Unloading, UnloadHidesTheWindowAndPutsBackEveryDesignValue) {
     EXPECT_EQ(form.List1.ListCount(), 3);
     EXPECT_EQ(form.List1.ListIndex(), -1);
     EXPECT_EQ(form.Combo1.Text(), "");
+    EXPECT_EQ(form.Combo1.SelStart(), 0);
     EXPECT_EQ(form.HScroll1.Value(), 0);
     EXPECT_EQ(form.Timer1.Interval(), 0);
     EXPECT_EQ(form.Line1.X2(), 0);

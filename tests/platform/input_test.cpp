@@ -109,6 +109,21 @@ TEST_F(Input, TextBoxEditsAtTheCaretAndTheSelection) {
     EXPECT_EQ(form.Text1.SelStart(), 4);
 }
 
+TEST_F(Input, AComboFieldEditKeepsTheCaretWhereTheUserLeftIt) {
+    form.Combo1.onChange = Logs("Change");
+    EXPECT_TRUE(form.Combo1.editText("75", 1));
+    EXPECT_EQ(form.Combo1.Text(), "75");
+    EXPECT_EQ(form.Combo1.SelStart(), 1);
+    EXPECT_EQ(form.Combo1.SelLength(), 0);
+    EXPECT_TRUE(form.Combo1.editText("75", 2));  // only the caret moved
+    EXPECT_EQ(form.Combo1.SelStart(), 2);
+    EXPECT_EQ(log, Log{"Change"});
+    // A drop-down list has no field to type into.
+    form.Combo1.SetStyle(ComboStyle::DropdownList);
+    EXPECT_FALSE(form.Combo1.editText("typed", 5));
+    EXPECT_EQ(form.Combo1.Text(), "75");
+}
+
 TEST_F(Input, ReturnEditsOnlyAMultiLineBox) {
     form.Text1.SetText("ab");
     form.Text1.SetSelStart(1);

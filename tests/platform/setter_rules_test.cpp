@@ -28,6 +28,25 @@ TEST_F(SetterRules, ComboBoxTextFiresChangeOnlyWhenItDiffers) {
     EXPECT_EQ(log, Log{"Change"});
 }
 
+TEST_F(SetterRules, ComboBoxCaretStaysInsideItsTextAndANewTextPutsItAtTheStart) {
+    form.Combo1.SetText("100");
+    form.Combo1.SetSelStart(99);
+    EXPECT_EQ(form.Combo1.SelStart(), 3);
+    form.Combo1.SetSelStart(1);
+    form.Combo1.SetSelLength(5);
+    EXPECT_EQ(form.Combo1.SelLength(), 2);
+    form.Combo1.SetSelStart(-4);
+    EXPECT_EQ(form.Combo1.SelStart(), 0);
+    EXPECT_EQ(form.Combo1.SelLength(), 0);
+    form.Combo1.SetSelStart(2);
+    form.Combo1.SetText("75");
+    EXPECT_EQ(form.Combo1.SelStart(), 0);
+    form.Combo1.SetSelStart(2);
+    form.Combo1.SetListIndex(1);  // the chosen entry's text, caret at its start
+    EXPECT_EQ(form.Combo1.Text(), "two");
+    EXPECT_EQ(form.Combo1.SelStart(), 0);
+}
+
 TEST_F(SetterRules, DropdownListTextSelectsTheMatchingEntry) {
     form.Combo1.SetStyle(ComboStyle::DropdownList);
     form.Combo1.onChange = Logs("Change");
@@ -268,6 +287,8 @@ TEST_F(SetterRules, OtherPropertiesFireNothing) {
     form.Command1.SetVisible(false);
     form.Command1.SetEnabled(false);
     form.Text1.SetSelStart(3);
+    form.Text1.SetAlignment(Alignment::Right);
+    form.Combo1.SetSelStart(1);
     form.m_Save.SetChecked(true);
     form.Timer1.SetEnabled(true);
     form.SetCaption("Other");

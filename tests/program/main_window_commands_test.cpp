@@ -16,11 +16,14 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "program/main_window_buttons.h"
+#include "tests/support/test_program.h"
 #include "tests/ui/planning/commands_test.h"
 
 namespace kv::test {
 namespace {
 
+// The commands as the program binds them to the main window.
+using CommandsTest = test::CommandsTest<TestProgram>;
 using Calls = std::vector<std::string>;
 
 TEST_F(CommandsTest, OpeningADialogDisablesTheMainWindow) {
@@ -51,7 +54,7 @@ TEST_F(CommandsTest, SelectToMoveRefusesRowsOutsideTheSubproject) {
          {Row{1, "Cannot Move First Row In Project"}, Row{0, "Cannot Move First Row In Project"},
           Row{5, "Selcted row must lie within existing range."}}) {
         SCOPED_TRACE(row.popupRow);
-        State().PopupRow = row.popupRow;
+        State().ClickedLabelRow = row.popupRow;
         Planning().MoveRangeStart = 2;
         Boxes().QueueAnswer(answer::kOk);
         EXPECT_EQ(CallsOf([this] { Main().m1_PopUp1Select.onClick(); }), Calls{});
@@ -64,7 +67,7 @@ TEST_F(CommandsTest, SelectToMoveRefusesRowsOutsideTheSubproject) {
     titled.level = 1;
     titled.label = FixedText("Build", 60);
     Work().current.labels.Write(4, titled);
-    State().PopupRow = 4;
+    State().ClickedLabelRow = 4;
     Main().m1_PopUp1Select.onClick();
     EXPECT_EQ(Planning().MoveRangeStart, 4);
     EXPECT_EQ(Planning().MoveRangeEnd, 4);

@@ -23,6 +23,7 @@
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/task_store_state.h"
 #include "tests/support/open_project.h"
+#include "tests/support/test_program.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/row_range_commands.h"
@@ -49,7 +50,8 @@ void PrintTo(const MenuCase& row, std::ostream* out) {
 // Design, a blank one, Build and another blank one; four more subprojects hold one task each.
 // The services beyond the test's reach (windows not built yet, the program's end) record their
 // calls.
-class MenuItemTest : public OpenProjectTest, public ::testing::WithParamInterface<MenuCase> {
+class MenuItemTest : public OpenProjectTest<TestProgram>,
+                     public ::testing::WithParamInterface<MenuCase> {
   public:
     MenuItemTest() {
         UpwardServices& services = Upward();
@@ -284,7 +286,7 @@ const MenuCase kMenuCases[] = {
      [](MenuItemTest& t) {
          t.Shared().MoveSourceRow = 4;
          SelectRowsToMove();
-         t.Shared().PopupRow = 2;
+         t.Shared().ClickedLabelRow = 2;
      },
      [](MenuItemTest& t) {
          EXPECT_EQ(t.Title(2), "Build");

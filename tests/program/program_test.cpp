@@ -21,7 +21,7 @@ namespace kv {
 namespace {
 
 Result<std::unique_ptr<Program>> StartOn(const std::filesystem::path& folder) {
-    ProgramSetup setup;
+    RunSetup setup;
     setup.programFolder = folder;
     auto clock = std::make_unique<FakeClock>(45000);
     setup.windowSystem = std::make_unique<HeadlessWindowSystem>(*clock);

@@ -169,7 +169,7 @@ void ChangeOptions() {
     options.InfoBoxStartDateTime = -1;
     options.InfoBoxPercentComplete = -1;
     options.ShowFullTaskName = 0;
-    options.ResourceHelpShown = 0;
+    options.ProjectResourcesHelpShown = 0;
     options.TaskNumberingStyle = 3;
     options.DisplaySummaryInformation = -1;  // follows the outline styles
     Schedule().LevellingEnabled = -1;
@@ -347,7 +347,7 @@ const TakenValue kTakenValues[] = {
          EXPECT_EQ(Shared().Options.ShowFullTaskName, 0);
          EXPECT_EQ(Schedule().LevellingEnabled, -1);
          EXPECT_TRUE(F_Summary().m2_ResourceLevelingEnabled.Checked());
-         EXPECT_EQ(Shared().Options.ResourceHelpShown, 0);
+         EXPECT_EQ(Shared().Options.ProjectResourcesHelpShown, 0);
          EXPECT_EQ(Shared().Options.TaskNumberingStyle, 3);
          // The summary flag follows the style, whatever the file says.
          EXPECT_EQ(Shared().Options.DisplaySummaryInformation, -1);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/program_files.h"
+#include "app/shared_state.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "model/calendar/default_time_unit.h"
@@ -11,7 +12,7 @@
 
 namespace kv::test {
 
-OpenProject::OpenProject() {
+OpenProject::OpenProject(std::unique_ptr<TestRun> run) : run_(std::move(run)) {
     SharedState& shared = Shared();
     shared.VersionText = "7.4";
     for (size_t s = 1; s < shared.SubprojectSaveFlags.size(); ++s) {
@@ -24,7 +25,7 @@ OpenProject::OpenProject() {
 OpenProject::~OpenProject() = default;
 
 double OpenProject::Today() const {
-    return DayNumberFromDate(TestProgram::kYear, TestProgram::kMonth, TestProgram::kDay);
+    return DayNumberFromDate(TestRun::kYear, TestRun::kMonth, TestRun::kDay);
 }
 
 void OpenProject::MakeProject(const std::string& name,

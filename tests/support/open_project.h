@@ -1,18 +1,19 @@
 #pragma once
-// A fresh program holding an open project built straight into its work files, for the tests,
-// the benchmark and the fuzz target of reading and writing project files.
+// An open project built straight into the work files of a test's run, for the tests of the
+// task store and of every folder above it, and the fuzz targets of reading and writing project
+// files.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/shared_state.h"
-#include "files/files_state.h"
-#include "model/schedule/schedule_state.h"
 #include "model/tasks/work_files.h"
-#include "tests/support/test_program.h"
+#include "platform/message_box.h"
+#include "tests/support/test_run.h"
 
 namespace kv::test {
 
@@ -43,12 +44,13 @@ struct SubprojectPlan {
 
 class OpenProject {
   public:
-    OpenProject();
+    // On a run that holds the task store and work files, which it keeps.
+    explicit OpenProject(std::unique_ptr<TestRun> run);
     ~OpenProject();
     OpenProject(const OpenProject&) = delete;
     OpenProject& operator=(const OpenProject&) = delete;
 
-    SharedState& Shared() { return program_.GetProgram().State(); }
+    SharedState& Shared() { return kv::Shared(); }
     QueuedMessageBoxes& Boxes() { return program_.Windows().messageBoxes; }
     const std::filesystem::path& Folder() const { return program_.Folder(); }
     double Today() const;
@@ -64,19 +66,22 @@ class OpenProject {
     // The project file's path: folder, name and ".prm".
     std::filesystem::path ProjectPath();
 
-  protected:
-    TestProgram program_;
-    WorkFiles& work_ = program_.GetProgram().Files();
-    ScheduleState& schedule_ = Schedule();
-    // The Program does not hold the project-file state yet.
-    FilesState files_;
-    FilesStateScope filesScope_{files_};
-
   private:
+    // Made before the references below, which reach into the run.
+    std::unique_ptr<TestRun> run_;
     size_t snapshotSize_ = 0;
+
+  protected:
+    TestRun& program_ = *run_;
+    WorkFiles& work_ = Work();
 };
 
-// The fixture form; TestProgram already fails a test that leaves a dialog unanswered.
-class OpenProjectTest : public ::testing::Test, public OpenProject {};
+// The fixture form, on the run of the test's level (TasksRun, FilesRun, UiMainRun, ...,
+// TestProgram), which already fails a test that leaves a dialog unanswered.
+template <class LevelRun>
+class OpenProjectTest : public ::testing::Test, public OpenProject {
+  protected:
+    OpenProjectTest() : OpenProject(std::make_unique<LevelRun>()) {}
+};
 
 }  // namespace kv::test

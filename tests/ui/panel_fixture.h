@@ -1,6 +1,7 @@
 #pragma once
-// An open project whose planning and timeline services answer simply and record what they
-// were asked: a task's number is "1." and its record number, and every notes-button state.
+// An open project, on the run of the test's level, whose planning and timeline services answer
+// simply and record what they were asked: a task's number is "1." and its record number, and
+// every notes-button state.
 
 #include <algorithm>
 #include <string>
@@ -16,7 +17,8 @@
 
 namespace kv::test {
 
-class PanelTest : public OpenProjectTest {
+template <class LevelRun>
+class PanelTest : public OpenProjectTest<LevelRun> {
   protected:
     PanelTest() {
         UpwardServices& services = Upward();

@@ -297,9 +297,4 @@ void InstallCalendarWindowHandlers() {
     InstallCalendarButtons();
 }
 
-void InstallCalendarServices(UpwardServices& services) {
-    services.ShowCalendarPicker = ShowCalendarPicker;
-    services.ShowTimePicker = ShowTimePicker;
-}
-
 }  // namespace kv

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "app/upward_services.h"
-
 namespace kv {
 
 // Opens the window: mode -1 the working calendar, 0 the date picker. The opener has stored its
@@ -16,7 +14,5 @@ void LayoutCalendarDialog(int16_t mode);
 
 // Installs every handler of the calendar window; once a run, before the window loads.
 void InstallCalendarWindowHandlers();
-// Offers the window and the time picker to the task field bar, which lies below them.
-void InstallCalendarServices(UpwardServices& services);
 
 }  // namespace kv

@@ -178,7 +178,7 @@ void PickTaskStart(double picked, const std::string& dateText) {
 
 }  // namespace
 
-std::string ApplyPickedEndDate() {
+EndDateError ApplyPickedEndDate() {
     return SetTaskEndDate();
 }
 

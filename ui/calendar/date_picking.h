@@ -2,15 +2,14 @@
 // The date picker's Select Date: the picked date of the month grid applied to the start or end
 // date field named by the field tag its opener stored in the calling-form name.
 
-#include <string>
+#include "ui/planning/task_date_setters.h"
 
 namespace kv {
 
 // Applies the main window's end boxes through the end setter, which stores the end and the
 // duration it derives in both sets of work files; nothing is rescheduled. The end stays where
 // the setter put it (a picked day without working time moved onto the next working day).
-// Gives the setter's refusal, empty when the end was accepted.
-std::string ApplyPickedEndDate();
+EndDateError ApplyPickedEndDate();
 
 // Select Date with the selected cell's date: closes the picker and gives the field's window
 // back when the field took the date; after a refusal the picker stays open. Nothing happens

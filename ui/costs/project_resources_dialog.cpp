@@ -187,7 +187,7 @@ void ShowResourceView(bool resources) {
 
 void LayOutHelpPanel() {
     F_ProjResourcesForm& dialog = F_ProjResources();
-    const bool shown = Shared().Options.ResourceHelpShown == -1;
+    const bool shown = Shared().Options.ProjectResourcesHelpShown == -1;
     dialog.Picture4.SetVisible(shown);
     dialog.Picture3.SetTop(shown ? 750 : 120);
     dialog.Picture1.SetTop(shown ? 1350 : 600);
@@ -198,7 +198,7 @@ void LayOutHelpPanel() {
 }
 
 void SetHelpShown(int16_t shown) {
-    Shared().Options.ResourceHelpShown = shown;
+    Shared().Options.ProjectResourcesHelpShown = shown;
     LayOutHelpPanel();
     Upward().SaveSettings();
 }

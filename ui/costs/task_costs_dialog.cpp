@@ -99,9 +99,11 @@ void FocusIfEnabled(Control& control) {
     }
 }
 
-void CaretAfterTrimmedText(TextBox& box) {
-    box.SetSelStart(static_cast<int>(TrimTrailingBlanks(box.Text()).size()));
-    box.SetSelLength(0);
+// A text box or the field of a combo box.
+template <typename Field>
+void CaretAfterTrimmedText(Field& field) {
+    field.SetSelStart(static_cast<int>(TrimTrailingBlanks(field.Text()).size()));
+    field.SetSelLength(0);
 }
 
 void SelectAssignment() {
@@ -563,6 +565,7 @@ void InstallTaskCostsDialogHandlers() {
             UpdateTaskExpenditure(task());
         }
     };
+    dialog.Combo2.onGotFocus = [&dialog] { CaretAfterTrimmedText(dialog.Combo2); };
     dialog.Combo2.onKeyUp = expenditureEnter;
     dialog.Text2.onKeyUp = expenditureEnter;
     dialog.Text4.onKeyUp = expenditureEnter;

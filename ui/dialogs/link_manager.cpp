@@ -299,6 +299,7 @@ void InstallLinkManagerHandlers() {
     form.Command2.onClick = [] {
         F_LinkManager().Hide();
         F_MAIN1().SetEnabled(true);
+        F_MAIN1().SetFocus();
     };
     form.Command1.onClick = [] { Upward().DeleteLink(); };
     form.Command3(0).onClick = [] { Upward().AddSuccessorLink(); };

@@ -35,6 +35,13 @@ void StoreDialogNote() {
     DoEvents();
 }
 
+// SetFocus passes over a hidden or disabled window; with both main windows shown the timeline
+// window, focused last, keeps it.
+void FocusMainWindows() {
+    Forms().Instance<F_MAIN1Form>().SetFocus();
+    Forms().Instance<F_Timeline2Form>().SetFocus();
+}
+
 void CloseWithButton(int index) {
     F_MAIN1Form& main = F_MAIN1();
     if (main.Visible()) {
@@ -53,12 +60,15 @@ void CloseWithButton(int index) {
     }
     F_NOTES().Hide();
     DoEvents();
+    FocusMainWindows();
 }
 
 void CloseWithCloseBox(int&) {
     StoreDialogNote();
     F_MAIN1().SetEnabled(true);
     F_NOTES().Hide();
+    DoEvents();
+    FocusMainWindows();
     DoEvents();
 }
 

@@ -13,17 +13,9 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/main_window_close.h"
-#include "ui/main/option_commands.h"
 #include "ui/main/size_levels.h"
-#include "ui/main/splitters.h"
 #include "ui/main/view_switching.h"
-#include "ui/planning/asap_panel.h"
-#include "ui/planning/board_input.h"
 #include "ui/planning/hint_bar.h"
-#include "ui/planning/row_header.h"
-#include "ui/planning/scroll_overlay_input.h"
-#include "ui/planning/scroll_overlays.h"
-#include "ui/planning/task_style.h"
 
 namespace kv {
 
@@ -120,15 +112,6 @@ void InstallMainWindowEvents() {
     form.onLoad = LoadMainWindow;
     form.onResize = ResizeMainWindow;
     form.onUnload = CloseMainWindow;
-    InstallScrollBarHandlers();
-    InstallRowHeaderHandlers();
-    InstallTaskStyleHandlers();
-    InstallOptionCommands();
-    InstallAsapPanel();
-    InstallHintHandlers();
-    InstallBoardInputHandlers();
-    InstallSplitterHandlers();
-    InstallScrollOverlayHandlers();
 }
 
 std::string GetMainFontName() {

@@ -7,9 +7,7 @@
 
 namespace kv {
 
-// Installs the main window's own events and the handlers of its controls that stay within
-// the window (scroll bars, row header, options, hints, board); once a run, before the window
-// loads. Its menus, tool strip and keys are bound by the program.
+// Installs the main window's own events; once a run, before the window loads.
 void InstallMainWindowEvents();
 
 // The main window's font name, which the PERT painters use.

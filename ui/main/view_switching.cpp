@@ -9,6 +9,7 @@
 #include "model/tasks/store_queries.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
+#include "ui/planning/board_input.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/row_header.h"
@@ -84,6 +85,7 @@ void ShowEntryView(int16_t firstTime) {
     shared.SelectedRow = 0;
     shared.SelectedColumn = 0;
     shared.SelectedLabelRow = 1;
+    EndBoardDrag();
     LayoutMainWindow(firstTime);
     BuildLabelRowControls();
     SetPlanningViewControls();
@@ -111,7 +113,7 @@ void ShowPertView() {
     UpwardServices& services = Upward();
     F_MAIN1Form& form = F_MAIN1();
     LayoutPertView();
-    shared.DragSourceTask = 0;
+    EndBoardDrag();
     form.Line1.SetVisible(false);
     shared.PertFontName = GetMainFontName();
     ResetMapCells(shared);
@@ -135,6 +137,7 @@ void ShowPertView() {
 
 void ShowTimeSheetView() {
     UpwardServices& services = Upward();
+    EndBoardDrag();
     services.ComputeTimeSheetResourceUsage();
     services.ShowTimeSheetPanel();
     ApplyWindowMaximizePreference();

@@ -341,6 +341,13 @@ void TypeOnBoard(int keyAscii) {
 
 }  // namespace
 
+void EndBoardDrag() {
+    Shared().DragSourceTask = 0;
+    F_MAIN1Form& form = F_MAIN1();
+    form.Line2.SetVisible(false);
+    form.Label19.SetVisible(false);
+}
+
 void InstallBoardInputHandlers() {
     // Installing must not load the window.
     F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();

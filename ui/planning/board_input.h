@@ -7,4 +7,8 @@ namespace kv {
 
 void InstallBoardInputHandlers();
 
+// Ends a drag begun on the board: its line and label go. A view switch calls it, since a
+// release refused while the press still ran would leave the line following the mouse.
+void EndBoardDrag();
+
 }  // namespace kv

@@ -47,10 +47,10 @@ void SelectCell(int16_t column, int16_t row) {
     F_MAIN1Form& form = F_MAIN1();
     shared.ProjectChanged = -1;
     const MapGrid& map = Planning().Map;
-    if (column > map.columns || column < 0) {
+    if (column > map.MapGridColumns || column < 0) {
         column = 0;
     }
-    if (row < 0 || row > map.rows) {
+    if (row < 0 || row > map.MapGridRows) {
         row = 0;
     }
     const int16_t oldColumn = shared.SelectedColumn;

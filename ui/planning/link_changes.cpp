@@ -250,6 +250,8 @@ void RefreshAfterLinkChange() {
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();
         }
+        // The reschedule may have moved the current task.
+        ShowCurrentTaskLine();
         shared.SelectedRow = row;
         shared.SelectedColumn = column;
     }

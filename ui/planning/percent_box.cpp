@@ -25,6 +25,12 @@ int16_t StoredPercent() {
     return task >= 1 ? Work().current.resources.Read(task).PercentComplete : 0;
 }
 
+void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
+    const std::string text = NumberTextTrimmed(percent);
+    box.SetText(text);
+    box.SetSelStart(static_cast<int>(text.size()));
+}
+
 // The redraw leaves the bar alone so the box keeps the user's percent; the duration box is
 // then applied as if Enter had been pressed in it.
 void RedrawAndApplyDuration() {
@@ -73,13 +79,19 @@ void CommitTypedPercent(int keyCode) {
         ComboBox& box = F_MAIN1().Combo2;
         const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
         if (!percent) {
-            box.SetText(NumberTextTrimmed(StoredPercent()));
+            ShowPercentWithCaretAtEnd(box, StoredPercent());
             return;
         }
         SetPercentComplete(*percent);
-        box.SetText(NumberTextTrimmed(*percent));
+        ShowPercentWithCaretAtEnd(box, *percent);
     }
     RedrawAndApplyDuration();
+}
+
+void EnterPercentBox() {
+    ComboBox& box = F_MAIN1().Combo2;
+    box.SetSelStart(static_cast<int>(TrimBlanks(box.Text()).size()));
+    box.SetSelLength(0);
 }
 
 }  // namespace kv

@@ -16,5 +16,7 @@ std::optional<int16_t> PercentFromTypedText(std::string_view text);
 void ChoosePercent();
 // KeyUp: Enter stores the typed percent; any other key leaves the text for later.
 void CommitTypedPercent(int keyCode);
+// GotFocus: the caret goes after the number, blanks round it aside, with nothing selected.
+void EnterPercentBox();
 
 }  // namespace kv

@@ -121,7 +121,8 @@ void InstallOutlineNumberHandlers() {
             if (button != MouseButton::Right) {
                 return;
             }
-            Shared().PopupRow = static_cast<int16_t>(number.Index() + Shared().FirstVisibleRow + 1);
+            Shared().ClickedLabelRow =
+                static_cast<int16_t>(number.Index() + Shared().FirstVisibleRow + 1);
             F_MAIN1().PopupMenu(F_MAIN1().m1_Popup1);
         };
         number.onMouseMove = [](int, int, double, double) {

@@ -65,7 +65,7 @@ void EnterTitle(int index) {
         box.SetText(".");
     }
     CommitLabelText(rowIndex);
-    shared.RowHasSummaryTask = 0;
+    shared.SummaryTaskActive = 0;
     if (index < shared.VisibleRows - 1) {
         FocusTitle(index + 1);
         shared.SelectedLabelRow = LabelRowOfBox(index + 1);
@@ -164,7 +164,7 @@ void PressKeyInTitle(TitleEdit& edit, int index, int keyCode) {
             break;
         default:
             if (IsSummaryRow(row) != 0) {
-                shared.RowHasSummaryTask = -1;
+                shared.SummaryTaskActive = -1;
             }
             edit.pendingBox = index;
             shared.ProjectChanged = -1;
@@ -215,7 +215,7 @@ void ReleaseMouseInTitle(int index) {
     if (ReadLabelRecord(row).level != 0) {
         UpdateEntryScrollbars();
     }
-    shared.RowHasSummaryTask = 0;
+    shared.SummaryTaskActive = 0;
 }
 
 std::string TitleToStore(int16_t rowIndex) {
@@ -250,10 +250,10 @@ void CommitLabelText(int16_t rowIndex) {
     StoreRowTitle(row, stored);
     PlanningState& planning = Planning();
     if (!RowHasTask(row) && CreateRowSummaryTask(rowIndex)) {
-        shared.RowHasSummaryTask = -1;
+        shared.SummaryTaskActive = -1;
         planning.SummaryTaskNumber = shared.TaskCount;
     }
-    if (shared.RowHasSummaryTask == -1) {
+    if (shared.SummaryTaskActive == -1) {
         std::string description = stored;
         if (!description.empty() && description.back() == kTypedBlankMarker) {
             description.back() = ' ';
@@ -308,7 +308,7 @@ void InstallRowTitleHandlers() {
             }
         };
         box.onMouseUp = [&box](int, int, double, double) { ReleaseMouseInTitle(box.Index()); };
-        box.onLostFocus = [] { Shared().RowHasSummaryTask = 0; };
+        box.onLostFocus = [] { Shared().SummaryTaskActive = 0; };
     });
 }
 

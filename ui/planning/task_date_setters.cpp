@@ -168,7 +168,7 @@ bool SetTaskStartDate() {
     return true;
 }
 
-std::string SetTaskEndDate() {
+EndDateError SetTaskEndDate() {
     SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
     StoreSubproject(shared.CurrentSubproject);
@@ -181,7 +181,7 @@ std::string SetTaskEndDate() {
     const std::optional<double> typed = ReadTypedDate(main.Text7.Text());
     if (!typed) {
         refuse("Not a valid date entry.");
-        return std::string();
+        return EndDateError();
     }
     task.End = OnWorkingDay(*typed);
     int16_t endClock = 0;

@@ -16,10 +16,13 @@ std::optional<double> ReadTypedDate(std::string_view text);
 // Applies Text6 and Text3 as the current task's start, reschedules and redraws the charts.
 // False when it refused the boxes (its message shown, the stored task shown again).
 bool SetTaskStartDate();
+// The refusal the end setter showed; empty when it accepted the end, and when the end box held
+// no date (that message closes no picker).
+using EndDateError = std::string;
+
 // Applies Text7 and Text8 as the current task's end and derives its duration into the record
-// and Text5; nothing is rescheduled. Gives the refusal shown (the end date error), empty when
-// the end was accepted or the date was no date.
-std::string SetTaskEndDate();
+// and Text5; nothing is rescheduled.
+EndDateError SetTaskEndDate();
 
 void CommitStartDateEdit(int16_t keyCode);
 void CommitStartTimeEdit(int16_t keyCode);

@@ -219,6 +219,7 @@ void InstallTaskFieldBarHandlers() {
     F_MAIN1Form& main = Forms().Instance<F_MAIN1Form>();
     main.Combo2.onClick = ChoosePercent;
     main.Combo2.onKeyUp = [](int& keyCode, int) { CommitTypedPercent(keyCode); };
+    main.Combo2.onGotFocus = EnterPercentBox;
 
     main.Text5.onKeyDown = [](int& keyCode, int) {
         CommitDurationEdit(static_cast<int16_t>(keyCode));

@@ -130,7 +130,9 @@ void SetTaskDuration() {
     StoreSubproject(subproject);
     const int32_t slot = CurrentTaskSlot();
     const TaskRecord previous = Work().all.tasks.Read(slot);
-    const ParsedDuration parsed = ParseDuration(text, "Individual Task Duration must be");
+    // Without a task the cleared field bar holds no text: nothing to store, nothing to refuse.
+    const ParsedDuration parsed =
+        slot == 0 ? ParsedDuration{} : ParseDuration(text, "Individual Task Duration must be");
     if (!parsed.refusal.empty()) {
         ShowMessage(parsed.refusal, 0, "Error");
         const std::string shown = FormatDuration(previous.Duration, previous.DurationUnits);

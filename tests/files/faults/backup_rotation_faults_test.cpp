@@ -14,6 +14,7 @@
 #include "files/paired_files.h"
 #include "platform/message_box.h"
 #include "tests/files/faults/file_faults.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
@@ -30,7 +31,7 @@ std::string ArchiveName(int generation, const char* extension) {
     return "kv_archive_" + std::to_string(generation) + extension;
 }
 
-class BackupRotationFaultsTest : public OpenProjectTest {
+class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
   protected:
     void SetUp() override {
         MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "base/text_file.h"
@@ -12,15 +13,21 @@
 #include "files/project_file_writer.h"
 #include "files/resource_list_file.h"
 #include "tests/files/faults/file_faults.h"
+#include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
 
 namespace kv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class KilledSaveTest : public OpenProjectTest {
+class KilledSaveTest : public OpenProjectTest<FilesRun> {
   protected:
+    // What a read asks of the windows is for ProjectReadServices to check.
+    KilledSaveTest() { RecordServicesAbove(FilesRun::kLevel, windowCalls_); }
+    std::vector<std::string> windowCalls_;
+
     // A project whose one task and one resource are both named after the save.
     void MakeSave(const std::string& save) {
         MakeProject("Plan", {{"One", {Task(save)}, {"Row"}}});

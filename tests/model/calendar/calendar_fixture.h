@@ -8,7 +8,7 @@
 #include "app/upward_services.h"
 #include "base/day_number.h"
 #include "model/calendar/calendar_state.h"
-#include "tests/support/test_program.h"
+#include "tests/support/test_run.h"
 
 namespace kv::test {
 
@@ -72,7 +72,7 @@ class CalendarTest : public ::testing::Test {
     }
 
     // The windows whose controls hold the default time unit.
-    TestProgram program;
+    AppRun program;
     SharedState shared;
     CalendarState calendar;
     SharedStateScope sharedScope{shared};

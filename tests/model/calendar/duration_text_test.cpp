@@ -32,9 +32,7 @@ TEST_F(DurationText, ParsesDays) {
         {"3.03", "3.03", 3, 1},
         {"1,5", "15.00", 15, 0},
         {"-3", "3.00", 3, 0},
-        {"", "0.00", 0, 0},
-        {"abc", "0.00", 0, 0},
-        {".", "0.00", 0, 0},
+        {"0", "0.00", 0, 0},
         {"  7 D ", "7.00", 7, 0},
         // The units stay uncarried, the text reads as the whole day it is.
         {"0.99", "1.00", 0, 32},
@@ -59,6 +57,19 @@ TEST_F(DurationText, TooManyDaysIsAnError) {
     EXPECT_EQ(units, 0);
     EXPECT_EQ(ParseDurationText("9000h", days, units, -1), "error");
     EXPECT_EQ(units, 0);
+}
+
+// Read as 0 days such a text would make the task a milestone.
+TEST_F(DurationText, TextWithoutADigitIsAnErrorThatSwitchesNoUnit) {
+    for (const char* text : {"", "abc", ".", "  ", "h", "two days"}) {
+        int16_t days = 7;
+        int16_t units = 5;
+        EXPECT_EQ(ParseDurationText(text, days, units, -1), "error") << text;
+        EXPECT_EQ(days, 7) << text;
+        EXPECT_EQ(units, 0) << text;
+    }
+    EXPECT_FALSE(DefaultTimeUnitIsHours());
+    EXPECT_EQ(settingsSaved, 0);
 }
 
 TEST_F(DurationText, HoursSwitchTheDefaultUnitOnce) {

@@ -5,11 +5,12 @@
 #include "model/planning/planning_state.h"
 #include "model/planning/task_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
 
-class GridCellsTest : public OpenProjectTest {
+class GridCellsTest : public OpenProjectTest<PlanningRun> {
   protected:
     void Place(int16_t task, int16_t row, int16_t column) {
         TaskRecord record = work_.current.tasks.Read(task);

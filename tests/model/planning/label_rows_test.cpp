@@ -5,11 +5,12 @@
 #include "base/fixed_text.h"
 #include "model/planning/planning_state.h"
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
 
-class LabelRowsTest : public OpenProjectTest {
+class LabelRowsTest : public OpenProjectTest<PlanningRun> {
   protected:
     void SetRow(int16_t row, int16_t level, const std::string& title) {
         LabelRecord record;

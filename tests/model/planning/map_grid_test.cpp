@@ -9,6 +9,7 @@
 #include "model/planning/planning_state.h"
 #include "model/planning/task_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
@@ -19,7 +20,7 @@ TaskPlan Linked(int16_t row, int16_t column, std::array<int16_t, 5> predecessors
     return task;
 }
 
-class MapGridTest : public OpenProjectTest {
+class MapGridTest : public OpenProjectTest<PlanningRun> {
   protected:
     void Build(const std::vector<TaskPlan>& tasks) {
         MakeProject("map", {{"One", tasks, {}}});
@@ -35,8 +36,8 @@ class MapGridTest : public OpenProjectTest {
 
 TEST_F(MapGridTest, EmptySubprojectBounds) {
     Build({});
-    EXPECT_EQ(Map().columns, 8);
-    EXPECT_EQ(Map().rows, 8);
+    EXPECT_EQ(Map().MapGridColumns, 8);
+    EXPECT_EQ(Map().MapGridRows, 8);
     for (int column = 0; column <= 8; ++column) {
         for (int row = 0; row <= 8; ++row) {
             const bool routed = column >= 1 && column <= 4 && row >= 1 && row <= 4;
@@ -51,7 +52,7 @@ TEST_F(MapGridTest, EmptySubprojectBounds) {
 TEST_F(MapGridTest, UsedColumnsEqualToTheShownOnesDoubleTheRoutedArea) {
     Build({Task("A", 0, 3)});
     EXPECT_EQ(Map().routedColumns, 8);
-    EXPECT_EQ(Map().columns, 12);
+    EXPECT_EQ(Map().MapGridColumns, 12);
     EXPECT_EQ(Map().routedRows, 4);
 }
 

@@ -6,11 +6,12 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
 
-class OutlineNumbersTest : public OpenProjectTest {
+class OutlineNumbersTest : public OpenProjectTest<PlanningRun> {
   protected:
     // Titled rows with these levels (a level below 0 marks an untitled, unused row).
     void MakeRows(const std::vector<int16_t>& levels, std::vector<TaskPlan> tasks = {}) {

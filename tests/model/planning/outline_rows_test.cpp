@@ -9,6 +9,7 @@
 #include "model/planning/planning_state.h"
 #include "model/planning/task_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
@@ -26,7 +27,7 @@ struct RowOrderCase {
     int16_t end;
 };
 
-class OutlineRowsTest : public OpenProjectTest {
+class OutlineRowsTest : public OpenProjectTest<PlanningRun> {
   protected:
     void Open(const std::vector<TaskPlan>& tasks, const std::vector<std::string>& titles,
               int32_t style, int16_t summaryInformation = -1, int16_t summaryRowsMode = 0) {

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
 
-class PredecessorQueries : public OpenProjectTest {
+class PredecessorQueries : public OpenProjectTest<PlanningRun> {
   protected:
     // Subproject 1: task 2 follows task 1. Subproject 3 has 200 tasks; its last one (record
     // 600 of the all-subproject files) holds task 5 of subproject 1 as an interlock.

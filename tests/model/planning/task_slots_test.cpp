@@ -11,11 +11,12 @@
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/planning_run.h"
 
 namespace kv::test {
 namespace {
 
-class TaskSlotsTest : public OpenProjectTest {
+class TaskSlotsTest : public OpenProjectTest<PlanningRun> {
   protected:
     TaskSlotsTest() {
         services_.DrawLabelRows = [this] { calls.push_back("DrawLabelRows"); };

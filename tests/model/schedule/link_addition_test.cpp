@@ -9,6 +9,7 @@
 
 #include "model/tasks/predecessor_value.h"
 #include "tests/support/open_project.h"
+#include "tests/support/schedule_run.h"
 
 namespace kv::test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using Words = std::array<int16_t, 8>;
 using Slots = std::array<int16_t, PredecessorRecord::kSlots>;
 
-class LinkAdditionTest : public OpenProjectTest {
+class LinkAdditionTest : public OpenProjectTest<ScheduleRun> {
   protected:
     // Subproject 1: a, b after a, c after a and b with a gap, d with every slot full (x of
     // subproject 2 among them), e; subproject 2: x.

@@ -20,7 +20,7 @@
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/long_runs.h"
-#include "tests/support/test_program.h"
+#include "tests/support/schedule_run.h"
 
 namespace kv::test {
 namespace {
@@ -85,7 +85,7 @@ class RepairProject {
         return all;
     }
 
-    TestProgram program;
+    ScheduleRun program;
 };
 
 class LinkRepairScan : public ::testing::Test, public RepairProject {

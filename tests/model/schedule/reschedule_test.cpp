@@ -19,7 +19,7 @@
 #include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
-#include "tests/support/test_program.h"
+#include "tests/support/schedule_run.h"
 
 namespace kv::test {
 namespace {
@@ -116,7 +116,7 @@ class RescheduleTest : public ::testing::Test {
     static std::string FixedTitle() { return FixedText("Harbour works", 75); }
     QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
 
-    TestProgram program;
+    ScheduleRun program;
     ScheduleState schedule;
     ScheduleStateScope scheduleScope{schedule};
 };

@@ -7,11 +7,12 @@
 #include "model/calendar/calendar_state.h"
 #include "tests/support/custom_days.h"
 #include "tests/support/open_project.h"
+#include "tests/support/tasks_run.h"
 
 namespace kv::test {
 namespace {
 
-class SubprojectDatesTest : public OpenProjectTest {
+class SubprojectDatesTest : public OpenProjectTest<TasksRun> {
   protected:
     const double friday = DayNumberFromDate(2024, 3, 15);
     const double saturday = friday + 1;

@@ -6,11 +6,12 @@
 #include "base/fixed_text.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/tasks_run.h"
 
 namespace kv::test {
 namespace {
 
-class TaskSettersTest : public OpenProjectTest {
+class TaskSettersTest : public OpenProjectTest<TasksRun> {
   protected:
     // Friday; Saturday; the task with a predecessor starts on Monday.
     const double friday = DayNumberFromDate(2024, 3, 15);

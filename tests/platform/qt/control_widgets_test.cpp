@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <utility>
 
 #include "platform/keys.h"
 #include "platform/placement.h"
@@ -168,6 +171,47 @@ TEST_F(ControlWidgets, LookShowsTheMappedFontColoursAndPointer) {
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(label->cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(ControlWidgets, ATextBoxLaysItsTextWhereItsAlignmentSays) {
+    QLineEdit* edit = WidgetOf<QLineEdit>(form.Text1);
+    EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    const struct {
+        Alignment alignment;
+        Qt::Alignment shown;
+    } rows[] = {{Alignment::Right, Qt::AlignRight},
+                {Alignment::Center, Qt::AlignHCenter},
+                {Alignment::Left, Qt::AlignLeft}};
+    for (const auto& row : rows) {
+        form.Text1.SetAlignment(row.alignment);
+        EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, row.shown);
+    }
+    // Painted: the digits of a right-aligned number end near the box's right edge.
+    form.Text1.SetText("12.50");
+    form.Text1.SetAlignment(Alignment::Right);
+    const QImage right = edit->grab().toImage();
+    form.Text1.SetAlignment(Alignment::Left);
+    const QImage left = edit->grab().toImage();
+    const auto inkColumns = [](const QImage& image) {
+        int first = image.width();
+        int last = -1;
+        const QRgb background = image.pixel(image.width() / 2, 2);
+        for (int y = 4; y < image.height() - 4; ++y) {
+            for (int x = 4; x < image.width() - 4; ++x) {
+                if (qGray(image.pixel(x, y)) < qGray(background) - 96) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return std::pair{first, last};
+    };
+    const auto [rightFirst, rightLast] = inkColumns(right);
+    const auto [leftFirst, leftLast] = inkColumns(left);
+    ASSERT_GE(leftLast, 0) << "the number is drawn";
+    EXPECT_GT(rightFirst, leftFirst + 20);
+    EXPECT_GT(rightLast, edit->width() * 3 / 4);
+    EXPECT_LT(leftLast, edit->width() / 2);
 }
 
 TEST_F(ControlWidgets, ElementsLoadedAtRunTimeGetWidgetsAndLoseThemAgain) {

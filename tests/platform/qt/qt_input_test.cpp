@@ -222,6 +222,26 @@ TEST_F(QtInput, ListsAndCombosSelectThroughTheControl) {
     EXPECT_EQ(log, (Log{"List beta", "List gamma", "Change x", "Combo one"}));
 }
 
+TEST_F(QtInput, TheComboFieldsCaretGoesBothWays) {
+    QComboBox* combo = WidgetOf<QComboBox>(form.Combo1);
+    QLineEdit* field = combo->lineEdit();
+    ASSERT_NE(field, nullptr);
+    form.Combo1.SetFocus();
+    QTest::keyClicks(field, QStringLiteral("100"));
+    EXPECT_EQ(form.Combo1.Text(), "100");
+    EXPECT_EQ(form.Combo1.SelStart(), 3) << "typing keeps the caret after the typed text";
+    QTest::keyClick(field, Qt::Key_Left);
+    EXPECT_EQ(form.Combo1.SelStart(), 2);
+    form.Combo1.SetText(" 75 ");
+    form.Combo1.SetSelStart(3);
+    EXPECT_EQ(field->text(), QStringLiteral(" 75 "));
+    EXPECT_EQ(field->cursorPosition(), 3);
+    EXPECT_FALSE(field->hasSelectedText());
+    form.Combo1.SetSelStart(1);
+    form.Combo1.SetSelLength(2);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("75"));
+}
+
 TEST_F(QtInput, AScrollBarKeyChangesTheValue) {
     form.HScroll1.SetSmallChange(5);
     form.HScroll1.onChange = [&] { log.push_back(Text(form.HScroll1.Value())); };

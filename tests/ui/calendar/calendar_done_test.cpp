@@ -97,7 +97,9 @@ TEST_F(CalendarDone, KeepsTheChosenUnitAndRedrawsThePertChartAgain) {
     ASSERT_TRUE(Form().Option1(1).mouseUp(1, 0, 1, 1));
     calls.clear();
     Done();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawPertChart"), 2);
+    // Once as the duration step redraws the view, once more at the end.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawCurrentView refillable"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawPertChart"), 1);
     EXPECT_TRUE(Form().Option1(1).Value());
     EXPECT_EQ(Main().Label24.Caption(), "Hours");
     EXPECT_EQ(Form().Label4.Caption(), "Hours");

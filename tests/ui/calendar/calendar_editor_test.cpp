@@ -4,7 +4,6 @@
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_model.h"
 #include "platform/color.h"
-#include "tests/support/board_redraw.h"
 #include "ui/calendar/calendar_dialog.h"
 
 namespace kv::test {
@@ -166,18 +165,28 @@ TEST_F(CalendarEditor, CalculatorAddsWorkingTimeAndRefusesAStartOutsideTheShifts
     EXPECT_EQ(Form().Label7.Caption(), "");
 }
 
+TEST_F(CalendarEditor, CalculatorRefusesADurationWithoutANumber) {
+    ClickDate(Day(2024, 3, 15));
+    Form().Text2.SetText("two days");
+    Boxes().QueueAnswer(1);
+    ASSERT_TRUE(Form().Text2.typeKey(13));
+    ASSERT_FALSE(Boxes().Shown().empty());
+    EXPECT_EQ(Boxes().Shown().back().prompt.substr(0, 23), "Invalid Duration Format");
+    EXPECT_EQ(Form().Label7.Caption(), "");
+    EXPECT_EQ(Form().Label8.Caption(), "");
+}
+
 TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack) {
     ClickDate(monday);
     Press(2);
     F_MAIN1().SetEnabled(false);
-    // In the planning view the duration step ends by redrawing the board.
+    // In the planning view the duration step ends by redrawing the view.
     ASSERT_EQ(Shared().ViewKey, ViewKeys::Entry);
-    AtNextBoardRedraw([this] { calls.push_back("board redrawn"); });
     ASSERT_TRUE(Form().Command2(0).click());
     EXPECT_FALSE(Form().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"board redrawn", "EndTimelineUpdate",
+    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawCurrentView refillable", "EndTimelineUpdate",
                                                "RestoreSavedTimelineColumn"}));
     // The next opening reads the holiday back from the file.
     ShowCalendarPicker(-1);

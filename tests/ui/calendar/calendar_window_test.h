@@ -14,13 +14,15 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/window_system.h"
-#include "tests/support/test_program.h"
+#include "tests/support/services_above.h"
+#include "tests/support/ui_calendar_run.h"
 
 namespace kv::test {
 
 class CalendarWindowTest : public ::testing::Test {
   protected:
     CalendarWindowTest() {
+        RecordServicesAbove(UiCalendarRun::kLevel, calls);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.RedrawPertChart = record("RedrawPertChart");
@@ -64,7 +66,7 @@ class CalendarWindowTest : public ::testing::Test {
         ClickCell(column, row);
     }
 
-    TestProgram program_;
+    UiCalendarRun program_;
     std::vector<std::string> calls;
     bool timelineTaskView = false;
 };

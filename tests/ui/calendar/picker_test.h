@@ -10,11 +10,12 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/calendar_state.h"
+#include "tests/support/ui_calendar_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 
 namespace kv::test {
 
-class PickerTest : public TaskEditsTest {
+class PickerTest : public TaskEditsTest<UiCalendarRun> {
   protected:
     PickerTest() {
         UpwardServices& s = Upward();

@@ -9,6 +9,8 @@
 #include "base/fixed_text.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
+#include "tests/support/ui_costs_run.h"
 
 namespace kv::test {
 
@@ -16,9 +18,10 @@ inline CostItem Entry(const std::string& name, int32_t whole, int16_t cents = 0,
     return {max, FixedText(name, 30), {whole, cents}, 0};
 }
 
-class CostDialogTest : public OpenProjectTest {
+class CostDialogTest : public OpenProjectTest<UiCostsRun> {
   protected:
     CostDialogTest() {
+        RecordServicesAbove(UiCostsRun::kLevel, callsAbove);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.RedrawPertChart = record("RedrawPertChart");
@@ -30,6 +33,8 @@ class CostDialogTest : public OpenProjectTest {
                               {"Three", {Task("e")}, {}}});
         SetResources({Entry("Mason", 12, 5, 2), Entry("Plumber", 20, 0, 3)});
     }
+
+    std::vector<std::string> callsAbove;
 
     void SetResources(const std::vector<CostItem>& entries) {
         Shared().ResourceCount = static_cast<int16_t>(entries.size());

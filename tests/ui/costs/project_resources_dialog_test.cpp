@@ -222,10 +222,10 @@ TEST_F(ProjectResourcesDialog, TheHelpPanelFollowsItsSettingAndIsSaved) {
     EXPECT_EQ(dialog.Picture1.Top(), 600);
     EXPECT_EQ(dialog.Picture2.Top(), 600);
     EXPECT_TRUE(dialog.m_ProjectResources_WhatsThis.Enabled());
-    EXPECT_EQ(Shared().Options.ResourceHelpShown, 0);
+    EXPECT_EQ(Shared().Options.ProjectResourcesHelpShown, 0);
     dialog.m_ProjectResources_WhatsThis.click();
     EXPECT_EQ(dialog.Height(), 5820);
-    EXPECT_EQ(Shared().Options.ResourceHelpShown, -1);
+    EXPECT_EQ(Shared().Options.ProjectResourcesHelpShown, -1);
     EXPECT_EQ(calls, (std::vector<std::string>{"SaveSettings", "SaveSettings"}));
 }
 

@@ -212,6 +212,16 @@ TEST_F(TaskCostsDialog, PercentIsFlooredClampedAndKeptWhenNoNumber) {
     }
 }
 
+TEST_F(TaskCostsDialog, TheExpenditureBoxTakesTheFocusWithTheCaretAfterItsName) {
+    Open();
+    dialog.Text2.SetFocus();
+    dialog.Combo2.SetText("Sand   ");
+    dialog.Combo2.SetSelLength(3);
+    dialog.Combo2.SetFocus();
+    EXPECT_EQ(dialog.Combo2.SelStart(), 4);
+    EXPECT_EQ(dialog.Combo2.SelLength(), 0);
+}
+
 TEST_F(TaskCostsDialog, DoneFromTheMainWindowRedrawsItsView) {
     Shared().ResourceDialogCaller = "F_Main1";
     Shared().ViewKey = ViewKeys::Entry;

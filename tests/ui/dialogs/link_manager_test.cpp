@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "forms/f_link_manager.h"
+#include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class LinkManager : public PanelTest {
+class LinkManager : public PanelTest<UiDialogsRun> {
   protected:
     void MakeSite(bool withSecondSubproject) {
         TaskPlan first = Task("a1  ");
@@ -159,12 +160,14 @@ TEST_F(LinkManager, TaskListOfAnotherSubprojectListsAllTasksById) {
     EXPECT_EQ(Dialog().List4.List(0), "1          | " + FixedText("b2", 75));
 }
 
-TEST_F(LinkManager, DoneHidesTheDialogAndEnablesTheMainWindow) {
+TEST_F(LinkManager, DoneHidesTheDialogAndGivesTheMainWindowBackEnabledWithTheFocus) {
     MakeSite(false);
     OpenTaskLinks();
+    Dialog().SetFocus();
     ASSERT_TRUE(Dialog().Command2.click());
     EXPECT_FALSE(Dialog().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
+    EXPECT_TRUE(F_MAIN1().HasFocus());
 }
 
 TEST_F(LinkManager, LinksOpenOnlyForACurrentTask) {

@@ -10,6 +10,7 @@
 #include "model/schedule/schedule_state.h"
 #include "platform/pending_events.h"
 #include "platform/platform.h"
+#include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
 namespace kv::test {
@@ -22,7 +23,7 @@ const std::string kIntroduction =
     "  of all tasks, leaving other schedule and resource data intact.\r\n\r\n"
     "Press Continue to Proceed";
 
-class LinkRepair : public PanelTest {
+class LinkRepair : public PanelTest<UiDialogsRun> {
   protected:
     // The enabled state of Continue, Cancel and Done, as "CCD" letters or "-".
     static std::string Buttons() {

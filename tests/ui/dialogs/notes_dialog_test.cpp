@@ -4,12 +4,13 @@
 
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
+#include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class NotesDialog : public PanelTest {
+class NotesDialog : public PanelTest<UiDialogsRun> {
   protected:
     NotesDialog() {
         TaskPlan noted = Task("Order steel");
@@ -86,20 +87,34 @@ TEST_F(NotesDialog, SaveCloseStoresTheNoteOfTheTaskTheDialogShows) {
 
 TEST_F(NotesDialog, TheCloseBoxStoresTheNote) {
     F_MAIN1().SetEnabled(false);
+    F_NOTES().SetFocus();
     F_NOTES().Text1.SetText("Closed with the box");
     EXPECT_TRUE(F_NOTES().close());
     EXPECT_EQ(TrimBlanks(StoredNote(1)), "Closed with the box");
     EXPECT_FALSE(F_NOTES().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
+    EXPECT_TRUE(F_MAIN1().HasFocus());
+}
+
+// Each way out hands the focus back to the window the user goes on in.
+TEST_F(NotesDialog, BothButtonsGiveTheMainWindowTheFocus) {
+    for (int index : {0, 1}) {
+        OpenTaskNotes();
+        F_NOTES().SetFocus();
+        Press(index);
+        EXPECT_TRUE(F_MAIN1().HasFocus()) << index;
+    }
 }
 
 TEST_F(NotesDialog, WithTheTimelineTaskViewTheMainWindowStaysHidden) {
     timelineTaskView = -1;
     F_Timeline2().SetEnabled(false);
+    F_NOTES().SetFocus();
     Press(1);
     EXPECT_FALSE(F_MAIN1().Visible());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_TRUE(F_Timeline2().Enabled());
+    EXPECT_TRUE(F_Timeline2().HasFocus());
 }
 
 TEST_F(NotesDialog, NothingOpensWithoutACurrentTask) {

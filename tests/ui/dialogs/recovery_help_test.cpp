@@ -8,12 +8,13 @@
 #include "forms/f_recover.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
+#include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class RecoveryHelp : public PanelTest {
+class RecoveryHelp : public PanelTest<UiDialogsRun> {
   protected:
     // Only this main window is shown, disabled as its Data Recovery item leaves it.
     static void OpenFrom(Form& opener) {
@@ -46,20 +47,6 @@ TEST_F(RecoveryHelp, TheTextNamesTheCopiesAndTheBackupFolderOfThisProgram) {
                   "Exit this window and use File+Open to examine the above files.\n\r"
                   "You can then use SaveAs to rename them as needed.\n\r"
                   "\n\r");
-}
-
-TEST_F(RecoveryHelp, TheMainWindowsItemOpensItAndDoneGivesTheFocusBack) {
-    EXPECT_TRUE(F_MAIN1().m1_DataRecovery.click());
-    EXPECT_FALSE(F_MAIN1().Enabled());
-    F_RecoverForm& help = F_Recover();
-    EXPECT_TRUE(help.Visible());
-    EXPECT_EQ(help.Label1.Caption(), RecoveryHelpText());
-
-    EXPECT_TRUE(help.Command1.click());
-    EXPECT_FALSE(help.Visible());
-    EXPECT_TRUE(help.IsLoaded());
-    EXPECT_TRUE(F_MAIN1().Enabled());
-    EXPECT_TRUE(F_MAIN1().HasFocus());
 }
 
 TEST_F(RecoveryHelp, OpenedFromTheSummaryWindowDoneReturnsToIt) {

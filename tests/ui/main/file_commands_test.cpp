@@ -18,13 +18,16 @@
 #include "forms/f_timeline2.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
+#include "tests/support/ui_main_run.h"
 
 namespace kv::test {
 namespace {
 
-class FileCommandsTest : public OpenProjectTest {
+class FileCommandsTest : public OpenProjectTest<UiMainRun> {
   protected:
     FileCommandsTest() {
+        RecordServicesAbove(UiMainRun::kLevel, calls);
         UpwardServices& services = Upward();
         services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
@@ -358,7 +361,8 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
     EXPECT_EQ(Shared().SubprojectTable[1].Name, "Project 1" + std::string(11, ' '));
     EXPECT_EQ(Schedule().ScheduleOrder[1].Task, 0);
     EXPECT_EQ(Shared().ViewKey, ViewKeys::Gantt);
-    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
+                                               "PlaceNotesWindow"}));
 }
 
 TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
@@ -433,7 +437,8 @@ TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
     ChangedProject();
     Boxes().QueueAnswer(answer::kNo);
     NewProjectInSummaryView();
-    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "ShowSummaryView"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
+                                               "PlaceNotesWindow", "ShowSummaryView"}));
     EXPECT_EQ(Shared().SubprojectCount, 1);
 }
 

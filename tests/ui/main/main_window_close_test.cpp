@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "files/project_file_format.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
@@ -18,7 +19,7 @@ constexpr int kCancel = 2;
 
 constexpr const char* kSecondLine = "Revision = 7.4";
 
-class CloseTest : public MainWindowTest {
+class CloseTest : public MainWindowTest<UiMainRun> {
   protected:
     CloseTest() {
         State().ProjectName = "Plan";

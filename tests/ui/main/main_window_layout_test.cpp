@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 namespace {
 
-using LayoutTest = MainWindowTest;
+using LayoutTest = MainWindowTest<UiMainRun>;
 
 TEST_F(LayoutTest, LevelOneFirstTimePlacesSplitterPanesAndBars) {
     LayoutMainWindow(-1);

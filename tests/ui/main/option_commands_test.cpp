@@ -10,6 +10,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/commands_test.h"
 
 namespace kv::test {
@@ -17,7 +18,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class OptionCommandsTest : public CommandsTest {
+class OptionCommandsTest : public CommandsTest<UiMainRun> {
   protected:
     std::vector<bool> CriticalMarks() {
         F_MAIN1Form& f = Main();
@@ -193,6 +194,30 @@ TEST_F(OptionCommandsTest, InfoBoxPairsExcludeEachOtherAndNothingIsSaved) {
     Main().m1_InfoDuration.onClick();
     EXPECT_EQ(o.InfoBoxDuration, -1);
     EXPECT_TRUE(Main().m1_InfoDuration.Checked());
+}
+
+// Levelling switched on from the Options menu while the ASAP panel has left tasks ALAP.
+using AsapPanelTest = CommandsTest<UiMainRun>;
+
+TEST_F(AsapPanelTest, LevellingIsRefusedWhileAnyTaskIsAlap) {
+    MakeTasks(1, "4");
+    State().SubprojectCount = 2;
+    State().SubprojectTable[2].NTasks = 2;
+    TaskRecord task;
+    task.Asap = 0;
+    Work().all.tasks.Write(SlotRecordNumber(2, 2), task);
+    Schedule().LevellingEnabled = 0;
+    Boxes().QueueAnswer(answer::kOk);
+    EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }),
+              Calls{"SaveSettings"});
+    EXPECT_EQ(CurrentSetTask(1).Duration, 4);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Note");
+    EXPECT_EQ(Boxes().Shown()[0].prompt.find(
+                  "This project has some tasks designated 'As Late As Possible' (ALAP)\r\n"),
+              0u);
+    EXPECT_EQ(Schedule().LevellingEnabled, 0);
+    EXPECT_FALSE(Main().m1_ResourceLevelingEnabled.Checked());
 }
 
 }  // namespace

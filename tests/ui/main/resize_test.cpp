@@ -2,6 +2,7 @@
 
 #include "app/busy.h"
 #include "app/view_keys.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
@@ -9,7 +10,7 @@ namespace {
 
 // A relayout redraws the planning board and empties the hint bar, so each test leaves a hint
 // there first.
-class ResizeTest : public MainWindowTest {
+class ResizeTest : public MainWindowTest<UiMainRun> {
   protected:
     ResizeTest() {
         State().StartupComplete = -1;

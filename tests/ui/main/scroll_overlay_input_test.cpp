@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/main/main_window_layout.h"
 
@@ -14,7 +15,7 @@ constexpr int kLeft = MouseButton::Left;
 // The overlays as the first layout puts them: the vertical track 4150 twips high, the
 // horizontal one 6690 wide, arrows and thumb 250 square; the thumb moves between 250 and the
 // far arrow's position less 250.
-class ScrollOverlayInput : public MainWindowTest {
+class ScrollOverlayInput : public MainWindowTest<UiMainRun> {
   protected:
     ScrollOverlayInput() {
         Main().Show();

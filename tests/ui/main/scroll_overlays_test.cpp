@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/planning/row_header.h"
@@ -27,7 +28,7 @@ TEST(ScrollValueOfThumb, StartGivesOneAndTheFarEndStopsShortOfMax) {
     }
 }
 
-class ScrollOverlayTest : public MainWindowTest {
+class ScrollOverlayTest : public MainWindowTest<UiMainRun> {
   protected:
     ScrollOverlayTest() {
         LayoutMainWindow(-1);
@@ -39,7 +40,7 @@ class ScrollOverlayTest : public MainWindowTest {
         for (int16_t row = 1; row <= State().MaxRows; ++row) {
             LabelRecord record;
             record.label = FixedText(std::to_string(row), 60);
-            program.GetProgram().Files().current.labels.Write(row, record);
+            program.Files().current.labels.Write(row, record);
         }
         State().LabelRowCount = State().MaxRows;
         BuildLabelRowControls();

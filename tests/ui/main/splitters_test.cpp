@@ -4,12 +4,13 @@
 
 #include "app/busy.h"
 #include "platform/keys.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 namespace {
 
-class PlanningSplitter : public MainWindowTest {
+class PlanningSplitter : public MainWindowTest<UiMainRun> {
   protected:
     PlanningSplitter() {
         Main().Show();
@@ -45,7 +46,7 @@ TEST_F(PlanningSplitter, FollowsTheMouseWithinItsBounds) {
 
 // A panel 9435 twips wide at the window's left edge; 20 time columns, a scroll bar one column
 // wide, 2 header rows, 15 rows and a scroll bar one row high.
-class TimeLineSplitter : public MainWindowTest {
+class TimeLineSplitter : public MainWindowTest<UiMainRun> {
   protected:
     TimeLineSplitter() {
         Main().Show();

@@ -9,7 +9,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
-#include "tests/support/test_program.h"
+#include "tests/support/ui_main_run.h"
 
 namespace kv::test {
 namespace {
@@ -27,7 +27,7 @@ class SubprojectMenusTest : public ::testing::Test {
         return shown;
     }
     void Refresh(int16_t count, int16_t current) {
-        SharedState& shared = program.GetProgram().State();
+        SharedState& shared = program.State();
         shared.SubprojectCount = count;
         shared.CurrentSubproject = current;
         for (int16_t n = 1; n <= count; ++n) {
@@ -52,7 +52,7 @@ class SubprojectMenusTest : public ::testing::Test {
         return Shown({&t.m3_Window1, &t.m3_Window2, &t.m3_Window3, &t.m3_Window4, &t.m3_Window5});
     }
 
-    TestProgram program;
+    UiMainRun program;
 };
 
 TEST_F(SubprojectMenusTest, OneSubprojectShowsOneCheckedEntry) {

@@ -6,6 +6,7 @@
 
 #include "app/view_keys.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/view_states.h"
 
@@ -19,7 +20,7 @@ struct Expected {
     std::optional<bool> enabled;
 };
 
-class ViewSwitchingTest : public MainWindowTest {
+class ViewSwitchingTest : public MainWindowTest<UiMainRun> {
   protected:
     // Every control is first put in the opposite of what the view must leave, so each row
     // shows the view set it.
@@ -225,6 +226,24 @@ TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
     EXPECT_EQ(Planning().Map.At(6, 3)[kCellTask], 1);  // the map grid was built first
     EXPECT_EQ(Main().Command3(0).Caption(), "+T");     // no task in the first cell
     EXPECT_FALSE(Main().Command3(1).Enabled());
+}
+
+// A press on a task whose release never came (refused while busy) leaves the drag behind.
+TEST_F(ViewSwitchingTest, EveryViewEndsADragOnTheBoard) {
+    const std::pair<const char*, void (*)()> views[] = {
+        {"planning", [] { ShowEntryView(-1); }},
+        {"pert", ShowPertView},
+        {"time-line", ShowTimeSheetView},
+    };
+    for (const auto& [name, show] : views) {
+        State().DragSourceTask = 2;
+        Main().Line2.SetVisible(true);
+        Main().Label19.SetVisible(true);
+        show();
+        EXPECT_EQ(State().DragSourceTask, 0) << name;
+        EXPECT_FALSE(Main().Line2.Visible()) << name;
+        EXPECT_FALSE(Main().Label19.Visible()) << name;
+    }
 }
 
 TEST_F(ViewSwitchingTest, PertViewTakesTheFocusOnlyInAShownWindow) {

@@ -4,6 +4,7 @@
 
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 
 namespace kv::test {
@@ -14,7 +15,7 @@ constexpr const char* kLevellingNote =
     "If you wish to disable Resource Leveling, use the menu entry for\r\n"
     "Options and Overall and toggle Resource Leveling to Off.";
 
-class AsapCommandsTest : public TaskEditsTest {
+class AsapCommandsTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     void SetUp() override {
         MakeProject("a", {{"one", {Task("a"), Task("b")}, {}}, {"two", {Task("c")}, {}}});
@@ -63,10 +64,10 @@ TEST_F(AsapCommandsTest, AllTasksAsapAnsweredNoOrYes) {
     current.Asap = 0;
     work_.current.tasks.Write(2, current);
 
-    BoardRedrawWatch board;
+    calls.clear();
     Boxes().QueueAnswer(answer::kNo);
     SetAllTasksAsap();
-    EXPECT_FALSE(board.Redrawn());
+    EXPECT_FALSE(Called("RedrawCurrentView refillable"));
     EXPECT_EQ(AnyTaskIsAlap(), -1);
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, 0);
     EXPECT_EQ(Boxes().Shown().back(),
@@ -80,7 +81,7 @@ TEST_F(AsapCommandsTest, AllTasksAsapAnsweredNoOrYes) {
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, -1);
     EXPECT_EQ(Shared().CurrentTask, 2);
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_TRUE(board.Redrawn());
+    EXPECT_TRUE(Called("RedrawCurrentView refillable"));
 }
 
 }  // namespace

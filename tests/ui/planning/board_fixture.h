@@ -6,11 +6,12 @@
 
 #include "model/tasks/work_files.h"
 #include "platform/color.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 
-class BoardTest : public MainWindowTest {
+class BoardTest : public MainWindowTest<UiPlanningRun> {
   protected:
     BoardTest() {
         State().VisibleColumns = 4;
@@ -19,7 +20,7 @@ class BoardTest : public MainWindowTest {
     }
 
     PictureBox& Board() { return Main().Picture3; }
-    WorkFiles& Files() { return program.GetProgram().Files(); }
+    WorkFiles& Files() { return program.Files(); }
     Color At(double x, double y) { return Board().Point(x, y); }
 
     // Writes task `record` (its ID the record number) at the cell with up to one predecessor

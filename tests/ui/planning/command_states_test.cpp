@@ -3,13 +3,14 @@
 
 #include "forms/f_timeline2.h"
 #include "forms/note_pictures.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/command_states.h"
 
 namespace kv::test {
 namespace {
 
-class CommandStatesTest : public MainWindowTest {
+class CommandStatesTest : public MainWindowTest<UiPlanningRun> {
   protected:
     // Notes, Links, Cost, icon 5, icon 7, the timeline's notes button, icon 9, +-T, >T.
     std::vector<Control*> Targets() {

@@ -10,8 +10,14 @@
 
 namespace kv::test {
 
-class CommandsTest : public MainWindowTest {
+template <class LevelRun>
+class CommandsTest : public MainWindowTest<LevelRun> {
   protected:
+    using MainWindowTest<LevelRun>::calls;
+    using MainWindowTest<LevelRun>::program;
+    using MainWindowTest<LevelRun>::Main;
+    using MainWindowTest<LevelRun>::State;
+
     CommandsTest() {
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };

@@ -6,13 +6,14 @@
 
 #include "forms/f_main1.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/row_header.h"
 
 namespace kv::test {
 
-class FieldBarTest : public TaskEditsTest {
+class FieldBarTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     FieldBarTest() {
         UpwardServices& s = Upward();

@@ -1,13 +1,14 @@
 #include <string>
 
 #include "forms/f_summary.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/hint_bar.h"
 
 namespace kv::test {
 namespace {
 
-class HintBarTest : public MainWindowTest {
+class HintBarTest : public MainWindowTest<UiPlanningRun> {
   protected:
     StatusBar& MainBar() { return Main().StatusBar1; }
     StatusBar& SummaryBar() { return Forms().Instance<F_SummaryForm>().StatusBar1; }

@@ -9,9 +9,13 @@
 #include "app/busy.h"
 #include "app/view_keys.h"
 #include "forms/f_link_manager.h"
+#include "model/schedule/reschedule.h"
 #include "model/tasks/predecessor_value.h"
+#include "model/tasks/subproject_slots.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/dialogs/link_manager.h"
+#include "ui/planning/task_details.h"
 
 namespace kv::test {
 namespace {
@@ -32,7 +36,7 @@ Words SlotsOf(const PredecessorRecord& record) {
     return words;
 }
 
-class LinkChangesTest : public TaskEditsTest {
+class LinkChangesTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     // Subproject 1: a, b after a, c; subproject 2: d, e.
     void SetUp() override {
@@ -236,6 +240,31 @@ TEST_F(LinkChangesTest, BothSelectedLinksGoWithTwoRefreshes) {
     EXPECT_EQ(SlotsOf(AllLinks(1, 2)), Slots(0));
     EXPECT_EQ(SlotsOf(AllLinks(1, 3)), Slots(1));
     EXPECT_EQ(Refreshes(), 2);
+}
+
+// The line is the one an opening would show, after each change: c, made to follow b, starts
+// after b ends.
+TEST_F(LinkChangesTest, TheCurrentTaskLineShowsTheDatesTheChangeGave) {
+    static_cast<void>(Reschedule());
+    LoadSubproject(1);
+    Shared().CurrentTask = 3;
+    ShowTaskDetails(3);
+    OpenLinkManager();
+    F_LinkManagerForm& form = F_LinkManager();
+    const std::string unlinked = form.Label1.Caption();
+    SelectListed(1, 2);
+    AddPredecessorLink();
+    const std::string linked = form.Label1.Caption();
+    EXPECT_NE(linked.substr(linked.find("Start:")), unlinked.substr(unlinked.find("Start:")));
+    ShowCurrentTaskLine();
+    EXPECT_EQ(form.Label1.Caption(), linked);
+
+    ListPredecessors();
+    form.List1.SetListIndex(0);
+    DeleteLink();
+    const std::string deleted = form.Label1.Caption();
+    ShowCurrentTaskLine();
+    EXPECT_EQ(form.Label1.Caption(), deleted);
 }
 
 TEST_F(LinkChangesTest, ADeletionWhileBusyIsStoredThoughNotRescheduled) {

@@ -1,8 +1,8 @@
 #pragma once
-// The fixture of the main window's tests: a fresh Program whose view services in the upward
-// table record their calls, the main window loaded. Only the folders below ui/main call through
-// that table; what ui/main and the program folder call directly runs for real, so a test reads
-// its effect off the window.
+// The fixture of the main window's tests: the run of the test's level whose view services in
+// the upward table record their calls, the main window loaded. Only the folders below ui/main
+// call through that table; what the folders of the level call directly runs for real, so a test
+// reads its effect off the window.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
 #include "platform/canvas.h"
-#include "tests/support/test_program.h"
+#include "tests/support/services_above.h"
 
 namespace kv::test {
 
@@ -47,9 +47,11 @@ class BoardRedrawWatch {
     static constexpr Color kMark = Rgb(1, 2, 3);
 };
 
+template <class LevelRun>
 class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest() {
+        RecordServicesAbove(LevelRun::kLevel, calls);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.DrawLabelRows = record("DrawLabelRows");
@@ -67,7 +69,7 @@ class MainWindowTest : public ::testing::Test {
         F_MAIN1();
     }
 
-    SharedState& State() { return program.GetProgram().State(); }
+    SharedState& State() { return program.State(); }
     F_MAIN1Form& Main() { return F_MAIN1(); }
     QueuedMessageBoxes& Boxes() { return program.Windows().messageBoxes; }
     std::string HintBarText() { return Main().StatusBar1.PanelText(1); }
@@ -93,11 +95,11 @@ class MainWindowTest : public ::testing::Test {
         task.ID = 1;
         task.Row = row;
         task.Col = column;
-        program.GetProgram().Files().current.tasks.Write(1, task);
+        program.Files().current.tasks.Write(1, task);
         State().TaskCount = 1;
     }
 
-    TestProgram program;
+    LevelRun program;
     std::vector<std::string> calls;
     std::string fieldsAtPertRedraw;
 };

@@ -7,13 +7,14 @@
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/task_style.h"
 
 namespace kv::test {
 namespace {
 
-class RowHeaderTest : public MainWindowTest {
+class RowHeaderTest : public MainWindowTest<UiPlanningRun> {
   protected:
     RowHeaderTest() {
         Main().SetEnabled(true);
@@ -25,12 +26,10 @@ class RowHeaderTest : public MainWindowTest {
         LabelRecord record;
         record.level = level;
         record.label = FixedText(title, 60);
-        program.GetProgram().Files().current.labels.Write(row, record);
+        program.Files().current.labels.Write(row, record);
         State().LabelRowCount = std::max(State().LabelRowCount, row);
     }
-    int16_t LevelOf(int16_t row) {
-        return program.GetProgram().Files().current.labels.Read(row).level;
-    }
+    int16_t LevelOf(int16_t row) { return program.Files().current.labels.Read(row).level; }
     std::vector<std::string> Captions() {
         std::vector<std::string> texts;
         for (int i = 0; i < State().VisibleRows; ++i) {
@@ -125,7 +124,7 @@ TEST_F(RowHeaderTest, PromoteInThePertViewRedrawsTheChart) {
     State().SelectedRow = 1;
     PromoteDemoteRow(0);
     EXPECT_EQ(LevelOf(2), 1);
-    EXPECT_EQ(program.GetProgram().Files().current.labels.Read(2).d1, 2);
+    EXPECT_EQ(program.Files().current.labels.Read(2).d1, 2);
     EXPECT_TRUE(Called("RedrawPertChart"));
 }
 

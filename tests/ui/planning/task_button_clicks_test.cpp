@@ -10,7 +10,15 @@
 namespace kv::test {
 namespace {
 
-class TaskButtons : public FieldBarTest {};
+class TaskButtons : public FieldBarTest {
+  protected:
+    // As a selected task leaves them: the window starts with them disabled.
+    void EnableTaskButtons() {
+        for (int index : {0, 1}) {
+            Main().Command3(index).SetEnabled(true);
+        }
+    }
+};
 
 TEST_F(TaskButtons, InsertPassesTheSuccessorsToTheNewTask) {
     MakeCurrent(1);
@@ -69,6 +77,7 @@ TEST_F(TaskButtons, AddOrRemoveFollowsTheCaptionAndTheNewFocusRule) {
 }
 
 TEST_F(TaskButtons, TheTooltipRestartsForAnotherButtonAndSitsAtTheStripsEdge) {
+    EnableTaskButtons();
     Main().m1_ShowHintBar.SetChecked(false);
     Main().Command3(0).mouseMove(0, 0, 1, 1);
     EXPECT_EQ(Shared().TooltipAnchor, 0);
@@ -87,6 +96,7 @@ TEST_F(TaskButtons, TheTooltipRestartsForAnotherButtonAndSitsAtTheStripsEdge) {
 }
 
 TEST_F(TaskButtons, HintsGoToTheBarAndTheImportantHintNeedsATask) {
+    EnableTaskButtons();
     Main().m1_ShowHintBar.SetChecked(true);
     StatusBar& bar = Main().StatusBar1;
     Main().Command4(1).mouseMove(0, 0, 1, 1);

@@ -6,13 +6,14 @@
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/planning/board_painter.h"
 
 namespace kv::test {
 namespace {
 
-class TaskCopyPasteTest : public TaskEditsTest {
+class TaskCopyPasteTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     void SetUp() override {
         TaskPlan source = Task("source", 0, 0);

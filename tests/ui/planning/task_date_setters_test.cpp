@@ -9,12 +9,13 @@
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
 #include "tests/support/custom_days.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 
 namespace kv::test {
 namespace {
 
-class TaskDateSettersTest : public TaskEditsTest {
+class TaskDateSettersTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     void SetUp() override {
         TaskPlan second = Task("second");
@@ -32,7 +33,7 @@ class TaskDateSettersTest : public TaskEditsTest {
         Main().Text8.SetText(time);
     }
     // The refusal SetTaskEndDate gave, its message answered.
-    std::string EndRefusal() {
+    EndDateError EndRefusal() {
         Boxes().QueueAnswer(answer::kOk);
         return SetTaskEndDate();
     }

@@ -6,13 +6,14 @@
 #include "forms/f_timeline2.h"
 #include "forms/note_pictures.h"
 #include "model/calendar/calendar_state.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/panel_fixture.h"
 #include "ui/dialogs/notes_dialog.h"
 
 namespace kv::test {
 namespace {
 
-class TaskDetails : public PanelTest {
+class TaskDetails : public PanelTest<UiPlanningRun> {
   protected:
     TaskDetails() {
         TaskPlan pour = Task("  Pour concrete  ");

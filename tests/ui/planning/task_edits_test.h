@@ -1,20 +1,30 @@
 #pragma once
-// An open project with the main window loaded and the redraws of the views in the upward table
-// recorded; a redraw of the planning board shows on the board (BoardRedrawWatch).
+// An open project on the run of the test's level, with the main window loaded and the redraws
+// of the views in the upward table recorded; a redraw of the planning board shows on the board
+// (BoardRedrawWatch).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
 
-class TaskEditsTest : public OpenProjectTest {
+template <class LevelRun>
+class TaskEditsTest : public OpenProjectTest<LevelRun> {
+  public:
+    using OpenProjectTest<LevelRun>::Boxes;
+
   protected:
+    using OpenProjectTest<LevelRun>::work_;
+
     TaskEditsTest() {
+        RecordServicesAbove(LevelRun::kLevel, calls);
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         s.RedrawPertChart = record("RedrawPertChart");
@@ -51,6 +61,9 @@ class TaskEditsTest : public OpenProjectTest {
             return {};
         }
         return Boxes().Shown().back();
+    }
+    bool Called(const std::string& name) const {
+        return std::find(calls.begin(), calls.end(), name) != calls.end();
     }
     std::vector<std::string> Prompts() {
         std::vector<std::string> prompts;

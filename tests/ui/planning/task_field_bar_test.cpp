@@ -9,10 +9,8 @@
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_about.h"
-#include "forms/f_hours.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
-#include "tests/support/board_redraw.h"
 #include "tests/ui/planning/field_bar_fixture.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/task_details.h"
@@ -51,14 +49,15 @@ class TaskFieldBar : public FieldBarTest {};
 
 TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld) {
     MakeCurrent(1);
-    int16_t heldDuringRedraw = 0;
-    AtNextBoardRedraw([&] { heldDuringRedraw = Shared().TaskDetailsEnabled == 0 ? 1 : -1; });
     Main().Combo2.SetEnabled(true);
     Main().Combo2.SetText("150");
     Main().Combo2.typeKey(Key::Return);
     EXPECT_EQ(Percent(1), 100);
     EXPECT_EQ(Main().Combo2.Text(), "100");
-    EXPECT_EQ(heldDuringRedraw, 1);
+    EXPECT_TRUE(Called("RedrawCurrentView held"));
+    EXPECT_TRUE(Main().Combo2.HasFocus());
+    EXPECT_EQ(Main().Combo2.SelStart(), 3) << "the caret after the stored number";
+    EXPECT_EQ(Main().Combo2.SelLength(), 0);
     EXPECT_EQ(Shared().TaskDetailsEnabled, -1);
     EXPECT_EQ(Shared().DurationEditPending, 0);
 }
@@ -73,6 +72,23 @@ TEST_F(TaskFieldBar, TextThatIsNoPercentChangesNothingAndShowsTheStoredPercent) 
     Main().Combo2.SetText("60");
     Main().Combo2.typeKey(Key::Down);
     EXPECT_EQ(Percent(1), 25) << "only Enter stores";
+}
+
+TEST_F(TaskFieldBar, ThePercentBoxTakesTheFocusWithTheCaretAfterItsNumber) {
+    MakeCurrent(1);
+    ShowTaskDetails(Shared().CurrentTask);
+    const struct {
+        const char* text;
+        int caret;
+    } rows[] = {{"25", 2}, {" 75 ", 2}, {"", 0}, {"100  ", 3}};
+    for (const auto& row : rows) {
+        Main().Text4.SetFocus();
+        Main().Combo2.SetText(row.text);
+        Main().Combo2.SetSelLength(1);
+        Main().Combo2.SetFocus();
+        EXPECT_EQ(Main().Combo2.SelStart(), row.caret) << '"' << row.text << '"';
+        EXPECT_EQ(Main().Combo2.SelLength(), 0) << '"' << row.text << '"';
+    }
 }
 
 TEST_F(TaskFieldBar, AChosenEntryBecomesThePercent) {
@@ -139,18 +155,18 @@ TEST_P(PickerOpening, FollowsTheOptionAndThePredecessors) {
     switch (c.box) {
         case TaskDateBox::StartDate:
             EXPECT_EQ(picker.PickerDate, task.Start);
+            EXPECT_TRUE(Called("ShowCalendarPicker 0"));
             break;
         case TaskDateBox::EndDate:
             EXPECT_EQ(picker.PickerDate, task.End);
+            EXPECT_TRUE(Called("ShowCalendarPicker 0"));
             break;
         case TaskDateBox::StartTime:
         case TaskDateBox::EndTime:
+            // The time picker (ui/calendar) names its button after the caller's tag.
             EXPECT_EQ(picker.PickerTimeUnit,
                       c.box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit);
-            EXPECT_EQ(
-                Forms().Instance<F_HoursForm>().Command1(0).Caption(),
-                c.box == TaskDateBox::StartTime ? "Select As Start Time" : "Select As End Time");
-            EXPECT_TRUE(Forms().Instance<F_HoursForm>().Visible());
+            EXPECT_TRUE(Called("ShowTimePicker"));
             break;
     }
 }

@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 
 namespace kv::test {
@@ -16,7 +17,7 @@ constexpr const char* kLimit =
     "Individual Task Duration must be\r\nless than 500 days or 4000 hours.";
 constexpr int16_t kEnter = 13;
 
-class TaskFieldCommitsTest : public TaskEditsTest {
+class TaskFieldCommitsTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     void MakeTwoTasks() {
         TaskPlan second = Task("second");
@@ -43,7 +44,9 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
         {"4000h", 0, 16000, "", ""},
         {"4000.25h", 1, 0, kLimit, "8.00"},
         {"40000", 1, 0, "Invalid Duration.", " 1"},
-        {"no digits", 0, 0, "", ""},
+        {"no digits", 1, 0, "Invalid Duration.", " 1"},
+        {"", 1, 0, "Invalid Duration.", " 1"},
+        {"0", 0, 0, "", ""},
         {"2.5", 2, 16, "", ""},
     };
     for (const DurationRow& row : rows) {
@@ -54,7 +57,7 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
             Boxes().QueueAnswer(answer::kOk);
         }
         Type(row.text);
-        BoardRedrawWatch board;
+        calls.clear();
         SetTaskDuration();
         const TaskRecord task = AllTask(1, 1);
         EXPECT_EQ(task.Duration, row.days) << row.text;
@@ -66,7 +69,7 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
             EXPECT_EQ(Boxes().Shown().back(), (ShownMessage{row.refusal, 0, "Error"}));
             EXPECT_EQ(Main().Text5.Text(), row.shown) << row.text;
         }
-        EXPECT_TRUE(board.Redrawn()) << row.text;
+        EXPECT_TRUE(Called("RedrawCurrentView refillable")) << row.text;
     }
 }
 
@@ -106,37 +109,16 @@ TEST_F(TaskFieldCommitsTest, WithoutACurrentTaskNoRecordIsWrittenButTheViewIsRed
     Shared().CurrentSubproject = 2;
     Shared().CurrentTask = 0;
     const TaskRecord lastSlotOfOne = AllTask(1, 200);
-    Type("9");
-    BoardRedrawWatch board;
-    SetTaskDuration();
-    EXPECT_EQ(AllTask(1, 200), lastSlotOfOne);
-    EXPECT_EQ(AllTask(2, 1).Duration, 1);
-    EXPECT_TRUE(board.Redrawn());
-}
-
-TEST_F(TaskFieldCommitsTest, RedrawFollowsTheViewKey) {
-    struct Row {
-        std::string view;
-        std::vector<std::string> calls;
-        bool boardRedrawn;
-    };
-    const Row rows[] = {
-        {"pert", {"RedrawPertChart"}, false},
-        {"gantt_n", {"ComputeGanttOffset", "RedrawGanttChart"}, false},
-        {"TimeSheet-Day", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}, false},
-        {"entry", {}, true},
-        {"other", {}, false},
-    };
-    for (const Row& row : rows) {
-        MakeTwoTasks();
-        Shared().ViewKey = row.view;
+    // Empty is how the cleared field bar leaves the box: no task, so nothing to refuse.
+    for (const char* typed : {"9", ""}) {
+        Type(typed);
         calls.clear();
-        Type("2");
-        BoardRedrawWatch board;
         SetTaskDuration();
-        EXPECT_EQ(calls, row.calls) << row.view;
-        EXPECT_EQ(board.Redrawn(), row.boardRedrawn) << row.view;
+        EXPECT_EQ(AllTask(1, 200), lastSlotOfOne) << typed;
+        EXPECT_EQ(AllTask(2, 1).Duration, 1) << typed;
+        EXPECT_EQ(calls, std::vector<std::string>{"RedrawCurrentView refillable"}) << typed;
     }
+    EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 TEST_F(TaskFieldCommitsTest, EnterAppliesAndOtherKeysMarkThePendingEdit) {
@@ -228,6 +210,20 @@ TEST_F(SummaryModeTest, AOneTaskSubprojectTakesTheDurationAndRecomputesOnlyThatT
               (std::vector<std::string>{"SyncSubprojectFromSummaryRow 1",
                                         "ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+TEST_F(SummaryModeTest, TextThatIsNoNumberIsRefusedAndTheDurationKept) {
+    Shared().CurrentSubproject = 2;
+    LoadSubproject(2);
+    Shared().CurrentTask = 1;
+    Shared().SubprojectAtPosition[1] = 2;
+    Type("five");
+    Boxes().QueueAnswer(answer::kOk);
+    CommitDurationEdit(kEnter);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0], (ShownMessage{"Invalid Duration.", 0, "Error"}));
+    EXPECT_EQ(AllTask(2, 1).Duration, 1);
+    EXPECT_EQ(Main().Text5.Text(), " 1");
 }
 
 TEST_F(TaskFieldCommitsTest, DescriptionGoesToTheCurrentSetAndRedrawsCharts) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
@@ -38,7 +39,7 @@ TEST(ComputeScreenScale, BandsDivideTheHeightAndBoundsGiveOne) {
     }
 }
 
-class PertLayoutTest : public MainWindowTest {
+class PertLayoutTest : public MainWindowTest<UiPlanningRun> {
   protected:
     void UseScreenHeight(int pixels) { program.Windows().screen = FixedScreen(1024, pixels); }
 };
@@ -93,7 +94,7 @@ TEST_F(PertLayoutTest, UnknownLevelKeepsTheCanvasSize) {
     EXPECT_EQ(Main().Picture1.Width(), 9185 - 250);
 }
 
-class ScrollRangeTest : public MainWindowTest {};
+class ScrollRangeTest : public MainWindowTest<UiPlanningRun> {};
 
 TEST_F(ScrollRangeTest, PertValuesFollowTheMapCursorWithinRange) {
     State().ViewKey = ViewKeys::Pert;

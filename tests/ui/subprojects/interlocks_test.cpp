@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/fixed_text.h"
+#include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/main/file_commands.h"
 #include "ui/subprojects/subproject_switching.h"
@@ -22,7 +23,7 @@ Slots SlotsOf(const PredecessorRecord& record) {
 }
 
 // Public: the refusal table's rows arrange the fixture.
-class InterlocksTest : public SubprojectsTest {
+class InterlocksTest : public SubprojectsTest<UiSubprojectsRun> {
   public:
     void SetUp() override {
         std::vector<TaskPlan> tasks;

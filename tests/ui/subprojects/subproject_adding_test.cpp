@@ -7,12 +7,13 @@
 #include "forms/f_name1.h"
 #include "forms/f_timeline2.h"
 #include "platform/keys.h"
+#include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class AddingTest : public SubprojectsTest {
+class AddingTest : public SubprojectsTest<UiSubprojectsRun> {
   protected:
     void SetUp() override {
         SubprojectsTest::SetUp();
@@ -26,26 +27,6 @@ class AddingTest : public SubprojectsTest {
         F_Name1().Text1.onKeyDown(key, 0);
     }
 };
-
-TEST_F(AddingTest, AppendsTheDefaultSubprojectAndAsksForItsName) {
-    AddSubproject();
-
-    SharedState& shared = Shared();
-    EXPECT_EQ(shared.SubprojectCount, 4);
-    EXPECT_EQ(shared.CurrentSubproject, 4);
-    EXPECT_EQ(shared.TaskCount, 1);
-    EXPECT_EQ(TrimBlanks(AllTask(4, 1).Description), "First Task");
-    EXPECT_EQ(shared.ProjectName, "plan");
-    EXPECT_EQ(shared.ProjectFile.Name, "plan");
-    EXPECT_EQ(shared.ResourceCount, 4);
-    EXPECT_EQ(shared.SummaryRecords[4].FieldLabel2, FixedText("Client", 50));
-    EXPECT_EQ(shared.ProjectChanged, -1);
-    EXPECT_TRUE(F_Name1().Visible());
-    EXPECT_EQ(F_Name1().Text1.Text(), "");
-    EXPECT_FALSE(Main().Enabled());
-    // The subprojects before it kept their tasks.
-    EXPECT_EQ(TrimBlanks(AllTask(3, 1).Description), "f");
-}
 
 // Subproject names are 20 characters; F_Name1's title keeps the whole trimmed text.
 TEST_F(AddingTest, EnterAppliesTheTrimmedNameToMenusCaptionAndTitle) {

@@ -4,13 +4,14 @@
 
 #include "base/fixed_text.h"
 #include "forms/f_win_name1.h"
+#include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/subprojects/subproject_switching.h"
 
 namespace kv::test {
 namespace {
 
-class NamesTest : public SubprojectsTest {
+class NamesTest : public SubprojectsTest<UiSubprojectsRun> {
   protected:
     // "caption=text" of each visible row.
     std::vector<std::string> ShownRows() {

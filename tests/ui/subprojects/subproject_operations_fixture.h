@@ -9,12 +9,19 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
+#include "tests/support/ui_subprojects_run.h"
 
 namespace kv::test {
 
-class SubprojectOperationsTest : public OpenProjectTest {
+class SubprojectOperationsTest : public OpenProjectTest<UiSubprojectsRun> {
   protected:
-    SubprojectOperationsTest() { F_MAIN1().Show(); }
+    SubprojectOperationsTest() {
+        RecordServicesAbove(UiSubprojectsRun::kLevel, callsAbove);
+        F_MAIN1().Show();
+    }
+
+    std::vector<std::string> callsAbove;
 
     QueuedFileDialogs& Dialogs() { return program_.Windows().fileDialogs; }
     std::string InFolder(const std::string& name) { return Folder().string() + "/" + name; }

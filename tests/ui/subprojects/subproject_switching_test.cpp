@@ -8,6 +8,7 @@
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/row_header.h"
@@ -15,7 +16,7 @@
 namespace kv::test {
 namespace {
 
-using SwitchingTest = SubprojectsTest;
+using SwitchingTest = SubprojectsTest<UiSubprojectsRun>;
 
 TEST_F(SwitchingTest, StoresTheLeftSubprojectAndLoadsTheChosenOne) {
     TaskRecord edited = work_.current.tasks.Read(2);

@@ -1,16 +1,19 @@
 #pragma once
-// An open project of three subprojects with the main window shown and the view services
-// recorded.
+// An open project of three subprojects, on the run of the test's level, with the main window
+// shown and the view services recorded.
 
-#include <algorithm>
 #include <string>
 
 #include "tests/ui/planning/task_edits_test.h"
 
 namespace kv::test {
 
-class SubprojectsTest : public TaskEditsTest {
+template <class LevelRun>
+class SubprojectsTest : public TaskEditsTest<LevelRun> {
   protected:
+    using TaskEditsTest<LevelRun>::calls;
+    using TaskEditsTest<LevelRun>::Main;
+
     SubprojectsTest() {
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
@@ -25,15 +28,11 @@ class SubprojectsTest : public TaskEditsTest {
     }
     // Subproject 1 "one" (three tasks), 2 "two" (two tasks), 3 "three" (one task).
     void SetUp() override {
-        MakeProject("plan", {{"one", {Task("a"), Task("b", 0, 1), Task("c", 0, 2)}, {"r1"}},
-                             {"two", {Task("d"), Task("e", 0, 1)}, {"r2"}},
-                             {"three", {Task("f")}, {"r3"}}});
+        this->MakeProject("plan", {{"one", {Task("a"), Task("b", 0, 1), Task("c", 0, 2)}, {"r1"}},
+                                   {"two", {Task("d"), Task("e", 0, 1)}, {"r2"}},
+                                   {"three", {Task("f")}, {"r3"}}});
         Main().Show();
         calls.clear();
-    }
-
-    bool Called(const std::string& name) const {
-        return std::find(calls.begin(), calls.end(), name) != calls.end();
     }
 };
 

@@ -8,12 +8,13 @@
 #include "app/upward_services.h"
 #include "forms/f_timeline2.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_timeline_run.h"
 #include "ui/timeline/timeline_metrics.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
 
-class TimelineTest : public OpenProjectTest {
+class TimelineTest : public OpenProjectTest<UiTimelineRun> {
   protected:
     TimelineTest() {
         UpwardServices& services = Upward();

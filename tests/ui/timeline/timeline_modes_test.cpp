@@ -131,12 +131,12 @@ TEST_F(TimelineModesTest, TheChartOpensAtTheEarliestTaskStart) {
 }
 
 TEST_F(TimelineModesTest, WithoutAnEarlierTaskTheChartOpensTwentyFiveYearsAhead) {
-    const double inFifty = DayNumberFromDate(TestProgram::kYear + 50, 1, 1);
+    const double inFifty = DayNumberFromDate(TestRun::kYear + 50, 1, 1);
     TaskPlan late = Task("Dig");
     late.start = inFifty;
     MakeProject("Plan", {{"One", {late}, {"Ground"}}});
     const double inTwentyFive =
-        DayNumberFromDate(TestProgram::kYear + 25, TestProgram::kMonth, TestProgram::kDay);
+        DayNumberFromDate(TestRun::kYear + 25, TestRun::kMonth, TestRun::kDay);
     EXPECT_EQ(GetTimelineStartDate(), inTwentyFive);
     Shared().TaskCount = 0;
     EXPECT_EQ(GetTimelineStartDate(), inTwentyFive);

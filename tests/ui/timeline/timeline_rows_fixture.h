@@ -9,6 +9,7 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_timeline_run.h"
 #include "ui/timeline/timeline_rows.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -19,7 +20,7 @@ struct LabelRowPlan {
     int16_t level = 1;
 };
 
-class TimelineRowsTest : public OpenProjectTest {
+class TimelineRowsTest : public OpenProjectTest<UiTimelineRun> {
   protected:
     // One subproject; the display order and the IDs follow the cells.
     void Open(const std::vector<TaskPlan>& tasks, const std::vector<LabelRowPlan>& rows,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/f_timeline2.h"
-#include "tests/support/test_program.h"
+#include "tests/support/ui_timeline_run.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
@@ -15,7 +15,7 @@ class TimelineUpdateGuardTest : public ::testing::Test {
         return {Timeline().TimelineUpdateFlag, Timeline().TimelineUpdateDepth};
     }
 
-    TestProgram program;
+    UiTimelineRun run;
 };
 
 TEST_F(TimelineUpdateGuardTest, NestedEntriesKeepTheGuardUntilTheLastLeave) {

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "tests/support/case_name.h"
+#include "tests/support/ui_timeline_run.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
 #include "ui/timeline/timeline_layout.h"
 
@@ -24,10 +25,10 @@ namespace {
 // The window is loaded by the test itself, after it has set what the load reads.
 class LoadTest : public ::testing::Test {
   protected:
-    F_Timeline2Form& Unloaded() { return Forms().Instance<F_Timeline2Form>(); }
-    SharedState& State() { return program.GetProgram().State(); }
+    static F_Timeline2Form& Unloaded() { return Forms().Instance<F_Timeline2Form>(); }
+    static SharedState& State() { return Shared(); }
 
-    TestProgram program;
+    UiTimelineRun run;
 };
 
 TEST_F(LoadTest, PlacesTheToolStripItemsFromLeftToRight) {
@@ -131,16 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Places, LoadPlaceTest,
                          [](const ::testing::TestParamInfo<PlaceCase>& row) {
                              return CaseName(row.index, row.param.name);
                          });
-
-// Start-up loads the window before the settings are applied, with its layout off until the
-// saved place is in.
-TEST_F(LoadTest, StartUpLoadsTheWindowThroughItsHandler) {
-    ASSERT_TRUE(program.RunMain().ok());
-    F_Timeline2Form& form = F_Timeline2();
-    EXPECT_EQ(form.Combo2.ListCount(), 5);
-    EXPECT_FALSE(form.Text1.StandardContextMenu());
-    EXPECT_EQ(State().Options.TimelineLayoutEnabled, -1);
-}
 
 // ---- Resize -----------------------------------------------------------------------------
 

@@ -1,0 +1,7 @@
+#include "tests/support/schedule_run.h"
+
+namespace kv::test {
+
+ScheduleRun::ScheduleRun() = default;
+
+}  // namespace kv::test

@@ -1,0 +1,64 @@
+#include "tests/support/services_above.h"
+
+#include "app/upward_services.h"
+
+namespace kv::test {
+
+void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
+    UpwardServices& s = Upward();
+    auto record = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
+    auto withNumber = [&calls](const char* name, int16_t value) {
+        calls.push_back(std::string(name) + " " + std::to_string(value));
+    };
+    if (level < Level::UiPlanning) {
+        s.ShowTaskDetails = [withNumber](int16_t& task) { withNumber("ShowTaskDetails", task); };
+        s.UpdateCommandStates = [withNumber](int16_t& enabled) {
+            withNumber("UpdateCommandStates", enabled);
+        };
+        s.DrawLabelRows = record("DrawLabelRows");
+        s.SetNotesButtonState = [&calls](int16_t enabled, int16_t kind) {
+            calls.push_back("SetNotesButtonState " + std::to_string(enabled) + " " +
+                            std::to_string(kind));
+        };
+        s.DeleteLink = record("DeleteLink");
+        s.AddSuccessorLink = record("AddSuccessorLink");
+        s.AddPredecessorLink = record("AddPredecessorLink");
+    }
+    if (level < Level::UiCalendar) {
+        s.ShowCalendarPicker = [withNumber](int16_t mode) {
+            withNumber("ShowCalendarPicker", mode);
+        };
+        s.ShowTimePicker = record("ShowTimePicker");
+    }
+    if (level < Level::UiMain) {
+        s.RedrawCurrentView = [&calls](FieldBarDuringRedraw fieldBar) {
+            calls.push_back(fieldBar == FieldBarDuringRedraw::Held
+                                ? "RedrawCurrentView held"
+                                : "RedrawCurrentView refillable");
+        };
+        s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
+    }
+    if (level < Level::UiTimeline) {
+        s.EndTimelineUpdate = record("EndTimelineUpdate");
+        s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
+        s.SetTimelineRowMode = [&calls](const std::string& mode) {
+            calls.push_back("SetTimelineRowMode " + mode);
+        };
+        s.SetTimelineModeTasks = record("SetTimelineModeTasks");
+        s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
+        s.OpenTimelineView = record("OpenTimelineView");
+        s.ShowTimelineWindow = record("ShowTimelineWindow");
+        s.RefreshTimeline = record("RefreshTimeline");
+        s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
+        s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
+    }
+    if (level < Level::Program) {
+        s.SaveSettings = record("SaveSettings");
+        s.ExitProgram = record("ExitProgram");
+        s.CreateNewProject = record("CreateNewProject");
+        s.PlacePredecessorWindow = record("PlacePredecessorWindow");
+        s.PlaceNotesWindow = record("PlaceNotesWindow");
+    }
+}
+
+}  // namespace kv::test

@@ -1,0 +1,21 @@
+#pragma once
+// The run of the tests of ui/timeline: the run of ui/subprojects with the cost dialogs'
+// behaviour, the timeline window's state, its own events and its services.
+
+#include "tests/support/ui_subprojects_run.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv::test {
+
+class UiTimelineRun : public UiSubprojectsRun {
+  public:
+    static constexpr Level kLevel = Level::UiTimeline;
+
+    UiTimelineRun();
+
+  private:
+    TimelineState timeline_;
+    TimelineScope timelineScope_{timeline_};
+};
+
+}  // namespace kv::test

@@ -1,0 +1,18 @@
+#include "ui/calendar/calendar_handlers.h"
+
+#include "ui/calendar/calendar_dialog.h"
+#include "ui/calendar/time_picker.h"
+
+namespace kv {
+
+void InstallCalendarHandlers() {
+    InstallCalendarWindowHandlers();
+    InstallTimePickerHandlers();
+}
+
+void InstallCalendarServices(UpwardServices& services) {
+    services.ShowCalendarPicker = ShowCalendarPicker;
+    services.ShowTimePicker = ShowTimePicker;
+}
+
+}  // namespace kv
