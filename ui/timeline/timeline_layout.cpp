@@ -46,6 +46,8 @@ double PaneHeight(const F_Timeline2Form& form) {
     return form.Height() - form.Picture8.Height() - form.StatusBar1.Height() - kHeightAllowance;
 }
 
+// What the window leaves right of the splitter, but never less than the least width, even if
+// the chart area then reaches past the window's edge.
 double ChartAreaWidth(const F_Timeline2Form& form) {
     return std::max(form.Width() - form.Picture1.Left() - form.Picture1.Width() - kWidthAllowance,
                     kLeastChartAreaWidth);

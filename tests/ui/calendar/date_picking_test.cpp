@@ -168,6 +168,7 @@ TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
     Open("F_Main1startdate");
     Click(monday);
     Select();
+    // The task's details, shown again, lay the timeline window out.
     EXPECT_EQ(calls,
               (std::vector<std::string>{"RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
                                         "ArrangeTimelineWindow", "EndTimelineUpdate",

@@ -25,8 +25,8 @@ namespace {
 // The window is loaded by the test itself, after it has set what the load reads.
 class LoadTest : public ::testing::Test {
   protected:
-    F_Timeline2Form& Unloaded() { return Forms().Instance<F_Timeline2Form>(); }
-    SharedState& State() { return run.State(); }
+    static F_Timeline2Form& Unloaded() { return Forms().Instance<F_Timeline2Form>(); }
+    static SharedState& State() { return Shared(); }
 
     UiTimelineRun run;
 };
