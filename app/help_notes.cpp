@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -33,7 +35,7 @@ std::string SentenceOfTopic(std::string_view topic) {
 
 void ShowHelpFileNote(std::string_view topic) {
     const std::string note = SentenceOfTopic(topic) + std::string(kNoteLineBreak) +
-                             "in default location = c:\\programfiles\\kestrovan";
+                             "in the folder " + Cp1252FromUtf8(Shared().ProgramFolder.string());
     Platform().messageBox->Show(note, buttons::kOkOnly, "Note");
 }
 

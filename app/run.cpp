@@ -79,6 +79,7 @@ Run::Run(RunSetup setup, int lockFile)
       forms_(std::make_unique<FormsRegistry>()),
       formsScope_(*forms_) {
     state_.ProgramFolder = folder_;
+    state_.DocumentsFolder = std::move(setup.documentsFolder);
     InstallSplashWindow();
     InstallAboutBox();
     InstallPleaseWaitBox();

@@ -28,6 +28,8 @@ struct RunSetup {
     std::unique_ptr<Clock> clock;
     // Built on the clock above; the headless window system when empty.
     std::unique_ptr<WindowSystem> windowSystem;
+    // Where the file dialogs of a project never saved start; its own folder when empty.
+    std::filesystem::path documentsFolder{};
 };
 
 class Run {

@@ -47,7 +47,7 @@ void SetUpGlobals() {
     s.ProductTitle = "Kestrovan Project Management Software";
     s.ProductName = "Kestrovan";
     s.ProductSubtitle = "Project Management Software";
-    s.PlatformLine = "for Windows Vista, XP, 2000, NT, and ME";
+    s.PlatformLine = "for Linux";
     s.MaxHistoryEntries = 4;
     s.MaxTasks = 200;
 

@@ -27,6 +27,8 @@ struct DisplayOrderEntry {
 struct SharedState {
     // The folder of the program's own files; the Run sets it when it starts.
     std::filesystem::path ProgramFolder;
+    // The user's documents folder, where the file dialogs of a project never saved start.
+    std::filesystem::path DocumentsFolder;
 
     // Program texts and switches
     std::string VersionText;
@@ -210,6 +212,9 @@ struct SharedState {
     int16_t FirstVisibleRow = 0;
     std::string CommandLineFile;
     std::string StartViewName{ViewKeys::Entry};
+    // -1 once the summary view has handed over to a detail view: from then on the detail view
+    // shown last is recorded as the start view.
+    int16_t StartViewTracking = 0;
     // The main window's saved place in twips; 0 until the settings are read.
     double MainWindowTop = 0;
     int32_t MainWindowLeft = 0;

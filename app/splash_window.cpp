@@ -55,7 +55,9 @@ void RunSplashProgress() {
         elapsed = std::min<int64_t>(WholeSeconds() - start, kProgressSeconds);
         form.Picture3.SetWidth(ToInt32Clamped(form.Picture2.Width() * static_cast<double>(elapsed) /
                                               kProgressSeconds));
-        DoEvents();
+        // Nothing is due before the clock's next whole second; a full bar ends the wait.
+        const bool full = elapsed >= kProgressSeconds;
+        DoEventsAfterWaiting(full ? 0 : 1000 - Platform().clock->MonotonicMs() % 1000);
     } while (elapsed < kProgressSeconds);
 }
 

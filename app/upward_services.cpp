@@ -32,8 +32,6 @@ UpwardServices::UpwardServices()
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      OpenTimelineView([] { pending("OpenTimelineView"); }),
-      RefreshTimeline([] { pending("RefreshTimeline"); }),
       ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
       BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
@@ -42,10 +40,8 @@ UpwardServices::UpwardServices()
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
       RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
-      RefreshTimelineInPlace([] { pending("RefreshTimelineInPlace"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
-      ArrangeTimelineWindow([] { pending("ArrangeTimelineWindow"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
@@ -82,8 +78,7 @@ UpwardServices::UpwardServices()
       AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
-      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
-      ShowTimelineWindow([] { pending("ShowTimelineWindow"); }) {
+      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
@@ -105,6 +100,11 @@ UpwardServices::UpwardServices()
     FailLoudly(SetTimelineRowMode, "SetTimelineRowMode");
     FailLoudly(SetTimelineModeTasks, "SetTimelineModeTasks");
     FailLoudly(SetScaleWordFromMenus, "SetScaleWordFromMenus");
+    FailLoudly(OpenTimelineView, "OpenTimelineView");
+    FailLoudly(ShowTimelineWindow, "ShowTimelineWindow");
+    FailLoudly(RefreshTimeline, "RefreshTimeline");
+    FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
+    FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
 }
 
 UpwardServices& Upward() {

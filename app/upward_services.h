@@ -56,6 +56,14 @@ struct UpwardServices {
     std::function<void(const std::string& modeWord)> SetTimelineRowMode;
     std::function<void()> SetTimelineModeTasks;
     std::function<void()> SetScaleWordFromMenus;
+    // The timeline window brought up in place of the planning window, shown for the current
+    // subproject, refreshed (also in place after a change made in another window, its grid
+    // cursor and pane width kept) and laid out.
+    std::function<void()> OpenTimelineView;
+    std::function<void()> ShowTimelineWindow;
+    std::function<void()> RefreshTimeline;
+    std::function<void()> RefreshTimelineInPlace;
+    std::function<void()> ArrangeTimelineWindow;
 
     // The windows not built yet; each only marks its place.
 
@@ -70,9 +78,7 @@ struct UpwardServices {
     std::function<void()> ResetGanttPosition;
     std::function<void()> PositionGanttRowMarker;
     std::function<void()> UpdateGanttScrollbars;
-    // The timeline window and the in-window time-line.
-    std::function<void()> OpenTimelineView;
-    std::function<void()> RefreshTimeline;
+    // The in-window time-line.
     std::function<void()> ShowTimeSheetPanel;
     // Rebuilds the in-window time-line's rows (-1 after a row insertion, else 0).
     std::function<void(int16_t& inserted)> BuildTimeSheetRows;
@@ -84,13 +90,10 @@ struct UpwardServices {
     // The summary window (0 a full refresh, 1 in place) and the timeline window.
     std::function<void(int16_t kind)> RefreshSummaryView;
     std::function<void()> ShowCurrentTaskDuration;
-    // Redraws the timeline window after a change made elsewhere, keeping its grid cursor.
-    std::function<void()> RefreshTimelineInPlace;
     // Moves the timeline grid back to the column its pop-up item saved, and forgets it.
     std::function<void()> RestoreSavedTimelineColumn;
-    // The timeline window: the text of a column of its grid's current row, and its layout.
+    // The timeline window: the text of a column of its grid's current row.
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    std::function<void()> ArrangeTimelineWindow;
     // The timeline window's cost panel opened and on a tab, and its tasks placed again.
     std::function<void()> OpenTaskCosts;
     std::function<void(int16_t tab)> SelectCostPanelTab;
@@ -129,8 +132,6 @@ struct UpwardServices {
     // selected subproject as a project file of its own.
     std::function<void()> ImportProjectAsSubproject;
     std::function<void()> ExportSubprojectAsProject;
-    // The timeline window for the current subproject.
-    std::function<void()> ShowTimelineWindow;
 
     UpwardServices();
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
+
 namespace kv {
 
 namespace {
@@ -55,6 +57,11 @@ TimeOfDay TimeOfDateValue(double dateValue) {
     }
     return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
             static_cast<int>(seconds % 60)};
+}
+
+int32_t NearestDayOfDateValue(double dateValue) {
+    const double moment = DayOfDateValue(dateValue) + std::fabs(dateValue - std::trunc(dateValue));
+    return static_cast<int32_t>(RoundHalfEven(moment));
 }
 
 CivilDate CivilDateOfDateValue(double dateValue) {

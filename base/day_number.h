@@ -33,6 +33,9 @@ std::chrono::year_month_day ChronoFromDayNumber(int32_t dayNumber);
 // day too, so -1.25 is 1899-12-29 06:00 and its day is -1.
 int32_t DayOfDateValue(double dateValue);
 TimeOfDay TimeOfDateValue(double dateValue);
+// The day whose midnight lies nearest to the moment: from noon on, the next day. Noon itself
+// goes to the even day, as every conversion to a whole number does.
+int32_t NearestDayOfDateValue(double dateValue);
 CivilDate CivilDateOfDateValue(double dateValue);
 
 // 1 for Sunday to 7 for Saturday.

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
@@ -159,6 +160,9 @@ bool WriteLargestProjectApart(const std::filesystem::path& path) {
     const pid_t child = ::fork();
     if (child == 0) {
         LargestProject project;
+        // The resource list goes beside the file the project record names.
+        Shared().ProjectFile.Folder = Cp1252FromUtf8(path.parent_path().string()) + "/";
+        Shared().ProjectFile.Name = Cp1252FromUtf8(path.stem().string());
         ::_exit(WriteProjectFile(path).ok() ? 0 : 1);
     }
     int status = 0;

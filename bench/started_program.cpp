@@ -78,6 +78,7 @@ StartedProgram::StartedProgram(WindowSystemKind kind, const std::filesystem::pat
         throw std::runtime_error(started.error());
     }
     program_ = std::move(started.value());
+    program_->Windows().Services().messageBox = &messageBoxes_;
 }
 
 StartedProgram::~StartedProgram() {
@@ -88,16 +89,24 @@ StartedProgram::~StartedProgram() {
     }
 }
 
-Status StartedProgram::RunMain() {
+Status StartedProgram::RunMain(const std::vector<std::string>& notices) {
+    for (size_t notice = 0; notice < notices.size(); ++notice) {
+        messageBoxes_.QueueAnswer(answer::kOk);
+    }
     clock_->SetStepPerEvents(kClockStepPerEventsMs);
     Status started = Main("");
     clock_->SetStepPerEvents(0);
     if (!started) {
         return started;
     }
-    if (auto* headless = dynamic_cast<HeadlessWindowSystem*>(&program_->Windows());
-        headless != nullptr && !headless->messageBoxes.Shown().empty()) {
-        return Error{"a message was shown: " + headless->messageBoxes.Shown()[0].prompt};
+    for (size_t shown = 0; shown < messageBoxes_.Shown().size(); ++shown) {
+        const std::string& prompt = messageBoxes_.Shown()[shown].prompt;
+        if (shown >= notices.size() || prompt != notices[shown]) {
+            return Error{"a message was shown: " + prompt};
+        }
+    }
+    if (messageBoxes_.Shown().size() != notices.size()) {
+        return Error{"a notice was not shown: " + notices[messageBoxes_.Shown().size()]};
     }
     return Status::Ok();
 }

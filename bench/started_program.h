@@ -2,7 +2,8 @@
 // A Program for the benchmarks that run the start-up, on the headless window system or on Qt's
 // (offscreen when the bench's main chose that platform), with a screen of a given size. Its
 // fake clock moves 250 ms each time events run while Main runs, so the splash's wait passes at
-// once. A Qt run starts its own application and ends it again.
+// once. Its messages go to a queue of answers on either window system, so that no box waits
+// for a hand. A Qt run starts its own application and ends it again.
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "base/result.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 #include "program/program.h"
 
 namespace kv::bench {
@@ -30,8 +32,9 @@ class StartedProgram {
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
 
-    // The start-up sequence with an empty command line; fails also when a message was shown.
-    [[nodiscard]] Status RunMain();
+    // The start-up sequence with an empty command line, the given notices answered with OK;
+    // fails also when another message was shown.
+    [[nodiscard]] Status RunMain(const std::vector<std::string>& notices = {});
     Program& GetProgram() { return *program_; }
 
   private:
@@ -41,6 +44,7 @@ class StartedProgram {
     std::vector<char*> argv_;
     int argc_ = 0;
     FakeClock* clock_ = nullptr;
+    QueuedMessageBoxes messageBoxes_;
     std::unique_ptr<Program> program_;
 };
 

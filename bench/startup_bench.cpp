@@ -6,6 +6,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/settings_file.h"
 #include "app/view_keys.h"
@@ -13,6 +14,7 @@
 #include "forms/f_main1.h"
 #include "forms/registry.h"
 #include "program/program_folder.h"
+#include "ui/main/option_commands.h"
 
 namespace {
 
@@ -103,6 +105,11 @@ enum class FolderStart { Empty, FullSettings };
 // Every run reports the same counter, so that this program's CSV has one header.
 void StartToMainWindow(benchmark::State& state, WindowSystemKind kind, FolderStart start) {
     const SettingsValues settings = FullSettings();
+    // The euro sign of the full settings comes with its notice.
+    std::vector<std::string> notices;
+    if (start == FolderStart::FullSettings) {
+        notices.push_back(EuroNotice());
+    }
     int formsLoaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,7 +132,7 @@ void StartToMainWindow(benchmark::State& state, WindowSystemKind kind, FolderSta
             state.SkipWithError(failure.what());
             break;
         }
-        if (Status shown = program->RunMain(); !shown) {
+        if (Status shown = program->RunMain(notices); !shown) {
             state.SkipWithError(shown.error().c_str());
             break;
         }

@@ -38,7 +38,7 @@ class FileText {
         text_.append(digits, end.ptr);
         text_ += "\r\n";
     }
-    void Date(std::string_view key, double date) { Integer(key, DayOfDateValue(date)); }
+    void Date(std::string_view key, double date) { Integer(key, NearestDayOfDateValue(date)); }
     void BareInteger(int64_t value) { Integer({}, value); }
     // A single-line field cut or padded to its width: a line break inside it would shift every
     // following line, so it becomes a blank.

@@ -2,6 +2,7 @@
 // The paths a project's file record names.
 
 #include <filesystem>
+#include <string>
 
 #include "app/file_names.h"
 
@@ -16,5 +17,9 @@ std::filesystem::path ProjectFilePath(const FilePathParts& project);
 
 // True when the record's project file can be opened for reading.
 bool ProjectFileExists(const FilePathParts& project);
+
+// Where a file dialog for projects starts: the open project's folder, ending in "/"; the user's
+// documents folder while the project lies among the program's own files (one never saved).
+std::string ProjectDialogFolder();
 
 }  // namespace kv

@@ -146,7 +146,8 @@ void F_Timeline2Form::DesignChartArea() {
     for (int index = 0; index < 12; ++index) {
         CommandButton& button = Command1.AddDesignElement(index);
         button.SetContainer(&Picture3);
-        button.Move(index * 375, 0, 375, 360);
+        // The zoom buttons are four steps wide.
+        button.Move(index * 375, 0, index >= 10 ? 1500 : 375, 360);
         button.SetCaption(buttons[index].caption);
         button.SetToolTipText(buttons[index].toolTip);
     }

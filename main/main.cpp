@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 #include "program/command_line.h"
+#include "program/documents_folder.h"
 #include "program/program.h"
 #include "program/program_folder.h"
 #include "program/startup_sequence.h"
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     kv::Result<std::unique_ptr<kv::Program>> program =
         kv::Program::Start({.programFolder = folder->path,
                             .clock = std::move(clock),
-                            .windowSystem = std::move(windows)});
+                            .windowSystem = std::move(windows),
+                            .documentsFolder = kv::LocateDocumentsFolder()});
     if (!program) {
         // The failed start took its window system with it.
         ReportStartFailure(program.error(), argc, argv);

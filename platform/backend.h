@@ -4,7 +4,12 @@
 // change, so it never has to poll; changes also arrive for windows that are not loaded or
 // not shown (a window's declaration sets its design values), which a backend passes over.
 // Drawing on a picture box is announced by Refresh; a backend also repaints the picture
-// boxes it shows after each event it delivers.
+// boxes it shows after each event it delivers, but not while a handler lets events run: a
+// drawing in progress is shown once, when it is done.
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -28,6 +33,8 @@ class WindowBackend {
     virtual void ControlChanged(Control& control, Change change) = 0;
     // Lets the real window system deliver what it has queued.
     virtual void ProcessEvents() = 0;
+    // Returns when the window system has an event to deliver, at the latest after maxMs.
+    virtual void WaitForEvents(int64_t maxMs) = 0;
     // The window object itself goes (its controls have gone before it).
     virtual void FormDestroyed(Form&) {}
     // A timer was armed or disarmed: a backend with its own event loop wakes up when the
@@ -51,6 +58,11 @@ class HeadlessBackend : public WindowBackend {
 
     // The controls whose standard edit menu opened, in order: "Text1", "Text3(2)".
     const std::vector<std::string>& EditMenusShown() const { return editMenusShown_; }
+
+    // No event ever comes.
+    void WaitForEvents(int64_t maxMs) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(maxMs));
+    }
 
   private:
     std::vector<std::string> editMenusShown_;

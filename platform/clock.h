@@ -16,6 +16,9 @@ class Clock {
     virtual int64_t MonotonicMs() const = 0;
     // Called each time pending events run.
     virtual void EventsRan() {}
+    // Up to ms of this clock's time is to pass while the window system waits for events: the
+    // real milliseconds to wait for them.
+    virtual int64_t LetTimePass(int64_t ms) { return ms; }
 
     // The whole day of Now().
     double Today() const;
@@ -34,6 +37,11 @@ class FakeClock : public Clock {
     double Now() const override;
     int64_t MonotonicMs() const override { return monotonicMs_; }
     void EventsRan() override { Advance(stepMs_); }
+    // The time passes at once, so nobody waits for it.
+    int64_t LetTimePass(int64_t ms) override {
+        Advance(ms);
+        return 0;
+    }
 
     // Both Now and the monotonic count move on by the same time.
     void Advance(int64_t milliseconds);

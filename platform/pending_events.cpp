@@ -33,6 +33,17 @@ void PendingEvents::Run() {
     FireDueTimers();
 }
 
+void PendingEvents::RunAfterWaiting(int64_t maxWaitMs) {
+    int64_t wait = maxWaitMs;
+    if (const std::optional<int64_t> due = NextDueMs()) {
+        wait = std::min(wait, *due - clock_->MonotonicMs());
+    }
+    if (const int64_t realWait = wait > 0 ? clock_->LetTimePass(wait) : 0; realWait > 0) {
+        backend_->WaitForEvents(realWait);
+    }
+    Run();
+}
+
 void PendingEvents::AtRun(int n, std::function<void()> action) {
     once_.push_back({runs_ + std::max(n, 1), std::move(action)});
 }

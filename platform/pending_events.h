@@ -21,6 +21,9 @@ class PendingEvents {
     PendingEvents& operator=(const PendingEvents&) = delete;
 
     void Run();
+    // Runs them once the window system has an event, a timer falls due or maxWaitMs of the
+    // clock's time have passed, whichever comes first; in between the processor is free.
+    void RunAfterWaiting(int64_t maxWaitMs);
     // Runs so far.
     int RunCount() const { return runs_; }
 

@@ -35,4 +35,8 @@ void DoEvents() {
     Platform().events->Run();
 }
 
+void DoEventsAfterWaiting(int64_t maxWaitMs) {
+    Platform().events->RunAfterWaiting(maxWaitMs);
+}
+
 }  // namespace kv

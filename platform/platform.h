@@ -4,6 +4,8 @@
 // clock, the screen, text measures, dialogs, printers, the locale's date form, the window
 // system's event queue) comes through here, so a headless run can pin it all down.
 
+#include <cstdint>
+
 namespace kv {
 
 class Clock;
@@ -59,5 +61,7 @@ class PlatformScope {
 
 // Lets pending window events run once.
 void DoEvents();
+// The same after waiting for an event, at most maxWaitMs: for a loop that polls the clock.
+void DoEventsAfterWaiting(int64_t maxWaitMs);
 
 }  // namespace kv

@@ -31,6 +31,7 @@
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
 #include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -174,7 +175,7 @@ void ShowTimeLineMode(const std::string& modeWord) {
     SetTimelineRowMode(modeWord);
     SetScaleWordFromMenus();
     if (shared.SummaryModeWord != "summary") {
-        Upward().OpenTimelineView();
+        OpenTimelineView();
     } else {
         ShowTimeSheetView();
     }

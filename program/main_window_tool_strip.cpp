@@ -12,6 +12,7 @@
 #include "program/main_window_buttons.h"
 #include "program/main_window_menus.h"
 #include "ui/main/view_switching.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -29,7 +30,7 @@ void OpenTimelineWindow() {
                shared.WindowsMaximized == 0) {
         timeline.SetWindowState(WindowState::Normal);
     }
-    Upward().OpenTimelineView();
+    OpenTimelineView();
     if (timeline.Top() >= 0 && timeline.Left() >= 0) {
         timeline.SetTop(static_cast<int>(shared.Options.TimelineWindowTop));
         timeline.SetLeft(static_cast<int>(shared.Options.TimelineWindowLeft));

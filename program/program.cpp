@@ -12,6 +12,7 @@
 #include "ui/planning/planning_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/timeline/timeline_services.h"
+#include "ui/timeline/timeline_window_events.h"
 
 namespace kv {
 
@@ -43,6 +44,8 @@ void Program::InstallHandlers() {
     InstallCostsHandlers();
     InstallSubprojectsHandlers();
     InstallTimelineServices(services);
+    // Start-up loads the timeline window while it reads the settings.
+    InstallTimelineWindowEvents();
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
     services.SaveSettings = SaveSettings;

@@ -10,6 +10,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/timer.h"
 #include "program/save_settings.h"
+#include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
 
@@ -54,6 +55,7 @@ void DiscardWindows() {
 }  // namespace
 
 void ExitProgram() {
+    UnhookTimelineWindow();
     CloseWorkFiles();
     DeleteWorkFiles();
     (void)SaveResourceList(Shared().ProgramFolder / "new_proj.rsc");

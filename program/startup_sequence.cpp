@@ -10,7 +10,6 @@
 #include "app/shared_state.h"
 #include "app/splash_window.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "files/recent_projects.h"
 #include "files/resource_list_file.h"
@@ -29,6 +28,7 @@
 #include "ui/planning/hint_bar.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -94,7 +94,7 @@ void ShowStartView() {
     if (ToLowerCp1252(shared.StartViewName).find(ViewKeys::TimeSheetStem) != std::string::npos) {
         shared.ViewKey = ViewKeys::TimeSheetMonth;
         main.m1_TimeSheetMonth.SetChecked(true);
-        Upward().OpenTimelineView();
+        OpenTimelineView();
     }
     // A run never starts without a window: while the timeline window does not show, the
     // main window does.

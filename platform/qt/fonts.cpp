@@ -12,19 +12,25 @@ namespace kv {
 
 namespace {
 
+// The windows' sizes were made for fonts with narrower letters than the installed ones, so a
+// stand-in is narrowed and made smaller until the windows' texts fit their controls again
+// (tests/program/qt/text_fits_qt_test.cpp walks them all).
 struct MappedFont {
     const char* name;  // as the windows ask for it
     const char* family;
-    QFont::Stretch stretch;
+    // Percent of the normal width: Qt takes a narrower face of the family where one is
+    // installed and narrows the letters itself where none is.
+    int stretch;
+    double sizeFactor;
 };
 
 constexpr MappedFont kFontTable[] = {
-    {"MS Sans Serif", "DejaVu Sans", QFont::Unstretched},
-    {"Arial", "DejaVu Sans", QFont::Unstretched},
-    {"Courier", "DejaVu Sans Mono", QFont::Unstretched},
-    {"Courier New", "DejaVu Sans Mono", QFont::Unstretched},
-    {"Small Fonts", "DejaVu Sans", QFont::Condensed},
-    {"Times New Roman", "DejaVu Serif", QFont::Unstretched},
+    {"MS Sans Serif", "DejaVu Sans", 85, 0.88},
+    {"Arial", "DejaVu Sans", 85, 0.88},
+    {"Courier", "DejaVu Sans Mono", QFont::Unstretched, 1},
+    {"Courier New", "DejaVu Sans Mono", QFont::Unstretched, 1},
+    {"Small Fonts", "DejaVu Sans", QFont::Condensed, 1},
+    {"Times New Roman", "DejaVu Serif", 85, 0.88},
 };
 
 const MappedFont* FindMapped(std::string_view name) {
@@ -41,13 +47,15 @@ const MappedFont* FindMapped(std::string_view name) {
 
 QFont ToQFont(const Font& font) {
     QFont result;
+    const double size = font.size > 0 ? font.size : 8.25;
     if (const MappedFont* mapped = FindMapped(font.name); mapped != nullptr) {
         result.setFamily(QString::fromLatin1(mapped->family));
         result.setStretch(mapped->stretch);
+        result.setPointSizeF(size * mapped->sizeFactor);
     } else {
         result.setFamily(ToQString(font.name));
+        result.setPointSizeF(size);
     }
-    result.setPointSizeF(font.size > 0 ? font.size : 8.25);
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);

@@ -611,8 +611,15 @@ void QtBackend::Shield(const std::function<void()>& work) {
 }
 
 void QtBackend::ProcessEvents() {
-    RepaintCanvases();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtBackend::WaitForEvents(int64_t maxMs) {
+    // Its timeout is an event too, so the wait ends by then.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(static_cast<int>(std::min<int64_t>(maxMs, 65535)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void QtBackend::RunWhile(const std::function<bool()>& keepRunning) {

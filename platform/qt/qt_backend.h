@@ -57,6 +57,7 @@ class QtBackend : public WindowBackend {
     void ControlDestroyed(Control& control) override;
     void ControlChanged(Control& control, Change change) override;
     void ProcessEvents() override;
+    void WaitForEvents(int64_t maxMs) override;
     void FormDestroyed(Form& form) override;
     void TimersChanged() override;
 
@@ -160,6 +161,8 @@ class QtBackend : public WindowBackend {
     // After the user's input: what was drawn shows, and the control's widget shows what the
     // handlers left.
     void AfterInput(const Control* control);
+    // Asks for a paint of each canvas drawn on since its last one: after an input's or a
+    // timer's handlers and when the loop waits, never from DoEvents, so a drawing shows once.
     void RepaintCanvases();
     void ForEachDrawnCanvas(const std::function<void(CanvasWidget&)>& action);
     void FireTimers();

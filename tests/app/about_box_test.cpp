@@ -41,7 +41,7 @@ TEST_F(AboutBoxTest, LoadsWithTitleVersionAndNotice) {
     EXPECT_TRUE(about.Visible());
     EXPECT_EQ(about.Caption(), "Kestrovan Project Management Software 7.4t");
     EXPECT_EQ(about.Label1.Caption(), "Kestrovan Project Management Software");
-    EXPECT_EQ(about.Label2.Caption(), "Version 7.4t for Windows Vista, XP, 2000, NT, and ME");
+    EXPECT_EQ(about.Label2.Caption(), "Version 7.4t for Linux");
     EXPECT_NE(about.Text1.Text().find("\r\n"), std::string::npos);
     // Half the free space of the 15360 x 11520 twips screen, 4087.5 rounded to even.
     EXPECT_EQ(about.Left(), 4088);

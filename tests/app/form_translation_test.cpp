@@ -61,7 +61,7 @@ class FormTranslationTest : public test::AppTest {
             kRule + "Begin Form = F_About\r\n" + kRule + Section("Begin Menus", "") +
                 Section("Begin Labels",
                         "Label1\tKestrovan Project Management Software\tKestrovan Planung\r\n"
-                        "Label2\tVersion 7.4t for Windows Vista, XP, 2000, NT, and ME\t"
+                        "Label2\tVersion 7.4t for Linux\t"
                         "Ausgabe 7.4t\r\n") +
                 Section("Begin Pictures", "Picture1\tBar\tBalken\r\n") +
                 Section("Begin Commands", "Command1\tOK\tJawohl\r\n") +

@@ -28,10 +28,10 @@ TEST_F(HelpWindowsTest, HelpNotesNameTheirFileWithTheLineBreakLineFeedFirst) {
     for (const auto& [topic, sentence] : rows) {
         Boxes().QueueAnswer(answer::kOk);
         ShowHelpFileNote(topic);
-        EXPECT_EQ(Boxes().Shown().back(),
-                  (ShownMessage{std::string(sentence) +
-                                    "\n\rin default location = c:\\programfiles\\kestrovan",
-                                0, "Note"}))
+        EXPECT_EQ(
+            Boxes().Shown().back(),
+            (ShownMessage{std::string(sentence) + "\n\rin the folder " + program.Folder().string(),
+                          0, "Note"}))
             << topic;
     }
 }

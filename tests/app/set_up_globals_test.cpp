@@ -35,7 +35,7 @@ TEST_F(SetUpGlobalsTest, GivesTheStartUpValues) {
     EXPECT_EQ(s.ProductTitle, "Kestrovan Project Management Software");
     EXPECT_EQ(s.ProductName, "Kestrovan");
     EXPECT_EQ(s.ProductSubtitle, "Project Management Software");
-    EXPECT_EQ(s.PlatformLine, "for Windows Vista, XP, 2000, NT, and ME");
+    EXPECT_EQ(s.PlatformLine, "for Linux");
     EXPECT_EQ(s.PdfHelpWord, "");
     EXPECT_EQ(s.TextTranslationOn, 0);
     EXPECT_EQ(s.FormTranslationOn, 0);

@@ -28,7 +28,7 @@ TEST_F(SplashWindowTest, LoadsWithTheProductTextsInTheMiddleOfTheScreen) {
     EXPECT_EQ(splash.Caption(), "Kestrovan Project Management Software");
     EXPECT_EQ(splash.Label1.Caption(), "Kestrovan");
     EXPECT_EQ(splash.Label2.Caption(), "Project Management Software");
-    EXPECT_EQ(splash.Label4.Caption(), "for Windows Vista, XP, 2000, NT, and ME");
+    EXPECT_EQ(splash.Label4.Caption(), "for Linux");
     EXPECT_FALSE(splash.Label5.Caption().empty());
     EXPECT_EQ(splash.Width(), 8325);
     EXPECT_EQ(splash.Height(), 5850);
@@ -61,6 +61,15 @@ TEST_F(SplashWindowTest, ProgressFillsAQuarterAtEachNewSecond) {
                     widths[i] == 1875)
             << widths[i];
     }
+}
+
+TEST_F(SplashWindowTest, BetweenPollsItWaitsForTheNextSecondInsteadOfRunningEventsOnAndOn) {
+    clock.SetStepPerEvents(1);
+    const int before = events.RunCount();
+    RunSplashProgress();
+    EXPECT_EQ(F_Welcome().Picture3.Width(), 1875);
+    // Once a second, and once more for the change that the new width makes.
+    EXPECT_LE(events.RunCount() - before, 10);
 }
 
 TEST_F(SplashWindowTest, SlowEventsNeverOverfillTheBar) {

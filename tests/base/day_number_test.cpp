@@ -64,6 +64,29 @@ TEST(DayNumber, FractionIsTheTimeOfDay) {
     }
 }
 
+TEST(DayNumber, NearestDayTurnsAtNoonAndNoonGoesToTheEvenDay) {
+    struct Row {
+        double value;
+        int32_t nearest;
+    };
+    const Row rows[] = {
+        {45000, 45000},
+        {45000.25, 45000},
+        {45000.75, 45001},
+        {45000.5, 45000},
+        {45001.5, 45002},
+        {2.999999, 3},
+        {0.4999, 0},
+        // Before 1899-12-30 the time counts forward from the day: -1.75 is 18:00 of day -1.
+        {-1.25, -1},
+        {-1.75, 0},
+        {-2.5, -2},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(NearestDayOfDateValue(row.value), row.nearest) << row.value;
+    }
+}
+
 TEST(DayNumber, DateValueKeepsTheFractionSignRule) {
     EXPECT_DOUBLE_EQ(DateValue(10, TimeFraction(6, 0, 0)), 10.25);
     EXPECT_DOUBLE_EQ(DateValue(-1, TimeFraction(6, 0, 0)), -1.25);

@@ -123,6 +123,18 @@ TEST(ProjectFileFormat, WritesTheHeaderAndTaskLinesByPosition) {
     EXPECT_EQ(resources[1 + 3 + 3 + 7 + 7 + 4], "===== Subproject # 2 =====");
 }
 
+TEST(ProjectFileFormat, DatesWithATimeOfDayAreWrittenAsTheNearestDay) {
+    ProjectFileContent content = SampleProject();
+    const int32_t day = DayNumberFromDate(2031, 3, 3);
+    content.Subprojects[0].Start = day + 0.5;
+    content.Subprojects[0].Tasks[0].Task.Start = day + 0.75;
+    content.Subprojects[0].Tasks[0].Task.End = day + 2.25;
+    std::vector<std::string> lines = SplitLines(FormatProjectFile(content));
+    EXPECT_EQ(lines[19], "Start    = " + std::to_string(day));
+    EXPECT_EQ(lines[26], "start    = " + std::to_string(day + 1));
+    EXPECT_EQ(lines[28], "end      = " + std::to_string(day + 2));
+}
+
 TEST(ProjectFileFormat, KeysOfTheTenthSubprojectOnAreElevenCharacters) {
     ProjectFileContent content;
     content.Revision = "7.4";

@@ -85,16 +85,16 @@ TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionO
     EXPECT_NE(text.find("\r\nWINDOWMAPPOS=001\r\n"), std::string::npos);
 }
 
-TEST_F(WriteProjectFileTest, DatesAreWrittenAsTheirWholeDay) {
+TEST_F(WriteProjectFileTest, DatesAfterNoonAreWrittenAsTheNextDay) {
     TaskPlan afternoon = Task("A");
     afternoon.start = Today() + 0.75;
     MakeProject("Plan", {{"One", {afternoon}, {"Row"}}});
     Shared().ProjectStartDate = Today() + 0.6;
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
     std::string text = *ReadWholeFile(ProjectPath());
-    const std::string today = std::to_string(static_cast<int>(Today()));
-    EXPECT_NE(text.find("\r\nStart    = " + today + "\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nstart    = " + today + "\r\n"), std::string::npos);
+    const std::string tomorrow = std::to_string(static_cast<int>(Today()) + 1);
+    EXPECT_NE(text.find("\r\nStart    = " + tomorrow + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nstart    = " + tomorrow + "\r\n"), std::string::npos);
 }
 
 TEST_F(WriteProjectFileTest, WritesTheResourceListBesideTheProjectFile) {

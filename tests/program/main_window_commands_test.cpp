@@ -111,8 +111,10 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
                             &f.m1_TimeSheetMonth, &f.m1_TimeSheetWeek, &f.m1_TimeSheetDay}) {
         scale->SetChecked(false);
     }
+    // The mode's own settings write, then the timeline window's refresh writes them.
     EXPECT_EQ(CallsOf([&f] { f.m1_TimeSheetResources.onClick(); }),
-              (Calls{"SaveSettings", "OpenTimelineView"}));
+              (Calls{"SaveSettings", "SaveSettings"}));
+    EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_EQ(State().ModeWord, "resources");
     EXPECT_TRUE(f.m1_TimeSheetResources.Checked());
     EXPECT_TRUE(F_Timeline2().m3_ResourcesSummary.Checked());
@@ -127,9 +129,10 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
 
     f.m1_TimeSheetWeek.SetChecked(true);
     State().SummaryModeWord = "summary";
-    const Calls inWindow = CallsOf([&f] { f.m1_TimeSheetResourcesByTask.onClick(); });
+    F_Timeline2().Hide();
+    f.m1_TimeSheetResourcesByTask.onClick();
     EXPECT_EQ(State().ViewKey, ViewKeys::TimeSheetYear);
-    EXPECT_EQ(std::count(inWindow.begin(), inWindow.end(), "OpenTimelineView"), 0);
+    EXPECT_FALSE(F_Timeline2().Visible());
 }
 
 TEST_F(CommandsTest, ToolButtonsByIndex) {
@@ -146,7 +149,9 @@ TEST_F(CommandsTest, ToolButtonsByIndex) {
     EXPECT_EQ(F_Calendar().Caption(), "Project Working Calendar");
     EXPECT_FALSE(Main().Enabled());
     EXPECT_EQ(State().CallingFormName, "F_Main1");
-    EXPECT_EQ(CallsOf([this] { Main().PB1(10).onClick(); }), Calls{"OpenTimelineView"});
+    // The timeline window's refresh writes the settings.
+    EXPECT_EQ(CallsOf([this] { Main().PB1(10).onClick(); }), Calls{"SaveSettings"});
+    EXPECT_TRUE(F_Timeline2().Visible());
     State().PdfHelpWord = "vista";
     Boxes().QueueAnswer(answer::kOk);
     Main().PB1(12).onClick();
@@ -190,11 +195,11 @@ TEST_F(CommandsTest, IconsByIndex) {
         {0, {}, true, false},
         {1, {}, false, true},
         {9,
-         {"SaveSettings", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 0"},
+         {"SaveSettings", "SaveSettings", "OpenTaskCosts", "SelectCostPanelTab 0"},
          false,
          false},
         {11,
-         {"SaveSettings", "OpenTimelineView", "OpenTaskCosts", "SelectCostPanelTab 2"},
+         {"SaveSettings", "SaveSettings", "OpenTaskCosts", "SelectCostPanelTab 2"},
          false,
          false},
         {3, {}, false, false},

@@ -10,6 +10,7 @@
 
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
 #include "forms/registry.h"
 #include "tests/program/startup_fixture.h"
 
@@ -78,6 +79,14 @@ TEST_F(ShutDown, EndsTheRunWithEveryWindowHiddenAndItsTimersStopped) {
     ExitProgram();
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_FALSE(F_MAIN1().Timer2.Enabled());
+}
+
+// The timeline window's editor gets its own context menu back.
+TEST_F(ShutDown, UnhooksTheTimelineWindowsEditor) {
+    Start();
+    ASSERT_FALSE(F_Timeline2().Text1.StandardContextMenu());
+    ExitProgram();
+    EXPECT_TRUE(Forms().Instance<F_Timeline2Form>().Text1.StandardContextMenu());
 }
 
 TEST_F(ShutDown, CalledFromTheMainWindowsUnloadItDoesNotUnloadAgain) {

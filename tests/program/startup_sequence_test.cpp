@@ -83,7 +83,18 @@ TEST_F(Startup, ATimeLineStartViewStillShowsAWindow) {
     EXPECT_EQ(Shared().StartViewName, "TimeSheet-Day");
     EXPECT_EQ(Shared().ViewKey, ViewKeys::TimeSheetMonth);
     EXPECT_TRUE(F_MAIN1().m1_TimeSheetMonth.Checked());
-    EXPECT_TRUE(F_MAIN1().Visible() || F_Timeline2().Visible());
+    EXPECT_TRUE(F_Timeline2().Visible());
+    EXPECT_FALSE(F_MAIN1().Visible());
+}
+
+// Start-up loads the timeline window through its own handler, before the settings place it.
+TEST_F(Startup, LoadsTheTimelineWindowThroughItsHandler) {
+    Start();
+    F_Timeline2Form& timeline = F_Timeline2();
+    EXPECT_EQ(timeline.Combo2.ListCount(), 5);
+    EXPECT_FALSE(timeline.Text1.StandardContextMenu());
+    EXPECT_EQ(timeline.Picture5.Width(), 3525);
+    EXPECT_EQ(Shared().Options.TimelineLayoutEnabled, -1);
 }
 
 TEST_F(Startup, AMaximizedWindowTakesTheClassOfTheScreen) {

@@ -20,9 +20,11 @@ QtProgramTest::QtProgramTest() {
     auto clock = std::make_unique<SystemClock>();
     auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
     windows_ = windows.get();
-    Result<std::unique_ptr<Program>> started = Program::Start({.programFolder = folder_.path(),
-                                                               .clock = std::move(clock),
-                                                               .windowSystem = std::move(windows)});
+    Result<std::unique_ptr<Program>> started =
+        Program::Start({.programFolder = folder_.path(),
+                        .clock = std::move(clock),
+                        .windowSystem = std::move(windows),
+                        .documentsFolder = documents_.path()});
     if (!started) {
         throw std::runtime_error(started.error());
     }

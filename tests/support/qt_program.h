@@ -38,6 +38,7 @@ class QtProgramTest : public ::testing::Test {
     void ExpectInside(const Form& form, const Control& control);
 
     TempFolder folder_;
+    TempFolder documents_;
 
   private:
     int argc_ = 1;

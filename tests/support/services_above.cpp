@@ -46,6 +46,11 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         };
         s.SetTimelineModeTasks = record("SetTimelineModeTasks");
         s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
+        s.OpenTimelineView = record("OpenTimelineView");
+        s.ShowTimelineWindow = record("ShowTimelineWindow");
+        s.RefreshTimeline = record("RefreshTimeline");
+        s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
+        s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
     }
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");

@@ -18,7 +18,8 @@ TestRun::TestRun() {
     windows_ = windows.get();
     setup_ = {.programFolder = folder_.path(),
               .clock = std::move(clock),
-              .windowSystem = std::move(windows)};
+              .windowSystem = std::move(windows),
+              .documentsFolder = documents_.path()};
 }
 
 TestRun::~TestRun() = default;

@@ -60,6 +60,8 @@ class TestRun {
 
   private:
     TempFolder folder_;
+    // The user's documents folder of the run.
+    TempFolder documents_;
     FakeClock* clock_;
     HeadlessWindowSystem* windows_;
     RunSetup setup_;

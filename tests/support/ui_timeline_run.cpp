@@ -2,12 +2,14 @@
 
 #include "ui/costs/costs_handlers.h"
 #include "ui/timeline/timeline_services.h"
+#include "ui/timeline/timeline_window_events.h"
 
 namespace kv::test {
 
 UiTimelineRun::UiTimelineRun() {
     InstallCostsHandlers();
     InstallTimelineServices(Services());
+    InstallTimelineWindowEvents();
 }
 
 }  // namespace kv::test

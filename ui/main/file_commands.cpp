@@ -119,8 +119,13 @@ void ShowOpenedProject(OpenedIn where) {
 
 enum class FileKind { Project, Csv, Mpx, Lpi };
 
-FileKind KindOfExtension(const std::string& extension) {
+// Nothing for a file the program does not read. A name typed without an extension is taken
+// for a project file.
+std::optional<FileKind> KindOfExtension(const std::string& extension) {
     const std::string lower = ToLowerAscii(extension);
+    if (lower == "prm" || lower.empty()) {
+        return FileKind::Project;
+    }
     if (lower == "csv") {
         return FileKind::Csv;
     }
@@ -130,7 +135,7 @@ FileKind KindOfExtension(const std::string& extension) {
     if (lower == "lpi") {
         return FileKind::Lpi;
     }
-    return FileKind::Project;
+    return std::nullopt;
 }
 
 // Reads or imports the file the project record names, replacing the open project.
@@ -164,7 +169,7 @@ std::optional<std::string> ChooseProjectToOpen(OpenedIn where) {
     dialog.Filter =
         "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files "
         "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx";
-    dialog.InitDir = Shared().ProjectFile.Folder;
+    dialog.InitDir = ProjectDialogFolder();
     dialog.CancelError = true;
     const bool chosen = static_cast<bool>(dialog.ShowOpen());
     // The detail windows' next dialog starts with the project files again.
@@ -189,11 +194,19 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
-    const FileKind kind = KindOfExtension(parts.Extension);
+    const std::optional<FileKind> kind = KindOfExtension(parts.Extension);
+    if (!kind) {
+        ShowMessage("The file " + path +
+                        " cannot be opened: Kestrovan opens project files (.prm) and imports "
+                        "comma-separated (.csv), MPX (.mpx) and LPI (.lpi) files.",
+                    buttons::kOkOnly, "Error");
+        RestoreMark(markWasSet);
+        return false;
+    }
     shared.ProjectFile = parts;
     shared.ProjectFile.Extension = "prm";
     shared.ProjectName = parts.Name;
-    Status read = ReadWithPleaseWait(kind);
+    Status read = ReadWithPleaseWait(*kind);
     if (!read) {
         ShowFailure(read);
     }
@@ -426,7 +439,7 @@ void SaveProjectAs() {
         dialog.Flags = kOverwritePrompt;
         dialog.FileName = shared.ProjectName + ".prm";
         dialog.Filter = "Project Files (.prm)|*.PRM";
-        dialog.InitDir = shared.ProjectFile.Folder;
+        dialog.InitDir = ProjectDialogFolder();
         if (!dialog.ShowSave()) {
             return;
         }

@@ -71,7 +71,7 @@ std::optional<std::string> ChooseProjectToImport() {
     CommonDialog& dialog = F_MAIN1().CommonDialog1;
     dialog.FileName = "*.prm";
     dialog.Filter = "Project Files (*.prm)|*.prm";
-    dialog.InitDir = Shared().ProjectFile.Folder;
+    dialog.InitDir = ProjectDialogFolder();
     dialog.CancelError = true;
     if (!dialog.ShowOpen()) {
         return std::nullopt;

@@ -53,12 +53,6 @@ void WriteHeader(FlexGrid& grid, const std::vector<std::string>& headers) {
     }
 }
 
-// The planning window's unit word gives the letter: d for Days, h for Hours.
-std::string DurationHeader() {
-    const std::string unit = F_MAIN1().Label24.Caption().substr(0, 1);
-    return TranslateText("Duration") + " (" + ToLowerCp1252(unit) + ")";
-}
-
 void FillTaskGrid(FlexGrid& grid) {
     grid.SetCols(7);
     grid.SetFixedCols(1);
@@ -115,6 +109,12 @@ void FillResourceTaskGrid(FlexGrid& grid) {
 }
 
 }  // namespace
+
+// The planning window's unit word gives the letter: d for Days, h for Hours.
+std::string DurationHeader() {
+    const std::string unit = F_MAIN1().Label24.Caption().substr(0, 1);
+    return TranslateText("Duration") + " (" + ToLowerCp1252(unit) + ")";
+}
 
 void FillTimelineGrid() {
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;

@@ -4,6 +4,12 @@
 
 namespace kv {
 
+// Keeps the selected task and the update guard as it found them; does nothing while
+// TimelineLayoutEnabled is 0.
 void ArrangeTimelineWindow();
+
+// The width part of the layout for the splitter's place, as the splitter moves: the grid pane
+// ends at the splitter and the chart area takes the rest. Heights and the chart stay.
+void FitPanesToSplitter();
 
 }  // namespace kv

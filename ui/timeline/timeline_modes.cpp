@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "ui/planning/option_marks.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -23,7 +24,7 @@ namespace {
 void SetTimelineMode(const char* modeWord) {
     Shared().ModeWord = modeWord;
     SetTimelineRowMode(modeWord);
-    Upward().RefreshTimeline();
+    RefreshTimeline();
 }
 
 bool ViewKeyIsTimeline() {

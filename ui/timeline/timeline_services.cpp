@@ -1,6 +1,8 @@
 #include "ui/timeline/timeline_services.h"
 
+#include "ui/timeline/timeline_layout.h"
 #include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
@@ -13,6 +15,11 @@ void InstallTimelineServices(UpwardServices& services) {
     services.SetTimelineRowMode = SetTimelineRowMode;
     services.SetTimelineModeTasks = SetTimelineModeTasks;
     services.SetScaleWordFromMenus = SetScaleWordFromMenus;
+    services.OpenTimelineView = OpenTimelineView;
+    services.ShowTimelineWindow = ShowTimelineWindow;
+    services.RefreshTimeline = RefreshTimeline;
+    services.RefreshTimelineInPlace = RefreshTimelineInPlace;
+    services.ArrangeTimelineWindow = ArrangeTimelineWindow;
 }
 
 }  // namespace kv

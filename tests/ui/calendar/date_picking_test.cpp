@@ -168,9 +168,11 @@ TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
     Open("F_Main1startdate");
     Click(monday);
     Select();
+    // The task's details, shown again, lay the timeline window out.
     EXPECT_EQ(calls,
               (std::vector<std::string>{"RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
-                                        "EndTimelineUpdate", "RestoreSavedTimelineColumn"}));
+                                        "ArrangeTimelineWindow", "EndTimelineUpdate",
+                                        "RestoreSavedTimelineColumn"}));
     EXPECT_FALSE(F_Timeline2().Text1.Visible());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_FALSE(Main().Enabled());

@@ -33,8 +33,8 @@ TEST_F(RecoveryHelp, TheTextNamesTheCopiesAndTheBackupFolderOfThisProgram) {
               "Every time you save a file, backup copies are also made to aid in recovering\n\r"
               "from accidental erasures or system errors. Up to 10 old copies are saved.\n\r"
               "\n\r"
-              "The files are kept in the sub-directory \\backup\n\r"
-              "of the directory where Kestrovan is Installed.\n\r"
+              "The files are kept in the folder named backup\n\r"
+              "inside Kestrovan's own data folder.\n\r"
               "This is " +
                   folder +
                   "\n\r"

@@ -8,6 +8,7 @@
 
 #include "app/upward_services.h"
 #include "app/view_keys.h"
+#include "base/atomic_write.h"
 #include "base/text_file.h"
 #include "files/file_in_use_mark.h"
 #include "files/project_file_format.h"
@@ -20,6 +21,7 @@
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
 #include "tests/support/ui_main_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv::test {
 namespace {
@@ -163,8 +165,8 @@ TEST_F(FileCommandsTest, OpenWithAFailingSaveOpensNothing) {
 
 // ---- Open ---------------------------------------------------------------------------------
 
-TEST_F(FileCommandsTest, OpenReadsTheProjectFileWhateverTheChosenExtensionAndLetterCase) {
-    for (const char* chosen : {"Plan.PRM", "Plan.txt", "plan.prm", "Plan.prm..pr"}) {
+TEST_F(FileCommandsTest, OpenReadsTheProjectFileWhateverTheLetterCaseOfItsExtension) {
+    for (const char* chosen : {"Plan.PRM", "plan.prm", "Plan.prm..pr", "Plan"}) {
         SCOPED_TRACE(chosen);
         SaveProjectFile("Plan");
         MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
@@ -180,6 +182,50 @@ TEST_F(FileCommandsTest, OpenReadsTheProjectFileWhateverTheChosenExtensionAndLet
     EXPECT_EQ(request.filter,
               "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files "
               "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx");
+}
+
+TEST_F(FileCommandsTest, OpenRefusesAFileOfAKindItDoesNotReadAndNamesTheChosenFile) {
+    SaveProjectFile("notes");
+    const std::filesystem::path chosen = Folder() / "notes.txt";
+    ASSERT_TRUE(WriteFileAtomically(chosen, "shopping list\r\n").ok());
+    MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
+    const std::string before = Snapshot();
+    Dialogs().QueueChoice(chosen.string());
+    Boxes().QueueAnswer(answer::kOk);
+    kv::OpenProject();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Shared().ProjectName, "Other");
+    EXPECT_EQ(Files().RecentProjectCount, 0);
+    const ShownMessage& shown = Boxes().Shown().back();
+    EXPECT_EQ(shown.title, "Error");
+    EXPECT_NE(shown.prompt.find(chosen.string()), std::string::npos) << shown.prompt;
+    EXPECT_EQ(shown.prompt.find("notes.prm"), std::string::npos) << shown.prompt;
+}
+
+TEST_F(FileCommandsTest, OpenAndSaveAsOfAProjectAmongTheProgramsOwnFilesStartInTheDocuments) {
+    MakeProject("new_proj", {{"Project 1", {Task("First Task")}, {"Start Project"}}});
+    Dialogs().QueueCancel();
+    kv::OpenProject();
+    Dialogs().QueueCancel();
+    SaveProjectAs();
+    ASSERT_EQ(Dialogs().Requests().size(), 2u);
+    for (const FileDialogRequest& request : Dialogs().Requests()) {
+        EXPECT_EQ(request.initialFolder, Shared().DocumentsFolder.string() + "/");
+    }
+}
+
+TEST_F(FileCommandsTest, OpenAndSaveAsOfASavedProjectStartInItsFolder) {
+    const TempFolder projects;
+    MakeProject("Plan", {{"Plan", {Task("Dig")}, {"Row"}}});
+    Shared().ProjectFile.Folder = projects.path().string() + "/";
+    Dialogs().QueueCancel();
+    kv::OpenProject();
+    Dialogs().QueueCancel();
+    SaveProjectAs();
+    ASSERT_EQ(Dialogs().Requests().size(), 2u);
+    for (const FileDialogRequest& request : Dialogs().Requests()) {
+        EXPECT_EQ(request.initialFolder, projects.path().string() + "/");
+    }
 }
 
 TEST_F(FileCommandsTest, OpenSetsTheCaptionsWithThePaddedSubprojectName) {

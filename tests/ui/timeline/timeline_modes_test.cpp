@@ -66,17 +66,23 @@ TEST_F(TimelineModesTest, AnUnknownModeOnlyHidesTheCostPanelAndSaves) {
 }
 
 TEST_F(TimelineModesTest, TheModeSettersSetTheWordShowItAndRefresh) {
-    const std::pair<void (*)(), std::string> rows[] = {
-        {SetTimelineModeResources, "resources"},
-        {SetTimelineModeResourcesByTask, "resourcesbytask"},
-        {SetTimelineModeTasks, "tasks"},
+    const struct {
+        void (*setter)();
+        std::string mode;
+        int columns;
+    } rows[] = {
+        {SetTimelineModeResources, "resources", 1},
+        {SetTimelineModeResourcesByTask, "resourcesbytask", 3},
+        {SetTimelineModeTasks, "tasks", 7},
     };
-    for (const auto& [setter, mode] : rows) {
+    for (const auto& [setter, mode, columns] : rows) {
         calls.clear();
         setter();
         EXPECT_EQ(Shared().ModeWord, mode);
         EXPECT_TRUE(F_MAIN1().m1_TimeSheetTasks.Checked() == (mode == "tasks")) << mode;
-        EXPECT_EQ(calls, (Calls{"SaveSettings", "RefreshTimeline"})) << mode;
+        // The refresh fills the mode's grid and writes the settings again.
+        EXPECT_EQ(Grid().Cols(), columns) << mode;
+        EXPECT_EQ(calls, (Calls{"SaveSettings", "SaveSettings"})) << mode;
     }
 }
 

@@ -1,0 +1,208 @@
+#include "ui/timeline/timeline_opening.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "forms/f_main1.h"
+#include "tests/ui/timeline/timeline_window_fixture.h"
+#include "ui/timeline/timeline_services.h"
+#include "ui/timeline/timeline_update_guard.h"
+
+namespace kv::test {
+namespace {
+
+class OpeningTest : public TimelineWindowTest {
+  protected:
+    OpeningTest() { F_MAIN1().Show(); }
+
+    void PutCursor(int row, int col) {
+        BeginTimelineUpdate();
+        Grid().SetRow(row);
+        Grid().SetCol(col);
+        EndTimelineUpdate();
+    }
+};
+
+TEST_F(OpeningTest, OpeningHidesTheMainWindowAndShowsTheTimelineAtTheCheckedScale) {
+    F_MAIN1().m1_TimeSheetWeek.SetChecked(true);
+    Window().m3_MultipleProjects.SetVisible(false);
+    OpenTimelineView();
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_TRUE(Window().Visible());
+    EXPECT_EQ(Shared().ViewKey, "TimeSheet-Week");
+    EXPECT_TRUE(Window().m3_MultipleProjects.Visible());
+}
+
+// Also after the user moved the chart elsewhere.
+TEST_F(OpeningTest, EveryOpeningStartsTheChartAtTheEarliestTaskStart) {
+    TaskPlan late = Task("Late");
+    late.start = Today() + 9;
+    TaskPlan early = Task("Early", 1, 0);
+    early.start = Today() + 2;
+    MakeProject("Plan", {{"Phase", {late, early}, {"Row"}}});
+    OpenTimelineView();
+    EXPECT_EQ(Shared().ViewStartDate, Today() + 2);
+    Shared().ViewStartDate = Today() + 40;
+    OpenTimelineView();
+    EXPECT_EQ(Shared().ViewStartDate, Today() + 2);
+}
+
+// With several subprojects the current one's stored name follows, trailing blanks and all,
+// also when it is blank.
+TEST_F(OpeningTest, TheCaptionNamesTheSubprojectWhenThereAreSeveral) {
+    const struct {
+        const char* name;
+        int16_t subprojects;
+        const char* subprojectName;
+        std::string caption;
+    } cases[] = {
+        {"One", 1, "Phase", "Plan"},
+        {"Two", 2, "Phase", "Plan\\Phase" + std::string(15, ' ')},
+        {"TwoWithABlankName", 2, "", "Plan\\" + std::string(20, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shared().SubprojectCount = c.subprojects;
+        Shared().SubprojectTable[1].Name = FixedText(c.subprojectName, 20);
+        ShowTimelineWindow();
+        EXPECT_EQ(Window().Caption(), c.caption);
+    }
+}
+
+// The mode word is compared exactly; any word but the two resource modes checks Tasks.
+TEST_F(OpeningTest, TheRowModeMenusShowTheModeWord) {
+    F_Timeline2Form& form = Window();
+    const struct {
+        const char* mode;
+        const MenuItem& checked;
+    } cases[] = {
+        {"tasks", form.m3_TimelineTasks},
+        {"resources", form.m3_ResourcesSummary},
+        {"resourcesbytask", form.m3_ResourcesByTask},
+        {"Resources", form.m3_TimelineTasks},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Shared().ModeWord = c.mode;
+        ShowTimelineWindow();
+        for (const MenuItem* item :
+             {&form.m3_TimelineTasks, &form.m3_ResourcesSummary, &form.m3_ResourcesByTask}) {
+            EXPECT_EQ(item->Checked(), item == &c.checked) << item->Name();
+        }
+    }
+}
+
+TEST_F(OpeningTest, ShowingPutsTheCursorOnTheFirstCellWithNoTaskSelected) {
+    ShowTimelineWindow();
+    PutCursor(3, 4);
+    Shared().CurrentTask = 2;
+    ShowTimelineWindow();
+    EXPECT_EQ(Grid().Row(), 1);
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(Shared().CurrentTask, 0);
+}
+
+// Rows built and the grid filled, the cursor put back with its events running, pending
+// events let run before the layout, the settings written last.
+TEST_F(OpeningTest, RefreshRunsItsStepsInOrder) {
+    Shared().ViewKey = "TimeSheet-Month";
+    ShowTimelineWindow();
+    PutCursor(3, 4);
+    F_Timeline2Form& form = Window();
+    Grid().Clear();
+    form.Picture2.SetWidth(1);
+    form.PB1(8).SetEnabled(false);
+    Shared().StartViewTracking = -1;
+    Shared().StartViewName = "entry";
+    std::vector<std::string> steps;
+    Grid().onEnterCell = [&] {
+        if (Timeline().TimelineUpdateFlag == 0) {
+            steps.push_back("EnterCell " + std::to_string(Grid().Row()) + "," +
+                            std::to_string(Grid().Col()) + " " + Grid().TextMatrix(0, 0) + " " +
+                            Shared().StartViewName);
+        }
+    };
+    auto laidOut = [&form] { return form.Picture2.Width() > 1 ? "laid out" : "not laid out"; };
+    Events().AtRun(1, [&] { steps.push_back(std::string("DoEvents ") + laidOut()); });
+    Upward().SaveSettings = [&] {
+        steps.push_back(std::string("SaveSettings ") + laidOut() +
+                        (form.PB1(8).Enabled() ? " buttons" : ""));
+    };
+    RefreshTimeline();
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "EnterCell 3,4 Item # timesheet", "EnterCell 3,4 Item # timesheet",
+                         "DoEvents not laid out", "SaveSettings laid out buttons"}));
+}
+
+TEST_F(OpeningTest, RefreshKeepsTheCursorWithItsColumnInTheNewGrid) {
+    ShowTimelineWindow();
+    PutCursor(3, 4);
+    RefreshTimeline();
+    EXPECT_EQ(Grid().Row(), 3);
+    EXPECT_EQ(Grid().Col(), 4);
+
+    // The resource grid has one column.
+    Shared().ModeWord = "resources";
+    RefreshTimeline();
+    EXPECT_EQ(Grid().Row(), 3);
+    EXPECT_EQ(Grid().Col(), 0);
+}
+
+TEST_F(OpeningTest, RefreshEnablesTheWindowAndKeepsTheStartViewUnlessTracking) {
+    ShowTimelineWindow();
+    Window().SetEnabled(false);
+    Shared().StartViewName = "entry";
+    calls.clear();
+    RefreshTimeline();
+    EXPECT_TRUE(Window().Enabled());
+    EXPECT_EQ(Shared().StartViewName, "entry");
+    EXPECT_EQ(calls, (std::vector<std::string>{"SaveSettings"}));
+}
+
+// A change made in another window: the cursor and the pane width stay, the editor hides, the
+// timeline window takes the main window's place, and the window grows to fit the pane.
+TEST_F(OpeningTest, RefreshInPlaceKeepsCursorAndPaneWidth) {
+    ShowTimelineWindow();
+    PutCursor(4, 3);
+    F_Timeline2Form& form = Window();
+    form.Picture5.SetWidth(3000);
+    form.SetWidth(3200);
+    form.Text1.SetVisible(true);
+    F_MAIN1().Show();
+    RefreshTimelineInPlace();
+    EXPECT_EQ(Grid().Row(), 4);
+    EXPECT_EQ(Grid().Col(), 3);
+    EXPECT_EQ(form.Picture5.Width(), 3000);
+    EXPECT_EQ(form.Width(), 3500);
+    EXPECT_FALSE(form.Text1.Visible());
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_TRUE(form.HasFocus());
+    EXPECT_EQ(Shared().Options.TimelineLayoutEnabled, -1);
+    EXPECT_EQ(Timeline().TimelineUpdateDepth, 0);
+}
+
+TEST_F(OpeningTest, TheTimelineServicesActOnTheWindow) {
+    UpwardServices services;
+    InstallTimelineServices(services);
+    services.OpenTimelineView();
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_TRUE(Window().Visible());
+    Window().Picture2.SetWidth(1);
+    services.ArrangeTimelineWindow();
+    EXPECT_GT(Window().Picture2.Width(), 1);
+    Window().SetEnabled(false);
+    services.RefreshTimeline();
+    EXPECT_TRUE(Window().Enabled());
+    PutCursor(2, 2);
+    services.ShowTimelineWindow();
+    EXPECT_EQ(Grid().Row(), 1);
+    F_MAIN1().Show();
+    services.RefreshTimelineInPlace();
+    EXPECT_FALSE(F_MAIN1().Visible());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,131 @@
+#include "ui/timeline/timeline_opening.h"
+
+#include <string>
+
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "app/view_keys.h"
+#include "base/numbers.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "platform/platform.h"
+#include "ui/costs/cost_panel.h"
+#include "ui/timeline/resource_load.h"
+#include "ui/timeline/timeline_chart.h"
+#include "ui/timeline/timeline_grid.h"
+#include "ui/timeline/timeline_layout.h"
+#include "ui/timeline/timeline_metrics.h"
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_rows.h"
+#include "ui/timeline/timeline_state.h"
+#include "ui/timeline/timeline_update_guard.h"
+
+namespace kv {
+
+namespace {
+
+// With several subprojects the current one's name follows as stored, trailing blanks and all.
+std::string WindowCaption() {
+    const SharedState& shared = Shared();
+    if (shared.SubprojectCount <= 1) {
+        return shared.ProjectName;
+    }
+    return shared.ProjectName + "\\" + shared.SubprojectTable[shared.CurrentSubproject].Name;
+}
+
+// The exact mode word; any word but the two resource modes shows the task rows.
+void CheckModeMenus(F_Timeline2Form& form) {
+    const std::string& mode = Shared().ModeWord;
+    form.m3_ResourcesSummary.SetChecked(mode == "resources");
+    form.m3_ResourcesByTask.SetChecked(mode == "resourcesbytask");
+    form.m3_TimelineTasks.SetChecked(mode != "resources" && mode != "resourcesbytask");
+}
+
+}  // namespace
+
+void OpenTimelineView() {
+    SharedState& shared = Shared();
+    F_MAIN1().Hide();
+    shared.ViewStartDate = GetTimelineStartDate();
+    SetScaleWordFromMenus();
+    F_Timeline2Form& form = F_Timeline2();
+    form.m3_MultipleProjects.SetVisible(true);
+    ShowTimelineWindow();
+    if (form.Picture7.Visible()) {
+        RefreshCostPanel();
+    }
+}
+
+void ShowTimelineWindow() {
+    TimelineState& timeline = Timeline();
+    F_Timeline2Form& form = F_Timeline2();
+    timeline.TimelineLayoutSuspended = true;
+    form.Show();
+    form.SetCaption(WindowCaption());
+    CheckModeMenus(form);
+    timeline.TimelineLayoutSuspended = false;
+    SetTimelineMetrics();
+    SetUpTimelineControls();
+    DoEvents();
+    BeginTimelineUpdate();
+    form.MSFlexGrid1.SetRow(1);
+    form.MSFlexGrid1.SetCol(1);
+    EndTimelineUpdate();
+    Shared().CurrentTask = 0;
+    RefreshTimeline();
+}
+
+// The restored cell is put back outside the update guard, so its own events run.
+void RefreshTimeline() {
+    SharedState& shared = Shared();
+    if (shared.StartViewTracking == -1) {
+        shared.StartViewName = ViewKeys::TimeSheetStem;
+    }
+    F_Timeline2Form& form = F_Timeline2();
+    form.SetEnabled(true);
+    BuildTimelineRows();
+    FlexGrid& grid = form.MSFlexGrid1;
+    const int row = grid.Row();
+    int col = grid.Col();
+    FillTimelineGrid();
+    if (col > grid.Cols() - 1) {
+        col = grid.Cols() - 1;
+    }
+    grid.SetCol(col);
+    grid.SetRow(row);
+    DrawTimelineGrid();
+    DoEvents();
+    if (shared.ModeWord != "tasks") {
+        ComputeResourceUsage();
+    }
+    ArrangeTimelineWindow();
+    EnableTimelineViewButtons();
+    Upward().SaveSettings();
+}
+
+// The refresh itself is not laid out; the layout at the end may widen the window for the
+// restored pane.
+void RefreshTimelineInPlace() {
+    BeginTimelineUpdate();
+    F_Timeline2Form& form = F_Timeline2();
+    form.SetEnabled(true);
+    FlexGrid& grid = form.MSFlexGrid1;
+    const int col = grid.Col();
+    const int row = grid.Row();
+    const int32_t paneWidth = ToInt32Clamped(form.Picture5.Width());
+    ComputeResourceUsage();
+    OptionState& options = Shared().Options;
+    options.TimelineLayoutEnabled = 0;
+    RefreshTimeline();
+    options.TimelineLayoutEnabled = -1;
+    grid.SetCol(col);
+    grid.SetRow(row);
+    form.Picture5.SetWidth(paneWidth);
+    ArrangeTimelineWindow();
+    form.Text1.SetVisible(false);
+    form.SetFocus();
+    F_MAIN1().SetVisible(false);
+    EndTimelineUpdate();
+}
+
+}  // namespace kv
