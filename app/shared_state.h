@@ -166,6 +166,8 @@ struct SharedState {
     float TimeSheetRowsPerScreen = 0;
     float TimeSheetVScrollWidth = 0;
     float TimeSheetHScrollHeight = 0;
+    // The days of the three months the quarter scale shows, as the last chart drawn found them.
+    int16_t TimeSheetQuarterDayCount = 0;
 
     // Dialog callers and output targets
     std::string CallingFormName = "F_Main1";

@@ -53,6 +53,8 @@ struct TimelineState {
     int32_t VisibleGridRows = 0;
     float LastRowFraction = 0;
     int32_t TimelineGridCapacity = 400;
+    // The days of the three months the quarter scale shows; kept from its last background.
+    int16_t QuarterDayCount = 0;
 
     // Shown flags (-1) by grid column and row mode (1 tasks, 3 resources by task).
     std::array<std::array<int16_t, 11>, 11> ColumnShown{};
