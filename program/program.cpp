@@ -4,6 +4,7 @@
 #include "program/new_project.h"
 #include "program/save_settings.h"
 #include "program/shut_down.h"
+#include "program/timeline_window_buttons.h"
 #include "program/timeline_window_menus.h"
 #include "ui/calendar/calendar_handlers.h"
 #include "ui/costs/costs_handlers.h"
@@ -48,6 +49,7 @@ void Program::InstallHandlers() {
     InstallTimelineWindowEvents();
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
+    InstallTimelineWindowButtons();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
     services.CreateNewProject = CreateNewProject;

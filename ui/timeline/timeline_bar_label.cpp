@@ -47,4 +47,23 @@ std::string FormatTimelineBarLabel(const TaskRecord& task, int16_t taskNumber) {
     return Joined(parts);
 }
 
+std::string FitBarLabel(const Canvas& canvas, std::string_view text, double room) {
+    const double limit = 0.9 * room;
+    if (canvas.TextWidth(text) < limit) {
+        return std::string(text);
+    }
+    // The start of length `fits` fits (or is empty); the one of length `tooWide` does not.
+    size_t fits = 0;
+    size_t tooWide = text.size();
+    while (tooWide - fits > 1) {
+        const size_t middle = (fits + tooWide) / 2;
+        if (canvas.TextWidth(text.substr(0, middle)) < limit) {
+            fits = middle;
+        } else {
+            tooWide = middle;
+        }
+    }
+    return std::string(text.substr(0, fits));
+}
+
 }  // namespace kv

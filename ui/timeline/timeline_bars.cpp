@@ -175,15 +175,12 @@ class BarPainter {
 
     void PrintBarText(const TaskRecord& task, int16_t taskNumber, double endX,
                       double rowTop) const {
-        std::string text = FormatTimelineBarLabel(task, taskNumber);
-        if (text.empty()) {
+        const std::string label = FormatTimelineBarLabel(task, taskNumber);
+        if (label.empty()) {
             return;
         }
-        const double room = TextRoom(endX);
         chart_.SetFontBold(true);
-        while (!text.empty() && chart_.TextWidth(text) >= 0.9 * room) {
-            text.pop_back();
-        }
+        const std::string text = FitBarLabel(chart_, label, TextRoom(endX));
         if (!text.empty()) {
             chart_.SetForeColor(QBColor(kBlack));
             chart_.SetCurrentX(endX + TextGap());
