@@ -14,6 +14,18 @@ constexpr Color Rgb(int red, int green, int blue) {
 // The standard 16-colour palette, 0 black to 15 white; an index outside it counts modulo 16.
 Color QBColor(int index);
 
+// Entries of that palette by name.
+namespace Palette {
+inline constexpr int Black = 0;
+inline constexpr int LightGrey = 7;
+inline constexpr int DarkGrey = 8;
+inline constexpr int Blue = 9;
+inline constexpr int Green = 10;
+inline constexpr int Red = 12;
+inline constexpr int Yellow = 14;
+inline constexpr int White = 15;
+}  // namespace Palette
+
 // A colour to draw with: the window system's own colours (the high bit set, see look.h) as the
 // classic scheme shows them, black for one the scheme lacks; any other colour as it is.
 Color DrawnRgb(Color color);

@@ -9,19 +9,13 @@
 #include "model/planning/planning_state.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/work_files.h"
+#include "platform/color.h"
 #include "platform/pending_events.h"
 #include "ui/planning/cell_selection.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kLightGrey = 7;
-constexpr int kDarkGrey = 8;
-constexpr int kBlue = 9;
-constexpr int kGreen = 10;
-constexpr int kRed = 12;
-constexpr int kWhite = 15;
 
 struct Segment {
     double x1, y1, x2, y2;
@@ -33,11 +27,11 @@ void DrawFrame(Canvas& board, double x0, double y0, const BoxGeometry& g, int co
 
 int BoxColour(const TaskRecord* task) {
     if (task == nullptr) {
-        return kBlue;
+        return Palette::Blue;
     }
     const bool importantShown = F_MAIN1().m1_IndicateImportant.Checked();
     const int16_t flag = importantShown ? task->Important : task->Critical;
-    return flag == -1 ? kRed : kBlue;
+    return flag == -1 ? Palette::Red : Palette::Blue;
 }
 
 void DrawCompletionMarks(Canvas& board, const TaskRecord& task, double left, double top,
@@ -50,10 +44,10 @@ void DrawCompletionMarks(Canvas& board, const TaskRecord& task, double left, dou
     const double right = left + g.BoxWidth * g.CellWidth;
     const double bottom = top + g.BoxHeight * g.CellHeight;
     if (percent > 0) {
-        board.Line(left, top, right, bottom, QBColor(kGreen));
+        board.Line(left, top, right, bottom, QBColor(Palette::Green));
     }
     if (percent == 100) {
-        board.Line(left, bottom, right, top, QBColor(kGreen));
+        board.Line(left, bottom, right, top, QBColor(Palette::Green));
     }
 }
 
@@ -66,10 +60,10 @@ void DrawBox(Canvas& board, const TaskRecord* task, double x0, double y0, const 
     if (task != nullptr && task->Duration == 0 && task->DurationUnits <= 0) {
         const double midX = left + width / 2;
         const double midY = top + height / 2;
-        board.Line(left, midY, midX, top, QBColor(kWhite));
-        board.LineTo(left + width, midY, QBColor(kWhite));
-        board.LineTo(midX, top + height, QBColor(kWhite));
-        board.LineTo(left, midY, QBColor(kWhite));
+        board.Line(left, midY, midX, top, QBColor(Palette::White));
+        board.LineTo(left + width, midY, QBColor(Palette::White));
+        board.LineTo(midX, top + height, QBColor(Palette::White));
+        board.LineTo(left, midY, QBColor(Palette::White));
     }
     if (task != nullptr && F_MAIN1().m1_MarkEntryCompletion.Checked()) {
         DrawCompletionMarks(board, *task, left, top, g);
@@ -136,13 +130,13 @@ void DrawTaskBox(int16_t column, int16_t row, const TaskRecord* task, const MapC
                           row == shared.SelectedRow - shared.FirstVisibleRow + 1;
     if (selected) {
         board.SetDrawWidth(2);
-        DrawFrame(board, x0, y0, g, kBlue);
+        DrawFrame(board, x0, y0, g, Palette::Blue);
         board.SetDrawWidth(1);
     } else if (highlight == -1) {
         board.SetDrawWidth(2);
-        DrawFrame(board, x0, y0, g, kLightGrey);
+        DrawFrame(board, x0, y0, g, Palette::LightGrey);
         board.SetDrawWidth(1);
-        DrawFrame(board, x0, y0, g, kDarkGrey);
+        DrawFrame(board, x0, y0, g, Palette::DarkGrey);
     }
     if (HasAnyAssignment(cell) == 0) {
         return;
@@ -160,10 +154,10 @@ void RedrawPlanningGrid() {
     const int16_t columns = shared.VisibleColumns;
     const int16_t rows = shared.VisibleRows;
     for (int x = 1; x < columns; ++x) {
-        board.Line(x, 0, x, rows, QBColor(kDarkGrey));
+        board.Line(x, 0, x, rows, QBColor(Palette::DarkGrey));
     }
     for (int y = 1; y < rows; ++y) {
-        board.Line(0, y, columns, y, QBColor(kDarkGrey));
+        board.Line(0, y, columns, y, QBColor(Palette::DarkGrey));
     }
     DoEvents();
     const int16_t firstColumn = shared.FirstVisibleColumn;

@@ -19,8 +19,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kDarkGrey = 8;
 // The main window's swatches whose back colours shade the days.
 constexpr int kNonWorkingSwatch = 0;
 constexpr int kCustomDaySwatch = 1;
@@ -112,7 +110,7 @@ class BackgroundPainter {
         for (size_t m = 0; m < months.size(); ++m) {
             const double x = kQuarterColumns * monthStart / days;
             if (m > 0) {
-                chart_.Line(x, 0, x, header_ - 1, QBColor(kDarkGrey));
+                chart_.Line(x, 0, x, header_ - 1, QBColor(Palette::DarkGrey));
             }
             PrintAt(x + kMonthLabelIndent, 0, FormatTimescaleLabel(first + monthStart, "MMM YYYY"));
             monthStart = static_cast<int16_t>(monthStart + months[m]);
@@ -127,7 +125,8 @@ class BackgroundPainter {
             if (IsDayOff(day)) {
                 FillBody(x, width, nonWorking_);
                 chart_.SetFillStyle(FillStyle::Transparent);
-                chart_.Line(x, header_, x + width, bodyBottom_, QBColor(kDarkGrey), LineShape::Box);
+                chart_.Line(x, header_, x + width, bodyBottom_, QBColor(Palette::DarkGrey),
+                            LineShape::Box);
             }
             if (WeekdayOfDayNumber(DayOfDateValue(day)) == 1) {
                 PeriodLine(x, 1);
@@ -143,7 +142,7 @@ class BackgroundPainter {
     void RowLines(double columns) {
         for (int k = 1; k <= bodyBottom_ - 1; ++k) {
             chart_.SetDrawWidth(k == header_ ? 2 : 1);
-            chart_.Line(0, k, columns, k, QBColor(kDarkGrey));
+            chart_.Line(0, k, columns, k, QBColor(Palette::DarkGrey));
         }
     }
 
@@ -154,13 +153,13 @@ class BackgroundPainter {
 
     // From headerTop down to the header's foot, and on through the body.
     void PeriodLine(double x, double headerTop) {
-        chart_.Line(x, headerTop, x, header_, QBColor(kDarkGrey));
-        chart_.Line(x, header_, x, bodyBottom_, QBColor(kDarkGrey));
+        chart_.Line(x, headerTop, x, header_, QBColor(Palette::DarkGrey));
+        chart_.Line(x, header_, x, bodyBottom_, QBColor(Palette::DarkGrey));
     }
 
     void MonthStartLine(double x) {
-        chart_.Line(x, 0, x, header_, QBColor(kDarkGrey));
-        chart_.Line(x, header_, x, bodyBottom_, QBColor(kBlack));
+        chart_.Line(x, 0, x, header_, QBColor(Palette::DarkGrey));
+        chart_.Line(x, header_, x, bodyBottom_, QBColor(Palette::Black));
     }
 
     void PrintAt(double x, double y, const std::string& text) {

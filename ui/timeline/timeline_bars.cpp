@@ -10,6 +10,7 @@
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
+#include "platform/color.h"
 #include "platform/platform.h"
 #include "ui/timeline/timeline_bar_extent.h"
 #include "ui/timeline/timeline_bar_label.h"
@@ -19,11 +20,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kBlue = 9;
-constexpr int kGreen = 10;
-constexpr int kRed = 12;
-constexpr int kYellow = 14;
 // The main window's swatches whose fill colours fill the bars.
 constexpr int kNormalBarSwatch = 2;
 constexpr int kRedBarSwatch = 4;
@@ -43,13 +39,15 @@ bool IsRedTask(const TaskRecord& task) {
 
 BarStyle WholeBarStyle(const TaskRecord& task) {
     if (IsRedTask(task)) {
-        return {QBColor(kRed), F_MAIN1().PicturePattern1(kRedBarSwatch).FillColor(), 0.2, 0.6};
+        return {QBColor(Palette::Red), F_MAIN1().PicturePattern1(kRedBarSwatch).FillColor(), 0.2,
+                0.6};
     }
-    return {QBColor(kBlue), F_MAIN1().PicturePattern1(kNormalBarSwatch).FillColor(), 0.2, 0.6};
+    return {QBColor(Palette::Blue), F_MAIN1().PicturePattern1(kNormalBarSwatch).FillColor(), 0.2,
+            0.6};
 }
 
-const BarStyle kCompletedStyle{QBColor(kBlack), QBColor(kGreen), 0.4, 0.2};
-const BarStyle kOverdueStyle{QBColor(kBlack), QBColor(kYellow), 0.4, 0.2};
+const BarStyle kCompletedStyle{QBColor(Palette::Black), QBColor(Palette::Green), 0.4, 0.2};
+const BarStyle kOverdueStyle{QBColor(Palette::Black), QBColor(Palette::Yellow), 0.4, 0.2};
 
 // The first row of each task among the rows shown, by task number; 0 for a task without one.
 std::vector<int32_t> FirstRowOfTasks(int16_t taskCount) {
@@ -182,7 +180,7 @@ class BarPainter {
         chart_.SetFontBold(true);
         const std::string text = FitBarLabel(chart_, label, TextRoom(endX));
         if (!text.empty()) {
-            chart_.SetForeColor(QBColor(kBlack));
+            chart_.SetForeColor(QBColor(Palette::Black));
             chart_.SetCurrentX(endX + TextGap());
             chart_.SetCurrentY(rowTop);
             chart_.Print(text);
