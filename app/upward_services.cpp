@@ -45,16 +45,10 @@ UpwardServices::UpwardServices()
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
-      ExportCsv([] { pending("ExportCsv"); }),
       ExportMpx([] { pending("ExportMpx"); }),
-      ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
       ShowSummaryView([] { pending("ShowSummaryView"); }),
-      ImportCsvFile([](const std::filesystem::path&, int16_t) {
-          pending("ImportCsvFile");
-          return Status{Error{"Comma-delimited files cannot be imported yet."}};
-      }),
       ImportMpxFile([](const std::filesystem::path&, int16_t) {
           pending("ImportMpxFile");
           return Status{Error{"MPX files cannot be imported yet."}};

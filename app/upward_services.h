@@ -98,17 +98,14 @@ struct UpwardServices {
     std::function<void()> OpenTaskCosts;
     std::function<void(int16_t tab)> SelectCostPanelTab;
     std::function<void(int16_t mode)> RepositionTasks;
-    // The exports of the open project, the printer dialog and the report generator.
-    std::function<void()> ExportCsv;
+    // The MPX export of the open project, the printer dialog and the report generator.
     std::function<void()> ExportMpx;
-    std::function<void()> ExportMsProjectCsv;
     std::function<void()> OpenPrinterDialog;
     std::function<void()> OpenReportGeneratorFromDetail;
     // The summary window with its view of the whole project.
     std::function<void()> ShowSummaryView;
-    // The imports of a comma-separated, MPX or LPI file (mode 0 replaces the open project);
+    // The imports of an MPX or LPI file (mode 0 replaces the open project);
     // the error is the text shown to the user.
-    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportCsvFile;
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportMpxFile;
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportLpiFile;
     // The timeline window's duration cell editor: hidden and its grid moved to the duration

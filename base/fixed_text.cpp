@@ -32,4 +32,14 @@ std::string ToLowerAscii(std::string_view text) {
     return lower;
 }
 
+std::string ToUpperAscii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
 }  // namespace kv

@@ -13,5 +13,6 @@ std::string TrimTrailingBlanks(std::string_view text);
 std::string TrimLeadingBlanks(std::string_view text);
 std::string TrimBlanks(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
+std::string ToUpperAscii(std::string_view text);
 
 }  // namespace kv

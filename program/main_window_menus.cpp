@@ -16,6 +16,7 @@
 #include "model/planning/planning_state.h"
 #include "platform/platform.h"
 #include "ui/dialogs/recovery_help.h"
+#include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/row_header.h"
@@ -96,9 +97,9 @@ void InstallFileMenu(F_MAIN1Form& main) {
     Bind(main.m1_New, NewProject);
     Bind(main.M1_Open, OpenFromMainWindow);
     Bind(main.M1_SaveAs, SaveProjectAs);
-    Bind(main.m1_Export, [] { Upward().ExportCsv(); });
+    Bind(main.m1_Export, [] { ExportCsv(); });
     Bind(main.m1_ExportMSProjectMPX, [] { Upward().ExportMpx(); });
-    Bind(main.m1_ExportMSProject, [] { Upward().ExportMsProjectCsv(); });
+    Bind(main.m1_ExportMSProject, [] { ExportMsProjectCsv(); });
     Bind(main.M1_PrintPrinter, PrintCurrentView);
     MenuItem* history[] = {&main.m1_History1, &main.m1_History2, &main.m1_History3,
                            &main.m1_History4};

@@ -14,7 +14,7 @@ if ! { CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address" cmake -S . -B bu
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF &&
        cmake --build build-fuzz -j "$(nproc)" --target kv_project_file_fuzzer \
         kv_project_file_parse_fuzzer kv_resource_list_fuzzer kv_recent_list_fuzzer \
-        kv_calendar_file_fuzzer kv_language_files_fuzzer kv_settings_file_fuzzer \
+        kv_calendar_file_fuzzer kv_language_files_fuzzer kv_settings_file_fuzzer kv_csv_import_fuzzer \
         kv_paired_save_fuzzer; } >"$logs/build.log" 2>&1; then
     tail -n 40 "$logs/build.log"
     echo "The fuzz targets did not build; see $logs/build.log."
@@ -40,6 +40,7 @@ runs=(
     "calendar_file|kv_calendar_file_fuzzer|calendar|"
     "language_files|kv_language_files_fuzzer|language|"
     "settings_file|kv_settings_file_fuzzer|settings|"
+    "csv_import|kv_csv_import_fuzzer|csv|"
     "paired_save|kv_paired_save_fuzzer|$project_seeds|"
 )
 

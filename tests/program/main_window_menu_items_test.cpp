@@ -56,9 +56,7 @@ class MenuItemTest : public OpenProjectTest<TestProgram>,
     MenuItemTest() {
         UpwardServices& services = Upward();
         for (auto [service, name] :
-             {std::pair{&services.ExportCsv, "ExportCsv"},
-              {&services.ExportMpx, "ExportMpx"},
-              {&services.ExportMsProjectCsv, "ExportMsProjectCsv"},
+             {std::pair{&services.ExportMpx, "ExportMpx"},
               {&services.OpenReportGeneratorFromDetail, "OpenReportGeneratorFromDetail"},
               {&services.ExitProgram, "ExitProgram"}}) {
             *service = [this, name = name] { calls.push_back(name); };
@@ -155,9 +153,20 @@ const MenuCase kMenuCases[] = {
          EXPECT_EQ(t.Dialogs().Requests()[0].kind, FileDialogKind::Save);
          EXPECT_EQ(t.Dialogs().Requests()[0].fileName, "plan.prm");
      }},
-    {"Csv", &F_MAIN1Form::m1_Export, Nothing, Calls({"ExportCsv"})},
+    // Each comma-separated export opens the save dialog with its own filter.
+    {"Csv", &F_MAIN1Form::m1_Export, [](MenuItemTest& t) { t.Dialogs().QueueCancel(); },
+     [](MenuItemTest& t) {
+         ASSERT_EQ(t.Dialogs().Requests().size(), 1u);
+         EXPECT_EQ(t.Dialogs().Requests()[0].fileName, "plan.csv");
+         EXPECT_EQ(t.Dialogs().Requests()[0].filter,
+                   "Comma-Delimited Spreadsheet Files (.csv)|*.CSV");
+     }},
     {"Mpx", &F_MAIN1Form::m1_ExportMSProjectMPX, Nothing, Calls({"ExportMpx"})},
-    {"MsCsv", &F_MAIN1Form::m1_ExportMSProject, Nothing, Calls({"ExportMsProjectCsv"})},
+    {"MsCsv", &F_MAIN1Form::m1_ExportMSProject, [](MenuItemTest& t) { t.Dialogs().QueueCancel(); },
+     [](MenuItemTest& t) {
+         ASSERT_EQ(t.Dialogs().Requests().size(), 1u);
+         EXPECT_EQ(t.Dialogs().Requests()[0].filter, "MS-project Spreadsheet Files (.csv)|*.csv");
+     }},
     {"Exit", &F_MAIN1Form::m1_Exit2, Nothing, Calls({"ExitProgram"})},
     {"Copy", &F_MAIN1Form::m1_CopyTask, [](MenuItemTest& t) { t.Select(2, 2); },
      [](MenuItemTest& t) {

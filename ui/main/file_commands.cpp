@@ -15,6 +15,7 @@
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "files/backup_archives.h"
+#include "files/csv_import.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
 #include "files/project_file_reader.h"
@@ -144,7 +145,10 @@ Status ReadChosenFile(FileKind kind) {
     const std::string stem = file.Folder + file.Name;
     switch (kind) {
         case FileKind::Csv:
-            return Upward().ImportCsvFile(Utf8FromCp1252(stem + ".csv"), 0);
+            // A file chosen as DATA.CSV is the DATA.csv the import reads.
+            return ImportCsvFile(FindFileIgnoringCase(Utf8FromCp1252(file.Folder),
+                                                      Utf8FromCp1252(file.Name + ".csv")),
+                                 0);
         case FileKind::Mpx:
             return Upward().ImportMpxFile(Utf8FromCp1252(stem + ".mpx"), 0);
         case FileKind::Lpi:

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/atomic_write.h"
+#include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/file_in_use_mark.h"
 #include "files/project_file_format.h"
@@ -17,11 +19,12 @@
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
+#include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
-#include "tests/support/ui_main_run.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/ui_main_run.h"
 
 namespace kv::test {
 namespace {
@@ -34,11 +37,6 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
         services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
         services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
-        services.ImportCsvFile = [this](const std::filesystem::path& path, int16_t mode) {
-            calls.push_back("ImportCsvFile " + path.filename().string() + " " +
-                            std::to_string(mode));
-            return Status::Ok();
-        };
         F_MAIN1().Show();
     }
 
@@ -264,9 +262,13 @@ TEST_F(FileCommandsTest, OpenOfADamagedFileShowsTheReasonAndChangesNothing) {
 TEST_F(FileCommandsTest, OpenOfACommaSeparatedFileImportsItWithoutARecentEntry) {
     ChangedProject();
     Boxes().QueueAnswer(answer::kNo);
+    // Chosen as DATA.CSV: the file on disk is DATA.csv.
+    std::ofstream(InFolder("DATA.csv"), std::ios::binary)
+        << "Description,Start Date,Duration\r\nSurvey,3/9/2026,2\r\n";
     Dialogs().QueueChoice(InFolder("DATA.CSV"));
     kv::OpenProject();
-    EXPECT_EQ(calls, (std::vector<std::string>{"ImportCsvFile DATA.csv 0"}));
+    EXPECT_EQ(Shared().TaskCount, 1);
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(1).Description), "Survey");
     EXPECT_EQ(Shared().ProjectName, "DATA");
     EXPECT_EQ(Shared().ProjectFile.Extension, "prm");
     EXPECT_EQ(Files().RecentProjectCount, 0);

@@ -28,9 +28,7 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         };
         s.SaveSettings = record("SaveSettings");
         s.OpenTimelineView = record("OpenTimelineView");
-        s.ExportCsv = record("ExportCsv");
         s.ExportMpx = record("ExportMpx");
-        s.ExportMsProjectCsv = record("ExportMsProjectCsv");
         s.PreparePertPrinting = recordNumber("PreparePertPrinting");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
         s.OpenReportGeneratorFromDetail = record("OpenReportGeneratorFromDetail");

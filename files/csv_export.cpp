@@ -1,0 +1,149 @@
+#include "files/csv_export.h"
+
+#include <functional>
+#include <string>
+
+#include "app/shared_state.h"
+#include "base/cp1252.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "base/text_file.h"
+#include "model/calendar/duration_text.h"
+#include "model/calendar/time_text.h"
+#include "model/costs/money_text.h"
+#include "model/planning/outline_numbers.h"
+#include "model/tasks/store_queries.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_costs.h"
+#include "model/tasks/work_files.h"
+#include "platform/date_format.h"
+
+namespace kv {
+
+namespace {
+
+// One task of the subproject as the writers read it.
+struct ExportedTask {
+    int16_t record = 0;
+    TaskRecord task;
+    TaskResourceRecord resources;
+    PredecessorRecord predecessors;
+};
+
+std::string DateText(double date) {
+    static const ShortDateFormat kFileDates("M/d/yyyy");
+    return kFileDates.Format(DayOfDateValue(date));
+}
+
+// Trimmed, and a comma would split the field.
+std::string DescriptionText(const TaskRecord& task) {
+    std::string text = TrimBlanks(task.Description);
+    for (char& c : text) {
+        if (c == ',') {
+            c = '-';
+        }
+    }
+    return text;
+}
+
+// The IDs of the predecessors in this subproject, in slot order, quoted; the levelling slot
+// and links to other subprojects stay out.
+std::string PredecessorText(const PredecessorRecord& predecessors) {
+    std::string text;
+    for (int16_t value : predecessors.Slots()) {
+        if (value >= 1 && value <= kSlotRecords) {
+            if (!text.empty()) {
+                text += ',';
+            }
+            text += std::to_string(Work().current.tasks.Read(value).ID);
+        }
+    }
+    return "\"" + text + "\"";
+}
+
+int16_t ZeroDurationFlag(const TaskRecord& task) {
+    return task.Duration + task.DurationUnits < 1 ? int16_t{-1} : int16_t{0};
+}
+
+std::string StartTimeText(const TaskRecord& task) {
+    return FormatTimeUnit(task.StartUnit, task.Start, 0, ZeroDurationFlag(task));
+}
+
+std::string EndTimeText(const TaskRecord& task) {
+    return FormatTimeUnit(task.EndUnit, task.End, -1, ZeroDurationFlag(task));
+}
+
+// Writes the header and a line per task in the order of their IDs, with the current
+// subproject stored and loaded back first so the lines show its latest state.
+int16_t WriteTaskList(const FilePathParts& parts, std::string_view header,
+                      const std::function<std::string(int16_t line, const ExportedTask&)>& line) {
+    SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    const int16_t current = shared.CurrentSubproject;
+    StoreSubproject(current);
+    LoadSubproject(current);
+
+    TextWriter file;
+    file.Line(header);
+    int16_t written = 0;
+    for (int16_t id = 1; id <= shared.TaskCount; ++id) {
+        ExportedTask exported;
+        exported.record = FindTaskById(id);
+        if (exported.record == 0) {
+            continue;
+        }
+        exported.task = work.current.tasks.Read(exported.record);
+        exported.resources = work.current.resources.Read(exported.record);
+        exported.predecessors = work.current.predecessors.Read(exported.record);
+        file.Line(line(++written, exported));
+    }
+    shared.CurrentSubproject = current;
+    LoadSubproject(current);
+    const std::filesystem::path path = Utf8FromCp1252(parts.Folder + parts.Name + ".csv");
+    return file.WriteTo(path) ? int16_t{-1} : int16_t{0};
+}
+
+}  // namespace
+
+int16_t WriteCsvExportFile(const FilePathParts& parts) {
+    const SharedState& shared = Shared();
+    const std::string subprojectName =
+        TrimBlanks(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name);
+    return WriteTaskList(
+        parts,
+        "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,Duration,"
+        "Resource Cost,Expenditure Cost,Pct,Earned Value,Predecessors",
+        [&](int16_t number, const ExportedTask& exported) {
+            const TaskRecord& task = exported.task;
+            const double labor = ComputeTaskLaborCost(exported.record);
+            const double expense = ComputeTaskExpenseCost(exported.record);
+            const int16_t percent = exported.resources.PercentComplete;
+            const auto money = [&shared](double amount) {
+                return FormatCurrencyAmount(amount, 0, shared.Options.Currency);
+            };
+            const double days = task.Duration + static_cast<double>(task.DurationUnits) /
+                                                    shared.UnitsPerStandardDay;
+            return IntegerText(number) + "," + subprojectName + "," +
+                   GetOutlineNumber(exported.record) + "," + DescriptionText(task) + "," +
+                   DateText(task.Start) + "," + StartTimeText(task) + "," + DateText(task.End) +
+                   "," + EndTimeText(task) + "," + NumberText(days, Precision::Double) + "," +
+                   money(labor) + "," + money(expense) + "," + IntegerText(percent) + "," +
+                   money((labor + expense) * percent / 100) + "," +
+                   PredecessorText(exported.predecessors);
+        });
+}
+
+int16_t WriteMsProjectCsvFile(const FilePathParts& parts) {
+    return WriteTaskList(
+        parts, "ID,Task_Name,Duration,Start_Date,Finish_Date,Predecessors,Resource_Names",
+        [](int16_t number, const ExportedTask& exported) {
+            const TaskRecord& task = exported.task;
+            return IntegerText(number) + "," + DescriptionText(task) + "," +
+                   FormatDuration(task.Duration, task.DurationUnits) + "d," + DateText(task.Start) +
+                   " " + StartTimeText(task) + "," + DateText(task.End) + " " + EndTimeText(task) +
+                   "," + PredecessorText(exported.predecessors) + ",,";
+        });
+}
+
+}  // namespace kv

@@ -1,0 +1,369 @@
+#include "files/csv_import.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/subproject_order.h"
+#include "app/upward_services.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "base/text_file.h"
+#include "files/import_fields.h"
+#include "model/calendar/duration_text.h"
+#include "model/calendar/working_days.h"
+#include "model/planning/label_rows.h"
+#include "model/planning/task_slots.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_state.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+
+namespace kv {
+
+namespace {
+
+// A spreadsheet file of the most tasks a subproject holds stays far below this.
+constexpr uintmax_t kMaxCsvFileBytes = 16 * 1024 * 1024;
+
+enum Column : size_t {
+    kDescription,
+    kStartDate,
+    kStartTime,
+    kEndDate,
+    kEndTime,
+    kDuration,
+    kPredecessors,
+    kLevel,
+    kTaskName,
+    kStartDateAlt,
+    kFinishDate,
+    kResourceNames,
+    kColumns
+};
+
+constexpr const char* kColumnNames[kColumns] = {
+    "Description",  "Start Date", "Start Time", "End Date",   "End Time",    "Duration",
+    "Predecessors", "Level",      "Task_Name",  "Start_Date", "Finish_Date", "Resource_Names"};
+
+using ColumnTable = std::array<int16_t, kColumns>;
+
+ColumnTable FindColumns(std::string_view header) {
+    ColumnTable columns{};
+    for (size_t i = 0; i < kColumns; ++i) {
+        columns[i] = FindCsvColumn(header, kColumnNames[i]);
+    }
+    const auto standIn = [&columns](Column own, Column other) {
+        if (columns[own] == 0 && columns[other] != 0) {
+            columns[own] = columns[other];
+        }
+    };
+    standIn(kDescription, kTaskName);
+    standIn(kStartDate, kStartDateAlt);
+    standIn(kStartTime, kStartDateAlt);
+    standIn(kEndDate, kFinishDate);
+    standIn(kEndTime, kFinishDate);
+    return columns;
+}
+
+std::string Terminated(int16_t n, std::string_view reason) {
+    return "Import Terminated at Task #" + IntegerText(n) + "\r\n" + std::string(reason);
+}
+
+// Puts an "x" into every empty field, so that a field left empty reads as a value.
+std::string FillEmptyFields(std::string_view line) {
+    std::string filled;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (i > 0 && line[i] == ',' && line[i - 1] == ',') {
+            filled += 'x';
+        }
+        filled += line[i];
+    }
+    return filled;
+}
+
+// A field of blanks only (outside quotes) between two commas.
+bool HasBlankField(std::string_view line) {
+    if (line.empty()) {
+        return false;
+    }
+    char last = line[0];
+    bool quoted = false;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+            last = 'x';
+            continue;
+        }
+        if (!quoted && c == ',' && last == ',') {
+            return true;
+        }
+        if (c != ' ') {
+            last = c;
+        }
+    }
+    return false;
+}
+
+// The calendar's table of working quarters, which the duration count rebuilds: put back after
+// reading, so that a file that fails changes nothing.
+class WorkUnitTableKeeper {
+  public:
+    WorkUnitTableKeeper()
+        : table_(Shared().WorkUnitTable),
+          base_(Shared().WorkUnitTableBase),
+          size_(Shared().WorkUnitTableSize) {}
+    ~WorkUnitTableKeeper() {
+        Shared().WorkUnitTable = table_;
+        Shared().WorkUnitTableBase = base_;
+        Shared().WorkUnitTableSize = size_;
+    }
+    WorkUnitTableKeeper(const WorkUnitTableKeeper&) = delete;
+    WorkUnitTableKeeper& operator=(const WorkUnitTableKeeper&) = delete;
+
+  private:
+    std::vector<int32_t> table_;
+    double base_;
+    int32_t size_;
+};
+
+struct ImportedTask {
+    TaskRecord task;
+    PredecessorRecord predecessors;
+};
+
+// The end read from its columns, and the duration from start to end.
+Status ReadEnd(std::string_view line, const ColumnTable& columns, int16_t n, TaskRecord& task) {
+    const std::string startText = GetCsvField(line, columns[kStartTime]);
+    const std::string endText = GetCsvField(line, columns[kEndTime]);
+    task.End = NextWorkingDate(ParseMpxDate(GetCsvField(line, columns[kEndDate])), 0);
+    task.EndUnit = ParseMpxEndTime(columns[kEndTime] != 0 ? endText : "", task.End);
+    // The zero-duration form writes the end as the time its unit begins, the same as the start.
+    const std::optional<int16_t> startQuarter = MpxClockQuarter(startText, 0);
+    const bool zeroForm = columns[kStartTime] != 0 && columns[kEndTime] != 0 &&
+                          task.End == task.Start && startQuarter &&
+                          startQuarter == MpxClockQuarter(endText, 0);
+    if (zeroForm) {
+        task.EndUnit = task.StartUnit;
+    }
+    if (task.End < task.Start) {
+        ShowMessage("Error  in taks # " + IntegerText(n) + "\r\nTask Name : " +
+                        TrimBlanks(task.Description) + "\r\nCannot Set End before Start",
+                    0, "Error");
+        task.End = task.Start;
+        task.EndUnit = task.StartUnit;
+        task.Duration = 0;
+        task.DurationUnits = 0;
+        return Status::Ok();
+    }
+    if (task.End == task.Start && task.EndUnit < task.StartUnit) {
+        ShowMessage("Error - Cannot Set End before Start", 0, "Error");
+        return Error{Terminated(n, "Cannot Set End before Start")};
+    }
+    const bool same = task.End == task.Start && task.EndUnit == task.StartUnit;
+    const int16_t zeroFlag =
+        zeroForm || (columns[kEndTime] == 0 && same) ? int16_t{-1} : int16_t{0};
+    int16_t units = 0;
+    int16_t days = 0;
+    (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, zeroFlag, -1,
+                                  units, days);
+    task.Duration = days;
+    task.DurationUnits = units;
+    return Status::Ok();
+}
+
+Status ReadDuration(std::string_view line, const ColumnTable& columns, int16_t n,
+                    TaskRecord& task) {
+    std::string text = GetCsvField(line, columns[kDuration]);
+    if (TrimBlanks(text).empty()) {
+        text = "0";
+    }
+    const std::optional<double> value = NumberFromText(text);
+    const std::optional<int16_t> rounded = value ? ToInt16(*value) : std::nullopt;
+    if (!rounded || *rounded < 0) {
+        return Error{Terminated(n, "Duration <0 is Unacceptable")};
+    }
+    if (*rounded > 500) {
+        return Error{Terminated(n, "Duration >500 days is Unacceptable")};
+    }
+    // Whole days and the rest in units of the standard day, never a negative rest.
+    const int16_t perDay = Shared().UnitsPerStandardDay;
+    const double kept = std::max(0.0, *value);
+    auto days = static_cast<int16_t>(Int(kept));
+    auto units = static_cast<int16_t>(RoundHalfEven((kept - days) * perDay));
+    if (units >= perDay) {
+        ++days;
+        units = 0;
+    }
+    task.Duration = days;
+    task.DurationUnits = units;
+    task.End = 0;
+    task.EndUnit = 0;
+    return Status::Ok();
+}
+
+Result<ImportedTask> ReadTaskLine(std::string_view line, const ColumnTable& columns, int16_t n) {
+    ImportedTask imported;
+    TaskRecord& task = imported.task;
+    task.ID = 0;
+    task.Description = FixedText(GetCsvField(line, columns[kDescription]), 75);
+    task.Row = static_cast<int16_t>(n - 1);
+    task.Col = 0;
+    task.Start = NextWorkingDate(ParseMpxDate(GetCsvField(line, columns[kStartDate])), 0);
+    task.StartUnit = columns[kStartTime] != 0
+                         ? ParseMpxStartTime(GetCsvField(line, columns[kStartTime]), task.Start)
+                         : int16_t{0};
+    task.Asap = -1;
+    Status read = Status::Ok();
+    if (columns[kEndDate] != 0) {
+        read = ReadEnd(line, columns, n, task);
+    } else if (columns[kDuration] != 0) {
+        read = ReadDuration(line, columns, n, task);
+    } else {
+        read = Error{
+            Terminated(n, "Missing both End Date and Duration.\r\nAt least one is required.")};
+    }
+    if (!read) {
+        return Error{read.error()};
+    }
+    if (columns[kPredecessors] != 0) {
+        PredecessorSlots slots{};
+        // A piece that is no number ends the list; the numbers before it stay.
+        (void)ParsePredecessorList(GetCsvField(line, columns[kPredecessors]), slots);
+        std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
+    }
+    return imported;
+}
+
+Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& lines) {
+    const ColumnTable columns = FindColumns(lines.empty() ? std::string_view{} : lines[0]);
+    for (Column required : {kDescription, kStartDate}) {
+        if (columns[required] == 0) {
+            return Error{
+                std::string("The file cannot be accepted.\r\nRequired Field '") +
+                kColumnNames[required] +
+                "' is missing in the first line.\r\nPlease see the Help file for details."};
+        }
+    }
+    const WorkUnitTableKeeper keeper;
+    std::vector<ImportedTask> tasks;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        // A line of nothing but blanks (a spreadsheet's trailing rows) holds no task.
+        if (TrimBlanks(lines[i]).empty()) {
+            continue;
+        }
+        const auto n = static_cast<int16_t>(std::min<size_t>(tasks.size() + 1, 32767));
+        const std::string line = FillEmptyFields(lines[i]);
+        if (HasBlankField(line)) {
+            return Error{Terminated(n,
+                                    "Invalid Line - Blank Data Item\r\nEach line must have "
+                                    "non-blank entries for every\r\nfield declared in the "
+                                    "first row.")};
+        }
+        if (n > Shared().MaxTasks) {
+            return Error{"Import Terminated.\r\nFile Has More Than The 200 Tasks Supported"};
+        }
+        Result<ImportedTask> task = ReadTaskLine(line, columns, n);
+        if (!task) {
+            return Error{task.error()};
+        }
+        tasks.push_back(std::move(*task));
+    }
+    return tasks;
+}
+
+// Writes the tasks into the current set: each alone on its planning row, under a label row
+// that repeats its description.
+void WriteTasks(const std::vector<ImportedTask>& tasks) {
+    SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    for (int16_t row = 1; row <= shared.LabelRowCount; ++row) {
+        ClearLabelRow(row);
+    }
+    shared.TaskCount = static_cast<int16_t>(tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const auto record = static_cast<int32_t>(i + 1);
+        work.current.tasks.Write(record, tasks[i].task);
+        LabelRecord label;
+        label.level = 1;
+        label.d1 = 1;
+        label.label = tasks[i].task.Description.substr(0, 60);
+        work.current.labels.Write(record, label);
+        work.current.notes.Write(record, NoteRecord{});
+        work.current.predecessors.Write(record, tasks[i].predecessors);
+        work.current.resources.Write(record, TaskResourceRecord{});
+    }
+    // The row after the last task is counted without a label, within the rows a slot holds.
+    const auto rows = static_cast<int16_t>(std::min<size_t>(tasks.size() + 1, shared.MaxRows));
+    if (rows > static_cast<int16_t>(tasks.size())) {
+        work.current.labels.Write(rows, LabelRecord{});
+    }
+    shared.LabelRowCount = rows;
+}
+
+void TakeAsWholeProject() {
+    SharedState& shared = Shared();
+    shared.CurrentSubproject = 1;
+    shared.SubprojectCount = 1;
+    StoreSubproject(1);
+    shared.CurrentTask = 1;
+    int16_t enabled = 0;
+    Upward().UpdateCommandStates(enabled);
+    Schedule().ScheduleOrder[1] = {};
+    (void)Reschedule();
+    LoadSubproject(1);
+    shared.SelectedLabelRow = 1;
+    shared.SelectedRow = 0;
+    shared.SelectedColumn = 0;
+    NormalizeCellPositions();
+    Upward().ShowTaskDetails(shared.CurrentTask);
+    Upward().RefreshSubprojectMenus();
+    shared.ViewStartDate = shared.ProjectStartDate;
+}
+
+void TakeAsLastSubproject(int16_t returnSubproject, int16_t returnTask) {
+    SharedState& shared = Shared();
+    shared.CurrentSubproject = returnSubproject;
+    shared.CurrentTask = returnTask;
+    ++shared.SubprojectCount;
+    StoreSubproject(shared.SubprojectCount);
+    shared.SubprojectListPosition[static_cast<size_t>(shared.SubprojectCount)] =
+        shared.SubprojectCount;
+    LoadSubproject(shared.CurrentSubproject);
+}
+
+}  // namespace
+
+Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
+    SharedState& shared = Shared();
+    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxCsvFileBytes);
+    if (!lines) {
+        return Error{"Cannot Open File\r\nFile may Be In Use By Another Application."};
+    }
+    Result<std::vector<ImportedTask>> tasks = ReadTaskLines(*lines);
+    if (!tasks) {
+        return Error{tasks.error()};
+    }
+    if (mode != 0 && shared.SubprojectCount >= shared.MaxSubprojects) {
+        return Error{"The project already holds the most subprojects it can."};
+    }
+
+    const int16_t returnSubproject = shared.CurrentSubproject;
+    const int16_t returnTask = shared.CurrentTask;
+    StoreSubproject(shared.CurrentSubproject);
+    WriteTasks(*tasks);
+    shared.ProjectChanged = -1;
+    Upward().RepositionTasks(1);
+    if (mode == 0) {
+        TakeAsWholeProject();
+    } else {
+        TakeAsLastSubproject(returnSubproject, returnTask);
+    }
+    BuildSubprojectOrderIndex();
+    return Status::Ok();
+}
+
+}  // namespace kv

@@ -1,0 +1,281 @@
+#include "files/import_fields.h"
+
+#include <algorithm>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "model/calendar/calendar_model.h"
+#include "model/calendar/time_text.h"
+#include "platform/clock.h"
+#include "platform/date_format.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+namespace {
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    for (char c : text) {
+        if (c != ' ') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+bool HasClockSuffix(std::string_view text) {
+    return text.find("PM") != std::string_view::npos || text.find("AM") != std::string_view::npos;
+}
+
+// The text's last eight characters, where a date-time text keeps its "08:00 AM".
+std::optional<std::string> TimePart(std::string_view text) {
+    if (text.size() < 8) {
+        return std::nullopt;
+    }
+    return TrimBlanks(text.substr(text.size() - 8));
+}
+
+// The working quarters of the date before the clock quarter.
+int16_t WorkingQuartersBefore(double date, int16_t quarter) {
+    int16_t count = 0;
+    for (int16_t q = 0; q < quarter && q < 96; ++q) {
+        if (IsWorkingUnit(date, q)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+constexpr int16_t kNoWorkingTime = 100;
+
+}  // namespace
+
+int16_t FindCsvColumn(std::string_view headerText, std::string_view nameText) {
+    std::string header = WithoutBlanks(headerText);
+    const std::string name = WithoutBlanks(nameText);
+    if (!header.empty() && header.back() == ',') {
+        header.pop_back();
+    }
+    if (header.empty()) {
+        return 0;
+    }
+    if (header.starts_with(name)) {
+        return 1;
+    }
+    const auto commasUpTo = [&header](size_t end) {
+        return static_cast<int16_t>(std::count(header.begin(), header.begin() + end, ','));
+    };
+    const size_t joined = header.find("," + name);
+    if (joined != std::string::npos && joined + 1 + name.size() == header.size()) {
+        return static_cast<int16_t>(1 + commasUpTo(header.size()));
+    }
+    const size_t enclosed = header.find("," + name + ",");
+    if (enclosed != std::string::npos) {
+        return static_cast<int16_t>(1 + commasUpTo(enclosed + 1));
+    }
+    return 0;
+}
+
+std::string GetCsvField(std::string_view line, int16_t n) {
+    if (n < 1) {
+        return {};
+    }
+    const size_t scanned = std::min(line.size(), TrimBlanks(line).size());
+    bool quoted = false;
+    int16_t field = 1;
+    std::string text;
+    for (size_t i = 0; i < scanned; ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            if (field == n) {
+                return text;
+            }
+            ++field;
+        } else if (field == n) {
+            text += c;
+        }
+    }
+    return field == n ? text : std::string{};
+}
+
+double ParseMpxDate(std::string_view input) {
+    const double today = Platform().clock->Today();
+    std::string text = TrimBlanks(input);
+    if (HasClockSuffix(text)) {
+        if (text.size() < 8) {
+            return today;
+        }
+        text = TrimBlanks(std::string_view(text).substr(0, text.size() - 8));
+    }
+    const size_t slash = text.find('/');
+    if (slash != std::string::npos && slash >= 2) {
+        text.erase(0, slash - 2);
+    }
+    text = ToLowerAscii(text);
+    for (const char* weekday : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"}) {
+        if (text.starts_with(weekday)) {
+            text.erase(0, 3);
+        }
+    }
+    // The files carry month/day/year whatever the user's own date form; a 24-hour time after
+    // the date is not part of the task's day.
+    static const ShortDateFormat kFileDates("M/d/yyyy");
+    std::optional<int32_t> day = kFileDates.Parse(text);
+    if (!day) {
+        const std::string trimmed = TrimBlanks(text);
+        day = kFileDates.Parse(trimmed.substr(0, trimmed.find(' ')));
+    }
+    return day ? static_cast<double>(*day) : today;
+}
+
+std::optional<int16_t> MpxClockQuarter(std::string_view input, int16_t fieldIndex) {
+    const std::string text = TrimBlanks(input);
+    if (!HasClockSuffix(text)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> time = TimePart(text);
+    if (!time) {
+        return std::nullopt;
+    }
+    int16_t quarter = 0;
+    if (ParseTimeText(*time, quarter, fieldIndex) == "Error") {
+        return std::nullopt;
+    }
+    return quarter;
+}
+
+int16_t ParseMpxStartTime(std::string_view text, double date) {
+    std::optional<int16_t> quarter = MpxClockQuarter(text, 0);
+    if (!quarter) {
+        return 0;
+    }
+    int16_t bound = 0;
+    return CountWorkUnitsBefore(date, *quarter, bound);
+}
+
+int16_t ParseMpxEndTime(std::string_view text, double date) {
+    const int16_t units = GetDayWorkUnits(date);
+    if (units <= 0) {
+        return kNoWorkingTime;
+    }
+    const std::optional<int16_t> quarter = MpxClockQuarter(text, 3);
+    if (!quarter) {
+        return static_cast<int16_t>(units - 1);
+    }
+    // A finish marks the end of its last quarter-hour: counting the working quarters before it
+    // gives the unit after the task, so one less is its last one.
+    return static_cast<int16_t>(std::max(0, WorkingQuartersBefore(date, *quarter) - 1));
+}
+
+std::optional<bool> ParsePredecessorList(std::string_view input, PredecessorSlots& slots) {
+    slots.fill(0);
+    std::string_view text = input;
+    // A comma after the last number ends the list.
+    if (!text.empty() && text.back() == ',') {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
+        return false;
+    }
+    bool dropped = false;
+    size_t slot = 0;
+    size_t start = 0;
+    while (slot < slots.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string_view piece = text.substr(
+            start, comma == std::string_view::npos ? text.size() - start : comma - start);
+        const std::optional<double> number = NumberFromText(piece);
+        const std::optional<int16_t> value = number ? ToInt16(*number) : std::nullopt;
+        if (!value) {
+            return std::nullopt;
+        }
+        if (*value > 200) {
+            dropped = true;
+        } else {
+            slots[slot] = *value;
+        }
+        ++slot;
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return dropped;
+}
+
+std::string UniqueImportedName(std::string_view name, bool resource) {
+    const SharedState& shared = Shared();
+    const std::vector<CostItem>& list =
+        resource ? shared.ProjectResources : shared.CommonExpenditures;
+    const int16_t count = resource ? shared.ResourceCount : shared.CommonExpenditureCount;
+    const std::string wanted = ToLowerCp1252(TrimBlanks(name));
+    bool used = false;
+    for (int16_t i = 1; i <= count && static_cast<size_t>(i) < list.size(); ++i) {
+        used = used || ToLowerCp1252(TrimBlanks(list[static_cast<size_t>(i)].Name)) == wanted;
+    }
+    if (!used) {
+        return std::string(name);
+    }
+    const std::string renamed = std::string(name) + "_" + std::to_string(count);
+    const std::string kind = resource ? "Resource" : "Expenditure";
+    ShowMessage("Imported " + kind + " Name " + TrimBlanks(name) + " is already in use.\r\n\r\n" +
+                    "To avoid redundancy, the imported " + kind + " has been renamed\r\n[ " +
+                    renamed + " ]",
+                0, "Note");
+    return renamed;
+}
+
+int16_t FindImportedCostItem(int16_t importNumber, int16_t resourcesBefore,
+                             int16_t expendituresBefore) {
+    const SharedState& shared = Shared();
+    for (int16_t i = static_cast<int16_t>(resourcesBefore + 1); i <= shared.ResourceCount; ++i) {
+        if (shared.ProjectResources[static_cast<size_t>(i)].ImportNumber == importNumber) {
+            return i;
+        }
+    }
+    for (int16_t j = static_cast<int16_t>(expendituresBefore + 1);
+         j <= shared.CommonExpenditureCount; ++j) {
+        if (shared.CommonExpenditures[static_cast<size_t>(j)].ImportNumber == importNumber) {
+            return static_cast<int16_t>(shared.MaxResources + j);
+        }
+    }
+    return 0;
+}
+
+std::optional<MpxDayHours> ParseCalendarHours(std::string_view line) {
+    if (line.size() < 4 || line[3] < '0' || line[3] > '9') {
+        return std::nullopt;
+    }
+    MpxDayHours hours;
+    const int16_t day = static_cast<int16_t>(line[3] - '0');
+    hours.Day = day >= 1 && day <= 7 ? day : int16_t{0};
+    for (int16_t s = 0; s < 3; ++s) {
+        hours.FromText[static_cast<size_t>(s)] =
+            ToUpperAscii(GetCsvField(line, static_cast<int16_t>(3 + 2 * s)));
+        hours.ToText[static_cast<size_t>(s)] =
+            ToUpperAscii(GetCsvField(line, static_cast<int16_t>(4 + 2 * s)));
+        const std::string& from = hours.FromText[static_cast<size_t>(s)];
+        const std::string& to = hours.ToText[static_cast<size_t>(s)];
+        int16_t quarter = 0;
+        if (!TrimBlanks(from).empty()) {
+            (void)ParseTimeText(from, quarter, s);
+            hours.FromUnit[static_cast<size_t>(s)] = quarter;
+        }
+        hours.ToUnit[static_cast<size_t>(s)] = -1;
+        if (!TrimBlanks(to).empty()) {
+            quarter = 0;
+            (void)ParseTimeText(to, quarter, static_cast<int16_t>(s + 3));
+            hours.ToUnit[static_cast<size_t>(s)] = static_cast<int16_t>(quarter - 1);
+        }
+    }
+    return hours;
+}
+
+}  // namespace kv

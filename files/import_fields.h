@@ -1,0 +1,71 @@
+#pragma once
+// The readers the comma-separated and MPX imports share: columns and fields of a line, dates,
+// start and finish times, predecessor lists, names of imported resources and expenditures, and
+// an MPX record of calendar hours.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// Column (from 1) of the name in a header line, 0 when absent. Blanks are removed from both
+// texts first and case counts.
+int16_t FindCsvColumn(std::string_view header, std::string_view name);
+
+// Field n (from 1) of a line: commas inside double quotes belong to the field, the quotes
+// themselves are dropped. Empty when the line has fewer fields.
+std::string GetCsvField(std::string_view line, int16_t n);
+
+// The whole day of a month/day/year text, a time of day and a leading weekday name allowed;
+// today for a text that holds no date.
+double ParseMpxDate(std::string_view text);
+
+// The working unit at which a task starting at the text's time ("3/9/2009 08:00 AM") starts on
+// the date: 0 without a time, 100 on a day without working time.
+int16_t ParseMpxStartTime(std::string_view text, double date);
+
+// The last working unit that ends at or before the text's time on the date, "12:00 AM" being
+// the end of the day; without a time the date's last working unit. 100 on a day without
+// working time.
+int16_t ParseMpxEndTime(std::string_view text, double date);
+
+// The clock quarter of the text's time (its last eight characters), or nothing when it holds
+// none; `fieldIndex` as ParseTimeText takes it (3 reads "12:00 AM" as the end of the day).
+std::optional<int16_t> MpxClockQuarter(std::string_view text, int16_t fieldIndex);
+
+using PredecessorSlots = std::array<int16_t, 5>;
+
+// Fills the five slots from a comma-separated list; a number above 200 (another subproject's
+// task) becomes 0 and makes the result true. Nothing when a piece is no number; the slots
+// filled before it keep their values.
+std::optional<bool> ParsePredecessorList(std::string_view text, PredecessorSlots& slots);
+
+// The name an imported resource (resource true) or expenditure takes: unchanged when no item
+// of the project's list bears it (case and outer blanks aside), else the name, "_" and the
+// list's count, after a note to the user.
+std::string UniqueImportedName(std::string_view name, bool resource);
+
+// The resource (1..) or expenditure (MaxResources + 1..) appended by the running import that
+// carries the import number; 0 when none does.
+int16_t FindImportedCostItem(int16_t importNumber, int16_t resourcesBefore,
+                             int16_t expendituresBefore);
+
+// The working hours of one weekday in an MPX calendar-hours record ("25,2,8:00 AM,12:00 PM,..."):
+// day 1 (Sunday) to 7, 0 when the record names none; up to three shifts as texts and clock
+// quarters, a missing start 0 and a missing end -1; index 3 is not used.
+struct MpxDayHours {
+    int16_t Calendar = 0;
+    int16_t Day = 0;
+    std::array<std::string, 4> FromText;
+    std::array<int16_t, 4> FromUnit{};
+    std::array<std::string, 4> ToText;
+    std::array<int16_t, 4> ToUnit{};
+};
+
+// Nothing when the record's day is no digit.
+std::optional<MpxDayHours> ParseCalendarHours(std::string_view line);
+
+}  // namespace kv

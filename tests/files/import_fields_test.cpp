@@ -1,0 +1,178 @@
+#include "files/import_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "platform/message_box.h"
+#include "tests/support/files_run.h"
+#include "tests/support/open_project.h"
+
+namespace kv::test {
+namespace {
+
+using ImportFieldsTest = OpenProjectTest<FilesRun>;
+
+TEST(FindCsvColumn, FindsNamesAsTheImportsLookThemUp) {
+    const std::string own =
+        "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,Duration,"
+        "Resource Cost,Expenditure Cost,Pct,Earned Value,Predecessors";
+    const struct {
+        std::string header;
+        std::string name;
+        int16_t column;
+    } cases[] = {
+        {own, "Start Date", 5},
+        {own, "Predecessors", 14},
+        {own, "Task No.", 1},
+        {"60,id,name,duration,predecessors,start,finish", "id", 2},
+        {"60,id,name,duration,predecessors,start,finish", "finish", 7},
+        {"a,description", "Description", 0},
+        {"Description,Start Date,", "Start Date", 2},
+        {"abc", "abd", 0},
+        {"a,bc,b", "b", 0},
+        {"", "a", 0},
+        {"a,b", "", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindCsvColumn(c.header, c.name), c.column) << c.header << " / " << c.name;
+    }
+}
+
+TEST(GetCsvField, CutsFieldsOutsideQuotes) {
+    const struct {
+        std::string line;
+        int16_t n;
+        std::string field;
+    } cases[] = {
+        {"1,a,b,c,\"3,5\"", 5, "3,5"},
+        {"1,\"\",b", 2, ""},
+        {"1,\"say \"\"hi\"\"\",b", 2, "say hi"},
+        {"1,a,", 3, ""},
+        {"1,a", 3, ""},
+        {"1,a", 0, ""},
+        {"  1,ab", 2, ""},  // the scan stops two characters short
+        {"  1,abc", 2, "a"},
+        {" x , y ", 2, " "},  // the scan stops at the trimmed length
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetCsvField(c.line, c.n), c.field) << c.line << " #" << c.n;
+    }
+}
+
+TEST_F(ImportFieldsTest, ParseMpxDateGivesWholeDaysAndTodayForNoDate) {
+    const double march5 = DayNumberFromDate(2006, 3, 5);
+    const struct {
+        std::string text;
+        double date;
+    } cases[] = {
+        {"3/5/2006", march5},
+        {"3/5/2006 08:00 AM", march5},
+        {" Mon 3/5/2006 ", march5},
+        {"3/5/2006 14:00", march5},  // a 24-hour time is no part of the day
+        {"xx12/5/2006", static_cast<double>(DayNumberFromDate(2006, 12, 5))},
+        {"", Today()},
+        {"8:00 AM", Today()},
+        {"soon", Today()},
+        {"13/45/2006", Today()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseMpxDate(c.text), c.date) << c.text;
+    }
+}
+
+TEST_F(ImportFieldsTest, StartAndEndTimesGiveWorkingUnitsOnTheStandardDay) {
+    const double friday = Today();
+    const double saturday = Today() + 1;
+    const struct {
+        std::string text;
+        double date;
+        int16_t start;
+        int16_t end;
+    } cases[] = {
+        {"08:00 AM", friday, 0, 0},
+        {"01:00 PM", friday, 16, 15},
+        {"12:00 PM", friday, 16, 15},
+        {"05:00 PM", friday, 31, 31},  // no start after the last quarter
+        {"3/15/2024 10:30 AM", friday, 10, 9},
+        {"12:00 AM", friday, 0, 31},  // as an end, the midnight that ends the day
+        {"", friday, 0, 31},
+        {"8:00 AM", friday, 0, 31},  // seven characters: no time
+        {"Error", friday, 0, 31},
+        {"08:00 AM", saturday, 100, 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseMpxStartTime(c.text, c.date), c.start) << "start " << c.text;
+        EXPECT_EQ(ParseMpxEndTime(c.text, c.date), c.end) << "end " << c.text;
+    }
+}
+
+TEST(ParsePredecessorList, FillsFiveSlotsAndDropsOtherSubprojects) {
+    const struct {
+        std::string text;
+        PredecessorSlots slots;
+        std::optional<bool> result;
+    } cases[] = {
+        {"3,5", {3, 5, 0, 0, 0}, false},          {"3,250,7", {3, 0, 7, 0, 0}, true},
+        {"1,2,3,4,5,6", {1, 2, 3, 4, 5}, false},  {"", {0, 0, 0, 0, 0}, false},
+        {" 4 , 2.6 ", {4, 3, 0, 0, 0}, false},    {"3,5,", {3, 5, 0, 0, 0}, false},
+        {"3,x,5", {3, 0, 0, 0, 0}, std::nullopt}, {"3,,5", {3, 0, 0, 0, 0}, std::nullopt},
+        {"99999", {0, 0, 0, 0, 0}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        PredecessorSlots slots{9, 9, 9, 9, 9};
+        EXPECT_EQ(ParsePredecessorList(c.text, slots), c.result) << c.text;
+        EXPECT_EQ(slots, c.slots) << c.text;
+    }
+}
+
+TEST_F(ImportFieldsTest, ImportedNamesInUseAreRenamedWithANote) {
+    Shared().ResourceCount = 3;
+    Shared().ProjectResources[2].Name = FixedText(" labor", 30);
+    Boxes().QueueAnswer(answer::kOk);
+    EXPECT_EQ(UniqueImportedName("Labor", true), "Labor_3");
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].prompt,
+              "Imported Resource Name Labor is already in use.\r\n\r\nTo avoid redundancy, the "
+              "imported Resource has been renamed\r\n[ Labor_3 ]");
+    EXPECT_EQ(Boxes().Shown()[0].title, "Note");
+    EXPECT_EQ(UniqueImportedName(" Crane ", true), " Crane ");
+    EXPECT_EQ(UniqueImportedName("Labor", false), "Labor");
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+}
+
+TEST_F(ImportFieldsTest, ImportedCostItemsAreFoundAmongThoseTheImportAppended) {
+    Shared().ResourceCount = 2;
+    Shared().ProjectResources[1].ImportNumber = 7;
+    Shared().ProjectResources[2].ImportNumber = 8;
+    Shared().CommonExpenditureCount = 2;
+    Shared().CommonExpenditures[2].ImportNumber = 7;
+    EXPECT_EQ(FindImportedCostItem(7, 1, 0), Shared().MaxResources + 2);
+    EXPECT_EQ(FindImportedCostItem(8, 1, 0), 2);
+    EXPECT_EQ(FindImportedCostItem(7, 0, 0), 1);
+    EXPECT_EQ(FindImportedCostItem(8, 2, 2), 0);
+}
+
+TEST_F(ImportFieldsTest, CalendarHoursRecordsGiveShiftsAsClockQuarters) {
+    std::optional<MpxDayHours> hours = ParseCalendarHours("25,2,8:00 AM,12:00 PM,1:00 PM,5:00 PM");
+    ASSERT_TRUE(hours);
+    EXPECT_EQ(hours->Day, 2);
+    EXPECT_EQ(hours->FromUnit, (std::array<int16_t, 4>{32, 52, 0, 0}));
+    EXPECT_EQ(hours->ToUnit, (std::array<int16_t, 4>{47, 67, -1, 0}));
+    EXPECT_EQ(hours->ToText[1], "5:00 PM");
+
+    hours = ParseCalendarHours("25,1");
+    ASSERT_TRUE(hours);
+    EXPECT_EQ(hours->Day, 1);
+    EXPECT_EQ(hours->ToUnit[0], -1);
+    hours = ParseCalendarHours("25,8,12:00 AM,12:00 AM");
+    ASSERT_TRUE(hours);
+    EXPECT_EQ(hours->Day, 0);
+    EXPECT_EQ(hours->ToUnit[0], 95);
+    EXPECT_FALSE(ParseCalendarHours("25,x"));
+}
+
+}  // namespace
+}  // namespace kv::test

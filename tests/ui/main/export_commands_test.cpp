@@ -1,0 +1,97 @@
+#include "ui/main/export_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/busy.h"
+#include "base/whole_file.h"
+#include "forms/f_main1.h"
+#include "model/calendar/default_time_unit.h"
+#include "platform/message_box.h"
+#include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
+#include "tests/support/ui_main_run.h"
+
+namespace kv::test {
+namespace {
+
+class ExportCommandsTest : public OpenProjectTest<UiMainRun> {
+  protected:
+    ExportCommandsTest() {
+        RecordServicesAbove(UiMainRun::kLevel, calls);
+        MakeProject("Plan", {{"House", {Task("Dig")}, {"Row"}}});
+        F_MAIN1().Show();
+        std::filesystem::create_directory(Folder() / "out");
+    }
+    QueuedFileDialogs& Dialogs() { return program_.Windows().fileDialogs; }
+    std::string Out(const std::string& name) { return Folder().string() + "/out/" + name; }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(ExportCommandsTest, TheOwnFileTakesItsExtensionAndTheExportsFolder) {
+    Dialogs().QueueChoice(Out("report.txt"));
+    Boxes().QueueAnswer(answer::kOk);
+    ExportCsv();
+    ASSERT_EQ(Dialogs().Requests().size(), 1u);
+    const FileDialogRequest& request = Dialogs().Requests()[0];
+    EXPECT_EQ(request.kind, FileDialogKind::Save);
+    EXPECT_EQ(request.fileName, "Plan.csv");
+    EXPECT_EQ(request.initialFolder, Folder().string() + "/");
+    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "out" / "report.csv"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "out" / "report.txt"));
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].prompt, "Schedule Exported To File\n\rreport.csv");
+    EXPECT_EQ(Boxes().Shown()[0].title, "Export");
+    EXPECT_EQ(Shared().ProjectFile.Folder, Folder().string() + "/out/");
+    EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+TEST_F(ExportCommandsTest, TheOtherPlannersFileNeedsDaysAndTellsHowToOpenIt) {
+    SelectDefaultTimeUnit(true);
+    Boxes().QueueAnswer(answer::kOk);
+    ExportMsProjectCsv();
+    EXPECT_TRUE(Dialogs().Requests().empty());
+    EXPECT_EQ(Boxes().Shown().back().prompt,
+              "Time Units Must Be Days.\r\nUse Calendar to Set Units To Days.");
+    EXPECT_EQ(Boxes().Shown().back().title, "Warning");
+
+    SelectDefaultTimeUnit(false);
+    Dialogs().QueueChoice(Out("ms.csv"));
+    Boxes().QueueAnswer(answer::kOk);
+    ExportMsProjectCsv();
+    EXPECT_EQ(Boxes().Shown().back().prompt,
+              "Schedule Exported To File ms.csv\n\rIn MS-Project Use File, Open, and Files of "
+              "Type '.csv'.\n\rSelect Import Format 'Top Level Task List' if/when prompted."
+              "Select Comma-delimited (You May Need to choose 'Edit')");
+}
+
+TEST_F(ExportCommandsTest, BusyCancelledRefusedAndUnwritableExportsWriteNothing) {
+    const std::string before = Snapshot();
+    {
+        const BusyScope busy;
+        ExportCsv();
+    }
+    EXPECT_TRUE(Dialogs().Requests().empty());
+    Dialogs().QueueCancel();
+    ExportCsv();
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Snapshot(), before);
+
+    Dialogs().QueueChoice(Folder().string() + "/out/");
+    Boxes().QueueAnswer(answer::kOk);
+    ExportCsv();
+    EXPECT_EQ(Boxes().Shown().back().prompt, "Error - Blank Filename.");
+
+    Dialogs().QueueChoice(Folder().string() + "/gone/x.csv");
+    Boxes().QueueAnswer(answer::kOk);
+    ExportCsv();
+    EXPECT_EQ(Boxes().Shown().back().prompt,
+              "Problem Exporting To File\n\rx.csv\n\rFile may already be open.");
+    EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+}  // namespace
+}  // namespace kv::test
