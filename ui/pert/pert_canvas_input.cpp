@@ -147,9 +147,17 @@ void ShowDragCaption(int buttons, double x, double y) {
     FitCaption(caption);
 }
 
+// Repositioning can move tasks right of the columns counted before, so the map is built for
+// the rows and columns in use now.
+void RebuildMap() {
+    Shared().UsedColumnCount = MaxTaskColumn();
+    UpdateUsedRowCount();
+    BuildMapGrid();
+}
+
 void LinkTasks(int16_t source, int16_t target) {
     AddPredecessor(source, target);
-    BuildMapGrid();
+    RebuildMap();
     Shared().CurrentTask = target;
 }
 
@@ -162,7 +170,7 @@ void CreateLinkedTask(int16_t source) {
     if (shared.TaskCount > before) {
         AddPredecessor(source, shared.TaskCount);
     }
-    BuildMapGrid();
+    RebuildMap();
     shared.CurrentTask = shared.TaskCount;
     TextBox& description = F_MAIN1().Text4;
     if (TrimBlanks(description.Text()) == "New") {
@@ -180,7 +188,7 @@ int16_t MoveTask(int16_t source) {
     task.Col = static_cast<int16_t>(shared.MapSelectedColumn - 1);
     Work().current.tasks.Write(source, task);
     RepositionTasks(1);
-    BuildMapGrid();
+    RebuildMap();
     shared.SelectedRow = static_cast<int16_t>(shared.MapSelectedRow - 1);
     shared.SelectedColumn = static_cast<int16_t>(shared.MapSelectedColumn - 1);
     AppendLabelRow();

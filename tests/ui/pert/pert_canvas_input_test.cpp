@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/planning/grid_cells.h"
+#include "model/planning/planning_state.h"
 #include "platform/keys.h"
 #include "tests/ui/pert/pert_fixture.h"
 
@@ -245,6 +246,31 @@ TEST(PertCanvasHints, TheFirstMatchingRowSpeaks) {
         const char* hint = PertCanvasHint(c.buttons, c.target, c.dragging);
         EXPECT_STREQ(hint, c.hint) << c.buttons << " " << c.target << " " << c.dragging;
     }
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(PertTest, ALinkThatPushesTasksRightBuildsTheMapForTheColumnsNowInUse) {
+    TaskPlan second = Task("Second", 1, 0);
+    second.predecessors = {1};
+    TaskPlan third = Task("Third", 2, 0);
+    third.predecessors = {2};
+    TaskPlan fourth = Task("Fourth", 3, 0);
+    fourth.predecessors = {3};
+    Open({Task("First", 0, 0), second, third, fourth, Task("Fifth", 4, 0)});
+    SharedState& shared = Shared();
+    shared.MapVisibleRows = 5;
+    BuildMapGrid();
+    PressPertCanvas(MouseButton::Left, 50, 350);
+    MovePertCanvas(MouseButton::Left, 50, 450);
+    ReleasePertCanvas(MouseButton::Left, 50, 450);
+    ASSERT_EQ(ReadTask(5).Col, 4) << "one right of the chain";
+    EXPECT_EQ(shared.UsedColumnCount, 5);
+    EXPECT_EQ(Planning().Map.At(5, 5)[kCellTask], 5);
 }
 
 }  // namespace
