@@ -213,6 +213,21 @@ TEST_F(PertDrag, TheCaptionNamesTheActionCutAt31CharactersOnItsFirstLine) {
     EXPECT_EQ(F_MAIN1().Label1.Caption(), "") << "no move onto a task";
 }
 
+TEST_F(PertDrag, AMoveSaysInTheHintBarWhatAReleaseWouldDo) {
+    F_MAIN1().m1_ShowHintBar.SetChecked(true);
+    MovePertCanvas(0, 350, 350);
+    EXPECT_EQ(F_MAIN1().StatusBar1.PanelText(1),
+              "Click any empty area then click '+Task' button to add a task");
+    PressPertCanvas(MouseButton::Right, 150, 150);
+    MovePertCanvas(MouseButton::Right, 350, 350);
+    EXPECT_EQ(F_MAIN1().StatusBar1.PanelText(1),
+              "Releasing mouse button over an empty area will relocate the selected task.");
+    MovePertCanvas(0, 250, 350);
+    EXPECT_EQ(F_MAIN1().StatusBar1.PanelText(1),
+              "Releasing mouse button over an empty area will relocate the selected task.")
+        << "no button held over an empty cell leaves the hint";
+}
+
 TEST_F(PertDrag, APointerBeyondTheCellsCountsAsOverTheLastVisibleCell) {
     PressPertCanvas(MouseButton::Right, 150, 150);
     MovePertCanvas(MouseButton::Right, 900, 900);
