@@ -25,8 +25,7 @@ void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) 
 }  // namespace
 
 UpwardServices::UpwardServices()
-    : RedrawPertChart([] { pending("RedrawPertChart"); }),
-      PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
+    : PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
       RedrawGanttChart([] { pending("RedrawGanttChart"); }),
       ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
@@ -44,7 +43,6 @@ UpwardServices::UpwardServices()
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
-      RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
       ExportMpx([] { pending("ExportMpx"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
@@ -99,6 +97,8 @@ UpwardServices::UpwardServices()
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
+    FailLoudly(RedrawPertChart, "RedrawPertChart");
+    FailLoudly(RepositionTasks, "RepositionTasks");
 }
 
 UpwardServices& Upward() {

@@ -64,11 +64,14 @@ struct UpwardServices {
     std::function<void()> RefreshTimeline;
     std::function<void()> RefreshTimelineInPlace;
     std::function<void()> ArrangeTimelineWindow;
+    // The PERT view (ui/pert): redrawn from the current map grid; the current subproject's
+    // tasks placed right of their predecessors (mode 1) while the option asks for it.
+    std::function<void()> RedrawPertChart;
+    std::function<void(int16_t mode)> RepositionTasks;
 
     // The windows not built yet; each only marks its place.
 
-    // The PERT view.
-    std::function<void()> RedrawPertChart;
+    // The PERT view's printing.
     std::function<void(int16_t argument)> PreparePertPrinting;
     // The Gantt view: the chart redrawn, its offset after the latest end moved, its first
     // shown time column, first shown row and marked row back to 1, its row marker and its
@@ -94,10 +97,9 @@ struct UpwardServices {
     std::function<void()> RestoreSavedTimelineColumn;
     // The timeline window: the text of a column of its grid's current row.
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    // The timeline window's cost panel opened and on a tab, and its tasks placed again.
+    // The timeline window's cost panel opened and on a tab.
     std::function<void()> OpenTaskCosts;
     std::function<void(int16_t tab)> SelectCostPanelTab;
-    std::function<void(int16_t mode)> RepositionTasks;
     // The MPX export of the open project, the printer dialog and the report generator.
     std::function<void()> ExportMpx;
     std::function<void()> OpenPrinterDialog;

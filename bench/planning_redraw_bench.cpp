@@ -6,14 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <exception>
-#include <random>
 
 #include "app/shared_state.h"
+#include "bench/linked_subproject.h"
 #include "bench/started_program.h"
 #include "forms/f_main1.h"
-#include "model/planning/label_rows.h"
-#include "model/planning/map_grid.h"
-#include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas_painter.h"
 #include "ui/main/view_switching.h"
@@ -24,37 +21,10 @@ namespace {
 using namespace kv;
 using bench::WindowSystemKind;
 
-constexpr int kRows = 20;
-constexpr int kColumns = 10;
-
-void MakeLinkedSubproject() {
-    std::mt19937 random(20);
-    SharedState& shared = Shared();
-    shared.TaskCount = kRows * kColumns;
-    for (int16_t task = 1; task <= shared.TaskCount; ++task) {
-        TaskRecord record;
-        record.ID = task;
-        record.Description = "Task " + std::to_string(task);
-        record.Row = static_cast<int16_t>((task - 1) / kColumns);
-        record.Col = static_cast<int16_t>((task - 1) % kColumns);
-        record.Duration = 1;
-        record.Critical = task % 7 == 0 ? -1 : 0;
-        Work().current.tasks.Write(task, record);
-        PredecessorRecord links;
-        const int count =
-            record.Col == 0 ? 0 : static_cast<int>(random() % (PredecessorRecord::kSlots + 1));
-        for (int slot = 1; slot <= count; ++slot) {
-            const bool otherRow = random() % 4 == 0;
-            const int row = otherRow ? static_cast<int>(random() % kRows) : record.Row;
-            const int column = static_cast<int>(random() % record.Col);
-            links.words[slot] = static_cast<int16_t>(row * kColumns + column + 1);
-        }
-        Work().current.predecessors.Write(task, links);
-    }
-    shared.UsedColumnCount = MaxTaskColumn();
-    UpdateUsedRowCount();
-    shared.SelectedRow = 3;
-    shared.SelectedColumn = 4;
+void MakeSubprojectWithSelection() {
+    bench::MakeLinkedSubproject();
+    Shared().SelectedRow = 3;
+    Shared().SelectedColumn = 4;
 }
 
 void RedrawBoard(benchmark::State& state, WindowSystemKind kind, bool painted) {
@@ -70,7 +40,7 @@ void RedrawBoard(benchmark::State& state, WindowSystemKind kind, bool painted) {
         form.SetWindowState(WindowState::Maximized);
         ShowEntryView(-1);
         DoEvents();
-        MakeLinkedSubproject();
+        MakeSubprojectWithSelection();
         const SharedState& shared = Shared();
         if (shared.VisibleColumns != 50 || shared.VisibleRows != 30) {
             state.SkipWithError("the board is not 50 x 30 cells");

@@ -396,6 +396,7 @@ void F_MAIN1Form::DesignPertCanvas() {
     Label1.SetContainer(&Picture1);
     Label1.Move(0, 0, 1500, 255);
     Label1.SetBackColor(kTooltipYellow);
+    Label1.SetBorderStyle(BorderStyle::FixedSingle);
     Label1.SetVisible(false);
     Picture5.Move(0, 300, 1500, 1800);
     Picture6.Move(1500, 0, 3000, 300);

@@ -4,6 +4,7 @@
 #include "forms/f_main1.h"
 #include "platform/keys.h"
 #include "program/main_window_buttons.h"
+#include "program/main_window_canvas.h"
 #include "program/main_window_menus.h"
 #include "program/main_window_tool_strip.h"
 #include "ui/main/file_commands.h"
@@ -35,6 +36,7 @@ void InstallMainWindowBindings() {
     form.m1_Calendar.onClick = G_CALENDAR_BUTTON;
     InstallMenuCommands();
     InstallToolStripCommands();
+    InstallMainCanvasHandlers();
 }
 
 }  // namespace kv

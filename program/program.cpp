@@ -10,6 +10,7 @@
 #include "ui/costs/costs_handlers.h"
 #include "ui/dialogs/dialogs_handlers.h"
 #include "ui/main/main_handlers.h"
+#include "ui/pert/pert_handlers.h"
 #include "ui/planning/planning_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/timeline/timeline_services.h"
@@ -45,6 +46,7 @@ void Program::InstallHandlers() {
     InstallCostsHandlers();
     InstallSubprojectsHandlers();
     InstallTimelineServices(services);
+    InstallPertServices(services);
     // Start-up loads the timeline window while it reads the settings.
     InstallTimelineWindowEvents();
     InstallMainWindowBindings();

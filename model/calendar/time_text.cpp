@@ -120,6 +120,9 @@ std::string FormatTimescaleLabel(double date, std::string_view pattern) {
     if (pattern == "MMM-DD") {
         return month + "-" + TwoDigits(day.day);
     }
+    if (pattern == "DD-MMM-YY") {
+        return TwoDigits(day.day) + "-" + month + "-" + TwoDigits(day.year % 100);
+    }
     return "";
 }
 

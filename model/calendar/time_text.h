@@ -24,7 +24,7 @@ std::string ParseTimeText(std::string_view text, int16_t& quarter, int16_t field
 std::string FormatTimeUnit(int16_t unit, double date, int16_t endFlag, int16_t zeroDurationFlag);
 
 // "MMM YYYY" ("Jan  2009"), "MMM - YY" ("Jan - 09"), "MMM - DD" ("Jan - 05"), "MMM-DD"
-// ("Jan-05"); any other pattern gives the empty text.
+// ("Jan-05"), "DD-MMM-YY" ("05-Jan-09"); any other pattern gives the empty text.
 std::string FormatTimescaleLabel(double date, std::string_view pattern);
 
 }  // namespace kv

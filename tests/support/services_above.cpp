@@ -52,6 +52,10 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
     }
+    if (level < Level::UiPert) {
+        s.RedrawPertChart = record("RedrawPertChart");
+        s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
+    }
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");
         s.ExitProgram = record("ExitProgram");

@@ -81,6 +81,8 @@ TEST_F(TimeText, TimescaleLabels) {
     EXPECT_EQ(FormatTimescaleLabel(fifth, "MMM-DD"), "Jan-05");
     EXPECT_EQ(FormatTimescaleLabel(fifth, "MMM"), "");
     EXPECT_EQ(FormatTimescaleLabel(Date(2010, 12, 25), "MMM-DD"), "Dec-25");
+    EXPECT_EQ(FormatTimescaleLabel(fifth, "DD-MMM-YY"), "05-Jan-09");
+    EXPECT_EQ(FormatTimescaleLabel(Date(2000, 12, 25), "DD-MMM-YY"), "25-Dec-00");
 }
 
 }  // namespace

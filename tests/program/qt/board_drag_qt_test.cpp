@@ -90,6 +90,8 @@ TEST_F(BoardDragQt, APressMoveAndReleaseLinkTwoTasks) {
     Settle();
     const int16_t lastColumn = static_cast<int16_t>(Shared().VisibleColumns - 1);
     MakeSubproject(lastColumn);
+    // The tasks stay in the cells they were put in, where the drags below start and end.
+    F_MAIN1().m1_AutoReposition.SetChecked(false);
     ShowEntryView(-1);
     Settle();
     ASSERT_EQ(FirstPredecessor(2), 0);

@@ -1,0 +1,56 @@
+#include "program/main_window_canvas.h"
+
+#include "app/busy.h"
+#include "app/shared_state.h"
+#include "app/view_keys.h"
+#include "base/fixed_text.h"
+#include "forms/f_main1.h"
+#include "ui/pert/pert_canvas_input.h"
+#include "ui/planning/hint_bar.h"
+
+namespace kv {
+
+namespace {
+
+bool ShowsPert() {
+    return ToLowerAscii(Shared().ViewKey) == ViewKeys::Pert;
+}
+
+}  // namespace
+
+void InstallMainCanvasHandlers() {
+    F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
+    form.Picture1.onKeyUp = [](int& keyCode, int) {
+        RunUnlessBusy([&] {
+            if (ShowsPert()) {
+                PressPertKey(keyCode);
+            }
+        });
+    };
+    form.Picture1.onMouseDown = [](int button, int, double x, double y) {
+        RunUnlessBusy([&] {
+            if (ShowsPert()) {
+                PressPertCanvas(button, x, y);
+            }
+        });
+    };
+    form.Picture1.onMouseMove = [](int buttons, int, double x, double y) {
+        HideTooltip();
+        RunUnlessBusy([&] {
+            if (ShowsPert()) {
+                MovePertCanvas(buttons, x, y);
+            }
+        });
+    };
+    form.Picture1.onMouseUp = [](int button, int, double x, double y) {
+        RunUnlessBusy([&] {
+            if (ShowsPert()) {
+                ReleasePertCanvas(button, x, y);
+            }
+        });
+        // A release marks the project changed in every view, even one dropped while busy.
+        Shared().ProjectChanged = -1;
+    };
+}
+
+}  // namespace kv

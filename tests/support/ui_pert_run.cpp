@@ -1,0 +1,11 @@
+#include "tests/support/ui_pert_run.h"
+
+#include "ui/pert/pert_handlers.h"
+
+namespace kv::test {
+
+UiPertRun::UiPertRun() {
+    InstallPertServices(Services());
+}
+
+}  // namespace kv::test
