@@ -36,9 +36,6 @@ UpwardServices::UpwardServices()
       BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
-      SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
-      RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
-      RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
@@ -50,7 +47,6 @@ UpwardServices::UpwardServices()
       ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
-      ShowSummaryView([] { pending("ShowSummaryView"); }),
       ImportCsvFile([](const std::filesystem::path&, int16_t) {
           pending("ImportCsvFile");
           return Status{Error{"Comma-delimited files cannot be imported yet."}};
@@ -74,11 +70,14 @@ UpwardServices::UpwardServices()
           pending("TimelineTaskCell");
           return std::string();
       }),
-      StoreSummaryRowTitle([] { pending("StoreSummaryRowTitle"); }),
       AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
-      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }) {
+      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
+      SelectedTimeSheetRowText([] {
+          pending("SelectedTimeSheetRowText");
+          return std::string();
+      }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
@@ -105,6 +104,11 @@ UpwardServices::UpwardServices()
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
+    FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");
+    FailLoudly(RollUpSubprojectSchedules, "RollUpSubprojectSchedules");
+    FailLoudly(RefreshSummaryView, "RefreshSummaryView");
+    FailLoudly(ShowSummaryView, "ShowSummaryView");
+    FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");
 }
 
 UpwardServices& Upward() {

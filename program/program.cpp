@@ -12,6 +12,7 @@
 #include "ui/main/main_handlers.h"
 #include "ui/planning/planning_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
+#include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
 
@@ -55,6 +56,8 @@ void Program::InstallHandlers() {
     services.CreateNewProject = CreateNewProject;
     services.PlacePredecessorWindow = PlacePredecessorWindow;
     services.PlaceNotesWindow = PlaceNotesWindow;
+    InstallSummaryHandlers();
+    InstallSummaryServices(services);
 }
 
 Program::~Program() {
