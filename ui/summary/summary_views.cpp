@@ -16,6 +16,7 @@
 #include "model/planning/subproject_rollup.h"
 #include "model/planning/task_slots.h"
 #include "model/schedule/schedule_operations.h"
+#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -145,6 +146,22 @@ void SwitchToTimeline() {
     main.SetEnabled(true);
     main.Show();
     F_Summary().Hide();
+}
+
+void ReturnToSummaryView() {
+    SharedState& shared = Shared();
+    if (shared.CurrentSubproject > shared.SubprojectCount) {
+        shared.CurrentSubproject = shared.SavedCurrentSubproject;
+        LoadSubproject(shared.CurrentSubproject);
+    }
+    if (shared.CurrentSubproject < 1) {
+        shared.CurrentSubproject = 1;
+    }
+    shared.CallingFormName = shared.ViewKey;
+    shared.ViewKey = ViewKeys::Entry;
+    shared.SummaryModeWord = "summary";
+    shared.SummaryRowsMode = 0;
+    ShowSummaryView();
 }
 
 void EditSingleTaskCosts() {

@@ -17,6 +17,10 @@ void LeaveSummaryForDetail(int16_t planningVisible);
 // when none is marked). The caller has committed the summary edits and set the mode word.
 void SwitchToTimeline();
 
+// Back from the summary's time-line (the main window's TOP button): the subproject selected
+// before is current and loaded again and the summary shows.
+void ReturnToSummaryView();
+
 // The cost dialog of the only task of the selected subproject; a notice for any other count.
 void EditSingleTaskCosts();
 

@@ -6,6 +6,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
+#include "model/tasks/subproject_slots.h"
 #include "platform/message_box.h"
 #include "tests/ui/summary/summary_fixture.h"
 
@@ -101,6 +102,26 @@ TEST_F(SummaryViewsTest, TheSummaryTimeLineTakesTheMarkedScale) {
         EXPECT_TRUE(main.Visible());
         EXPECT_FALSE(Window().Visible());
     }
+}
+
+TEST_F(SummaryViewsTest, TheReturnFromTheTimeLineSelectsTheSubprojectSelectedBefore) {
+    MakeSubprojects({1, 2, 1});
+    Shared().CurrentSubproject = 2;
+    LoadSubproject(2);
+    ShowSummaryView();
+    SwitchToTimeline();
+    const std::string viewKey = Shared().ViewKey;
+    ReturnToSummaryView();
+    const SharedState& shared = Shared();
+    EXPECT_EQ(shared.CurrentSubproject, 2);
+    EXPECT_EQ(shared.TaskCount, 2);
+    EXPECT_EQ(shared.SummaryRowsMode, 0);
+    EXPECT_EQ(shared.SummaryModeWord, "summary");
+    EXPECT_EQ(shared.CallingFormName, viewKey);
+    EXPECT_EQ(shared.ViewKey, "entry");
+    EXPECT_TRUE(Window().Visible());
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_EQ(Window().Text5.Text(), "P2 title");
 }
 
 TEST_F(SummaryViewsTest, SingleTaskCostsOpenTheCostDialogOrExplainTheDetailedSchedule) {
