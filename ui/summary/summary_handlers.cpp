@@ -24,10 +24,16 @@ void InstallSummaryHandlers() {
     };
     // Closing the summary closes the project and ends the program, as the main window's close.
     form.onUnload = CloseMainWindow;
-    form.onKeyUp = SaveOnSummaryKey;
+    form.onKeyUp = SaveOnWindowKey;
     form.MSFlexGrid1.onMouseUp = [](int, int, double, double) { SelectSummaryRow(); };
     form.MSFlexGrid1.onScroll = FollowListScroll;
-    form.Text5.onKeyUp = [](int& keyCode, int) { HandleTitleEditorKey(keyCode); };
+    form.MSFlexGrid1.onKeyUp = [&form](int& keyCode, int shift) {
+        SaveOnControlKey(keyCode, shift, form.MSFlexGrid1);
+    };
+    form.Text5.onKeyUp = [&form](int& keyCode, int shift) {
+        HandleTitleEditorKey(keyCode);
+        SaveOnControlKey(keyCode, shift, form.Text5);
+    };
     form.Text5.onDblClick = OpenSelectedSubprojectDetail;
     for (int index : {0, 1, 2, 4, 5}) {
         form.Command2(index).onClick = [index] { ClickListButton(index); };

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kKeyS = 83;
 
+bool IsSaveKey(int keyCode, int shift) {
+    return keyCode == kKeyS && shift == ShiftFlag::Ctrl;
+}
+
 Control* FocusedControl(const F_SummaryForm& form) {
     for (Control* control : form.Controls()) {
         if (control->HasFocus()) {
@@ -20,18 +24,32 @@ Control* FocusedControl(const F_SummaryForm& form) {
     return nullptr;
 }
 
-}  // namespace
+bool SavesAfterItsOwnKey(const F_SummaryForm& form, const Control* control) {
+    return control == &form.Text5 || control == &form.MSFlexGrid1;
+}
 
-void SaveOnSummaryKey(int keyCode, int shift) {
-    if (keyCode != kKeyS || shift != ShiftFlag::Ctrl) {
-        return;
-    }
-    F_SummaryForm& form = F_Summary();
-    Control* focused = FocusedControl(form);
+void SaveAndFocus(Control& control) {
     Shared().CallingFormName = "F_Summary";
     // A change still running refuses the save, as every other save command does.
     SaveProject();
-    (focused != nullptr ? *focused : form.Text5).SetFocus();
+    control.SetFocus();
+}
+
+}  // namespace
+
+void SaveOnWindowKey(int keyCode, int shift) {
+    F_SummaryForm& form = F_Summary();
+    Control* focused = FocusedControl(form);
+    if (!IsSaveKey(keyCode, shift) || SavesAfterItsOwnKey(form, focused)) {
+        return;
+    }
+    SaveAndFocus(focused != nullptr ? *focused : form.Text5);
+}
+
+void SaveOnControlKey(int keyCode, int shift, Control& control) {
+    if (IsSaveKey(keyCode, shift)) {
+        SaveAndFocus(control);
+    }
 }
 
 }  // namespace kv

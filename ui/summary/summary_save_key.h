@@ -1,11 +1,16 @@
 #pragma once
-// Ctrl+S in the summary window saves the project.
+// Ctrl+S (S with Ctrl alone) in the summary window saves the project, once a press.
 
 namespace kv {
 
-// The window's key-up, which sees every key first: Ctrl+S (S with Ctrl alone) saves the
-// project once, and the focus goes back to the control that had it, the title editor when
-// none had. The controls' own key-ups leave the save to it, so one press saves once.
-void SaveOnSummaryKey(int keyCode, int shift);
+class Control;
+
+// The window's key-up, which sees every key first. The title editor and the list save after
+// their own key handling, so the window leaves their keys to them; for any other control it
+// saves and gives that control the focus back (the title editor when none had it).
+void SaveOnWindowKey(int keyCode, int shift);
+
+// The last step of a control's own key-up: saves and gives the control the focus back.
+void SaveOnControlKey(int keyCode, int shift, Control& control);
 
 }  // namespace kv

@@ -157,6 +157,15 @@ TEST_F(SummaryWindowTest, CtrlSSavesOnceAndKeepsTheFocusInItsControl) {
     EXPECT_EQ(Shared().CallingFormName, "F_Summary");
 }
 
+TEST_F(SummaryWindowTest, CtrlSInTheTitleEditorSavesAfterTheTitleIsStored) {
+    F_SummaryForm& form = Window();
+    ASSERT_TRUE(form.Text5.typeText("!"));
+    ASSERT_TRUE(form.Text5.typeKey(83, ShiftFlag::Ctrl));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "backup" / "kv_archive_2.prm"));
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_TRUE(form.Text5.HasFocus());
+}
+
 TEST_F(SummaryWindowTest, CtrlSWhileAChangeRunsSavesNothingAndLeavesTheBusyFlag) {
     SetBusy();
     ASSERT_TRUE(Window().Text5.typeKey(83, ShiftFlag::Ctrl));
