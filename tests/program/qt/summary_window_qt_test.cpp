@@ -85,6 +85,12 @@ TEST_F(SummaryWindowQt, TheTitleEditorLiesOverTheSelectedTitleCell) {
     Settle();
     expectOverCell(4);
     EXPECT_TRUE(WidgetOf(form.Text5)->isVisible());
+    // Larger than the design: the list and the frames take the extra size.
+    form.Move(0, 0, 13500, 9600);
+    Settle();
+    ExpectInside(form, form.Frame2);
+    expectOverCell(4);
+    SavePicture(form, "summary_window_large");
 }
 
 }  // namespace

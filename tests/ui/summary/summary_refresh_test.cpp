@@ -149,5 +149,17 @@ TEST_F(SummaryRefreshTest, ZeroLengthTasksShowNoDurationAndTheStartOfTheEndUnit)
     EXPECT_EQ(Window().Text10.Text(), "09:00 AM");
 }
 
+TEST_F(SummaryRefreshTest, ALatestEndAtUnitZeroOfAZeroLengthTaskShowsThatUnitsStart) {
+    MakeSubprojects({2});
+    TaskRecord point = work_.current.tasks.Read(2);
+    point.Start = point.End = point.Start + 3;
+    point.StartUnit = point.EndUnit = 0;
+    point.Duration = point.DurationUnits = 0;
+    work_.current.tasks.Write(2, point);
+    RefreshSummaryView(1);
+    EXPECT_EQ(Window().Text8.Text(), "3/18/2024");
+    EXPECT_EQ(Window().Text10.Text(), "08:00 AM");
+}
+
 }  // namespace
 }  // namespace kv::test
