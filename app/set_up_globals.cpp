@@ -145,8 +145,9 @@ void SetUpGlobals() {
     s.QuietChangeFlag = 0;
 
     s.MaxSubprojects = 100;
-    s.SubprojectListPosition.assign(s.MaxSubprojects + 1, 0);
-    s.SubprojectAtPosition.assign(s.MaxSubprojects + 1, 0);
+    // One entry beyond the last subproject: the roll-up subproject lists itself there.
+    s.SubprojectListPosition.assign(s.MaxSubprojects + 2, 0);
+    s.SubprojectAtPosition.assign(s.MaxSubprojects + 2, 0);
     ResetSubprojectOrder();
     // Fresh records are blank already, the current subproject's title and comments included.
     s.SummaryRecords.assign(s.MaxSubprojects + 1, SummaryRecord{});

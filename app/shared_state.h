@@ -93,8 +93,9 @@ struct SharedState {
     // Tables (index ranges as the program uses them; index 0 holds no entry where noted)
     std::vector<SubprojectEntry> SubprojectTable = std::vector<SubprojectEntry>(201);
     std::vector<SummaryRecord> SummaryRecords = std::vector<SummaryRecord>(101);
-    std::vector<int16_t> SubprojectListPosition = std::vector<int16_t>(101);
-    std::vector<int16_t> SubprojectAtPosition = std::vector<int16_t>(101);
+    // To MaxSubprojects + 1, the roll-up subproject's own entry.
+    std::vector<int16_t> SubprojectListPosition = std::vector<int16_t>(102);
+    std::vector<int16_t> SubprojectAtPosition = std::vector<int16_t>(102);
     std::vector<int16_t> SubprojectSaveFlags = std::vector<int16_t>(101);
     // Sized to the larger of MaxTasks and MaxSubprojects.
     std::vector<DisplayOrderEntry> TaskDisplayOrder = std::vector<DisplayOrderEntry>(201);
@@ -125,6 +126,8 @@ struct SharedState {
     int16_t QuietChangeFlag = 0;
     std::string SummaryModeWord = "single";
     int16_t SummaryRowsMode = 0;
+    // The subproject selected in the summary while its time-line shows the roll-up subproject.
+    int16_t SavedCurrentSubproject = 0;
     int16_t YearsShown = 1;
     int16_t TooltipAnchor = -1;
     // Timer ticks since the tooltip was armed; 10 once the timer has hidden it.

@@ -26,4 +26,21 @@ void BuildSubprojectOrderIndex() {
     }
 }
 
+bool SwapWithNeighbourInList(int16_t subproject, int16_t step) {
+    SharedState& shared = Shared();
+    if (subproject < 1 || subproject > shared.SubprojectCount) {
+        return false;
+    }
+    const int16_t position = shared.SubprojectListPosition[static_cast<size_t>(subproject)];
+    const auto neighbourPosition = static_cast<int16_t>(position + step);
+    if (neighbourPosition < 1 || neighbourPosition > shared.SubprojectCount) {
+        return false;
+    }
+    const int16_t neighbour = shared.SubprojectAtPosition[static_cast<size_t>(neighbourPosition)];
+    shared.SubprojectListPosition[static_cast<size_t>(subproject)] = neighbourPosition;
+    shared.SubprojectListPosition[static_cast<size_t>(neighbour)] = position;
+    BuildSubprojectOrderIndex();
+    return true;
+}
+
 }  // namespace kv

@@ -35,9 +35,6 @@ UpwardServices::UpwardServices()
       BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
       RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
-      SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
-      RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
-      RefreshSummaryView([](int16_t) { pending("RefreshSummaryView"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
@@ -46,7 +43,6 @@ UpwardServices::UpwardServices()
       ExportMpx([] { pending("ExportMpx"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
-      ShowSummaryView([] { pending("ShowSummaryView"); }),
       ImportMpxFile([](const std::filesystem::path&, int16_t) {
           pending("ImportMpxFile");
           return Status{Error{"MPX files cannot be imported yet."}};
@@ -66,11 +62,14 @@ UpwardServices::UpwardServices()
           pending("TimelineTaskCell");
           return std::string();
       }),
-      StoreSummaryRowTitle([] { pending("StoreSummaryRowTitle"); }),
       AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
-      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }) {
+      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
+      SelectedTimeSheetRowText([] {
+          pending("SelectedTimeSheetRowText");
+          return std::string();
+      }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
@@ -99,6 +98,11 @@ UpwardServices::UpwardServices()
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
     FailLoudly(RedrawPertChart, "RedrawPertChart");
     FailLoudly(RepositionTasks, "RepositionTasks");
+    FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");
+    FailLoudly(RollUpSubprojectSchedules, "RollUpSubprojectSchedules");
+    FailLoudly(RefreshSummaryView, "RefreshSummaryView");
+    FailLoudly(ShowSummaryView, "ShowSummaryView");
+    FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");
 }
 
 UpwardServices& Upward() {

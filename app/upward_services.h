@@ -131,6 +131,8 @@ struct UpwardServices {
     // selected subproject as a project file of its own.
     std::function<void()> ImportProjectAsSubproject;
     std::function<void()> ExportSubprojectAsProject;
+    // The in-window time-line's row list: the entry of the selected row.
+    std::function<std::string()> SelectedTimeSheetRowText;
 
     UpwardServices();
 };

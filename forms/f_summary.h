@@ -3,50 +3,70 @@
 
 #include "forms/registry.h"
 #include "platform/controls.h"
+#include "platform/file_dialog.h"
+#include "platform/platform.h"
 
 namespace kv {
 
 class F_SummaryForm : public Form {
   public:
-    F_SummaryForm() : Form("F_Summary") {
-        SetCaption("Project Summary");
-        Move(0, 0, 9600, 7200);
-        SetMainWindow(true);
-        StatusBar1.Move(0, 6465, 9480, 375);
+    F_SummaryForm();
 
-        m2_view.SetCaption("View");
-        m2_TimelineOverall.SetCaption("Timeline");
-        m2_Timeline.SetCaption("Tasks");
-        m2_Timeline.SetChecked(true);
-        m2_TimelineResources.SetCaption("Resources Summary");
-        m2_TimelineResourcesByTask.SetCaption("Resources By Task");
-
-        m2_Options.SetCaption("Options");
-        m2_OptionsOverall.SetCaption("Overall");
-        m2_ResourceLevelingEnabled.SetCaption("Resource Leveling");
-        m2_CurrencySymbol.SetCaption("Currency Symbol");
-        m2_DollarSign.SetCaption("Dollars");
-        m2_DollarSign.SetChecked(true);
-        m2_Euro.SetCaption("Euro");
-        m2_Pounds.SetCaption("Pounds");
-        m2_CurrencySymbolCharacter.SetCaption("Select A Character");
-        m2_NoCurrency.SetCaption("None");
-        m2_CurrencySymbolBefore.SetCaption("Currency Symbol Before Value");
-        m2_CurrencySymbolBefore.SetChecked(true);
-        m2_CurrencySymbolAfterValue.SetCaption("Currency Symbol After Value");
-        m2_ShowHintBar.SetCaption("Show Hint Bar");
-        m2_ShowHintBar.SetChecked(true);
-        m2_AutomaticDataBackup.SetCaption("Automatic Data Backup (Every 5 Minutes)");
-        m2_AutomaticDataBackup.SetChecked(true);
-        m2_AutomaticDataBackup.SetVisible(false);
-        m2_AutomaticDataBackup.SetEnabled(false);
-        m2_IndicateFileInUse.SetCaption("Indicate File In Use");
-    }
-
+    ToolBar Toolbar1{*this, "Toolbar1"};
     // Panel 1 is the window's hint bar.
     StatusBar StatusBar1{*this, "StatusBar1"};
 
+    // The selected subproject's schedule.
+    Frame Frame3{*this, "Frame3"};
+    Label Label5{*this, "Label5"};
+    // Start date, start time, duration, end date and end time; the pickers copy the dates and
+    // times into the main window's task field bar.
+    TextBox Text6{*this, "Text6"};
+    TextBox Text9{*this, "Text9"};
+    Label Label11{*this, "Label11"};
+    TextBox Text7{*this, "Text7"};
+    // "Days" or "Hours".
+    Label Label12{*this, "Label12"};
+    Label Label6{*this, "Label6"};
+    TextBox Text8{*this, "Text8"};
+    TextBox Text10{*this, "Text10"};
+    ComboBox Combo1{*this, "Combo1"};
+    TextBox Text11{*this, "Text11"};
+    // The Important mark: its back colour shows the state.
+    Label Label3{*this, "Label3"};
+
+    // The four named fields and the comments.
+    Frame Frame2{*this, "Frame2"};
+    ControlArray<Label> Label9{*this, "Label9"};
+    // The field names' editors, shown only while a name is edited.
+    ControlArray<TextBox> Text4{*this, "Text4"};
+    ControlArray<TextBox> Text3{*this, "Text3"};
+    Line Line2{*this, "Line2"};
+    Label Label2{*this, "Label2"};
+    TextBox Text2{*this, "Text2"};
+
+    // The list of subprojects with its buttons and the title editor laid over the selected row.
+    Frame Frame1{*this, "Frame1"};
+    ControlArray<CommandButton> Command2{*this, "Command2"};
+    Line Line1{*this, "Line1"};
+    Line Line3{*this, "Line3"};
+    Line Line4{*this, "Line4"};
+    Line Line5{*this, "Line5"};
+    FlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+    TextBox Text5{*this, "Text5"};
+    // The selected subproject's title as of the last refresh.
+    TextBox Text1{*this, "Text1"};
+
+    CommonDialog CommonDialog1{*Platform().fileDialogs};
+
+    MenuItem m2_File{*this, "m2_File"};
+    MenuItem m2_Save{m2_File, "m2_Save"};
+    MenuItem m2_SaveAs{m2_File, "m2_SaveAs"};
+    MenuItem m2_Export{m2_File, "m2_Export"};
+
     MenuItem m2_view{*this, "m2_view"};
+    // Never shown.
+    MenuItem m2_outline{m2_view, "m2_outline"};
     MenuItem m2_TimelineOverall{m2_view, "m2_TimelineOverall"};
     MenuItem m2_Timeline{m2_TimelineOverall, "m2_Timeline"};
     MenuItem m2_TimelineResources{m2_TimelineOverall, "m2_TimelineResources"};
@@ -69,12 +89,17 @@ class F_SummaryForm : public Form {
     MenuItem m2_AutomaticDataBackup{m2_OptionsOverall, "m2_AutomaticDataBackup"};
     MenuItem m2_IndicateFileInUse{m2_OptionsOverall, "m2_IndicateFileInUse"};
 
-    // The selected subproject's start date, end date, start time and end time; the pickers
-    // copy them into the main window's task field bar.
-    TextBox Text6{*this, "Text6"};
-    TextBox Text8{*this, "Text8"};
-    TextBox Text9{*this, "Text9"};
-    TextBox Text10{*this, "Text10"};
+    MenuItem m2_Help{*this, "m2_Help"};
+    MenuItem m2_Contents{m2_Help, "m2_Contents"};
+
+    // -1 while the field names' editors are shown.
+    int16_t EditingFieldNames = 0;
+
+  private:
+    void DesignScheduleFrame();
+    void DesignInformationFrame();
+    void DesignListFrame();
+    void DesignMenus();
 };
 
 inline F_SummaryForm& F_Summary() {

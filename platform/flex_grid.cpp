@@ -143,6 +143,18 @@ void FlexGrid::SetCellBold(int row, int col, bool bold) {
     }
 }
 
+bool FlexGrid::CellItalic(int row, int col) const {
+    const Cell* cell = CellAt(row, col);
+    return cell != nullptr && cell->italic;
+}
+
+void FlexGrid::SetCellItalic(int row, int col, bool italic) {
+    if (Cell* cell = CellAt(row, col); cell != nullptr) {
+        cell->italic = italic;
+        Notify(Change::Items);
+    }
+}
+
 int FlexGrid::ColWidth(int col) const {
     return Contains(0, col) ? state_.colWidths[static_cast<size_t>(col)] : 0;
 }

@@ -70,7 +70,7 @@ class FlexGrid : public StyledControl<Control> {
     bool RowIsVisible(int row) const { return RowAxis().Visible(row); }
     bool ColIsVisible(int col) const { return ColAxis().Visible(col); }
 
-    // A cell outside the grid reads empty, not bold and General, and takes nothing.
+    // A cell outside the grid reads empty, not bold nor italic and General, and takes nothing.
     std::string TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string_view text);
     // Of the current cell.
@@ -86,6 +86,8 @@ class FlexGrid : public StyledControl<Control> {
     void SetCellAlignment(int row, int col, GridAlignment alignment);
     bool CellBold(int row, int col) const;
     void SetCellBold(int row, int col, bool bold);
+    bool CellItalic(int row, int col) const;
+    void SetCellItalic(int row, int col, bool italic);
     bool CellFontBold() const { return CellBold(state_.row, state_.col); }
     void SetCellFontBold(bool bold) { SetCellBold(state_.row, state_.col, bold); }
 
@@ -141,6 +143,7 @@ class FlexGrid : public StyledControl<Control> {
     struct Cell {
         std::string text;
         bool bold = false;
+        bool italic = false;
         GridAlignment alignment = GridAlignment::General;
     };
     struct State {

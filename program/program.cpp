@@ -13,6 +13,7 @@
 #include "ui/pert/pert_handlers.h"
 #include "ui/planning/planning_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
+#include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
 
@@ -57,6 +58,8 @@ void Program::InstallHandlers() {
     services.CreateNewProject = CreateNewProject;
     services.PlacePredecessorWindow = PlacePredecessorWindow;
     services.PlaceNotesWindow = PlaceNotesWindow;
+    InstallSummaryHandlers();
+    InstallSummaryServices(services);
 }
 
 Program::~Program() {

@@ -72,22 +72,44 @@ Qt::Alignment QtAlignment(Alignment alignment) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// The buttons press the bar's own buttons, so ButtonClick fires as it does headless.
+// The buttons press the bar's own buttons, so ButtonClick fires as it does headless. The
+// strip's layout holds one widget per button, in order, then a stretch.
 QWidget* NewToolBarWidget(ToolBar& bar) {
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(2, 2, 2, 2);
     int position = 1;
     for (const ToolBar::Button& button : bar.Buttons()) {
-        auto* tool = new QToolButton;
-        tool->setText(ToQString(button.caption));
-        QObject::connect(tool, &QToolButton::clicked, strip,
-                         [&bar, position] { bar.pressButton(position); });
-        row->addWidget(tool);
+        if (button.key.empty()) {
+            auto* separator = new QFrame;
+            separator->setFrameShape(QFrame::VLine);
+            separator->setFrameShadow(QFrame::Sunken);
+            row->addWidget(separator);
+        } else {
+            auto* tool = new QToolButton;
+            tool->setText(ToQString(button.caption));
+            tool->setToolTip(ToQString(button.toolTip));
+            QObject::connect(tool, &QToolButton::clicked, strip,
+                             [&bar, position] { bar.pressButton(position); });
+            row->addWidget(tool);
+        }
         ++position;
     }
     row->addStretch();
     return strip;
+}
+
+void ShowToolBarButtons(const ToolBar& bar, QWidget& strip) {
+    QLayout* row = strip.layout();
+    const std::vector<ToolBar::Button>& buttons = bar.Buttons();
+    for (int i = 0; row != nullptr && i < static_cast<int>(buttons.size()); ++i) {
+        QLayoutItem* item = row->itemAt(i);
+        if (item == nullptr || item->widget() == nullptr) {
+            return;
+        }
+        item->widget()->setVisible(buttons[static_cast<size_t>(i)].visible);
+        item->widget()->setEnabled(buttons[static_cast<size_t>(i)].enabled);
+    }
 }
 
 void ShowTextBoxText(const TextBox& box, QWidget& widget) {
@@ -567,6 +589,9 @@ void ShowItems(const Control& control, QWidget& widget) {
             break;
         case ControlKind::TabControl:
             static_cast<TabWidget&>(widget).ShowTabs(static_cast<const TabControl&>(control));
+            break;
+        case ControlKind::ToolBar:
+            ShowToolBarButtons(static_cast<const ToolBar&>(control), widget);
             break;
         default:
             break;

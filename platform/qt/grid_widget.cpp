@@ -146,6 +146,7 @@ void GridWidget::PaintCell(QPainter& painter, const QRect& cell, int row, int co
     }
     QFont font = this->font();
     font.setBold(grid.CellBold(row, col));
+    font.setItalic(grid.CellItalic(row, col));
     painter.setFont(font);
     painter.setPen(fixed ? ToQColor(kButtonText) : palette().color(QPalette::Text));
     const GridAlignment alignment = grid.CellAlignment(row, col) != GridAlignment::General

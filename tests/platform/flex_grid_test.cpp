@@ -234,9 +234,11 @@ TEST_F(Grid, TheCurrentCellsTextAndBoldAreThoseOfTheCellUnderTheCursor) {
 TEST_F(Grid, CellsOutsideTheGridReadEmptyAndTakeNothing) {
     grid.SetTextMatrix(8, 0, "x");
     grid.SetCellBold(0, 5, true);
+    grid.SetCellItalic(0, 5, true);
     grid.SetColWidth(-1, 100);
     EXPECT_EQ(grid.TextMatrix(8, 0), "");
     EXPECT_FALSE(grid.CellBold(0, 5));
+    EXPECT_FALSE(grid.CellItalic(0, 5));
     EXPECT_EQ(grid.ColWidth(-1), 0);
     EXPECT_EQ(grid.RowHeight(8), 0);
     EXPECT_EQ(grid.CellAlignment(-1, 0), GridAlignment::General);
@@ -246,6 +248,7 @@ TEST_F(Grid, ClearEmptiesTextsAndCellFormattingAndKeepsTheRest) {
     grid.SetTextMatrix(0, 2, "header");
     grid.SetTextMatrix(3, 4, "text");
     grid.SetCellBold(3, 4, true);
+    grid.SetCellItalic(3, 4, true);
     grid.SetCellAlignment(3, 4, GridAlignment::RightBottom);
     grid.SetColAlignment(4, GridAlignment::CenterCenter);
     grid.SetRow(5);
@@ -253,6 +256,7 @@ TEST_F(Grid, ClearEmptiesTextsAndCellFormattingAndKeepsTheRest) {
     EXPECT_EQ(grid.TextMatrix(0, 2), "");
     EXPECT_EQ(grid.TextMatrix(3, 4), "");
     EXPECT_FALSE(grid.CellBold(3, 4));
+    EXPECT_FALSE(grid.CellItalic(3, 4));
     EXPECT_EQ(grid.CellAlignment(3, 4), GridAlignment::General);
     EXPECT_EQ(grid.ColAlignment(4), GridAlignment::CenterCenter);
     EXPECT_EQ(grid.ColWidth(3), 1200);

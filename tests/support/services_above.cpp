@@ -56,6 +56,17 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RedrawPertChart = record("RedrawPertChart");
         s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
+    if (level < Level::UiSummary) {
+        s.ShowSummaryView = record("ShowSummaryView");
+        s.RefreshSummaryView = [withNumber](int16_t kind) {
+            withNumber("RefreshSummaryView", kind);
+        };
+        s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
+        s.SyncSubprojectFromSummaryRow = [withNumber](int16_t row) {
+            withNumber("SyncSubprojectFromSummaryRow", row);
+        };
+        s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
+    }
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");
         s.ExitProgram = record("ExitProgram");

@@ -1,0 +1,12 @@
+#include "tests/support/ui_summary_run.h"
+
+#include "ui/summary/summary_handlers.h"
+
+namespace kv::test {
+
+UiSummaryRun::UiSummaryRun() {
+    InstallSummaryHandlers();
+    InstallSummaryServices(Services());
+}
+
+}  // namespace kv::test

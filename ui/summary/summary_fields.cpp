@@ -1,0 +1,92 @@
+#include "ui/summary/summary_fields.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "base/fixed_text.h"
+#include "forms/f_main1.h"
+#include "forms/f_summary.h"
+#include "model/planning/subproject_rollup.h"
+#include "model/tasks/subproject_slots.h"
+
+namespace kv {
+
+namespace {
+
+constexpr size_t kFieldWidth = 50;
+constexpr size_t kShortLabelWidth = 25;
+
+std::array<std::string*, 4> FieldLabels(SummaryRecord& record) {
+    return {&record.FieldLabel1, &record.FieldLabel2, &record.FieldLabel3, &record.FieldLabel4};
+}
+
+std::array<std::string*, 4> FieldValues(SummaryRecord& record) {
+    return {&record.FieldValue1, &record.FieldValue2, &record.FieldValue3, &record.FieldValue4};
+}
+
+void StoreWindowIntoRecords() {
+    SharedState& shared = Shared();
+    const F_SummaryForm& form = F_Summary();
+    const auto current = static_cast<size_t>(shared.CurrentSubproject);
+    if (current < 1 || current >= shared.SummaryRecords.size()) {
+        return;
+    }
+    SummaryRecord& record = shared.SummaryRecords[current];
+    SummaryRecord& first = shared.SummaryRecords[1];
+    record.Title = FixedText(TrimBlanks(form.Text5.Text()), 75);
+    const std::array<std::string*, 4> labels = FieldLabels(first);
+    const std::array<std::string*, 4> values = FieldValues(record);
+    for (int i = 0; i < 4; ++i) {
+        *labels[static_cast<size_t>(i)] = FixedText(form.Label9(i).Caption(), kFieldWidth);
+        *values[static_cast<size_t>(i)] = FixedText(form.Text3(i).Text(), kFieldWidth);
+    }
+    record.Comments = FixedText(form.Text2.Text(), 2000);
+    // The labels carried into the next new project; the fourth keeps only its start.
+    shared.Options.ReportFieldLabels = {first.FieldLabel1, first.FieldLabel2, first.FieldLabel3,
+                                        first.FieldLabel4.substr(0, kShortLabelWidth)};
+}
+
+}  // namespace
+
+void StoreSummaryFields() {
+    F_SummaryForm& form = F_Summary();
+    for (int i = 0; i < 4; ++i) {
+        if (form.Label9(i).Caption().empty()) {
+            form.Label9(i).SetCaption(":");
+        }
+        if (form.Text4(i).Text().empty()) {
+            form.Text4(i).SetText(":");
+        }
+    }
+    StoreWindowIntoRecords();
+    Upward().SaveSettings();
+}
+
+void CommitSummaryEdits() {
+    StoreWindowIntoRecords();
+    StoreSubproject(Shared().CurrentSubproject);
+}
+
+void StoreSummaryRowTitle() {
+    SharedState& shared = Shared();
+    const int16_t row = shared.CurrentTask;
+    if (row < 1 || row > shared.SubprojectCount) {
+        return;
+    }
+    const int16_t subproject = shared.SubprojectAtPosition[static_cast<size_t>(row)];
+    shared.CurrentSubproject = subproject;
+    LoadSubproject(subproject);
+    shared.CurrentTask = 1;
+    shared.SummaryRecords[static_cast<size_t>(subproject)].Title =
+        FixedText(TrimBlanks(F_MAIN1().Text4.Text()), 75);
+    RollUpSubprojectSchedules();
+    shared.CurrentTask = row;
+    int16_t inserted = 0;
+    Upward().BuildTimeSheetRows(inserted);
+    F_MAIN1().TextT1.SetText(Upward().SelectedTimeSheetRowText());
+}
+
+}  // namespace kv
