@@ -6,8 +6,6 @@
 // also paint the window.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QWidget>
 #include <algorithm>
 #include <exception>
 #include <string>
