@@ -123,7 +123,7 @@ TEST_F(TimelineToolStrip, TheCostButtonsOpenThePanelOnTheirTab) {
     PressTimelineToolButton(6);
     PressTimelineToolButton(7);
     EXPECT_EQ(calls, CallList({"OpenTaskCosts", "SelectCostPanelTab 0", "OpenTaskCosts",
-                            "SelectCostPanelTab 2"}));
+                               "SelectCostPanelTab 2"}));
     EXPECT_EQ(Shared().ResourceDialogCaller, "F_Main1");
 }
 
