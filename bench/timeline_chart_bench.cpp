@@ -217,7 +217,7 @@ void RedrawLoad(benchmark::State& state) {
             DrawTimelineChart(Shared().ViewStartDate);
         }
         CountChart(state);
-        state.counters["rows"] = Timeline().TimelineRowCount;
+        state.counters["loadRows"] = Timeline().TimelineRowCount;
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
     }
