@@ -119,6 +119,25 @@ TEST_F(TimelineToolStrip, TheImportantMarkerTurnsTheFlagAndItsColour) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(TimelineToolStrip, AFailedRescheduleUndoesTheImportantFlagWithTheSchedule) {
+    // Tasks 1 and 2 wait for each other: no run can compute them.
+    for (const auto& [task, predecessor] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        PredecessorRecord links;
+        links.Slots()[0] = static_cast<int16_t>(predecessor);
+        work_.current.predecessors.Write(task, links);
+    }
+    std::vector<TaskRecord> before;
+    for (int16_t t = 1; t <= 3; ++t) {
+        before.push_back(work_.current.tasks.Read(t));
+    }
+    ToggleTimelineImportant();
+    for (int16_t t = 1; t <= 3; ++t) {
+        EXPECT_EQ(work_.current.tasks.Read(t), before[static_cast<size_t>(t - 1)]) << t;
+    }
+    EXPECT_EQ(Window().Label2.BackColor(), F_MAIN1().PicturePattern1(1).BackColor());
+    EXPECT_FALSE(IsBusy());
+}
+
 TEST_F(TimelineToolStrip, TheCostButtonsOpenThePanelOnTheirTab) {
     PressTimelineToolButton(6);
     PressTimelineToolButton(7);
