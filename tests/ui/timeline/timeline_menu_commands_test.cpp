@@ -136,6 +136,11 @@ TEST_F(TimelineMenuCommands, TheMirroredOptionsFollowTheMainWindowsItem) {
     EXPECT_EQ(Files().IndicateFileInUse, 0);
     EXPECT_FALSE(Window().m3_IndicateFileInUse.Checked());
 
+    // The display options redraw without a reschedule: no task record changes.
+    std::vector<TaskRecord> tasks;
+    for (int16_t t = 1; t <= 3; ++t) {
+        tasks.push_back(work_.current.tasks.Read(t));
+    }
     // The timeline's own mark is overruled by the main window's.
     Main().m1_TimeSheetMarkCompletion.SetChecked(true);
     Window().m3_MarkCompletion.SetChecked(true);
@@ -154,6 +159,9 @@ TEST_F(TimelineMenuCommands, TheMirroredOptionsFollowTheMainWindowsItem) {
     ToggleTimelineOutlineRows();
     EXPECT_EQ(Shared().Options.DisplaySummaryInformation, 0);
     EXPECT_FALSE(Main().m1_TimelineDisplaySummaryInformation.Checked());
+    for (int16_t t = 1; t <= 3; ++t) {
+        EXPECT_EQ(work_.current.tasks.Read(t), tasks[static_cast<size_t>(t - 1)]) << t;
+    }
 }
 
 TEST_F(TimelineMenuCommands, PlanningViewPlacesOrCentresTheMainWindowInItsNormalState) {
@@ -176,10 +184,12 @@ TEST_F(TimelineMenuCommands, PlanningViewPlacesOrCentresTheMainWindowInItsNormal
     EXPECT_EQ(main.Top(), 300);
     EXPECT_EQ(main.Left(), 500);
 
-    main.SetWindowState(WindowState::Maximized);
-    Window().Show();
-    ShowPlanningFromTimeline();
-    EXPECT_EQ(main.GetWindowState(), WindowState::Maximized);
+    for (const WindowState state : {WindowState::Maximized, WindowState::Minimized}) {
+        main.SetWindowState(state);
+        Window().Show();
+        ShowPlanningFromTimeline();
+        EXPECT_EQ(main.GetWindowState(), state);
+    }
 }
 
 TEST_F(TimelineMenuCommands, ReturningToTheSummaryAfterTheCurrentSubprojectWasDeleted) {
