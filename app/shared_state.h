@@ -59,6 +59,8 @@ struct SharedState {
     // Project, subproject and task state
     int16_t CurrentSubproject = 1;
     int16_t SubprojectCount = 1;
+    // The subproject the summary view made current before it showed its roll-up.
+    int16_t SavedCurrentSubproject = 1;
     int16_t ProjectChanged = 0;
     int16_t CurrentTask = -1;
     int16_t SelectedRow = -1;

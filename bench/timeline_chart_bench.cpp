@@ -3,7 +3,9 @@
 // late, each with a note, every bar text option and Mark Completion on, the chart at today.
 // The chart's redraw is its background and its bars into the canvas at each scale; the painted
 // run also paints the canvas's display list into an image as the Qt window does. The grid's
-// redraw builds its rows and fills it; the painted run also paints the grid's widget.
+// redraw builds its rows and fills it; the painted run also paints the grid's widget. In the
+// resource modes 100 project resources share the tasks, up to three a task, and the load's
+// redraw rebuilds the load file before the background and the load bars.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "platform/qt/canvas_painter.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_window_system.h"
+#include "ui/timeline/resource_load.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_navigation.h"
@@ -37,6 +40,7 @@ using bench::WindowSystemKind;
 
 constexpr int16_t kTasks = 200;
 constexpr int16_t kOutlineRows = 20;
+constexpr int16_t kResources = 100;
 
 void MakeSubproject() {
     SharedState& shared = Shared();
@@ -64,6 +68,12 @@ void MakeSubproject() {
             task.ProgressDate = std::min(today - 5, task.Start + 3);
             task.ProgressUnit = 15;
         }
+        resources.NResources = static_cast<int16_t>(t % 4);
+        for (int g = 1; g <= resources.NResources; ++g) {
+            const int resource = (t * 7 + g * 31) % kResources + 1;
+            resources.Resources[g].Name = FixedText("Crew " + std::to_string(resource), 30);
+            resources.UsageFactor[g] = g == 1 ? 1.0f : 0.5f;
+        }
         const int32_t record = SlotRecordNumber(1, t);
         Work().all.tasks.Write(record, task);
         Work().all.resources.Write(record, resources);
@@ -79,6 +89,11 @@ void MakeSubproject() {
         label.d1 = row;
         label.label = FixedText("Phase " + std::to_string(row), 60);
         Work().all.labels.Write(SlotRecordNumber(1, row), label);
+    }
+    shared.ResourceCount = kResources;
+    for (int16_t r = 1; r <= kResources; ++r) {
+        shared.ProjectResources[r].Name = FixedText("Crew " + std::to_string(r), 30);
+        shared.ProjectResources[r].Amount = 1;
     }
     shared.SubprojectCount = 1;
     shared.SubprojectTable[1] = {FixedText("Site", 20), kTasks, kOutlineRows};
@@ -183,6 +198,31 @@ void RedrawGrid(benchmark::State& state, WindowSystemKind kind, bool painted) {
     }
 }
 
+// The load file rebuilt and the chart redrawn in a resource mode (0 resources, 1 resources
+// by task) at the month or year scale.
+void RedrawLoad(benchmark::State& state) {
+    try {
+        bench::TemporaryFolder folder;
+        bench::StartedProgram program(WindowSystemKind::Headless, folder.Path(), {1920, 1080});
+        if (const std::string failure = OpenWindow(program, state.range(0)); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        Shared().ModeWord = state.range(1) == 0 ? "resources" : "resourcesbytask";
+        BuildTimelineRows();
+        FillTimelineGrid();
+        for (auto _ : state) {
+            ComputeResourceUsage();
+            DrawTimelineGrid();
+            DrawTimelineChart(Shared().ViewStartDate);
+        }
+        CountChart(state);
+        state.counters["loadRows"] = Timeline().TimelineRowCount;
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+    }
+}
+
 // Five runs each, with their least and their median time.
 void WithStatistics(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond);
@@ -219,5 +259,13 @@ void BM_TimelineGridRedrawPainted(benchmark::State& state) {
     RedrawGrid(state, WindowSystemKind::Qt, true);
 }
 BENCHMARK(BM_TimelineGridRedrawPainted)->Apply(WithStatistics);
+
+void BM_TimelineLoadRedraw(benchmark::State& state) {
+    RedrawLoad(state);
+}
+BENCHMARK(BM_TimelineLoadRedraw)
+    ->ArgNames({"scale", "bytask"})
+    ->ArgsProduct({{kMonth, kYear}, {0, 1}})
+    ->Apply(WithStatistics);
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "forms/f_timeline2.h"
 
+#include <optional>
 #include <string>
 
 #include "forms/note_pictures.h"
+#include "forms/tool_pictures.h"
 #include "platform/look.h"
 
 namespace kv {
@@ -54,11 +56,27 @@ void F_Timeline2Form::DesignToolStrip() {
                               "Timeline View",
                               "PERT Chart",
                               "Help"};
+    // Button 5 shows the notes pictures.
+    const std::optional<ToolPicture> pictures[] = {ToolPicture::Open,
+                                                   ToolPicture::Save,
+                                                   ToolPicture::Print,
+                                                   ToolPicture::Links,
+                                                   std::nullopt,
+                                                   ToolPicture::Costs,
+                                                   ToolPicture::ResourceList,
+                                                   ToolPicture::PlanningView,
+                                                   ToolPicture::Calendar,
+                                                   ToolPicture::Timeline,
+                                                   ToolPicture::Pert,
+                                                   ToolPicture::Help};
     for (int index = 1; index <= 12; ++index) {
         CommandButton& button = PB1.AddDesignElement(index);
         button.SetContainer(&Picture8);
         button.Move(30 + (index - 1) * 375, 30, 375, 375);
         button.SetToolTipText(toolTips[index - 1]);
+        if (const std::optional<ToolPicture> picture = pictures[index - 1]) {
+            button.SetPicture(DrawToolPicture(*picture));
+        }
     }
     PB1(12).Move(8910, 30, 375, 375);
     PB1(5).SetPicture(NotePicture(false));
@@ -139,10 +157,10 @@ void F_Timeline2Form::DesignChartArea() {
         const char* toolTip;
     };
     const NavigationButton buttons[] = {
-        {"<<", "Large Step Back"},    {">>", "Large Step Forward"}, {"<", "Small Step Back"},
-        {">", "Small Step Forward"},  {"M", "Back One Month"},      {"M", "Forwards One Month"},
-        {"W", "Back One Week"},       {"W", "Forwards One Week"},   {"D", "Back One Day"},
-        {"D", "Forwards One Day"},    {"Zoom In", "Zoom In"},       {"Zoom Out", "Zoom Out"}};
+        {"<<", "Large Step Back"},   {">>", "Large Step Forward"}, {"<", "Small Step Back"},
+        {">", "Small Step Forward"}, {"M", "Back One Month"},      {"M", "Forwards One Month"},
+        {"W", "Back One Week"},      {"W", "Forwards One Week"},   {"D", "Back One Day"},
+        {"D", "Forwards One Day"},   {"Zoom In", "Zoom In"},       {"Zoom Out", "Zoom Out"}};
     for (int index = 0; index < 12; ++index) {
         CommandButton& button = Command1.AddDesignElement(index);
         button.SetContainer(&Picture3);

@@ -17,6 +17,7 @@ Color QBColor(int index);
 // Entries of that palette by name.
 namespace Palette {
 inline constexpr int Black = 0;
+inline constexpr int DarkBlue = 1;
 inline constexpr int LightGrey = 7;
 inline constexpr int DarkGrey = 8;
 inline constexpr int Blue = 9;

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "forms/f_timeline2.h"
+#include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_navigation.h"
+#include "ui/timeline/timeline_tool_strip.h"
 
 namespace kv {
 
@@ -12,6 +14,17 @@ void InstallTimelineWindowButtons() {
     for (int16_t index = 0; index < 12; ++index) {
         timeline.Command1(index).onClick = [index] { StepTimelineView(index); };
     }
+    for (int16_t index = 1; index <= 12; ++index) {
+        timeline.PB1(index).onClick = [index] { PressTimelineToolButton(index); };
+    }
+    for (int16_t index = 0; index < 4; ++index) {
+        timeline.Command4(index).onClick = [index] { PressTimelineOutlineButton(index); };
+    }
+    timeline.Command5.onClick = ReturnToSummaryView;
+    timeline.Combo2.onClick = ChooseTimelinePercent;
+    timeline.Combo2.onKeyUp = [](int& keyCode, int shift) { TypeTimelinePercent(keyCode, shift); };
+    timeline.Combo2.onGotFocus = EnterTimelinePercentBox;
+    timeline.Label2.onClick = ToggleTimelineImportant;
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/platform.h"
+#include "ui/timeline/saved_pens.h"
 #include "ui/timeline/timeline_bar_extent.h"
 #include "ui/timeline/timeline_bar_label.h"
 #include "ui/timeline/timeline_state.h"
@@ -62,30 +63,6 @@ std::vector<int32_t> FirstRowOfTasks(int16_t taskCount) {
     }
     return rows;
 }
-
-// The canvas's pens as the bars found them.
-class SavedPens {
-  public:
-    explicit SavedPens(Canvas& canvas)
-        : canvas_(canvas),
-          foreColor_(canvas.ForeColor()),
-          fillColor_(canvas.FillColor()),
-          fillStyle_(canvas.GetFillStyle()) {}
-    ~SavedPens() {
-        canvas_.SetForeColor(foreColor_);
-        canvas_.SetFillColor(fillColor_);
-        canvas_.SetFillStyle(fillStyle_);
-        canvas_.SetDrawWidth(1);
-    }
-    SavedPens(const SavedPens&) = delete;
-    SavedPens& operator=(const SavedPens&) = delete;
-
-  private:
-    Canvas& canvas_;
-    Color foreColor_;
-    Color fillColor_;
-    FillStyle fillStyle_;
-};
 
 class BarPainter {
   public:

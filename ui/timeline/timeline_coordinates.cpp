@@ -23,6 +23,11 @@ constexpr std::array<std::pair<std::string_view, TimelineScale>, 5> kScaleKeys =
     {ViewKeys::TimeSheetYear, TimelineScale::Year},
 }};
 
+constexpr double kDaysPerYearColumn = 30;
+constexpr double kQuarterColumns = 12;
+
+}  // namespace
+
 std::optional<TimelineScale> ScaleNamedExactly(std::string_view viewKey) {
     for (const auto& [key, scale] : kScaleKeys) {
         if (viewKey == key) {
@@ -31,11 +36,6 @@ std::optional<TimelineScale> ScaleNamedExactly(std::string_view viewKey) {
     }
     return std::nullopt;
 }
-
-constexpr double kDaysPerYearColumn = 30;
-constexpr double kQuarterColumns = 12;
-
-}  // namespace
 
 TimelineScale ChartScaleOf(std::string_view viewKey) {
     return ScaleNamedExactly(viewKey).value_or(TimelineScale::Month);

@@ -20,6 +20,8 @@ enum class TimelineScale { Day, Week, Month, Quarter, Year };
 // as the week scale. The keys the program sets read alike either way.
 TimelineScale ChartScaleOf(std::string_view viewKey);
 TimelineScale BackgroundScaleOf(std::string_view viewKey);
+// The scale the key names exactly; none for another word.
+std::optional<TimelineScale> ScaleNamedExactly(std::string_view viewKey);
 // The scale the key names in any letter case; none for another word.
 std::optional<TimelineScale> ScaleNamedInAnyCase(std::string_view viewKey);
 

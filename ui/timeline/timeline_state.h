@@ -71,6 +71,11 @@ struct TimelineState {
     int16_t NewTaskBandActive = 0;
     int16_t LinkSourceTask = 0;
 
+    // Whether the last build of the day or year load file failed: what such a file still holds
+    // belongs to an earlier build, so no load bars are drawn from it.
+    bool DayLoadBuildFailed = false;
+    bool YearLoadBuildFailed = false;
+
     int16_t TimelineUpdateFlag = 0;
     int32_t TimelineUpdateDepth = 0;
 

@@ -1,0 +1,197 @@
+// Each newly bound menu item and button of the timeline window runs its command: clicked on an
+// open project in the timeline window's task mode, it leaves the first effect that command
+// shows, and an option leaves its line in the settings file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "app/upward_services.h"
+#include "app/view_keys.h"
+#include "base/whole_file.h"
+#include "forms/f_calendar.h"
+#include "forms/f_main1.h"
+#include "forms/f_recover.h"
+#include "forms/f_timeline2.h"
+#include "tests/support/open_project.h"
+#include "tests/support/test_program.h"
+#include "ui/timeline/timeline_opening.h"
+
+namespace kv::test {
+namespace {
+
+class TimelineItemTest;
+
+struct ItemCase {
+    const char* name;
+    std::function<void()> click;
+    std::function<void(TimelineItemTest&)> check;
+};
+
+void PrintTo(const ItemCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Subproject "One" holds A, B and C; the services beyond the test's reach record their calls.
+class TimelineItemTest : public OpenProjectTest<TestProgram>,
+                         public ::testing::WithParamInterface<ItemCase> {
+  public:
+    TimelineItemTest() {
+        UpwardServices& services = Upward();
+        for (auto [service, name] :
+             {std::pair{&services.ExportCsv, "ExportCsv"},
+              {&services.ExportMpx, "ExportMpx"},
+              {&services.ExportMsProjectCsv, "ExportMsProjectCsv"},
+              {&services.OpenReportGeneratorFromDetail, "OpenReportGeneratorFromDetail"},
+              {&services.ShowSummaryView, "ShowSummaryView"},
+              {&services.OpenTaskCosts, "OpenTaskCosts"},
+              {&services.ExitProgram, "ExitProgram"}}) {
+            *service = [this, name = name] { calls.push_back(name); };
+        }
+        MakeProject("plan", {{"One", {Task("A", 0, 0), Task("B", 1, 0), Task("C", 2, 0)}, {}}});
+        Shared().ModeWord = "tasks";
+        OpenTimelineView();
+        Shared().ProjectChanged = 0;
+    }
+
+    // The value of the settings file's line that starts with the key.
+    std::string SettingsLine(const std::string& key) {
+        const std::string text = *ReadWholeFile(Shared().ProgramFolder / kSettingsFileName);
+        const size_t at = text.find(key);
+        if (at == std::string::npos) {
+            return "";
+        }
+        const size_t from = at + key.size();
+        return text.substr(from, text.find("\r\n", from) - from);
+    }
+
+    std::vector<std::string> calls;
+};
+
+void Nothing(TimelineItemTest&) {}
+
+std::function<void(TimelineItemTest&)> Calls(std::vector<std::string> expected) {
+    return [expected = std::move(expected)](TimelineItemTest& t) { EXPECT_EQ(t.calls, expected); };
+}
+
+// The settings line holds the text.
+std::function<void(TimelineItemTest&)> Line(std::string key, std::string part) {
+    return [key = std::move(key), part = std::move(part)](TimelineItemTest& t) {
+        EXPECT_NE(t.SettingsLine(key).find(part), std::string::npos) << t.SettingsLine(key);
+    };
+}
+
+TEST_P(TimelineItemTest, RunsItsCommand) {
+    const ItemCase& row = GetParam();
+    row.click();
+    row.check(*this);
+}
+
+F_Timeline2Form& T() {
+    return F_Timeline2();
+}
+
+std::function<void()> Click(MenuItem F_Timeline2Form::*item) {
+    return [item] { (F_Timeline2().*item).onClick(); };
+}
+
+std::function<void()> Press(int index) {
+    return [index] { F_Timeline2().PB1(index).onClick(); };
+}
+
+const ItemCase kItemCases[] = {
+    {"New", Click(&F_Timeline2Form::m3_New),
+     [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ProjectName, "new_proj"); }},
+    {"Save", Click(&F_Timeline2Form::m3_Save),
+     [](TimelineItemTest& t) {
+         EXPECT_TRUE(std::filesystem::exists(t.Folder() / "plan.prm"));
+         EXPECT_EQ(t.Shared().CallingFormName, "F_Main1");
+     }},
+    {"Csv", Click(&F_Timeline2Form::m3_ToSpreadsheetFile), Calls({"ExportCsv"})},
+    {"Mpx", Click(&F_Timeline2Form::m3_ToMSProjectFileMPX), Calls({"ExportMpx"})},
+    {"MsCsv", Click(&F_Timeline2Form::m3_ToMSProjectFile), Calls({"ExportMsProjectCsv"})},
+    {"Exit", Click(&F_Timeline2Form::m3_Exit), Calls({"ExitProgram"})},
+    {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary),
+     [](TimelineItemTest& t) {
+         EXPECT_EQ(t.calls, std::vector<std::string>{"ShowSummaryView"});
+         EXPECT_FALSE(T().Visible());
+     }},
+    {"Top", [] { T().Command5.onClick(); }, Calls({"ShowSummaryView"})},
+    {"Resources", Click(&F_Timeline2Form::m3_ResourcesSummary),
+     [](TimelineItemTest& t) {
+         EXPECT_EQ(t.Shared().ModeWord, "resources");
+         EXPECT_TRUE(T().m3_ResourcesSummary.Checked());
+     }},
+    {"ResourcesByTask", Click(&F_Timeline2Form::m3_ResourcesByTask),
+     [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ModeWord, "resourcesbytask"); }},
+    {"Planning", Click(&F_Timeline2Form::m3_Planning),
+     [](TimelineItemTest& t) {
+         EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Entry);
+         EXPECT_FALSE(T().Visible());
+         EXPECT_TRUE(F_MAIN1().Visible());
+     }},
+    {"Pert", Click(&F_Timeline2Form::m3_PertChart),
+     [](TimelineItemTest& t) {
+         EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Pert);
+         EXPECT_FALSE(T().Visible());
+     }},
+    {"SetCalendar", Click(&F_Timeline2Form::m3_SetCalendar),
+     [](TimelineItemTest&) {
+         EXPECT_TRUE(F_Calendar().Visible());
+         EXPECT_FALSE(T().Enabled());
+     }},
+    {"AllCritical", Click(&F_Timeline2Form::m3_MarkAllCritical), Line("CritPath =", "allcritical")},
+    {"NonCritical", Click(&F_Timeline2Form::m3_AllNonCritical), Line("CritPath =", "noncritical")},
+    {"Important", Click(&F_Timeline2Form::m3_MarkImportant), Line("CritPath =", "important")},
+    {"Levelling", Click(&F_Timeline2Form::m3_ResourceLevelingEnabled),
+     Line("Flags1   =", "RESLVL_T,")},
+    {"FileInUse", Click(&F_Timeline2Form::m3_IndicateFileInUse), Line("Flags2   =", "IFIU_T")},
+    {"OutlineRows", Click(&F_Timeline2Form::m3_DisplaySummaryInformation),
+     [](TimelineItemTest& t) {
+         const bool on = F_MAIN1().m1_TimelineDisplaySummaryInformation.Checked();
+         EXPECT_EQ(T().m3_DisplaySummaryInformation.Checked(), on);
+         Line("Flags1   =", on ? "TDSI_T," : "TDSI_F,")(t);
+     }},
+    {"Description", Click(&F_Timeline2Form::m3_ShowTaskDescription),
+     [](TimelineItemTest& t) {
+         const bool on = F_MAIN1().m1_TimelineShowTaskDescription.Checked();
+         EXPECT_EQ(T().m3_ShowTaskDescription.Checked(), on);
+         Line("misc16   =", std::string("SHOWTASKINTIMELINE") + (on ? "T" : "F"))(t);
+     }},
+    {"Completion", Click(&F_Timeline2Form::m3_MarkCompletion),
+     [](TimelineItemTest& t) {
+         const bool on = F_MAIN1().m1_TimeSheetMarkCompletion.Checked();
+         EXPECT_EQ(T().m3_MarkCompletion.Checked(), on);
+         Line("misc11   =", on ? "TSMC_True" : "TSMC_False")(t);
+     }},
+    {"ReportGenerator", Click(&F_Timeline2Form::m3_ReportGenerator),
+     Calls({"OpenReportGeneratorFromDetail"})},
+    {"DataRecovery", Click(&F_Timeline2Form::m3_DataRecovery),
+     [](TimelineItemTest&) {
+         EXPECT_TRUE(F_Recover().Visible());
+         EXPECT_FALSE(T().Enabled());
+     }},
+    {"About", Click(&F_Timeline2Form::m3_About),
+     [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().CallingFormName, "F_Timeline2"); }},
+    {"ButtonSave", Press(2),
+     [](TimelineItemTest& t) { EXPECT_TRUE(std::filesystem::exists(t.Folder() / "plan.prm")); }},
+    {"ButtonCosts", Press(6), Calls({"OpenTaskCosts"})},
+    {"ButtonPlanning", Press(8),
+     [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Entry); }},
+    {"ButtonCalendar", Press(9), [](TimelineItemTest&) { EXPECT_TRUE(F_Calendar().Visible()); }},
+    {"ButtonPert", Press(11),
+     [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Pert); }},
+    {"ButtonHelpWithoutFile", Press(12), Nothing},
+};
+
+INSTANTIATE_TEST_SUITE_P(TimelineWindow, TimelineItemTest, ::testing::ValuesIn(kItemCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,198 @@
+#include "ui/timeline/timeline_tool_strip.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/busy.h"
+#include "forms/f_calendar.h"
+#include "forms/f_main1.h"
+#include "model/tasks/work_files.h"
+#include "platform/keys.h"
+#include "tests/ui/timeline/timeline_window_fixture.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv::test {
+namespace {
+
+using CallList = std::vector<std::string>;
+
+// The timeline window on its second task row (task 2, "Pour", 25 % done) in the task mode.
+class TimelineToolStrip : public TimelineWindowTest {
+  protected:
+    TimelineToolStrip() {
+        UpwardServices& services = Upward();
+        services.OpenTaskCosts = [this] { calls.push_back("OpenTaskCosts"); };
+        services.SelectCostPanelTab = [this](int16_t tab) {
+            calls.push_back("SelectCostPanelTab " + std::to_string(tab));
+        };
+        Shared().ModeWord = "tasks";
+        Window().Show();
+        Grid().SetRow(5);
+        Grid().SetCol(4);
+        Shared().CurrentTask = 2;
+        Window().Combo2.SetEnabled(true);
+        Window().Combo2.onClick = ChooseTimelinePercent;
+    }
+
+    int16_t Percent(int16_t task) { return work_.current.resources.Read(task).PercentComplete; }
+    int16_t Important(int16_t task) { return work_.current.tasks.Read(task).Important; }
+
+    void Type(const std::string& text, int keyCode = Key::Return, int shift = 0) {
+        Window().Combo2.SetText(text);
+        TypeTimelinePercent(keyCode, shift);
+    }
+};
+
+TEST_F(TimelineToolStrip, ATypedPercentIsReadAsANumberOrChangesNothing) {
+    struct Case {
+        const char* typed;
+        int16_t stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"55", 55, " 55"}, {"150", 100, " 100"}, {"5.5", 6, " 6"}, {"4.5", 4, " 4"},
+        {"-5", 0, " 0"},   {" 75 ", 75, " 75"},  {"", 0, " 0"},    {"abc", 0, "0"},
+        {"30", 30, " 30"}, {"1e1x", 30, "30"},
+    };
+    for (const Case& c : cases) {
+        Type(c.typed);
+        EXPECT_EQ(Percent(2), c.stored) << c.typed;
+        EXPECT_EQ(Window().Combo2.Text(), c.shown) << c.typed;
+        EXPECT_EQ(Grid().Col(), 4) << c.typed;
+        EXPECT_FALSE(IsBusy()) << c.typed;
+        EXPECT_EQ(Timeline().TimelineUpdateFlag, 0) << c.typed;
+    }
+    // Other keys leave the text for later.
+    Type("80", 'A');
+    EXPECT_EQ(Percent(2), 30);
+    EXPECT_EQ(Window().Combo2.Text(), "80");
+}
+
+TEST_F(TimelineToolStrip, AChosenPercentIsStoredAndTheGridKeepsItsColumn) {
+    Window().Combo2.SetListIndex(2);
+    EXPECT_EQ(Percent(2), 50);
+    EXPECT_EQ(Window().Combo2.Text(), " 50");
+    EXPECT_EQ(Grid().Col(), 4);
+    EXPECT_EQ(Shared().TaskDetailsEnabled, -1);
+    // The duration cell went to the editor to be applied again.
+    EXPECT_EQ(Window().Text1.Text(), Grid().TextMatrix(Grid().Row(), 2));
+}
+
+TEST_F(TimelineToolStrip, APercentChangeWaitsForARunningOne) {
+    SetBusy();
+    Type("40");
+    Window().Combo2.SetListIndex(0);
+    EXPECT_EQ(Percent(2), 25);
+    ClearBusy();
+}
+
+TEST_F(TimelineToolStrip, CtrlSInThePercentBoxSavesAndLeavesTheNextChangeFree) {
+    Shared().CallingFormName = "F_Summary";
+    Type("40", 'S', ShiftFlag::Ctrl);
+    EXPECT_EQ(Shared().CallingFormName, "F_Main1");
+    EXPECT_TRUE(std::filesystem::exists(ProjectPath()));
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(Percent(2), 25);
+}
+
+TEST_F(TimelineToolStrip, TheImportantMarkerTurnsTheFlagAndItsColour) {
+    const Color important = F_MAIN1().PicturePattern1(4).BackColor();
+    const Color plain = F_MAIN1().PicturePattern1(1).BackColor();
+    ToggleTimelineImportant();
+    EXPECT_EQ(Important(2), -1);
+    EXPECT_EQ(Window().Label2.BackColor(), important);
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    ToggleTimelineImportant();
+    EXPECT_EQ(Important(2), 0);
+    EXPECT_EQ(Window().Label2.BackColor(), plain);
+    EXPECT_FALSE(IsBusy());
+
+    // Without a task only the project is marked changed.
+    Shared().CurrentTask = 0;
+    Shared().ProjectChanged = 0;
+    const std::string before = Snapshot();
+    ToggleTimelineImportant();
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    Shared().ProjectChanged = 0;
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(TimelineToolStrip, AFailedRescheduleUndoesTheImportantFlagWithTheSchedule) {
+    // Tasks 1 and 2 wait for each other: no run can compute them.
+    for (const auto& [task, predecessor] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        PredecessorRecord links;
+        links.Slots()[0] = static_cast<int16_t>(predecessor);
+        work_.current.predecessors.Write(task, links);
+    }
+    std::vector<TaskRecord> before;
+    for (int16_t t = 1; t <= 3; ++t) {
+        before.push_back(work_.current.tasks.Read(t));
+    }
+    ToggleTimelineImportant();
+    for (int16_t t = 1; t <= 3; ++t) {
+        EXPECT_EQ(work_.current.tasks.Read(t), before[static_cast<size_t>(t - 1)]) << t;
+    }
+    EXPECT_EQ(Window().Label2.BackColor(), F_MAIN1().PicturePattern1(1).BackColor());
+    EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(TimelineToolStrip, TheCostButtonsOpenThePanelOnTheirTab) {
+    PressTimelineToolButton(6);
+    PressTimelineToolButton(7);
+    EXPECT_EQ(calls, CallList({"OpenTaskCosts", "SelectCostPanelTab 0", "OpenTaskCosts",
+                               "SelectCostPanelTab 2"}));
+    EXPECT_EQ(Shared().ResourceDialogCaller, "F_Main1");
+}
+
+TEST_F(TimelineToolStrip, TheTimelineAndHelpButtonsActOnlyWhenTheyMayAct) {
+    Shared().ModeWord = "resources";
+    Window().Picture7.SetVisible(false);
+    Shared().PdfHelpWord.clear();
+    calls.clear();
+    PressTimelineToolButton(10);
+    PressTimelineToolButton(12);
+    EXPECT_EQ(Shared().ModeWord, "resources");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(Boxes().Shown().empty());
+
+    Window().Picture7.SetVisible(true);
+    PressTimelineToolButton(10);
+    EXPECT_EQ(Shared().ModeWord, "tasks");
+    EXPECT_FALSE(Window().Picture7.Visible());
+}
+
+TEST_F(TimelineToolStrip, TheCalendarButtonHoldsBothWindowsUnderTheGuard) {
+    PressTimelineToolButton(9);
+    EXPECT_EQ(Timeline().TimelineUpdateFlag, -1);
+    EXPECT_FALSE(Window().Enabled());
+    EXPECT_FALSE(F_MAIN1().Enabled());
+    EXPECT_TRUE(F_Calendar().Visible());
+    EXPECT_EQ(Shared().CallingFormName, "F_Main1");
+}
+
+TEST_F(TimelineToolStrip, ThePlanningViewButtonPutsTheMainWindowAtItsSavedPlace) {
+    Window().Move(1500, 1200, 8000, 6000);
+    Shared().MainWindowTop = 0;
+    Shared().MainWindowLeft = 0;
+    F_MAIN1().Move(700, 900, 6000, 4000);
+    PressTimelineToolButton(8);
+    EXPECT_EQ(F_MAIN1().Top(), 0);
+    EXPECT_EQ(F_MAIN1().Left(), 0);
+    EXPECT_EQ(Shared().Options.TimelineWindowTop, 1200);
+    EXPECT_EQ(Shared().Options.TimelineWindowLeft, 1500);
+    EXPECT_FALSE(Window().Visible());
+}
+
+TEST_F(TimelineToolStrip, TheOutlineButtonsAboveOneAndWhileBusyDoNothing) {
+    SetBusy();
+    PressTimelineOutlineButton(0);
+    EXPECT_TRUE(IsBusy());
+    ClearBusy();
+    PressTimelineOutlineButton(2);
+    EXPECT_FALSE(IsBusy());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,44 @@
+#pragma once
+// The timeline window's own menu commands: leaving it for another view, the options it
+// mirrors on the main (and summary) window, which the rest of the program reads there, and
+// the help items. Each option writes the settings file.
+
+#include <cstdint>
+
+#include "app/settings_file.h"
+
+namespace kv {
+
+class MenuItem;
+
+void ExitTimelineWindow();
+void ReturnToSummaryView();
+// Keeps the grid's column widths of the mode left, then shows the mode.
+void SwitchTimelineMode(void (*setMode)());
+void ShowPlanningFromTimeline();
+void ShowPertFromTimeline();
+// The working calendar over the disabled timeline and main windows.
+void OpenWorkingCalendarFromTimeline();
+void NewProjectFromTimeline();
+void SaveProjectFromTimeline();
+
+// Reschedules the whole project with the marking; nothing while a change runs.
+void ChooseTimelineCriticalPath(CriticalPathMarking marking);
+// Refused while any task of any subproject is ALAP; the row's duration is applied again
+// either way.
+void ToggleTimelineLevelling();
+void ToggleTimelineFileInUse();
+// A bar-text or completion option: the main window's item and its timeline copy take the
+// main item's opposite; the chart is redrawn.
+void ToggleTimelineChartOption(MenuItem& mainItem, MenuItem& timelineItem);
+void ToggleTimelineOutlineRows();
+// The current row's duration cell applied again through the cell editor.
+void ReapplyCurrentRowDuration();
+
+void ShowTimelineHelpContents();
+// The help file's topic, only when the help file was there at start-up.
+void ShowTimelineHelpTopic(const char* topic);
+void OpenRecoveryFromTimeline();
+void ShowAboutFromTimeline();
+
+}  // namespace kv

@@ -1,0 +1,19 @@
+#include "ui/timeline/timeline_task_commands.h"
+
+#include "base/pending.h"
+
+namespace kv {
+
+void CommitTimelineDuration(int16_t /*keyCode*/) {
+    pending("CommitTimelineDuration");
+}
+
+void ChangeTimelineOutlineLevel(int16_t /*direction*/) {
+    pending("ChangeTimelineOutlineLevel");
+}
+
+void PrintTimelineWindow() {
+    pending("PrintTimelineWindow");
+}
+
+}  // namespace kv

@@ -1,0 +1,238 @@
+#include "ui/timeline/timeline_tool_strip.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/busy.h"
+#include "app/shared_state.h"
+#include "app/upward_services.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/map_grid.h"
+#include "model/schedule/reschedule.h"
+#include "model/tasks/task_setters.h"
+#include "model/tasks/work_files.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "ui/dialogs/link_manager.h"
+#include "ui/dialogs/notes_dialog.h"
+#include "ui/main/file_commands.h"
+#include "ui/planning/percent_box.h"
+#include "ui/planning/task_details.h"
+#include "ui/timeline/resource_load.h"
+#include "ui/timeline/timeline_column_widths.h"
+#include "ui/timeline/timeline_menu_commands.h"
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
+#include "ui/timeline/timeline_task_commands.h"
+#include "ui/timeline/timeline_update_guard.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kDurationColumn = 2;
+// The main window's swatches whose back colours the Important marker takes.
+constexpr int kPlainSwatch = 1;
+constexpr int kImportantSwatch = 4;
+
+void OpenCostPanelOnTab(int16_t tab) {
+    Shared().ResourceDialogCaller = "F_Main1";
+    Upward().OpenTaskCosts();
+    Upward().SelectCostPanelTab(tab);
+}
+
+void ShowTaskRowsFromCostPanel() {
+    if (F_Timeline2().Picture7.Visible()) {
+        SaveTimelineColumnWidths();
+        SetTimelineModeTasks();
+    }
+}
+
+int16_t StoredPercent() {
+    const int16_t task = Shared().CurrentTask;
+    return task >= 1 ? Work().current.resources.Read(task).PercentComplete : 0;
+}
+
+void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
+    const std::string text = NumberTextTrimmed(percent);
+    box.SetText(text);
+    box.SetSelStart(static_cast<int>(text.size()));
+}
+
+enum class PercentSource { Chosen, Typed };
+
+// The percent stored under both guards, then the window redrawn and the row's duration
+// applied again, which reschedules; the grid goes back to the column it was on.
+void StorePercent(int16_t percent, PercentSource source) {
+    BeginTimelineUpdate();
+    SetBusy();
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = form.MSFlexGrid1;
+    const int column = grid.Col();
+    grid.SetCol(kDurationColumn);
+    form.Text1.SetText(grid.TextMatrix(grid.Row(), kDurationColumn));
+    SetPercentComplete(percent);
+    const int16_t stored = StoredPercent();
+    if (source == PercentSource::Typed) {
+        ShowPercentWithCaretAtEnd(form.Combo2, stored);
+    }
+    ClearBusy();
+    ComputeResourceUsage();
+    RefreshTimeline();
+    Shared().TaskDetailsEnabled = -1;
+    form.Text1.SetVisible(true);
+    CommitTimelineDuration(Key::Return);
+    form.Combo2.SetFocus();
+    form.Combo2.SetText(NumberText(stored));
+    DoEvents();
+    grid.SetCol(column);
+    EndTimelineUpdate();
+}
+
+void SaveFromPercentBox() {
+    Shared().CallingFormName = "F_Main1";
+    ClearBusy();
+    SaveProject();
+    F_Timeline2().Combo2.SetFocus();
+}
+
+void ColourImportantMarker(int16_t important) {
+    const int swatch = important == -1 ? kImportantSwatch : kPlainSwatch;
+    F_Timeline2().Label2.SetBackColor(F_MAIN1().PicturePattern1(swatch).BackColor());
+}
+
+}  // namespace
+
+void PressTimelineToolButton(int16_t index) {
+    switch (index) {
+        case 1:
+            OpenProject();
+            break;
+        case 2:
+            SaveProjectFromTimeline();
+            break;
+        case 3:
+            PrintTimelineWindow();
+            break;
+        case 4:
+            OpenTaskLinks();
+            break;
+        case 5:
+            OpenTaskNotes();
+            break;
+        case 6:
+            OpenCostPanelOnTab(0);
+            break;
+        case 7:
+            OpenCostPanelOnTab(2);
+            break;
+        case 8:
+            ShowPlanningFromTimelineButton();
+            break;
+        case 9:
+            OpenWorkingCalendarFromTimeline();
+            break;
+        case 10:
+            ShowTaskRowsFromCostPanel();
+            break;
+        case 11:
+            ShowPertFromTimeline();
+            break;
+        case 12:
+            ShowTimelineHelpTopic("HELP");
+            break;
+        default:
+            break;
+    }
+}
+
+void ChooseTimelinePercent() {
+    if (IsBusy()) {
+        return;
+    }
+    const double chosen = RoundHalfEven(LeadingNumber(F_Timeline2().Combo2.Text()));
+    StorePercent(ToInt16Clamped(chosen), PercentSource::Chosen);
+}
+
+// A text that is no number changes nothing; the box shows the stored percent again.
+void TypeTimelinePercent(int keyCode, int shift) {
+    if (IsBusy()) {
+        return;
+    }
+    if (shift == ShiftFlag::Ctrl && keyCode == 'S') {
+        SaveFromPercentBox();
+        return;
+    }
+    if (keyCode != Key::Return) {
+        return;
+    }
+    ComboBox& box = F_Timeline2().Combo2;
+    const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
+    if (!percent) {
+        ShowPercentWithCaretAtEnd(box, StoredPercent());
+        return;
+    }
+    StorePercent(*percent, PercentSource::Typed);
+}
+
+void EnterTimelinePercentBox() {
+    BeginTimelineUpdate();
+    ComboBox& box = F_Timeline2().Combo2;
+    box.SetSelLength(0);
+    box.SetSelStart(static_cast<int>(TrimBlanks(box.Text()).size()));
+    EndTimelineUpdate();
+}
+
+// The change is made in the all-subproject files under the reschedule, so that a failed run
+// undoes it with the schedule.
+void ToggleTimelineImportant() {
+    RunUnlessBusy([] {
+        SharedState& shared = Shared();
+        const int16_t task = shared.CurrentTask;
+        if (task > 0) {
+            const int32_t slot = SlotRecordNumber(shared.CurrentSubproject, task);
+            (void)RescheduleWithChange([slot] {
+                RecordStore<TaskRecord>& tasks = Work().all.tasks;
+                TaskRecord record = tasks.Read(slot);
+                record.Important = record.Important == -1 ? 0 : -1;
+                tasks.Write(slot, record);
+            });
+            ShowTaskDetails(shared.CurrentTask);
+            BuildMapGrid();
+            ColourImportantMarker(Work().current.tasks.Read(task).Important);
+        }
+        shared.ProjectChanged = -1;
+        RefreshTimeline();
+    });
+}
+
+void ShowPlanningFromTimelineButton() {
+    SharedState& shared = Shared();
+    F_Timeline2Form& timeline = F_Timeline2();
+    shared.Options.TimelineWindowTop = timeline.Top();
+    shared.Options.TimelineWindowLeft = static_cast<int32_t>(std::nearbyint(timeline.Left()));
+    ShowPlanningFromTimeline();
+    F_MAIN1Form& main = F_MAIN1();
+    if (main.GetWindowState() != WindowState::Normal) {
+        return;
+    }
+    if (shared.MainWindowTop >= 0) {
+        main.SetTop(static_cast<int>(shared.MainWindowTop));
+    }
+    if (shared.MainWindowLeft >= 0) {
+        main.SetLeft(shared.MainWindowLeft);
+    }
+}
+
+void PressTimelineOutlineButton(int16_t index) {
+    if (index > 1) {
+        return;
+    }
+    RunUnlessBusy([index] { ChangeTimelineOutlineLevel(index); });
+}
+
+}  // namespace kv

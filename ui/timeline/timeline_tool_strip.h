@@ -1,0 +1,26 @@
+#pragma once
+// The timeline window's tool strip: the tool buttons, the percent-complete box and the
+// Important marker, which change the current task themselves and reschedule, and the outline
+// buttons over the grid.
+
+#include <cstdint>
+
+namespace kv {
+
+// PB1(index), 1 to 12.
+void PressTimelineToolButton(int16_t index);
+// Combo2 Click: the chosen entry becomes the current task's percent.
+void ChooseTimelinePercent();
+// Combo2 KeyUp: Enter stores the typed percent, Ctrl+S saves the project.
+void TypeTimelinePercent(int keyCode, int shift);
+// Combo2 GotFocus: the caret after the trimmed text, nothing selected.
+void EnterTimelinePercentBox();
+// Label2 Click: the current task's Important flag inverted, the project rescheduled.
+void ToggleTimelineImportant();
+// Keeps the timeline window's place, shows the planning view and puts the main window at its
+// own saved place.
+void ShowPlanningFromTimelineButton();
+// Command4(index): 0 promotes, 1 demotes the outline item of the current row.
+void PressTimelineOutlineButton(int16_t index);
+
+}  // namespace kv
