@@ -59,8 +59,6 @@ struct SharedState {
     // Project, subproject and task state
     int16_t CurrentSubproject = 1;
     int16_t SubprojectCount = 1;
-    // The subproject the summary view made current before it showed its roll-up.
-    int16_t SavedCurrentSubproject = 1;
     int16_t ProjectChanged = 0;
     int16_t CurrentTask = -1;
     int16_t SelectedRow = -1;
@@ -129,7 +127,7 @@ struct SharedState {
     std::string SummaryModeWord = "single";
     int16_t SummaryRowsMode = 0;
     // The subproject selected in the summary while its time-line shows the roll-up subproject.
-    int16_t SavedCurrentSubproject = 0;
+    int16_t SavedCurrentSubproject = 1;
     int16_t YearsShown = 1;
     int16_t TooltipAnchor = -1;
     // Timer ticks since the tooltip was armed; 10 once the timer has hidden it.

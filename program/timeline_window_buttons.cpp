@@ -20,7 +20,7 @@ void InstallTimelineWindowButtons() {
     for (int16_t index = 0; index < 4; ++index) {
         timeline.Command4(index).onClick = [index] { PressTimelineOutlineButton(index); };
     }
-    timeline.Command5.onClick = ReturnToSummaryView;
+    timeline.Command5.onClick = ReturnFromTimelineToSummary;
     timeline.Combo2.onClick = ChooseTimelinePercent;
     timeline.Combo2.onKeyUp = [](int& keyCode, int shift) { TypeTimelinePercent(keyCode, shift); };
     timeline.Combo2.onGotFocus = EnterTimelinePercentBox;

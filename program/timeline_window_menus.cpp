@@ -16,6 +16,7 @@
 #include "ui/subprojects/subproject_adding.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
+#include "ui/main/export_commands.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_task_commands.h"
@@ -33,9 +34,9 @@ void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
     Bind(timeline.m3_Open, OpenProject);
     Bind(timeline.m3_Save, SaveProjectFromTimeline);
     Bind(timeline.m3_SaveAs, SaveProjectAs);
-    Bind(timeline.m3_ToSpreadsheetFile, [] { Upward().ExportCsv(); });
+    Bind(timeline.m3_ToSpreadsheetFile, [] { ExportCsv(); });
     Bind(timeline.m3_ToMSProjectFileMPX, [] { Upward().ExportMpx(); });
-    Bind(timeline.m3_ToMSProjectFile, [] { Upward().ExportMsProjectCsv(); });
+    Bind(timeline.m3_ToMSProjectFile, [] { ExportMsProjectCsv(); });
     Bind(timeline.m3_ToPrinterOrFile, PrintTimelineWindow);
     MenuItem* history[] = {&timeline.m3_History1, &timeline.m3_History2, &timeline.m3_History3,
                            &timeline.m3_History4};
@@ -43,7 +44,7 @@ void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
         Bind(*history[entry - 1], [entry] { OpenRecentProject(entry); });
     }
     Bind(timeline.m3_Exit, ExitTimelineWindow);
-    Bind(timeline.m3_ReturnToSummary, ReturnToSummaryView);
+    Bind(timeline.m3_ReturnToSummary, ReturnFromTimelineToSummary);
 }
 
 void InstallTimelineViewMenu(F_Timeline2Form& timeline) {

@@ -19,6 +19,8 @@
 #include "forms/f_main1.h"
 #include "forms/f_recover.h"
 #include "forms/f_timeline2.h"
+#include "platform/file_dialog.h"
+#include "platform/platform.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
 #include "ui/timeline/timeline_opening.h"
@@ -45,9 +47,7 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
     TimelineItemTest() {
         UpwardServices& services = Upward();
         for (auto [service, name] :
-             {std::pair{&services.ExportCsv, "ExportCsv"},
-              {&services.ExportMpx, "ExportMpx"},
-              {&services.ExportMsProjectCsv, "ExportMsProjectCsv"},
+             {std::pair{&services.ExportMpx, "ExportMpx"},
               {&services.OpenReportGeneratorFromDetail, "OpenReportGeneratorFromDetail"},
               {&services.ShowSummaryView, "ShowSummaryView"},
               {&services.OpenTaskCosts, "OpenTaskCosts"},
@@ -101,6 +101,22 @@ std::function<void()> Click(MenuItem F_Timeline2Form::*item) {
     return [item] { (F_Timeline2().*item).onClick(); };
 }
 
+// The export asks for its file; the test cancels the dialog.
+std::function<void()> CancelledSave(MenuItem F_Timeline2Form::*item) {
+    return [item] {
+        dynamic_cast<QueuedFileDialogs&>(*Platform().fileDialogs).QueueCancel();
+        (F_Timeline2().*item).onClick();
+    };
+}
+
+std::function<void(TimelineItemTest&)> SaveAsked(std::string filter) {
+    return [filter](TimelineItemTest&) {
+        const auto& requests = dynamic_cast<QueuedFileDialogs&>(*Platform().fileDialogs).Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].filter, filter);
+    };
+}
+
 std::function<void()> Press(int index) {
     return [index] { F_Timeline2().PB1(index).onClick(); };
 }
@@ -113,9 +129,11 @@ const ItemCase kItemCases[] = {
          EXPECT_TRUE(std::filesystem::exists(t.Folder() / "plan.prm"));
          EXPECT_EQ(t.Shared().CallingFormName, "F_Main1");
      }},
-    {"Csv", Click(&F_Timeline2Form::m3_ToSpreadsheetFile), Calls({"ExportCsv"})},
+    {"Csv", CancelledSave(&F_Timeline2Form::m3_ToSpreadsheetFile),
+     SaveAsked("Comma-Delimited Spreadsheet Files (.csv)|*.CSV")},
     {"Mpx", Click(&F_Timeline2Form::m3_ToMSProjectFileMPX), Calls({"ExportMpx"})},
-    {"MsCsv", Click(&F_Timeline2Form::m3_ToMSProjectFile), Calls({"ExportMsProjectCsv"})},
+    {"MsCsv", CancelledSave(&F_Timeline2Form::m3_ToMSProjectFile),
+     SaveAsked("MS-project Spreadsheet Files (.csv)|*.csv")},
     {"Exit", Click(&F_Timeline2Form::m3_Exit), Calls({"ExitProgram"})},
     {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary),
      [](TimelineItemTest& t) {

@@ -66,7 +66,7 @@ void ExitTimelineWindow() {
 }
 
 // A deleted current subproject gives way to the one the summary view remembered.
-void ReturnToSummaryView() {
+void ReturnFromTimelineToSummary() {
     SharedState& shared = Shared();
     if (shared.CurrentSubproject > shared.SubprojectCount) {
         shared.CurrentSubproject = shared.SavedCurrentSubproject;

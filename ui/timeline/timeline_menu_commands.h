@@ -12,7 +12,7 @@ namespace kv {
 class MenuItem;
 
 void ExitTimelineWindow();
-void ReturnToSummaryView();
+void ReturnFromTimelineToSummary();
 // Keeps the grid's column widths of the mode left, then shows the mode.
 void SwitchTimelineMode(void (*setMode)());
 void ShowPlanningFromTimeline();

@@ -199,7 +199,7 @@ TEST_F(TimelineMenuCommands, ReturningToTheSummaryAfterTheCurrentSubprojectWasDe
     shared.CurrentTask = 0;
     shared.ViewKey = std::string(ViewKeys::TimeSheetWeek);
     Window().Show();
-    ReturnToSummaryView();
+    ReturnFromTimelineToSummary();
     EXPECT_EQ(shared.CurrentSubproject, 1);
     EXPECT_EQ(shared.TaskCount, 3);
     EXPECT_EQ(shared.CurrentTask, 1);
