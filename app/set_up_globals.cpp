@@ -165,7 +165,7 @@ void SetUpGlobals() {
     s.TaskDetailsEnabled = -1;
     s.DurationEditPending = 0;
     s.LastPrinterName.clear();
-    s.PageGrid = {};
+    s.PreviewPageSheets = {};
     s.CostPanelShown = false;
 }
 

@@ -78,7 +78,13 @@ UpwardServices::UpwardServices()
       AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
-      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }) {
+      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
+      FileChartAsBitmaps([](float, int16_t) { pending("FileChartAsBitmaps"); }),
+      SaveTimeSheetPagePictures([](float, int16_t) { pending("SaveTimeSheetPagePictures"); }),
+      SetPageMetrics([](float) { pending("SetPageMetrics"); }),
+      FillPaperSizeList([] { pending("FillPaperSizeList"); }),
+      PrintPertChart([] { pending("PrintPertChart"); }),
+      PrintGanttChart([] { pending("PrintGanttChart"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");

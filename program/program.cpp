@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialogs_handlers.h"
 #include "ui/main/main_handlers.h"
 #include "ui/planning/planning_handlers.h"
+#include "ui/printing/printing_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
@@ -50,6 +51,7 @@ void Program::InstallHandlers() {
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
     InstallTimelineWindowButtons();
+    InstallPrintingHandlers();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
     services.CreateNewProject = CreateNewProject;

@@ -121,9 +121,13 @@ int16_t HasAnyAssignment(const MapCell& cell) {
 
 void DrawTaskBox(int16_t column, int16_t row, const TaskRecord* task, const MapCell& cell,
                  int16_t highlight) {
+    DrawTaskBoxOn(F_MAIN1().Picture3, column, row, task, cell, highlight);
+}
+
+void DrawTaskBoxOn(Canvas& board, int16_t column, int16_t row, const TaskRecord* task,
+                   const MapCell& cell, int16_t highlight) {
     const SharedState& shared = Shared();
     const BoxGeometry& g = Planning().Geometry;
-    PictureBox& board = F_MAIN1().Picture3;
     const double x0 = (column - 1) * g.CellWidth;
     const double y0 = (row - 1) * g.CellHeight;
     const bool selected = column == shared.SelectedColumn - shared.FirstVisibleColumn + 1 &&

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/planning/map_grid.h"
+#include "platform/canvas.h"
 #include "records/task_records.h"
 
 namespace kv {
@@ -18,6 +19,9 @@ void RedrawPlanningGrid();
 // task (task may be null for a cell without one) and the link segments of the map cell.
 void DrawTaskBox(int16_t column, int16_t row, const TaskRecord* task, const MapCell& cell,
                  int16_t highlight);
+// The same on any surface scaled one unit a cell: the outline's printed and pictured pages.
+void DrawTaskBoxOn(Canvas& surface, int16_t column, int16_t row, const TaskRecord* task,
+                   const MapCell& cell, int16_t highlight);
 
 // -1 when the map cell holds a task or a link segment that the painter draws, else 0.
 int16_t HasAnyAssignment(const MapCell& cell);
