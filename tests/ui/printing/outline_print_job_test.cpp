@@ -175,6 +175,51 @@ TEST_F(OutlinePrintJob, ContinuationSheetsBeginOnlyForLinesLeftByFontSize) {
     EXPECT_EQ(Printing().TaskListDepth, 35);
 }
 
+TEST_F(OutlinePrintJob, CellsShowTheirFrameBoxesMarksAndLinks) {
+    TaskPlan milestone = Task("go", 0, 2);
+    milestone.days = 0;
+    TaskPlan linked = Task("after", 2, 3);
+    linked.predecessors = {5};
+    Make({Task("late", 0, 0), Task("key", 0, 1), milestone, Task("done", 1, 0), Task("from", 2, 0),
+          linked});
+    TaskRecord late = Work().current.tasks.Read(1);
+    late.Critical = -1;
+    Work().current.tasks.Write(1, late);
+    TaskRecord key = Work().current.tasks.Read(2);
+    key.Important = -1;
+    Work().current.tasks.Write(2, key);
+    TaskResourceRecord done = Work().current.resources.Read(4);
+    done.PercentComplete = 100;
+    Work().current.resources.Write(4, done);
+    Shared().SelectedColumn = 5;
+    Shared().SelectedRow = 1;
+
+    const PrintedPage plain = Print().at(0);
+    const std::vector<std::string> boxes = DrawnBoxes(plain);
+    EXPECT_EQ(Count(boxes, "5 1 6 2 frame 9 w2"), 1u) << "the selected cell's frame";
+    EXPECT_EQ(Count(boxes, "0.25 0.25 0.75 0.75 filled 12"), 1u) << "critical";
+    EXPECT_EQ(Count(boxes, "1.25 0.25 1.75 0.75 filled 9"), 1u) << "important only";
+    EXPECT_EQ(Count(ColouredLines(plain), "2.25 0.5 2.5 0.25 15"), 1u) << "the diamond";
+    const std::vector<std::string> plainLines = ColouredLines(plain);
+    EXPECT_TRUE(std::none_of(plainLines.begin(), plainLines.end(), [](const std::string& line) {
+        return line.ends_with(" 10");
+    })) << "no completion marks unchecked";
+    // The link from (2, 0) to (2, 3) crosses the empty cells between on their axis.
+    EXPECT_EQ(Count(Lines(plain), "1.25 2.5 1.75 2.5"), 1u);
+    EXPECT_EQ(Count(Lines(plain), "2.25 2.5 2.75 2.5"), 1u);
+
+    F_MAIN1().m1_IndicateImportant.SetChecked(true);
+    F_MAIN1().m1_MarkEntryCompletion.SetChecked(true);
+    const PrintedPage marked = Print().at(0);
+    EXPECT_EQ(Count(DrawnBoxes(marked), "0.25 0.25 0.75 0.75 filled 9"), 1u);
+    EXPECT_EQ(Count(DrawnBoxes(marked), "1.25 0.25 1.75 0.75 filled 12"), 1u);
+    const std::vector<std::string> lines = ColouredLines(marked);
+    EXPECT_EQ(Count(lines, "0.25 0.25 0.75 0.75 10"), 1u) << "a quarter done: one diagonal";
+    EXPECT_EQ(Count(lines, "0.25 0.75 0.75 0.25 10"), 0u);
+    EXPECT_EQ(Count(lines, "0.25 1.25 0.75 1.75 10"), 1u) << "finished: a cross";
+    EXPECT_EQ(Count(lines, "0.25 1.75 0.75 1.25 10"), 1u);
+}
+
 TEST_F(OutlinePrintJob, TheLayoutAndThePrinterArePutBack) {
     Make({Task("a", 0, 0), Task("b", 30, 45)});
     SharedState& shared = Shared();

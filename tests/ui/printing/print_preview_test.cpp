@@ -119,6 +119,18 @@ TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {
     EXPECT_EQ(Caption(), "Row  2 / 3,  Column  1 / 2,  Sheet  1 /  1");
 }
 
+TEST_F(PrintPreview, AnotherPageKeepsTheScrollOffset) {
+    FakeChartFiler(1, 2);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_Preview().Show();
+    F_Preview().Picture15(1).click();
+    const double top = F_Preview().Picture3.Top();
+    ASSERT_LT(top, 0);
+    Click(PreviewMove::Right);
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_EQ(F_Preview().Picture3.Top(), top);
+}
+
 TEST_F(PrintPreview, TheButtonsMoveButLeaveTheArrowsOfThePageBefore) {
     FakeChartFiler(1, 3);
     Shared().ViewKey = ViewKeys::Pert;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/color.h"
 #include "platform/picture_file.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
@@ -67,6 +68,48 @@ class PrintingTest : public OpenProjectTest<UiPrintingRun> {
             }
         }
         return lines;
+    }
+
+    // The boxes of a page as "left top right bottom" in page units, then "filled" and the fill
+    // colour's palette index, or "frame", the outline's index and its pen width.
+    static std::vector<std::string> DrawnBoxes(const PrintedPage& page) {
+        std::vector<std::string> boxes;
+        const ScaleOfPage scale(page);
+        for (const DrawItem& item : page.items) {
+            if (const auto* box = std::get_if<DrawnBox>(&item)) {
+                std::string kind = box->fill == FillStyle::Solid
+                                       ? "filled " + PaletteIndex(box->fillColor)
+                                       : "frame " + PaletteIndex(box->outline) + " w" +
+                                             std::to_string(box->penWidth);
+                boxes.push_back(Number(scale.X(box->left)) + " " + Number(scale.Y(box->top)) + " " +
+                                Number(scale.X(box->right)) + " " + Number(scale.Y(box->bottom)) +
+                                " " + kind);
+            }
+        }
+        return boxes;
+    }
+
+    // The coloured lines of a page as "x1 y1 x2 y2 index".
+    static std::vector<std::string> ColouredLines(const PrintedPage& page) {
+        std::vector<std::string> lines;
+        const ScaleOfPage scale(page);
+        for (const DrawItem& item : page.items) {
+            if (const auto* line = std::get_if<DrawnLine>(&item); line && line->color != 0) {
+                lines.push_back(Number(scale.X(line->x1)) + " " + Number(scale.Y(line->y1)) + " " +
+                                Number(scale.X(line->x2)) + " " + Number(scale.Y(line->y2)) + " " +
+                                PaletteIndex(line->color));
+            }
+        }
+        return lines;
+    }
+
+    static std::string PaletteIndex(Color color) {
+        for (int index = 0; index < 16; ++index) {
+            if (QBColor(index) == color) {
+                return std::to_string(index);
+            }
+        }
+        return "?";
     }
 
     static std::string Number(double value) {
