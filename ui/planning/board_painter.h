@@ -14,6 +14,10 @@ namespace kv {
 // every visible cell and selects the selected cell again.
 void RedrawPlanningGrid();
 
+// Rebuilds the cell matrix and the map grid for the visible window and paints every visible
+// cell on the surface, scaled one unit a cell; the current task is kept.
+void DrawVisibleCells(Canvas& surface);
+
 // Paints the visible cell (column, row), counted from 1: its frame (blue when selected, the
 // light grey unselect frame when highlight is -1), the task box when the map cell holds a
 // task (task may be null for a cell without one) and the link segments of the map cell.

@@ -13,6 +13,8 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
+#include "platform/platform.h"
+#include "ui/planning/board_painter.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv {
@@ -132,6 +134,20 @@ void DrawOutlineHeaders(Canvas& surface, double textDrop) {
         PrintAt(surface, c - 0.8, -2 + textDrop, letters.substr(0, 1));
         PrintAt(surface, c - 0.8, -1 + textDrop, letters.substr(1, 1));
     }
+}
+
+void DrawOutlineGrid(Canvas& surface) {
+    const SharedState& shared = Shared();
+    const int16_t columns = shared.VisibleColumns;
+    const int16_t rows = shared.VisibleRows;
+    for (int i = 0; i <= columns; ++i) {
+        surface.LineStep(i, 0, 0, rows);
+    }
+    for (int j = 0; j <= rows; ++j) {
+        surface.LineStep(0, j, columns, 0);
+    }
+    DoEvents();
+    DrawVisibleCells(surface);
 }
 
 namespace {
