@@ -123,6 +123,25 @@ TEST_F(OutlinePrintJob, LabelsShowDelAndNulAsBlanksAndRowsWithoutTextGetNoNumber
     EXPECT_TRUE(HasText(pages[0], "-9.8 13.2 Beta"));
 }
 
+TEST_F(OutlinePrintJob, ALabelWiderThanItsColumnIsCutFromTheRight) {
+    const std::string wide(60, 'W');
+    Make({}, {wide});
+    const std::vector<std::string> texts = Texts(Print().at(0));
+    const std::string prefix = "-9.8 0.2 ";
+    const auto label = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
+        return text.starts_with(prefix);
+    });
+    ASSERT_NE(label, texts.end());
+    const std::string shown = label->substr(prefix.size());
+    EXPECT_TRUE(wide.starts_with(shown));
+    // Measured as the job measured: on its portrait page in its scale and font size, against
+    // the room of 10.
+    ASSERT_TRUE(ThePrinter().SetOrientation(kPortrait));
+    ThePrinter().SetFontSize(8);
+    EXPECT_LT(ThePrinter().TextWidth(shown), 10);
+    EXPECT_GE(ThePrinter().TextWidth(shown + "W"), 10);
+}
+
 TEST_F(OutlinePrintJob, TaskLinesGiveColumnNameAndDatesAndHoursWhenChecked) {
     TaskPlan milestone = Task("Go", 0, 1);
     milestone.days = 0;
