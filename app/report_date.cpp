@@ -18,7 +18,13 @@ bool IsSeparator(char c) {
     return c == '-' || c == '.' || c == '/';
 }
 
-// The date as the system writes it by default: the short date, then the time when it has one.
+// Pads the one-digit field that starts at the 4th character.
+std::string PadMiddleField(const std::string& text) {
+    return text.substr(0, 3) + "0" + text.substr(3, 4);
+}
+
+}  // namespace
+
 std::string DefaultDateText(double date) {
     std::string text = Platform().dateFormat->Format(DayOfDateValue(date));
     const TimeOfDay time = TimeOfDateValue(date);
@@ -31,13 +37,6 @@ std::string DefaultDateText(double date) {
     }
     return text;
 }
-
-// Pads the one-digit field that starts at the 4th character.
-std::string PadMiddleField(const std::string& text) {
-    return text.substr(0, 3) + "0" + text.substr(3, 4);
-}
-
-}  // namespace
 
 std::string FormatReportDate(double date) {
     std::string text = TrimBlanks(DefaultDateText(date));

@@ -10,4 +10,7 @@ namespace kv {
 // (a date with a time of day, say) gives "00/00/00".
 std::string FormatReportDate(double date);
 
+// The date as the system writes it by default: the short date, then the time when it has one.
+std::string DefaultDateText(double date);
+
 }  // namespace kv

@@ -166,7 +166,7 @@ void SetUpGlobals() {
     s.TaskDetailsEnabled = -1;
     s.DurationEditPending = 0;
     s.LastPrinterName.clear();
-    s.PageGrid = {};
+    s.PreviewPageSheets = {};
     s.CostPanelShown = false;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/file_names.h"
 #include "app/option_state.h"
+#include "app/page_setup.h"
 #include "app/view_keys.h"
 #include "records/cost_records.h"
 #include "records/project_records.h"
@@ -103,7 +104,10 @@ struct SharedState {
     std::vector<CostItem> ProjectResources = std::vector<CostItem>(102);
     std::vector<CostItem> CommonExpenditures = std::vector<CostItem>(102);
     std::vector<std::string> ReportNameList = std::vector<std::string>(101);
-    std::array<std::array<int16_t, 26>, 26> PageGrid{};
+    // The page grid the last page-image filing left for the preview.
+    int16_t PreviewPageRows = 1;
+    int16_t PreviewPageColumns = 1;
+    PageSheetTable PreviewPageSheets;
 
     // Views, windows and panes
     std::string ViewKey{ViewKeys::Entry};
@@ -180,6 +184,12 @@ struct SharedState {
     std::string ReportOutputTarget = "file";
     std::string ChartPrintTarget = "printer";
     int16_t ChartPrinterListed = 0;
+    // -1 asks the running PERT or Gantt print job to stop after its page.
+    int16_t ChartPrintCancel = 0;
+    // What the PERT and Gantt print jobs draw with; orientation 1 portrait, 2 landscape.
+    std::string ChartPrintFontName;
+    float ChartPrintFontSize = 8;
+    int16_t ChartPrintOrientation = 1;
     int16_t PertPrinterListed = 0;
     std::string LastPrinterName;
 
@@ -194,6 +204,8 @@ struct SharedState {
     int16_t ReportGeneratorPrepared = 0;
     int16_t ReportScopeGuard = 0;
     int16_t ReportUpdateHold = 0;
+    // -1 while the program itself fills lists whose clicks would otherwise act.
+    int16_t ControlUpdateFlag = 0;
 
     // A change of project data is running; the flag expires five seconds of the monotonic
     // clock after it was set.

@@ -69,7 +69,13 @@ UpwardServices::UpwardServices()
       SelectedTimeSheetRowText([] {
           pending("SelectedTimeSheetRowText");
           return std::string();
-      }) {
+      }),
+      FileChartAsBitmaps([](float, int16_t) { pending("FileChartAsBitmaps"); }),
+      SaveTimeSheetPagePictures([](float, int16_t) { pending("SaveTimeSheetPagePictures"); }),
+      SetPageMetrics([](float) { pending("SetPageMetrics"); }),
+      FillPaperSizeList([] { pending("FillPaperSizeList"); }),
+      PrintPertChart([] { pending("PrintPertChart"); }),
+      PrintGanttChart([] { pending("PrintGanttChart"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");

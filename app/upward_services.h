@@ -133,6 +133,17 @@ struct UpwardServices {
     std::function<void()> ExportSubprojectAsProject;
     // The in-window time-line's row list: the entry of the selected row.
     std::function<std::string()> SelectedTimeSheetRowText;
+    // The PERT and in-window time-line pages filed as page images at a scale, for the user
+    // (mode 0) or the preview (-1), leaving the page grid behind; the PERT canvas sized as one
+    // page image at a scale.
+    std::function<void(float scale, int16_t mode)> FileChartAsBitmaps;
+    std::function<void(float scale, int16_t mode)> SaveTimeSheetPagePictures;
+    std::function<void(float scale)> SetPageMetrics;
+    // The chart print dialog's paper list filled for the chosen printer or the graphics entry;
+    // the PERT and Gantt charts printed.
+    std::function<void()> FillPaperSizeList;
+    std::function<void()> PrintPertChart;
+    std::function<void()> PrintGanttChart;
 
     UpwardServices();
 };

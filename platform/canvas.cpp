@@ -112,6 +112,11 @@ void Canvas::Cls() {
     currentY_ = 0;
 }
 
+void Canvas::PaintImage(std::shared_ptr<const PixelImage> image, double x, double y) {
+    items_.push_back(DrawnImage{DeviceX(x), DeviceY(y), std::move(image)});
+    ++drawingVersion_;
+}
+
 void Canvas::ReplaceItems(std::vector<DrawItem> items) {
     items_ = std::move(items);
     ++drawingVersion_;
@@ -220,6 +225,13 @@ Color Canvas::PointAtDevice(double px, double py) const {
             }
             if (inside && box->fill == FillStyle::Solid) {
                 return box->fillColor;
+            }
+        } else if (const auto* picture = std::get_if<DrawnImage>(&*item)) {
+            const PixelImage& image = *picture->image;
+            const double x = std::floor((px - picture->x) / twipsPerPixel_);
+            const double y = std::floor((py - picture->y) / twipsPerPixel_);
+            if (x >= 0 && y >= 0 && x < image.width && y < image.height) {
+                return image.At(static_cast<int>(x), static_cast<int>(y));
             }
         }
     }

@@ -12,6 +12,7 @@
 // Setting ScaleLeft/Top/Width/Height changes one part of that mapping.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,7 +60,27 @@ struct DrawnText {
     friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
-using DrawItem = std::variant<DrawnLine, DrawnBox, DrawnText>;
+// An image of whole pixels, row by row from the top.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+    // The pixel at (x, y) of the image.
+    Color At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    friend bool operator==(const PixelImage&, const PixelImage&) = default;
+};
+
+// An image shown pixel for pixel of the surface from its top-left corner. Shared, as a loaded
+// page is large and drawings are copied.
+struct DrawnImage {
+    double x, y;  // top-left corner
+    std::shared_ptr<const PixelImage> image;
+    friend bool operator==(const DrawnImage& a, const DrawnImage& b) {
+        return a.x == b.x && a.y == b.y && *a.image == *b.image;
+    }
+};
+
+using DrawItem = std::variant<DrawnLine, DrawnBox, DrawnText, DrawnImage>;
 
 class Canvas {
   public:
@@ -103,6 +124,9 @@ class Canvas {
     void LineTo(double x2, double y2, std::optional<Color> color = {},
                 LineShape shape = LineShape::Line);
 
+    // The image with its top-left corner at (x, y), one of its pixels a pixel of the surface.
+    void PaintImage(std::shared_ptr<const PixelImage> image, double x, double y);
+
     // Text with its top-left corner at the current point, in the current font and ForeColor.
     // Print then moves to the start of the next line (CurrentX back to ScaleLeft, CurrentY one
     // line down); an empty text only moves down. PrintOnLine keeps the line and moves
@@ -114,8 +138,9 @@ class Canvas {
     double TextWidth(std::string_view text) const;
     double TextHeight(std::string_view text) const;
 
-    // The colour at a point: the topmost line, box outline or solid box fill there, else
-    // BackColor; -1 outside the surface. Texts, dash gaps and hatching are not read back.
+    // The colour at a point: the topmost line, box outline, solid box fill or image pixel
+    // there, else BackColor; -1 outside the surface. Texts, dash gaps and hatching are not read
+    // back.
     Color Point(double x, double y) const;
     // The same at a point given in twips from the surface's top-left corner.
     Color PointAtDevice(double deviceX, double deviceY) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/picture_file.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 
@@ -25,6 +26,24 @@ void PictureBox::GeometryChanged() {
 void PictureBox::SetPicture(const Picture& picture) {
     ReplaceItems(picture.items);
     Notify(Change::Drawing);
+}
+
+Status PictureBox::LoadPicture(const std::filesystem::path& file) {
+    Cls();
+    Notify(Change::Drawing);
+    Result<PixelImage> loaded = kv::LoadPicture(file);
+    if (!loaded) {
+        return Error{loaded.error()};
+    }
+    auto image = std::make_shared<const PixelImage>(std::move(*loaded));
+    if (autoSize_) {
+        const double border = 2 * BorderPixels() * TwipsPerPixel();
+        Move(Left(), Top(), image->width * TwipsPerPixel() + border,
+             image->height * TwipsPerPixel() + border);
+    }
+    ReplaceItems({DrawnImage{0, 0, std::move(image)}});
+    Notify(Change::Drawing);
+    return {};
 }
 
 void PictureBox::KeepDesignValues() {

@@ -6,9 +6,11 @@
 // Needs the installed platform services when constructed (the text measures and the pixel
 // size of the screen).
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "base/result.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/picture.h"
@@ -28,6 +30,13 @@ class PictureBox : public Control, public Canvas {
     Picture GetPicture() const { return {Items()}; }
     void SetPicture(const Picture& picture);
 
+    // With AutoSize on, a loaded image sizes the box to itself (its border added).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    // Shows the image file in place of the drawing. A file that cannot be read leaves the box
+    // empty, in its size, and says why.
+    Status LoadPicture(const std::filesystem::path& file);
+
     void KeepDesignValues() override;
     void RestoreDesignValues() override;
     void CopyPropertiesFrom(const Control& other) override;
@@ -37,6 +46,7 @@ class PictureBox : public Control, public Canvas {
 
   private:
     bool hasBorder_ = true;
+    bool autoSize_ = false;
     bool designHasBorder_ = true;
     std::optional<Canvas> designCanvas_;
 };

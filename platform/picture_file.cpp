@@ -4,6 +4,7 @@
 
 #include "base/atomic_write.h"
 #include "base/packed.h"
+#include "base/whole_file.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 
@@ -78,6 +79,57 @@ Status PointPictureFiles::SavePicture(const Canvas& canvas, const std::filesyste
         }
     }
     return WriteFileAtomically(file, EncodeBitmap(size->width, size->height, pixels));
+}
+
+Result<PixelImage> DecodeBitmap(std::string_view bytes) {
+    const Error unreadable{"The file is no bitmap this program reads."};
+    if (bytes.size() < kHeaderBytes || bytes.substr(0, 2) != "BM") {
+        return unreadable;
+    }
+    PackedReader header(bytes.substr(10));
+    const int32_t pixelsAt = header.Int32();
+    header.Int32();  // the information header's size
+    const int32_t width = header.Int32();
+    const int32_t storedHeight = header.Int32();
+    header.Int16();  // planes
+    const int16_t bitsPerPixel = header.Int16();
+    const int32_t compression = header.Int32();
+    const bool topDown = storedHeight < 0;
+    const int64_t height = topDown ? -int64_t{storedHeight} : storedHeight;
+    if ((bitsPerPixel != 24 && bitsPerPixel != 32) || (compression != 0 && compression != 3) ||
+        width < 1 || height < 1 || width > kLargestSide || height > kLargestSide || pixelsAt < 0) {
+        return unreadable;
+    }
+    const int bytesPerPixel = bitsPerPixel / 8;
+    const int64_t rowBytes = (int64_t{width} * bytesPerPixel + 3) / 4 * 4;
+    if (static_cast<int64_t>(bytes.size()) < pixelsAt + rowBytes * height) {
+        return Error{"The bitmap file is cut short."};
+    }
+    PixelImage image;
+    image.width = width;
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<size_t>(width) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const int64_t storedRow = topDown ? y : image.height - 1 - y;
+        const char* row = bytes.data() + pixelsAt + storedRow * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            const auto* pixel = reinterpret_cast<const unsigned char*>(row + x * bytesPerPixel);
+            image.pixels[static_cast<size_t>(y) * width + x] = Rgb(pixel[2], pixel[1], pixel[0]);
+        }
+    }
+    return image;
+}
+
+Result<PixelImage> PointPictureFiles::LoadPicture(const std::filesystem::path& file) {
+    Result<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) {
+        return Error{bytes.error()};
+    }
+    return DecodeBitmap(*bytes);
+}
+
+Result<PixelImage> LoadPicture(const std::filesystem::path& file) {
+    return Platform().pictures->LoadPicture(file);
 }
 
 Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) {

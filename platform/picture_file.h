@@ -1,31 +1,34 @@
 #pragma once
-// Saving what a drawing surface shows as a Windows bitmap file (.bmp) through one service:
-// one pixel of the file for each pixel of the surface. Headless runs draw the background,
-// lines and boxes exactly as Point reads them back and leave texts out; the program draws
-// everything, texts in the real fonts.
+// Saving what a drawing surface shows as a Windows bitmap file (.bmp), and loading one back,
+// through one service: one pixel of the file for each pixel of the surface. Headless runs
+// draw the background, lines, boxes and images exactly as Point reads them back and leave
+// texts out, and read uncompressed 24- and 32-bit files; the program draws everything, texts
+// in the real fonts, and reads what the window system reads.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/result.h"
+#include "platform/canvas.h"
 #include "platform/color.h"
 
 namespace kv {
-
-class Canvas;
 
 class PictureFileService {
   public:
     virtual ~PictureFileService() = default;
     // Writes the whole file or nothing; an existing file is replaced.
     virtual Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) = 0;
+    virtual Result<PixelImage> LoadPicture(const std::filesystem::path& file) = 0;
 };
 
 class PointPictureFiles : public PictureFileService {
   public:
     Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) override;
+    Result<PixelImage> LoadPicture(const std::filesystem::path& file) override;
 };
 
 struct PixelSize {
@@ -38,7 +41,11 @@ Result<PixelSize> PicturePixelSize(const Canvas& canvas);
 // A 24-bit bitmap file of width x height pixels given row by row from the top.
 std::string EncodeBitmap(int width, int height, const std::vector<Color>& pixels);
 
+// The pixels of an uncompressed 24- or 32-bit bitmap file; fails for anything else.
+Result<PixelImage> DecodeBitmap(std::string_view bytes);
+
 // Through the installed service.
 [[nodiscard]] Status SavePicture(const Canvas& canvas, const std::filesystem::path& file);
+[[nodiscard]] Result<PixelImage> LoadPicture(const std::filesystem::path& file);
 
 }  // namespace kv

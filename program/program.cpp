@@ -12,6 +12,7 @@
 #include "ui/main/main_handlers.h"
 #include "ui/pert/pert_handlers.h"
 #include "ui/planning/planning_handlers.h"
+#include "ui/printing/printing_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
@@ -53,6 +54,7 @@ void Program::InstallHandlers() {
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
     InstallTimelineWindowButtons();
+    InstallPrintingHandlers();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
     services.CreateNewProject = CreateNewProject;

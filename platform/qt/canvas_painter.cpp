@@ -1,6 +1,7 @@
 #include "platform/qt/canvas_painter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QStringList>
 #include <cmath>
@@ -75,6 +76,21 @@ class DrawingPainter {
             painter_.drawText(QPointF(X(text.x), y), line);
             y += lineStep;
         }
+    }
+
+    void operator()(const DrawnImage& picture) {
+        const PixelImage& pixels = *picture.image;
+        QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+        for (int y = 0; y < pixels.height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < pixels.width; ++x) {
+                line[x] = ToQColor(pixels.At(x, y)).rgb();
+            }
+        }
+        const double side = twipsPerSurfacePixel_;
+        painter_.drawImage(
+            QRectF(X(picture.x), Y(picture.y), X(pixels.width * side), Y(pixels.height * side)),
+            image);
     }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QString>
 
 #include "base/atomic_write.h"
 #include "platform/canvas.h"
@@ -23,6 +24,25 @@ Status QtPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::
     }
     return WriteFileAtomically(
         file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+Result<PixelImage> QtPictureFiles::LoadPicture(const std::filesystem::path& file) {
+    QImage loaded;
+    if (!loaded.load(QString::fromStdString(file.string()))) {
+        return Error{"The picture " + file.string() + " could not be read."};
+    }
+    const QImage image = loaded.convertToFormat(QImage::Format_RGB32);
+    PixelImage pixels;
+    pixels.width = image.width();
+    pixels.height = image.height();
+    pixels.pixels.reserve(static_cast<size_t>(pixels.width) * pixels.height);
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < pixels.width; ++x) {
+            pixels.pixels.push_back(Rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+        }
+    }
+    return pixels;
 }
 
 }  // namespace kv

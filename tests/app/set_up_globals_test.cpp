@@ -155,7 +155,7 @@ TEST_F(SetUpGlobalsTest, RecreatesEveryTable) {
     s.ProjectResources[2].Amount = 5;
     s.CommonExpenditures[101].Amount = 5;
     s.ReportNameList[100] = "Crane";
-    s.PageGrid[25][25] = 1;
+    s.PreviewPageSheets.SetSheets(25, 25, 3);
     s.ResourceCount = 12;
     SetUpGlobals();
 
@@ -175,7 +175,7 @@ TEST_F(SetUpGlobalsTest, RecreatesEveryTable) {
     EXPECT_EQ(s.CommonExpenditures[101], CostItem{});
     EXPECT_EQ(s.ReportNameList.size(), 101u);
     EXPECT_EQ(s.ReportNameList[100], "");
-    EXPECT_EQ(s.PageGrid[25][25], 0);
+    EXPECT_EQ(s.PreviewPageSheets.Sheets(25, 25), 1);
     EXPECT_EQ(s.ResourceCount, 0);
     for (int16_t i = 1; i <= 100; ++i) {
         EXPECT_EQ(s.SubprojectListPosition[i], i);

@@ -1,12 +1,12 @@
 #pragma once
-// The run of the tests of ui/summary: the run of ui/timeline with the summary window's events
+// The run of the tests of ui/summary: the run of ui/printing with the summary window's events
 // and services.
 
-#include "tests/support/ui_timeline_run.h"
+#include "tests/support/ui_printing_run.h"
 
 namespace kv::test {
 
-class UiSummaryRun : public UiTimelineRun {
+class UiSummaryRun : public UiPrintingRun {
   public:
     static constexpr Level kLevel = Level::UiSummary;
 

@@ -121,9 +121,13 @@ int16_t HasAnyAssignment(const MapCell& cell) {
 
 void DrawTaskBox(int16_t column, int16_t row, const TaskRecord* task, const MapCell& cell,
                  int16_t highlight) {
+    DrawTaskBoxOn(F_MAIN1().Picture3, column, row, task, cell, highlight);
+}
+
+void DrawTaskBoxOn(Canvas& board, int16_t column, int16_t row, const TaskRecord* task,
+                   const MapCell& cell, int16_t highlight) {
     const SharedState& shared = Shared();
     const BoxGeometry& g = Planning().Geometry;
-    PictureBox& board = F_MAIN1().Picture3;
     const double x0 = (column - 1) * g.CellWidth;
     const double y0 = (row - 1) * g.CellHeight;
     const bool selected = column == shared.SelectedColumn - shared.FirstVisibleColumn + 1 &&
@@ -147,6 +151,39 @@ void DrawTaskBox(int16_t column, int16_t row, const TaskRecord* task, const MapC
     DrawLinkSegments(board, cell, x0, y0, g);
 }
 
+void DrawVisibleCells(Canvas& surface) {
+    SharedState& shared = Shared();
+    const int16_t columns = shared.VisibleColumns;
+    const int16_t rows = shared.VisibleRows;
+    const int16_t firstColumn = shared.FirstVisibleColumn;
+    const int16_t firstRow = shared.FirstVisibleRow;
+    BuildCellTaskMatrix(static_cast<int16_t>(firstRow + 2 * rows),
+                        static_cast<int16_t>(firstColumn + 2 * columns));
+    const int16_t current = shared.CurrentTask;
+    shared.MapVisibleColumns = static_cast<int16_t>(firstColumn + columns + 1);
+    shared.MapVisibleRows = static_cast<int16_t>(firstRow + rows + 1);
+    shared.MapFirstColumn = static_cast<int16_t>(2 * firstColumn + columns + 2);
+    shared.MapFirstRow = static_cast<int16_t>(2 * firstRow + rows + 2);
+    BuildMapGrid();
+    SetBoxGeometry();
+    const MapGrid& map = Planning().Map;
+    for (int16_t vr = 0; vr < rows; ++vr) {
+        for (int16_t vc = 0; vc < columns; ++vc) {
+            shared.CurrentTask = TaskAtCell(static_cast<int16_t>(firstRow + vr),
+                                            static_cast<int16_t>(firstColumn + vc));
+            TaskRecord record;
+            const bool hasTask = shared.CurrentTask > 0;
+            if (hasTask) {
+                record = Work().current.tasks.Read(shared.CurrentTask);
+            }
+            DrawTaskBoxOn(surface, static_cast<int16_t>(vc + 1), static_cast<int16_t>(vr + 1),
+                          hasTask ? &record : nullptr,
+                          map.At(firstColumn + vc + 1, firstRow + vr + 1), 0);
+        }
+    }
+    shared.CurrentTask = current;
+}
+
 void RedrawPlanningGrid() {
     SharedState& shared = Shared();
     PictureBox& board = F_MAIN1().Picture3;
@@ -160,35 +197,9 @@ void RedrawPlanningGrid() {
         board.Line(0, y, columns, y, QBColor(Palette::DarkGrey));
     }
     DoEvents();
-    const int16_t firstColumn = shared.FirstVisibleColumn;
-    const int16_t firstRow = shared.FirstVisibleRow;
-    BuildCellTaskMatrix(static_cast<int16_t>(firstRow + 2 * rows),
-                        static_cast<int16_t>(firstColumn + 2 * columns));
-    const int16_t current = shared.CurrentTask;
-    shared.MapVisibleColumns = static_cast<int16_t>(firstColumn + columns + 1);
-    shared.MapVisibleRows = static_cast<int16_t>(firstRow + rows + 1);
-    shared.MapFirstColumn = static_cast<int16_t>(2 * firstColumn + columns + 2);
+    DrawVisibleCells(board);
     shared.MapSelectedColumn = shared.MapFirstColumn;
-    shared.MapFirstRow = static_cast<int16_t>(2 * firstRow + rows + 2);
     shared.MapSelectedRow = shared.MapFirstRow;
-    BuildMapGrid();
-    SetBoxGeometry();
-    const MapGrid& map = Planning().Map;
-    for (int16_t vr = 0; vr < rows; ++vr) {
-        for (int16_t vc = 0; vc < columns; ++vc) {
-            shared.CurrentTask = TaskAtCell(static_cast<int16_t>(firstRow + vr),
-                                            static_cast<int16_t>(firstColumn + vc));
-            TaskRecord record;
-            const bool hasTask = shared.CurrentTask > 0;
-            if (hasTask) {
-                record = Work().current.tasks.Read(shared.CurrentTask);
-            }
-            DrawTaskBox(static_cast<int16_t>(vc + 1), static_cast<int16_t>(vr + 1),
-                        hasTask ? &record : nullptr,
-                        map.At(firstColumn + vc + 1, firstRow + vr + 1), 0);
-        }
-    }
-    shared.CurrentTask = current;
     if (shared.SelectedColumn > -1 && shared.SelectedRow > -1) {
         SelectCell(static_cast<int16_t>(shared.SelectedColumn - shared.FirstVisibleColumn),
                    static_cast<int16_t>(shared.SelectedRow - shared.FirstVisibleRow));

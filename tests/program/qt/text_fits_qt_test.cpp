@@ -34,6 +34,8 @@
 #include "forms/f_name1.h"
 #include "forms/f_notes.h"
 #include "forms/f_preds.h"
+#include "forms/f_preview.h"
+#include "forms/f_printer_dialog2.h"
 #include "forms/f_proj_resources.h"
 #include "forms/f_recover.h"
 #include "forms/f_repair.h"
@@ -238,6 +240,8 @@ class TextFitsQt : public QtProgramTest {
         F_Warning();
         F_Welcome();
         F_WinName1();
+        F_Preview();
+        F_PrinterDialog2();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the

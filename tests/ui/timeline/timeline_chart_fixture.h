@@ -158,6 +158,10 @@ class TimelineChartTest : public OpenProjectTest<UiTimelineRun> {
         return "text " + X(text.x) + " " + Y(text.y) + (text.font.bold ? " bold " : " ") +
                text.text;
     }
+
+    static std::string Describe(const DrawnImage& image) {
+        return "image " + X(image.x) + " " + Y(image.y);
+    }
 };
 
 }  // namespace kv::test

@@ -1,0 +1,219 @@
+#include "ui/printing/print_preview.h"
+
+#include <gtest/gtest.h>
+
+#include "app/upward_services.h"
+#include "forms/f_main1.h"
+#include "forms/f_preview.h"
+#include "forms/f_printer_dialog2.h"
+#include "printing_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class PrintPreview : public PrintingTest {
+  protected:
+    std::filesystem::path Graphics() const { return Folder() / "graphics"; }
+
+    // A PERT or time-line filer that leaves a grid of rows x columns pages, each a picture of
+    // its own width in pixels, so the page shown tells its number.
+    void FakeChartFiler(int16_t rows, int16_t columns) {
+        auto filer = [this, rows, columns](const char* base) {
+            return [this, rows, columns, base](float scale, int16_t mode) {
+                scales.push_back(scale);
+                EXPECT_EQ(mode, -1);
+                Shared().PreviewPageRows = rows;
+                Shared().PreviewPageColumns = columns;
+                for (int page = 1; page <= rows * columns; ++page) {
+                    PictureBox& picture = F_MAIN1().Picture19;
+                    picture.SetHasBorder(false);
+                    picture.Move(0, 0, 15 * page, 15);
+                    ASSERT_TRUE(SavePicture(
+                        picture, Graphics() / (std::string(base) + std::to_string(page) + ".bmp")));
+                }
+            };
+        };
+        std::filesystem::create_directories(Graphics());
+        Upward().FileChartAsBitmaps = filer("pert");
+        Upward().SaveTimeSheetPagePictures = filer("time");
+        Upward().SetPageMetrics = [](float) { F_MAIN1().Picture1.Move(0, 0, 17000, 11000); };
+    }
+
+    // The page number shown, by the width of the fake filers' pages.
+    static int ShownPage() {
+        const PictureBox& page = F_Preview().Picture3;
+        return static_cast<int>(std::lround(page.Width() / 15));
+    }
+
+    static std::string Caption() { return F_Preview().Label1.Caption(); }
+
+    // The active arrows shown: left, right, up, down as "LRUD" or "-".
+    static std::string Arrows() {
+        std::string shown;
+        const char names[] = "LRUD";
+        for (int index = 0; index < 4; ++index) {
+            shown += F_Preview().Picture4(4 + index).Visible() ? names[index] : '-';
+        }
+        return shown;
+    }
+
+    static void Click(PreviewMove move) {
+        F_Preview().Picture4(4 + static_cast<int>(move)).click();
+    }
+
+    std::vector<float> scales;
+};
+
+TEST_F(PrintPreview, AOnePageOutlineShowsNoActiveArrowAndOnesInItsCaption) {
+    MakeProject("plan", {{"one", {Task("a", 0, 0)}, {}}});
+    F_Preview().Show();
+    EXPECT_EQ(Caption(), "Row  1 / 1,  Column  1 / 1,  Sheet  1 /  1");
+    EXPECT_EQ(Arrows(), "----");
+    EXPECT_EQ(F_Preview().Picture3.Width(), 567 * 15);
+    EXPECT_FALSE(F_Preview().Picture5(0).Visible());
+    EXPECT_TRUE(F_Preview().Enabled());
+}
+
+TEST_F(PrintPreview, DownAndUpWalkTheSheetsOfAnOutlinePage) {
+    std::vector<TaskPlan> tasks;
+    for (int16_t col = 0; col < 20; ++col) {
+        tasks.push_back(Task("t", 0, col));
+        tasks.push_back(Task("u", 1, col));
+    }
+    tasks.push_back(Task("below", 12, 0));
+    MakeProject("plan", {{"one", tasks, {"One", "Two"}}});
+    F_Preview().Show();
+    EXPECT_EQ(Caption(), "Row  1 / 2,  Column  1 / 1,  Sheet  1 /  2");
+    EXPECT_EQ(Arrows(), "---D");
+    Click(PreviewMove::Down);
+    EXPECT_EQ(Caption(), "Row  1 / 2,  Column  1 / 1,  Sheet  2 /  2");
+    EXPECT_EQ(PreviewPageFile(), Graphics() / "outl2.bmp");
+    EXPECT_EQ(Arrows(), "--UD");
+    Click(PreviewMove::Down);
+    EXPECT_EQ(Caption(), "Row  2 / 2,  Column  1 / 1,  Sheet  1 /  1");
+    EXPECT_EQ(PreviewPageFile(), Graphics() / "outl3.bmp");
+    EXPECT_EQ(Arrows(), "--U-");
+    Click(PreviewMove::Up);
+    EXPECT_EQ(Caption(), "Row  1 / 2,  Column  1 / 1,  Sheet  2 /  2");
+}
+
+TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {
+    FakeChartFiler(3, 2);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_Preview().Show();
+    EXPECT_EQ(ShownPage(), 1);
+    Click(PreviewMove::Right);
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_EQ(Arrows(), "L--D");
+    Click(PreviewMove::Down);
+    EXPECT_EQ(ShownPage(), 4);
+    F_Preview().Unload();
+
+    Shared().ViewKey = "timesheet-week";
+    F_Preview().Show();
+    Click(PreviewMove::Right);
+    EXPECT_EQ(ShownPage(), 4);
+    Click(PreviewMove::Down);
+    EXPECT_EQ(ShownPage(), 5);
+    Click(PreviewMove::Left);
+    EXPECT_EQ(Caption(), "Row  2 / 3,  Column  1 / 2,  Sheet  1 /  1");
+}
+
+TEST_F(PrintPreview, AnotherPageKeepsTheScrollOffset) {
+    FakeChartFiler(1, 2);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_Preview().Show();
+    F_Preview().Picture15(1).click();
+    const double top = F_Preview().Picture3.Top();
+    ASSERT_LT(top, 0);
+    Click(PreviewMove::Right);
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_EQ(F_Preview().Picture3.Top(), top);
+}
+
+TEST_F(PrintPreview, TheButtonsMoveButLeaveTheArrowsOfThePageBefore) {
+    FakeChartFiler(1, 3);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_Preview().Show();
+    F_Preview().Command1(1).onClick();
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_EQ(Arrows(), "-R--");
+}
+
+TEST_F(PrintPreview, OnlyThePertPreviewZoomsBetweenFittingAndFullSize) {
+    FakeChartFiler(1, 1);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_Preview().Show();
+    ASSERT_TRUE(F_Preview().Picture5(0).Visible());
+    const PictureBox& viewport = F_Preview().Picture2;
+    const float fitting =
+        static_cast<float>(std::min(viewport.Height() / 11000, viewport.Width() / 17000));
+    F_Preview().Picture5(0).click();
+    EXPECT_TRUE(F_Preview().Picture5(1).Visible());
+    F_Preview().Picture5(1).click();
+    EXPECT_EQ(scales, (std::vector<float>{fitting, 1, fitting}));
+}
+
+TEST_F(PrintPreview, APageThatCannotBeLoadedShowsEmptyUnderItsCaption) {
+    FakeChartFiler(2, 1);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_Preview().Show();
+    std::filesystem::remove(Graphics() / "pert2.bmp");
+    Click(PreviewMove::Down);
+    EXPECT_EQ(Caption(), "Row  2 / 2,  Column  1 / 1,  Sheet  1 /  1");
+    EXPECT_TRUE(F_Preview().Picture3.Items().empty());
+}
+
+TEST_F(PrintPreview, AResizeFilesThePagesAgainAndReturnsToPageOne) {
+    FakeChartFiler(2, 2);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_Preview().Show();
+    Click(PreviewMove::Down);
+    F_Preview().Move(0, 0, 12000, 8000);
+    EXPECT_EQ(scales.size(), 2u);
+    EXPECT_EQ(ShownPage(), 1);
+    EXPECT_EQ(F_Preview().Picture2.Width(), F_Preview().ScaleWidth() - 275);
+    EXPECT_EQ(F_Preview().Picture14.Left(), F_Preview().Picture2.Width());
+}
+
+TEST_F(PrintPreview, TheThumbsScrollThePageWithinTheirTracks) {
+    MakeProject("plan", {{"one", {}, {}}});
+    F_Preview().Show();
+    F_PreviewForm& preview = F_Preview();
+    const double track = preview.Picture14.Height();
+    preview.Picture15(1).click();
+    const double step = std::round(255 + track / 10);
+    EXPECT_EQ(preview.Command3(2).Top(), step);
+    EXPECT_DOUBLE_EQ(preview.Picture3.Top(),
+                     -(step - 255) * preview.Picture3.Height() / (track - 2 * 255));
+    preview.Picture15(0).click();
+    preview.Picture15(0).click();
+    EXPECT_EQ(preview.Command3(2).Top(), 255);
+    EXPECT_DOUBLE_EQ(preview.Picture3.Top(), 0);
+
+    CommandButton& thumb = preview.Command10(2);
+    thumb.mouseDown(MouseButton::Left, 0, 100, 10);
+    thumb.mouseMove(MouseButton::Left, 0, 600, 10);
+    EXPECT_EQ(thumb.Left(), 755);
+    EXPECT_DOUBLE_EQ(preview.Picture3.Left(), 0) << "the page waits for the drag's end";
+    thumb.mouseMove(MouseButton::Left, 0, 1e6, 10);
+    thumb.mouseUp(MouseButton::Left, 0, 0, 10);
+    EXPECT_EQ(thumb.Left(), preview.Picture17(1).Left() - 255);
+    EXPECT_LT(preview.Picture3.Left(), 0);
+}
+
+TEST_F(PrintPreview, ClosingGivesTheChartDialogBackItsFocusInThePertView) {
+    FakeChartFiler(1, 1);
+    Shared().ViewKey = ViewKeys::Pert;
+    F_PrinterDialog2().Show();
+    F_PrinterDialog2().Command3.click();
+    EXPECT_FALSE(F_PrinterDialog2().Enabled());
+    EXPECT_TRUE(F_Preview().Visible());
+    F_Preview().Command1(4).click();
+    EXPECT_FALSE(F_Preview().Visible());
+    EXPECT_TRUE(F_PrinterDialog2().Enabled());
+    EXPECT_TRUE(F_PrinterDialog2().HasFocus());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,184 @@
+#include "ui/printing/outline_page_pictures.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "app/file_names.h"
+#include "app/message_box.h"
+#include "app/page_setup.h"
+#include "app/shared_state.h"
+#include "forms/f_main1.h"
+#include "platform/color.h"
+#include "platform/picture_file.h"
+#include "platform/platform.h"
+#include "ui/printing/outline_page.h"
+#include "ui/printing/outline_print_job.h"
+#include "ui/printing/printing_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int16_t kFileMode = 0;
+
+PictureBox& PagePicture() {
+    return F_MAIN1().Picture19;
+}
+
+struct PictureFont {
+    const char* name;
+    int16_t size;
+};
+
+// The size text is compared as it stands, blanks and all.
+PictureFont PictureFontFor(std::string_view sizeText) {
+    if (sizeText == "6") {
+        return {"Small Fonts", 6};
+    }
+    if (sizeText == "10") {
+        return {"Arial", 10};
+    }
+    return {"Arial", 8};
+}
+
+std::optional<PageImageDestination> ChooseFileDestination() {
+    SharedState& shared = Shared();
+    CommonDialog& dialog = F_MAIN1().CommonDialog1;
+    dialog.CancelError = true;
+    dialog.Flags = kOverwritePrompt;
+    dialog.FileName = shared.ProjectName + ".bmp";
+    dialog.Filter = "Graphic Files (.bmp)|*.BMP";
+    dialog.InitDir = shared.ProjectFile.Folder;
+    if (!dialog.ShowSave()) {
+        return std::nullopt;
+    }
+    const FilePathParts chosen = ValidateFileName(dialog.FileName);
+    shared.ProjectFile.Folder = chosen.Folder;
+    return ChosenDestination(chosen);
+}
+
+void PreparePagePicture(float scale) {
+    const PrintingState& printing = Printing();
+    PictureBox& picture = PagePicture();
+    picture.SetHasBorder(false);
+    picture.Move(picture.Left(), picture.Top(), 8500 * scale, 11000 * scale);
+    DoEvents();
+    picture.SetBackColor(QBColor(Palette::White));
+    const PictureFont font = PictureFontFor(printing.OutlineFontSizeText);
+    picture.SetFontName(font.name);
+    DoEvents();
+    picture.SetFontSize(font.size);
+    picture.Scale(-printing.OutlineHeaderWidth - 2, -5, 25,
+                  Shared().VisibleRows + printing.TaskListDepth + 6);
+}
+
+// Saves what the picture shows as page `page` and clears it for the next. In file mode a
+// page that cannot be written stops the run; the preview passes over it.
+void SavePageSheet(int16_t page) {
+    PictureBox& picture = PagePicture();
+    PrintingState& printing = Printing();
+    std::optional<std::filesystem::path>& failed = printing.FailedPageFile;
+    if (!failed) {
+        const std::filesystem::path file = PageImageFile(printing.Destination, page);
+        if (!SavePicture(picture, file) && printing.FilingMode == kFileMode) {
+            failed = file;
+        }
+    }
+    picture.Cls();
+    DoEvents();
+}
+
+}  // namespace
+
+void FileOutlinePages(float scale, int16_t mode) {
+    SetOutlinePrintLayout();
+    SaveOutlinePagePictures(scale, mode);
+    RestoreOutlineViewLayout();
+}
+
+void SaveOutlinePagePictures(float scale, int16_t mode) {
+    SharedState& shared = Shared();
+    PrintingState& printing = Printing();
+    printing.FilingMode = mode == kFileMode ? kFileMode : int16_t{-1};
+    if (mode == kFileMode) {
+        std::optional<PageImageDestination> chosen = ChooseFileDestination();
+        if (!chosen) {
+            return;
+        }
+        printing.Destination = std::move(*chosen);
+    } else {
+        printing.Destination = PreparePreviewDestination("outl");
+    }
+    const int16_t maxColumn = OutlineMaxColumn();
+    PreparePagePicture(scale);
+    shared.FirstVisibleColumn = 0;
+    shared.FirstVisibleRow = 0;
+    shared.PreviewPageRows = 1;
+    shared.PreviewPageColumns = 1;
+    printing.PageGridRow = 1;
+    printing.PageGridColumn = 1;
+    printing.OutlinePageNumber = 0;
+    printing.FailedPageFile.reset();
+    while (!printing.FailedPageFile) {
+        ++printing.OutlinePageNumber;
+        if (printing.OutlinePageNumber == 1) {
+            DrawPictureOutlineTitle();
+        }
+        DrawPictureOutlinePageNumber(printing.OutlinePageNumber);
+        DrawPictureOutlineHeaders();
+        DrawPictureOutlineGrid();
+        printing.PreviewSheet = DrawPictureOutlineTaskList();
+        shared.PreviewPageSheets.SetSheets(printing.PageGridRow, printing.PageGridColumn,
+                                           printing.PreviewSheet);
+        DoEvents();
+        SavePageSheet(printing.OutlinePageNumber);
+        if (OutlineRowsRemain()) {
+            shared.FirstVisibleRow =
+                static_cast<int16_t>(shared.FirstVisibleRow + shared.VisibleRows);
+            ++printing.PageGridRow;
+            shared.PreviewPageRows = std::max(shared.PreviewPageRows, printing.PageGridRow);
+        } else if (OutlineColumnsRemain(maxColumn)) {
+            shared.FirstVisibleColumn =
+                static_cast<int16_t>(shared.FirstVisibleColumn + shared.VisibleColumns);
+            shared.FirstVisibleRow = 0;
+            ++printing.PageGridColumn;
+            printing.PageGridRow = 1;
+            shared.PreviewPageColumns =
+                std::max(shared.PreviewPageColumns, printing.PageGridColumn);
+        } else {
+            break;
+        }
+    }
+    if (printing.FailedPageFile) {
+        ShowMessage(
+            "The page picture " + printing.FailedPageFile->string() + " could not be written.", 0,
+            "Error");
+    }
+}
+
+void DrawPictureOutlineTitle() {
+    DrawOutlineTitle(PagePicture());
+}
+
+void DrawPictureOutlinePageNumber(int16_t page) {
+    DrawOutlinePageNumber(PagePicture(), page);
+}
+
+void DrawPictureOutlineHeaders() {
+    DrawOutlineHeaders(PagePicture(), 0);
+}
+
+void DrawPictureOutlineGrid() {
+    DrawOutlineGrid(PagePicture());
+}
+
+int16_t DrawPictureOutlineTaskList() {
+    return DrawOutlineTaskList({PagePicture(), 0, SavePageSheet});
+}
+
+std::string FitTextToPictureWidth(std::string_view text, int32_t width) {
+    return FitTextToWidth(PagePicture(), text, width);
+}
+
+}  // namespace kv
