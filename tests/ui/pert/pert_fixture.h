@@ -121,6 +121,9 @@ class PertTest : public OpenProjectTest<UiPertRun> {
     static std::string Describe(const DrawnText& text) {
         return "text " + X(text.x) + " " + Y(text.y) + " " + text.text;
     }
+    static std::string Describe(const DrawnImage& image) {
+        return "image " + X(image.x) + " " + Y(image.y);
+    }
 };
 
 }  // namespace kv::test
