@@ -14,6 +14,7 @@
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
+#include "ui/timesheet/timesheet_handlers.h"
 
 namespace kv {
 
@@ -50,6 +51,8 @@ void Program::InstallHandlers() {
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
     InstallTimelineWindowButtons();
+    InstallTimesheetHandlers();
+    InstallTimesheetServices(services);
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
     services.CreateNewProject = CreateNewProject;

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/window_system.h"
 #include "ui/timeline/timeline_state.h"
+#include "ui/timesheet/timesheet_state.h"
 
 namespace kv {
 
@@ -48,6 +49,8 @@ class Program {
     ProjectStates states_;
     TimelineState timeline_;
     TimelineScope timelineScope_;
+    TimeSheetState timeSheet_;
+    TimeSheetScope timeSheetScope_{timeSheet_};
 };
 
 }  // namespace kv

@@ -52,6 +52,14 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
     }
+    if (level < Level::UiTimesheet) {
+        s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
+        s.BuildTimeSheetRows = [withNumber](int16_t& allSubprojects) {
+            withNumber("BuildTimeSheetRows", allSubprojects);
+        };
+        s.RefreshTimeSheet = record("RefreshTimeSheet");
+        s.DrawTimeSheetChart = [&calls](double) { calls.push_back("DrawTimeSheetChart"); };
+    }
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");
         s.ExitProgram = record("ExitProgram");
