@@ -447,6 +447,8 @@ void F_MAIN1Form::DesignTimeLinePanel() {
     }
     LabelT1.SetContainer(&PictureHolder2);
     LabelT1.Move(6000, 30, 3300, 255);
+    // The zoom buttons cover the caption's two ends.
+    LabelT1.SetAlignment(Alignment::Center);
     PictureGrid1.SetContainer(&PictureHolder2);
     PictureGrid1.Move(0, 330, 9185, 4230);
     VScrollT1.SetContainer(&PictureHolder2);
