@@ -32,9 +32,6 @@ UpwardServices::UpwardServices()
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
-      BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
-      RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       SyncSubprojectFromSummaryRow([](int16_t) { pending("SyncSubprojectFromSummaryRow"); }),
       RollUpSubprojectSchedules([] { pending("RollUpSubprojectSchedules"); }),
@@ -69,7 +66,6 @@ UpwardServices::UpwardServices()
       }),
       ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
-      DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
       TimelineTaskCell([](int16_t) {
           pending("TimelineTaskCell");
           return std::string();
@@ -105,6 +101,10 @@ UpwardServices::UpwardServices()
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
+    FailLoudly(ShowTimeSheetPanel, "ShowTimeSheetPanel");
+    FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
+    FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
+    FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
 }
 
 UpwardServices& Upward() {
