@@ -31,9 +31,6 @@ UpwardServices::UpwardServices()
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      ShowTimeSheetPanel([] { pending("ShowTimeSheetPanel"); }),
-      BuildTimeSheetRows([](int16_t&) { pending("BuildTimeSheetRows"); }),
-      RefreshTimeSheet([] { pending("RefreshTimeSheet"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
@@ -57,7 +54,6 @@ UpwardServices::UpwardServices()
       }),
       ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
       EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
-      DrawTimeSheetChart([](double) { pending("DrawTimeSheetChart"); }),
       TimelineTaskCell([](int16_t) {
           pending("TimelineTaskCell");
           return std::string();
@@ -109,6 +105,10 @@ UpwardServices::UpwardServices()
     FailLoudly(RefreshSummaryView, "RefreshSummaryView");
     FailLoudly(ShowSummaryView, "ShowSummaryView");
     FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");
+    FailLoudly(ShowTimeSheetPanel, "ShowTimeSheetPanel");
+    FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
+    FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
+    FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
 }
 
 UpwardServices& Upward() {

@@ -68,6 +68,12 @@ struct UpwardServices {
     // tasks placed right of their predecessors (mode 1) while the option asks for it.
     std::function<void()> RedrawPertChart;
     std::function<void(int16_t mode)> RepositionTasks;
+    // The main window's time-line (ui/timesheet): shown for the scale word, its rows rebuilt
+    // (-1 after a row insertion, else 0), redrawn whole, its chart drawn from the date.
+    std::function<void()> ShowTimeSheetPanel;
+    std::function<void(int16_t& inserted)> BuildTimeSheetRows;
+    std::function<void()> RefreshTimeSheet;
+    std::function<void(double startDate)> DrawTimeSheetChart;
 
     // The windows not built yet; each only marks its place.
 
@@ -81,11 +87,7 @@ struct UpwardServices {
     std::function<void()> ResetGanttPosition;
     std::function<void()> PositionGanttRowMarker;
     std::function<void()> UpdateGanttScrollbars;
-    // The in-window time-line.
-    std::function<void()> ShowTimeSheetPanel;
-    // Rebuilds the in-window time-line's rows (-1 after a row insertion, else 0).
-    std::function<void(int16_t& inserted)> BuildTimeSheetRows;
-    std::function<void()> RefreshTimeSheet;
+    // The in-window time-line's resource-load file rebuilt.
     std::function<void()> ComputeTimeSheetResourceUsage;
     // The summary outline of the time-line: one task per subproject.
     std::function<void(int16_t task)> SyncSubprojectFromSummaryRow;
@@ -116,8 +118,6 @@ struct UpwardServices {
     std::function<std::string()> BeginTimelineDurationEdit;
     std::function<void(const std::string& text)> ShowTimelineDuration;
     std::function<void()> EndTimelineDurationEdit;
-    // Draws the in-window time-line's chart from the date.
-    std::function<void(double startDate)> DrawTimeSheetChart;
     // The trimmed text of a column of the timeline grid's current row, read without firing
     // the grid's own handlers.
     std::function<std::string(int16_t column)> TimelineTaskCell;

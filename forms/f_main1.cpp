@@ -448,13 +448,19 @@ void F_MAIN1Form::DesignTimeLinePanel() {
     }
     LabelT1.SetContainer(&PictureHolder2);
     LabelT1.Move(6000, 30, 3300, 255);
+    // The zoom buttons cover the caption's two ends.
+    LabelT1.SetAlignment(Alignment::Center);
     PictureGrid1.SetContainer(&PictureHolder2);
     PictureGrid1.Move(0, 330, 9185, 4230);
     VScrollT1.SetContainer(&PictureHolder2);
     VScrollT1.Move(9185, 330, 250, 4230);
-    TextT1.SetContainer(&PictureHolder2);
-    TextT1.Move(0, 330, 2000, 300);
-    TextT1.SetVisible(false);
+    VScrollT1.SetLargeChange(5);
+    // The row editor lies over the legend at the cursor row, in the chart's units.
+    TextT1.SetContainer(&PictureGrid1);
+    TextT1.Move(0, 0, 2000, 300);
+    TextT1.SetBackColor(Rgb(255, 255, 0));
+    LabelTT2.SetContainer(&PictureGrid1);
+    LabelTT2.SetVisible(false);
     // Zoom of the legend width, in percent.
     HScrollT5.SetContainer(&PictureHolder2);
     HScrollT5.Move(0, 4310, 2000, 250);

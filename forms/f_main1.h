@@ -61,6 +61,8 @@ class F_MAIN1Form : public Form {
     // The planning grid's info box and new-task label.
     Label Label19{*this, "Label19"};
     Label LabelTT3{*this, "LabelTT3"};
+    // The time-line chart's pop-up text.
+    Label LabelTT2{*this, "LabelTT2"};
     // The pane picture beside the outline.
     PictureBox Picture9{*this, "Picture9"};
 

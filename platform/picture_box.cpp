@@ -1,8 +1,10 @@
 #include "platform/picture_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/picture_file.h"
+#include "platform/placement.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 
@@ -19,8 +21,13 @@ void PictureBox::SetHasBorder(bool border) {
 }
 
 void PictureBox::GeometryChanged() {
+    // Its size is in its container's scale units (a picture box's user scale); its own surface
+    // counts twips.
+    const ScaleMapping outer = Placement::ScaleOf(Container());
+    const double width = std::abs(outer.TwipsX(Width()) - outer.TwipsX(0));
+    const double height = std::abs(outer.TwipsY(Height()) - outer.TwipsY(0));
     const double border = 2 * BorderPixels() * TwipsPerPixel();
-    SetDeviceSize(std::max(0.0, Width() - border), std::max(0.0, Height() - border));
+    SetDeviceSize(std::max(0.0, width - border), std::max(0.0, height - border));
 }
 
 void PictureBox::SetPicture(const Picture& picture) {

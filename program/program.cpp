@@ -17,6 +17,7 @@
 #include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
+#include "ui/timesheet/timesheet_handlers.h"
 
 namespace kv {
 
@@ -55,6 +56,8 @@ void Program::InstallHandlers() {
     InstallTimelineWindowMenus();
     InstallTimelineWindowButtons();
     InstallPrintingHandlers();
+    InstallTimesheetHandlers();
+    InstallTimesheetServices(services);
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
     services.CreateNewProject = CreateNewProject;

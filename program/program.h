@@ -20,6 +20,7 @@
 #include "platform/window_system.h"
 #include "ui/printing/printing_state.h"
 #include "ui/timeline/timeline_state.h"
+#include "ui/timesheet/timesheet_state.h"
 
 namespace kv {
 
@@ -51,6 +52,8 @@ class Program {
     TimelineScope timelineScope_;
     PrintingState printing_;
     PrintingScope printingScope_{printing_};
+    TimeSheetState timeSheet_;
+    TimeSheetScope timeSheetScope_{timeSheet_};
 };
 
 }  // namespace kv

@@ -1,12 +1,12 @@
 #include "program/window_size_class.h"
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/view_switching.h"
+#include "ui/timesheet/timesheet_panel.h"
 
 namespace kv {
 
@@ -41,7 +41,7 @@ void ApplyWindowSizeClass() {
         ShowEntryView(-1);
     }
     if (IsTimeSheetView()) {
-        Upward().ShowTimeSheetPanel();
+        ShowTimeSheetPanel();
     }
 }
 

@@ -56,6 +56,14 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RedrawPertChart = record("RedrawPertChart");
         s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
+    if (level < Level::UiTimesheet) {
+        s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
+        s.BuildTimeSheetRows = [withNumber](int16_t& allSubprojects) {
+            withNumber("BuildTimeSheetRows", allSubprojects);
+        };
+        s.RefreshTimeSheet = record("RefreshTimeSheet");
+        s.DrawTimeSheetChart = [&calls](double) { calls.push_back("DrawTimeSheetChart"); };
+    }
     if (level < Level::UiSummary) {
         s.ShowSummaryView = record("ShowSummaryView");
         s.RefreshSummaryView = [withNumber](int16_t kind) {

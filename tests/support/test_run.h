@@ -32,6 +32,7 @@ enum class Level {
     UiSubprojects,
     UiTimeline,
     UiPert,
+    UiTimesheet,
     UiPrinting,
     UiSummary,
     Program

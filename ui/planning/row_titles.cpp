@@ -236,7 +236,7 @@ std::string TitleToStore(int16_t rowIndex) {
 std::string StripOutlineNumber(std::string_view text) {
     const std::string trimmed = TrimBlanks(text);
     const size_t start = trimmed.find_first_not_of("()0123456789.");
-    return start == std::string::npos ? std::string() : TrimBlanks(trimmed.substr(start));
+    return start == std::string::npos ? std::string() : trimmed.substr(start);
 }
 
 void CommitLabelText(int16_t rowIndex) {

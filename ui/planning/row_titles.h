@@ -9,8 +9,8 @@
 
 namespace kv {
 
-// The text from its first character that is not "(", ")", a digit or "." on, without
-// surrounding blanks: a leading outline number dropped.
+// The text without surrounding blanks, from its first character that is not "(", ")", a digit
+// or "." on: a leading outline number dropped, the blank after it kept.
 std::string StripOutlineNumber(std::string_view text);
 
 // Stores the title typed for the row index (label row index + 1) and keeps the row's summary

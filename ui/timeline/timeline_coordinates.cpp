@@ -1,6 +1,5 @@
 #include "ui/timeline/timeline_coordinates.h"
 
-#include <chrono>
 #include <string>
 
 #include "app/shared_state.h"
@@ -61,24 +60,6 @@ std::optional<TimelineScale> ScaleNamedInAnyCase(std::string_view viewKey) {
         }
     }
     return std::nullopt;
-}
-
-double SundayOnOrBefore(double date) {
-    return date - (WeekdayOfDayNumber(DayOfDateValue(date)) - 1);
-}
-
-std::array<int16_t, 3> QuarterMonthDays(double firstOfMonth) {
-    using namespace std::chrono;
-    const year_month month = [&] {
-        const year_month_day date = ChronoFromDayNumber(DayOfDateValue(firstOfMonth));
-        return date.year() / date.month();
-    }();
-    std::array<int16_t, 3> days{};
-    for (int m = 0; m < 3; ++m) {
-        const year_month_day_last end = (month + months(m)) / std::chrono::last;
-        days[static_cast<size_t>(m)] = static_cast<int16_t>(unsigned(end.day()));
-    }
-    return days;
 }
 
 std::optional<TimelinePeriod> ChartPeriod(TimelineScale scale, double start) {

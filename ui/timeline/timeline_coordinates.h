@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/calendar/timescale_dates.h"
 #include "ui/timeline/timeline_metrics.h"
 
 namespace kv {
@@ -24,12 +25,6 @@ TimelineScale BackgroundScaleOf(std::string_view viewKey);
 std::optional<TimelineScale> ScaleNamedExactly(std::string_view viewKey);
 // The scale the key names in any letter case; none for another word.
 std::optional<TimelineScale> ScaleNamedInAnyCase(std::string_view viewKey);
-
-// The Sunday on or before the date, its time of day kept.
-double SundayOnOrBefore(double date);
-
-// The days of the month that begins at the date and of the two months after it.
-std::array<int16_t, 3> QuarterMonthDays(double firstOfMonth);
 
 struct TimelinePeriod {
     TimelineScale scale = TimelineScale::Month;

@@ -22,10 +22,11 @@ class RowTitles : public FieldBarTest {
     }
 };
 
-TEST(StripOutlineNumber, DropsALeadingOutlineNumber) {
-    EXPECT_EQ(StripOutlineNumber("  1.2.3 Design "), "Design");
-    EXPECT_EQ(StripOutlineNumber("(4) Build 2"), "Build 2");
+TEST(StripOutlineNumber, DropsALeadingOutlineNumberAndKeepsTheBlankAfterIt) {
+    EXPECT_EQ(StripOutlineNumber("  1.2.3 Design "), " Design");
+    EXPECT_EQ(StripOutlineNumber("(4) Build 2"), " Build 2");
     EXPECT_EQ(StripOutlineNumber("1.2"), "");
+    EXPECT_EQ(StripOutlineNumber("3/4 inch"), "/4 inch");
 }
 
 TEST_F(RowTitles, EveryKeyStoresTheTitleAndATrailingBlankRoundTripsAsDel) {

@@ -1,0 +1,12 @@
+#include "tests/support/ui_timesheet_run.h"
+
+#include "ui/timesheet/timesheet_handlers.h"
+
+namespace kv::test {
+
+UiTimesheetRun::UiTimesheetRun() {
+    InstallTimesheetHandlers();
+    InstallTimesheetServices(Services());
+}
+
+}  // namespace kv::test

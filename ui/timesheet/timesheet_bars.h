@@ -1,0 +1,49 @@
+#pragma once
+// Where a task's bar lies on the time-line for the period shown, and the bars of the current
+// subproject's tasks drawn in their rows: the plan, and with Mark Completion the completed and
+// overdue parts.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/calendar/day_hours.h"
+#include "platform/canvas.h"
+#include "records/task_records.h"
+#include "ui/timeline/timeline_coordinates.h"
+
+namespace kv {
+
+// What the chart shows: from `first` (a whole day) for `days` days, on the day scale the hours
+// of that day; the time columns begin at x = legend.
+struct TimeSheetPeriod {
+    TimelineScale scale = TimelineScale::Month;
+    double first = 0;
+    int32_t days = 31;
+    TimelineDayHours hours;
+    double legend = 0;
+    double timeColumns = 31;
+};
+
+struct TimeSheetBox {
+    double x = 0;
+    double width = 0;
+    friend bool operator==(const TimeSheetBox&, const TimeSheetBox&) = default;
+};
+
+struct TimeSheetBar {
+    // One box; on the day scale one for each run of the task's working quarter-hours.
+    std::vector<TimeSheetBox> boxes;
+    // The right end of the last box, before a box is widened to its least width.
+    double end = 0;
+    double labelX = 0;
+    double labelRoom = 0;
+};
+
+// None when the task's dates miss the period.
+std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task);
+
+// Every task of the current subproject that has a shown row, over the background.
+void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period);
+
+}  // namespace kv

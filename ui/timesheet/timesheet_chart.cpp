@@ -1,0 +1,242 @@
+#include "ui/timesheet/timesheet_chart.h"
+
+#include <array>
+
+#include "app/shared_state.h"
+#include "base/day_number.h"
+#include "base/numbers.h"
+#include "base/pending.h"
+#include "forms/f_main1.h"
+#include "model/calendar/time_text.h"
+#include "model/calendar/timescale_dates.h"
+#include "model/planning/outline_rows.h"
+#include "model/planning/planning_state.h"
+#include "ui/dialogs/task_date_text.h"
+#include "ui/planning/task_details.h"
+#include "ui/timesheet/timesheet_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::array<const char*, 7> kWeekdayLetters = {"S", "M", "T", "W", "T", "F", "S"};
+constexpr std::array<const char*, 7> kWeekdayNames = {"Sun", "Mon", "Tue", "Wed",
+                                                      "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr double kYearDaysPerColumn = 30;
+
+int WeekdayOf(double date) {
+    return WeekdayOfDayNumber(DayOfDateValue(date));
+}
+
+void MonthHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& texts) {
+    for (int i = 1; i <= period.days; ++i) {
+        const double day = period.first + i - 1;
+        const int dayOfMonth = CivilDateOfDateValue(day).day;
+        const double x = period.legend + i - (dayOfMonth <= 9 ? 0.7 : 0.9);
+        texts.push_back({x, 0, NumberTextTrimmed(dayOfMonth)});
+        texts.push_back(
+            {period.legend + i - 0.7, 1, kWeekdayLetters[static_cast<size_t>(WeekdayOf(day) - 1)]});
+    }
+}
+
+void WeekHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& texts) {
+    for (int i = 1; i <= period.days; ++i) {
+        const double day = period.first + i - 1;
+        texts.push_back({period.legend + i - 0.8, 0, FormatTimescaleLabel(day, "MMM - DD")});
+        texts.push_back(
+            {period.legend + i - 0.6, 1, kWeekdayNames[static_cast<size_t>(WeekdayOf(day) - 1)]});
+    }
+}
+
+void DayHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& texts) {
+    for (int i = 1; i <= period.hours.count; ++i) {
+        const int clock = period.hours.firstShown + i - 2;
+        if (clock == 0 || clock == 12) {
+            texts.push_back({period.legend + i - 0.9, 0, clock == 0 ? "AM" : "PM"});
+        }
+        const int twelveHour = clock == 0 ? 12 : (clock > 12 ? clock - 12 : clock);
+        texts.push_back({period.legend + i - 1, 1, IntegerText(twelveHour)});
+    }
+}
+
+// The year on every month's label; two years shown take initials and two-digit years.
+void YearHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& texts) {
+    const bool twoYears = period.days > 365;
+    const CivilDate firstDate = CivilDateOfDateValue(period.first);
+    int month = firstDate.month;
+    int wraps = 0;
+    for (int k = 1; k <= period.days; ++k) {
+        const double day = period.first + k - 1;
+        if (k != 1 && CivilDateOfDateValue(day).day >= CivilDateOfDateValue(day - 1).day) {
+            continue;
+        }
+        if (month > 12) {
+            month -= 12;
+            ++wraps;
+        }
+        const double x = period.legend + k / kYearDaysPerColumn + 0.1;
+        std::string name = kMonthNames[static_cast<size_t>(month - 1)];
+        std::string year = NumberTextTrimmed(firstDate.year + wraps);
+        if (twoYears) {
+            name = name.substr(0, 1);
+            year = year.substr(2, 2);
+        }
+        texts.push_back({x, 1, name});
+        texts.push_back({x, 0, year});
+        ++month;
+    }
+}
+
+void PrintHeader(Canvas& canvas, const std::vector<TimeSheetHeaderText>& texts) {
+    for (const TimeSheetHeaderText& text : texts) {
+        canvas.SetCurrentX(text.x);
+        canvas.SetCurrentY(text.y);
+        canvas.Print(text.text);
+    }
+}
+
+// The row under the cursor becomes the current task, or none on a label row or past the
+// outline's rows.
+void SelectCursorTask() {
+    SharedState& shared = Shared();
+    const TimeSheetState& sheet = TimeSheet();
+    const int16_t index = ToInt16Clamped(
+        RoundHalfEven(sheet.CursorRow - shared.TimeSheetHeaderRows + sheet.FirstShownRow));
+    const int last = std::min<int>(sheet.TimeSheetRowCount, kOutlineRowCapacity);
+    const RowOrderEntry entry = index >= 1 && index <= last
+                                    ? Planning().OutlineRowTable[static_cast<size_t>(index)]
+                                    : RowOrderEntry{};
+    if (entry.Kind == RowOrderEntry::kTask) {
+        shared.CurrentTask = entry.Value;
+        ShowTaskDetails(shared.CurrentTask);
+    } else {
+        shared.CurrentTask = 0;
+        ClearTaskDetails();
+    }
+}
+
+// The resource loads come with their builders; their painters are not there yet.
+void PaintLoads(TimelineScale scale) {
+    switch (scale) {
+        case TimelineScale::Day:
+            pending("PaintTimeSheetLoadDay");
+            break;
+        case TimelineScale::Quarter:
+            pending("PaintTimeSheetLoadQuarter");
+            break;
+        case TimelineScale::Year:
+            pending("PaintTimeSheetLoadYear");
+            break;
+        case TimelineScale::Week:
+        case TimelineScale::Month:
+            pending("PaintTimeSheetLoadByDays");
+            break;
+    }
+}
+
+}  // namespace
+
+TimeSheetPeriod TimeSheetPeriodFrom(double startDate) {
+    const SharedState& shared = Shared();
+    TimeSheetPeriod period;
+    period.scale = ChartScaleOf(shared.ViewKey);
+    period.legend = shared.TimeSheetLegendWidth;
+    period.timeColumns = shared.TimeSheetColumns;
+    const double whole = DayOfDateValue(startDate);
+    switch (period.scale) {
+        case TimelineScale::Month:
+            period.first = whole;
+            period.days = 31;
+            break;
+        case TimelineScale::Week:
+            period.first = whole;
+            period.days = 7;
+            break;
+        case TimelineScale::Day:
+            period.first = whole;
+            period.days = 1;
+            period.hours = GetTimelineDayHours(startDate);
+            break;
+        case TimelineScale::Quarter: {
+            period.first = DayOfDateValue(FirstDayOfMonth(startDate));
+            // Counted here when no quarter background has been drawn yet.
+            int32_t days = shared.TimeSheetQuarterDayCount;
+            if (days <= 0) {
+                const std::array<int16_t, 3> months = QuarterMonthDays(period.first);
+                days = months[0] + months[1] + months[2];
+            }
+            period.days = days;
+            break;
+        }
+        case TimelineScale::Year:
+            period.first = DayOfDateValue(FirstDayOfMonth(startDate));
+            period.days = YearsToDays(shared.YearsShown).value_or(365);
+            break;
+    }
+    return period;
+}
+
+std::string TimeSheetCaption(const TimeSheetPeriod& period) {
+    switch (period.scale) {
+        case TimelineScale::Month: {
+            const std::string from = FormatTimescaleLabel(period.first, "MMM YYYY");
+            const std::string to = FormatTimescaleLabel(period.first + 30, "MMM YYYY");
+            return from == to ? from : from + " -> " + to;
+        }
+        case TimelineScale::Week:
+            return IntegerText(CivilDateOfDateValue(period.first).year);
+        case TimelineScale::Day:
+            return ShortDateText(period.first);
+        case TimelineScale::Quarter:
+        case TimelineScale::Year:
+            break;
+    }
+    return {};
+}
+
+std::vector<TimeSheetHeaderText> TimeSheetHeaderTexts(const TimeSheetPeriod& period) {
+    std::vector<TimeSheetHeaderText> texts;
+    switch (period.scale) {
+        case TimelineScale::Month:
+            MonthHeader(period, texts);
+            break;
+        case TimelineScale::Week:
+            WeekHeader(period, texts);
+            break;
+        case TimelineScale::Day:
+            DayHeader(period, texts);
+            break;
+        case TimelineScale::Year:
+            YearHeader(period, texts);
+            break;
+        case TimelineScale::Quarter:
+            break;
+    }
+    return texts;
+}
+
+void DrawTimeSheetChart(double& startDate) {
+    SharedState& shared = Shared();
+    F_MAIN1Form& main = F_MAIN1();
+    const TimelineScale scale = ChartScaleOf(shared.ViewKey);
+    if (scale == TimelineScale::Week) {
+        startDate = SundayOnOrBefore(startDate);
+    } else if (scale == TimelineScale::Day) {
+        startDate = shared.ViewStartDate;
+        shared.TimeSheetColumns = GetTimelineDayHours(startDate).count;
+    }
+    const TimeSheetPeriod period = TimeSheetPeriodFrom(startDate);
+    main.LabelT1.SetCaption(TimeSheetCaption(period));
+    PictureBox& grid = main.PictureGrid1;
+    PrintHeader(grid, TimeSheetHeaderTexts(period));
+    if (shared.ModeWord != "tasks") {
+        PaintLoads(scale);
+        return;
+    }
+    DrawTimeSheetBars(grid, period);
+    SelectCursorTask();
+}
+
+}  // namespace kv

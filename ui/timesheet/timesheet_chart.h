@@ -1,0 +1,34 @@
+#pragma once
+// The time-line's foreground over its background: the caption, the header of the scale, and
+// the task bars (or, in the resource modes, the loads); in the task mode the task on the
+// cursor row becomes the current task.
+
+#include <string>
+#include <vector>
+
+#include "ui/timesheet/timesheet_bars.h"
+
+namespace kv {
+
+// startDate: the week scale moves it back to its Sunday, the day scale sets it to the view
+// start date; callers other than the navigation steps pass a copy.
+void DrawTimeSheetChart(double& startDate);
+
+// What the chart shows from the start date (the week scale's Sunday already taken), at the
+// scale the view key names exactly (another word as the month scale).
+TimeSheetPeriod TimeSheetPeriodFrom(double startDate);
+
+// The caption over the period; empty for the quarter and year scales.
+std::string TimeSheetCaption(const TimeSheetPeriod& period);
+
+// A header text with its top-left corner at (x, y), y 0 the upper line and 1 the lower.
+struct TimeSheetHeaderText {
+    double x = 0;
+    double y = 0;
+    std::string text;
+    friend bool operator==(const TimeSheetHeaderText&, const TimeSheetHeaderText&) = default;
+};
+// The quarter scale's header is the background's.
+std::vector<TimeSheetHeaderText> TimeSheetHeaderTexts(const TimeSheetPeriod& period);
+
+}  // namespace kv

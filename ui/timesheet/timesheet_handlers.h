@@ -1,0 +1,14 @@
+#pragma once
+// What ui/timesheet gives a run: the events of the main window's time-line panel (navigation
+// buttons and their hints, the caption's hint, the row scroll bar, the drawing surface's keys)
+// and the services the folders below call through the upward table.
+
+#include "app/upward_services.h"
+
+namespace kv {
+
+// Once a run, before the main window loads.
+void InstallTimesheetHandlers();
+void InstallTimesheetServices(UpwardServices& services);
+
+}  // namespace kv

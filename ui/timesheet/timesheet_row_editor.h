@@ -1,0 +1,19 @@
+#pragma once
+// The row editor on the cursor row with that row's name, the task panel in line with the
+// current task, and the legend column of row names over the background.
+
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace kv {
+
+void PlaceRowEditor();
+// Every caller has just drawn the background.
+void ShowRowEditor();
+
+// The name cut to the characters that fit the legend in proportion to its printed width.
+std::string FitLegendName(const Canvas& canvas, std::string_view name, double legendWidth);
+
+}  // namespace kv
