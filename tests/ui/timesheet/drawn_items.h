@@ -72,6 +72,10 @@ class DrawnItemReader {
                text.text;
     }
 
+    std::string operator()(const DrawnImage& image) const {
+        return "image " + X(image.x) + " " + Y(image.y);
+    }
+
   private:
     std::string X(double twips) const { return DrawnNumber(canvas_.UserX(twips)); }
     std::string Y(double twips) const { return DrawnNumber(canvas_.UserY(twips)); }
