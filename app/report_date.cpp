@@ -1,7 +1,6 @@
 #include "app/report_date.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -18,20 +17,6 @@ bool IsSeparator(char c) {
     return c == '-' || c == '.' || c == '/';
 }
 
-// The date as the system writes it by default: the short date, then the time when it has one.
-std::string DefaultDateText(double date) {
-    std::string text = Platform().dateFormat->Format(DayOfDateValue(date));
-    const TimeOfDay time = TimeOfDateValue(date);
-    if (time != TimeOfDay{}) {
-        const int hour = time.hour % 12 == 0 ? 12 : time.hour % 12;
-        char clock[24];
-        std::snprintf(clock, sizeof clock, " %d:%02d:%02d %s", hour, time.minute, time.second,
-                      time.hour < 12 ? "AM" : "PM");
-        text += clock;
-    }
-    return text;
-}
-
 // Pads the one-digit field that starts at the 4th character.
 std::string PadMiddleField(const std::string& text) {
     return text.substr(0, 3) + "0" + text.substr(3, 4);
@@ -40,7 +25,8 @@ std::string PadMiddleField(const std::string& text) {
 }  // namespace
 
 std::string FormatReportDate(double date) {
-    std::string text = TrimBlanks(DefaultDateText(date));
+    // A time of day would make the text too long to shape: the date part alone is shown.
+    std::string text = TrimBlanks(Platform().dateFormat->Format(DayOfDateValue(date)));
     const std::string year = std::to_string(CivilDateOfDateValue(date).year);
     const std::string shortYear = year.size() >= 2 ? year.substr(year.size() - 2) : year;
     const auto unshaped = [&text] { return text.size() < 6 || text.size() > 8; };

@@ -102,6 +102,7 @@ struct SharedState {
     std::vector<CostItem> ProjectResources = std::vector<CostItem>(102);
     std::vector<CostItem> CommonExpenditures = std::vector<CostItem>(102);
     std::vector<std::string> ReportNameList = std::vector<std::string>(101);
+    int16_t ReportNameCount = 0;
     std::array<std::array<int16_t, 26>, 26> PageGrid{};
 
     // Views, windows and panes
@@ -175,6 +176,13 @@ struct SharedState {
     std::string ResourceListCaller = "F_Main1";
     std::string CurrencyDialogCaller = "F_Main1";
     std::string ReportOutputTarget = "file";
+    // The printer's font while a text report prints on it, put back when the report ends.
+    std::string SavedPrinterFontName;
+    float SavedPrinterFontSize = 0;
+    // Report lines printed since the last page break.
+    int16_t PageLineCount = 0;
+    // The text report saved last; the next Save As dialog proposes its name.
+    FilePathParts ReportFile;
     std::string ChartPrintTarget = "printer";
     int16_t ChartPrinterListed = 0;
     int16_t PertPrinterListed = 0;

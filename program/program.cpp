@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialogs_handlers.h"
 #include "ui/main/main_handlers.h"
 #include "ui/planning/planning_handlers.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
@@ -29,7 +30,8 @@ Result<std::unique_ptr<Program>> Program::Start(RunSetup setup) {
     return program;
 }
 
-Program::Program(std::unique_ptr<Run> run) : run_(std::move(run)), timelineScope_(timeline_) {
+Program::Program(std::unique_ptr<Run> run)
+    : run_(std::move(run)), timelineScope_(timeline_), reportsScope_(reports_) {
     InstallHandlers();
 }
 
@@ -55,6 +57,7 @@ void Program::InstallHandlers() {
     services.CreateNewProject = CreateNewProject;
     services.PlacePredecessorWindow = PlacePredecessorWindow;
     services.PlaceNotesWindow = PlaceNotesWindow;
+    InstallReportsHandlers();
 }
 
 Program::~Program() {
