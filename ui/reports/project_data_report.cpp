@@ -16,6 +16,7 @@
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reports_state.h"
 
 namespace kv {
 
@@ -97,6 +98,21 @@ void WriteHoursLine(const TaskRecord& record) {
         line.Put(51, 59, RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 9)));
 }
 
+const std::string& SlotOutlineNumber(int32_t slot) {
+    const auto subproject = static_cast<int16_t>((slot - 1) / kSlotRecords + 1);
+    auto [found, added] = Reports().SubprojectOutlineNumbers.try_emplace(subproject);
+    if (added) {
+        found->second = GetSubprojectOutlineNumbers(subproject);
+    }
+    const auto task = static_cast<size_t>(slot - SlotRecordNumber(subproject, 0));
+    if (task >= found->second.size()) {
+        // A task beyond its subproject's count is numbered on its own.
+        found->second.resize(task + 1);
+        found->second[task] = GetSlotTaskOutlineNumber(slot);
+    }
+    return found->second[task];
+}
+
 void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors) {
     const SharedState& shared = Shared();
     const bool fullNames = F_ReportGenerator().Check6.Value() == CheckState::Checked;
@@ -121,7 +137,7 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
         const WrappedLines wrapped =
             WrapTextLines(TrimBlanks(predecessor.Description), 20, fullNames);
         ReportLine line(kWidth);
-        line.Put(3, 10, GetSlotTaskOutlineNumber(record)).Put(12, 31, wrapped[0]);
+        line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
         line.Put(36, 40, NumberText(predecessor.Duration));
         line.Put(42, 49, FormatReportDate(predecessor.Start));
         Write(line.Put(51, 58, FormatReportDate(predecessor.End)));
@@ -224,6 +240,7 @@ void ReportOutline() {
     dialog.Text1.SetText("");
     const int16_t current = shared.CurrentSubproject;
     StoreSubproject(current);
+    Reports().SubprojectOutlineNumbers.clear();
     const bool all = dialog.Option1(1).Value();
     const bool screen = shared.ReportOutputTarget == "screen";
     const int16_t count = shared.SubprojectCount;

@@ -3,9 +3,12 @@
 // written and the lines bound for a dialog's text box. Reached through Reports() once
 // installed.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "base/text_file.h"
 
@@ -18,6 +21,10 @@ struct ReportsState {
     TextWriter TextFileLines;
     // The screen lines of the run, each ending in CR LF; the text box takes them at once.
     std::string ScreenText;
+    // The outline numbers of the subprojects whose tasks a Project Data Report named as
+    // predecessors so far: the all-subproject files do not change while it runs, and a number
+    // costs a pass over its subproject's tasks.
+    std::unordered_map<int16_t, std::vector<std::string>> SubprojectOutlineNumbers;
 
     void reset() { *this = ReportsState{}; }
 };
