@@ -199,13 +199,15 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     const bool details =
         Ticked(Headcount) || Ticked(Notes) || Ticked(Predecessors) || Ticked(Expenditures);
     const WorkFileSet& current = Work().current;
+    TaskRecord record;
+    TaskResourceRecord resources;
     for (int16_t id = 1; id <= Shared().SubprojectTable[subproject].NTasks; ++id) {
         const int16_t task = FindTaskById(id);
         if (task == 0) {
             continue;
         }
-        const TaskRecord record = current.tasks.Read(task);
-        const TaskResourceRecord resources = current.resources.Read(task);
+        current.tasks.ReadInto(task, record);
+        current.resources.ReadInto(task, resources);
         const int16_t row = static_cast<int16_t>(record.Row + 1);
         if (row > lastEntryRow) {
             lastEntryRow = row;
