@@ -67,8 +67,8 @@ class LargestProject {
                 resources.NExpenditures = 3;
                 for (int r = 1; r <= 3; ++r) {
                     resources.UsageFactor[r] = 1;
-                    resources.Resources[r] = {1, FixedText("Crew " + std::to_string(r), 30),
-                                              {20 + r, 50}, 0};
+                    resources.Resources[r] = {
+                        1, FixedText("Crew " + std::to_string(r), 30), {20 + r, 50}, 0};
                     resources.Expenditures[r] = {
                         2, FixedText("Material " + std::to_string(r), 30), {r, 5}, 0};
                 }

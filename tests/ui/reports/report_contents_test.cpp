@@ -391,6 +391,19 @@ TEST_F(ReportVariants, TheHeadcountOptionListsTheResourceAssignments) {
     EXPECT_EQ(SplitLines(F_Expenditures().Text1.Text()), kHeadcount);
 }
 
+TEST_F(ReportVariants, AnOptionClickBuildsForTheScreenWhateverTargetTheLastRunLeft) {
+    OpenCostSummary();
+    ASSERT_TRUE(F_ProjectCost().Command1(0).click());
+    EXPECT_EQ(Shared().ReportOutputTarget, "printer");
+    ASSERT_TRUE(F_ProjectCost().Option1(1).click());
+    EXPECT_EQ(SplitLines(F_ProjectCost().Text1.Text()), kCostSummaryAll);
+    OpenExpendituresSummary();
+    Shared().ReportOutputTarget = "printer";
+    ASSERT_TRUE(F_Expenditures().Option1(1).click());
+    EXPECT_EQ(SplitLines(F_Expenditures().Text1.Text()), kHeadcount);
+    EXPECT_EQ(Printed().size(), 1u);
+}
+
 TEST_F(ReportVariants, TheExpenseReportBreaksPagesOnPaperOnly) {
     F_Reports2().Check3.SetValue(CheckState::Checked);
     OpenExpenseReport();
