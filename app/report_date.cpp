@@ -1,7 +1,6 @@
 #include "app/report_date.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -39,7 +38,8 @@ std::string DefaultDateText(double date) {
 }
 
 std::string FormatReportDate(double date) {
-    std::string text = TrimBlanks(DefaultDateText(date));
+    // A time of day would make the text too long to shape: the date part alone is shown.
+    std::string text = TrimBlanks(Platform().dateFormat->Format(DayOfDateValue(date)));
     const std::string year = std::to_string(CivilDateOfDateValue(date).year);
     const std::string shortYear = year.size() >= 2 ? year.substr(year.size() - 2) : year;
     const auto unshaped = [&text] { return text.size() < 6 || text.size() > 8; };

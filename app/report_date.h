@@ -6,8 +6,8 @@
 namespace kv {
 
 // The date's short date text shaped like "00/00/00": the user's field order and separators,
-// one-digit fields padded with "0" and a two-digit year. A text that does not fit that shape
-// (a date with a time of day, say) gives "00/00/00".
+// one-digit fields padded with "0" and a two-digit year. A time of day is left out; a text that
+// does not fit that shape gives "00/00/00".
 std::string FormatReportDate(double date);
 
 // The date as the system writes it by default: the short date, then the time when it has one.

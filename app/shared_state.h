@@ -108,6 +108,7 @@ struct SharedState {
     int16_t PreviewPageRows = 1;
     int16_t PreviewPageColumns = 1;
     PageSheetTable PreviewPageSheets;
+    int16_t ReportNameCount = 0;
 
     // Views, windows and panes
     std::string ViewKey{ViewKeys::Entry};
@@ -182,6 +183,13 @@ struct SharedState {
     std::string ResourceListCaller = "F_Main1";
     std::string CurrencyDialogCaller = "F_Main1";
     std::string ReportOutputTarget = "file";
+    // The printer's font while a text report prints on it, put back when the report ends.
+    std::string SavedPrinterFontName;
+    float SavedPrinterFontSize = 0;
+    // Report lines printed since the last page break.
+    int16_t PageLineCount = 0;
+    // The text report saved last; the next Save As dialog proposes its name.
+    FilePathParts ReportFile;
     std::string ChartPrintTarget = "printer";
     int16_t ChartPrinterListed = 0;
     // -1 asks the running PERT or Gantt print job to stop after its page.

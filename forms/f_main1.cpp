@@ -672,6 +672,11 @@ void F_MAIN1Form::DesignOptionsMenu() {
 void F_MAIN1Form::DesignOtherMenus() {
     m1_reports.SetCaption("Reports");
     m1_ReportGenerator.SetCaption("Report Generator");
+    m1_ProjectDataReport.SetCaption("Project Data Report");
+    m1_ExpenseReport.SetCaption("Customized Expense Report");
+    m1_CostSummary.SetCaption("Cost Summary");
+    m1_EarnedValueReport.SetCaption("Project Earned Value Report");
+    m1_ExpendituresSummary.SetCaption("Expenditures/Headcount Summary");
 
     m1_Window.SetCaption("MultiProjects");
     m1_add_window.SetCaption("Add SubProject");

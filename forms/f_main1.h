@@ -259,6 +259,12 @@ class F_MAIN1Form : public Form {
 
     MenuItem m1_reports{*this, "m1_reports"};
     MenuItem m1_ReportGenerator{m1_reports, "m1_ReportGenerator"};
+    // The text reports, captioned as their dialogs.
+    MenuItem m1_ProjectDataReport{m1_reports, "m1_ProjectDataReport"};
+    MenuItem m1_ExpenseReport{m1_reports, "m1_ExpenseReport"};
+    MenuItem m1_CostSummary{m1_reports, "m1_CostSummary"};
+    MenuItem m1_EarnedValueReport{m1_reports, "m1_EarnedValueReport"};
+    MenuItem m1_ExpendituresSummary{m1_reports, "m1_ExpendituresSummary"};
 
     MenuItem m1_Window{*this, "m1_Window"};
     MenuItem m1_add_window{m1_Window, "m1_add_window"};

@@ -24,6 +24,7 @@
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_copy_paste.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -131,6 +132,11 @@ void InstallViewMenu(F_MAIN1Form& main) {
 
 void InstallProjectMenus(F_MAIN1Form& main) {
     Bind(main.m1_ReportGenerator, [] { Upward().OpenReportGeneratorFromDetail(); });
+    Bind(main.m1_ProjectDataReport, OpenProjectDataReport);
+    Bind(main.m1_ExpenseReport, OpenExpenseReport);
+    Bind(main.m1_CostSummary, OpenCostSummary);
+    Bind(main.m1_EarnedValueReport, OpenEarnedValueReport);
+    Bind(main.m1_ExpendituresSummary, OpenExpendituresSummary);
     Bind(main.m1_add_window, AddSubproject);
     Bind(main.m1_DeleteSubproject, ShowDeleteSubprojectsDialog);
     Bind(main.m1_Name_Windows, NameSubprojects);

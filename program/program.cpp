@@ -13,6 +13,7 @@
 #include "ui/pert/pert_handlers.h"
 #include "ui/planning/planning_handlers.h"
 #include "ui/printing/printing_handlers.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
@@ -33,7 +34,8 @@ Result<std::unique_ptr<Program>> Program::Start(RunSetup setup) {
     return program;
 }
 
-Program::Program(std::unique_ptr<Run> run) : run_(std::move(run)), timelineScope_(timeline_) {
+Program::Program(std::unique_ptr<Run> run)
+    : run_(std::move(run)), timelineScope_(timeline_), reportsScope_(reports_) {
     InstallHandlers();
 }
 
@@ -65,6 +67,7 @@ void Program::InstallHandlers() {
     services.PlaceNotesWindow = PlaceNotesWindow;
     InstallSummaryHandlers();
     InstallSummaryServices(services);
+    InstallReportsHandlers();
 }
 
 Program::~Program() {

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/window_system.h"
 #include "ui/printing/printing_state.h"
+#include "ui/reports/reports_state.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timesheet/timesheet_state.h"
 
@@ -54,6 +55,8 @@ class Program {
     PrintingScope printingScope_{printing_};
     TimeSheetState timeSheet_;
     TimeSheetScope timeSheetScope_{timeSheet_};
+    ReportsState reports_;
+    ReportsScope reportsScope_;
 };
 
 }  // namespace kv

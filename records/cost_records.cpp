@@ -25,13 +25,18 @@ void WriteItem(PackedWriter& out, const CostItem& item) {
     out.Int16(item.ImportNumber);
 }
 
-CostItem ReadItem(PackedReader& in) {
-    CostItem item;
+// Into an item, reusing its name's buffer.
+void ReadItemInto(PackedReader& in, CostItem& item) {
     item.Amount = in.Single();
-    item.Name = in.Text(30);
+    in.Text(30, item.Name);
     item.Rate.Whole = in.Int32();
     item.Rate.Cents = in.Int16();
     item.ImportNumber = in.Int16();
+}
+
+CostItem ReadItem(PackedReader& in) {
+    CostItem item;
+    ReadItemInto(in, item);
     return item;
 }
 
@@ -79,27 +84,31 @@ void TaskResourceRecord::EncodeTo(std::string& bytes) const {
 }
 
 TaskResourceRecord TaskResourceRecord::Decode(std::string_view bytes) {
-    PackedReader in(bytes);
     TaskResourceRecord record;
-    record.NResources = in.Int16();
-    record.NExpenditures = in.Int16();
-    record.PercentComplete = in.Int16();
-    for (float& factor : record.UsageFactor) {
+    record.DecodeFrom(bytes);
+    return record;
+}
+
+void TaskResourceRecord::DecodeFrom(std::string_view bytes) {
+    PackedReader in(bytes);
+    NResources = in.Int16();
+    NExpenditures = in.Int16();
+    PercentComplete = in.Int16();
+    for (float& factor : UsageFactor) {
         factor = in.Single();
     }
-    for (float& value : record.UsageValue) {
+    for (float& value : UsageValue) {
         value = in.Single();
     }
-    for (int32_t& unit : record.UsageUnit) {
+    for (int32_t& unit : UsageUnit) {
         unit = in.Int32();
     }
-    for (CostItem& item : record.Resources) {
-        item = ReadItem(in);
+    for (CostItem& item : Resources) {
+        ReadItemInto(in, item);
     }
-    for (CostItem& item : record.Expenditures) {
-        item = ReadItem(in);
+    for (CostItem& item : Expenditures) {
+        ReadItemInto(in, item);
     }
-    return record;
 }
 
 }  // namespace kv

@@ -48,6 +48,8 @@ struct TaskResourceRecord {
     // The same into bytes, reusing its buffer.
     void EncodeTo(std::string& bytes) const;
     static TaskResourceRecord Decode(std::string_view bytes);
+    // The same into this record, reusing its texts' buffers (a pass reading many records).
+    void DecodeFrom(std::string_view bytes);
     friend bool operator==(const TaskResourceRecord&, const TaskResourceRecord&) = default;
 };
 

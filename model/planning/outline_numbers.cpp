@@ -171,13 +171,40 @@ std::string GetSlotTaskOutlineNumber(int32_t slot) {
         count = table[subproject].NTasks;
     }
     int place = 1;
+    // One record reused: the reports ask this of every predecessor of every task.
+    TaskRecord candidate;
     for (int32_t other = base + 1; other <= base + count; ++other) {
-        const TaskRecord candidate = all.tasks.Read(other);
+        all.tasks.ReadInto(other, candidate);
         if (candidate.Row == record.Row && candidate.Col < record.Col) {
             ++place;
         }
     }
     return RowAndPlace(row, place);
+}
+
+std::vector<std::string> GetSubprojectOutlineNumbers(int16_t subproject) {
+    const WorkFileSet& all = Work().all;
+    const std::vector<SubprojectEntry>& table = Shared().SubprojectTable;
+    const int count = subproject >= 1 && subproject < static_cast<int>(table.size())
+                          ? table[subproject].NTasks
+                          : 0;
+    std::vector<std::pair<int16_t, int16_t>> cells(1);
+    TaskRecord record;
+    for (int t = 1; t <= count; ++t) {
+        all.tasks.ReadInto(SlotRecordNumber(subproject, t), record);
+        cells.emplace_back(record.Row, record.Col);
+    }
+    std::vector<std::string> numbers(1);
+    for (int t = 1; t <= count; ++t) {
+        const auto [row, col] = cells[t];
+        int place = 1;
+        for (int other = 1; other <= count; ++other) {
+            place += cells[other].first == row && cells[other].second < col;
+        }
+        numbers.push_back(
+            RowAndPlace(all.labels.Read(SlotRecordNumber(subproject, row + 1)), place));
+    }
+    return numbers;
 }
 
 bool ChangeRowLevel(LevelChange change) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "records/task_records.h"
 
@@ -23,6 +24,9 @@ std::string GetTaskRowOutlineNumber(int16_t task);
 std::string GetOutlineNumber(int16_t task);
 // The same for a task of any subproject by its record in the all-subproject files.
 std::string GetSlotTaskOutlineNumber(int32_t slot);
+// The numbers GetSlotTaskOutlineNumber gives of tasks 1 to the subproject's task count
+// (index 0 unused), in one pass over its tasks.
+std::vector<std::string> GetSubprojectOutlineNumbers(int16_t subproject);
 
 enum class LevelChange { Promote = 0, Demote = 1 };
 // Promotes or demotes the selected row with the rows that go with it; false when refused

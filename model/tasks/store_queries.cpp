@@ -18,8 +18,11 @@ int32_t CurrentTaskSlot() {
 
 int16_t FindTaskById(int16_t id) {
     const RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    // One record reused: the reports ask this of every ID of every subproject.
+    TaskRecord record;
     for (int32_t i = 1; i <= Shared().TaskCount; ++i) {
-        if (tasks.Read(i).ID == id) {
+        tasks.ReadInto(i, record);
+        if (record.ID == id) {
             return static_cast<int16_t>(i);
         }
     }

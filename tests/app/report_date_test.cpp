@@ -38,9 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportDateCase{"yyyy/M/d", 2009, 8, 3, 0, "09/08/03"},
                       ReportDateCase{"yyyy-MM-dd", 2009, 8, 13, 0, "09-08-13"},
                       ReportDateCase{"yyyy/M/d", 2009, 11, 3, 0, "09/11/03"},
-                      // A time of day makes the text too long to shape.
-                      ReportDateCase{"M/d/yyyy", 2009, 8, 13, 0.25, "00/00/00"},
-                      ReportDateCase{"yyyy-MM-dd", 2009, 8, 13, 0.75, "00/00/00"},
+                      // A time of day leaves the date as it is.
+                      ReportDateCase{"M/d/yyyy", 2009, 8, 13, 0.25, "08/13/09"},
+                      ReportDateCase{"yyyy-MM-dd", 2009, 8, 13, 0.75, "09-08-13"},
+                      ReportDateCase{"yyyy/M/d", 2009, 8, 3, 0.999, "09/08/03"},
+                      // A form whose text cannot come to eight characters.
+                      ReportDateCase{"dd.MM.yyyy.", 2009, 8, 3, 0, "00/00/00"},
                       // The year is found inside the day and month too: 2020 in "20/2/2020".
                       ReportDateCase{"d/M/yyyy", 2020, 2, 20, 0, "20/02/20"}));
 

@@ -78,5 +78,16 @@ TEST(TaskResourceRecordCodec, AnyStoredBytesRoundTripExactly) {
     }
 }
 
+TEST(TaskResourceRecordCodec, DecodingIntoAUsedRecordLeavesNothingOfItBehind) {
+    std::mt19937 random(9);
+    TaskResourceRecord reused;
+    for (int round = 0; round < 5; ++round) {
+        const std::string bytes = test::RandomBytes(random, TaskResourceRecord::kSize);
+        reused.DecodeFrom(bytes);
+        // Compared as bytes: random bytes make NaNs, which equal nothing.
+        EXPECT_EQ(reused.Encode(), bytes);
+    }
+}
+
 }  // namespace
 }  // namespace kv

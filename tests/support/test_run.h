@@ -33,6 +33,7 @@ enum class Level {
     UiTimeline,
     UiPert,
     UiTimesheet,
+    UiReports,
     UiPrinting,
     UiSummary,
     Program

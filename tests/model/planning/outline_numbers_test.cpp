@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "base/fixed_text.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
@@ -107,6 +109,28 @@ TEST_F(OutlineNumbersTest, SlotTaskNumbersReadTheirOwnSubproject) {
     Shared().Options.TaskNumberingStyle = 2;
     EXPECT_EQ(GetSlotTaskOutlineNumber(400), "7.100");
     EXPECT_EQ(GetSlotTaskOutlineNumber(1), "1.1");
+}
+
+TEST_F(OutlineNumbersTest, ASubprojectsNumbersAtOnceAreItsSlotTaskNumbers) {
+    std::mt19937 random(11);
+    std::vector<TaskPlan> tasks;
+    for (int i = 0; i < 150; ++i) {
+        // Few rows and columns, so that rows share tasks and cells repeat.
+        tasks.push_back(
+            Task("T", static_cast<int16_t>(random() % 6), static_cast<int16_t>(random() % 30)));
+    }
+    MakeProject("slots", {{"One", {Task("A", 0, 0)}, {"a"}},
+                          {"Two", tasks, {"r1", "r2", "r3", "r4", "r5", "r6"}}});
+    for (int32_t style : {1, 2, 3}) {
+        Shared().Options.TaskNumberingStyle = style;
+        const std::vector<std::string> numbers = GetSubprojectOutlineNumbers(2);
+        ASSERT_EQ(numbers.size(), 151u);
+        for (int t = 1; t <= 150; ++t) {
+            EXPECT_EQ(numbers[t], GetSlotTaskOutlineNumber(SlotRecordNumber(2, t)))
+                << "style " << style << " task " << t;
+        }
+    }
+    EXPECT_EQ(GetSubprojectOutlineNumbers(3).size(), 1u);
 }
 
 TEST_F(OutlineNumbersTest, PromoteAndDemote) {

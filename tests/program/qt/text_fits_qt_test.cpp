@@ -26,6 +26,8 @@
 #include "forms/f_announce.h"
 #include "forms/f_asap.h"
 #include "forms/f_calendar.h"
+#include "forms/f_earned_value.h"
+#include "forms/f_expenditures.h"
 #include "forms/f_export.h"
 #include "forms/f_hours.h"
 #include "forms/f_iobox1.h"
@@ -37,9 +39,12 @@
 #include "forms/f_preview.h"
 #include "forms/f_printer_dialog2.h"
 #include "forms/f_proj_resources.h"
+#include "forms/f_project_cost.h"
 #include "forms/f_recover.h"
 #include "forms/f_repair.h"
 #include "forms/f_report_generator.h"
+#include "forms/f_reports1.h"
+#include "forms/f_reports2.h"
 #include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_template_menu.h"
@@ -242,6 +247,11 @@ class TextFitsQt : public QtProgramTest {
         F_WinName1();
         F_Preview();
         F_PrinterDialog2();
+        F_Reports1();
+        F_Reports2();
+        F_ProjectCost();
+        F_EarnedValue();
+        F_Expenditures();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the

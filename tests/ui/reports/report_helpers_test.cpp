@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/reports/reports_fixture.h"
+#include "ui/reports/report_file_name.h"
+#include "ui/reports/report_names.h"
+#include "ui/reports/report_text.h"
+
+namespace kv::test {
+namespace {
+
+class ReportFileName : public ReportsTest {
+  protected:
+    ReportFileName() { MakeProject("house", {{"Build", {Task("Dig")}, {"Ground"}}}); }
+};
+
+TEST_F(ReportFileName, ProposesTheProjectNameInTheProgramFolderFirst) {
+    FileDialogs().QueueChoice("/home/user/house.txt");
+    const FilePathParts parts = AskReportFileName();
+    ASSERT_EQ(FileDialogs().Requests().size(), 1u);
+    const FileDialogRequest& request = FileDialogs().Requests()[0];
+    EXPECT_EQ(request.kind, FileDialogKind::Save);
+    EXPECT_EQ(request.fileName, "house.txt");
+    EXPECT_EQ(request.filter, "Reports (.txt)|*.TXT");
+    EXPECT_EQ(request.initialFolder, Folder().string());
+    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_EQ(parts, (FilePathParts{"/home/user/", "house", "txt", "OK   "}));
+}
+
+TEST_F(ReportFileName, ProposesTheReportSavedLast) {
+    Shared().ReportFile = {"/elsewhere/", "week", "txt", "OK   "};
+    FileDialogs().QueueChoice("/elsewhere/week.txt");
+    (void)AskReportFileName();
+    EXPECT_EQ(FileDialogs().Requests()[0].fileName, "week.txt");
+    // A name without an extension is not proposed.
+    Shared().ReportFile = {"/elsewhere/", "week", "", "OK   "};
+    FileDialogs().QueueChoice("/elsewhere/week.txt");
+    (void)AskReportFileName();
+    EXPECT_EQ(FileDialogs().Requests()[1].fileName, "house.txt");
+}
+
+TEST_F(ReportFileName, CutsADoubledExtensionEndingInTx) {
+    FileDialogs().QueueChoice("/home/user/week.txt..TX");
+    EXPECT_EQ(AskReportFileName(), (FilePathParts{"/home/user/", "week", "txt", "OK   "}));
+}
+
+TEST_F(ReportFileName, CancelGivesEmptyParts) {
+    FileDialogs().QueueCancel();
+    EXPECT_EQ(AskReportFileName(), FilePathParts{});
+}
+
+class RepeatedNames : public ReportsTest {
+  protected:
+    RepeatedNames() { MakeReportProject(); }
+    std::vector<std::string> Listed() {
+        return {Shared().ReportNameList.begin() + 1,
+                Shared().ReportNameList.begin() + 1 + Shared().ReportNameCount};
+    }
+};
+
+TEST_F(RepeatedNames, ListsTheNamesTwoAssignmentsShareInTheOrderFirstMet) {
+    const auto everywhere = [](int16_t) { return true; };
+    CollectRepeatedNames(kExpenditureItems, everywhere);
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Pump"});
+    SetAssignments(2, 1, {{"Fitter", 1, {25, 5}}, {" Mason ", 1, {1, 0}}}, {});
+    CollectRepeatedNames(0, everywhere);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Crew", "Mason"}));
+    // Only the current subproject in scope: Mason is used once there.
+    CollectRepeatedNames(0, [](int16_t subproject) { return subproject == 1; });
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Crew"});
+}
+
+TEST_F(RepeatedNames, NamesDifferingInLetterCaseAreTwo) {
+    SetAssignments(2, 1, {{"crew", 1, {25, 5}}}, {});
+    CollectRepeatedNames(0, [](int16_t) { return true; });
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Crew"});
+    EXPECT_TRUE(IsNameInList("Crew"));
+    EXPECT_FALSE(IsNameInList("crew"));
+    EXPECT_FALSE(IsNameInList("Crew "));
+}
+
+TEST_F(RepeatedNames, AnEmptyListHoldsNothing) {
+    Shared().ReportNameList[1] = "Crew";
+    Shared().ReportNameCount = 0;
+    EXPECT_FALSE(IsNameInList("Crew"));
+    Shared().ReportNameCount = -1;
+    EXPECT_FALSE(IsNameInList("Crew"));
+}
+
+TEST_F(RepeatedNames, KeepsAtMostAHundredNames) {
+    std::vector<Item> items;
+    for (int i = 0; i < 120; ++i) {
+        items.push_back({"Name " + std::to_string(i), 1, {1, 0}});
+    }
+    std::vector<Item> resources(items.begin(), items.begin() + 100);
+    std::vector<Item> more(items.begin() + 20, items.end());
+    SetAssignments(1, 3, resources, {});
+    SetAssignments(1, 4, more, {});
+    SetAssignments(2, 1, resources, {});
+    CollectRepeatedNames(0, [](int16_t) { return true; });
+    ASSERT_EQ(Shared().ReportNameCount, 100);
+    // "Crew" and "Pump" of the fixture: Crew is met first, Pump is an expenditure.
+    EXPECT_EQ(Listed().front(), "Crew");
+    EXPECT_EQ(Listed()[1], "Name 0");
+    EXPECT_EQ(Listed().back(), "Name 98");
+}
+
+TEST(ReportLineTest, PlacesValuesCutToTheirFieldAndTheLine) {
+    ReportLine line(10);
+    line.Put(2, 4, "abcdef").Put(9, 12, "xyz").PutEndingAt(7, "12");
+    EXPECT_EQ(line.Text(), " abc 12 xy");
+    EXPECT_EQ(ReportLine(3).Put(5, 6, "q").Text(), "   ");
+}
+
+TEST(NoteLinesTest, BreaksAtLineFeedsAndAtBlanksFromTheFortiethCharacter) {
+    struct Case {
+        std::string note;
+        std::vector<std::string> lines;
+    };
+    const std::string forty(39, 'a');
+    const Case cases[] = {
+        {"abc", {"abc"}},
+        {"\nabc", {"", "abc"}},
+        {"one\r\ntwo", {"one", "two"}},
+        {"one\r\n\r\ntwo   ", {"one", "", "two"}},
+        {forty + " next word", {forty + " ", "next word"}},
+        {std::string(100, 'x'), {std::string(100, 'x')}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NoteLines(c.note), c.lines) << c.note;
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

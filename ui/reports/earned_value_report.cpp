@@ -1,0 +1,135 @@
+#include "ui/reports/earned_value_report.h"
+
+#include <string>
+
+#include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "forms/f_earned_value.h"
+#include "model/planning/outline_numbers.h"
+#include "model/tasks/store_queries.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_costs.h"
+#include "model/tasks/work_files.h"
+#include "ui/reports/report_output.h"
+#include "ui/reports/report_text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kWidth = 62;
+constexpr int kMoneyWidth = 9;
+
+struct Values {
+    double cost = 0;
+    double earned = 0;
+};
+
+void Write(const ReportLine& line) {
+    WriteEarnedValueLine(line.Text());
+}
+
+std::string PercentText(double percent) {
+    return RightAlignText(NumberText(percent), 6);
+}
+
+// 0 without cost, else the earned share of the cost in whole percent, a half to even.
+double TotalsPercent(const Values& values) {
+    return values.cost == 0 ? 0 : RoundHalfEven(100 * values.earned / values.cost);
+}
+
+void WriteHeader(int16_t subproject) {
+    const SharedState& shared = Shared();
+    WriteEarnedValueLine("");
+    WriteEarnedValueLine(std::string(25, ' ') + TrimBlanks(F_EarnedValue().Text2.Text()));
+    WriteEarnedValueLine("");
+    ReportLine project(kWidth);
+    project.Put(1, 9, "Project :");
+    project.Put(11, 50,
+                shared.ProjectName + "/" + TrimBlanks(shared.SubprojectTable[subproject].Name));
+    Write(project.PutEndingAt(61, TodayReportDate()));
+    WriteEarnedValueLine("          ------------------------");
+    WriteEarnedValueLine("");
+    WriteEarnedValueLine("");
+    Write(ReportLine(kWidth).Put(53, 58, "Earned"));
+    Write(ReportLine(kWidth)
+              .Put(2, 9, "Outline")
+              .Put(12, 22, "Description")
+              .Put(33, 37, "Value")
+              .Put(43, 51, "%Complete")
+              .Put(53, 57, "Value"));
+    Write(ReportLine(kWidth)
+              .Put(2, 9, std::string(8, '-'))
+              .Put(12, 31, std::string(20, '-'))
+              .Put(33, 41, std::string(9, '-'))
+              .Put(43, 51, std::string(9, '-'))
+              .Put(53, 61, std::string(9, '-')));
+}
+
+void WriteValues(ReportLine line, const Values& values, double percent) {
+    line.Put(33, 41, WholeMoneyText(values.cost, kMoneyWidth)).Put(43, 48, PercentText(percent));
+    Write(line.Put(53, 61, WholeMoneyText(values.earned, kMoneyWidth)));
+}
+
+void WriteTotals(std::string_view caption, int last, const Values& values) {
+    Write(ReportLine(kWidth)
+              .Put(34, 42, std::string(9, '-'))
+              .Put(44, 52, std::string(9, '-'))
+              .Put(54, 62, std::string(9, '-')));
+    WriteValues(ReportLine(kWidth).Put(12, last, caption), values, TotalsPercent(values));
+}
+
+}  // namespace
+
+void ReportEarnedValue() {
+    F_EarnedValueForm& dialog = F_EarnedValue();
+    SharedState& shared = Shared();
+    dialog.Text1.SetText("");
+    const int16_t current = shared.CurrentSubproject;
+    StoreSubproject(current);
+    Values project;
+    const bool all = dialog.Option1(1).Value();
+    const bool screen = shared.ReportOutputTarget == "screen";
+    const int16_t count = shared.SubprojectCount;
+    for (int16_t subproject = 1; subproject <= count; ++subproject) {
+        if (!all && subproject != current) {
+            continue;
+        }
+        Values values;
+        LoadSubproject(subproject);
+        if (!screen) {
+            WriteHeader(subproject);
+        } else if (all) {
+            WriteEarnedValueLine("SubProject : " + shared.SubprojectTable[subproject].Name);
+            WriteEarnedValueLine("");
+        }
+        for (int16_t id = 1; id <= shared.TaskCount; ++id) {
+            const int16_t task = FindTaskById(id);
+            if (task == 0) {
+                continue;
+            }
+            const int16_t percent = Work().current.resources.Read(task).PercentComplete;
+            Values taskValues;
+            taskValues.cost = ComputeTaskLaborCost(task) + ComputeTaskExpenseCost(task);
+            taskValues.earned = taskValues.cost * percent / 100;
+            values.cost += taskValues.cost;
+            values.earned += taskValues.earned;
+            const std::string description = TrimBlanks(Work().current.tasks.Read(task).Description);
+            WriteValues(
+                ReportLine(kWidth).Put(2, 9, GetOutlineNumber(task)).Put(12, 31, description),
+                taskValues, percent);
+        }
+        project.cost += values.cost;
+        project.earned += values.earned;
+        WriteTotals("Totals =", 19, values);
+    }
+    if (all) {
+        WriteTotals("Project Totals =", 27, project);
+    }
+    shared.CurrentSubproject = current;
+    LoadSubproject(current);
+}
+
+}  // namespace kv

@@ -1,0 +1,257 @@
+#include "ui/reports/project_data_report.h"
+
+#include <string>
+
+#include "app/report_date.h"
+#include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "base/numbers.h"
+#include "forms/f_report_generator.h"
+#include "forms/f_reports1.h"
+#include "model/calendar/duration_text.h"
+#include "model/calendar/time_text.h"
+#include "model/planning/outline_numbers.h"
+#include "model/tasks/store_queries.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "ui/reports/report_output.h"
+#include "ui/reports/report_text.h"
+#include "ui/reports/reports_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kWidth = 60;
+constexpr int kNoteWidth = 70;
+
+enum Include {
+    Headcount = 0,
+    Notes = 1,
+    Predecessors = 2,
+    Expenditures = 3,
+    SummaryLine = 4,
+    ShowHours = 5
+};
+
+bool Ticked(Include include) {
+    return F_Reports1().Check1(include).Value() == CheckState::Checked;
+}
+
+void Write(const ReportLine& line) {
+    WriteProjectDataLine(line.Text());
+}
+
+// Text from column 12, the way most detail lines begin.
+void WriteDetail(std::string_view text, int width = kWidth) {
+    Write(ReportLine(width).Put(12, width, text));
+}
+
+void WritePageHeading() {
+    const SharedState& shared = Shared();
+    WriteProjectDataLine(" ");
+    WriteProjectDataLine(" " + TrimBlanks(F_Reports1().Text2.Text()).substr(0, 40));
+    ReportLine project(kWidth);
+    project.Put(1, kWidth, " Project:                           Date:                   ");
+    Write(project.Put(11, 30, shared.ProjectName).Put(43, kWidth, TodayReportDate()));
+    WriteProjectDataLine("          --------------------            ----------------  ");
+    WriteProjectDataLine(" ");
+    WriteProjectDataLine(std::string(58, '-'));
+    WriteProjectDataLine(" ");
+}
+
+void WriteSubprojectHeading(int16_t subproject) {
+    const std::string name = TrimBlanks(Shared().SubprojectTable[subproject].Name);
+    Write(ReportLine(kWidth).Put(1, 12, " Subproject:").Put(14, 33, name));
+    WriteProjectDataLine("             --------------------                           ");
+    WriteProjectDataLine(" ");
+}
+
+void WriteEntryStart(int16_t task, int16_t row) {
+    if (F_Reports1().Check3.Value() == CheckState::Checked && row >= 2) {
+        WriteProjectDataLine(" Level     Description             Dur(d) Start    End     ");
+    }
+    WriteProjectDataLine(" " + std::string(57, '-'));
+    if (Ticked(SummaryLine)) {
+        const std::string label = TrimBlanks(Work().current.labels.Read(row).label);
+        Write(ReportLine(kWidth).Put(2, 9, GetTaskRowOutlineNumber(task)).Put(12, 31, label));
+    }
+}
+
+void WriteTaskLine(int16_t task, const TaskRecord& record) {
+    ReportLine line(kWidth);
+    line.Put(1, 1, record.Critical == -1 ? "*" : " ");
+    line.Put(2, 9, GetOutlineNumber(task)).Put(12, 31, TrimBlanks(record.Description));
+    {
+        const DaysWhileReporting days;
+        line.Put(35, 40, RightAlignText(FormatDuration(record.Duration, record.DurationUnits), 6));
+    }
+    line.Put(42, 50, RightAlignText(FormatReportDate(record.Start), 9));
+    Write(line.Put(51, 59, RightAlignText(FormatReportDate(record.End), 9)));
+}
+
+void WriteHoursLine(const TaskRecord& record) {
+    const int16_t zero = record.Duration + record.DurationUnits <= 0 ? -1 : 0;
+    ReportLine line(kWidth);
+    line.Put(42, 50, RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 9));
+    Write(
+        line.Put(51, 59, RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 9)));
+}
+
+const std::string& SlotOutlineNumber(int32_t slot) {
+    const auto subproject = static_cast<int16_t>((slot - 1) / kSlotRecords + 1);
+    auto [found, added] = Reports().SubprojectOutlineNumbers.try_emplace(subproject);
+    if (added) {
+        found->second = GetSubprojectOutlineNumbers(subproject);
+    }
+    const auto task = static_cast<size_t>(slot - SlotRecordNumber(subproject, 0));
+    if (task >= found->second.size()) {
+        // A task beyond its subproject's count is numbered on its own.
+        found->second.resize(task + 1);
+        found->second[task] = GetSlotTaskOutlineNumber(slot);
+    }
+    return found->second[task];
+}
+
+void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors) {
+    const SharedState& shared = Shared();
+    const bool fullNames = F_ReportGenerator().Check6.Value() == CheckState::Checked;
+    bool any = false;
+    for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
+        const int16_t value = predecessors.words[slot];
+        if (value <= 0) {
+            continue;
+        }
+        int32_t record = SlotRecordNumber(subproject, value);
+        std::string suffix;
+        if (value > kSlotRecords) {
+            const int16_t other = static_cast<int16_t>((value - 1) / kSlotRecords);
+            record = value - kSlotRecords;
+            suffix = " [subproject " + TrimBlanks(shared.SubprojectTable[other].Name) + "]";
+        }
+        if (!any) {
+            WriteDetail("Predecessors :");
+            any = true;
+        }
+        const TaskRecord predecessor = Work().all.tasks.Read(record);
+        const WrappedLines wrapped =
+            WrapTextLines(TrimBlanks(predecessor.Description), 20, fullNames);
+        ReportLine line(kWidth);
+        line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
+        line.Put(36, 40, NumberText(predecessor.Duration));
+        line.Put(42, 49, FormatReportDate(predecessor.Start));
+        Write(line.Put(51, 58, FormatReportDate(predecessor.End)));
+        for (size_t i = 1; i < wrapped.size(); ++i) {
+            if (!wrapped[i].empty()) {
+                Write(ReportLine(kWidth).Put(12, 31, wrapped[i]));
+            }
+        }
+        if (!suffix.empty()) {
+            Write(ReportLine(kWidth).Put(14, 53, suffix));
+        }
+    }
+    if (!any) {
+        WriteDetail("Predecessors : None");
+    }
+}
+
+void WritePersonnel(const TaskResourceRecord& resources) {
+    WriteDetail("Personnel :");
+    for (int j = 1; j <= resources.NResources && j < TaskResourceRecord::kSlots; ++j) {
+        ReportLine line(kWidth);
+        line.Put(12, 16, NumberTextTrimmed(resources.UsageFactor[j]));
+        Write(line.Put(18, 45, resources.Resources[j].Name));
+    }
+}
+
+void WriteExpenditures(const TaskResourceRecord& resources) {
+    WriteDetail("Expenditures :");
+    for (int k = 1; k <= resources.NExpenditures && k < TaskResourceRecord::kSlots; ++k) {
+        const CostItem& item = resources.Expenditures[k];
+        ReportLine line(kWidth);
+        line.Put(12, 16, NumberText(item.Amount)).Put(18, 37, item.Name).Put(39, 39, "@");
+        Write(line.Put(40, 49, CentsMoneyText(RateAmount(item.Rate), 10)).Put(51, 54, "each"));
+    }
+}
+
+void WriteNotes(const NoteRecord& note) {
+    const std::vector<std::string> lines = NoteLines(note.NoteText);
+    if (lines.empty()) {
+        return;
+    }
+    WriteDetail("Notes/Comments :", kNoteWidth);
+    for (const std::string& line : lines) {
+        Write(ReportLine(kNoteWidth).Put(12, 69, line));
+    }
+}
+
+void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
+    LoadSubproject(subproject);
+    int16_t lastEntryRow = -1;
+    if (!screen) {
+        WritePageHeading();
+    }
+    if (allSubprojects) {
+        WriteSubprojectHeading(subproject);
+    }
+    WriteProjectDataLine("           Activity /                                       ");
+    WriteProjectDataLine(" Level     Description             Dur(d) Start   End       ");
+    const bool details =
+        Ticked(Headcount) || Ticked(Notes) || Ticked(Predecessors) || Ticked(Expenditures);
+    const WorkFileSet& current = Work().current;
+    TaskRecord record;
+    TaskResourceRecord resources;
+    for (int16_t id = 1; id <= Shared().SubprojectTable[subproject].NTasks; ++id) {
+        const int16_t task = FindTaskById(id);
+        if (task == 0) {
+            continue;
+        }
+        current.tasks.ReadInto(task, record);
+        current.resources.ReadInto(task, resources);
+        const int16_t row = static_cast<int16_t>(record.Row + 1);
+        if (row > lastEntryRow) {
+            lastEntryRow = row;
+            WriteEntryStart(task, row);
+        } else if (details) {
+            WriteProjectDataLine("        " + std::string(50, '-'));
+        }
+        WriteTaskLine(task, record);
+        if (Ticked(ShowHours)) {
+            WriteHoursLine(record);
+        }
+        if (Ticked(Predecessors)) {
+            WritePredecessors(subproject, current.predecessors.Read(task));
+        }
+        if (Ticked(Headcount) && resources.NResources > 0) {
+            WritePersonnel(resources);
+        }
+        if (Ticked(Expenditures) && resources.NExpenditures > 0) {
+            WriteExpenditures(resources);
+        }
+        if (Ticked(Notes)) {
+            WriteNotes(current.notes.Read(task));
+        }
+    }
+}
+
+}  // namespace
+
+void ReportOutline() {
+    F_Reports1Form& dialog = F_Reports1();
+    SharedState& shared = Shared();
+    dialog.Text1.SetText("");
+    const int16_t current = shared.CurrentSubproject;
+    StoreSubproject(current);
+    Reports().SubprojectOutlineNumbers.clear();
+    const bool all = dialog.Option1(1).Value();
+    const bool screen = shared.ReportOutputTarget == "screen";
+    const int16_t count = shared.SubprojectCount;
+    for (int16_t subproject = 1; subproject <= count; ++subproject) {
+        if (all || subproject == current) {
+            ReportSubproject(subproject, all, screen);
+        }
+    }
+    LoadSubproject(current);
+}
+
+}  // namespace kv

@@ -1,0 +1,62 @@
+#pragma once
+// The pieces the fixed-width report builders share: a blank line filled field by field, the
+// money, number and note texts of their columns, and the heading date.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/cost_records.h"
+
+namespace kv {
+
+// A line of blanks of a fixed width; a value placed in columns first to last (from 1)
+// replaces at most that many characters and never runs past the line's end.
+class ReportLine {
+  public:
+    explicit ReportLine(int width) : text_(static_cast<size_t>(width), ' ') {}
+    ReportLine& Put(int first, int last, std::string_view value);
+    // The value ends in column last, however long it is.
+    ReportLine& PutEndingAt(int last, std::string_view value);
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+// The amount rounded to whole units with the currency symbol, right-aligned in the width.
+std::string WholeMoneyText(double amount, int width);
+// The amount with its cents and the currency symbol, right-aligned in the width.
+std::string CentsMoneyText(double amount, int width);
+double RateAmount(const Money& rate);
+// A rate as whole units, a point and two cents digits ("25.05"), right-aligned in the width.
+std::string RateText(const Money& rate, int width);
+// A number as the user's number form writes it: a zero before the point ("0.5").
+std::string RegionalNumberText(double value);
+
+// Today in the reports' date form.
+std::string TodayReportDate();
+
+// A task's working hours: its whole days of the standard day and its quarter-hours.
+double TaskHours(int16_t durationDays, int16_t durationUnits);
+
+// The lines of a note as the reports print it: a line feed ends a line (an empty one too), a
+// carriage return counts as a character without showing, and a blank ends a line once the
+// line counts 40 characters or the blank is the note's last character. Trailing blanks of the
+// note are dropped first; lines are not cut.
+std::vector<std::string> NoteLines(std::string_view note);
+
+// Selects the calendar's Days option while the reports write durations in days, and puts the
+// user's choice back when it ends.
+class DaysWhileReporting {
+  public:
+    DaysWhileReporting();
+    ~DaysWhileReporting();
+    DaysWhileReporting(const DaysWhileReporting&) = delete;
+    DaysWhileReporting& operator=(const DaysWhileReporting&) = delete;
+
+  private:
+    bool days_;
+};
+
+}  // namespace kv
