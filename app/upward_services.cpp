@@ -43,7 +43,6 @@ UpwardServices::UpwardServices()
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
-      SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       RepositionTasks([](int16_t) { pending("RepositionTasks"); }),
       ExportCsv([] { pending("ExportCsv"); }),
       ExportMpx([] { pending("ExportMpx"); }),

@@ -94,9 +94,8 @@ struct UpwardServices {
     std::function<void()> RestoreSavedTimelineColumn;
     // The timeline window: the text of a column of its grid's current row.
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    // The timeline window's cost panel opened and on a tab, and its tasks placed again.
+    // The timeline window's cost panel opened, and its tasks placed again.
     std::function<void()> OpenTaskCosts;
-    std::function<void(int16_t tab)> SelectCostPanelTab;
     std::function<void(int16_t mode)> RepositionTasks;
     // The exports of the open project, the printer dialog and the report generator.
     std::function<void()> ExportCsv;

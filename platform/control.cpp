@@ -266,8 +266,7 @@ bool Control::typeKey(int keyCode, int shift) {
     if (Focusable()) {
         SetFocus();
     }
-    if (keyCode == Key::Tab) {
-        form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0);
+    if (keyCode == Key::Tab && form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0)) {
         return true;
     }
     Press(keyCode, shift, CharacterOfKey(keyCode, shift));

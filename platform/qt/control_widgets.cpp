@@ -150,6 +150,14 @@ void ShowTextBoxAlignment(const TextBox& box, QWidget& widget) {
     }
 }
 
+void ShowTextBoxLock(const TextBox& box, QWidget& widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->setReadOnly(box.Locked());
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        edit->setReadOnly(box.Locked());
+    }
+}
+
 void ShowListItems(const ListControl& list, QWidget& widget) {
     const QSignalBlocker blocker(widget);
     QStringList texts;
@@ -603,6 +611,7 @@ void ShowLook(const Control& control, QWidget& widget) {
                 area->viewport()->setContextMenuPolicy(policy);
             }
             ShowTextBoxAlignment(static_cast<const TextBox&>(control), widget);
+            ShowTextBoxLock(static_cast<const TextBox&>(control), widget);
             break;
         }
         case ControlKind::PictureBox:

@@ -26,6 +26,7 @@
 #include "forms/f_announce.h"
 #include "forms/f_asap.h"
 #include "forms/f_calendar.h"
+#include "forms/f_estimate_help.h"
 #include "forms/f_export.h"
 #include "forms/f_hours.h"
 #include "forms/f_iobox1.h"
@@ -238,6 +239,7 @@ class TextFitsQt : public QtProgramTest {
         F_Warning();
         F_Welcome();
         F_WinName1();
+        F_EstimateHelp();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the
