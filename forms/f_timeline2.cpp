@@ -254,7 +254,9 @@ void F_Timeline2Form::DesignCostPanel() {
         value.SetAlignment(line.value == 5 ? Alignment::Left : Alignment::Right);
     }
 
+    // Its height stays its own over any cell.
     Combo1.SetContainer(&Picture7);
+    Combo1.Move(0, 0, 1500, 315);
     Combo1.SetVisible(false);
     Text2.SetContainer(&Picture7);
     Text2.SetAlignment(Alignment::Center);

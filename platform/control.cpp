@@ -205,6 +205,15 @@ bool Control::click() {
     return true;
 }
 
+bool Control::clickAfterPress() {
+    if (!Reachable()) {
+        return false;
+    }
+    const EventScope scope(*form_);
+    ClickAction();
+    return true;
+}
+
 bool Control::HasDblClick() const {
     switch (kind_) {
         case ControlKind::Label:

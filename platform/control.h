@@ -195,6 +195,9 @@ class Control {
     // The user's input (see the rules above). A click on a control that takes the focus
     // gives it the focus first. Mouse positions are in the control's own units.
     bool click();
+    // The Click that ends a press of the left button on the control. The press gave the
+    // focus already; where a handler of the press moved it, it stays.
+    bool clickAfterPress();
     // The whole double click with the left button.
     bool doubleClick(int shift = 0, double x = 0, double y = 0);
     // Only the DblClick of the second press; false on a control without the event.

@@ -462,7 +462,11 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
         case ControlKind::Menu:
             return nullptr;
     }
-    widget->setFocusPolicy(control.Focusable() ? Qt::StrongFocus : Qt::NoFocus);
+    // A grid takes the focus in its control's press, whose handlers may hand it on to an editor
+    // laid over a cell; Qt's own click focus would take it back from the editor.
+    const Qt::FocusPolicy focusable =
+        control.Kind() == ControlKind::FlexGrid ? Qt::TabFocus : Qt::StrongFocus;
+    widget->setFocusPolicy(control.Focusable() ? focusable : Qt::NoFocus);
     widget->setMouseTracking(true);
     return widget;
 }

@@ -363,7 +363,7 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
         ControlChanged(*control.Parent().ActiveControl(), Change::Focus);
     }
     if (clicked && Alive(&control) && TakesClicksItself(kind)) {
-        control.click();
+        control.clickAfterPress();
     }
     AfterInput(Alive(&control) ? &control : nullptr);
     mouse.accept();

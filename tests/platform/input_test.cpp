@@ -195,6 +195,14 @@ TEST_F(Input, TabInAWindowWithoutTabStopsIsAnOrdinaryKey) {
     EXPECT_EQ(form.Text1.Text(), "design text");
 }
 
+TEST_F(Input, AFocusMovedWhileTheButtonIsDownStaysWhereItWasPut) {
+    form.Grid1.onEnterCell = [&] { form.Text2.SetFocus(); };
+    form.Grid1.onClick = Logs("Grid1 Click");
+    form.Grid1.clickCell(2, 1);
+    EXPECT_TRUE(form.Text2.HasFocus());
+    EXPECT_EQ(log, Log{"Grid1 Click"});
+}
+
 TEST_F(Input, AClickFocusesTheControlFirst) {
     form.Text1.SetFocus();
     form.Text1.onLostFocus = Logs("Text1 LostFocus");
