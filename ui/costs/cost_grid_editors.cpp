@@ -143,10 +143,6 @@ std::string ShownEditorText() {
     return {};
 }
 
-std::string CellText(const FlexGrid& grid, int row, int col) {
-    return TrimBlanks(grid.TextMatrix(row, col));
-}
-
 void MarkProjectChanged() {
     Shared().ProjectChanged = -1;
 }
