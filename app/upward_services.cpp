@@ -36,7 +36,6 @@ UpwardServices::UpwardServices()
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
-      SelectCostPanelTab([](int16_t) { pending("SelectCostPanelTab"); }),
       ExportMpx([] { pending("ExportMpx"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),

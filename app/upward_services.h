@@ -99,9 +99,8 @@ struct UpwardServices {
     std::function<void()> RestoreSavedTimelineColumn;
     // The timeline window: the text of a column of its grid's current row.
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    // The timeline window's cost panel opened and on a tab.
+    // The timeline window's cost panel opened.
     std::function<void()> OpenTaskCosts;
-    std::function<void(int16_t tab)> SelectCostPanelTab;
     // The MPX export of the open project, the printer dialog and the report generator.
     std::function<void()> ExportMpx;
     std::function<void()> OpenPrinterDialog;

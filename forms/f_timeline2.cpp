@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "forms/note_pictures.h"
 #include "forms/tool_pictures.h"
@@ -201,15 +202,83 @@ void F_Timeline2Form::DesignChartArea() {
 void F_Timeline2Form::DesignCostPanel() {
     Picture7.Move(3585, 495, 5800, 5900);
     Picture7.SetVisible(false);
-    SSTab1.SetContainer(&Picture7);
-    SSTab1.Move(60, 60, 5640, 5700);
-    SSTab1.SetTabs(4);
-    SSTab1.SetTabsPerRow(2);
+    Picture9.SetContainer(&Picture7);
+    Picture9.Move(0, 0, 5800, 360);
+    Picture9.SetHasBorder(false);
+    const char* transfers[] = {"Export", "Import"};
+    const double transferWidths[] = {1095, 1035};
     for (int index = 0; index < 2; ++index) {
         CommandButton& button = Command8.AddDesignElement(index);
-        button.SetContainer(&Picture7);
-        button.Move(4200 + index * 735, 5460, 735, 360);
+        button.SetContainer(&Picture9);
+        button.Move(2000 + index * 1200, 0, transferWidths[index], 360);
+        button.SetCaption(transfers[index]);
     }
+    for (auto [button, caption] : {std::pair{&Command7, "?"}, std::pair{&Command6, "X"}}) {
+        button->SetContainer(&Picture9);
+        button->SetCaption(caption);
+        button->SetFontName("MS Sans Serif");
+        button->SetFontSize(9.75);
+        button->SetFontBold(true);
+    }
+    Command7.Move(5080, 0, 360, 360);
+    Command6.Move(5440, 0, 360, 360);
+
+    SSTab1.SetContainer(&Picture7);
+    SSTab1.Move(100, 460, 5550, 3590);
+    SSTab1.SetTabs(4);
+    SSTab1.SetTabsPerRow(2);
+    struct GridPage {
+        FlexGrid& grid;
+        int cols;
+    };
+    const GridPage pages[] = {
+        {MSFlexGrid2, 5}, {MSFlexGrid4, 4}, {MSFlexGrid3, 4}, {MSFlexGrid5, 3}};
+    for (int tab = 0; tab < 4; ++tab) {
+        FlexGrid& grid = pages[tab].grid;
+        SSTab1.PutOnTab(tab, grid);
+        grid.Move(100, 790, 5100, 2550);
+        grid.SetRows(101);
+        grid.SetCols(pages[tab].cols);
+    }
+
+    Picture11.SetContainer(&Picture7);
+    Picture11.Move(0, 4300, 5800, 1500);
+    struct SummaryLine {
+        Label& caption;
+        const char* text;
+        double captionLeft;
+        double top;
+        int value;
+        double valueLeft;
+        double valueWidth;
+    };
+    const SummaryLine lines[] = {{Label10, "For Task ", 240, 60, 5, 1260, 5115},
+                                 {Label6, "Resource Cost =", 240, 420, 0, 1860, 1395},
+                                 {Label7, "Expenditures Cost =", 120, 720, 1, 1860, 1395},
+                                 {Label8, "Total Cost =", 720, 1020, 2, 1860, 1395},
+                                 {Label9, "Percent Complete =", 3420, 420, 3, 4980, 1395},
+                                 {Label5, "Earned Value =", 3660, 720, 4, 4980, 1395}};
+    for (const SummaryLine& line : lines) {
+        line.caption.SetContainer(&Picture11);
+        line.caption.SetCaption(line.text);
+        line.caption.SetAlignment(Alignment::Right);
+        const double captionRight = line.value == 5 ? 1200 : line.valueLeft - 60;
+        line.caption.Move(line.captionLeft, line.top, captionRight - line.captionLeft, 255);
+        Label& value = Label11.AddDesignElement(line.value);
+        value.SetContainer(&Picture11);
+        value.Move(line.valueLeft, line.top, line.valueWidth, 255);
+        value.SetBorderStyle(BorderStyle::FixedSingle);
+        value.SetBackColor(kWindowBackground);
+        value.SetAlignment(line.value == 5 ? Alignment::Left : Alignment::Right);
+    }
+
+    // Its height stays its own over any cell.
+    Combo1.SetContainer(&Picture7);
+    Combo1.Move(0, 0, 1500, 315);
+    Combo1.SetVisible(false);
+    Text2.SetContainer(&Picture7);
+    Text2.SetAlignment(Alignment::Center);
+    Text2.SetVisible(false);
 }
 
 void F_Timeline2Form::DesignFileViewMenus() {

@@ -50,10 +50,29 @@ class F_Timeline2Form : public Form {
     // Hidden swatches of the bar colours the chart paints and the pointer compares with.
     ControlArray<PictureBox> Picture6{*this, "Picture6"};
 
-    // The cost panel over the chart area and its tabs.
+    // The cost panel over the chart area: its button bar (Export, Import, help, close), a tab
+    // for each of its four grids, the summary box of the current task's costs, and the two
+    // editors laid over the cell being edited.
     PictureBox Picture7{*this, "Picture7"};
-    TabControl SSTab1{*this, "SSTab1"};
+    PictureBox Picture9{*this, "Picture9"};
     ControlArray<CommandButton> Command8{*this, "Command8"};
+    CommandButton Command7{*this, "Command7"};
+    CommandButton Command6{*this, "Command6"};
+    TabControl SSTab1{*this, "SSTab1"};
+    FlexGrid MSFlexGrid2{*this, "MSFlexGrid2"};
+    FlexGrid MSFlexGrid4{*this, "MSFlexGrid4"};
+    FlexGrid MSFlexGrid3{*this, "MSFlexGrid3"};
+    FlexGrid MSFlexGrid5{*this, "MSFlexGrid5"};
+    PictureBox Picture11{*this, "Picture11"};
+    Label Label10{*this, "Label10"};
+    Label Label6{*this, "Label6"};
+    Label Label7{*this, "Label7"};
+    Label Label8{*this, "Label8"};
+    Label Label9{*this, "Label9"};
+    Label Label5{*this, "Label5"};
+    ControlArray<Label> Label11{*this, "Label11"};
+    ComboBox Combo1{*this, "Combo1"};
+    TextBox Text2{*this, "Text2"};
 
     StatusBar StatusBar1{*this, "StatusBar1"};
 

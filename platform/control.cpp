@@ -205,6 +205,15 @@ bool Control::click() {
     return true;
 }
 
+bool Control::clickAfterPress() {
+    if (!Reachable()) {
+        return false;
+    }
+    const EventScope scope(*form_);
+    ClickAction();
+    return true;
+}
+
 bool Control::HasDblClick() const {
     switch (kind_) {
         case ControlKind::Label:
@@ -266,8 +275,7 @@ bool Control::typeKey(int keyCode, int shift) {
     if (Focusable()) {
         SetFocus();
     }
-    if (keyCode == Key::Tab) {
-        form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0);
+    if (keyCode == Key::Tab && form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0)) {
         return true;
     }
     Press(keyCode, shift, CharacterOfKey(keyCode, shift));

@@ -39,6 +39,7 @@
 //   Control::SetFocus                  LostFocus of the control that had it, then GotFocus;
 //                                      nothing on a hidden or disabled control or window
 //   Timer SetEnabled / SetInterval     nothing; the count starts again
+//   TextBox SetLocked                  nothing; a locked box refuses the user's edits
 //   anything else (captions, places,   nothing
 //     Visible, Enabled, check marks)
 //
@@ -51,7 +52,8 @@
 // the code to 0; for a key that makes a character, KeyPress of the window, then of the control,
 // each of which may change the character or set it to 0 to drop it; the edit with its Change; KeyUp
 // of the window, then of the control that has the focus by then (an Enter handler may have moved
-// it). Tab moves the focus to the next control with a tab stop instead. The left mouse button and a
+// it). Tab moves the focus to the next control with a tab stop instead; in a window without
+// one it is a key as any other. The left mouse button and a
 // click give the focus to a control that takes it before its own events fire. A double click
 // is MouseDown, MouseUp, Click, then for the second press DblClick and MouseUp; a command
 // button and a check box, which have no DblClick, take the second press as another
@@ -193,6 +195,9 @@ class Control {
     // The user's input (see the rules above). A click on a control that takes the focus
     // gives it the focus first. Mouse positions are in the control's own units.
     bool click();
+    // The Click that ends a press of the left button on the control. The press gave the
+    // focus already; where a handler of the press moved it, it stays.
+    bool clickAfterPress();
     // The whole double click with the left button.
     bool doubleClick(int shift = 0, double x = 0, double y = 0);
     // Only the DblClick of the second press; false on a control without the event.

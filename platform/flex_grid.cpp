@@ -257,7 +257,7 @@ bool FlexGrid::clickCell(int row, int col, int button, int shift) {
     mouseDown(button, shift, *x, *y);
     mouseUp(button, shift, *x, *y);
     if (button == MouseButton::Left) {
-        click();
+        clickAfterPress();
     }
     return true;
 }

@@ -355,7 +355,7 @@ void Form::MoveFocus(Control* to) {
     }
 }
 
-void Form::TabFrom(Control* from, bool backwards) {
+bool Form::TabFrom(Control* from, bool backwards) {
     std::vector<Control*> stops;
     for (Control* control : controls_) {
         if (control->TabStop() && control->Focusable() && control->Reachable()) {
@@ -363,7 +363,7 @@ void Form::TabFrom(Control* from, bool backwards) {
         }
     }
     if (stops.empty()) {
-        return;
+        return false;
     }
     std::stable_sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) {
         return a->TabIndex() < b->TabIndex();
@@ -378,6 +378,7 @@ void Form::TabFrom(Control* from, bool backwards) {
         next = at + 1 == stops.end() ? stops.front() : *(at + 1);
     }
     MoveFocus(next);
+    return true;
 }
 
 void Form::PopupMenu(MenuItem& menu) {

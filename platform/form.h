@@ -174,7 +174,8 @@ class Form : public Styled {
     void AddControl(Control* control);
     void RemoveControl(Control* control);
     void MoveFocus(Control* to);
-    void TabFrom(Control* from, bool backwards);
+    // False when no control of the window has a tab stop: the key is then an ordinary one.
+    bool TabFrom(Control* from, bool backwards);
     void SizeChanged();
     void Notify(Change change);
     int BorderTwips() const;

@@ -52,7 +52,7 @@ void TextBox::SetText(std::string_view text) {
 }
 
 bool TextBox::editText(std::string_view text, int caret) {
-    if (!Reachable()) {
+    if (!Reachable() || state_.locked) {
         return false;
     }
     const EventScope scope(Parent());
@@ -99,12 +99,20 @@ void TextBox::SetAlignment(Alignment alignment) {
     Notify(Change::Look);
 }
 
+void TextBox::SetLocked(bool locked) {
+    state_.locked = locked;
+    Notify(Change::Look);
+}
+
 void TextBox::KeyAction(int keyCode, int) {
     int length = static_cast<int>(state_.text.size());
     int start = state_.selection.start;
     int selected = state_.selection.length;
     switch (keyCode) {
         case Key::Delete:
+            if (state_.locked) {
+                break;
+            }
             if (selected > 0) {
                 Edit(state_.text.substr(0, start) + state_.text.substr(start + selected), start);
             } else if (start < length) {
@@ -129,6 +137,9 @@ void TextBox::KeyAction(int keyCode, int) {
 }
 
 void TextBox::CharacterAction(char character) {
+    if (state_.locked) {
+        return;
+    }
     auto code = static_cast<unsigned char>(character);
     int start = state_.selection.start;
     std::string before = state_.text.substr(0, start);

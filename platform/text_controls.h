@@ -69,6 +69,9 @@ class TextBox : public StyledControl<Control> {
     // The text's place across the box: money and counts line up on the right.
     Alignment GetAlignment() const { return state_.alignment; }
     void SetAlignment(Alignment alignment);
+    // A locked box shows its text and lets it be selected, but the user cannot change it.
+    bool Locked() const { return state_.locked; }
+    void SetLocked(bool locked);
 
     std::function<void()> onChange;
 
@@ -88,6 +91,7 @@ class TextBox : public StyledControl<Control> {
         bool multiLine = false;
         bool standardContextMenu = true;
         Alignment alignment = Alignment::Left;
+        bool locked = false;
     };
 
     // The user's edit: the new text with the caret; Change when the text differs.

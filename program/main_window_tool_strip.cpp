@@ -11,6 +11,7 @@
 #include "forms/f_timeline2.h"
 #include "program/main_window_buttons.h"
 #include "program/main_window_menus.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/main/view_switching.h"
 #include "ui/timeline/timeline_opening.h"
 
@@ -69,7 +70,7 @@ void OpenCostPanelOnTab(int16_t tab) {
     ShowTimeLineMode("tasks");
     Shared().ResourceDialogCaller = "F_Main1";
     Upward().OpenTaskCosts();
-    Upward().SelectCostPanelTab(tab);
+    SelectCostPanelTab(tab);
 }
 
 void PressIcon(int index) {

@@ -20,6 +20,7 @@
 #include "platform/window_system.h"
 #include "ui/printing/printing_state.h"
 #include "ui/reports/reports_state.h"
+#include "ui/costs/cost_panel_state.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timesheet/timesheet_state.h"
 
@@ -57,6 +58,8 @@ class Program {
     TimeSheetScope timeSheetScope_{timeSheet_};
     ReportsState reports_;
     ReportsScope reportsScope_;
+    CostPanelState costPanel_;
+    CostPanelScope costPanelScope_{costPanel_};
 };
 
 }  // namespace kv

@@ -91,25 +91,6 @@ void ForEveryTaskRecord(
     LoadSubproject(keptSubproject);
 }
 
-void RemoveAssignment(Record& record, int i) {
-    const int count = UsableItemCount(record.NResources);
-    for (int k = i; k < count; ++k) {
-        record.UsageFactor[k] = record.UsageFactor[k + 1];
-        record.UsageValue[k] = record.UsageValue[k + 1];
-        record.UsageUnit[k] = record.UsageUnit[k + 1];
-        record.Resources[k] = record.Resources[k + 1];
-    }
-    record.NResources = static_cast<int16_t>(count - 1);
-}
-
-void RemoveExpenditure(Record& record, int j) {
-    const int count = UsableItemCount(record.NExpenditures);
-    for (int k = j; k < count; ++k) {
-        record.Expenditures[k] = record.Expenditures[k + 1];
-    }
-    record.NExpenditures = static_cast<int16_t>(count - 1);
-}
-
 // Removes every item whose name matches `key` (trimmed, any case) from every task.
 void RemoveFromAllTasks(const std::string& key, bool resources) {
     const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
@@ -129,9 +110,9 @@ void RemoveFromAllTasks(const std::string& key, bool resources) {
             if (MatchKey(item.Name) != key) {
                 ++i;
             } else if (resources) {
-                RemoveAssignment(record, i);
+                RemoveTaskResource(record, i);
             } else {
-                RemoveExpenditure(record, i);
+                RemoveTaskExpenditure(record, i);
             }
         }
         records.Write(number, record);
@@ -220,6 +201,60 @@ void CarryEntryToAllTasks(std::string_view oldName, const CostItem& entry, bool 
     });
 }
 
+// Runs `change` on every counted item of one kind of every task and writes back the records
+// whose items it changed.
+void ChangeEveryTaskItem(bool resources, const std::function<void(CostItem&)>& change) {
+    const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
+    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
+        const int count = resources ? StoredResourceCount(bytes) : StoredExpenditureCount(bytes);
+        std::string changed;
+        for (int i = 1; i <= count; ++i) {
+            const CostItem stored = StoredItem(bytes, arrayOffset, i);
+            CostItem item = stored;
+            change(item);
+            if (item == stored) {
+                continue;
+            }
+            if (changed.empty()) {
+                changed.assign(bytes);
+            }
+            PutItem(changed, arrayOffset, i, item);
+        }
+        if (!changed.empty()) {
+            records.WriteBytes(number, changed);
+        }
+    });
+}
+
+void CopyEntriesToTasks(bool resources) {
+    SharedState& shared = Shared();
+    std::vector<CostItem>& list = resources ? shared.ProjectResources : shared.CommonExpenditures;
+    const int16_t count = resources ? shared.ResourceCount : shared.CommonExpenditureCount;
+    const ListIndex index(list, ListCount(count, list), MatchKey);
+    ChangeEveryTaskItem(resources, [&](CostItem& item) {
+        const int found = index.Find(item.Name);
+        if (found == 0) {
+            return;
+        }
+        if (resources) {
+            item = list[found];
+        } else {
+            item.Name = list[found].Name;
+            item.Rate = list[found].Rate;
+        }
+    });
+}
+
+void RenameInTasks(std::string_view oldName, std::string_view newName, bool resources) {
+    const std::string key = MatchKey(oldName);
+    const std::string name = FixedText(newName, 30);
+    ChangeEveryTaskItem(resources, [&](CostItem& item) {
+        if (MatchKey(item.Name) == key) {
+            item.Name = name;
+        }
+    });
+}
+
 void DeleteListEntry(int16_t index, std::vector<CostItem>& list, int16_t& count) {
     const int used = ListCount(count, list);
     for (int k = index; k < used; ++k) {
@@ -229,6 +264,25 @@ void DeleteListEntry(int16_t index, std::vector<CostItem>& list, int16_t& count)
 }
 
 }  // namespace
+
+void RemoveTaskResource(TaskResourceRecord& record, int i) {
+    const int count = UsableItemCount(record.NResources);
+    for (int k = i; k < count; ++k) {
+        record.UsageFactor[k] = record.UsageFactor[k + 1];
+        record.UsageValue[k] = record.UsageValue[k + 1];
+        record.UsageUnit[k] = record.UsageUnit[k + 1];
+        record.Resources[k] = record.Resources[k + 1];
+    }
+    record.NResources = static_cast<int16_t>(count - 1);
+}
+
+void RemoveTaskExpenditure(TaskResourceRecord& record, int j) {
+    const int count = UsableItemCount(record.NExpenditures);
+    for (int k = j; k < count; ++k) {
+        record.Expenditures[k] = record.Expenditures[k + 1];
+    }
+    record.NExpenditures = static_cast<int16_t>(count - 1);
+}
 
 void ApplyResourceRatesToAllTasks() {
     SharedState& shared = Shared();
@@ -297,6 +351,22 @@ void CarryResourceEntryToAllTasks(std::string_view oldName, const CostItem& entr
 
 void CarryExpenditureEntryToAllTasks(std::string_view oldName, const CostItem& entry) {
     CarryEntryToAllTasks(oldName, entry, false);
+}
+
+void CopyResourceEntriesToTasks() {
+    CopyEntriesToTasks(true);
+}
+
+void CopyExpenditureEntriesToTasks() {
+    CopyEntriesToTasks(false);
+}
+
+void RenameResourceInTasks(std::string_view oldName, std::string_view newName) {
+    RenameInTasks(oldName, newName, true);
+}
+
+void RenameExpenditureInTasks(std::string_view oldName, std::string_view newName) {
+    RenameInTasks(oldName, newName, false);
 }
 
 void SyncTaskItemsWithProjectLists() {

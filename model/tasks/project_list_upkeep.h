@@ -11,6 +11,11 @@
 
 namespace kv {
 
+// Removes assignment i (with its usage) or expenditure j of a task's record; the later ones
+// move up one place. The caller checks that the item is there.
+void RemoveTaskResource(TaskResourceRecord& record, int i);
+void RemoveTaskExpenditure(TaskResourceRecord& record, int j);
+
 // Each assignment takes the Max and rate of the project resource whose trimmed name matches
 // with case; an assignment of an unlisted name gets Max 1 and keeps its rate.
 void ApplyResourceRatesToAllTasks();
@@ -29,6 +34,17 @@ void RemoveExpenditureFromAllTasks(int16_t index);
 // amount, usage value and unit stay.
 void CarryResourceEntryToAllTasks(std::string_view oldName, const CostItem& entry);
 void CarryExpenditureEntryToAllTasks(std::string_view oldName, const CostItem& entry);
+
+// Gives every task item the first list entry of its name (trimmed, any case): a resource
+// assignment takes the whole entry (name, rate, Max, import number) and keeps its usage; an
+// expenditure takes the name and rate and keeps its quantity and import number.
+void CopyResourceEntriesToTasks();
+void CopyExpenditureEntriesToTasks();
+
+// Renames every task item named `oldName` (trimmed, any case) to `newName`; nothing else
+// changes.
+void RenameResourceInTasks(std::string_view oldName, std::string_view newName);
+void RenameExpenditureInTasks(std::string_view oldName, std::string_view newName);
 
 // Refreshes every task item from the list entry of its name (trimmed, any case) and adds the
 // names the lists lack while they have room; a full list refreshes no item of its kind.

@@ -172,6 +172,14 @@ void ShowTextBoxAlignment(const TextBox& box, QWidget& widget) {
     }
 }
 
+void ShowTextBoxLock(const TextBox& box, QWidget& widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->setReadOnly(box.Locked());
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        edit->setReadOnly(box.Locked());
+    }
+}
+
 void ShowListItems(const ListControl& list, QWidget& widget) {
     const QSignalBlocker blocker(widget);
     QStringList texts;
@@ -476,7 +484,11 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
         case ControlKind::Menu:
             return nullptr;
     }
-    widget->setFocusPolicy(control.Focusable() ? Qt::StrongFocus : Qt::NoFocus);
+    // A grid takes the focus in its control's press, whose handlers may hand it on to an editor
+    // laid over a cell; Qt's own click focus would take it back from the editor.
+    const Qt::FocusPolicy focusable =
+        control.Kind() == ControlKind::FlexGrid ? Qt::TabFocus : Qt::StrongFocus;
+    widget->setFocusPolicy(control.Focusable() ? focusable : Qt::NoFocus);
     widget->setMouseTracking(true);
     return widget;
 }
@@ -628,6 +640,7 @@ void ShowLook(const Control& control, QWidget& widget) {
                 area->viewport()->setContextMenuPolicy(policy);
             }
             ShowTextBoxAlignment(static_cast<const TextBox&>(control), widget);
+            ShowTextBoxLock(static_cast<const TextBox&>(control), widget);
             break;
         }
         case ControlKind::PictureBox:

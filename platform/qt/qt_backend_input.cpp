@@ -355,7 +355,9 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
         default:
             return false;
     }
-    if (Alive(&control) && !WidgetDoesNothingWithMouse(kind)) {
+    // A grid's widget acts on its own only in the border drags taken above.
+    const bool gridButton = kind == ControlKind::FlexGrid && mouse.type() != QEvent::MouseMove;
+    if (Alive(&control) && !WidgetDoesNothingWithMouse(kind) && !gridButton) {
         Deliver(watched, mouse);
     }
     // Only the left button moves the focus, in the control's MouseDown; Qt gives it for any.
@@ -363,7 +365,7 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
         ControlChanged(*control.Parent().ActiveControl(), Change::Focus);
     }
     if (clicked && Alive(&control) && TakesClicksItself(kind)) {
-        control.click();
+        control.clickAfterPress();
     }
     AfterInput(Alive(&control) ? &control : nullptr);
     mouse.accept();

@@ -181,6 +181,28 @@ TEST_F(Input, TabMovesTheFocusInTabOrderOverTabStopsOnly) {
     EXPECT_TRUE(form.Command1.HasFocus());
 }
 
+TEST_F(Input, TabInAWindowWithoutTabStopsIsAnOrdinaryKey) {
+    for (Control* control : form.Controls()) {
+        control->SetTabStop(false);
+    }
+    form.Text1.onKeyDown = [&](int& keyCode, int shift) {
+        log.push_back("KeyDown " + std::to_string(keyCode) + " " + std::to_string(shift));
+    };
+    form.Text1.onKeyUp = Logs("KeyUp");
+    form.Text1.typeKey(Key::Tab, ShiftFlag::Shift);
+    EXPECT_EQ(log, (Log{"KeyDown 9 1", "KeyUp"}));
+    EXPECT_TRUE(form.Text1.HasFocus());
+    EXPECT_EQ(form.Text1.Text(), "design text");
+}
+
+TEST_F(Input, AFocusMovedWhileTheButtonIsDownStaysWhereItWasPut) {
+    form.Grid1.onEnterCell = [&] { form.Text2.SetFocus(); };
+    form.Grid1.onClick = Logs("Grid1 Click");
+    form.Grid1.clickCell(2, 1);
+    EXPECT_TRUE(form.Text2.HasFocus());
+    EXPECT_EQ(log, Log{"Grid1 Click"});
+}
+
 TEST_F(Input, AClickFocusesTheControlFirst) {
     form.Text1.SetFocus();
     form.Text1.onLostFocus = Logs("Text1 LostFocus");

@@ -259,6 +259,24 @@ TEST_F(SetterRules, ListEditsFireNothingAndRemovingTheSelectionClearsIt) {
     EXPECT_EQ(form.List1.List(0), "");
 }
 
+TEST_F(SetterRules, LockedTextBoxFiresNothingAndRefusesOnlyTheUsersEdits) {
+    form.Text1.SetText("12.50");
+    form.Text1.onChange = Logs("Change");
+    form.Text1.SetLocked(true);
+    EXPECT_TRUE(log.empty());
+    form.Text1.typeText("9");
+    form.Text1.SetSelStart(0);
+    form.Text1.typeKey(Key::Delete);
+    EXPECT_FALSE(form.Text1.editText("7", 1));
+    EXPECT_EQ(form.Text1.Text(), "12.50");
+    EXPECT_TRUE(log.empty());
+    form.Text1.SetText("3.00");
+    form.Text1.SetLocked(false);
+    form.Text1.typeText("1");
+    EXPECT_EQ(form.Text1.Text(), "13.00");
+    EXPECT_EQ(log, (Log{"Change", "Change"}));
+}
+
 TEST_F(SetterRules, OtherPropertiesFireNothing) {
     for (Control* control : form.Controls()) {
         control->onClick = Logs(control->Name() + " Click");

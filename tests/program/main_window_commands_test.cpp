@@ -190,18 +190,13 @@ TEST_F(CommandsTest, IconsByIndex) {
         Calls calls;
         bool asksForAFileToOpen;
         bool saves;
+        int costTab = -1;  // the cost panel's tab the icon chooses
     };
     const Row rows[] = {
         {0, {}, true, false},
         {1, {}, false, true},
-        {9,
-         {"SaveSettings", "SaveSettings", "OpenTaskCosts", "SelectCostPanelTab 0"},
-         false,
-         false},
-        {11,
-         {"SaveSettings", "SaveSettings", "OpenTaskCosts", "SelectCostPanelTab 2"},
-         false,
-         false},
+        {9, {"SaveSettings", "SaveSettings", "OpenTaskCosts"}, false, false, 0},
+        {11, {"SaveSettings", "SaveSettings", "OpenTaskCosts"}, false, false, 2},
         {3, {}, false, false},
         {20, {}, false, false},
     };
@@ -222,6 +217,9 @@ TEST_F(CommandsTest, IconsByIndex) {
             EXPECT_EQ(dialogs.Requests().back().kind, FileDialogKind::Open);
         }
         EXPECT_EQ(std::filesystem::exists(ProjectPath()), row.saves);
+        if (row.costTab >= 0) {
+            EXPECT_EQ(F_Timeline2().SSTab1.Tab(), row.costTab);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The run of the tests of ui/costs: the run of ui/main with the cost dialogs' behaviour.
+// The run of the tests of ui/costs: the run of ui/main with the cost dialogs' and the cost
+// panel's behaviour.
 
 #include "tests/support/ui_main_run.h"
+#include "ui/costs/cost_panel_state.h"
 
 namespace kv::test {
 
@@ -10,6 +12,10 @@ class UiCostsRun : public UiMainRun {
     static constexpr Level kLevel = Level::UiCosts;
 
     UiCostsRun();
+
+  private:
+    CostPanelState costPanel_;
+    CostPanelScope costPanelScope_{costPanel_};
 };
 
 }  // namespace kv::test

@@ -1,13 +1,11 @@
 #include "tests/support/ui_timeline_run.h"
 
-#include "ui/costs/costs_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
 
 namespace kv::test {
 
 UiTimelineRun::UiTimelineRun() {
-    InstallCostsHandlers();
     InstallTimelineServices(Services());
     InstallTimelineWindowEvents();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The run of the tests of ui/timeline: the run of ui/subprojects with the cost dialogs'
-// behaviour, the timeline window's state, its own events and its services.
+// The run of the tests of ui/timeline: the run of ui/subprojects with the timeline window's
+// state, its own events and its services.
 
 #include "tests/support/ui_subprojects_run.h"
 #include "ui/timeline/timeline_state.h"

@@ -1,6 +1,6 @@
 #pragma once
-// What ui/costs gives a run: the behaviour of the task costs and project resources dialogs
-// and of the currency choice.
+// What ui/costs gives a run: the behaviour of the task costs and project resources dialogs,
+// of the currency choice and of the timeline window's cost panel.
 
 namespace kv {
 

@@ -1,3 +1,4 @@
+#include "ui/costs/cost_panel.h"
 #include "ui/timeline/timeline_tool_strip.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ constexpr int kImportantSwatch = 4;
 void OpenCostPanelOnTab(int16_t tab) {
     Shared().ResourceDialogCaller = "F_Main1";
     Upward().OpenTaskCosts();
-    Upward().SelectCostPanelTab(tab);
+    SelectCostPanelTab(tab);
 }
 
 void ShowTaskRowsFromCostPanel() {

@@ -28,6 +28,7 @@
 #include "forms/f_calendar.h"
 #include "forms/f_earned_value.h"
 #include "forms/f_expenditures.h"
+#include "forms/f_estimate_help.h"
 #include "forms/f_export.h"
 #include "forms/f_hours.h"
 #include "forms/f_iobox1.h"
@@ -252,6 +253,7 @@ class TextFitsQt : public QtProgramTest {
         F_ProjectCost();
         F_EarnedValue();
         F_Expenditures();
+        F_EstimateHelp();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the

@@ -34,7 +34,6 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         s.OpenReportGeneratorFromDetail = record("OpenReportGeneratorFromDetail");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.OpenTaskCosts = record("OpenTaskCosts");
-        s.SelectCostPanelTab = recordNumber("SelectCostPanelTab");
         s.RepositionTasks = recordNumber("RepositionTasks");
     }
 

@@ -24,9 +24,6 @@ class TimelineToolStrip : public TimelineWindowTest {
     TimelineToolStrip() {
         UpwardServices& services = Upward();
         services.OpenTaskCosts = [this] { calls.push_back("OpenTaskCosts"); };
-        services.SelectCostPanelTab = [this](int16_t tab) {
-            calls.push_back("SelectCostPanelTab " + std::to_string(tab));
-        };
         Shared().ModeWord = "tasks";
         Window().Show();
         Grid().SetRow(5);
@@ -140,9 +137,10 @@ TEST_F(TimelineToolStrip, AFailedRescheduleUndoesTheImportantFlagWithTheSchedule
 
 TEST_F(TimelineToolStrip, TheCostButtonsOpenThePanelOnTheirTab) {
     PressTimelineToolButton(6);
+    EXPECT_EQ(Window().SSTab1.Tab(), 0);
     PressTimelineToolButton(7);
-    EXPECT_EQ(calls, CallList({"OpenTaskCosts", "SelectCostPanelTab 0", "OpenTaskCosts",
-                               "SelectCostPanelTab 2"}));
+    EXPECT_EQ(Window().SSTab1.Tab(), 2);
+    EXPECT_EQ(calls, CallList({"OpenTaskCosts", "OpenTaskCosts"}));
     EXPECT_EQ(Shared().ResourceDialogCaller, "F_Main1");
 }
 

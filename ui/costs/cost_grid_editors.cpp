@@ -1,0 +1,150 @@
+#include "ui/costs/cost_grid_editors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "forms/f_timeline2.h"
+#include "platform/platform.h"
+#include "ui/costs/cost_panel_state.h"
+
+namespace kv {
+
+namespace {
+
+// The editors lie on the panel, the grids on the tab control: a cell's place on the panel.
+void PutOverCell(Control& editor, const FlexGrid& grid) {
+    const TabControl& tabs = F_Timeline2().SSTab1;
+    editor.Move(tabs.Left() + grid.Left() + grid.CellLeft(),
+                tabs.Top() + grid.Top() + grid.CellTop(), std::max(0, grid.CellWidth()),
+                grid.CellHeight());
+}
+
+constexpr int kRestColumn = -1;
+constexpr int kWidthNotSet = -2;
+// What the grids keep clear of the name column beside their fixed columns.
+constexpr int kGridEdge = 360;
+
+struct GridColumns {
+    std::vector<const char*> headers;
+    std::vector<int> widths;
+};
+
+const GridColumns& ColumnsOfTab(int tab) {
+    static const GridColumns columns[] = {
+        {{"", "Qty", "Usage", "Description", "Cost/Hr"},
+         {500, 500, 1000, kRestColumn, kWidthNotSet}},
+        {{"", "Qty", "Description", "Cost/Each"}, {500, 500, kRestColumn, 1000}},
+        {{"", "Description", "Cost/Hr", "Max"}, {500, kRestColumn, 1000, 1000}},
+        {{"", "Description", "Cost/Each"}, {500, kRestColumn, 1000}},
+    };
+    return columns[std::clamp(tab, 0, 3)];
+}
+
+}  // namespace
+
+void WriteCostGridHeaders(int tab) {
+    FlexGrid& grid = CostGridOfTab(tab);
+    const GridColumns& columns = ColumnsOfTab(tab);
+    for (size_t col = 0; col < columns.headers.size(); ++col) {
+        grid.SetTextMatrix(0, static_cast<int>(col), columns.headers[col]);
+    }
+}
+
+void SetCostGridColumnWidths(int tab) {
+    FlexGrid& grid = CostGridOfTab(tab);
+    const std::vector<int>& widths = ColumnsOfTab(tab).widths;
+    const auto rest =
+        static_cast<int>(std::find(widths.begin(), widths.end(), kRestColumn) - widths.begin());
+    double others = 0;
+    for (int col = 0; col < static_cast<int>(widths.size()); ++col) {
+        if (widths[col] >= 0) {
+            grid.SetColWidth(col, widths[col]);
+        }
+        if (col != rest) {
+            others += grid.ColWidth(col);
+        }
+    }
+    grid.SetColWidth(rest,
+                     std::max(1, static_cast<int>(std::lround(grid.Width() - others - kGridEdge))));
+}
+
+FlexGrid& CostGridOfTab(int tab) {
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid* grids[] = {&form.MSFlexGrid2, &form.MSFlexGrid4, &form.MSFlexGrid3,
+                         &form.MSFlexGrid5};
+    return *grids[std::clamp(tab, 0, 3)];
+}
+
+int OpenCostTab() {
+    return F_Timeline2().SSTab1.Tab();
+}
+
+void SelectCellQuietly(FlexGrid& grid, int row, int col) {
+    int16_t& flag = CostPanel().CostPanelUpdateFlag;
+    const int16_t kept = flag;
+    flag = -1;
+    grid.SetRow(row);
+    grid.SetCol(col);
+    flag = kept;
+}
+
+void PlaceTextEditor(FlexGrid& grid, Alignment alignment, bool locked) {
+    F_Timeline2Form& form = F_Timeline2();
+    TextBox& editor = form.Text2;
+    PutOverCell(editor, grid);
+    const std::string text = TrimBlanks(grid.Text());
+    editor.SetText(text);
+    editor.SetSelStart(0);
+    editor.SetSelLength(static_cast<int>(text.size()));
+    editor.SetAlignment(alignment);
+    editor.SetLocked(locked);
+    editor.SetVisible(true);
+    form.Combo1.SetVisible(false);
+    editor.SetFocus();
+}
+
+void PlaceListEditor(FlexGrid& grid) {
+    F_Timeline2Form& form = F_Timeline2();
+    form.Text2.SetVisible(false);
+    PutOverCell(form.Text2, grid);
+    ComboBox& editor = form.Combo1;
+    editor.Move(form.Text2.Left(), form.Text2.Top(), form.Text2.Width(), editor.Height());
+    editor.SetText(grid.Text());
+    editor.SetFontBold(grid.CellFontBold());
+    editor.SetSelStart(static_cast<int>(TrimTrailingBlanks(grid.Text()).size()));
+}
+
+void ShowListEditor() {
+    F_Timeline2Form& form = F_Timeline2();
+    form.Combo1.SetVisible(true);
+    DoEvents();
+    if (form.Picture7.Visible()) {
+        form.Combo1.SetFocus();
+    }
+}
+
+void HideCostEditors() {
+    F_Timeline2Form& form = F_Timeline2();
+    form.Combo1.SetVisible(false);
+    form.Text2.SetVisible(false);
+}
+
+std::string ShownEditorText() {
+    F_Timeline2Form& form = F_Timeline2();
+    if (form.Combo1.Visible()) {
+        return TrimBlanks(form.Combo1.Text());
+    }
+    if (form.Text2.Visible()) {
+        return TrimBlanks(form.Text2.Text());
+    }
+    return {};
+}
+
+void MarkProjectChanged() {
+    Shared().ProjectChanged = -1;
+}
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+#pragma once
+// What the cost panel's four grids share: the grid of each tab, the two editors laid over the
+// cell being edited (the text box Text2 and the drop-down Combo1), and the quiet moves of a
+// grid's cursor.
+
+#include <string>
+
+#include "platform/flex_grid.h"
+#include "platform/text_controls.h"
+
+namespace kv {
+
+FlexGrid& CostGridOfTab(int tab);
+int OpenCostTab();
+
+// The header row of the tab's grid, and its column widths: fixed ones in twips, the name
+// column taking the rest of the grid's width.
+void WriteCostGridHeaders(int tab);
+void SetCostGridColumnWidths(int tab);
+
+// Moves the grid's cursor to the cell with the cell-entry steps quiet, and gives the update
+// flag back; a step that puts the cursor where it already stands must not store the cell again.
+void SelectCellQuietly(FlexGrid& grid, int row, int col);
+
+// Text2 over the grid's current cell with the cell's text, trimmed and selected, and the focus;
+// Combo1 hidden.
+void PlaceTextEditor(FlexGrid& grid, Alignment alignment, bool locked);
+// Combo1 over the grid's current cell with the cell's text; Text2 hidden. The caller fills its
+// list, then shows it with ShowListEditor.
+void PlaceListEditor(FlexGrid& grid);
+void ShowListEditor();
+void HideCostEditors();
+// The text of the editor that shows, trimmed: Combo1's, else Text2's, else empty.
+std::string ShownEditorText();
+
+
+// The edit reached the work files or the project lists: leaving the project asks to save it.
+void MarkProjectChanged();
+
+}  // namespace kv

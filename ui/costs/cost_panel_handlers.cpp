@@ -1,0 +1,80 @@
+#include "ui/costs/cost_panel_handlers.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "forms/f_timeline2.h"
+#include "ui/costs/cost_list_transfer.h"
+#include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_help.h"
+#include "ui/costs/cost_panel_keys.h"
+#include "ui/costs/cost_panel_state.h"
+#include "ui/costs/project_list_grids.h"
+#include "ui/costs/task_item_grids.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kArrowPointer = 0;
+
+void ArrowPointer(int, int, double, double) {
+    Forms().Instance<F_Timeline2Form>().SetMousePointer(kArrowPointer);
+}
+
+// The grid's right-click acts on the row under the pointer, not on the selected one.
+void OnRightClick(FlexGrid& grid, void (*offer)(int button, int16_t row)) {
+    grid.onMouseDown = [&grid, offer](int button, int, double, double) {
+        offer(button, static_cast<int16_t>(grid.MouseRow()));
+    };
+}
+
+void BindEditorKeys(Control& editor, std::string_view source) {
+    editor.onKeyDown = [source](int& keyCode, int shift) {
+        if (HandleCostPanelKeys(keyCode, shift, source)) {
+            keyCode = 0;
+            CostPanel().HintedKeyPending = true;
+        }
+    };
+    editor.onKeyPress = [](int& keyAscii) {
+        if (CostPanel().HintedKeyPending) {
+            keyAscii = 0;
+            CostPanel().HintedKeyPending = false;
+        }
+    };
+    editor.onKeyUp = [source](int& keyCode, int shift) {
+        CostPanel().HintedKeyPending = false;
+        SaveOnCtrlS(keyCode, shift, source);
+    };
+}
+
+}  // namespace
+
+void InstallCostPanelHandlers() {
+    F_Timeline2Form& form = Forms().Instance<F_Timeline2Form>();
+    form.SSTab1.onClick = [](int) { SwitchCostPanelTab(); };
+    form.Command6.onClick = CloseCostPanel;
+    form.Command7.onClick = ShowCostPanelHelp;
+    form.Command8(0).onClick = ExportCostLists;
+    form.Command8(1).onClick = ImportCostLists;
+    form.Picture7.onMouseMove = ArrowPointer;
+    form.Picture9.onMouseMove = ArrowPointer;
+
+    form.MSFlexGrid2.onEnterCell = EnterTaskResourceCell;
+    form.MSFlexGrid2.onMouseMove = ArrowPointer;
+    OnRightClick(form.MSFlexGrid2, OfferTaskResourceRemoval);
+    form.MSFlexGrid4.onEnterCell = EnterTaskExpenditureCell;
+    OnRightClick(form.MSFlexGrid4, OfferTaskExpenditureRemoval);
+    form.MSFlexGrid3.onEnterCell = EnterProjectResourceCell;
+    OnRightClick(form.MSFlexGrid3, OfferProjectResourceDeletion);
+    // This grid steps on its Click alone; its cursor moves raise no step of their own.
+    form.MSFlexGrid5.onClick = EnterCommonExpenditureCell;
+    OnRightClick(form.MSFlexGrid5, OfferProjectExpenditureDeletion);
+
+    BindEditorKeys(form.Combo1, "Combo1");
+    BindEditorKeys(form.Text2, "Text2");
+    form.Combo1.onClick = HandleCostDropDownChoice;
+    InstallCostPanelHelpHandlers();
+}
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+#pragma once
+// The keys and choices of the cost panel's two editors: moving through the open tab's grid,
+// explaining an empty project list, refusing typing in the drop-down, saving with Ctrl+S, and
+// handing a drop-down choice to the open tab's grid.
+
+#include <string_view>
+
+namespace kv {
+
+// A key down in an editor ("Combo1" or "Text2"). True when it was answered with a hint: the
+// key then types nothing, so the editors stay empty; any other key still reaches the editor.
+bool HandleCostPanelKeys(int keyCode, int shift, std::string_view source);
+// A key up in an editor: Ctrl+S saves the project.
+void SaveOnCtrlS(int keyCode, int shift, std::string_view source);
+// A choice in the drop-down, by the user or by code.
+void HandleCostDropDownChoice();
+
+}  // namespace kv

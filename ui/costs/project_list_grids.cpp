@@ -1,0 +1,398 @@
+#include "ui/costs/project_list_grids.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "forms/f_timeline2.h"
+#include "model/costs/cost_arithmetic.h"
+#include "model/costs/money_text.h"
+#include "model/tasks/project_list_upkeep.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+#include "ui/costs/cost_grid_editors.h"
+#include "ui/costs/cost_list_lines.h"
+#include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kNameCol = 1;
+constexpr int kCostCol = 2;
+constexpr int kMaxCol = 3;
+
+// What tells the project resource list from the common expenditure list.
+struct ProjectListKind {
+    bool resources;
+    FlexGrid& grid;
+    int16_t tab;
+    std::vector<CostItem>& list;
+    int16_t& count;
+    int16_t capacity;
+    int16_t& sortRunning;
+    const char* noun;       // "Resource" or "Expenditure"
+    const char* plural;     // "Resources" or "Expenditures"
+    const char* nameInUse;  // how the duplicate-name message begins
+};
+
+ProjectListKind Resources() {
+    SharedState& shared = Shared();
+    return {true,
+            F_Timeline2().MSFlexGrid3,
+            CostTab::ProjectResources,
+            shared.ProjectResources,
+            shared.ResourceCount,
+            shared.MaxResources,
+            CostPanel().ResourceSortRunning,
+            "Resource",
+            "Resources",
+            "Resource Name '"};
+}
+
+ProjectListKind Expenditures() {
+    SharedState& shared = Shared();
+    return {false,
+            F_Timeline2().MSFlexGrid5,
+            CostTab::CommonExpenditures,
+            shared.CommonExpenditures,
+            shared.CommonExpenditureCount,
+            shared.MaxCommonExpenditures,
+            CostPanel().ExpenditureSortRunning,
+            "Expenditure",
+            "Expenditures",
+            "Expendituree Name '"};
+}
+
+// The count as far as the list and its grid hold entries.
+int UsedCount(const ProjectListKind& kind) {
+    const int room = std::min(static_cast<int>(kind.list.size()), kind.grid.Rows()) - 1;
+    return std::clamp<int>(kind.count, 0, room);
+}
+
+std::string NameKey(std::string_view name) {
+    return ToLowerAscii(TrimBlanks(name));
+}
+
+// The first entry of the name (trimmed, any case) other than `except`, or 0.
+int FindEntry(const ProjectListKind& kind, std::string_view name, int except = 0) {
+    const std::string key = NameKey(name);
+    for (int r = 1; r <= UsedCount(kind); ++r) {
+        if (r != except && NameKey(kind.list[r].Name) == key) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+void WriteCell(FlexGrid& grid, int row, int col, const std::string& text, GridAlignment alignment) {
+    grid.SetTextMatrix(row, col, text);
+    grid.SetCellAlignment(row, col, alignment);
+}
+
+void ShowEntryRow(const ProjectListKind& kind, int row, const std::string& cost) {
+    const CostItem& entry = kind.list[row];
+    WriteCell(kind.grid, row, 0, NumberTextTrimmed(row), GridAlignment::RightTop);
+    WriteCell(kind.grid, row, kNameCol, TrimBlanks(entry.Name), GridAlignment::LeftTop);
+    WriteCell(kind.grid, row, kCostCol, cost, GridAlignment::RightTop);
+    if (kind.resources) {
+        WriteCell(kind.grid, row, kMaxCol, NumberTextTrimmed(entry.Amount),
+                  GridAlignment::RightTop);
+    }
+}
+
+void EnterListCell(const ProjectListKind& kind);
+
+void FillListGrid(const ProjectListKind& kind) {
+    CostPanelState& panel = CostPanel();
+    FlexGrid& grid = kind.grid;
+    const int16_t kept = panel.CostPanelUpdateFlag;
+    panel.CostPanelUpdateFlag = -1;
+    grid.Clear();
+    WriteCostGridHeaders(kind.tab);
+    const int count = UsedCount(kind);
+    for (int row = 1; row <= count; ++row) {
+        ShowEntryRow(kind, row, MoneyWithSymbol(kind.list[row].Rate));
+    }
+    panel.CostPanelEditRow = 0;
+    panel.CostPanelEditCol = kNameCol;
+    grid.SetCol(kNameCol);
+    // During a sort both closing moves stay quiet; otherwise the editor ends on row 1's name.
+    panel.CostPanelUpdateFlag = kind.sortRunning;
+    if (kind.resources) {
+        grid.SetRow(2);
+        grid.SetRow(1);
+    } else {
+        // A full list has no row after its last entry.
+        if (count + 1 < grid.Rows()) {
+            grid.SetRow(count + 1);
+            EnterListCell(kind);
+        }
+        grid.SetRow(1);
+        EnterListCell(kind);
+    }
+    panel.CostPanelUpdateFlag = kept;
+}
+
+void SortList(const ProjectListKind& kind) {
+    CostPanelState& panel = CostPanel();
+    FlexGrid& grid = kind.grid;
+    kind.sortRunning = -1;
+    const int16_t kept = panel.CostPanelUpdateFlag;
+    const int count = UsedCount(kind);
+    std::string followed;
+    if (F_Timeline2().Picture7.Visible() && OpenCostTab() == kind.tab && grid.Row() >= 1 &&
+        grid.Row() <= count) {
+        followed = NameKey(kind.list[grid.Row()].Name);
+    }
+    const auto first = kind.list.begin() + 1;
+    const auto last = first + count;
+    auto byName = [](const CostItem& a, const CostItem& b) {
+        return NameKey(a.Name) < NameKey(b.Name);
+    };
+    if (count > 1 && !std::is_sorted(first, last, byName)) {
+        std::stable_sort(first, last, byName);
+        panel.CostPanelUpdateFlag = -1;
+        FillListGrid(kind);
+        panel.CostPanelUpdateFlag = 0;
+        if (const int row = followed.empty() ? 0 : FindEntry(kind, followed); row > 0) {
+            SelectCellQuietly(grid, row, kNameCol);
+        }
+    }
+    panel.CostPanelUpdateFlag = kept;
+    kind.sortRunning = 0;
+}
+
+void RenameEntry(const ProjectListKind& kind, int row, const std::string& name) {
+    CostItem& entry = kind.list[row];
+    FlexGrid& grid = kind.grid;
+    if (TrimBlanks(entry.Name) == name) {
+        return;
+    }
+    if (!SameItemName(entry.Name, name)) {
+        if (FindEntry(kind, name, row) > 0) {
+            ShowMessage(
+                std::string(kind.nameInUse) + name + "' Is Already In Use.\r\nSelect Another Name.",
+                buttons::kOkOnly, "Error");
+            grid.SetTextMatrix(row, kNameCol, TrimBlanks(entry.Name));
+            return;
+        }
+        if (kind.resources) {
+            RenameResourceInTasks(TrimBlanks(entry.Name), name);
+        } else {
+            RenameExpenditureInTasks(TrimBlanks(entry.Name), name);
+        }
+    }
+    entry.Name = FixedText(name, 30);
+    grid.SetTextMatrix(row, kNameCol, name);
+    MarkProjectChanged();
+}
+
+void CopyEntriesToTasks(const ProjectListKind& kind) {
+    if (kind.resources) {
+        CopyResourceEntriesToTasks();
+    } else {
+        CopyExpenditureEntriesToTasks();
+    }
+    MarkProjectChanged();
+}
+
+// Stores the edited cell of entry `row`; the cursor stands on the cell.
+void StoreEntryCell(const ProjectListKind& kind, int row, int col, const std::string& typed) {
+    CostItem& entry = kind.list[row];
+    FlexGrid& grid = kind.grid;
+    const std::string name = TrimBlanks(typed);
+    if (col == kNameCol) {
+        RenameEntry(kind, row, name);
+    } else if (col == kCostCol) {
+        std::string cost = name;
+        const Money rate = ParseMoneyText(cost);
+        const bool changed = !(rate == entry.Rate);
+        entry.Rate = rate;
+        if (changed) {
+            CopyEntriesToTasks(kind);
+        }
+        grid.SetTextMatrix(row, col, MoneyWithSymbol(rate));
+    } else if (col == kMaxCol && kind.resources) {
+        // Text that is no number keeps the Max.
+        const float typedMax = ClampResourceMax(typed);
+        const float max = typedMax == 0 ? entry.Amount : typedMax;
+        const bool changed = max != entry.Amount;
+        entry.Amount = max;
+        if (changed) {
+            CopyEntriesToTasks(kind);
+        }
+        grid.SetTextMatrix(row, col, NumberTextTrimmed(max));
+    }
+}
+
+// A name typed below the last entry adds one; returns the name added, or nothing.
+std::string AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
+    F_Timeline2Form& form = F_Timeline2();
+    const std::string name = TrimBlanks(typed);
+    if (col != kNameCol) {
+        form.Text2.SetText("");
+        return {};
+    }
+    if (name.empty()) {
+        return {};
+    }
+    if (kind.count >= kind.capacity) {
+        ShowMessage(std::string("Cannot Add More ") + kind.plural +
+                        ".\r\nThe list is already at the maximum allowed; " +
+                        NumberTextTrimmed(kind.capacity),
+                    buttons::kOkOnly, "Notice");
+        return {};
+    }
+    if (FindEntry(kind, name) > 0) {
+        ShowMessage(
+            std::string(kind.nameInUse) + name + "' Is Already In Use.\r\nSelect Another Name.",
+            buttons::kOkOnly, "Error");
+        return {};
+    }
+    ++kind.count;
+    CostItem& entry = kind.list[kind.count];
+    entry.Name = FixedText(name, 30);
+    entry.Rate = {1, 0};
+    if (kind.resources) {
+        entry.Amount = 1;
+    }
+    ShowEntryRow(kind, kind.count, "1.00");
+    MarkProjectChanged();
+    return name;
+}
+
+void DeleteEntry(const ProjectListKind& kind, int row) {
+    if (kind.resources) {
+        DeleteProjectResource(static_cast<int16_t>(row));
+    } else {
+        DeleteProjectExpenditure(static_cast<int16_t>(row));
+    }
+    MarkProjectChanged();
+    FillListGrid(kind);
+}
+
+void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32_t newRow,
+                    int32_t newCol) {
+    CostPanelState& panel = CostPanel();
+    FlexGrid& grid = kind.grid;
+    const std::string typed = F_Timeline2().Text2.Text();
+    const bool edited = row != 0 && newRow != 0;
+    int16_t kept = 0;
+    std::string added;
+    if (edited) {
+        kept = panel.CostPanelUpdateFlag;
+        panel.CostPanelUpdateFlag = -1;
+        if (row > kind.count) {
+            added = AddEntry(kind, col, typed);
+        } else if (kind.count > 0 && TrimBlanks(typed).empty() &&
+                   !(col == kNameCol && TrimBlanks(kind.list[row].Name).empty())) {
+            // A cell emptied by the user; a name that was blank already was not emptied.
+            if (ShowMessage(std::string("Delete ") + kind.noun + " '" +
+                                TrimBlanks(kind.list[row].Name) + "' ?",
+                            buttons::kYesNo, "Delete?") != answer::kNo) {
+                DeleteEntry(kind, row);
+            }
+        } else {
+            grid.SetRow(row);
+            grid.SetCol(col);
+            StoreEntryCell(kind, row, col, typed);
+        }
+    }
+    SyncTaskItemsWithProjectLists();
+    SelectCellQuietly(grid, newRow, newCol);
+    panel.CostPanelUpdateFlag = edited ? kept : 0;
+    SortList(kind);
+    if (const int row = added.empty() ? 0 : FindEntry(kind, added); row > 0) {
+        SelectCellQuietly(grid, row, grid.Col());
+    }
+}
+
+// The text editor over the current cell, its text where the column puts it.
+void PlaceEntryEditor(const ProjectListKind& kind) {
+    FlexGrid& grid = kind.grid;
+    PlaceTextEditor(grid, grid.Col() == kNameCol ? Alignment::Left : Alignment::Right, false);
+}
+
+void EnterListCell(const ProjectListKind& kind) {
+    CostPanelState& panel = CostPanel();
+    FlexGrid& grid = kind.grid;
+    if (panel.CostPanelUpdateFlag == -1 ||
+        (grid.Row() == panel.CostPanelEditRow && grid.Col() == panel.CostPanelEditCol)) {
+        return;
+    }
+    CommitListCell(kind, panel.CostPanelEditRow, panel.CostPanelEditCol, grid.Row(), grid.Col());
+    if (grid.Row() > 0) {
+        PlaceEntryEditor(kind);
+    }
+    panel.CostPanelEditCol = grid.Col();
+    panel.CostPanelEditRow = grid.Row();
+}
+
+void OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {
+    if (button != MouseButton::Right || row < 1 || row > UsedCount(kind)) {
+        return;
+    }
+    if (ShowMessage(std::string("Delete ") + ToLowerAscii(kind.noun) + " " +
+                        TrimBlanks(kind.list[row].Name) + " from this project?",
+                    buttons::kYesNo, "") == answer::kYes) {
+        DeleteEntry(kind, row);
+    }
+}
+
+}  // namespace
+
+void FillProjectResourceGrid() {
+    FillListGrid(Resources());
+}
+
+void FillProjectExpenditureGrid() {
+    FillListGrid(Expenditures());
+}
+
+void EnterProjectResourceCell() {
+    EnterListCell(Resources());
+}
+
+void EnterCommonExpenditureCell() {
+    EnterListCell(Expenditures());
+}
+
+void PlaceProjectResourceEditor() {
+    PlaceEntryEditor(Resources());
+}
+
+void PlaceProjectExpenditureEditor() {
+    PlaceEntryEditor(Expenditures());
+}
+
+void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
+    CommitListCell(Resources(), row, col, newRow, newCol);
+}
+
+void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
+    CommitListCell(Expenditures(), row, col, newRow, newCol);
+}
+
+void SortProjectResourceList() {
+    SortList(Resources());
+}
+
+void SortCommonExpenditureList() {
+    SortList(Expenditures());
+}
+
+void OfferProjectResourceDeletion(int button, int16_t row) {
+    OfferDeletion(Resources(), button, row);
+}
+
+void OfferProjectExpenditureDeletion(int button, int16_t row) {
+    OfferDeletion(Expenditures(), button, row);
+}
+
+}  // namespace kv

@@ -1,0 +1,418 @@
+#include "ui/costs/task_item_grids.h"
+
+#include <string>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "app/text_helpers.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "forms/f_timeline2.h"
+#include "model/costs/cost_arithmetic.h"
+#include "model/costs/usage_units.h"
+#include "model/tasks/project_list_upkeep.h"
+#include "model/tasks/task_costs.h"
+#include "model/tasks/work_files.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+#include "ui/costs/cost_grid_editors.h"
+#include "ui/costs/cost_list_lines.h"
+#include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kQuantityCol = 1;
+constexpr int kUsageCol = 2;
+constexpr int kLastUsageUnit = kUsageHoursPerWeek;
+
+// What tells the task's resource grid from its expenditure grid.
+struct TaskItemKind {
+    bool resources;
+    FlexGrid& grid;
+    int nameCol;
+    int rateCol;
+    const char* noun;  // "Resource" or "Expenditure"
+};
+
+TaskItemKind Resources() {
+    return {true, F_Timeline2().MSFlexGrid2, 3, 4, "Resource"};
+}
+
+TaskItemKind Expenditures() {
+    return {false, F_Timeline2().MSFlexGrid4, 2, 3, "Expenditure"};
+}
+
+bool IsTask(int16_t task) {
+    return task >= 1 && task <= Shared().TaskCount;
+}
+
+TaskResourceRecord ReadTask(int16_t task) {
+    return Work().current.resources.Read(task);
+}
+
+// Writes the record when it differs from the stored one.
+void StoreTask(int16_t task, const TaskResourceRecord& record) {
+    if (ReadTask(task) == record) {
+        return;
+    }
+    Work().current.resources.Write(task, record);
+    MarkProjectChanged();
+}
+
+int ItemCount(const TaskResourceRecord& record, bool resources) {
+    return UsableItemCount(resources ? record.NResources : record.NExpenditures);
+}
+
+CostItem& ItemOf(TaskResourceRecord& record, bool resources, int i) {
+    return resources ? record.Resources[i] : record.Expenditures[i];
+}
+
+float QuantityOf(TaskResourceRecord& record, bool resources, int i) {
+    return resources ? record.UsageValue[i] : record.Expenditures[i].Amount;
+}
+
+void SetQuantity(TaskResourceRecord& record, bool resources, int i, float quantity) {
+    if (resources) {
+        record.UsageValue[i] = quantity;
+    } else {
+        record.Expenditures[i].Amount = quantity;
+    }
+}
+
+void RemoveItem(TaskResourceRecord& record, bool resources, int i) {
+    if (resources) {
+        RemoveTaskResource(record, i);
+    } else {
+        RemoveTaskExpenditure(record, i);
+    }
+}
+
+void WriteCell(FlexGrid& grid, int row, int col, const std::string& text, GridAlignment alignment) {
+    grid.SetTextMatrix(row, col, text);
+    grid.SetCellAlignment(row, col, alignment);
+}
+
+void ShowItemRow(const TaskItemKind& kind, TaskResourceRecord& record, int i) {
+    FlexGrid& grid = kind.grid;
+    CostItem& item = ItemOf(record, kind.resources, i);
+    grid.SetTextMatrix(i, 0, NumberTextTrimmed(i));
+    WriteCell(grid, i, kQuantityCol,
+              RightAlignText(NumberTextTrimmed(QuantityOf(record, kind.resources, i)), 5),
+              GridAlignment::RightCenter);
+    if (kind.resources) {
+        WriteCell(grid, i, kUsageCol, UsageUnitWord(record.UsageUnit[i]),
+                  GridAlignment::RightCenter);
+    }
+    WriteCell(grid, i, kind.nameCol, TrimBlanks(item.Name), GridAlignment::LeftCenter);
+    WriteCell(grid, i, kind.rateCol, MoneyWithSymbol(item.Rate), GridAlignment::RightCenter);
+}
+
+void FillTaskGrid(const TaskItemKind& kind, int16_t task) {
+    CostPanelState& panel = CostPanel();
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = kind.grid;
+    panel.CostPanelUpdateFlag = -1;
+    grid.Clear();
+    form.Combo1.SetVisible(false);
+    form.Combo1.Clear();
+    form.Text2.SetVisible(false);
+    form.Text2.SetText("");
+    ArrangeCostPanel();
+    panel.CostPanelUpdateFlag = -1;
+    if (IsTask(task)) {
+        TaskResourceRecord record = ReadTask(task);
+        for (int i = 1; i <= ItemCount(record, kind.resources) && i < grid.Rows(); ++i) {
+            ShowItemRow(kind, record, i);
+        }
+    }
+    panel.CostPanelEditRow = 0;
+    panel.CostPanelEditCol = kQuantityCol;
+    grid.SetCol(kQuantityCol);
+    panel.CostPanelUpdateFlag = 0;
+    // Each move stores nothing yet runs the cell-entry step, which leaves the editor on row 1.
+    if (grid.Row() + 1 < grid.Rows()) {
+        grid.SetRow(grid.Row() + 1);
+    }
+    grid.SetRow(1);
+}
+
+void FillNameDropDown(const TaskItemKind& kind) {
+    SharedState& shared = Shared();
+    ComboBox& editor = F_Timeline2().Combo1;
+    const std::vector<CostItem>& list =
+        kind.resources ? shared.ProjectResources : shared.CommonExpenditures;
+    const int count = kind.resources ? shared.ResourceCount : shared.CommonExpenditureCount;
+    const std::string cell = kind.grid.Text();
+    editor.Clear();
+    editor.SetText("");
+    int match = -1;
+    for (int k = 1; k <= count && k < static_cast<int>(list.size()); ++k) {
+        editor.AddItem(TrimBlanks(list[k].Name));
+        if (match < 0 && SameItemName(list[k].Name, cell)) {
+            match = k - 1;
+        }
+    }
+    // Selecting fires Click, which takes the list entry for the item named.
+    editor.SetListIndex(match);
+}
+
+void PlaceTaskEditor(const TaskItemKind& kind) {
+    FlexGrid& grid = kind.grid;
+    const int col = grid.Col();
+    const bool listColumn = col == kind.nameCol || (kind.resources && col == kUsageCol);
+    if (!listColumn) {
+        PlaceTextEditor(grid, Alignment::Center, col == kind.rateCol);
+        return;
+    }
+    PlaceListEditor(grid);
+    if (col == kind.nameCol) {
+        FillNameDropDown(kind);
+    } else {
+        FillUsageUnitDropDown(grid.Text());
+    }
+    ShowListEditor();
+}
+
+void EnterTaskCell(const TaskItemKind& kind) {
+    CostPanelState& panel = CostPanel();
+    FlexGrid& grid = kind.grid;
+    if (panel.CostPanelUpdateFlag == -1 ||
+        (grid.Row() == panel.CostPanelEditRow && grid.Col() == panel.CostPanelEditCol)) {
+        return;
+    }
+    const int16_t task = Shared().CurrentTask;
+    if (kind.resources) {
+        CommitTaskResourceCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, grid.Row(),
+                               grid.Col());
+        ComputeUsageFactors(task);
+    } else {
+        CommitTaskExpenditureCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, grid.Row(),
+                                  grid.Col());
+    }
+    ShowTaskCostSummary();
+    if (grid.Row() > 0) {
+        PlaceTaskEditor(kind);
+    }
+    panel.CostPanelEditCol = grid.Col();
+    panel.CostPanelEditRow = grid.Row();
+}
+
+// Stores the edited cell of an item into the record; the cursor stands on the cell.
+void StoreItemCell(const TaskItemKind& kind, TaskResourceRecord& record, int row, int col) {
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = kind.grid;
+    if (col == kQuantityCol) {
+        const auto quantity = static_cast<float>(LeadingNumber(form.Text2.Text()));
+        SetQuantity(record, kind.resources, row, quantity);
+        grid.SetTextMatrix(row, col, NumberTextTrimmed(quantity));
+    } else if (kind.resources && col == kUsageCol) {
+        const int unit = form.Combo1.ListIndex() + 1;
+        record.UsageUnit[row] =
+            unit >= kUsagePercent && unit <= kLastUsageUnit ? unit : kUsageFullTime;
+        grid.SetTextMatrix(row, col, TrimBlanks(form.Combo1.Text()));
+    } else if (col == kind.nameCol) {
+        const std::string name = TrimBlanks(form.Combo1.Text());
+        ItemOf(record, kind.resources, row).Name = FixedText(name, 30);
+        grid.SetTextMatrix(row, col, name);
+    }
+}
+
+void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t col,
+                    int32_t newRow, int32_t newCol) {
+    CostPanelState& panel = CostPanel();
+    FlexGrid& grid = kind.grid;
+    if (IsTask(task) && row != 0 && newRow != 0) {
+        TaskResourceRecord record = ReadTask(task);
+        const int count = ItemCount(record, kind.resources);
+        const bool isItem = row >= 1 && row <= count;
+        if (isItem && ShownEditorText().empty()) {
+            const std::string name = TrimBlanks(ItemOf(record, kind.resources, row).Name);
+            if (ShowMessage(std::string("Delete ") + kind.noun + " '" + name + "' ?",
+                            buttons::kYesNo, "Delete?") == answer::kYes) {
+                RemoveItem(record, kind.resources, row);
+                StoreTask(task, record);
+                FillTaskGrid(kind, Shared().CurrentTask);
+            }
+        } else {
+            panel.CostPanelUpdateFlag = -1;
+            if (isItem) {
+                grid.SetRow(row);
+                grid.SetCol(col);
+                StoreItemCell(kind, record, row, col);
+                StoreTask(task, record);
+            }
+        }
+    }
+    SelectCellQuietly(grid, newRow, newCol);
+    panel.CostPanelUpdateFlag = 0;
+}
+
+void AssignFromDropDown(const TaskItemKind& kind) {
+    SharedState& shared = Shared();
+    ComboBox& editor = F_Timeline2().Combo1;
+    if (!IsTask(shared.CurrentTask) || editor.ListIndex() < 0) {
+        return;
+    }
+    CostPanelState& panel = CostPanel();
+    const int16_t kept = panel.CostPanelUpdateFlag;
+    panel.CostPanelUpdateFlag = -1;
+    FlexGrid& grid = kind.grid;
+    const int row = grid.Row();
+    const int k = editor.ListIndex() + 1;
+    const std::vector<CostItem>& list =
+        kind.resources ? shared.ProjectResources : shared.CommonExpenditures;
+    const int listCount = kind.resources ? shared.ResourceCount : shared.CommonExpenditureCount;
+    TaskResourceRecord record = ReadTask(shared.CurrentTask);
+    const int count = ItemCount(record, kind.resources);
+    if (grid.Col() != kind.nameCol || k > listCount || (row > count && count + 1 >= grid.Rows())) {
+        panel.CostPanelUpdateFlag = kept;
+        return;
+    }
+    const CostItem& entry = list[k];
+    if (row > count) {
+        const int n = count + 1;
+        if (kind.resources) {
+            record.NResources = static_cast<int16_t>(n);
+            record.Resources[n] = entry;
+            record.UsageFactor[n] = 1;
+            record.UsageValue[n] = 1;
+            record.UsageUnit[n] = kUsageFullTime;
+        } else {
+            record.NExpenditures = static_cast<int16_t>(n);
+            record.Expenditures[n] = entry;
+            record.Expenditures[n].Amount = 1;
+        }
+        StoreTask(shared.CurrentTask, record);
+        ShowItemRow(kind, record, n);
+    } else {
+        CostItem& item = ItemOf(record, kind.resources, row);
+        const float quantity = item.Amount;
+        item = entry;
+        if (!kind.resources) {
+            item.Amount = quantity;
+        }
+        StoreTask(shared.CurrentTask, record);
+        grid.SetTextMatrix(row, kind.rateCol, MoneyWithSymbol(item.Rate));
+    }
+    grid.SetCol(kind.nameCol);
+    panel.CostPanelUpdateFlag = kept;
+}
+
+void DeleteTaskRow(const TaskItemKind& kind, int16_t row) {
+    const int16_t task = Shared().CurrentTask;
+    if (!IsTask(task)) {
+        return;
+    }
+    TaskResourceRecord record = ReadTask(task);
+    const int count = ItemCount(record, kind.resources);
+    if (count == 0 || row < 1 || row > count) {
+        return;
+    }
+    RemoveItem(record, kind.resources, row);
+    StoreTask(task, record);
+}
+
+void OfferRemoval(const TaskItemKind& kind, int button, int16_t row) {
+    const int16_t task = Shared().CurrentTask;
+    if (!IsTask(task) || button != MouseButton::Right) {
+        return;
+    }
+    TaskResourceRecord record = ReadTask(task);
+    if (row < 1 || row > ItemCount(record, kind.resources)) {
+        return;
+    }
+    const std::string name = TrimBlanks(ItemOf(record, kind.resources, row).Name);
+    if (ShowMessage("Delete " + ToLowerAscii(kind.noun) + " " + name + " from this task?",
+                    buttons::kYesNo, "") == answer::kYes) {
+        DeleteTaskRow(kind, row);
+        FillTaskGrid(kind, task);
+    }
+}
+
+}  // namespace
+
+void FillTaskResourceGrid(int16_t task) {
+    FillTaskGrid(Resources(), task);
+}
+
+void FillTaskExpenditureGrid(int16_t task) {
+    FillTaskGrid(Expenditures(), task);
+}
+
+void EnterTaskResourceCell() {
+    EnterTaskCell(Resources());
+}
+
+void EnterTaskExpenditureCell() {
+    EnterTaskCell(Expenditures());
+}
+
+void PlaceTaskResourceEditor() {
+    PlaceTaskEditor(Resources());
+}
+
+void PlaceTaskExpenditureEditor() {
+    PlaceTaskEditor(Expenditures());
+}
+
+void FillResourceDropDown() {
+    FillNameDropDown(Resources());
+}
+
+void FillExpenditureDropDown() {
+    FillNameDropDown(Expenditures());
+}
+
+void FillUsageUnitDropDown(const std::string& cellText) {
+    ComboBox& editor = F_Timeline2().Combo1;
+    editor.Clear();
+    editor.SetText("");
+    const std::string shown = TrimBlanks(cellText);
+    int match = -1;
+    for (int unit = kUsageFullTime; unit <= kLastUsageUnit; ++unit) {
+        editor.AddItem(UsageUnitWord(unit));
+        if (UsageUnitWord(unit) == shown) {
+            match = unit - 1;
+        }
+    }
+    editor.SetListIndex(match);
+}
+
+void CommitTaskResourceCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
+                            int32_t newCol) {
+    CommitTaskCell(Resources(), task, row, col, newRow, newCol);
+}
+
+void CommitTaskExpenditureCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
+                               int32_t newCol) {
+    CommitTaskCell(Expenditures(), task, row, col, newRow, newCol);
+}
+
+void AssignResourceFromDropDown() {
+    AssignFromDropDown(Resources());
+}
+
+void AssignExpenditureFromDropDown() {
+    AssignFromDropDown(Expenditures());
+}
+
+void DeleteTaskResourceRow(int16_t row) {
+    DeleteTaskRow(Resources(), row);
+}
+
+void DeleteTaskExpenditureRow(int16_t row) {
+    DeleteTaskRow(Expenditures(), row);
+}
+
+void OfferTaskResourceRemoval(int button, int16_t row) {
+    OfferRemoval(Resources(), button, row);
+}
+
+void OfferTaskExpenditureRemoval(int button, int16_t row) {
+    OfferRemoval(Expenditures(), button, row);
+}
+
+}  // namespace kv
