@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
@@ -298,9 +300,13 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     if (box_ == nullptr) {
         return;
     }
-    paintedVersion_ = box_->DrawingVersion();
-    QPainter painter(this);
     const QRect inside = contentsRect();
+    // A paint of a part (a frame moved over a cell) leaves the rest as it was on the screen, so
+    // only a whole paint shows the drawing as it now stands.
+    if (QRegion(inside).subtracted(event->region()).isEmpty()) {
+        paintedVersion_ = box_->DrawingVersion();
+    }
+    QPainter painter(this);
     painter.setClipRect(inside);
     painter.fillRect(inside, ToQColor(box_->BackColor()));
     painter.translate(inside.topLeft());
