@@ -75,7 +75,7 @@ void InstallTimelineOptionsMenu(F_Timeline2Form& timeline) {
     };
     for (const auto& [mainItem, timelineItem] : chartOptions) {
         Bind(*timelineItem,
-             [mainItem, timelineItem] { ToggleTimelineChartOption(*mainItem, *timelineItem); });
+             [main = mainItem, shown = timelineItem] { ToggleTimelineChartOption(*main, *shown); });
     }
 }
 
