@@ -191,6 +191,8 @@ struct SharedState {
     int16_t ReportGeneratorPrepared = 0;
     int16_t ReportScopeGuard = 0;
     int16_t ReportUpdateHold = 0;
+    // -1 while code fills lists or scroll bars: the handlers that would react stay quiet.
+    int16_t ControlUpdateFlag = 0;
 
     // A change of project data is running; the flag expires five seconds of the monotonic
     // clock after it was set.

@@ -49,7 +49,6 @@ UpwardServices::UpwardServices()
       ExportMpx([] { pending("ExportMpx"); }),
       ExportMsProjectCsv([] { pending("ExportMsProjectCsv"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
-      OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
       ShowSummaryView([] { pending("ShowSummaryView"); }),
       ImportCsvFile([](const std::filesystem::path&, int16_t) {
           pending("ImportCsvFile");

@@ -98,12 +98,11 @@ struct UpwardServices {
     std::function<void()> OpenTaskCosts;
     std::function<void(int16_t tab)> SelectCostPanelTab;
     std::function<void(int16_t mode)> RepositionTasks;
-    // The exports of the open project, the printer dialog and the report generator.
+    // The exports of the open project and the printer dialog.
     std::function<void()> ExportCsv;
     std::function<void()> ExportMpx;
     std::function<void()> ExportMsProjectCsv;
     std::function<void()> OpenPrinterDialog;
-    std::function<void()> OpenReportGeneratorFromDetail;
     // The summary window with its view of the whole project.
     std::function<void()> ShowSummaryView;
     // The imports of a comma-separated, MPX or LPI file (mode 0 replaces the open project);

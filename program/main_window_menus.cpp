@@ -23,6 +23,7 @@
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_copy_paste.h"
+#include "ui/report_generator/report_window.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -129,7 +130,7 @@ void InstallViewMenu(F_MAIN1Form& main) {
 }
 
 void InstallProjectMenus(F_MAIN1Form& main) {
-    Bind(main.m1_ReportGenerator, [] { Upward().OpenReportGeneratorFromDetail(); });
+    Bind(main.m1_ReportGenerator, OpenReportGeneratorFromDetail);
     Bind(main.m1_add_window, AddSubproject);
     Bind(main.m1_DeleteSubproject, ShowDeleteSubprojectsDialog);
     Bind(main.m1_Name_Windows, NameSubprojects);

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialogs_handlers.h"
 #include "ui/main/main_handlers.h"
 #include "ui/planning/planning_handlers.h"
+#include "ui/report_generator/report_generator_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_window_events.h"
@@ -29,7 +30,8 @@ Result<std::unique_ptr<Program>> Program::Start(RunSetup setup) {
     return program;
 }
 
-Program::Program(std::unique_ptr<Run> run) : run_(std::move(run)), timelineScope_(timeline_) {
+Program::Program(std::unique_ptr<Run> run)
+    : run_(std::move(run)), timelineScope_(timeline_), reportsScope_(reports_) {
     InstallHandlers();
 }
 
@@ -50,6 +52,7 @@ void Program::InstallHandlers() {
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
     InstallTimelineWindowButtons();
+    InstallReportGeneratorHandlers();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
     services.CreateNewProject = CreateNewProject;

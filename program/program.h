@@ -18,6 +18,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/window_system.h"
+#include "ui/report_generator/report_state.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv {
@@ -48,6 +49,8 @@ class Program {
     ProjectStates states_;
     TimelineState timeline_;
     TimelineScope timelineScope_;
+    ReportGeneratorState reports_;
+    ReportGeneratorScope reportsScope_;
 };
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "forms/f_timeline2.h"
 #include "program/main_window_menus.h"
 #include "ui/main/file_commands.h"
+#include "ui/report_generator/report_window.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -55,6 +56,7 @@ void InstallTimelineWindowMenus() {
     F_Timeline2Form& timeline = Forms().Instance<F_Timeline2Form>();
     InstallTimelineFileMenu(timeline);
     InstallTimelineProjectsMenu(timeline);
+    Bind(timeline.m3_ReportGenerator, OpenReportGeneratorFromDetail);
 }
 
 }  // namespace kv

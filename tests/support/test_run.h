@@ -31,6 +31,7 @@ enum class Level {
     UiCosts,
     UiSubprojects,
     UiTimeline,
+    UiReportGenerator,
     Program
 };
 

@@ -41,6 +41,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_template_menu.h"
+#include "forms/f_text_format.h"
 #include "forms/f_timeline2.h"
 #include "forms/f_tutorial.h"
 #include "forms/f_warning.h"
@@ -238,6 +239,7 @@ class TextFitsQt : public QtProgramTest {
         F_Warning();
         F_Welcome();
         F_WinName1();
+        F_TextFormat();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the

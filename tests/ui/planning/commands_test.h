@@ -33,7 +33,6 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         s.ExportMsProjectCsv = record("ExportMsProjectCsv");
         s.PreparePertPrinting = recordNumber("PreparePertPrinting");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
-        s.OpenReportGeneratorFromDetail = record("OpenReportGeneratorFromDetail");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.OpenTaskCosts = record("OpenTaskCosts");
         s.SelectCostPanelTab = recordNumber("SelectCostPanelTab");
