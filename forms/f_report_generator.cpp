@@ -9,6 +9,12 @@ namespace {
 
 constexpr Color kWhite = Rgb(255, 255, 255);
 
+// The pages and the strip show the window's own colour under their controls.
+void Page(PictureBox& page) {
+    page.SetHasBorder(false);
+    page.SetBackColor(kButtonFace);
+}
+
 template <class C>
 C& Place(C& control, Control& container, double left, double top, double width, double height) {
     control.SetContainer(&container);
@@ -54,7 +60,7 @@ F_ReportGeneratorForm::F_ReportGeneratorForm() : Form("F_ReportGenerator") {
 
 void F_ReportGeneratorForm::DesignStrip() {
     Picture8.Move(0, 0, 9675, 675);
-    Picture8.SetHasBorder(false);
+    Page(Picture8);
     struct Icon {
         int index;
         double left;
@@ -89,7 +95,7 @@ void F_ReportGeneratorForm::DesignStrip() {
 void F_ReportGeneratorForm::DesignDataTab() {
     SSTab1.PutOnTab(0, Picture5);
     Picture5.Move(100, 500, 9025, 5300);
-    Picture5.SetHasBorder(false);
+    Page(Picture5);
     Place(Text2, Picture5, 120, 60, 5715, 285).SetText("Enter Title Here");
     Box(Check7, 0, Picture5, "Include Title on Each Page", 6360, 60, 2355, true);
     Place(Line3, Picture5, 0, 0, 0, 0);
@@ -100,6 +106,7 @@ void F_ReportGeneratorForm::DesignDataTab() {
     Place(Text3, Picture5, 120, 600, 5715, 1215).SetMultiLine(true);
     Text3.SetText("Enter Header Text Here");
     Place(Picture3, Picture5, 5880, 600, 2715, 1215).SetVisible(false);
+    Picture3.SetBackColor(kButtonFace);
     Text(Label21, Picture3, "", 10, 10, 2695, 1195);
     Box(Check7, 1, Picture5, "Include Header on Each Page", 6300, 1860, 2595, true);
     Place(Line4, Picture5, 0, 0, 0, 0);
@@ -122,7 +129,7 @@ void F_ReportGeneratorForm::DesignDataTab() {
 void F_ReportGeneratorForm::DesignReminderOptions() {
     SSTab1.PutOnTab(1, Picture6);
     Picture6.Move(100, 500, 9025, 1900);
-    Picture6.SetHasBorder(false);
+    Page(Picture6);
     Picture6.SetVisible(false);
     Bold(Text(Label16, Picture6, "Report On The Following", 180, 120, 3000));
     Bold(Text(Label17, Picture6, "Task Events :", 420, 480, 1400));
@@ -151,7 +158,7 @@ void F_ReportGeneratorForm::DesignReminderOptions() {
 void F_ReportGeneratorForm::DesignFilters() {
     SSTab1.PutOnTab(1, Picture1);
     Picture1.Move(100, 500, 9025, 3900);
-    Picture1.SetHasBorder(false);
+    Page(Picture1);
     Bold(Text(Label4, Picture1, "Projects To Report On ;", 180, 60, 3000));
     Box(Check5, 0, Picture1, "One Project Only", 1620, 360, 3100, true);
     Box(Check5, 1, Picture1, "All Projects", 180, 360, 1400, false);
@@ -211,7 +218,7 @@ void F_ReportGeneratorForm::DesignFilters() {
 void F_ReportGeneratorForm::DesignLayoutTab() {
     SSTab1.PutOnTab(2, Picture2);
     Picture2.Move(100, 500, 9025, 5300);
-    Picture2.SetHasBorder(false);
+    Page(Picture2);
     Bold(Text(Label3, Picture2, "Margins", 360, 180, 1200, 330), 12);
     const struct {
         Label* label;

@@ -14,7 +14,8 @@ class F_TextFormatForm : public Form {
         SetBorderStyle(BorderStyle::FixedDialog);
         SetMinButton(false);
         SetMaxButton(false);
-        Move(0, 0, 6525, 4050);
+        // Tall enough that "Set As Default" shows whole under a title bar of today's height.
+        Move(0, 0, 6525, 4250);
         Label1.Move(180, 240, 1035, 255);
         Label1.SetCaption("Font Name :");
         Chosen(Label5, 120, 480, 2235);
