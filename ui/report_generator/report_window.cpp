@@ -247,7 +247,7 @@ void OpenReportGenerator() {
     DoEvents();
     ListPrinters(window);
     DoEvents();
-    OpenReportStore();
+    // Load has opened the store, or named the one that cannot be opened.
     UpdateReport();
     for (PictureBox* page : {&window.Picture1, &window.Picture2, &window.Picture5}) {
         page->SetVisible(true);
