@@ -1,17 +1,19 @@
 #include "ui/report_generator/project_schedule_report.h"
 
+#include <algorithm>
+
 #include "app/report_date.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "base/packed.h"
 #include "forms/f_report_generator.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/costs/money_text.h"
 #include "model/planning/outline_numbers.h"
-#include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/report_filters.h"
@@ -45,6 +47,30 @@ ScheduleDetails DetailsOfWindow() {
             window.Check5(1).Value() == CheckState::Checked};
 }
 
+// What the report shows of a task's assignments, read from the record's bytes: the record is
+// large, and a report of the whole project visits every one.
+class AssignmentsView {
+  public:
+    explicit AssignmentsView(std::string_view bytes) : bytes_(bytes) {}
+
+    int16_t Count(size_t offset) const { return Reader(offset).Int16(); }
+    float UsageFactor(int k) const {
+        return Reader(TaskResourceRecord::kUsageFactorOffset + 4 * static_cast<size_t>(k)).Single();
+    }
+    CostItem Item(size_t arrayOffset, int k) const {
+        const size_t at = arrayOffset + CostItem::kSize * static_cast<size_t>(k);
+        return CostItem::Decode(at < bytes_.size() ? bytes_.substr(at, CostItem::kSize)
+                                                   : std::string_view());
+    }
+
+  private:
+    PackedReader Reader(size_t offset) const {
+        return PackedReader(offset < bytes_.size() ? bytes_.substr(offset) : std::string_view());
+    }
+
+    std::string_view bytes_;
+};
+
 class ScheduleWriter {
   public:
     ScheduleWriter(ReportLineStore& store, const ScheduleDetails& details)
@@ -73,9 +99,9 @@ class ScheduleWriter {
         store_.WriteLine(" ");
     }
 
-    void WriteTask(int16_t subproject, int16_t task, int16_t& lastLabelRow) {
+    void WriteTask(int16_t subproject, int16_t task, const TaskRecord& record,
+                   int16_t& lastLabelRow) {
         const WorkFileSet& current = Work().current;
-        const TaskRecord record = current.tasks.Read(task);
         if (record.Row + 1 > lastLabelRow) {
             lastLabelRow = static_cast<int16_t>(record.Row + 1);
             if (details_.summaryLine) {
@@ -86,14 +112,14 @@ class ScheduleWriter {
         if (details_.predecessors) {
             WritePredecessors(subproject, current.predecessors.Read(task));
         }
-        const TaskResourceRecord resources = details_.headcount || details_.expenditures
-                                                 ? current.resources.Read(task)
-                                                 : TaskResourceRecord{};
-        if (details_.headcount && resources.NResources > 0) {
-            WritePersonnel(resources);
-        }
-        if (details_.expenditures && resources.NExpenditures > 0) {
-            WriteExpenditures(resources);
+        if (details_.headcount || details_.expenditures) {
+            const AssignmentsView assignments(current.resources.ViewBytes(task));
+            if (details_.headcount && assignments.Count(kResourceCountOffset) > 0) {
+                WritePersonnel(assignments);
+            }
+            if (details_.expenditures && assignments.Count(kExpenditureCountOffset) > 0) {
+                WriteExpenditures(assignments);
+            }
         }
         if (details_.notes) {
             WriteNote(current.notes.Read(task).NoteText);
@@ -199,22 +225,25 @@ class ScheduleWriter {
         store_.WriteLine(line);
     }
 
-    void WritePersonnel(const TaskResourceRecord& resources) {
+    void WritePersonnel(const AssignmentsView& assignments) {
         WriteTitle("Personnel:");
         store_.WriteLine(ColumnStopLine({1, 12, 18, 60}));
-        for (int16_t k = 1; k <= resources.NResources && k < TaskResourceRecord::kSlots; ++k) {
+        const int16_t count = assignments.Count(kResourceCountOffset);
+        for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
             std::string line = Blank();
-            PlaceField(line, 12, TrimBlanks(FormatTwoDecimals(resources.UsageFactor[k])), 5);
-            PlaceField(line, 18, resources.Resources[k].Name, 28);
+            PlaceField(line, 12, TrimBlanks(FormatTwoDecimals(assignments.UsageFactor(k))), 5);
+            PlaceField(line, 18, assignments.Item(TaskResourceRecord::kResourcesOffset, k).Name,
+                       28);
             store_.WriteLine(line);
         }
     }
 
-    void WriteExpenditures(const TaskResourceRecord& resources) {
+    void WriteExpenditures(const AssignmentsView& assignments) {
         WriteTitle("Expenditures :");
         store_.WriteLine(ColumnStopLine({1, 12, 18, 39, 51}));
-        for (int16_t k = 1; k <= resources.NExpenditures && k < TaskResourceRecord::kSlots; ++k) {
-            const CostItem& item = resources.Expenditures[k];
+        const int16_t count = assignments.Count(kExpenditureCountOffset);
+        for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
+            const CostItem item = assignments.Item(TaskResourceRecord::kExpendituresOffset, k);
             const double rate = item.Rate.Whole + item.Rate.Cents / 100.0;
             std::string line = Blank();
             PlaceField(line, 12, NumberText(item.Amount), 5);
@@ -279,6 +308,23 @@ std::vector<std::string> SplitNoteIntoPieces(std::string_view note) {
     return pieces;
 }
 
+namespace {
+
+// Task numbers by ID (index 1 to the count): the first task record bearing each ID, 0 for none.
+std::vector<int16_t> TasksById(int16_t taskCount) {
+    std::vector<int16_t> byId(static_cast<size_t>(std::max<int16_t>(taskCount, 0)) + 1, 0);
+    const RecordFile& tasks = Work().current.tasks.file();
+    for (int16_t task = 1; task <= taskCount; ++task) {
+        const int16_t id = tasks.Word(task, 0);
+        if (id >= 1 && id <= taskCount && byId[id] == 0) {
+            byId[id] = task;
+        }
+    }
+    return byId;
+}
+
+}  // namespace
+
 void BuildProjectScheduleReport() {
     SharedState& shared = Shared();
     ReportLineStore& store = Reports().Store;
@@ -298,13 +344,18 @@ void BuildProjectScheduleReport() {
         int16_t lastLabelRow = -1;
         writer.WriteSubprojectHeading(subproject);
         const WorkFileSet& current = Work().current;
+        const std::vector<int16_t> byId = TasksById(shared.TaskCount);
+        TaskRecord record;
         for (int16_t id = 1; id <= shared.TaskCount; ++id) {
-            const int16_t task = FindTaskById(id);
-            if (task == 0 || task > current.tasks.RecordCount() ||
-                !TaskPasses(filter, current.tasks.Read(task), current.resources.Read(task))) {
+            const int16_t task = byId[id];
+            if (task == 0 || task > current.tasks.RecordCount()) {
                 continue;
             }
-            writer.WriteTask(subproject, task, lastLabelRow);
+            current.tasks.ReadInto(task, record);
+            if (!TaskPasses(filter, record, CountsOfAssignments(current.resources.file(), task))) {
+                continue;
+            }
+            writer.WriteTask(subproject, task, record, lastLabelRow);
         }
     }
     shared.CurrentSubproject = remembered;

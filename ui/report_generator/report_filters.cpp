@@ -30,8 +30,14 @@ ReportFilterBoxes FilterBoxesOfWindow() {
     return boxes;
 }
 
+AssignmentCounts CountsOfAssignments(const RecordFile& resources, int32_t record) {
+    return {resources.Word(record, kPercentCompleteOffset),
+            resources.Word(record, kResourceCountOffset),
+            resources.Word(record, kExpenditureCountOffset)};
+}
+
 bool TaskPasses(const ReportFilterBoxes& boxes, const TaskRecord& task,
-                const TaskResourceRecord& resources) {
+                const AssignmentCounts& assignments) {
     if (boxes.allTasks) {
         return true;
     }
@@ -44,13 +50,13 @@ bool TaskPasses(const ReportFilterBoxes& boxes, const TaskRecord& task,
     if (boxes.ticked[kFilterMilestone] && (task.Duration > 0 || task.DurationUnits > 0)) {
         return false;
     }
-    if (!StatusMatches(boxes, resources.PercentComplete, task.Late == -1)) {
+    if (!StatusMatches(boxes, assignments.percentComplete, task.Late == -1)) {
         return false;
     }
-    if (boxes.ticked[kFilterHeadcount] && resources.NResources == 0) {
+    if (boxes.ticked[kFilterHeadcount] && assignments.resources == 0) {
         return false;
     }
-    return !(boxes.ticked[kFilterExpenditures] && resources.NExpenditures == 0);
+    return !(boxes.ticked[kFilterExpenditures] && assignments.expenditures == 0);
 }
 
 bool ProjectPasses(const ReportFilterBoxes& boxes, int16_t percentComplete, bool important,
@@ -77,7 +83,8 @@ int16_t PassesTaskFilter(int16_t task) {
     if (task < 1 || task > current.tasks.RecordCount() || task > current.resources.RecordCount()) {
         return 0;
     }
-    return TaskPasses(FilterBoxesOfWindow(), current.tasks.Read(task), current.resources.Read(task))
+    return TaskPasses(FilterBoxesOfWindow(), current.tasks.Read(task),
+                      CountsOfAssignments(current.resources.file(), task))
                ? -1
                : 0;
 }
@@ -92,11 +99,12 @@ int16_t PassesProjectFilter(int16_t subproject) {
     int32_t expenditureTotal = 0;
     const int16_t taskCount = shared.SubprojectTable[shared.CurrentSubproject].NTasks;
     for (int16_t task = 1; task <= taskCount; ++task) {
-        const TaskResourceRecord resources = current.resources.Read(task);
-        resourceTotal += resources.NResources;
-        expenditureTotal += resources.NExpenditures;
+        const AssignmentCounts counts = CountsOfAssignments(current.resources.file(), task);
+        resourceTotal += counts.resources;
+        expenditureTotal += counts.expenditures;
     }
-    return ProjectPasses(FilterBoxesOfWindow(), current.resources.Read(1).PercentComplete,
+    return ProjectPasses(FilterBoxesOfWindow(),
+                         CountsOfAssignments(current.resources.file(), 1).percentComplete,
                          shared.SummaryRecords[subproject].Important != 0, resourceTotal,
                          expenditureTotal)
                ? -1

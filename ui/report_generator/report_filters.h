@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/record_file.h"
 #include "records/cost_records.h"
 #include "records/task_records.h"
 
@@ -32,8 +33,18 @@ enum ReportFilterBox : int {
 
 ReportFilterBoxes FilterBoxesOfWindow();
 
+// What the filters read of a task's assignments.
+struct AssignmentCounts {
+    int16_t percentComplete = 0;
+    int16_t resources = 0;
+    int16_t expenditures = 0;
+};
+
+// Record n of a task-resource file, without decoding the whole record.
+AssignmentCounts CountsOfAssignments(const RecordFile& resources, int32_t record);
+
 bool TaskPasses(const ReportFilterBoxes& boxes, const TaskRecord& task,
-                const TaskResourceRecord& resources);
+                const AssignmentCounts& assignments);
 // A subproject by its first task's percent, its Important flag and the totals of its
 // assignments; critical, milestone and late play no part.
 bool ProjectPasses(const ReportFilterBoxes& boxes, int16_t percentComplete, bool important,

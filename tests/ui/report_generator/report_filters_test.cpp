@@ -37,11 +37,7 @@ bool Passes(const ReportFilterBoxes& boxes, const TaskFacts& facts) {
     task.Duration = facts.days;
     task.DurationUnits = facts.units;
     task.Late = facts.late;
-    TaskResourceRecord resources;
-    resources.PercentComplete = facts.percent;
-    resources.NResources = facts.resources;
-    resources.NExpenditures = facts.expenditures;
-    return TaskPasses(boxes, task, resources);
+    return TaskPasses(boxes, task, {facts.percent, facts.resources, facts.expenditures});
 }
 
 TEST(TaskFilter, AllTasksLetsEveryTaskPassWhateverTheOtherBoxes) {
