@@ -308,9 +308,6 @@ std::vector<std::string> SplitNoteIntoPieces(std::string_view note) {
     return pieces;
 }
 
-namespace {
-
-// Task numbers by ID (index 1 to the count): the first task record bearing each ID, 0 for none.
 std::vector<int16_t> TasksById(int16_t taskCount) {
     std::vector<int16_t> byId(static_cast<size_t>(std::max<int16_t>(taskCount, 0)) + 1, 0);
     const RecordFile& tasks = Work().current.tasks.file();
@@ -322,8 +319,6 @@ std::vector<int16_t> TasksById(int16_t taskCount) {
     }
     return byId;
 }
-
-}  // namespace
 
 void BuildProjectScheduleReport() {
     SharedState& shared = Shared();

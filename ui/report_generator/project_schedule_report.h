@@ -4,6 +4,7 @@
 // outline number, duration, start and end, and as the boxes ask its outline label, times,
 // predecessors, personnel, expenditures and note.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ namespace kv {
 
 // Writes the report into the line store; the current subproject is loaded again at the end.
 void BuildProjectScheduleReport();
+
+// The current subproject's task numbers by ID, index 1 to the count: the first task record
+// bearing each ID, 0 for none, as FindTaskById finds them one at a time.
+std::vector<int16_t> TasksById(int16_t taskCount);
 
 // A note cut into report pieces: a line feed ends a piece (an empty one too), a carriage
 // return is counted but not kept, and a blank after 40 counted characters ends a piece.

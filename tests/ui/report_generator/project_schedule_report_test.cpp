@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 
@@ -27,6 +29,25 @@ TEST(NotePieces, ABlankAfterFortyCharactersEndsAPiece) {
     EXPECT_EQ(SplitNoteIntoPieces(letters + " xyz"), (Lines{letters + " ", "xyz"}));
     EXPECT_EQ(SplitNoteIntoPieces(std::string(70, 'w')), (Lines{std::string(70, 'w')}));
     EXPECT_TRUE(SplitNoteIntoPieces("").empty());
+}
+
+class TasksByIdTest : public ReportTest {};
+
+TEST_F(TasksByIdTest, OnePassFindsWhatTheSearchByIdFindsOnRandomIds) {
+    std::mt19937 random(45);
+    for (int round = 0; round < 200; ++round) {
+        const auto count = static_cast<int16_t>(random() % 30 + 1);
+        Shared().TaskCount = count;
+        for (int16_t task = 1; task <= count; ++task) {
+            TaskRecord record;
+            record.ID = static_cast<int16_t>(static_cast<int>(random() % (count + 4)) - 2);
+            Work().current.tasks.Write(task, record);
+        }
+        const std::vector<int16_t> byId = TasksById(count);
+        for (int16_t id = 1; id <= count; ++id) {
+            ASSERT_EQ(byId[id], FindTaskById(id)) << "round " << round << " id " << id;
+        }
+    }
 }
 
 class ProjectScheduleTest : public ReportTest {
