@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -113,6 +114,20 @@ TEST_F(ReportWindowTest, DoneKeepsFiveHeaderLinesAndTheFooter) {
     OpenReportGenerator();
     EXPECT_EQ(Window().Text3.Text(), "1\r\n2\r\n3\r\n4\r\n5");
     EXPECT_EQ(Window().Text4.Text(), "Foot");
+}
+
+TEST_F(ReportWindowTest, FullNamesAndGridLinesAreKeptInTheOptions) {
+    OpenReportGenerator();
+    calls_.clear();
+    Window().Check6.SetValue(CheckState::Unchecked);
+    EXPECT_EQ(Shared().Options.ShowFullTaskName, 0);
+    Window().Check8.SetValue(CheckState::Unchecked);
+    EXPECT_EQ(Shared().Options.ReportGridLines, 0);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"SaveSettings", "SaveSettings"}));
+    Done();
+    OpenReportGenerator();
+    EXPECT_FALSE(Ticked(Window().Check6));
+    EXPECT_FALSE(Ticked(Window().Check8));
 }
 
 TEST_F(ReportWindowTest, TheLastTaskEventBoxClearedTicksStartsAgain) {

@@ -6,6 +6,7 @@
 #include "forms/f_text_format.h"
 #include "platform/pending_events.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "tests/ui/report_generator/report_fixture.h"
 #include "ui/report_generator/report_text_styles.h"
 #include "ui/report_generator/report_window.h"
@@ -58,6 +59,26 @@ TEST_F(TextStyleTest, HeaderAndFooterAreCutIntoAtMostFiveLinesEach) {
     SplitHeaderFooterLines(lines, headerCount, footerCount);
     EXPECT_EQ(headerCount, 1);
     EXPECT_EQ(lines[0], "");
+}
+
+TEST_F(TextStyleTest, KeptLinesFillTheBoxesBlankOnesLeftOut) {
+    HeaderFooterLines& lines = Shared().Options.ReportHeaderFooterLines;
+    lines.fill("");
+    lines[1] = " second ";
+    lines[3] = "fourth";
+    lines[12] = "foot";
+    RestoreHeaderFooterText();
+    EXPECT_EQ(Window().Text3.Text(), "Enter Header Text Here\r\nsecond\r\nfourth");
+    EXPECT_EQ(Window().Text4.Text(), "Enter Footer Text Here\r\nfoot");
+}
+
+TEST_F(TextStyleTest, ThePrinterTakesAStylesFont) {
+    ASSERT_NE(Platform().printer, nullptr);
+    SetPrinterFont({"courier new", 12, true, false});
+    EXPECT_EQ(Platform().printer->FontName(), "courier new");
+    EXPECT_EQ(Platform().printer->FontSize(), 12);
+    EXPECT_TRUE(Platform().printer->FontBold());
+    EXPECT_FALSE(Platform().printer->FontItalic());
 }
 
 TEST_F(TextStyleTest, OkGivesTheFocusedTextTheChosenStyle) {
