@@ -1,5 +1,6 @@
 #include "ui/report_generator/report_builders.h"
 
+#include <functional>
 #include <iterator>
 
 #include "app/shared_state.h"
@@ -24,11 +25,65 @@ constexpr const char* kSummaryMasks[] = {"NYNNNYYNN", "NNNNNNNNN", "NNNNNNNNN",
                                          "NNNNNNNNN", "NNNNNNNNN", "NNNNNYNNN"};
 
 // A report whose builder is still to come: an empty report in its place.
-void EmptyReport(const char* builder) {
+void EmptyReport(const std::function<void()>& markPending) {
     ReportLineStore& store = Reports().Store;
     store.BeginReport();
-    pending(builder);
+    markPending();
     store.FinishReport();
+}
+
+void RunSummaryBuilder(int index) {
+    switch (index) {
+        case 0:
+            EmptyReport([] { pending("BuildProjectListScheduleReport"); });
+            break;
+        case 1:
+            EmptyReport([] { pending("BuildProjectListCostReport"); });
+            break;
+        case 2:
+            EmptyReport([] { pending("BuildProjectListExpendituresReport"); });
+            break;
+        case 3:
+            EmptyReport([] { pending("BuildProjectListStaffingReport"); });
+            break;
+        case 4:
+            EmptyReport([] { pending("BuildProjectListEarnedValueReport"); });
+            break;
+        case 5:
+            EmptyReport([] { pending("BuildRemindersReport"); });
+            break;
+        default:
+            break;
+    }
+}
+
+void RunOutlineBuilder(int index) {
+    switch (index) {
+        case 0:
+            BuildProjectScheduleReport();
+            break;
+        case 1:
+            EmptyReport([] { pending("BuildCostSummaryReport"); });
+            break;
+        case 2:
+            EmptyReport([] { pending("BuildExpendituresReport"); });
+            break;
+        case 3:
+        case 4:
+            EmptyReport([] { pending("BuildStaffingReport"); });
+            break;
+        case 5:
+            EmptyReport([] { pending("BuildEarnedValueReport"); });
+            break;
+        case 6:
+            EmptyReport([] { pending("BuildCostByTaskReport"); });
+            break;
+        case 7:
+            EmptyReport([] { pending("BuildRemindersReport"); });
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
@@ -54,27 +109,9 @@ const char* DataBoxMask(bool summary, int index) {
 
 void RunReportBuilder(int index) {
     if (SummaryFlavour()) {
-        constexpr const char* builders[] = {
-            "BuildProjectListScheduleReport",     "BuildProjectListCostReport",
-            "BuildProjectListExpendituresReport", "BuildProjectListStaffingReport",
-            "BuildProjectListEarnedValueReport",  "BuildRemindersReport"};
-        if (index >= 0 && index < static_cast<int>(std::size(builders))) {
-            EmptyReport(builders[index]);
-        }
-        return;
-    }
-    constexpr const char* builders[] = {nullptr,
-                                        "BuildCostSummaryReport",
-                                        "BuildExpendituresReport",
-                                        "BuildStaffingReport",
-                                        "BuildStaffingReport",
-                                        "BuildEarnedValueReport",
-                                        "BuildCostByTaskReport",
-                                        "BuildRemindersReport"};
-    if (index == 0) {
-        BuildProjectScheduleReport();
-    } else if (index > 0 && index < static_cast<int>(std::size(builders))) {
-        EmptyReport(builders[index]);
+        RunSummaryBuilder(index);
+    } else {
+        RunOutlineBuilder(index);
     }
 }
 

@@ -230,7 +230,13 @@ void InstallReportWindowEvents(F_ReportGeneratorForm& window) {
     window.Text3.onGotFocus = [] { SelectTextStyleTarget("header"); };
     window.Text4.onGotFocus = [] { SelectTextStyleTarget("footer"); };
     window.Picture10.Wire([](PictureBox& icon) {
-        icon.onClick = [&icon] { pending(icon.Index() == 1 ? "FileReportAsText" : "PrintReport"); };
+        icon.onClick = [&icon] {
+            if (icon.Index() == 1) {
+                pending("FileReportAsText");
+            } else {
+                pending("PrintReport");
+            }
+        };
     });
     window.Command2.onClick = OpenTextFormat;
 }
