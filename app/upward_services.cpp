@@ -38,7 +38,6 @@ UpwardServices::UpwardServices()
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       ExportMpx([] { pending("ExportMpx"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
-      OpenReportGeneratorFromDetail([] { pending("OpenReportGeneratorFromDetail"); }),
       ImportMpxFile([](const std::filesystem::path&, int16_t) {
           pending("ImportMpxFile");
           return Status{Error{"MPX files cannot be imported yet."}};

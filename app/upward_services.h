@@ -101,10 +101,9 @@ struct UpwardServices {
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
     // The timeline window's cost panel opened.
     std::function<void()> OpenTaskCosts;
-    // The MPX export of the open project, the printer dialog and the report generator.
+    // The MPX export of the open project and the printer dialog.
     std::function<void()> ExportMpx;
     std::function<void()> OpenPrinterDialog;
-    std::function<void()> OpenReportGeneratorFromDetail;
     // The summary window with its view of the whole project.
     std::function<void()> ShowSummaryView;
     // The imports of an MPX or LPI file (mode 0 replaces the open project);

@@ -43,6 +43,9 @@ class WindowBackend {
     // A right click asks for a text box's standard edit menu (its switch is on). A window
     // system whose field opens that menu itself, as its switch says, passes this over.
     virtual void StandardEditMenu(Control&) {}
+    // The lines a multi-line text box shows, wrapped lines counted; 0 when the window system
+    // does not lay the box out (headless), and the box counts its own lines.
+    virtual int DisplayedLineCount(const Control&) const { return 0; }
 };
 
 class HeadlessBackend : public WindowBackend {

@@ -18,4 +18,5 @@
 #include "platform/text_controls.h"
 #include "platform/timer.h"
 #include "platform/tool_bar.h"
+#include "platform/up_down.h"
 #include "platform/web_browser.h"

@@ -18,6 +18,7 @@ void ScrollBar::SetValue(int value) {
     }
     state_.value = value;
     Notify(Change::Value);
+    ValueChanged();
     RunEvent(Parent(), onChange);
 }
 

@@ -35,6 +35,10 @@ class ScrollBar : public Control {
     void RestoreDesignValues() override;
     void CopyPropertiesFrom(const Control& other) override;
 
+  protected:
+    // The value has changed, before Change fires.
+    virtual void ValueChanged() {}
+
   private:
     struct State {
         int value = 0;

@@ -179,4 +179,21 @@ void TextBox::CopyPropertiesFrom(const Control& other) {
     state_ = static_cast<const TextBox&>(other).state_;
 }
 
+int TextBox::DisplayedLineCount() const {
+    if (const WindowBackend* backend = Backend(); backend != nullptr) {
+        if (const int shown = backend->DisplayedLineCount(*this); shown > 0) {
+            return shown;
+        }
+    }
+    if (!state_.multiLine) {
+        return 1;
+    }
+    int lines = 1;
+    for (size_t at = state_.text.find("\r\n"); at != std::string::npos;
+         at = state_.text.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    return lines;
+}
+
 }  // namespace kv

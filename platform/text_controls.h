@@ -62,6 +62,9 @@ class TextBox : public StyledControl<Control> {
 
     bool MultiLine() const { return state_.multiLine; }
     void SetMultiLine(bool multiLine) { state_.multiLine = multiLine; }
+    // The lines the box shows: a window system that lays it out counts the lines it wraps
+    // too; otherwise the CR LF breaks of a multi-line box make the lines. At least 1.
+    int DisplayedLineCount() const;
     // Whether a right click opens the standard edit menu; off, the right button still fires
     // MouseDown and MouseUp, so a window can show its own pop-up menu alone.
     bool StandardContextMenu() const { return state_.standardContextMenu; }

@@ -71,7 +71,7 @@ void TakeReminders(const SettingsValues& values) {
     options.ReminderEventEnds = Flag(values.ReminderEventEnds);
     options.ReminderEventInProgress = Flag(values.ReminderEventInProgress);
     if (values.ReminderPeriodIndex >= 0) {
-        F_ReportGenerator().Combo2.SetListIndex(values.ReminderPeriodIndex);
+        Forms().Instance<F_ReportGeneratorForm>().Combo2.SetListIndex(values.ReminderPeriodIndex);
     }
     options.ReminderCustomRange = Flag(values.ReminderCustomRange);
     options.ReminderOnOpen = 0;

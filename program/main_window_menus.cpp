@@ -25,6 +25,7 @@
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_copy_paste.h"
 #include "ui/reports/reports_handlers.h"
+#include "ui/report_generator/report_window.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -131,7 +132,7 @@ void InstallViewMenu(F_MAIN1Form& main) {
 }
 
 void InstallProjectMenus(F_MAIN1Form& main) {
-    Bind(main.m1_ReportGenerator, [] { Upward().OpenReportGeneratorFromDetail(); });
+    Bind(main.m1_ReportGenerator, OpenReportGeneratorFromDetail);
     Bind(main.m1_ProjectDataReport, OpenProjectDataReport);
     Bind(main.m1_ExpenseReport, OpenExpenseReport);
     Bind(main.m1_CostSummary, OpenCostSummary);

@@ -14,6 +14,7 @@
 #include "ui/planning/planning_handlers.h"
 #include "ui/printing/printing_handlers.h"
 #include "ui/reports/reports_handlers.h"
+#include "ui/report_generator/report_generator_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
@@ -35,7 +36,8 @@ Result<std::unique_ptr<Program>> Program::Start(RunSetup setup) {
 }
 
 Program::Program(std::unique_ptr<Run> run)
-    : run_(std::move(run)), timelineScope_(timeline_), reportsScope_(reports_) {
+    : run_(std::move(run)), timelineScope_(timeline_), reportsScope_(reports_),
+      reportGeneratorScope_(reportGenerator_) {
     InstallHandlers();
 }
 
@@ -60,6 +62,7 @@ void Program::InstallHandlers() {
     InstallPrintingHandlers();
     InstallTimesheetHandlers();
     InstallTimesheetServices(services);
+    InstallReportGeneratorHandlers();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
     services.CreateNewProject = CreateNewProject;

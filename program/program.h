@@ -21,6 +21,7 @@
 #include "ui/printing/printing_state.h"
 #include "ui/reports/reports_state.h"
 #include "ui/costs/cost_panel_state.h"
+#include "ui/report_generator/report_state.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timesheet/timesheet_state.h"
 
@@ -60,6 +61,8 @@ class Program {
     ReportsScope reportsScope_;
     CostPanelState costPanel_;
     CostPanelScope costPanelScope_{costPanel_};
+    ReportGeneratorState reportGenerator_;
+    ReportGeneratorScope reportGeneratorScope_;
 };
 
 }  // namespace kv

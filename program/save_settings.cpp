@@ -75,7 +75,8 @@ void TakeReportOptions(const OptionState& options, SettingsValues& values) {
     values.ReminderEventInProgress = options.ReminderEventInProgress != 0;
     values.ReminderCustomRange = options.ReminderCustomRange != 0;
     if (!values.ReminderCustomRange) {
-        values.ReminderPeriodIndex = static_cast<int16_t>(F_ReportGenerator().Combo2.ListIndex());
+        values.ReminderPeriodIndex =
+            static_cast<int16_t>(Forms().Instance<F_ReportGeneratorForm>().Combo2.ListIndex());
     }
     values.ReminderStart = static_cast<int32_t>(options.ReminderStart);
     values.ReminderEnd = static_cast<int32_t>(options.ReminderEnd);

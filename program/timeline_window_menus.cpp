@@ -9,6 +9,7 @@
 #include "forms/f_timeline2.h"
 #include "program/main_window_menus.h"
 #include "ui/main/file_commands.h"
+#include "ui/report_generator/report_window.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -80,7 +81,7 @@ void InstallTimelineOptionsMenu(F_Timeline2Form& timeline) {
 }
 
 void InstallTimelineHelpMenu(F_Timeline2Form& timeline) {
-    Bind(timeline.m3_ReportGenerator, [] { Upward().OpenReportGeneratorFromDetail(); });
+    Bind(timeline.m3_ReportGenerator, OpenReportGeneratorFromDetail);
     Bind(timeline.m3_KestrovanHelp, ShowTimelineHelpContents);
     Bind(timeline.m3_VideoTutorials, ShowVideoTutorials);
     Bind(timeline.m3_QuickStartInstructions, [] { ShowTimelineHelpTopic("QUICK_START"); });

@@ -27,6 +27,7 @@ constexpr int32_t SlotRecordNumber(int32_t subproject, int32_t index) {
 // Words of a task-resource record that the schedule passes read from every task; the
 // all-subproject resource file keeps them in columns (RecordFile::Word).
 inline constexpr size_t kResourceCountOffset = 0;
+inline constexpr size_t kExpenditureCountOffset = 2;
 inline constexpr size_t kPercentCompleteOffset = 4;
 
 // One record type over one record file, by record number from 1.

@@ -228,14 +228,12 @@ void ShowScrollBar(const ScrollBar& bar, QWidget& widget) {
         return;
     }
     const QSignalBlocker blocker(scroll);
-    // A bar whose Min is the larger end runs the other way round.
-    const bool reversed = bar.Min() > bar.Max();
-    scroll->setInvertedAppearance(reversed);
-    scroll->setInvertedControls(reversed);
+    // Qt's own default inverts a scroll bar's keys; the values are turned round instead.
+    scroll->setInvertedControls(false);
     scroll->setRange(std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
     scroll->setSingleStep(bar.SmallChange());
     scroll->setPageStep(bar.LargeChange());
-    scroll->setValue(bar.Value());
+    scroll->setValue(ShownScrollValue(bar, bar.Value()));
 }
 
 void ShowStyle(const Style& style, ControlKind kind, QWidget& widget) {
@@ -691,6 +689,10 @@ int TextPosition(const std::string& text, int fieldPosition) {
         ++field;
     }
     return i;
+}
+
+int ShownScrollValue(const ScrollBar& bar, int value) {
+    return bar.Min() > bar.Max() ? bar.Min() + bar.Max() - value : value;
 }
 
 }  // namespace kv

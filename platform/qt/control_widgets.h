@@ -14,6 +14,7 @@
 #include "platform/control.h"
 #include "platform/line_control.h"
 #include "platform/picture_box.h"
+#include "platform/scroll_bar.h"
 #include "platform/tab_control.h"
 #include "platform/text_metrics.h"
 
@@ -105,6 +106,10 @@ class TabWidget : public QWidget {
 QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics);
 // The widget that takes the keys and the focus: the edit field of a combo box with one.
 QWidget* KeyWidgetOf(QWidget& widget);
+
+// The position a scroll bar's widget shows for a value, and the value of a shown position: a
+// bar whose Min is the larger end has Min at the top, so its upper arrow steps towards Min.
+int ShownScrollValue(const ScrollBar& bar, int value);
 
 // Show one kind of change on the widget; Change::Geometry and Change::Visible are the
 // backend's, which knows the containers.

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -70,6 +73,18 @@ FormWindow* QtBackend::WindowOf(const Form& form) const {
 QWidget* QtBackend::WidgetOf(const Control& control) const {
     auto found = controls_.find(&control);
     return found == controls_.end() ? nullptr : found->second->widget.data();
+}
+
+int QtBackend::DisplayedLineCount(const Control& control) const {
+    auto* edit = qobject_cast<QPlainTextEdit*>(WidgetOf(control));
+    if (edit == nullptr || !edit->isVisible()) {
+        return 0;
+    }
+    int lines = 0;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        lines += std::max(1, block.layout() != nullptr ? block.layout()->lineCount() : 1);
+    }
+    return lines;
 }
 
 QAction* QtBackend::ActionOf(const MenuItem& item) const {

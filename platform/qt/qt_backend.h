@@ -60,6 +60,7 @@ class QtBackend : public WindowBackend {
     void WaitForEvents(int64_t maxMs) override;
     void FormDestroyed(Form& form) override;
     void TimersChanged() override;
+    int DisplayedLineCount(const Control& control) const override;
 
     // Delivers the window system's events until keepRunning answers false.
     void RunWhile(const std::function<bool()>& keepRunning);

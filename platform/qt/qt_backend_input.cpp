@@ -153,7 +153,8 @@ void QtBackend::ConnectSignals(ControlView& view) {
         case ControlKind::VScrollBar:
             QObject::connect(static_cast<QScrollBar*>(widget), &QScrollBar::valueChanged, widget,
                              Shielded([control, after](int value) {
-                                 static_cast<ScrollBar*>(control)->scrollTo(value);
+                                 auto* bar = static_cast<ScrollBar*>(control);
+                                 bar->scrollTo(ShownScrollValue(*bar, value));
                                  after();
                              }));
             break;

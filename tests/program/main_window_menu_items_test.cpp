@@ -17,6 +17,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_name1.h"
 #include "forms/f_recover.h"
+#include "forms/f_report_generator.h"
 #include "forms/f_win_name1.h"
 #include "model/planning/grid_cells.h"
 #include "model/planning/planning_state.h"
@@ -57,7 +58,6 @@ class MenuItemTest : public OpenProjectTest<TestProgram>,
         UpwardServices& services = Upward();
         for (auto [service, name] :
              {std::pair{&services.ExportMpx, "ExportMpx"},
-              {&services.OpenReportGeneratorFromDetail, "OpenReportGeneratorFromDetail"},
               {&services.ExitProgram, "ExitProgram"}}) {
             *service = [this, name = name] { calls.push_back(name); };
         }
@@ -217,7 +217,11 @@ const MenuCase kMenuCases[] = {
          EXPECT_EQ(t.PlaceOf("C"), std::make_pair(3, 4));
      }},
     {"Reports", &F_MAIN1Form::m1_ReportGenerator, Nothing,
-     Calls({"OpenReportGeneratorFromDetail"})},
+     [](MenuItemTest& t) {
+         EXPECT_TRUE(F_ReportGenerator().Visible());
+         EXPECT_FALSE(F_MAIN1().Enabled());
+         EXPECT_TRUE(t.calls.empty());
+     }},
     {"AddSub", &F_MAIN1Form::m1_add_window, Nothing,
      [](MenuItemTest& t) {
          EXPECT_EQ(t.Shared().SubprojectCount, 6);

@@ -202,7 +202,7 @@ TEST_F(Settings, AFileWrittenAtExitComesBackUnchangedFromTheNextRun) {
     ASSERT_TRUE(next.RunMain());
     EXPECT_TRUE(F_MAIN1().Picture18.Visible());
     EXPECT_EQ(Shared().StartViewName, "pert");
-    EXPECT_EQ(F_ReportGenerator().Combo2.ListIndex(), 3);
+    EXPECT_EQ(Forms().Instance<F_ReportGeneratorForm>().Combo2.ListIndex(), 3);
     EXPECT_EQ(F_MAIN1().Label24.Caption(), "Hours");
     EXPECT_EQ(F_MAIN1().m1_CurrencySymbolAfterValue.Checked(), true);
     EXPECT_EQ(F_Timeline2().m3_CurrencySymbolCharacter.Caption(), "Character - Fr");
@@ -363,7 +363,7 @@ const TakenValue kTakenValues[] = {
      }},
     {"ReminderPeriod", 88, "RGRIDF,REMINDER_T,REMINDEROPTION4,",
      [] {
-         EXPECT_EQ(F_ReportGenerator().Combo2.ListIndex(), 4);
+         EXPECT_EQ(Forms().Instance<F_ReportGeneratorForm>().Combo2.ListIndex(), 4);
          EXPECT_EQ(Shared().Options.ReminderCustomRange, 0);
          EXPECT_EQ(Shared().Options.ReminderOnOpen, 0);
          EXPECT_EQ(Shared().Options.ReportGridLines, 0);

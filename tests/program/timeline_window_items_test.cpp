@@ -18,6 +18,7 @@
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "forms/f_recover.h"
+#include "forms/f_report_generator.h"
 #include "forms/f_timeline2.h"
 #include "platform/file_dialog.h"
 #include "platform/platform.h"
@@ -48,7 +49,6 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
         UpwardServices& services = Upward();
         for (auto [service, name] :
              {std::pair{&services.ExportMpx, "ExportMpx"},
-              {&services.OpenReportGeneratorFromDetail, "OpenReportGeneratorFromDetail"},
               {&services.ShowSummaryView, "ShowSummaryView"},
               {&services.OpenTaskCosts, "OpenTaskCosts"},
               {&services.ExitProgram, "ExitProgram"}}) {
@@ -189,7 +189,7 @@ const ItemCase kItemCases[] = {
          Line("misc11   =", on ? "TSMC_True" : "TSMC_False")(t);
      }},
     {"ReportGenerator", Click(&F_Timeline2Form::m3_ReportGenerator),
-     Calls({"OpenReportGeneratorFromDetail"})},
+     [](TimelineItemTest&) { EXPECT_TRUE(F_ReportGenerator().Visible()); }},
     {"DataRecovery", Click(&F_Timeline2Form::m3_DataRecovery),
      [](TimelineItemTest&) {
          EXPECT_TRUE(F_Recover().Visible());

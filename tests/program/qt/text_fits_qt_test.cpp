@@ -49,6 +49,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_template_menu.h"
+#include "forms/f_text_format.h"
 #include "forms/f_timeline2.h"
 #include "forms/f_tutorial.h"
 #include "forms/f_warning.h"
@@ -254,6 +255,7 @@ class TextFitsQt : public QtProgramTest {
         F_EarnedValue();
         F_Expenditures();
         F_EstimateHelp();
+        F_TextFormat();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the

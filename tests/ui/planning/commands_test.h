@@ -31,7 +31,6 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         s.ExportMpx = record("ExportMpx");
         s.PreparePertPrinting = recordNumber("PreparePertPrinting");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
-        s.OpenReportGeneratorFromDetail = record("OpenReportGeneratorFromDetail");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.OpenTaskCosts = record("OpenTaskCosts");
         s.RepositionTasks = recordNumber("RepositionTasks");

@@ -1,0 +1,21 @@
+#pragma once
+// The reports of the two lists of the report generator and the builder each runs.
+
+#include <cstdint>
+
+namespace kv {
+
+// The outline window's list, or the summary's (opened from the summary window).
+bool SummaryFlavour();
+
+// Builds report `index` of the list into the line store; an index outside the list builds
+// nothing.
+void RunReportBuilder(int index);
+
+// "Project Schedule", ... in the list's order.
+const char* const* ReportNames(bool summary, int& count);
+
+// The nine letters that enable Check1(0..8) for the report.
+const char* DataBoxMask(bool summary, int index);
+
+}  // namespace kv
