@@ -98,7 +98,7 @@ void BM_ProjectScheduleReportOfTheLargestProject(benchmark::State& state) {
     for (auto _ : state) {
         BuildProjectScheduleReport();
     }
-    state.counters["lines"] = Reports().Store.LineCount();
+    state.counters["lines"] = ReportGenerator().Store.LineCount();
 }
 BENCHMARK(BM_ProjectScheduleReportOfTheLargestProject)
     ->Unit(benchmark::kMillisecond)

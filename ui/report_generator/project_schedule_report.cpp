@@ -322,7 +322,7 @@ std::vector<int16_t> TasksById(int16_t taskCount) {
 
 void BuildProjectScheduleReport() {
     SharedState& shared = Shared();
-    ReportLineStore& store = Reports().Store;
+    ReportLineStore& store = ReportGenerator().Store;
     const ScheduleDetails details = DetailsOfWindow();
     store.BeginReport();
     const int16_t remembered = shared.CurrentSubproject;

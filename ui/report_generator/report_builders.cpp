@@ -26,7 +26,7 @@ constexpr const char* kSummaryMasks[] = {"NYNNNYYNN", "NNNNNNNNN", "NNNNNNNNN",
 
 // A report whose builder is still to come: an empty report in its place.
 void EmptyReport(const std::function<void()>& markPending) {
-    ReportLineStore& store = Reports().Store;
+    ReportLineStore& store = ReportGenerator().Store;
     store.BeginReport();
     markPending();
     store.FinishReport();

@@ -18,13 +18,13 @@ constexpr int kHeadingRows = 3;
 
 class PreviewPass {
   public:
-    PreviewPass() : box_(F_ReportGenerator().Picture4), pass_(++Reports().PreviewPass) {}
+    PreviewPass() : box_(F_ReportGenerator().Picture4), pass_(++ReportGenerator().PreviewPass) {}
 
     void Run() {
         Prepare();
-        const ReportLineStore& store = Reports().Store;
+        const ReportLineStore& store = ReportGenerator().Store;
         const int32_t count = store.LineCount();
-        const int32_t top = Reports().FirstVisibleReportLine;
+        const int32_t top = ReportGenerator().FirstVisibleReportLine;
         ColumnStops stops;
         int headings = 0;
         int32_t body = 0;
@@ -81,7 +81,7 @@ class PreviewPass {
     // False when another pass began while events ran, or the window went.
     bool Still() {
         DoEvents();
-        return Reports().PreviewPass == pass_ && Reports().Store.IsOpen();
+        return ReportGenerator().PreviewPass == pass_ && ReportGenerator().Store.IsOpen();
     }
 
     bool Draw(int column, int row, const std::string& text) {
@@ -126,7 +126,7 @@ class PreviewPass {
 }  // namespace
 
 void RenderReportOnScreen() {
-    if (!Reports().Store.IsOpen()) {
+    if (!ReportGenerator().Store.IsOpen()) {
         return;
     }
     PreviewPass().Run();

@@ -9,7 +9,7 @@ namespace {
 ReportGeneratorState* installed = nullptr;
 }
 
-ReportGeneratorState& Reports() {
+ReportGeneratorState& ReportGenerator() {
     if (installed == nullptr) {
         std::fputs("kestrovan: report generator state used before the program installed it\n",
                    stderr);

@@ -1,7 +1,7 @@
 #pragma once
 // The report generator's own state: the line store and where the next line goes, the window's
 // guards while it fills its lists, the option boxes kept from the last Done, the preview's
-// scroll position and the text the format dialog edits. Reached through Reports() once
+// scroll position and the text the format dialog edits. Reached through ReportGenerator() once
 // installed.
 
 #include <array>
@@ -37,7 +37,7 @@ struct ReportGeneratorState {
     int16_t SubprojectBeforeOpening = 0;
 };
 
-ReportGeneratorState& Reports();
+ReportGeneratorState& ReportGenerator();
 
 // Installs a state for as long as it lives and puts the previous one back at its end.
 class ReportGeneratorScope {

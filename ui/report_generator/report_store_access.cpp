@@ -19,7 +19,7 @@ void NameTheStore(const char* what, const Status& status) {
 }  // namespace
 
 bool OpenReportStore() {
-    const Status opened = Reports().Store.Open(Shared().ProgramFolder);
+    const Status opened = ReportGenerator().Store.Open(Shared().ProgramFolder);
     if (!opened) {
         NameTheStore("The report store cannot be opened:", opened);
         return false;
@@ -28,7 +28,7 @@ bool OpenReportStore() {
 }
 
 bool FlushReportStore() {
-    const Status written = Reports().Store.Flush();
+    const Status written = ReportGenerator().Store.Flush();
     if (!written) {
         NameTheStore("The report store cannot be written:", written);
         return false;
@@ -37,7 +37,7 @@ bool FlushReportStore() {
 }
 
 void CloseReportStore() {
-    const Status closed = Reports().Store.Close();
+    const Status closed = ReportGenerator().Store.Close();
     if (!closed) {
         NameTheStore("The report store cannot be written:", closed);
     }

@@ -17,7 +17,7 @@ namespace kv {
 namespace {
 
 std::string Target() {
-    return ToLowerCp1252(TrimBlanks(Reports().TextStyleTarget));
+    return ToLowerCp1252(TrimBlanks(ReportGenerator().TextStyleTarget));
 }
 
 // The style and the box that a target word names; nothing for another word.
@@ -149,7 +149,7 @@ void RestoreHeaderFooterText() {
 }
 
 void SelectTextStyleTarget(const char* target) {
-    Reports().TextStyleTarget = target;
+    ReportGenerator().TextStyleTarget = target;
     if (const StyledText text = TextOfTarget(target); text.style != nullptr) {
         Shared().Options.EditTextStyle = *text.style;
     }

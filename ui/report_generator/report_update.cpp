@@ -58,7 +58,7 @@ void BuildChosenReport() {
         window.Picture6.SetVisible(true);
         LayoutReportWindow();
     }
-    if (Reports().Store.IsOpen()) {
+    if (ReportGenerator().Store.IsOpen()) {
         RunReportBuilder(index);
         FlushReportStore();
     }
@@ -75,8 +75,8 @@ void ResetPreviewScroll(int32_t count) {
     // A scroll bar takes no page step of 0 (reports of fewer than 3 lines).
     window.VScroll1.SetLargeChange(std::max(1, static_cast<int>(RoundHalfEven(count / 5.0))));
     shared.ControlUpdateFlag = 0;
-    Reports().FirstVisibleReportLine = 1;
-    Reports().ReportLinesPerScreen = static_cast<int16_t>(Int(window.Text1.Height() / 5325 * 25));
+    ReportGenerator().FirstVisibleReportLine = 1;
+    ReportGenerator().ReportLinesPerScreen = static_cast<int16_t>(Int(window.Text1.Height() / 5325 * 25));
 }
 
 }  // namespace
@@ -85,13 +85,13 @@ void UpdateReport() {
     F_ReportGeneratorForm& window = F_ReportGenerator();
     const int index = window.Combo1.ListIndex();
     if (Shared().ReportUpdateHold == -1 || index < 0 || index > kLastReportIndex ||
-        Reports().ReportListReady == 0) {
+        ReportGenerator().ReportListReady == 0) {
         return;
     }
     ComputeAllUsageFactors();
     BuildChosenReport();
     DoEvents();
-    int32_t count = Reports().Store.LineCount();
+    int32_t count = ReportGenerator().Store.LineCount();
     if (count > kPreviewLineLimit) {
         ShowMessage(
             "Report is larger tha screen display can accomodate.\r\nFull Report can be filed or "
@@ -107,7 +107,7 @@ void ScrollReportPreview() {
     if (Shared().ControlUpdateFlag == -1) {
         return;
     }
-    ReportGeneratorState& reports = Reports();
+    ReportGeneratorState& reports = ReportGenerator();
     const int32_t count = reports.Store.LineCount();
     int32_t top = F_ReportGenerator().VScroll1.Value();
     if (top + reports.ReportLinesPerScreen - 1 > count) {

@@ -56,7 +56,7 @@ double WindowHeightForScreen(double screenHeight) {
 
 void FillReportList(F_ReportGeneratorForm& window) {
     const bool summary = SummaryFlavour();
-    Reports().ReportListReady = 0;
+    ReportGenerator().ReportListReady = 0;
     window.Combo1.Clear();
     int count = 0;
     const char* const* names = ReportNames(summary, count);
@@ -64,7 +64,7 @@ void FillReportList(F_ReportGeneratorForm& window) {
         window.Combo1.AddItem(names[index]);
     }
     window.Combo1.SetListIndex(0);
-    Reports().ReportListReady = -1;
+    ReportGenerator().ReportListReady = -1;
     const SharedState& shared = Shared();
     window.Check5(0).SetCaption(
         summary ? "Only Project '" +
@@ -73,7 +73,7 @@ void FillReportList(F_ReportGeneratorForm& window) {
 }
 
 void PutSavedChecksBack(F_ReportGeneratorForm& window) {
-    const ReportGeneratorState& reports = Reports();
+    const ReportGeneratorState& reports = ReportGenerator();
     if (reports.ReportChecksSaved != -1) {
         return;
     }
@@ -137,7 +137,7 @@ void LoadReportWindow() {
     PutSavedChecksBack(window);
     ShowReminderOptions(window);
     ApplyStylesToReportWindow();
-    Reports().TextStyleTarget = "DataScreen";
+    ReportGenerator().TextStyleTarget = "DataScreen";
     CaptureTextStyle();
     RestoreHeaderFooterText();
     SetTicked(window.Check8, options.ReportGridLines != 0);
@@ -172,7 +172,7 @@ void ListPrinters(F_ReportGeneratorForm& window) {
 }
 
 void KeepChecks(F_ReportGeneratorForm& window) {
-    SavedReportChecks& saved = Reports().SavedChecks;
+    SavedReportChecks& saved = ReportGenerator().SavedChecks;
     for (size_t index = 0; index < saved.data.size(); ++index) {
         saved.data[index] = TickedFlag(window.Check1(static_cast<int>(index)));
     }
@@ -185,7 +185,7 @@ void KeepChecks(F_ReportGeneratorForm& window) {
     for (size_t index = 0; index < saved.projects.size(); ++index) {
         saved.projects[index] = TickedFlag(window.Check5(static_cast<int>(index)));
     }
-    Reports().ReportChecksSaved = -1;
+    ReportGenerator().ReportChecksSaved = -1;
 }
 
 void EnableOpener() {
@@ -199,7 +199,7 @@ void EnableOpener() {
             }
         }
     }
-    if (int16_t& before = Reports().SubprojectBeforeOpening; before != 0) {
+    if (int16_t& before = ReportGenerator().SubprojectBeforeOpening; before != 0) {
         shared.CurrentSubproject = before;
         LoadSubproject(before);
         before = 0;
@@ -261,7 +261,7 @@ void OpenReportGeneratorFromDetail() {
     } else {
         const int16_t position = shared.CurrentTask;
         if (position >= 1 && position <= shared.SubprojectCount) {
-            Reports().SubprojectBeforeOpening = shared.CurrentSubproject;
+            ReportGenerator().SubprojectBeforeOpening = shared.CurrentSubproject;
             shared.CurrentSubproject = shared.SubprojectAtPosition[position];
             LoadSubproject(shared.CurrentSubproject);
         }

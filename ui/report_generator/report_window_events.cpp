@@ -47,14 +47,14 @@ void ChangePage() {
             window.Picture4.SetFocus();
             break;
         case 1:
-            Reports().TextStyleTarget = "filter_tab";
+            ReportGenerator().TextStyleTarget = "filter_tab";
             window.Picture1.SetFocus();
             window.Picture1.SetVisible(true);
             window.Picture2.SetVisible(false);
             window.Picture5.SetVisible(false);
             break;
         default:
-            Reports().TextStyleTarget = "title";
+            ReportGenerator().TextStyleTarget = "title";
             window.Picture1.SetVisible(false);
             window.Picture2.SetVisible(true);
             window.Picture5.SetVisible(false);

@@ -73,7 +73,7 @@ void ReadChoice(TextStyle& style) {
 void FocusTargetText() {
     F_ReportGeneratorForm& window = F_ReportGenerator();
     window.SetFocus();
-    const std::string target = ToLowerCp1252(TrimBlanks(Reports().TextStyleTarget));
+    const std::string target = ToLowerCp1252(TrimBlanks(ReportGenerator().TextStyleTarget));
     if (target == "datascreen") {
         window.Picture4.SetFocus();
     } else if (target == "title") {

@@ -35,7 +35,7 @@ class ReportTest : public OpenProjectTest<UiReportGeneratorRun> {
     // The store's lines 1 to its count, trailing blanks cut.
     std::vector<std::string> StoredLines() {
         std::vector<std::string> lines;
-        const ReportLineStore& store = Reports().Store;
+        const ReportLineStore& store = ReportGenerator().Store;
         for (int32_t n = 1; n <= store.LineCount(); ++n) {
             std::string line = store.Line(n);
             line.erase(line.find_last_not_of(' ') + 1);

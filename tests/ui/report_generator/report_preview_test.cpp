@@ -29,7 +29,7 @@ class ReportPreviewTest : public ReportTest {
     }
 
     void Store(const std::vector<std::string>& lines) {
-        ReportLineStore& store = Reports().Store;
+        ReportLineStore& store = ReportGenerator().Store;
         store.BeginReport();
         for (const std::string& line : lines) {
             if (line.starts_with(";")) {
@@ -88,7 +88,7 @@ TEST_F(ReportPreviewTest, TheBodyFollowsTheScrollPositionUnderTheFixedHeadings) 
     const int n = Rows();
     ASSERT_GT(n, 5);
     Store(Body(n + 10));
-    Reports().FirstVisibleReportLine = 5;
+    ReportGenerator().FirstVisibleReportLine = 5;
     RenderReportOnScreen();
     std::vector<std::string> shown;
     for (const Drawn& text : Texts()) {
@@ -137,7 +137,7 @@ TEST_F(ReportPreviewTest, AScrollWhileDrawingStartsThePassAgainAndTheOldOneStops
     int runs = 0;
     Platform().events->EveryRun([&runs](int) {
         if (++runs == 3) {
-            Reports().FirstVisibleReportLine = 20;
+            ReportGenerator().FirstVisibleReportLine = 20;
             RenderReportOnScreen();
         }
     });

@@ -79,23 +79,23 @@ TEST_F(ReportUpdateTest, AfterABuildTheBarCoversTheReportAndThePreviewStartsAtTh
     MakeProject("Plan", {{"Alpha", tasks, {"Row"}}});
     ListInOrder({1});
     OpenReportGenerator();
-    const int32_t count = Reports().Store.LineCount();
+    const int32_t count = ReportGenerator().Store.LineCount();
     const ScrollBar& bar = Window().VScroll1;
     EXPECT_EQ(bar.Min(), 1);
     EXPECT_EQ(bar.Max(), count);
     EXPECT_EQ(bar.Value(), 1);
     EXPECT_EQ(bar.LargeChange(), static_cast<int>(std::nearbyint(count / 5.0)));
-    EXPECT_EQ(Reports().ReportLinesPerScreen,
+    EXPECT_EQ(ReportGenerator().ReportLinesPerScreen,
               static_cast<int16_t>(Window().Text1.Height() / 5325 * 25));
     Window().VScroll1.scrollTo(count);
-    EXPECT_EQ(Reports().FirstVisibleReportLine, count - Reports().ReportLinesPerScreen + 1);
+    EXPECT_EQ(ReportGenerator().FirstVisibleReportLine, count - ReportGenerator().ReportLinesPerScreen + 1);
     Window().Check1(0).SetValue(CheckState::Unchecked);
-    EXPECT_EQ(Reports().FirstVisibleReportLine, 1);
+    EXPECT_EQ(ReportGenerator().FirstVisibleReportLine, 1);
 }
 
 TEST_F(ReportUpdateTest, ScrollingKeepsTheLastScreenFull) {
     OpenReportGenerator();
-    ReportLineStore& store = Reports().Store;
+    ReportLineStore& store = ReportGenerator().Store;
     store.BeginReport();
     for (int n = 0; n < 100; ++n) {
         store.WriteLine(".");
@@ -110,9 +110,9 @@ TEST_F(ReportUpdateTest, ScrollingKeepsTheLastScreenFull) {
         int32_t top;
     } rows[] = {{13, 95, 88}, {13, 40, 40}, {200, 60, 1}};
     for (const auto& row : rows) {
-        Reports().ReportLinesPerScreen = row.perScreen;
+        ReportGenerator().ReportLinesPerScreen = row.perScreen;
         Window().VScroll1.SetValue(row.value);
-        EXPECT_EQ(Reports().FirstVisibleReportLine, row.top) << row.value;
+        EXPECT_EQ(ReportGenerator().FirstVisibleReportLine, row.top) << row.value;
         Window().VScroll1.SetValue(1);
     }
 }
@@ -120,7 +120,7 @@ TEST_F(ReportUpdateTest, ScrollingKeepsTheLastScreenFull) {
 TEST_F(ReportUpdateTest, ATinyReportStillGetsAPageStepOfOne) {
     OpenReportGenerator();
     Window().Combo1.SetListIndex(1);  // an empty report in this build
-    EXPECT_EQ(Reports().Store.LineCount(), 0);
+    EXPECT_EQ(ReportGenerator().Store.LineCount(), 0);
     EXPECT_EQ(Window().VScroll1.LargeChange(), 1);
 }
 
@@ -128,17 +128,17 @@ TEST_F(ReportUpdateTest, NothingIsBuiltWhileBoxesArePutBackOrTheListFills) {
     MakeProject("Plan", {{"Alpha", {Task("A")}, {"Row"}}});
     ListInOrder({1});
     OpenReportGenerator();
-    Reports().Store.BeginReport();
-    Reports().Store.FinishReport();
+    ReportGenerator().Store.BeginReport();
+    ReportGenerator().Store.FinishReport();
     Shared().ReportUpdateHold = -1;
     UpdateReport();
     Shared().ReportUpdateHold = 0;
-    Reports().ReportListReady = 0;
+    ReportGenerator().ReportListReady = 0;
     UpdateReport();
-    Reports().ReportListReady = -1;
-    EXPECT_EQ(Reports().Store.LineCount(), 0);
+    ReportGenerator().ReportListReady = -1;
+    EXPECT_EQ(ReportGenerator().Store.LineCount(), 0);
     UpdateReport();
-    EXPECT_GT(Reports().Store.LineCount(), 0);
+    EXPECT_GT(ReportGenerator().Store.LineCount(), 0);
 }
 
 TEST_F(ReportUpdateTest, AReportBeyondThePreviewsLimitIsAnnouncedAndCutForTheScreen) {
@@ -160,7 +160,7 @@ TEST_F(ReportUpdateTest, AReportBeyondThePreviewsLimitIsAnnouncedAndCutForTheScr
     OpenReportGenerator();
     Boxes().QueueAnswer(1);
     Window().Check5(1).SetValue(CheckState::Checked);
-    ASSERT_GT(Reports().Store.LineCount(), 30000);
+    ASSERT_GT(ReportGenerator().Store.LineCount(), 30000);
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].prompt,
               "Report is larger tha screen display can accomodate.\r\nFull Report can be filed "

@@ -31,10 +31,10 @@ TEST_F(ReportWindowTest, OpenedFromTheMainWindowItDisablesItUntilDone) {
     EXPECT_FALSE(F_MAIN1().Enabled());
     EXPECT_EQ(Shared().CallingFormName, "F_Main1");
     EXPECT_EQ(Window().Text2.Text(), "Project Schedule Report");
-    EXPECT_TRUE(Reports().Store.IsOpen());
+    EXPECT_TRUE(ReportGenerator().Store.IsOpen());
     Done();
     EXPECT_TRUE(F_MAIN1().Enabled());
-    EXPECT_FALSE(Reports().Store.IsOpen());
+    EXPECT_FALSE(ReportGenerator().Store.IsOpen());
     EXPECT_FALSE(Forms().Instance<F_ReportGeneratorForm>().IsLoaded());
 }
 
