@@ -11,13 +11,11 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "files/first_subproject.h"
 #include "files/import_fields.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
 #include "model/planning/label_rows.h"
-#include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
-#include "model/schedule/schedule_state.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 
@@ -309,16 +307,7 @@ void TakeAsWholeProject() {
     shared.CurrentSubproject = 1;
     shared.SubprojectCount = 1;
     StoreSubproject(1);
-    shared.CurrentTask = 1;
-    int16_t enabled = 0;
-    Upward().UpdateCommandStates(enabled);
-    Schedule().ScheduleOrder[1] = {};
-    (void)Reschedule();
-    LoadSubproject(1);
-    shared.SelectedLabelRow = 1;
-    shared.SelectedRow = 0;
-    shared.SelectedColumn = 0;
-    NormalizeCellPositions();
+    ScheduleFirstSubproject();
     Upward().ShowTaskDetails(shared.CurrentTask);
     Upward().RefreshSubprojectMenus();
     shared.ViewStartDate = shared.ProjectStartDate;

@@ -16,14 +16,13 @@
 #include "files/counted_resources.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
+#include "files/first_subproject.h"
 #include "files/paired_files.h"
 #include "files/project_file_format.h"
 #include "files/project_file_parser.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/working_time.h"
-#include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/align_tasks.h"
 #include "model/tasks/project_list_upkeep.h"
@@ -127,18 +126,7 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     AlignTasksToWorkingDays();
     shared.CurrentSubproject = 1;
     LoadSubproject(1);
-    shared.CurrentTask = 1;
-    int16_t disabled = 0;
-    Upward().UpdateCommandStates(disabled);
-
-    Schedule().ScheduleOrder[1] = {};
-    (void)Reschedule();
-    LoadSubproject(1);
-
-    shared.SelectedLabelRow = 1;
-    shared.SelectedRow = 0;
-    shared.SelectedColumn = 0;
-    NormalizeCellPositions();
+    ScheduleFirstSubproject();
     SyncTaskItemsWithProjectLists();
     ApplyResourceRatesToAllTasks();
     Upward().ShowTaskDetails(shared.CurrentTask);
