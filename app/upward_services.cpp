@@ -60,10 +60,6 @@ UpwardServices::UpwardServices()
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
-      SelectedTimeSheetRowText([] {
-          pending("SelectedTimeSheetRowText");
-          return std::string();
-      }),
       FileChartAsBitmaps([](float, int16_t) { pending("FileChartAsBitmaps"); }),
       SaveTimeSheetPagePictures([](float, int16_t) { pending("SaveTimeSheetPagePictures"); }),
       SetPageMetrics([](float) { pending("SetPageMetrics"); }),

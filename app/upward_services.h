@@ -129,8 +129,6 @@ struct UpwardServices {
     // selected subproject as a project file of its own.
     std::function<void()> ImportProjectAsSubproject;
     std::function<void()> ExportSubprojectAsProject;
-    // The in-window time-line's row list: the entry of the selected row.
-    std::function<std::string()> SelectedTimeSheetRowText;
     // The PERT and in-window time-line pages filed as page images at a scale, for the user
     // (mode 0) or the preview (-1), leaving the page grid behind; the PERT canvas sized as one
     // page image at a scale.

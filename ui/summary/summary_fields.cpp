@@ -11,6 +11,8 @@
 #include "forms/f_summary.h"
 #include "model/planning/subproject_rollup.h"
 #include "model/tasks/subproject_slots.h"
+#include "ui/timesheet/timesheet_row_editor.h"
+#include "ui/timesheet/timesheet_rows.h"
 
 namespace kv {
 
@@ -85,8 +87,8 @@ void StoreSummaryRowTitle() {
     RollUpSubprojectSchedules();
     shared.CurrentTask = row;
     int16_t inserted = 0;
-    Upward().BuildTimeSheetRows(inserted);
-    F_MAIN1().TextT1.SetText(Upward().SelectedTimeSheetRowText());
+    BuildTimeSheetRows(inserted);
+    F_MAIN1().TextT1.SetText(CursorRowName());
 }
 
 }  // namespace kv

@@ -83,6 +83,11 @@ std::string FitLegendName(const Canvas& canvas, std::string_view name, double le
     return std::string(name.substr(0, static_cast<size_t>(std::max(keep, 0.0))));
 }
 
+std::string CursorRowName() {
+    const TimeSheetState& sheet = TimeSheet();
+    return RowName(sheet, sheet.FirstShownRow + sheet.CursorRow - 2);
+}
+
 void PlaceRowEditor() {
     const SharedState& shared = Shared();
     const TimeSheetState& sheet = TimeSheet();
@@ -90,7 +95,7 @@ void PlaceRowEditor() {
     TextBox& editor = main.TextT1;
     editor.SetWidth(shared.TimeSheetLegendWidth);
     editor.SetTop(sheet.CursorRow);
-    const std::string name = RowName(sheet, sheet.FirstShownRow + sheet.CursorRow - 2);
+    const std::string name = CursorRowName();
     editor.SetText(name);
     editor.SetSelStart(static_cast<int>(name.size()));
     ShowCurrentTaskInPanel(main);

@@ -10,6 +10,8 @@
 namespace kv {
 
 void PlaceRowEditor();
+// The row list's entry on the cursor row, which the row editor shows.
+std::string CursorRowName();
 // Every caller has just drawn the background.
 void ShowRowEditor();
 

@@ -8,6 +8,7 @@
 #include "model/planning/subproject_rollup.h"
 #include "tests/ui/summary/summary_fixture.h"
 #include "ui/summary/summary_refresh.h"
+#include "ui/timesheet/timesheet_state.h"
 
 namespace kv::test {
 namespace {
@@ -67,10 +68,9 @@ TEST_F(SummaryFieldsTest, ARowTitleTypedInTheTimeLineRenamesThatRowsSubproject) 
     RollUpSubprojectSchedules();
     Shared().CurrentTask = 2;
     F_MAIN1().Text4.SetText(" Renamed second ");
-    Upward().BuildTimeSheetRows = [this](int16_t& inserted) {
-        calls.push_back("BuildTimeSheetRows " + std::to_string(inserted));
-    };
-    Upward().SelectedTimeSheetRowText = [] { return std::string("2 Renamed second"); };
+    // The time-line's cursor on the second entry of its row list.
+    TimeSheet().FirstShownRow = 1;
+    TimeSheet().CursorRow = 3;
     StoreSummaryRowTitle();
 
     const SharedState& shared = Shared();
@@ -78,8 +78,8 @@ TEST_F(SummaryFieldsTest, ARowTitleTypedInTheTimeLineRenamesThatRowsSubproject) 
     EXPECT_EQ(shared.CurrentSubproject, 3);
     EXPECT_EQ(shared.CurrentTask, 2);
     EXPECT_EQ(TrimBlanks(work_.current.tasks.Read(2).Description), "Renamed second");
-    EXPECT_EQ(calls, std::vector<std::string>{"BuildTimeSheetRows 0"});
-    EXPECT_EQ(F_MAIN1().TextT1.Text(), "2 Renamed second");
+    EXPECT_EQ(TimeSheet().Rows[2], F_MAIN1().TextT1.Text());
+    EXPECT_NE(F_MAIN1().TextT1.Text().find("Renamed second"), std::string::npos);
 }
 
 }  // namespace
