@@ -71,4 +71,12 @@ std::string FormatReportDate(double date) {
     return text;
 }
 
+const std::string& ReportDateTexts::Format(double date) {
+    auto [found, added] = texts_.try_emplace(DayOfDateValue(date));
+    if (added) {
+        found->second = FormatReportDate(date);
+    }
+    return found->second;
+}
+
 }  // namespace kv

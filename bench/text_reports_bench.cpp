@@ -12,6 +12,7 @@
 #include "base/fixed_text.h"
 #include "bench/bench_program.h"
 #include "forms/f_reports1.h"
+#include "model/tasks/project_list_upkeep.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/reports/project_data_report.h"
@@ -81,6 +82,8 @@ class LargestProject {
                 work.all.labels.Write(SlotRecordNumber(s, row), label);
             }
         }
+        // As reading the project's file would, so the cost panel's lists hold every item.
+        SyncTaskItemsWithProjectLists();
         shared.CurrentSubproject = 1;
         LoadSubproject(1);
         F_Reports1().Option1(1).SetValue(true);

@@ -29,6 +29,20 @@ int16_t FindTaskById(int16_t id) {
     return 0;
 }
 
+std::vector<int16_t> TasksInIdOrder(int16_t lastId) {
+    const RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    std::vector<int16_t> taskOfId(static_cast<size_t>(std::max<int16_t>(lastId, 0)) + 1, 0);
+    TaskRecord record;
+    for (int32_t i = 1; i <= Shared().TaskCount; ++i) {
+        tasks.ReadInto(i, record);
+        if (record.ID >= 1 && record.ID <= lastId && taskOfId[record.ID] == 0) {
+            taskOfId[record.ID] = static_cast<int16_t>(i);
+        }
+    }
+    std::erase(taskOfId, 0);
+    return taskOfId;
+}
+
 int16_t TaskHasPredecessors(int16_t task) {
     if (task < 1 || task > Shared().TaskCount) {
         return 0;

@@ -2,6 +2,7 @@
 // Small questions asked of the current subproject's stored tasks.
 
 #include <cstdint>
+#include <vector>
 
 namespace kv {
 
@@ -11,6 +12,10 @@ int32_t CurrentTaskSlot();
 
 // The record number of the first task whose ID is the number; 0 when none bears it.
 int16_t FindTaskById(int16_t id);
+
+// FindTaskById of each ID from 1 to the last, in ID order, the IDs no task bears left out; one
+// pass over the tasks, for walks that visit every ID.
+std::vector<int16_t> TasksInIdOrder(int16_t lastId);
 
 // -1 when the task (1 to TaskCount) has a predecessor in slots 1 to 5; else 0. The
 // levelling slot does not count.

@@ -105,11 +105,7 @@ void ReportEarnedValue() {
             WriteEarnedValueLine("SubProject : " + shared.SubprojectTable[subproject].Name);
             WriteEarnedValueLine("");
         }
-        for (int16_t id = 1; id <= shared.TaskCount; ++id) {
-            const int16_t task = FindTaskById(id);
-            if (task == 0) {
-                continue;
-            }
+        for (const int16_t task : TasksInIdOrder(shared.TaskCount)) {
             const int16_t percent = Work().current.resources.Read(task).PercentComplete;
             Values taskValues;
             taskValues.cost = ComputeTaskLaborCost(task) + ComputeTaskExpenseCost(task);

@@ -97,11 +97,7 @@ void ReportProjectCost() {
             WriteProjectCostLine("SubProject : " + shared.SubprojectTable[subproject].Name);
             WriteProjectCostLine("");
         }
-        for (int16_t id = 1; id <= shared.TaskCount; ++id) {
-            const int16_t task = FindTaskById(id);
-            if (task == 0) {
-                continue;
-            }
+        for (const int16_t task : TasksInIdOrder(shared.TaskCount)) {
             const Costs taskCosts{ComputeTaskLaborCost(task), ComputeTaskExpenseCost(task)};
             costs.labour += taskCosts.labour;
             costs.expenses += taskCosts.expenses;

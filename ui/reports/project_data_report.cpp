@@ -86,8 +86,9 @@ void WriteTaskLine(int16_t task, const TaskRecord& record) {
         const DaysWhileReporting days;
         line.Put(35, 40, RightAlignText(FormatDuration(record.Duration, record.DurationUnits), 6));
     }
-    line.Put(42, 50, RightAlignText(FormatReportDate(record.Start), 9));
-    Write(line.Put(51, 59, RightAlignText(FormatReportDate(record.End), 9)));
+    ReportDateTexts& dates = Reports().Dates;
+    line.Put(42, 50, RightAlignText(dates.Format(record.Start), 9));
+    Write(line.Put(51, 59, RightAlignText(dates.Format(record.End), 9)));
 }
 
 void WriteHoursLine(const TaskRecord& record) {
@@ -117,6 +118,7 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
     const SharedState& shared = Shared();
     const bool fullNames = F_ReportGenerator().Check6.Value() == CheckState::Checked;
     bool any = false;
+    TaskRecord predecessor;
     for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
         const int16_t value = predecessors.words[slot];
         if (value <= 0) {
@@ -133,14 +135,14 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
             WriteDetail("Predecessors :");
             any = true;
         }
-        const TaskRecord predecessor = Work().all.tasks.Read(record);
+        Work().all.tasks.ReadInto(record, predecessor);
         const WrappedLines wrapped =
             WrapTextLines(TrimBlanks(predecessor.Description), 20, fullNames);
         ReportLine line(kWidth);
         line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
         line.Put(36, 40, NumberText(predecessor.Duration));
-        line.Put(42, 49, FormatReportDate(predecessor.Start));
-        Write(line.Put(51, 58, FormatReportDate(predecessor.End)));
+        line.Put(42, 49, Reports().Dates.Format(predecessor.Start));
+        Write(line.Put(51, 58, Reports().Dates.Format(predecessor.End)));
         for (size_t i = 1; i < wrapped.size(); ++i) {
             if (!wrapped[i].empty()) {
                 Write(ReportLine(kWidth).Put(12, 31, wrapped[i]));
@@ -201,11 +203,7 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     const WorkFileSet& current = Work().current;
     TaskRecord record;
     TaskResourceRecord resources;
-    for (int16_t id = 1; id <= Shared().SubprojectTable[subproject].NTasks; ++id) {
-        const int16_t task = FindTaskById(id);
-        if (task == 0) {
-            continue;
-        }
+    for (const int16_t task : TasksInIdOrder(Shared().SubprojectTable[subproject].NTasks)) {
         current.tasks.ReadInto(task, record);
         current.resources.ReadInto(task, resources);
         const int16_t row = static_cast<int16_t>(record.Row + 1);
@@ -243,6 +241,7 @@ void ReportOutline() {
     const int16_t current = shared.CurrentSubproject;
     StoreSubproject(current);
     Reports().SubprojectOutlineNumbers.clear();
+    Reports().Dates = ReportDateTexts{};
     const bool all = dialog.Option1(1).Value();
     const bool screen = shared.ReportOutputTarget == "screen";
     const int16_t count = shared.SubprojectCount;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/report_date.h"
 #include "base/text_file.h"
 
 namespace kv {
@@ -25,6 +26,8 @@ struct ReportsState {
     // predecessors so far: the all-subproject files do not change while it runs, and a number
     // costs a pass over its subproject's tasks.
     std::unordered_map<int16_t, std::vector<std::string>> SubprojectOutlineNumbers;
+    // The date texts of the report being written.
+    ReportDateTexts Dates;
 
     void reset() { *this = ReportsState{}; }
 };

@@ -205,11 +205,8 @@ Status ReportTaskCosts() {
         }
         WriteTaskCostLine(" Outline Description              Dur(d)   Start        End    ");
         WriteTaskCostLine(" ------- ------------------------ ------ ---------- ---------- ");
-        for (int16_t id = 1; id <= shared.SubprojectTable[subproject].NTasks; ++id) {
-            const int16_t task = FindTaskById(id);
-            if (task != 0) {
-                WriteTaskBlock(task, project);
-            }
+        for (const int16_t task : TasksInIdOrder(shared.SubprojectTable[subproject].NTasks)) {
+            WriteTaskBlock(task, project);
         }
     }
     if (all) {

@@ -27,6 +27,27 @@ TEST_F(StoreQueries, FindTaskByIdGivesTheFirstRecordBearingTheNumber) {
     EXPECT_EQ(FindTaskById(4), 0);
 }
 
+TEST_F(StoreQueries, TasksInIdOrderAgreesWithFindTaskByIdForEveryId) {
+    const int16_t ids[] = {4, 2, 9, 2, -3, 0, 12};
+    for (int i = 0; i < 7; ++i) {
+        TaskRecord task;
+        task.ID = ids[i];
+        files.current.tasks.Write(i + 1, task);
+    }
+    shared.TaskCount = 7;
+    for (const int16_t last : {int16_t{0}, int16_t{3}, int16_t{9}, int16_t{20}}) {
+        std::vector<int16_t> expected;
+        for (int16_t id = 1; id <= last; ++id) {
+            if (const int16_t task = FindTaskById(id); task != 0) {
+                expected.push_back(task);
+            }
+        }
+        EXPECT_EQ(TasksInIdOrder(last), expected) << last;
+    }
+    EXPECT_EQ(TasksInIdOrder(9), (std::vector<int16_t>{2, 1, 3}));
+    EXPECT_TRUE(TasksInIdOrder(-1).empty());
+}
+
 TEST_F(StoreQueries, TaskHasPredecessorsLooksAtSlotsOneToFiveOfACountedTask) {
     struct Row {
         std::array<int16_t, 8> words;
