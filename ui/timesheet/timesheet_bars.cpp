@@ -54,23 +54,33 @@ TimeSheetBar BarAfter(double x, double width, double end, double labelGap, doubl
     return {{{x, width}}, end, end + labelGap, labelRoomEnd - end};
 }
 
-std::optional<TimeSheetBar> YearBar(const TimeSheetPeriod& period, const TaskRecord& task) {
-    if (!(task.Start < period.first + period.days && task.End >= period.first)) {
+std::optional<TimeSheetBar> YearBar(const TimeSheetPeriod& period, const TaskRecord& task,
+                                    const TimeSheetBarRules& rules) {
+    const double after = period.first + period.days;
+    if (!(rules.yearTakesTheDayAfter ? task.Start <= after : task.Start < after) ||
+        task.End < period.first) {
         return std::nullopt;
     }
     const CountedDays days = CountDays(period, task);
-    const double x = period.legend + (days.first - 1) / kYearDaysPerColumn;
-    const double width = (days.count > 0 ? days.count : 1) / kYearDaysPerColumn;
-    const double end = period.legend + (days.first + days.count - 1) / kYearDaysPerColumn;
-    return BarAfter(x, width, end, 1 / kYearDaysPerColumn,
-                    period.legend + period.days / kYearDaysPerColumn);
+    if (days.count == 0 && !rules.spanWithoutColumnDrawn) {
+        return TimeSheetBar{};
+    }
+    const double perColumn = rules.yearDaysPerColumn;
+    const double x = period.legend + (days.first - 1) / perColumn;
+    const double width = (days.count > 0 ? days.count : 1) / perColumn;
+    const double end = period.legend + (days.first + days.count - 1) / perColumn;
+    return BarAfter(x, width, end, 1 / perColumn, period.legend + period.days / perColumn);
 }
 
-std::optional<TimeSheetBar> QuarterBar(const TimeSheetPeriod& period, const TaskRecord& task) {
+std::optional<TimeSheetBar> QuarterBar(const TimeSheetPeriod& period, const TaskRecord& task,
+                                       const TimeSheetBarRules& rules) {
     if (!(task.Start < period.first + period.days && task.End >= period.first)) {
         return std::nullopt;
     }
     const CountedDays days = CountDays(period, task);
+    if (days.count == 0 && !rules.spanWithoutColumnDrawn) {
+        return TimeSheetBar{};
+    }
     double start = days.first;
     double length = days.count;
     const int16_t startUnits = GetDayWorkUnits(task.Start);
@@ -92,7 +102,8 @@ std::optional<TimeSheetBar> QuarterBar(const TimeSheetPeriod& period, const Task
 
 // Week and month: a column a day, a working day's part by its working quarter-hours. Days off
 // before the first working day are passed over; a day without working time counts whole.
-std::optional<TimeSheetBar> DaysBar(const TimeSheetPeriod& period, const TaskRecord& task) {
+std::optional<TimeSheetBar> DaysBar(const TimeSheetPeriod& period, const TaskRecord& task,
+                                    const TimeSheetBarRules& rules) {
     if (!(task.Start <= period.first + period.days - 1 && task.End >= period.first)) {
         return std::nullopt;
     }
@@ -107,10 +118,10 @@ std::optional<TimeSheetBar> DaysBar(const TimeSheetPeriod& period, const TaskRec
         if (!firstLookedAt) {
             firstLookedAt = i;
         }
-        if (!start && IsWeekendDay(day) == -1) {
+        const int16_t units = GetDayWorkUnits(day);
+        if (!start && (IsWeekendDay(day) == -1 || (rules.daysOffPassedBeforeBar && units == 0))) {
             continue;
         }
-        const int16_t units = GetDayWorkUnits(day);
         if (units == 0) {
             length += 1;
             continue;
@@ -122,12 +133,16 @@ std::optional<TimeSheetBar> DaysBar(const TimeSheetPeriod& period, const TaskRec
         }
         length += to - from;
     }
+    if (!start && !rules.spanWithoutColumnDrawn) {
+        return TimeSheetBar{};
+    }
     // No day set the start (all passed over or without working time): the bar stands at the
     // first day looked at, never in the legend.
     const double x = period.legend + start.value_or(firstLookedAt.value_or(0));
     const double end = x + length;
-    return BarAfter(x, length > 0 ? length : 1, end, kDayLabelGap,
-                    period.legend + period.timeColumns - kDaysLabelMargin);
+    return BarAfter(
+        x, length > 0 ? length : 1, end, kDayLabelGap,
+        period.legend + rules.daysLabelRoomEnd.value_or(period.timeColumns - kDaysLabelMargin));
 }
 
 // Day: a box for each run of the day's working quarter-hours that belong to the task.
@@ -302,19 +317,20 @@ class BarPainter {
 
 }  // namespace
 
-std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task) {
+std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task,
+                                           const TimeSheetBarRules& rules) {
     switch (period.scale) {
         case TimelineScale::Year:
-            return YearBar(period, task);
+            return YearBar(period, task, rules);
         case TimelineScale::Quarter:
-            return QuarterBar(period, task);
+            return QuarterBar(period, task, rules);
         case TimelineScale::Day:
             return HoursBar(period, task);
         case TimelineScale::Week:
         case TimelineScale::Month:
             break;
     }
-    return DaysBar(period, task);
+    return DaysBar(period, task, rules);
 }
 
 void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period) {

@@ -40,8 +40,25 @@ struct TimeSheetBar {
     double labelRoom = 0;
 };
 
-// None when the task's dates miss the period.
-std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task);
+// Where a printed page's bars follow other rules than the screen's.
+struct TimeSheetBarRules {
+    double yearDaysPerColumn = 30;
+    // The year's period also takes a span that starts on the day after its last.
+    bool yearTakesTheDayAfter = false;
+    // A span that covers no column of the period: drawn at its first day, or no box at all.
+    bool spanWithoutColumnDrawn = true;
+    // Week and month: a day without working time before the bar is passed over like a weekend
+    // day, rather than counted.
+    bool daysOffPassedBeforeBar = false;
+    // Week and month: where the label's room ends, in columns from the legend; none for two
+    // columns short of the chart's end.
+    std::optional<double> daysLabelRoomEnd;
+};
+
+// None when the task's dates miss the period; no boxes when they reach into it but cover no
+// column and the rules draw no box for that.
+std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task,
+                                           const TimeSheetBarRules& rules = {});
 
 // Every task of the current subproject that has a shown row, over the background.
 void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period);
