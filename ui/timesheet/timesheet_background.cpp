@@ -37,8 +37,10 @@ bool IsCustomDay(double day) {
 
 class BackgroundPainter {
   public:
-    BackgroundPainter(Canvas& canvas, const SharedState& shared)
+    BackgroundPainter(Canvas& canvas, const SharedState& shared, const TimeSheetGridStyle& style)
         : canvas_(canvas),
+          bodyColumnLines_(style.bodyColumnLines.value_or(QBColor(Palette::DarkGrey))),
+          rowLines_(style.rowLines.value_or(canvas.ForeColor())),
           legend_(shared.TimeSheetLegendWidth),
           header_(shared.TimeSheetHeaderRows),
           rows_(shared.TimeSheetRowsPerScreen),
@@ -72,6 +74,7 @@ class BackgroundPainter {
     // One column a day from `first`; a month's first day gets a black double line. Without
     // dates (the day scale's hour columns) every line is plain.
     void ColumnLines(double first, double columns, bool markMonths) {
+        canvas_.SetDrawWidth(1);
         double day = first;
         for (int k = 0; k <= columns - 1; ++k) {
             const double x = legend_ + k;
@@ -79,7 +82,7 @@ class BackgroundPainter {
                 FullLine(x, Rgb(0, 0, 0));
                 FullLine(x + kDoubleLineGap, Rgb(0, 0, 0));
             } else {
-                ColumnLine(x, 0);
+                ColumnLine(x, 0, bodyColumnLines_);
             }
             day += 1;
         }
@@ -89,7 +92,7 @@ class BackgroundPainter {
         for (int i = 1; i <= days; ++i) {
             const double day = first + i - 1;
             if (i == 1 || CivilDateOfDateValue(day).day < CivilDateOfDateValue(day - 1).day) {
-                ColumnLine(legend_ + (i - 1) / kDaysPerYearColumnLine, 0);
+                ColumnLine(legend_ + (i - 1) / kDaysPerYearColumnLine, 0, bodyColumnLines_);
             }
         }
     }
@@ -137,7 +140,7 @@ class BackgroundPainter {
     void RowLines(double columns) {
         for (int y = 1; y <= header_ + rows_ - 1; ++y) {
             canvas_.SetDrawWidth(y == header_ ? 2 : 1);
-            canvas_.Line(legend_, y, legend_ + columns, y, canvas_.ForeColor());
+            canvas_.Line(legend_, y, legend_ + columns, y, rowLines_);
         }
         canvas_.SetDrawWidth(1);
     }
@@ -147,10 +150,10 @@ class BackgroundPainter {
         canvas_.LineStep(x, header_, width, rows_, colour, LineShape::FilledBox);
     }
 
-    // Black in the header from headerTop, grey through the body.
-    void ColumnLine(double x, double headerTop) {
+    // Black in the header from headerTop, grey (or the body's colour) through the body.
+    void ColumnLine(double x, double headerTop, Color body = QBColor(Palette::DarkGrey)) {
         canvas_.Line(x, headerTop, x, header_, Rgb(0, 0, 0));
-        canvas_.Line(x, header_, x, header_ + rows_, QBColor(Palette::DarkGrey));
+        canvas_.Line(x, header_, x, header_ + rows_, body);
     }
 
     void FullLine(double x, Color colour) {
@@ -165,6 +168,8 @@ class BackgroundPainter {
     }
 
     Canvas& canvas_;
+    Color bodyColumnLines_;
+    Color rowLines_;
     double legend_;
     double header_;
     double rows_;
@@ -175,12 +180,16 @@ class BackgroundPainter {
 }  // namespace
 
 void DrawTimeSheetGrid() {
-    SharedState& shared = Shared();
     PictureBox& grid = F_MAIN1().PictureGrid1;
     grid.Cls();
     grid.SetDrawWidth(1);
+    DrawTimeSheetGridOn(grid, {});
+}
+
+void DrawTimeSheetGridOn(Canvas& canvas, const TimeSheetGridStyle& style) {
+    SharedState& shared = Shared();
     const double start = shared.ViewStartDate;
-    BackgroundPainter painter(grid, shared);
+    BackgroundPainter painter(canvas, shared, style);
     // The month and day words exactly, the year and quarter words in any letter case; the rest
     // is the week scale.
     switch (BackgroundScaleOf(shared.ViewKey)) {
