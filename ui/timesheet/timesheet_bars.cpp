@@ -229,9 +229,10 @@ std::optional<int> BodyRowOf(int16_t task) {
 
 class BarPainter {
   public:
-    BarPainter(Canvas& canvas, const TimeSheetPeriod& period)
+    BarPainter(Canvas& canvas, const TimeSheetPeriod& period, const TimeSheetBarDrawing& drawing)
         : canvas_(canvas),
           period_(period),
+          drawing_(drawing),
           header_(Shared().TimeSheetHeaderRows),
           rows_(Shared().TimeSheetRowsPerScreen),
           markCompletion_(F_MAIN1().m1_TimeSheetMarkCompletion.Checked()),
@@ -261,7 +262,7 @@ class BarPainter {
             if (!row) {
                 return;
             }
-            const std::optional<TimeSheetBar> bar = TimeSheetBarOf(period_, task);
+            const std::optional<TimeSheetBar> bar = TimeSheetBarOf(period_, task, drawing_.rules);
             if (!bar || *row < 1 || *row > rows_) {
                 return;
             }
@@ -298,17 +299,24 @@ class BarPainter {
         if (period_.scale == TimelineScale::Day && bar.labelX < period_.legend) {
             return false;
         }
+        // A bar without a column has no label; its task goes on with its stripes.
+        if (bar.boxes.empty() && period_.scale != TimelineScale::Day) {
+            return true;
+        }
         canvas_.SetForeColor(Rgb(0, 0, 0));
+        canvas_.SetFontBold(drawing_.labelFittedInBold);
+        const std::string fitted = FitBarLabel(canvas_, text, bar.labelRoom);
         canvas_.SetFontBold(true);
         canvas_.SetCurrentX(bar.labelX);
-        canvas_.SetCurrentY(header_ + row - 1);
-        canvas_.Print(FitBarLabel(canvas_, text, bar.labelRoom));
+        canvas_.SetCurrentY(header_ + row - drawing_.labelTop);
+        canvas_.Print(fitted);
         canvas_.SetFontBold(false);
         return true;
     }
 
     Canvas& canvas_;
     const TimeSheetPeriod& period_;
+    const TimeSheetBarDrawing& drawing_;
     double header_;
     double rows_;
     bool markCompletion_;
@@ -333,12 +341,13 @@ std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const 
     return DaysBar(period, task, rules);
 }
 
-void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period) {
+void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period,
+                       const TimeSheetBarDrawing& drawing) {
     const Color fill = canvas.FillColor();
     const FillStyle fillStyle = canvas.GetFillStyle();
     canvas.SetFillStyle(FillStyle::Transparent);
     canvas.SetDrawWidth(1);
-    BarPainter painter(canvas, period);
+    BarPainter painter(canvas, period, drawing);
     const int16_t count = Shared().TaskCount;
     for (int16_t task = 1; task <= count; ++task) {
         painter.DrawTask(task);

@@ -60,7 +60,17 @@ struct TimeSheetBarRules {
 std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task,
                                            const TimeSheetBarRules& rules = {});
 
+// Where a printed page draws the bars otherwise than the screen.
+struct TimeSheetBarDrawing {
+    TimeSheetBarRules rules;
+    // How far above its row's bottom line a label's top stands.
+    double labelTop = 1;
+    // Whether a label is fitted to its room in the bold face it is printed in.
+    bool labelFittedInBold = true;
+};
+
 // Every task of the current subproject that has a shown row, over the background.
-void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period);
+void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period,
+                       const TimeSheetBarDrawing& drawing = {});
 
 }  // namespace kv

@@ -24,29 +24,30 @@ constexpr std::array<const char*, 7> kWeekdayNames = {"Sun", "Mon", "Tue", "Wed"
                                                       "Thu", "Fri", "Sat"};
 constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr double kYearDaysPerColumn = 30;
-
 int WeekdayOf(double date) {
     return WeekdayOfDayNumber(DayOfDateValue(date));
 }
 
-void MonthHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& texts) {
+void MonthHeader(const TimeSheetPeriod& period, const TimeSheetHeaderLayout& layout,
+                 std::vector<TimeSheetHeaderText>& texts) {
     for (int i = 1; i <= period.days; ++i) {
         const double day = period.first + i - 1;
         const int dayOfMonth = CivilDateOfDateValue(day).day;
         const double x = period.legend + i - (dayOfMonth <= 9 ? 0.7 : 0.9);
         texts.push_back({x, 0, NumberTextTrimmed(dayOfMonth)});
-        texts.push_back(
-            {period.legend + i - 0.7, 1, kWeekdayLetters[static_cast<size_t>(WeekdayOf(day) - 1)]});
+        texts.push_back({period.legend + i - 0.7, layout.lowerY,
+                         kWeekdayLetters[static_cast<size_t>(WeekdayOf(day) - 1)]});
     }
 }
 
-void WeekHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& texts) {
+void WeekHeader(const TimeSheetPeriod& period, const TimeSheetHeaderLayout& layout,
+                std::vector<TimeSheetHeaderText>& texts) {
     for (int i = 1; i <= period.days; ++i) {
         const double day = period.first + i - 1;
-        texts.push_back({period.legend + i - 0.8, 0, FormatTimescaleLabel(day, "MMM - DD")});
-        texts.push_back(
-            {period.legend + i - 0.6, 1, kWeekdayNames[static_cast<size_t>(WeekdayOf(day) - 1)]});
+        texts.push_back({period.legend + i - layout.weekDateInset, layout.upperY,
+                         FormatTimescaleLabel(day, "MMM - DD")});
+        texts.push_back({period.legend + i - 0.6, layout.lowerY,
+                         kWeekdayNames[static_cast<size_t>(WeekdayOf(day) - 1)]});
     }
 }
 
@@ -62,7 +63,8 @@ void DayHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& 
 }
 
 // The year on every month's label; two years shown take initials and two-digit years.
-void YearHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>& texts) {
+void YearHeader(const TimeSheetPeriod& period, const TimeSheetHeaderLayout& layout,
+                std::vector<TimeSheetHeaderText>& texts) {
     const bool twoYears = period.days > 365;
     const CivilDate firstDate = CivilDateOfDateValue(period.first);
     int month = firstDate.month;
@@ -76,24 +78,17 @@ void YearHeader(const TimeSheetPeriod& period, std::vector<TimeSheetHeaderText>&
             month -= 12;
             ++wraps;
         }
-        const double x = period.legend + k / kYearDaysPerColumn + 0.1;
+        const double x =
+            period.legend + (k + layout.yearLabelDayShift) / layout.yearDaysPerColumn + 0.1;
         std::string name = kMonthNames[static_cast<size_t>(month - 1)];
         std::string year = NumberTextTrimmed(firstDate.year + wraps);
         if (twoYears) {
             name = name.substr(0, 1);
             year = year.substr(2, 2);
         }
-        texts.push_back({x, 1, name});
-        texts.push_back({x, 0, year});
+        texts.push_back({x, layout.lowerY, name});
+        texts.push_back({x, layout.upperY, year});
         ++month;
-    }
-}
-
-void PrintHeader(Canvas& canvas, const std::vector<TimeSheetHeaderText>& texts) {
-    for (const TimeSheetHeaderText& text : texts) {
-        canvas.SetCurrentX(text.x);
-        canvas.SetCurrentY(text.y);
-        canvas.Print(text.text);
     }
 }
 
@@ -139,9 +134,13 @@ void PaintLoads(TimelineScale scale) {
 }  // namespace
 
 TimeSheetPeriod TimeSheetPeriodFrom(double startDate) {
+    return TimeSheetPeriodFrom(startDate, ChartScaleOf(Shared().ViewKey));
+}
+
+TimeSheetPeriod TimeSheetPeriodFrom(double startDate, TimelineScale scale) {
     const SharedState& shared = Shared();
     TimeSheetPeriod period;
-    period.scale = ChartScaleOf(shared.ViewKey);
+    period.scale = scale;
     period.legend = shared.TimeSheetLegendWidth;
     period.timeColumns = shared.TimeSheetColumns;
     const double whole = DayOfDateValue(startDate);
@@ -196,25 +195,34 @@ std::string TimeSheetCaption(const TimeSheetPeriod& period) {
     return {};
 }
 
-std::vector<TimeSheetHeaderText> TimeSheetHeaderTexts(const TimeSheetPeriod& period) {
+std::vector<TimeSheetHeaderText> TimeSheetHeaderTexts(const TimeSheetPeriod& period,
+                                                      const TimeSheetHeaderLayout& layout) {
     std::vector<TimeSheetHeaderText> texts;
     switch (period.scale) {
         case TimelineScale::Month:
-            MonthHeader(period, texts);
+            MonthHeader(period, layout, texts);
             break;
         case TimelineScale::Week:
-            WeekHeader(period, texts);
+            WeekHeader(period, layout, texts);
             break;
         case TimelineScale::Day:
             DayHeader(period, texts);
             break;
         case TimelineScale::Year:
-            YearHeader(period, texts);
+            YearHeader(period, layout, texts);
             break;
         case TimelineScale::Quarter:
             break;
     }
     return texts;
+}
+
+void PrintTimeSheetHeaderTexts(Canvas& canvas, const std::vector<TimeSheetHeaderText>& texts) {
+    for (const TimeSheetHeaderText& text : texts) {
+        canvas.SetCurrentX(text.x);
+        canvas.SetCurrentY(text.y);
+        canvas.Print(text.text);
+    }
 }
 
 void DrawTimeSheetChart(double& startDate) {
@@ -230,7 +238,7 @@ void DrawTimeSheetChart(double& startDate) {
     const TimeSheetPeriod period = TimeSheetPeriodFrom(startDate);
     main.LabelT1.SetCaption(TimeSheetCaption(period));
     PictureBox& grid = main.PictureGrid1;
-    PrintHeader(grid, TimeSheetHeaderTexts(period));
+    PrintTimeSheetHeaderTexts(grid, TimeSheetHeaderTexts(period));
     if (shared.ModeWord != "tasks") {
         PaintLoads(scale);
         return;
