@@ -61,7 +61,6 @@ UpwardServices::UpwardServices()
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
       FileChartAsBitmaps([](float, int16_t) { pending("FileChartAsBitmaps"); }),
-      SaveTimeSheetPagePictures([](float, int16_t) { pending("SaveTimeSheetPagePictures"); }),
       SetPageMetrics([](float) { pending("SetPageMetrics"); }),
       FillPaperSizeList([] { pending("FillPaperSizeList"); }),
       PrintPertChart([] { pending("PrintPertChart"); }),

@@ -133,7 +133,6 @@ struct UpwardServices {
     // (mode 0) or the preview (-1), leaving the page grid behind; the PERT canvas sized as one
     // page image at a scale.
     std::function<void(float scale, int16_t mode)> FileChartAsBitmaps;
-    std::function<void(float scale, int16_t mode)> SaveTimeSheetPagePictures;
     std::function<void(float scale)> SetPageMetrics;
     // The chart print dialog's paper list filled for the chosen printer or the graphics entry;
     // the PERT and Gantt charts printed.

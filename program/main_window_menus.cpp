@@ -24,8 +24,9 @@
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_copy_paste.h"
-#include "ui/reports/reports_handlers.h"
+#include "ui/printing/printer_dialog.h"
 #include "ui/report_generator/report_window.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -173,7 +174,7 @@ void PrintCurrentView() {
     if (key == ViewKeys::Pert) {
         Upward().PreparePertPrinting(0);
     } else if (key == ViewKeys::Entry || IsTimeSheetView()) {
-        Upward().OpenPrinterDialog();
+        OpenPrinterDialog();
     }
 }
 

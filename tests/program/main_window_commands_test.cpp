@@ -9,6 +9,7 @@
 #include "files/files_state.h"
 #include "files/project_file_writer.h"
 #include "forms/f_calendar.h"
+#include "forms/f_printer_dialog.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/outline_numbers.h"
@@ -92,16 +93,22 @@ TEST_F(CommandsTest, ARecentEntryWithoutFolderOpensFromTheProgramFolder) {
 }
 
 TEST_F(CommandsTest, PrintFollowsTheViewKey) {
-    const std::pair<const char*, Calls> rows[] = {
-        {"pert", {"PreparePertPrinting 0"}},
-        {"entry", {"OpenPrinterDialog"}},
-        {"timesheet-day", {"OpenPrinterDialog"}},
-        {"Entry", {}},
-        {"gantt", {}},
+    const struct {
+        const char* key;
+        Calls calls;
+        bool dialog;
+    } rows[] = {
+        {"pert", {"PreparePertPrinting 0"}, false},
+        {"entry", {}, true},
+        {"timesheet-day", {}, true},
+        {"Entry", {}, false},
+        {"gantt", {}, false},
     };
-    for (const auto& [key, expected] : rows) {
-        State().ViewKey = key;
-        EXPECT_EQ(CallsOf([this] { Main().M1_PrintPrinter.onClick(); }), expected) << key;
+    for (const auto& row : rows) {
+        State().ViewKey = row.key;
+        EXPECT_EQ(CallsOf([this] { Main().M1_PrintPrinter.onClick(); }), row.calls) << row.key;
+        EXPECT_EQ(F_PrinterDialog().Visible(), row.dialog) << row.key;
+        F_PrinterDialog().Command1(1).click();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "ui/printing/outline_page.h"
 #include "ui/printing/outline_print_job.h"
+#include "ui/printing/page_picture_files.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv {
@@ -24,38 +25,6 @@ constexpr int16_t kFileMode = 0;
 
 PictureBox& PagePicture() {
     return F_MAIN1().Picture19;
-}
-
-struct PictureFont {
-    const char* name;
-    int16_t size;
-};
-
-// The size text is compared as it stands, blanks and all.
-PictureFont PictureFontFor(std::string_view sizeText) {
-    if (sizeText == "6") {
-        return {"Small Fonts", 6};
-    }
-    if (sizeText == "10") {
-        return {"Arial", 10};
-    }
-    return {"Arial", 8};
-}
-
-std::optional<PageImageDestination> ChooseFileDestination() {
-    SharedState& shared = Shared();
-    CommonDialog& dialog = F_MAIN1().CommonDialog1;
-    dialog.CancelError = true;
-    dialog.Flags = kOverwritePrompt;
-    dialog.FileName = shared.ProjectName + ".bmp";
-    dialog.Filter = "Graphic Files (.bmp)|*.BMP";
-    dialog.InitDir = shared.ProjectFile.Folder;
-    if (!dialog.ShowSave()) {
-        return std::nullopt;
-    }
-    const FilePathParts chosen = ValidateFileName(dialog.FileName);
-    shared.ProjectFile.Folder = chosen.Folder;
-    return ChosenDestination(chosen);
 }
 
 void PreparePagePicture(float scale) {

@@ -13,11 +13,13 @@
 #include "base/numbers.h"
 #include "forms/f_main1.h"
 #include "forms/f_preview.h"
+#include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
 #include "platform/platform.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/printing/outline_page_pictures.h"
 #include "ui/printing/printing_state.h"
+#include "ui/printing/timesheet_page_pictures.h"
 
 namespace kv {
 
@@ -210,7 +212,7 @@ void BuildPrintPreview() {
         const PleaseWait wait(&preview, "Preview", TranslateText("Preparing Preview"));
         DoEvents();
         if (IsTimeSheetView()) {
-            Upward().SaveTimeSheetPagePictures(PictureScale(shared.Options.PageSize), kPreviewMode);
+            SaveTimeSheetPagePictures(PictureScale(shared.Options.PageSize), kPreviewMode);
         } else if (shared.ViewKey == ViewKeys::Pert) {
             Upward().FileChartAsBitmaps(ComputePertPreviewScale(1), kPreviewMode);
         } else {
@@ -275,6 +277,11 @@ void UnloadPreview() {
         if (Shared().ViewKey == ViewKeys::Pert) {
             dialog.SetFocus();
         }
+    }
+    // The time-line's and the outline's print dialog waits for the preview too.
+    F_PrinterDialogForm& printerDialog = Forms().Instance<F_PrinterDialogForm>();
+    if (printerDialog.Visible()) {
+        printerDialog.SetEnabled(true);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "ui/printing/printing_handlers.h"
 
 #include "forms/f_preview.h"
+#include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
 #include "ui/printing/chart_print_dialog.h"
 #include "ui/printing/print_preview.h"
+#include "ui/printing/printer_dialog.h"
 
 namespace kv {
 
@@ -70,11 +72,33 @@ void InstallChartPrintDialogEvents() {
     dialog.Command2.onClick = CancelChartPrinting;
 }
 
+void InstallPrinterDialogEvents() {
+    F_PrinterDialogForm& dialog = Forms().Instance<F_PrinterDialogForm>();
+    dialog.onLoad = LoadPrinterDialog;
+    dialog.Combo1.onClick = ChoosePrinter;
+    dialog.Combo2.onClick = ChoosePaper;
+    dialog.Combo3.onClick = ChooseFont;
+    for (int index = 0; index < 3; ++index) {
+        dialog.Option1(index).onClick = [index] { ChooseDateRange(index); };
+    }
+    for (int index = 0; index < 2; ++index) {
+        dialog.Option2(index).onClick = [index] { ChooseOrientation(index); };
+        dialog.Command1(index).onClick = [index] { PrintOrClose(index); };
+    }
+    dialog.Command2.onClick = CancelTimeSheetPrinting;
+    dialog.Command3.onClick = OpenTimeSheetPreview;
+}
+
 }  // namespace
 
 void InstallPrintingHandlers() {
     InstallPreviewEvents();
     InstallChartPrintDialogEvents();
+    InstallPrinterDialogEvents();
+}
+
+void InstallPrintingServices(UpwardServices& services) {
+    services.OpenPrinterDialog = OpenPrinterDialog;
 }
 
 }  // namespace kv

@@ -41,6 +41,9 @@ struct PrintingState {
     int16_t FilingMode = -1;
     std::optional<std::filesystem::path> FailedPageFile;
 
+    // -1 asks the running time-line print or picture run to stop.
+    int16_t TimeSheetPrintCancel = 0;
+
     // The page the preview shows.
     int16_t PreviewPageRow = 1;
     int16_t PreviewPageColumn = 1;

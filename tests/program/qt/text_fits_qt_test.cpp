@@ -27,8 +27,8 @@
 #include "forms/f_asap.h"
 #include "forms/f_calendar.h"
 #include "forms/f_earned_value.h"
-#include "forms/f_expenditures.h"
 #include "forms/f_estimate_help.h"
+#include "forms/f_expenditures.h"
 #include "forms/f_export.h"
 #include "forms/f_hours.h"
 #include "forms/f_iobox1.h"
@@ -38,6 +38,7 @@
 #include "forms/f_notes.h"
 #include "forms/f_preds.h"
 #include "forms/f_preview.h"
+#include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
 #include "forms/f_proj_resources.h"
 #include "forms/f_project_cost.h"
@@ -249,6 +250,7 @@ class TextFitsQt : public QtProgramTest {
         F_WinName1();
         F_Preview();
         F_PrinterDialog2();
+        F_PrinterDialog();
         F_Reports1();
         F_Reports2();
         F_ProjectCost();

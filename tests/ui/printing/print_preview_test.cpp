@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/upward_services.h"
+#include "base/day_number.h"
 #include "forms/f_main1.h"
 #include "forms/f_preview.h"
+#include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
+#include "model/planning/task_slots.h"
 #include "printing_fixture.h"
+#include "ui/timesheet/timesheet_metrics.h"
 
 namespace kv::test {
 namespace {
@@ -35,7 +39,6 @@ class PrintPreview : public PrintingTest {
         };
         std::filesystem::create_directories(Graphics());
         Upward().FileChartAsBitmaps = filer("pert");
-        Upward().SaveTimeSheetPagePictures = filer("time");
         Upward().SetPageMetrics = [](float) { F_MAIN1().Picture1.Move(0, 0, 17000, 11000); };
     }
 
@@ -107,16 +110,34 @@ TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {
     EXPECT_EQ(Arrows(), "L--D");
     Click(PreviewMove::Down);
     EXPECT_EQ(ShownPage(), 4);
-    F_Preview().Unload();
+}
 
-    Shared().ViewKey = "timesheet-week";
+TEST_F(PrintPreview, TimeLinePagesAreNumberedDownEachColumnFirst) {
+    std::vector<TaskPlan> tasks;
+    for (int16_t t = 0; t < 50; ++t) {
+        tasks.push_back(Task("t" + std::to_string(t), t, 0));
+    }
+    MakeProject("plan", {{"one", tasks, {}}});
+    NormalizeCellPositions();
+    Shared().ViewKey = "TimeSheet-Week";
+    Shared().ModeWord = "tasks";
+    Shared().ViewStartDate = DayNumberFromDate(2024, 3, 10);
+    SetTimeSheetMetrics();
+    // Two weeks of 45 rows a page: two row pages in each of two columns.
+    F_PrinterDialogForm& dialog = F_PrinterDialog();
+    dialog.Option2(0).SetValue(true);
+    dialog.Option1(2).SetValue(true);
+    dialog.Text1(0).SetText("3/10/2024");
+    dialog.Text1(1).SetText("3/17/2024");
     F_Preview().Show();
+    EXPECT_EQ(Caption(), "Row  1 / 2,  Column  1 / 2,  Sheet  1 /  1");
     Click(PreviewMove::Right);
-    EXPECT_EQ(ShownPage(), 4);
+    EXPECT_EQ(PreviewPageFile(), Graphics() / "time3.bmp");
     Click(PreviewMove::Down);
-    EXPECT_EQ(ShownPage(), 5);
+    EXPECT_EQ(PreviewPageFile(), Graphics() / "time4.bmp");
     Click(PreviewMove::Left);
-    EXPECT_EQ(Caption(), "Row  2 / 3,  Column  1 / 2,  Sheet  1 /  1");
+    EXPECT_EQ(PreviewPageFile(), Graphics() / "time2.bmp");
+    EXPECT_EQ(Shared().ViewStartDate, DayNumberFromDate(2024, 3, 10));
 }
 
 TEST_F(PrintPreview, AnotherPageKeepsTheScrollOffset) {
