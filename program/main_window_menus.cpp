@@ -19,13 +19,14 @@
 #include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/view_switching.h"
+#include "ui/pert/chart_print_preparation.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/row_range_commands.h"
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_copy_paste.h"
-#include "ui/reports/reports_handlers.h"
 #include "ui/report_generator/report_window.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -171,7 +172,9 @@ void OpenFromMainWindow() {
 void PrintCurrentView() {
     const std::string& key = Shared().ViewKey;
     if (key == ViewKeys::Pert) {
-        Upward().PreparePertPrinting(0);
+        PreparePertPrinting();
+    } else if (key == ViewKeys::Gantt) {
+        PrepareGanttPrinting();
     } else if (key == ViewKeys::Entry || IsTimeSheetView()) {
         Upward().OpenPrinterDialog();
     }

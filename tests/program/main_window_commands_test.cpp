@@ -9,6 +9,7 @@
 #include "files/files_state.h"
 #include "files/project_file_writer.h"
 #include "forms/f_calendar.h"
+#include "forms/f_printer_dialog2.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/outline_numbers.h"
@@ -93,7 +94,6 @@ TEST_F(CommandsTest, ARecentEntryWithoutFolderOpensFromTheProgramFolder) {
 
 TEST_F(CommandsTest, PrintFollowsTheViewKey) {
     const std::pair<const char*, Calls> rows[] = {
-        {"pert", {"PreparePertPrinting 0"}},
         {"entry", {"OpenPrinterDialog"}},
         {"timesheet-day", {"OpenPrinterDialog"}},
         {"Entry", {}},
@@ -103,6 +103,13 @@ TEST_F(CommandsTest, PrintFollowsTheViewKey) {
         State().ViewKey = key;
         EXPECT_EQ(CallsOf([this] { Main().M1_PrintPrinter.onClick(); }), expected) << key;
     }
+    EXPECT_FALSE(F_PrinterDialog2().Visible());
+    // Without a printer installed the PERT view can still file its pages.
+    State().ViewKey = "pert";
+    Main().M1_PrintPrinter.onClick();
+    EXPECT_TRUE(F_PrinterDialog2().Visible());
+    EXPECT_EQ(F_PrinterDialog2().Combo2.List(0), "Graphics File .BMP Format");
+    EXPECT_FALSE(Main().Enabled());
 }
 
 TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {

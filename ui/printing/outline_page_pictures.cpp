@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/file_names.h"
 #include "app/message_box.h"
 #include "app/page_setup.h"
 #include "app/shared_state.h"
@@ -40,22 +39,6 @@ PictureFont PictureFontFor(std::string_view sizeText) {
         return {"Arial", 10};
     }
     return {"Arial", 8};
-}
-
-std::optional<PageImageDestination> ChooseFileDestination() {
-    SharedState& shared = Shared();
-    CommonDialog& dialog = F_MAIN1().CommonDialog1;
-    dialog.CancelError = true;
-    dialog.Flags = kOverwritePrompt;
-    dialog.FileName = shared.ProjectName + ".bmp";
-    dialog.Filter = "Graphic Files (.bmp)|*.BMP";
-    dialog.InitDir = shared.ProjectFile.Folder;
-    if (!dialog.ShowSave()) {
-        return std::nullopt;
-    }
-    const FilePathParts chosen = ValidateFileName(dialog.FileName);
-    shared.ProjectFile.Folder = chosen.Folder;
-    return ChosenDestination(chosen);
 }
 
 void PreparePagePicture(float scale) {
@@ -102,7 +85,7 @@ void SaveOutlinePagePictures(float scale, int16_t mode) {
     PrintingState& printing = Printing();
     printing.FilingMode = mode == kFileMode ? kFileMode : int16_t{-1};
     if (mode == kFileMode) {
-        std::optional<PageImageDestination> chosen = ChooseFileDestination();
+        std::optional<PageImageDestination> chosen = ChoosePageImageFile();
         if (!chosen) {
             return;
         }

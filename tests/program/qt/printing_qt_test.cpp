@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_printers.h"
 #include "tests/support/qt_program.h"
+#include "ui/pert/chart_paper_list.h"
 #include "ui/printing/chart_print_dialog.h"
 #include "ui/printing/outline_print_job.h"
 #include "ui/printing/print_preview.h"

@@ -15,34 +15,39 @@ class PrintPreview : public PrintingTest {
   protected:
     std::filesystem::path Graphics() const { return Folder() / "graphics"; }
 
-    // A PERT or time-line filer that leaves a grid of rows x columns pages, each a picture of
-    // its own width in pixels, so the page shown tells its number.
-    void FakeChartFiler(int16_t rows, int16_t columns) {
-        auto filer = [this, rows, columns](const char* base) {
-            return [this, rows, columns, base](float scale, int16_t mode) {
-                scales.push_back(scale);
-                EXPECT_EQ(mode, -1);
-                Shared().PreviewPageRows = rows;
-                Shared().PreviewPageColumns = columns;
-                for (int page = 1; page <= rows * columns; ++page) {
-                    PictureBox& picture = F_MAIN1().Picture19;
-                    picture.SetHasBorder(false);
-                    picture.Move(0, 0, 15 * page, 15);
-                    ASSERT_TRUE(SavePicture(
-                        picture, Graphics() / (std::string(base) + std::to_string(page) + ".bmp")));
-                }
-            };
-        };
+    // A time-line filer that leaves a grid of rows x columns pages.
+    void FakeTimeLineFiler(int16_t rows, int16_t columns) {
         std::filesystem::create_directories(Graphics());
-        Upward().FileChartAsBitmaps = filer("pert");
-        Upward().SaveTimeSheetPagePictures = filer("time");
-        Upward().SetPageMetrics = [](float) { F_MAIN1().Picture1.Move(0, 0, 17000, 11000); };
+        Upward().SaveTimeSheetPagePictures = [this, rows, columns](float, int16_t mode) {
+            ++filings;
+            EXPECT_EQ(mode, -1);
+            Shared().PreviewPageRows = rows;
+            Shared().PreviewPageColumns = columns;
+            for (int page = 1; page <= rows * columns; ++page) {
+                PictureBox& picture = F_MAIN1().Picture19;
+                picture.SetHasBorder(false);
+                picture.Move(0, 0, 15 * page, 15);
+                ASSERT_TRUE(
+                    SavePicture(picture, Graphics() / ("time" + std::to_string(page) + ".bmp")));
+            }
+        };
     }
 
-    // The page number shown, by the width of the fake filers' pages.
+    // A PERT chart of rows x columns landscape "A" pages of 5 x 7 cells.
+    void MakePertPages(int16_t rows, int16_t columns) {
+        Shared().Options.PageSize = "A";
+        Shared().Options.PageOrientation = "landscape";
+        MakeProject("plan", {{"one",
+                              {Task("a", 0, 0), Task("far", static_cast<int16_t>(rows * 7 - 1),
+                                                     static_cast<int16_t>(columns * 5 - 1))},
+                              {}}});
+        Shared().ViewKey = ViewKeys::Pert;
+    }
+
+    // The number of the page shown, from its file's name.
     static int ShownPage() {
-        const PictureBox& page = F_Preview().Picture3;
-        return static_cast<int>(std::lround(page.Width() / 15));
+        const std::string name = PreviewPageFile().stem().string();
+        return std::stoi(name.substr(name.find_first_of("0123456789")));
     }
 
     static std::string Caption() { return F_Preview().Label1.Caption(); }
@@ -61,7 +66,7 @@ class PrintPreview : public PrintingTest {
         F_Preview().Picture4(4 + static_cast<int>(move)).click();
     }
 
-    std::vector<float> scales;
+    int filings = 0;
 };
 
 TEST_F(PrintPreview, AOnePageOutlineShowsNoActiveArrowAndOnesInItsCaption) {
@@ -98,8 +103,8 @@ TEST_F(PrintPreview, DownAndUpWalkTheSheetsOfAnOutlinePage) {
 }
 
 TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {
-    FakeChartFiler(3, 2);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(3, 2);
+    FakeTimeLineFiler(3, 2);
     F_Preview().Show();
     EXPECT_EQ(ShownPage(), 1);
     Click(PreviewMove::Right);
@@ -120,8 +125,7 @@ TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {
 }
 
 TEST_F(PrintPreview, AnotherPageKeepsTheScrollOffset) {
-    FakeChartFiler(1, 2);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 2);
     F_Preview().Show();
     F_Preview().Picture15(1).click();
     const double top = F_Preview().Picture3.Top();
@@ -132,8 +136,7 @@ TEST_F(PrintPreview, AnotherPageKeepsTheScrollOffset) {
 }
 
 TEST_F(PrintPreview, TheButtonsMoveButLeaveTheArrowsOfThePageBefore) {
-    FakeChartFiler(1, 3);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 3);
     F_Preview().Show();
     F_Preview().Command1(1).onClick();
     EXPECT_EQ(ShownPage(), 2);
@@ -141,22 +144,24 @@ TEST_F(PrintPreview, TheButtonsMoveButLeaveTheArrowsOfThePageBefore) {
 }
 
 TEST_F(PrintPreview, OnlyThePertPreviewZoomsBetweenFittingAndFullSize) {
-    FakeChartFiler(1, 1);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 1);
     F_Preview().Show();
     ASSERT_TRUE(F_Preview().Picture5(0).Visible());
     const PictureBox& viewport = F_Preview().Picture2;
-    const float fitting =
-        static_cast<float>(std::min(viewport.Height() / 11000, viewport.Width() / 17000));
+    const auto pageWidth = [this] { return LoadPicture(Graphics() / "pert1.bmp")->width; };
+    const auto pageHeight = [this] { return LoadPicture(Graphics() / "pert1.bmp")->height; };
+    const int fittedWidth = pageWidth();
+    EXPECT_LE(fittedWidth, viewport.Width() / 15 + 1);
+    EXPECT_LE(pageHeight(), viewport.Height() / 15 + 1);
     F_Preview().Picture5(0).click();
     EXPECT_TRUE(F_Preview().Picture5(1).Visible());
+    EXPECT_GT(pageWidth(), fittedWidth) << "full size";
     F_Preview().Picture5(1).click();
-    EXPECT_EQ(scales, (std::vector<float>{fitting, 1, fitting}));
+    EXPECT_EQ(pageWidth(), fittedWidth);
 }
 
 TEST_F(PrintPreview, APageThatCannotBeLoadedShowsEmptyUnderItsCaption) {
-    FakeChartFiler(2, 1);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(2, 1);
     F_Preview().Show();
     std::filesystem::remove(Graphics() / "pert2.bmp");
     Click(PreviewMove::Down);
@@ -165,12 +170,12 @@ TEST_F(PrintPreview, APageThatCannotBeLoadedShowsEmptyUnderItsCaption) {
 }
 
 TEST_F(PrintPreview, AResizeFilesThePagesAgainAndReturnsToPageOne) {
-    FakeChartFiler(2, 2);
-    Shared().ViewKey = ViewKeys::Pert;
+    FakeTimeLineFiler(2, 2);
+    Shared().ViewKey = "timesheet-week";
     F_Preview().Show();
     Click(PreviewMove::Down);
     F_Preview().Move(0, 0, 12000, 8000);
-    EXPECT_EQ(scales.size(), 2u);
+    EXPECT_EQ(filings, 2);
     EXPECT_EQ(ShownPage(), 1);
     EXPECT_EQ(F_Preview().Picture2.Width(), F_Preview().ScaleWidth() - 275);
     EXPECT_EQ(F_Preview().Picture14.Left(), F_Preview().Picture2.Width());
@@ -203,8 +208,7 @@ TEST_F(PrintPreview, TheThumbsScrollThePageWithinTheirTracks) {
 }
 
 TEST_F(PrintPreview, ClosingGivesTheChartDialogBackItsFocusInThePertView) {
-    FakeChartFiler(1, 1);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 1);
     F_PrinterDialog2().Show();
     F_PrinterDialog2().Command3.click();
     EXPECT_FALSE(F_PrinterDialog2().Enabled());
