@@ -72,7 +72,6 @@ void DrawPertCells(const PertCellDrawing& drawing) {
 void DrawPertCanvas(float scale, bool keepInsideRoutedArea) {
     SharedState& shared = Shared();
     PictureBox& canvas = F_MAIN1().Picture1;
-    const int16_t current = shared.CurrentTask;
     canvas.Cls();
     DoEvents();
     const int16_t columns = shared.MapVisibleColumns;
@@ -92,7 +91,6 @@ void DrawPertCanvas(float scale, bool keepInsideRoutedArea) {
                            const PredecessorRecord& predecessors, const MapCell& cell) {
                        PaintTaskBoxes(column, row, task, predecessors, cell, scale);
                    }});
-    shared.CurrentTask = current;
 }
 
 void RedrawPertChart() {

@@ -27,7 +27,7 @@ void DrawPertCells(const PertCellDrawing& drawing);
 
 // Clears the PERT canvas, scales it to the visible cells and draws them from the cell matrix
 // at the scale; a page picture takes the first cell as it stands, the view keeps it inside the
-// routed area. CurrentTask is the same afterwards.
+// routed area. CurrentTask is not touched: the cells find their tasks themselves.
 void DrawPertCanvas(float scale, bool keepInsideRoutedArea);
 
 // Keeps the view inside the routed area (the first and selected column or row pulled back
