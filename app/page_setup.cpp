@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "app/shared_state.h"
+#include "forms/f_main1.h"
+#include "platform/file_dialog.h"
 
 namespace kv {
 
@@ -87,6 +89,22 @@ PageImageDestination PreparePreviewDestination(std::string_view baseName) {
 
 PageImageDestination ChosenDestination(const FilePathParts& chosen) {
     return {std::filesystem::path(chosen.Folder), chosen.Name, chosen.Extension};
+}
+
+std::optional<PageImageDestination> ChoosePageImageFile() {
+    SharedState& shared = Shared();
+    CommonDialog& dialog = F_MAIN1().CommonDialog1;
+    dialog.CancelError = true;
+    dialog.Flags = kOverwritePrompt;
+    dialog.FileName = shared.ProjectName + ".bmp";
+    dialog.Filter = "Graphic Files (.bmp)|*.BMP";
+    dialog.InitDir = shared.ProjectFile.Folder;
+    if (!dialog.ShowSave()) {
+        return std::nullopt;
+    }
+    const FilePathParts chosen = ValidateFileName(dialog.FileName);
+    shared.ProjectFile.Folder = chosen.Folder;
+    return ChosenDestination(chosen);
 }
 
 }  // namespace kv

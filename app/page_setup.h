@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,9 @@ std::filesystem::path PageImageFile(const PageImageDestination& destination, int
 PageImageDestination PreparePreviewDestination(std::string_view baseName);
 // The destination of a path the user chose, split by ValidateFileName.
 PageImageDestination ChosenDestination(const FilePathParts& chosen);
+// The main window's save dialog asks for the pages' file, offering the project's name with
+// ".bmp" in the project's folder; the chosen folder becomes the project's folder. Nothing on
+// cancel.
+std::optional<PageImageDestination> ChoosePageImageFile();
 
 }  // namespace kv

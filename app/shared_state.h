@@ -200,6 +200,9 @@ struct SharedState {
     int16_t ChartPrintOrientation = 1;
     int16_t PertPrinterListed = 0;
     std::string LastPrinterName;
+    // The page row and column (from 1) of the PERT page being printed, for its caption.
+    int16_t PertPageRow = 1;
+    int16_t PertPageColumn = 1;
 
     // Dates, times and run flags
     double ViewStartDate = 0;

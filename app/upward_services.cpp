@@ -25,8 +25,7 @@ void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) 
 }  // namespace
 
 UpwardServices::UpwardServices()
-    : PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
-      RedrawGanttChart([] { pending("RedrawGanttChart"); }),
+    : RedrawGanttChart([] { pending("RedrawGanttChart"); }),
       ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
@@ -60,10 +59,6 @@ UpwardServices::UpwardServices()
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
-      FileChartAsBitmaps([](float, int16_t) { pending("FileChartAsBitmaps"); }),
-      SetPageMetrics([](float) { pending("SetPageMetrics"); }),
-      FillPaperSizeList([] { pending("FillPaperSizeList"); }),
-      PrintPertChart([] { pending("PrintPertChart"); }),
       PrintGanttChart([] { pending("PrintGanttChart"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");

@@ -77,8 +77,6 @@ struct UpwardServices {
 
     // The windows not built yet; each only marks its place.
 
-    // The PERT view's printing.
-    std::function<void(int16_t argument)> PreparePertPrinting;
     // The Gantt view: the chart redrawn, its offset after the latest end moved, its first
     // shown time column, first shown row and marked row back to 1, its row marker and its
     // scroll bars.
@@ -129,15 +127,7 @@ struct UpwardServices {
     // selected subproject as a project file of its own.
     std::function<void()> ImportProjectAsSubproject;
     std::function<void()> ExportSubprojectAsProject;
-    // The PERT and in-window time-line pages filed as page images at a scale, for the user
-    // (mode 0) or the preview (-1), leaving the page grid behind; the PERT canvas sized as one
-    // page image at a scale.
-    std::function<void(float scale, int16_t mode)> FileChartAsBitmaps;
-    std::function<void(float scale)> SetPageMetrics;
-    // The chart print dialog's paper list filled for the chosen printer or the graphics entry;
-    // the PERT and Gantt charts printed.
-    std::function<void()> FillPaperSizeList;
-    std::function<void()> PrintPertChart;
+    // The Gantt chart printed.
     std::function<void()> PrintGanttChart;
 
     UpwardServices();

@@ -19,6 +19,7 @@
 #include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/view_switching.h"
+#include "ui/pert/chart_print_preparation.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/row_range_commands.h"
 #include "ui/planning/rows_columns.h"
@@ -172,7 +173,9 @@ void OpenFromMainWindow() {
 void PrintCurrentView() {
     const std::string& key = Shared().ViewKey;
     if (key == ViewKeys::Pert) {
-        Upward().PreparePertPrinting(0);
+        PreparePertPrinting();
+    } else if (key == ViewKeys::Gantt) {
+        PrepareGanttPrinting();
     } else if (key == ViewKeys::Entry || IsTimeSheetView()) {
         OpenPrinterDialog();
     }

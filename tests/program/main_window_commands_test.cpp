@@ -10,6 +10,7 @@
 #include "files/project_file_writer.h"
 #include "forms/f_calendar.h"
 #include "forms/f_printer_dialog.h"
+#include "forms/f_printer_dialog2.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/outline_numbers.h"
@@ -98,7 +99,6 @@ TEST_F(CommandsTest, PrintFollowsTheViewKey) {
         Calls calls;
         bool dialog;
     } rows[] = {
-        {"pert", {"PreparePertPrinting 0"}, false},
         {"entry", {}, true},
         {"timesheet-day", {}, true},
         {"Entry", {}, false},
@@ -110,6 +110,13 @@ TEST_F(CommandsTest, PrintFollowsTheViewKey) {
         EXPECT_EQ(F_PrinterDialog().Visible(), row.dialog) << row.key;
         F_PrinterDialog().Command1(1).click();
     }
+    EXPECT_FALSE(F_PrinterDialog2().Visible());
+    // Without a printer installed the PERT view can still file its pages.
+    State().ViewKey = "pert";
+    Main().M1_PrintPrinter.onClick();
+    EXPECT_TRUE(F_PrinterDialog2().Visible());
+    EXPECT_EQ(F_PrinterDialog2().Combo2.List(0), "Graphics File .BMP Format");
+    EXPECT_FALSE(Main().Enabled());
 }
 
 TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {

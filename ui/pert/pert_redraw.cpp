@@ -36,49 +36,65 @@ void KeepInsideRoutedArea(SharedState& shared) {
     }
 }
 
-void DrawLabelOfRow(int16_t column, int16_t row, int16_t labelRow) {
+void DrawLabelOfRow(const PertCellDrawing& drawing, int16_t column, int16_t row, int16_t labelRow) {
     const LabelRecord label = ReadLabelRecord(labelRow);
     if (label.d1 >= 1 && label.level >= 1) {
-        DrawRowLabel(column, row, FormatOutlineNumber(label) + "  " + TrimBlanks(label.label));
+        drawing.drawLabel(column, row, FormatOutlineNumber(label) + "  " + TrimBlanks(label.label));
     }
 }
 
 }  // namespace
 
-void RedrawPertChart() {
+void DrawPertCells(const PertCellDrawing& drawing) {
+    const SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    const MapGrid& map = Planning().Map;
+    TaskRecord task;
+    PredecessorRecord predecessors;
+    for (int16_t i = 1; i <= shared.MapVisibleRows; ++i) {
+        for (int16_t j = 1; j <= shared.MapVisibleColumns; ++j) {
+            const int16_t planningRow = static_cast<int16_t>(shared.MapFirstRow - 2 + i);
+            const int16_t planningColumn = static_cast<int16_t>(shared.MapFirstColumn - 2 + j);
+            const int16_t taskNumber = drawing.taskAt(planningRow, planningColumn);
+            if (planningColumn == 0 && planningRow < shared.LabelRowCount) {
+                DrawLabelOfRow(drawing, j, i, static_cast<int16_t>(planningRow + 1));
+            }
+            if (taskNumber > 0) {
+                task = work.current.tasks.Read(taskNumber);
+                predecessors = work.current.predecessors.Read(taskNumber);
+            }
+            drawing.drawCell(j, i, task, predecessors,
+                             map.At(shared.MapFirstColumn - 1 + j, shared.MapFirstRow - 1 + i));
+        }
+    }
+}
+
+void DrawPertCanvas(float scale, bool keepInsideRoutedArea) {
     SharedState& shared = Shared();
     PictureBox& canvas = F_MAIN1().Picture1;
-    const int16_t current = shared.CurrentTask;
     canvas.Cls();
     DoEvents();
     const int16_t columns = shared.MapVisibleColumns;
     const int16_t rows = shared.MapVisibleRows;
     canvas.Scale(-kMargin, -kMargin, columns * 100 + kMargin, rows * 100 + kMargin);
-    KeepInsideRoutedArea(shared);
-    BuildCellTaskMatrix(
-        static_cast<int16_t>(shared.MapFirstRow + shared.MapSelectedRow + 2 * rows),
-        static_cast<int16_t>(shared.MapFirstColumn + shared.MapSelectedColumn + 2 * columns));
-    WorkFiles& work = Work();
-    const MapGrid& map = Planning().Map;
-    TaskRecord task;
-    PredecessorRecord predecessors;
-    for (int16_t i = 1; i <= rows; ++i) {
-        for (int16_t j = 1; j <= columns; ++j) {
-            const int16_t planningRow = static_cast<int16_t>(shared.MapFirstRow - 2 + i);
-            const int16_t planningColumn = static_cast<int16_t>(shared.MapFirstColumn - 2 + j);
-            shared.CurrentTask = TaskAtCell(planningRow, planningColumn);
-            if (planningColumn == 0 && planningRow < shared.LabelRowCount) {
-                DrawLabelOfRow(j, i, static_cast<int16_t>(planningRow + 1));
-            }
-            if (shared.CurrentTask > 0) {
-                task = work.current.tasks.Read(shared.CurrentTask);
-                predecessors = work.current.predecessors.Read(shared.CurrentTask);
-            }
-            PaintTaskBoxes(j, i, task, predecessors,
-                           map.At(shared.MapFirstColumn - 1 + j, shared.MapFirstRow - 1 + i), 1);
-        }
+    if (keepInsideRoutedArea) {
+        KeepInsideRoutedArea(shared);
+        BuildCellTaskMatrix(
+            static_cast<int16_t>(shared.MapFirstRow + shared.MapSelectedRow + 2 * rows),
+            static_cast<int16_t>(shared.MapFirstColumn + shared.MapSelectedColumn + 2 * columns));
+    } else {
+        BuildCellTaskMatrix(static_cast<int16_t>(2 * rows + shared.MapFirstRow),
+                            static_cast<int16_t>(2 * columns + shared.MapFirstColumn));
     }
-    shared.CurrentTask = current;
+    DrawPertCells({TaskAtCell, DrawRowLabel,
+                   [scale](int16_t column, int16_t row, const TaskRecord& task,
+                           const PredecessorRecord& predecessors, const MapCell& cell) {
+                       PaintTaskBoxes(column, row, task, predecessors, cell, scale);
+                   }});
+}
+
+void RedrawPertChart() {
+    DrawPertCanvas(1, true);
 }
 
 void DrawRowLabel(int16_t column, int16_t row, const std::string& text) {

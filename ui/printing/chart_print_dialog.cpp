@@ -16,6 +16,9 @@
 #include "forms/f_printer_dialog2.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "ui/pert/chart_paper_list.h"
+#include "ui/pert/pert_page_pictures.h"
+#include "ui/pert/pert_print_job.h"
 
 namespace kv {
 
@@ -61,25 +64,6 @@ void ApplyChosenPaper() {
 
 }  // namespace
 
-void ListChartPrinters(bool withGraphicsEntry) {
-    SharedState& shared = Shared();
-    ComboBox& printers = F_PrinterDialog2().Combo2;
-    shared.ControlUpdateFlag = -1;
-    printers.Clear();
-    for (const std::string& name : ThePrinter().DeviceNames()) {
-        printers.AddItem(name);
-    }
-    if (withGraphicsEntry) {
-        printers.AddItem(kGraphicsEntry);
-    }
-    shared.ControlUpdateFlag = 0;
-}
-
-bool GraphicsEntryChosen() {
-    const ComboBox& printers = F_PrinterDialog2().Combo2;
-    return printers.ListIndex() >= 0 && printers.List(printers.ListIndex()) == kGraphicsEntry;
-}
-
 std::string FindPreferredPrinterFont() {
     const Printer& printer = ThePrinter();
     for (const std::string& font : printer.Fonts()) {
@@ -116,7 +100,7 @@ void ChooseChartPrinter() {
         const PleaseWait wait(&dialog, "Printer",
                               TranslateText("Determining Printer Characteristics"));
         DoEvents();
-        Upward().FillPaperSizeList();
+        static_cast<void>(FillPaperSizeList());
     }
     DoEvents();
 }
@@ -168,9 +152,9 @@ void PrintChart() {
     if (shared.ViewKey != ViewKeys::Pert) {
         Upward().PrintGanttChart();
     } else if (toFile) {
-        Upward().FileChartAsBitmaps(1, kFileMode);
+        FileChartAsBitmaps(1, kFileMode);
     } else {
-        Upward().PrintPertChart();
+        PrintPertChart();
     }
     EnableCommands(true);
     DoEvents();

@@ -6,14 +6,6 @@
 
 namespace kv {
 
-inline constexpr const char* kGraphicsEntry = "Graphics File .BMP Format";
-
-// The printer list as the print commands fill it: the printers in the system's order, then,
-// for the PERT view, the graphics entry. The list's clicks do not act meanwhile.
-void ListChartPrinters(bool withGraphicsEntry);
-// True while the graphics entry is the chosen one.
-bool GraphicsEntryChosen();
-
 // The first of Arial, Helvetica, Times New Roman and Century Schoolbook in the printer's font
 // list, in the list's order; else the printer's current font.
 std::string FindPreferredPrinterFont();

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/file_names.h"
 #include "app/message_box.h"
 #include "app/page_setup.h"
 #include "app/shared_state.h"
@@ -14,7 +13,7 @@
 #include "platform/platform.h"
 #include "ui/printing/outline_page.h"
 #include "ui/printing/outline_print_job.h"
-#include "ui/printing/page_picture_files.h"
+#include "ui/printing/page_picture_font.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv {
@@ -71,7 +70,7 @@ void SaveOutlinePagePictures(float scale, int16_t mode) {
     PrintingState& printing = Printing();
     printing.FilingMode = mode == kFileMode ? kFileMode : int16_t{-1};
     if (mode == kFileMode) {
-        std::optional<PageImageDestination> chosen = ChooseFileDestination();
+        std::optional<PageImageDestination> chosen = ChoosePageImageFile();
         if (!chosen) {
             return;
         }

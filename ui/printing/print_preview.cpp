@@ -16,6 +16,8 @@
 #include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
 #include "platform/platform.h"
+#include "ui/pert/pert_page_metrics.h"
+#include "ui/pert/pert_page_pictures.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/printing/outline_page_pictures.h"
 #include "ui/printing/printing_state.h"
@@ -191,7 +193,7 @@ float ComputePertPreviewScale(int16_t /*argument*/) {
     const double viewportWidth = preview.Picture2.Width();
     shared.DisplaySizeLevel = 3;
     LayoutPertView();
-    Upward().SetPageMetrics(1);
+    SetPageMetrics(1);
     float scale = 1;
     if (canvas.Height() > 0 && canvas.Width() > 0) {
         scale = static_cast<float>(
@@ -214,7 +216,7 @@ void BuildPrintPreview() {
         if (IsTimeSheetView()) {
             SaveTimeSheetPagePictures(PictureScale(shared.Options.PageSize), kPreviewMode);
         } else if (shared.ViewKey == ViewKeys::Pert) {
-            Upward().FileChartAsBitmaps(ComputePertPreviewScale(1), kPreviewMode);
+            FileChartAsBitmaps(ComputePertPreviewScale(1), kPreviewMode);
         } else {
             FileOutlinePages(1, kPreviewMode);
         }

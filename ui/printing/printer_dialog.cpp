@@ -21,7 +21,7 @@
 #include "platform/pending_events.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "ui/printing/chart_print_dialog.h"
+#include "ui/pert/chart_paper_list.h"
 #include "ui/printing/outline_page_pictures.h"
 #include "ui/printing/outline_print_job.h"
 #include "ui/printing/printing_state.h"
@@ -36,20 +36,6 @@ namespace {
 
 constexpr int16_t kFileMode = 0;
 
-struct Paper {
-    int16_t code;
-    const char* text;
-};
-constexpr Paper kPapers[] = {{1, "Letter, 8.5x11"},
-                             {2, "Small Letter, 8.5x11"},
-                             {3, "Tabloid, 11x17"},
-                             {5, "Legal, 8.5x14"},
-                             {8, "A3"},
-                             {9, "A4"},
-                             {17, "B - 11x17"},
-                             {24, "C - 17x22"}};
-// The page-picture entry's page size classes "A", "B" and "C".
-constexpr Paper kPictureSizes[] = {{1, "Letter, 8.5x11"}, {17, "B - 11x17"}, {24, "C - 17x22"}};
 constexpr const char* kSizeClasses[] = {"A", "B", "C"};
 
 Printer& ThePrinter() {
@@ -197,42 +183,14 @@ void OpenPrinterDialog() {
 }
 
 void FillPageSizeList() {
-    SharedState& shared = Shared();
+    Shared().ControlUpdateFlag = -1;
     ComboBox& papers = F_PrinterDialog().Combo2;
-    shared.ControlUpdateFlag = -1;
     papers.Clear();
     if (PictureEntryChosen()) {
-        for (const Paper& size : kPictureSizes) {
-            papers.AddItem(size.text);
-            papers.SetItemData(papers.NewIndex(), size.code);
-        }
-        int chosen = -1;
-        for (int index = 0; index < 3; ++index) {
-            if (shared.Options.PageSize == kSizeClasses[index]) {
-                chosen = index;
-            }
-        }
-        papers.SetListIndex(chosen);
-        return;
+        ListPictureClasses(papers);
+    } else {
+        ListPrinterPapers(papers, 0);
     }
-    Printer& printer = ThePrinter();
-    const int16_t loaded = printer.PaperSize();
-    int chosen = 0;
-    for (const Paper& paper : kPapers) {
-        if (!printer.SetPaperSize(paper.code)) {
-            continue;
-        }
-        if (paper.code == loaded) {
-            chosen = papers.ListCount();
-        }
-        papers.AddItem(paper.text);
-        papers.SetItemData(papers.NewIndex(), paper.code);
-    }
-    static_cast<void>(printer.SetPaperSize(loaded));
-    if (chosen >= papers.ListCount()) {
-        chosen = 0;
-    }
-    papers.SetListIndex(papers.ListCount() > 0 ? chosen : -1);
 }
 
 void FillFontList() {

@@ -17,7 +17,7 @@
 #include "platform/picture_file.h"
 #include "ui/printing/page_body.h"
 #include "ui/printing/page_legend.h"
-#include "ui/printing/page_picture_files.h"
+#include "ui/printing/page_picture_font.h"
 #include "ui/printing/page_scale_header.h"
 #include "ui/printing/printing_state.h"
 #include "ui/printing/timesheet_print_run.h"
@@ -92,7 +92,7 @@ bool SaveTimeSheetPagePictures(float scale, int16_t mode) {
     picture.SetEnabled(true);
     PrintingState& printing = Printing();
     if (mode == kFileMode) {
-        std::optional<PageImageDestination> chosen = ChooseFileDestination();
+        std::optional<PageImageDestination> chosen = ChoosePageImageFile();
         if (!chosen) {
             return true;
         }

@@ -20,6 +20,8 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_printers.h"
 #include "tests/support/qt_program.h"
+#include "ui/pert/chart_paper_list.h"
+#include "ui/pert/pert_print_job.h"
 #include "ui/printing/chart_print_dialog.h"
 #include "ui/printing/outline_print_job.h"
 #include "ui/printing/print_preview.h"
@@ -128,6 +130,29 @@ TEST_F(PrintingQt, TheOutlinePrintsItsTwoBandsIntoAPdf) {
     const QByteArray bytes = pdf.readAll();
     // Band 1 and its continuation sheet, then band 2.
     EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 3);
+}
+
+TEST_F(PrintingQt, ThePertChartPrintsAPdfPageForEveryPageCounted) {
+    MakeOutline(true);
+    const std::filesystem::path file = folder_.path() / "pert.pdf";
+    QueuedFileDialogs dialogs;
+    dialogs.QueueChoice(file.string());
+    QtPrinters printers(dialogs, *Platform().textMetrics);
+    Printer printer(printers, *Platform().textMetrics);
+    ASSERT_TRUE(printer.SelectPrinter(QtPrinters::kPdfPrinter));
+    Printer* installed = Platform().printer;
+    Platform().printer = &printer;
+    Shared().ChartPrintOrientation = printer.Orientation();
+    Shared().ChartPrintFontName = FindPreferredPrinterFont();
+    F_PrinterDialog2().Show();
+    PrintPertChart();
+    Platform().printer = installed;
+    QFile pdf(QString::fromStdString(file.string()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const int pages = static_cast<int>(bytes.count("/Type /Page") - bytes.count("/Type /Pages"));
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(std::to_string(pages), F_PrinterDialog2().Label5(1).Caption());
 }
 
 }  // namespace

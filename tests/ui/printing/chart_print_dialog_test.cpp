@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "forms/f_printer_dialog2.h"
 #include "printing_fixture.h"
+#include "ui/pert/chart_paper_list.h"
 
 namespace kv::test {
 namespace {
@@ -18,29 +21,7 @@ class ChartPrintDialog : public PrintingTest {
         second.paperSizes = {paper::kLetter, paper::k11x17};
         second.fonts = {"Arial", "Times New Roman"};
         Printers().Install(second);
-        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        Upward().FillPaperSizeList = [this] {
-            calls.push_back("FillPaperSizeList");
-            ComboBox& papers = F_PrinterDialog2().Combo1;
-            papers.Clear();
-            if (GraphicsEntryChosen()) {
-                for (const char* size : {"Letter, 8.5x11", "B - 11x17", "C - 17x22"}) {
-                    papers.AddItem(size);
-                }
-                return;
-            }
-            for (int16_t code : {paper::kLetter, paper::kLegal, paper::k11x17}) {
-                papers.AddItem("code " + std::to_string(code));
-                papers.SetItemData(papers.NewIndex(), code);
-            }
-        };
-        Upward().PrintGanttChart = record("PrintGanttChart");
-        Upward().PrintPertChart = record("PrintPertChart");
-        Upward().FileChartAsBitmaps = [this](float scale, int16_t mode) {
-            calls.push_back("FileChartAsBitmaps " + std::to_string(scale) + " " +
-                            std::to_string(mode));
-            EXPECT_TRUE(F_PrinterDialog2().Frame3.Visible());
-        };
+        Upward().PrintGanttChart = [this] { calls.push_back("PrintGanttChart"); };
     }
 
     // Opens the dialog as the PERT or Gantt print command does.
@@ -53,6 +34,7 @@ class ChartPrintDialog : public PrintingTest {
     }
 
     std::vector<std::string> calls;
+    bool framesShown = false;
 };
 
 TEST_F(ChartPrintDialog, ThePertListEndsWithTheGraphicsEntryAndTheGanttListHasNone) {
@@ -76,9 +58,13 @@ TEST_F(ChartPrintDialog, TheGraphicsEntrySetsThePageSizeClassAndPrintFilesThePag
     dialog.Option2(1).click();
     EXPECT_EQ(Shared().Options.PageOrientation, "landscape");
     dialog.Option2(0).click();
+    program_.Windows().fileDialogs.QueueChoice((Folder() / "chart.bmp").string());
+    program_.Windows().events.EveryRun(
+        [this, &dialog](int) { framesShown = framesShown || dialog.Frame3.Visible(); });
     dialog.Command1(0).click();
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"FillPaperSizeList", "FileChartAsBitmaps 1.000000 0"}));
+    EXPECT_TRUE(framesShown);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "chart1.bmp"));
+    EXPECT_TRUE(ThePrinter().Items().empty());
     EXPECT_EQ(Shared().Options.PageOrientation, "portrait");
     EXPECT_FALSE(dialog.Visible());
     EXPECT_FALSE(dialog.Frame3.Visible());
@@ -90,11 +76,12 @@ TEST_F(ChartPrintDialog, APrinterTakesThePaperAndOrientationAndThePreferredFont)
     dialog.Combo2.selectItem(1);
     EXPECT_EQ(ThePrinter().DeviceName(), "Plotter");
     EXPECT_EQ(Shared().ChartPrintTarget, "printer");
-    dialog.Combo1.selectItem(2);
+    ASSERT_EQ(dialog.Combo1.List(1), "B - 11x17");
+    dialog.Combo1.selectItem(1);
     EXPECT_EQ(ThePrinter().PaperSize(), paper::k11x17);
     dialog.Option2(1).click();
     dialog.Command1(0).click();
-    EXPECT_EQ(calls, (std::vector<std::string>{"FillPaperSizeList", "PrintGanttChart"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"PrintGanttChart"}));
     EXPECT_EQ(ThePrinter().Orientation(), kLandscape);
     EXPECT_EQ(Shared().ChartPrintOrientation, kLandscape);
     EXPECT_EQ(Shared().ChartPrintFontName, "Arial");
@@ -102,20 +89,29 @@ TEST_F(ChartPrintDialog, APrinterTakesThePaperAndOrientationAndThePreferredFont)
     EXPECT_EQ(ThePrinter().FontName(), "Arial");
 }
 
-TEST_F(ChartPrintDialog, APaperThePrinterRefusesIsSaidAndTheOldOneKept) {
+TEST_F(ChartPrintDialog, PrintWithoutAPaperEntryKeepsThePrintersPaper) {
+    PrinterInfo envelopes;
+    envelopes.deviceName = "Envelopes";
+    envelopes.paperSizes = {paper::kLegal, paper::kEnvelope10};
+    envelopes.paperSize = paper::kEnvelope10;
+    Printers().Install(envelopes);
     F_PrinterDialog2Form& dialog = Open("gantt_n");
-    dialog.Combo2.selectItem(1);
-    Boxes().QueueAnswer(1);
-    dialog.Combo1.selectItem(1);
-    EXPECT_EQ(Boxes().Shown().size(), 1u);
-    EXPECT_EQ(ThePrinter().PaperSize(), paper::kLetter);
+    dialog.Combo2.selectItem(2);
+    ASSERT_EQ(dialog.Combo1.ListCount(), 1);
+    EXPECT_EQ(dialog.Combo1.ListIndex(), -1);
+    dialog.Command1(0).click();
+    EXPECT_EQ(calls.back(), "PrintGanttChart");
+    EXPECT_EQ(ThePrinter().PaperSize(), paper::kEnvelope10);
+    EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 TEST_F(ChartPrintDialog, ThePertViewPrintsThePertChartOnAPrinter) {
     F_PrinterDialog2Form& dialog = Open(ViewKeys::Pert);
     dialog.Combo2.selectItem(0);
     dialog.Command1(0).click();
-    EXPECT_EQ(calls.back(), "PrintPertChart");
+    ASSERT_EQ(Printers().Documents().size(), 1u);
+    EXPECT_EQ(Printers().Documents()[0].deviceName, "Office");
+    EXPECT_FALSE(dialog.Visible());
 }
 
 TEST_F(ChartPrintDialog, ThePreferredFontIsTheFirstOfFourInThePrintersOrder) {
@@ -133,11 +129,18 @@ TEST_F(ChartPrintDialog, ThePreferredFontIsTheFirstOfFourInThePrintersOrder) {
 }
 
 TEST_F(ChartPrintDialog, CancelAsksTheRunningJobToStop) {
+    MakeProject("plan", {{"one", {Task("far", 0, 30)}, {}}});
     F_PrinterDialog2Form& dialog = Open(ViewKeys::Pert);
-    Upward().PrintPertChart = [&dialog] { dialog.Command2.click(); };
     dialog.Combo2.selectItem(0);
+    program_.Windows().events.EveryRun([&dialog](int) {
+        if (dialog.Frame3.Visible() && dialog.Label5(0).Caption() == "1") {
+            dialog.Command2.click();
+        }
+    });
     dialog.Command1(0).click();
     EXPECT_EQ(Shared().ChartPrintCancel, -1);
+    ASSERT_EQ(Printers().Documents().size(), 1u);
+    EXPECT_EQ(Printers().Documents()[0].pages.size(), 1u);
 }
 
 }  // namespace

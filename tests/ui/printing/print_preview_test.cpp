@@ -19,33 +19,41 @@ class PrintPreview : public PrintingTest {
   protected:
     std::filesystem::path Graphics() const { return Folder() / "graphics"; }
 
-    // A PERT or time-line filer that leaves a grid of rows x columns pages, each a picture of
-    // its own width in pixels, so the page shown tells its number.
-    void FakeChartFiler(int16_t rows, int16_t columns) {
-        auto filer = [this, rows, columns](const char* base) {
-            return [this, rows, columns, base](float scale, int16_t mode) {
-                scales.push_back(scale);
-                EXPECT_EQ(mode, -1);
-                Shared().PreviewPageRows = rows;
-                Shared().PreviewPageColumns = columns;
-                for (int page = 1; page <= rows * columns; ++page) {
-                    PictureBox& picture = F_MAIN1().Picture19;
-                    picture.SetHasBorder(false);
-                    picture.Move(0, 0, 15 * page, 15);
-                    ASSERT_TRUE(SavePicture(
-                        picture, Graphics() / (std::string(base) + std::to_string(page) + ".bmp")));
-                }
-            };
-        };
-        std::filesystem::create_directories(Graphics());
-        Upward().FileChartAsBitmaps = filer("pert");
-        Upward().SetPageMetrics = [](float) { F_MAIN1().Picture1.Move(0, 0, 17000, 11000); };
+    // A week time-line of rows x columns portrait pages of 45 rows: a task a row, the weeks
+    // chosen from 10 March 2024.
+    void MakeTimeLinePages(int16_t rows, int16_t columns) {
+        std::vector<TaskPlan> tasks;
+        for (int16_t t = 0; t < 45 * (rows - 1) + 1; ++t) {
+            tasks.push_back(Task("t" + std::to_string(t), t, 0));
+        }
+        MakeProject("plan", {{"one", tasks, {}}});
+        NormalizeCellPositions();
+        Shared().ViewKey = "TimeSheet-Week";
+        Shared().ModeWord = "tasks";
+        Shared().ViewStartDate = DayNumberFromDate(2024, 3, 10);
+        SetTimeSheetMetrics();
+        F_PrinterDialogForm& dialog = F_PrinterDialog();
+        dialog.Option2(0).SetValue(true);
+        dialog.Option1(2).SetValue(true);
+        dialog.Text1(0).SetText("3/10/2024");
+        dialog.Text1(1).SetText(columns == 1 ? "3/10/2024" : "3/17/2024");
     }
 
-    // The page number shown, by the width of the fake filers' pages.
+    // A PERT chart of rows x columns landscape "A" pages of 5 x 7 cells.
+    void MakePertPages(int16_t rows, int16_t columns) {
+        Shared().Options.PageSize = "A";
+        Shared().Options.PageOrientation = "landscape";
+        MakeProject("plan", {{"one",
+                              {Task("a", 0, 0), Task("far", static_cast<int16_t>(rows * 7 - 1),
+                                                     static_cast<int16_t>(columns * 5 - 1))},
+                              {}}});
+        Shared().ViewKey = ViewKeys::Pert;
+    }
+
+    // The number of the page shown, from its file's name.
     static int ShownPage() {
-        const PictureBox& page = F_Preview().Picture3;
-        return static_cast<int>(std::lround(page.Width() / 15));
+        const std::string name = PreviewPageFile().stem().string();
+        return std::stoi(name.substr(name.find_first_of("0123456789")));
     }
 
     static std::string Caption() { return F_Preview().Label1.Caption(); }
@@ -63,8 +71,6 @@ class PrintPreview : public PrintingTest {
     static void Click(PreviewMove move) {
         F_Preview().Picture4(4 + static_cast<int>(move)).click();
     }
-
-    std::vector<float> scales;
 };
 
 TEST_F(PrintPreview, AOnePageOutlineShowsNoActiveArrowAndOnesInItsCaption) {
@@ -101,8 +107,7 @@ TEST_F(PrintPreview, DownAndUpWalkTheSheetsOfAnOutlinePage) {
 }
 
 TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {
-    FakeChartFiler(3, 2);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(3, 2);
     F_Preview().Show();
     EXPECT_EQ(ShownPage(), 1);
     Click(PreviewMove::Right);
@@ -110,39 +115,21 @@ TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {
     EXPECT_EQ(Arrows(), "L--D");
     Click(PreviewMove::Down);
     EXPECT_EQ(ShownPage(), 4);
-}
+    F_Preview().Unload();
 
-TEST_F(PrintPreview, TimeLinePagesAreNumberedDownEachColumnFirst) {
-    std::vector<TaskPlan> tasks;
-    for (int16_t t = 0; t < 50; ++t) {
-        tasks.push_back(Task("t" + std::to_string(t), t, 0));
-    }
-    MakeProject("plan", {{"one", tasks, {}}});
-    NormalizeCellPositions();
-    Shared().ViewKey = "TimeSheet-Week";
-    Shared().ModeWord = "tasks";
-    Shared().ViewStartDate = DayNumberFromDate(2024, 3, 10);
-    SetTimeSheetMetrics();
-    // Two weeks of 45 rows a page: two row pages in each of two columns.
-    F_PrinterDialogForm& dialog = F_PrinterDialog();
-    dialog.Option2(0).SetValue(true);
-    dialog.Option1(2).SetValue(true);
-    dialog.Text1(0).SetText("3/10/2024");
-    dialog.Text1(1).SetText("3/17/2024");
+    MakeTimeLinePages(3, 2);
     F_Preview().Show();
-    EXPECT_EQ(Caption(), "Row  1 / 2,  Column  1 / 2,  Sheet  1 /  1");
     Click(PreviewMove::Right);
-    EXPECT_EQ(PreviewPageFile(), Graphics() / "time3.bmp");
+    EXPECT_EQ(ShownPage(), 4);
     Click(PreviewMove::Down);
-    EXPECT_EQ(PreviewPageFile(), Graphics() / "time4.bmp");
+    EXPECT_EQ(ShownPage(), 5);
     Click(PreviewMove::Left);
-    EXPECT_EQ(PreviewPageFile(), Graphics() / "time2.bmp");
+    EXPECT_EQ(Caption(), "Row  2 / 3,  Column  1 / 2,  Sheet  1 /  1");
     EXPECT_EQ(Shared().ViewStartDate, DayNumberFromDate(2024, 3, 10));
 }
 
 TEST_F(PrintPreview, AnotherPageKeepsTheScrollOffset) {
-    FakeChartFiler(1, 2);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 2);
     F_Preview().Show();
     F_Preview().Picture15(1).click();
     const double top = F_Preview().Picture3.Top();
@@ -153,8 +140,7 @@ TEST_F(PrintPreview, AnotherPageKeepsTheScrollOffset) {
 }
 
 TEST_F(PrintPreview, TheButtonsMoveButLeaveTheArrowsOfThePageBefore) {
-    FakeChartFiler(1, 3);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 3);
     F_Preview().Show();
     F_Preview().Command1(1).onClick();
     EXPECT_EQ(ShownPage(), 2);
@@ -162,22 +148,24 @@ TEST_F(PrintPreview, TheButtonsMoveButLeaveTheArrowsOfThePageBefore) {
 }
 
 TEST_F(PrintPreview, OnlyThePertPreviewZoomsBetweenFittingAndFullSize) {
-    FakeChartFiler(1, 1);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 1);
     F_Preview().Show();
     ASSERT_TRUE(F_Preview().Picture5(0).Visible());
     const PictureBox& viewport = F_Preview().Picture2;
-    const float fitting =
-        static_cast<float>(std::min(viewport.Height() / 11000, viewport.Width() / 17000));
+    const auto pageWidth = [this] { return LoadPicture(Graphics() / "pert1.bmp")->width; };
+    const auto pageHeight = [this] { return LoadPicture(Graphics() / "pert1.bmp")->height; };
+    const int fittedWidth = pageWidth();
+    EXPECT_LE(fittedWidth, viewport.Width() / 15 + 1);
+    EXPECT_LE(pageHeight(), viewport.Height() / 15 + 1);
     F_Preview().Picture5(0).click();
     EXPECT_TRUE(F_Preview().Picture5(1).Visible());
+    EXPECT_GT(pageWidth(), fittedWidth) << "full size";
     F_Preview().Picture5(1).click();
-    EXPECT_EQ(scales, (std::vector<float>{fitting, 1, fitting}));
+    EXPECT_EQ(pageWidth(), fittedWidth);
 }
 
 TEST_F(PrintPreview, APageThatCannotBeLoadedShowsEmptyUnderItsCaption) {
-    FakeChartFiler(2, 1);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(2, 1);
     F_Preview().Show();
     std::filesystem::remove(Graphics() / "pert2.bmp");
     Click(PreviewMove::Down);
@@ -186,12 +174,12 @@ TEST_F(PrintPreview, APageThatCannotBeLoadedShowsEmptyUnderItsCaption) {
 }
 
 TEST_F(PrintPreview, AResizeFilesThePagesAgainAndReturnsToPageOne) {
-    FakeChartFiler(2, 2);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakeTimeLinePages(2, 2);
     F_Preview().Show();
     Click(PreviewMove::Down);
+    std::filesystem::remove(Graphics() / "time4.bmp");
     F_Preview().Move(0, 0, 12000, 8000);
-    EXPECT_EQ(scales.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(Graphics() / "time4.bmp"));
     EXPECT_EQ(ShownPage(), 1);
     EXPECT_EQ(F_Preview().Picture2.Width(), F_Preview().ScaleWidth() - 275);
     EXPECT_EQ(F_Preview().Picture14.Left(), F_Preview().Picture2.Width());
@@ -224,8 +212,7 @@ TEST_F(PrintPreview, TheThumbsScrollThePageWithinTheirTracks) {
 }
 
 TEST_F(PrintPreview, ClosingGivesTheChartDialogBackItsFocusInThePertView) {
-    FakeChartFiler(1, 1);
-    Shared().ViewKey = ViewKeys::Pert;
+    MakePertPages(1, 1);
     F_PrinterDialog2().Show();
     F_PrinterDialog2().Command3.click();
     EXPECT_FALSE(F_PrinterDialog2().Enabled());
