@@ -5,6 +5,7 @@
 #include "program/save_settings.h"
 #include "program/shut_down.h"
 #include "program/timeline_window_buttons.h"
+#include "program/timeline_window_grid.h"
 #include "program/timeline_window_menus.h"
 #include "ui/calendar/calendar_handlers.h"
 #include "ui/costs/costs_handlers.h"
@@ -13,8 +14,8 @@
 #include "ui/pert/pert_handlers.h"
 #include "ui/planning/planning_handlers.h"
 #include "ui/printing/printing_handlers.h"
-#include "ui/reports/reports_handlers.h"
 #include "ui/report_generator/report_generator_handlers.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
@@ -36,7 +37,9 @@ Result<std::unique_ptr<Program>> Program::Start(RunSetup setup) {
 }
 
 Program::Program(std::unique_ptr<Run> run)
-    : run_(std::move(run)), timelineScope_(timeline_), reportsScope_(reports_),
+    : run_(std::move(run)),
+      timelineScope_(timeline_),
+      reportsScope_(reports_),
       reportGeneratorScope_(reportGenerator_) {
     InstallHandlers();
 }
@@ -59,6 +62,7 @@ void Program::InstallHandlers() {
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
     InstallTimelineWindowButtons();
+    InstallTimelineWindowGrid();
     InstallPrintingHandlers();
     InstallTimesheetHandlers();
     InstallTimesheetServices(services);

@@ -32,7 +32,6 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         s.PreparePertPrinting = recordNumber("PreparePertPrinting");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
-        s.OpenTaskCosts = record("OpenTaskCosts");
         s.RepositionTasks = recordNumber("RepositionTasks");
     }
 
