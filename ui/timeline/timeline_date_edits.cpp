@@ -183,8 +183,13 @@ void EditColumn(int col) {
 
 }  // namespace
 
+// The resource modes' rows are no rows of the outline table: a click there leaves the current
+// task as it is.
 void SelectTimelineCell() {
     SharedState& shared = Shared();
+    if (shared.ModeWord != "tasks") {
+        return;
+    }
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(grid.Row());
     if (!entry) {
@@ -199,9 +204,7 @@ void SelectTimelineCell() {
     shared.CurrentTask = entry->Value;
     ColourImportantMarker(Work().current.tasks.Read(entry->Value).Important);
     FillTaskFieldsFromRow();
-    if (shared.ModeWord == "tasks") {
-        EditColumn(grid.Col());
-    }
+    EditColumn(grid.Col());
 }
 
 void EditTimelineColumn(int16_t column) {

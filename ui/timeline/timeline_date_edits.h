@@ -7,8 +7,8 @@
 
 namespace kv {
 
-// The clicked row's task made current and the main window's task fields filled from the row
-// when one is empty; in the task mode columns 3 to 6 open their picker.
+// In the task mode: the clicked row's task made current and the main window's task fields
+// filled from the row when one is empty; columns 3 to 6 open their picker.
 void SelectTimelineCell();
 // The pop-up's road to a picker: the grid moved quietly to the column (3 to 6), the column it
 // left remembered for the picker's end.

@@ -123,13 +123,16 @@ TEST_F(TimelineDateEdits, RowsWithoutATaskOpenNothing) {
     EXPECT_FALSE(DatePickerShown());
 }
 
-TEST_F(TimelineDateEdits, TheResourceModesOpenNoPicker) {
+// Their rows are resources, whatever task the outline table has at the same place.
+TEST_F(TimelineDateEdits, TheResourceModesOpenNoPickerAndKeepTheCurrentTask) {
     for (const char* mode : {"resources", "resourcesbytask"}) {
         Reset();
         Shared().ModeWord = mode;
         for (int col : {3, 4, 5, 6}) {
+            Shared().CurrentTask = 2;
             SelectQuietly(RowOfTask(1), col);
             SelectTimelineCell();
+            EXPECT_EQ(Shared().CurrentTask, 2) << mode << " " << col;
         }
         EXPECT_FALSE(DatePickerShown()) << mode;
         EXPECT_FALSE(TimePickerShown()) << mode;
