@@ -31,10 +31,6 @@ UpwardServices::UpwardServices()
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
-      ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
-      RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
-      SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
-      OpenTaskCosts([] { pending("OpenTaskCosts"); }),
       ExportMpx([] { pending("ExportMpx"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       ImportMpxFile([](const std::filesystem::path&, int16_t) {
@@ -44,16 +40,6 @@ UpwardServices::UpwardServices()
       ImportLpiFile([](const std::filesystem::path&, int16_t) {
           pending("ImportLpiFile");
           return Status{Error{"LPI files cannot be imported yet."}};
-      }),
-      BeginTimelineDurationEdit([] {
-          pending("BeginTimelineDurationEdit");
-          return std::string();
-      }),
-      ShowTimelineDuration([](const std::string&) { pending("ShowTimelineDuration"); }),
-      EndTimelineDurationEdit([] { pending("EndTimelineDurationEdit"); }),
-      TimelineTaskCell([](int16_t) {
-          pending("TimelineTaskCell");
-          return std::string();
       }),
       AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
@@ -86,6 +72,13 @@ UpwardServices::UpwardServices()
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
+    FailLoudly(ShowCurrentTaskDuration, "ShowCurrentTaskDuration");
+    FailLoudly(RestoreSavedTimelineColumn, "RestoreSavedTimelineColumn");
+    FailLoudly(SetTimelineTaskCell, "SetTimelineTaskCell");
+    FailLoudly(TimelineTaskCell, "TimelineTaskCell");
+    FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
+    FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
+    FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");
     FailLoudly(RedrawPertChart, "RedrawPertChart");
     FailLoudly(RepositionTasks, "RepositionTasks");
     FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");

@@ -64,6 +64,19 @@ struct UpwardServices {
     std::function<void()> RefreshTimeline;
     std::function<void()> RefreshTimelineInPlace;
     std::function<void()> ArrangeTimelineWindow;
+    // The timeline window's cell editor: the current task's duration shown in it; the grid
+    // back on the column a picker's pop-up item saved (then forgotten); the text of a column
+    // of the grid's current row written, and read trimmed without firing the grid's handlers.
+    std::function<void()> ShowCurrentTaskDuration;
+    std::function<void()> RestoreSavedTimelineColumn;
+    std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
+    std::function<std::string(int16_t column)> TimelineTaskCell;
+    // A duration applied from the timeline window's cell editor: the editor's text taken and
+    // the editor hidden (the grid's column remembered); the refused text put back; the grid's
+    // column put back and the window refreshed in place.
+    std::function<std::string()> BeginTimelineDurationEdit;
+    std::function<void(const std::string& text)> ShowTimelineDuration;
+    std::function<void()> EndTimelineDurationEdit;
     // The PERT view (ui/pert): redrawn from the current map grid; the current subproject's
     // tasks placed right of their predecessors (mode 1) while the option asks for it.
     std::function<void()> RedrawPertChart;
@@ -90,15 +103,8 @@ struct UpwardServices {
     // The summary outline of the time-line: one task per subproject.
     std::function<void(int16_t task)> SyncSubprojectFromSummaryRow;
     std::function<void()> RollUpSubprojectSchedules;
-    // The summary window (0 a full refresh, 1 in place) and the timeline window.
+    // The summary window (0 a full refresh, 1 in place).
     std::function<void(int16_t kind)> RefreshSummaryView;
-    std::function<void()> ShowCurrentTaskDuration;
-    // Moves the timeline grid back to the column its pop-up item saved, and forgets it.
-    std::function<void()> RestoreSavedTimelineColumn;
-    // The timeline window: the text of a column of its grid's current row.
-    std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    // The timeline window's cost panel opened.
-    std::function<void()> OpenTaskCosts;
     // The MPX export of the open project and the printer dialog.
     std::function<void()> ExportMpx;
     std::function<void()> OpenPrinterDialog;
@@ -108,15 +114,6 @@ struct UpwardServices {
     // the error is the text shown to the user.
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportMpxFile;
     std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportLpiFile;
-    // The timeline window's duration cell editor: hidden and its grid moved to the duration
-    // column, its text given (the grid's column remembered); the refused text put back; the
-    // grid's column put back and the window refreshed in place.
-    std::function<std::string()> BeginTimelineDurationEdit;
-    std::function<void(const std::string& text)> ShowTimelineDuration;
-    std::function<void()> EndTimelineDurationEdit;
-    // The trimmed text of a column of the timeline grid's current row, read without firing
-    // the grid's own handlers.
-    std::function<std::string(int16_t column)> TimelineTaskCell;
     // In the summary's time-line: the edited title stored for the row's subproject, the
     // schedules rolled up and the row refreshed.
     std::function<void()> StoreSummaryRowTitle;

@@ -6,7 +6,6 @@
 #include "app/busy.h"
 #include "app/help_notes.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "program/main_window_buttons.h"
@@ -14,6 +13,7 @@
 #include "ui/costs/cost_panel.h"
 #include "ui/main/view_switching.h"
 #include "ui/timeline/timeline_opening.h"
+#include "ui/timeline/timeline_task_openers.h"
 
 namespace kv {
 
@@ -69,7 +69,7 @@ void PressToolButton(int index) {
 void OpenCostPanelOnTab(int16_t tab) {
     ShowTimeLineMode("tasks");
     Shared().ResourceDialogCaller = "F_Main1";
-    Upward().OpenTaskCosts();
+    OpenTaskCosts();
     SelectCostPanelTab(tab);
 }
 

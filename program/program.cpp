@@ -5,6 +5,7 @@
 #include "program/save_settings.h"
 #include "program/shut_down.h"
 #include "program/timeline_window_buttons.h"
+#include "program/timeline_window_grid.h"
 #include "program/timeline_window_menus.h"
 #include "ui/calendar/calendar_handlers.h"
 #include "ui/costs/costs_handlers.h"
@@ -61,6 +62,7 @@ void Program::InstallHandlers() {
     InstallMainWindowBindings();
     InstallTimelineWindowMenus();
     InstallTimelineWindowButtons();
+    InstallTimelineWindowGrid();
     InstallPrintingHandlers();
     InstallPrintingServices(services);
     InstallTimesheetHandlers();

@@ -8,6 +8,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "program/main_window_menus.h"
+#include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
 #include "ui/report_generator/report_window.h"
 #include "ui/subprojects/export_dialog.h"
@@ -17,10 +18,9 @@
 #include "ui/subprojects/subproject_adding.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
-#include "ui/main/export_commands.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
-#include "ui/timeline/timeline_task_commands.h"
+#include "ui/timeline/timeline_task_openers.h"
 
 namespace kv {
 

@@ -285,9 +285,12 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
 }
 
 bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) {
-    if (!key.isAutoRepeat()) {
-        const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
-        control.keyUp(code, ShiftOf(key.modifiers()));
+    const int shift = ShiftOf(key.modifiers());
+    const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
+    // A Tab without Ctrl or Alt was typed whole at its press, KeyUp included.
+    const bool typedAtPress = code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0;
+    if (!key.isAutoRepeat() && !typedAtPress) {
+        control.keyUp(code, shift);
     }
     if (Alive(&control)) {
         Deliver(watched, key);

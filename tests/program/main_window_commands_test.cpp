@@ -209,8 +209,8 @@ TEST_F(CommandsTest, IconsByIndex) {
     const Row rows[] = {
         {0, {}, true, false},
         {1, {}, false, true},
-        {9, {"SaveSettings", "SaveSettings", "OpenTaskCosts"}, false, false, 0},
-        {11, {"SaveSettings", "SaveSettings", "OpenTaskCosts"}, false, false, 2},
+        {9, {"SaveSettings", "SaveSettings"}, false, false, 0},
+        {11, {"SaveSettings", "SaveSettings"}, false, false, 2},
         {3, {}, false, false},
         {20, {}, false, false},
     };
@@ -232,6 +232,7 @@ TEST_F(CommandsTest, IconsByIndex) {
         }
         EXPECT_EQ(std::filesystem::exists(ProjectPath()), row.saves);
         if (row.costTab >= 0) {
+            EXPECT_TRUE(F_Timeline2().Picture7.Visible());
             EXPECT_EQ(F_Timeline2().SSTab1.Tab(), row.costTab);
         }
     }

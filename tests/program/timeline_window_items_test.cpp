@@ -47,11 +47,9 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
   public:
     TimelineItemTest() {
         UpwardServices& services = Upward();
-        for (auto [service, name] :
-             {std::pair{&services.ExportMpx, "ExportMpx"},
-              {&services.ShowSummaryView, "ShowSummaryView"},
-              {&services.OpenTaskCosts, "OpenTaskCosts"},
-              {&services.ExitProgram, "ExitProgram"}}) {
+        for (auto [service, name] : {std::pair{&services.ExportMpx, "ExportMpx"},
+                                     {&services.ShowSummaryView, "ShowSummaryView"},
+                                     {&services.ExitProgram, "ExitProgram"}}) {
             *service = [this, name = name] { calls.push_back(name); };
         }
         MakeProject("plan", {{"One", {Task("A", 0, 0), Task("B", 1, 0), Task("C", 2, 0)}, {}}});
@@ -199,7 +197,11 @@ const ItemCase kItemCases[] = {
      [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().CallingFormName, "F_Timeline2"); }},
     {"ButtonSave", Press(2),
      [](TimelineItemTest& t) { EXPECT_TRUE(std::filesystem::exists(t.Folder() / "plan.prm")); }},
-    {"ButtonCosts", Press(6), Calls({"OpenTaskCosts"})},
+    {"ButtonCosts", Press(6),
+     [](TimelineItemTest&) {
+         EXPECT_TRUE(T().Picture7.Visible());
+         EXPECT_EQ(T().SSTab1.Tab(), 0);
+     }},
     {"ButtonPlanning", Press(8),
      [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Entry); }},
     {"ButtonCalendar", Press(9), [](TimelineItemTest&) { EXPECT_TRUE(F_Calendar().Visible()); }},

@@ -51,6 +51,23 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshTimeline = record("RefreshTimeline");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
+        s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
+        s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
+        s.SetTimelineTaskCell = [&calls](int16_t column, const std::string& text) {
+            calls.push_back("SetTimelineTaskCell " + std::to_string(column) + " " + text);
+        };
+        s.TimelineTaskCell = [withNumber](int16_t column) {
+            withNumber("TimelineTaskCell", column);
+            return std::string();
+        };
+        s.BeginTimelineDurationEdit = [&calls] {
+            calls.push_back("BeginTimelineDurationEdit");
+            return std::string();
+        };
+        s.ShowTimelineDuration = [&calls](const std::string& text) {
+            calls.push_back("ShowTimelineDuration " + text);
+        };
+        s.EndTimelineDurationEdit = record("EndTimelineDurationEdit");
     }
     if (level < Level::UiPert) {
         s.RedrawPertChart = record("RedrawPertChart");

@@ -1,11 +1,113 @@
 #include "ui/timeline/current_task_display.h"
 
-#include "base/pending.h"
+#include <string>
+
+#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "forms/f_notes.h"
+#include "forms/f_timeline2.h"
+#include "model/calendar/duration_text.h"
+#include "model/tasks/work_files.h"
+#include "ui/dialogs/notes_dialog.h"
+#include "ui/planning/command_states.h"
+#include "ui/timeline/timeline_cell_editor.h"
+#include "ui/timeline/timeline_row_entries.h"
 
 namespace kv {
 
+namespace {
+
+// The outline buttons that promote and demote; the other two have no action.
+constexpr int kPromoteButton = 0;
+constexpr int kDemoteButton = 1;
+constexpr int kOutlineButtonCount = 4;
+constexpr int32_t kIndentedOutlineStyle = 3;
+
+void EnableOutlineButtons(F_Timeline2Form& form, bool promoteAndDemote) {
+    for (int index = 0; index < kOutlineButtonCount; ++index) {
+        const bool on = promoteAndDemote && (index == kPromoteButton || index == kDemoteButton);
+        form.Command4(index).SetEnabled(on);
+    }
+}
+
+// In the task mode the grid row names the current task; the other modes keep the one they
+// find.
+void TakeTaskFromRow(F_Timeline2Form& form) {
+    SharedState& shared = Shared();
+    if (shared.ModeWord != "tasks") {
+        return;
+    }
+    shared.CurrentTask = TaskOfGridRow(form.MSFlexGrid1.Row());
+    EnableOutlineButtons(form, shared.CurrentTask == 0 &&
+                                   shared.Options.TaskNumberingStyle == kIndentedOutlineStyle);
+}
+
+void NotesFollowTask(int16_t task) {
+    SharedState& shared = Shared();
+    WriteBackOpenNote();
+    WorkFiles& work = Work();
+    const std::string note = EditableNoteText(work.current.notes.Read(task).NoteText);
+    F_NOTESForm& notes = Forms().Instance<F_NOTESForm>();
+    if (notes.Visible()) {
+        notes.SetEnabled(true);
+        notes.SetCaption(NotesCaption(work.current.tasks.Read(task).Description));
+        notes.Text1.SetText(note);
+        notes.Text1.SetSelStart(static_cast<int>(note.size()));
+        shared.NotesTask = task;
+    } else {
+        shared.NotesTask = 0;
+    }
+    SetNotesButtonState(-1, note.empty() ? 1 : 2);
+}
+
+void NotesWithoutTask() {
+    WriteBackOpenNote();
+    Shared().NotesTask = 0;
+    SetNotesButtonState(0, 1);
+    F_NOTESForm& notes = Forms().Instance<F_NOTESForm>();
+    if (notes.Visible()) {
+        notes.SetCaption("Task: (None Selected)");
+        notes.Text1.SetText("");
+        notes.SetEnabled(false);
+    }
+}
+
+void ShowPercent(F_Timeline2Form& form, int16_t task) {
+    ComboBox& percent = form.Combo2;
+    if (task > 0) {
+        percent.SetEnabled(true);
+        percent.SetText(NumberTextTrimmed(Work().current.resources.Read(task).PercentComplete));
+    } else {
+        percent.SetText("");
+        percent.SetEnabled(false);
+    }
+}
+
+}  // namespace
+
 void ShowCurrentTask() {
-    pending("ShowCurrentTask");
+    F_Timeline2Form& form = F_Timeline2();
+    PlaceCellEditor();
+    TakeTaskFromRow(form);
+    const SharedState& shared = Shared();
+    const int16_t task =
+        shared.CurrentTask >= 1 && shared.CurrentTask <= shared.TaskCount ? shared.CurrentTask : 0;
+    if (task > 0) {
+        NotesFollowTask(task);
+    } else {
+        NotesWithoutTask();
+    }
+    ShowPercent(form, task);
+}
+
+void ShowCurrentTaskDuration() {
+    const SharedState& shared = Shared();
+    std::string text = "0";
+    if (shared.CurrentTask != 0) {
+        const TaskRecord record = Work().current.tasks.Read(shared.CurrentTask);
+        text = FormatDuration(record.Duration, record.DurationUnits);
+    }
+    F_Timeline2().Text1.SetText(text);
 }
 
 }  // namespace kv

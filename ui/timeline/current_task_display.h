@@ -4,6 +4,11 @@
 
 namespace kv {
 
+// For the grid's current row: in the task mode the row's task becomes current (none for an
+// outline row or a row past the table); the notes window stores the note of the task it
+// showed before it follows.
 void ShowCurrentTask();
+// The cell editor shows the current task's duration in the current unit; "0" without a task.
+void ShowCurrentTaskDuration();
 
 }  // namespace kv

@@ -24,9 +24,9 @@
 #include "ui/main/file_commands.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/option_marks.h"
+#include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_opening.h"
-#include "ui/timeline/timeline_task_commands.h"
 #include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {

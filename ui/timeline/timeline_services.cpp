@@ -1,5 +1,8 @@
 #include "ui/timeline/timeline_services.h"
 
+#include "ui/timeline/current_task_display.h"
+#include "ui/timeline/timeline_cell_editor.h"
+#include "ui/timeline/timeline_date_edits.h"
 #include "ui/timeline/timeline_layout.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_opening.h"
@@ -20,6 +23,13 @@ void InstallTimelineServices(UpwardServices& services) {
     services.RefreshTimeline = RefreshTimeline;
     services.RefreshTimelineInPlace = RefreshTimelineInPlace;
     services.ArrangeTimelineWindow = ArrangeTimelineWindow;
+    services.ShowCurrentTaskDuration = ShowCurrentTaskDuration;
+    services.RestoreSavedTimelineColumn = RestoreSavedTimelineColumn;
+    services.SetTimelineTaskCell = SetTimelineTaskCell;
+    services.TimelineTaskCell = TimelineTaskCell;
+    services.BeginTimelineDurationEdit = BeginTimelineDurationEdit;
+    services.ShowTimelineDuration = ShowTimelineDuration;
+    services.EndTimelineDurationEdit = EndTimelineDurationEdit;
 }
 
 }  // namespace kv

@@ -79,6 +79,9 @@ struct TimelineState {
     int16_t TimelineUpdateFlag = 0;
     int32_t TimelineUpdateDepth = 0;
 
+    // The grid column a duration edit moved away from, put back when the edit ends.
+    int16_t DurationEditColumn = 0;
+
     void reset() { *this = TimelineState{}; }
 };
 

@@ -4,16 +4,8 @@
 
 namespace kv {
 
-void CommitTimelineDuration(int16_t /*keyCode*/) {
-    pending("CommitTimelineDuration");
-}
-
 void ChangeTimelineOutlineLevel(int16_t /*direction*/) {
     pending("ChangeTimelineOutlineLevel");
-}
-
-void PrintTimelineWindow() {
-    pending("PrintTimelineWindow");
 }
 
 }  // namespace kv

@@ -1,4 +1,3 @@
-#include "ui/costs/cost_panel.h"
 #include "ui/timeline/timeline_tool_strip.h"
 
 #include <cmath>
@@ -7,7 +6,6 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
@@ -18,17 +16,20 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/main/file_commands.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/task_details.h"
 #include "ui/timeline/resource_load.h"
+#include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_task_commands.h"
+#include "ui/timeline/timeline_task_openers.h"
 #include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
@@ -42,7 +43,7 @@ constexpr int kImportantSwatch = 4;
 
 void OpenCostPanelOnTab(int16_t tab) {
     Shared().ResourceDialogCaller = "F_Main1";
-    Upward().OpenTaskCosts();
+    OpenTaskCosts();
     SelectCostPanelTab(tab);
 }
 
@@ -101,12 +102,12 @@ void SaveFromPercentBox() {
     F_Timeline2().Combo2.SetFocus();
 }
 
+}  // namespace
+
 void ColourImportantMarker(int16_t important) {
     const int swatch = important == -1 ? kImportantSwatch : kPlainSwatch;
     F_Timeline2().Label2.SetBackColor(F_MAIN1().PicturePattern1(swatch).BackColor());
 }
-
-}  // namespace
 
 void PressTimelineToolButton(int16_t index) {
     switch (index) {

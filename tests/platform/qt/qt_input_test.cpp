@@ -127,6 +127,21 @@ TEST_F(QtInput, TabMovesTheFocusInTheControlsTabOrder) {
     EXPECT_TRUE(Edit1().hasFocus());
 }
 
+TEST_F(QtInput, ATabThatStaysInTheControlComesUpOnce) {
+    for (Control* control : form.Controls()) {
+        control->SetTabStop(false);
+    }
+    form.Text1.SetFocus();
+    form.Text1.onKeyDown = [this](int& keyCode, int) {
+        log.push_back("KeyDown " + std::to_string(keyCode));
+    };
+    form.Text1.onKeyUp = [this](int& keyCode, int) {
+        log.push_back("KeyUp " + std::to_string(keyCode));
+    };
+    QTest::keyClick(&Edit1(), Qt::Key_Tab);
+    EXPECT_EQ(log, (Log{"KeyDown 9", "KeyUp 9"}));
+}
+
 TEST_F(QtInput, AButtonClickFocusesThenFiresMouseAndClickEvents) {
     form.Text1.SetFocus();
     form.Text1.onLostFocus = Logs("Text1 LostFocus");

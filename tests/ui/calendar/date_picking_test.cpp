@@ -168,11 +168,13 @@ TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
     Open("F_Main1startdate");
     Click(monday);
     Select();
-    // The task's details, shown again, lay the timeline window out.
+    // The task's details, shown again, write the row's dates and lay the timeline window out.
     EXPECT_EQ(calls,
-              (std::vector<std::string>{"RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
-                                        "ArrangeTimelineWindow", "EndTimelineUpdate",
-                                        "RestoreSavedTimelineColumn"}));
+              (std::vector<std::string>{
+                  "RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
+                  "SetTimelineTaskCell 3 3/18/2024", "SetTimelineTaskCell 4 08:00 AM",
+                  "SetTimelineTaskCell 6 05:00 PM", "SetTimelineTaskCell 5 3/18/2024",
+                  "ArrangeTimelineWindow", "EndTimelineUpdate", "RestoreSavedTimelineColumn"}));
     EXPECT_FALSE(F_Timeline2().Text1.Visible());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_FALSE(Main().Enabled());

@@ -31,7 +31,6 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         s.ExportMpx = record("ExportMpx");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
-        s.OpenTaskCosts = record("OpenTaskCosts");
         s.RepositionTasks = recordNumber("RepositionTasks");
     }
 

@@ -8,9 +8,11 @@
 #include "app/busy.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
+#include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
+#include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
@@ -22,11 +24,11 @@ using CallList = std::vector<std::string>;
 class TimelineToolStrip : public TimelineWindowTest {
   protected:
     TimelineToolStrip() {
-        UpwardServices& services = Upward();
-        services.OpenTaskCosts = [this] { calls.push_back("OpenTaskCosts"); };
         Shared().ModeWord = "tasks";
         Window().Show();
-        Grid().SetRow(5);
+        NormalizeCellPositions();
+        RefreshTimeline();
+        Grid().SetRow(2);
         Grid().SetCol(4);
         Shared().CurrentTask = 2;
         Window().Combo2.SetEnabled(true);
@@ -140,7 +142,7 @@ TEST_F(TimelineToolStrip, TheCostButtonsOpenThePanelOnTheirTab) {
     EXPECT_EQ(Window().SSTab1.Tab(), 0);
     PressTimelineToolButton(7);
     EXPECT_EQ(Window().SSTab1.Tab(), 2);
-    EXPECT_EQ(calls, CallList({"OpenTaskCosts", "OpenTaskCosts"}));
+    EXPECT_TRUE(Window().Picture7.Visible());
     EXPECT_EQ(Shared().ResourceDialogCaller, "F_Main1");
 }
 

@@ -1,0 +1,202 @@
+#include "ui/timeline/timeline_date_edits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/f_calendar.h"
+#include "forms/f_hours.h"
+#include "forms/f_main1.h"
+#include "model/calendar/calendar_state.h"
+#include "model/tasks/work_files.h"
+#include "tests/ui/timeline/timeline_grid_fixture.h"
+
+namespace kv::test {
+namespace {
+
+// Dig, then Pour and Set, which follows Pour.
+class TimelineDateEdits : public GridEditTest {
+  protected:
+    TimelineDateEdits() {
+        TaskPlan set = Task("Set", 2, 0);
+        set.predecessors = {2, 0, 0, 0, 0};
+        MakeProject("Plan", {{"Phase", {Task("Dig"), Task("Pour", 1, 0), set}, {"A", "B", "C"}}});
+        Open();
+    }
+
+    // Nothing open, nothing marked, the guard and the window as a fresh click finds them.
+    void Reset() {
+        Forms().Instance<F_CalendarForm>().Hide();
+        Forms().Instance<F_HoursForm>().Hide();
+        Window().SetEnabled(true);
+        Shared().CallingFormName = "F_Timeline2";
+        Shared().ProjectChanged = 0;
+        Timeline().TimelineUpdateFlag = 0;
+        Timeline().TimelineUpdateDepth = 0;
+    }
+    static bool DatePickerShown() { return Forms().Instance<F_CalendarForm>().Visible(); }
+    static bool TimePickerShown() { return Forms().Instance<F_HoursForm>().Visible(); }
+};
+
+TEST_F(TimelineDateEdits, EachEditOpensItsPickerOnlyWhenItsConditionsHold) {
+    struct Case {
+        int col;
+        int16_t task;
+        bool pickerOption;
+        const char* tag;  // nullptr: no picker opens
+        bool guardKept;
+    };
+    const Case cases[] = {
+        {3, 1, true, "F_Main1startdate", false},
+        {3, 3, true, nullptr, false},
+        {4, 1, true, "F_Main1starthours", false},
+        {4, 3, true, nullptr, false},
+        {5, 3, true, "f_Main1enddate", true},
+        {6, 3, true, "F_Main1endhours", false},
+        {3, 1, false, nullptr, false},
+        {4, 1, false, nullptr, false},
+        {5, 1, false, nullptr, false},
+        {6, 1, false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + std::to_string(c.task) + " " +
+                     std::to_string(c.pickerOption));
+        Reset();
+        F_MAIN1().m1_DatePicker.SetChecked(c.pickerOption);
+        Select(RowOfTask(c.task), 1);
+        EditTimelineColumn(static_cast<int16_t>(c.col));
+        EXPECT_EQ(Shared().CurrentTask, c.task);
+        EXPECT_EQ(Grid().Col(), c.col);
+        EXPECT_EQ(Timeline().SavedTimelineColumn, 1);
+        EXPECT_EQ(Shared().ProjectChanged, -1);
+        EXPECT_FALSE(Editor().Visible());
+        const bool date = c.tag != nullptr && (c.col == 3 || c.col == 5);
+        const bool time = c.tag != nullptr && !date;
+        EXPECT_EQ(DatePickerShown(), date);
+        EXPECT_EQ(TimePickerShown(), time);
+        EXPECT_EQ(Window().Enabled(), c.tag == nullptr);
+        if (c.tag != nullptr) {
+            EXPECT_EQ(Shared().CallingFormName, c.tag);
+        }
+        EXPECT_EQ(Timeline().TimelineUpdateFlag, c.guardKept ? -1 : 0);
+        if (date) {
+            const TaskRecord task = work_.current.tasks.Read(c.task);
+            EXPECT_EQ(Calendar().Window.PickerDate, c.col == 3 ? task.Start : task.End);
+        }
+    }
+}
+
+TEST_F(TimelineDateEdits, AClickFillsEmptyTaskFieldsFromTheRowAndMarksImportance) {
+    F_MAIN1Form& main = F_MAIN1();
+    main.Text5.SetText("");
+    const int row = RowOfTask(2);
+    Select(row, 1);
+    SelectTimelineCell();
+    EXPECT_EQ(main.Text6.Text(), Grid().TextMatrix(row, 3));
+    EXPECT_EQ(main.Text3.Text(), Grid().TextMatrix(row, 4));
+    EXPECT_EQ(main.Text7.Text(), Grid().TextMatrix(row, 5));
+    EXPECT_EQ(main.Text8.Text(), Grid().TextMatrix(row, 6));
+    EXPECT_EQ(main.Text5.Text(), "1");
+    EXPECT_EQ(Window().Label2.BackColor(), main.PicturePattern1(1).BackColor());
+    // Full boxes stay as they are.
+    main.Text5.SetText("typed");
+    TaskRecord record = work_.current.tasks.Read(2);
+    record.Important = -1;
+    work_.current.tasks.Write(2, record);
+    SelectTimelineCell();
+    EXPECT_EQ(main.Text5.Text(), "typed");
+    EXPECT_EQ(Window().Label2.BackColor(), main.PicturePattern1(4).BackColor());
+}
+
+TEST_F(TimelineDateEdits, RowsWithoutATaskOpenNothing) {
+    Select(EmptyRow(), 3);
+    Shared().CurrentTask = 2;
+    SelectTimelineCell();
+    EXPECT_EQ(Shared().CurrentTask, 0);
+    EXPECT_FALSE(DatePickerShown());
+    Shared().Options.TaskNumberingStyle = 2;
+    ShowOutlineRows(true);
+    Window().Label2.SetBackColor(Color{0x123456});
+    Select(RowOfLabel(1), 3);
+    SelectTimelineCell();
+    EXPECT_EQ(Window().Label2.BackColor(), F_MAIN1().PicturePattern1(1).BackColor());
+    EXPECT_FALSE(DatePickerShown());
+}
+
+// Their rows are resources, whatever task the outline table has at the same place.
+TEST_F(TimelineDateEdits, TheResourceModesOpenNoPickerAndKeepTheCurrentTask) {
+    for (const char* mode : {"resources", "resourcesbytask"}) {
+        Reset();
+        Shared().ModeWord = mode;
+        for (int col : {3, 4, 5, 6}) {
+            Shared().CurrentTask = 2;
+            SelectQuietly(RowOfTask(1), col);
+            SelectTimelineCell();
+            EXPECT_EQ(Shared().CurrentTask, 2) << mode << " " << col;
+        }
+        EXPECT_FALSE(DatePickerShown()) << mode;
+        EXPECT_FALSE(TimePickerShown()) << mode;
+    }
+}
+
+TEST_F(TimelineDateEdits, SummaryRowsTellOfADetailedScheduleOrPickWithTheSummaryTag) {
+    Shared().ViewKey = "TimeSheet-Month";
+    Shared().SubprojectAtPosition[2] = 4;
+    Shared().SummaryRecords[4].Title = "  Foundations  ";
+    Shared().SubprojectTable[4].NTasks = 3;
+    Reset();
+    Shared().CallingFormName = "F_Summary";
+    Select(RowOfTask(2), 1);
+    Boxes().QueueAnswer(1);
+    EditTimelineColumn(4);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].prompt,
+              "This Project has a detailed schedule.\n\rThe End Date shown here is based on the "
+              "tasks \n\rin the detail schedule for; \n\r\n\rItem # 2 - Foundations\n\r\n\rPlease "
+              "make all edits in the detailled schedule.");
+    EXPECT_EQ(Boxes().Shown()[0].title, "Notice");
+    EXPECT_FALSE(TimePickerShown());
+    EXPECT_TRUE(Window().Enabled());
+
+    Shared().SubprojectTable[4].NTasks = 1;
+    const struct {
+        int col;
+        const char* tag;
+        bool guardKept;
+    } cases[] = {{3, "F_SummaryTimeLineStartDate", false},
+                 {4, "F_SummaryTimeLineStartHours", false},
+                 {5, "F_SummaryTimeLineEndDate", true},
+                 {6, "F_SummaryTimelineEndHours", false}};
+    for (const auto& c : cases) {
+        Reset();
+        Shared().CallingFormName = "f_summary";
+        Select(RowOfTask(2), 1);
+        EditTimelineColumn(static_cast<int16_t>(c.col));
+        EXPECT_EQ(Shared().CallingFormName, c.tag) << c.col;
+        EXPECT_FALSE(Window().Enabled()) << c.col;
+        EXPECT_EQ(Timeline().TimelineUpdateFlag, c.guardKept ? -1 : 0) << c.col;
+    }
+}
+
+TEST_F(TimelineDateEdits, ThePopUpRoadDoesNothingUnderTheGuardAndThePickerEndPutsTheColumnBack) {
+    Select(RowOfTask(1), 2);
+    BeginTimelineUpdate();
+    EditTimelineColumn(3);
+    EndTimelineUpdate();
+    EXPECT_EQ(Grid().Col(), 2);
+    EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
+
+    F_MAIN1().m1_DatePicker.SetChecked(false);
+    EditTimelineColumn(3);
+    EXPECT_EQ(Timeline().SavedTimelineColumn, 2);
+    RestoreSavedTimelineColumn();
+    EXPECT_EQ(Grid().Col(), 2);
+    EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
+    // The editor came back over the duration cell.
+    EXPECT_TRUE(Editor().Visible());
+    RestoreSavedTimelineColumn();
+    EXPECT_EQ(Grid().Col(), 2);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,128 @@
+#include "ui/timeline/timeline_cell_commit.h"
+
+#include <optional>
+#include <string>
+
+#include "app/shared_state.h"
+#include "app/view_keys.h"
+#include "base/fixed_text.h"
+#include "forms/f_timeline2.h"
+#include "model/tasks/task_setters.h"
+#include "model/tasks/work_files.h"
+#include "platform/keys.h"
+#include "ui/planning/task_field_commits.h"
+#include "ui/timeline/timeline_opening.h"
+#include "ui/timeline/timeline_popup_commands.h"
+#include "ui/timeline/timeline_row_entries.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr size_t kLabelLength = 60;
+
+void AlignLeft(FlexGrid& grid) {
+    grid.SetCellAlignment(grid.Row(), grid.Col(), GridAlignment::LeftCenter);
+}
+
+// The empty row's text names a new task of duration 1; at the task limit nothing changes.
+void CommitNewTask() {
+    F_Timeline2Form& form = F_Timeline2();
+    const std::string name = TrimBlanks(form.Text1.Text());
+    if (name.empty()) {
+        return;
+    }
+    SharedState& shared = Shared();
+    const int16_t countBefore = shared.TaskCount;
+    InsertTaskFromGrid();
+    if (shared.TaskCount == countBefore) {
+        return;
+    }
+    form.Text1.SetText("1");
+    SetTaskDuration();
+    WriteTaskDescription(shared.TaskCount, name);
+    FlexGrid& grid = form.MSFlexGrid1;
+    const int col = grid.Col();
+    const int row = grid.Row();
+    RefreshTimeline();
+    grid.SetCol(col);
+    grid.SetRow(row);
+    AlignLeft(grid);
+    grid.SetRow(Timeline().TimelineRowCount + 1);
+}
+
+void CommitDescription(int16_t task, const std::string& text) {
+    WriteTaskDescription(task, text);
+    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    grid.SetText(text);
+    AlignLeft(grid);
+}
+
+// A row without a label (level 0) keeps its record.
+void CommitLabel(int16_t labelRow, const std::string& text) {
+    if (labelRow < 1) {
+        return;
+    }
+    RecordStore<LabelRecord>& labels = Work().current.labels;
+    LabelRecord record = labels.Read(labelRow);
+    if (record.level == 0) {
+        return;
+    }
+    record.label = FixedText(text, kLabelLength);
+    labels.Write(labelRow, record);
+    F_Timeline2().MSFlexGrid1.SetText(text);
+}
+
+}  // namespace
+
+void CommitTimelineCellEdit(int16_t keyCode) {
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const int row = grid.Row();
+    SharedState& shared = Shared();
+    const bool enterOnEmptyRow = keyCode == Key::Return && row > Timeline().TimelineRowCount;
+    if (enterOnEmptyRow && shared.Options.DisplaySummaryInformation == 0) {
+        CommitNewTask();
+        return;
+    }
+    const int16_t index = GridRowToOutlineIndex(row);
+    if (index == 0) {
+        return;
+    }
+    const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(index);
+    const bool isTask = entry && entry->Kind == RowOrderEntry::kTask;
+    shared.CurrentTask = isTask ? entry->Value : 0;
+    if (grid.Col() > 1) {
+        CommitTimelineDuration(keyCode);
+        return;
+    }
+    if (enterOnEmptyRow) {
+        CommitNewTask();
+        return;
+    }
+    if (!entry) {
+        return;
+    }
+    const std::string text = F_Timeline2().Text1.Text();
+    if (isTask) {
+        CommitDescription(entry->Value, text);
+    } else {
+        CommitLabel(entry->Value, text);
+    }
+}
+
+void CommitTimelineDuration(int16_t keyCode) {
+    SharedState& shared = Shared();
+    if (shared.ModeWord != "tasks" && IsTimeSheetView()) {
+        return;
+    }
+    if (keyCode != Key::Return) {
+        shared.DurationEditPending = -1;
+        return;
+    }
+    SetTaskDuration();
+    shared.ProjectChanged = -1;
+    shared.DurationEditPending = 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,105 @@
+#include "ui/timeline/timeline_cell_editor.h"
+
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "forms/f_timeline2.h"
+#include "ui/timeline/resource_load.h"
+#include "ui/timeline/timeline_layout.h"
+#include "ui/timeline/timeline_opening.h"
+#include "ui/timeline/timeline_state.h"
+#include "ui/timeline/timeline_update_guard.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kDescriptionColumn = 1;
+constexpr int kDurationColumn = 2;
+// The editor ends at least this far left of the chart area.
+constexpr double kEditorClearance = 300;
+
+}  // namespace
+
+bool IsEditableCell(int col) {
+    return Shared().ModeWord == "tasks" && (col == kDescriptionColumn || col == kDurationColumn);
+}
+
+bool CurrentCellIsEditable() {
+    return IsEditableCell(F_Timeline2().MSFlexGrid1.Col());
+}
+
+void PlaceCellEditor() {
+    F_Timeline2Form& form = F_Timeline2();
+    TextBox& editor = form.Text1;
+    const FlexGrid& grid = form.MSFlexGrid1;
+    if (!CurrentCellIsEditable()) {
+        editor.SetText("");
+        editor.SetVisible(false);
+        return;
+    }
+    editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(),
+                grid.CellHeight());
+    const double chartEdge = form.Picture2.Left() - kEditorClearance;
+    if (editor.Left() + editor.Width() > chartEdge && chartEdge - editor.Left() > 0) {
+        editor.SetWidth(chartEdge - editor.Left());
+    }
+    const std::string text = grid.Text();
+    editor.SetText(text);
+    editor.SetFontBold(grid.CellFontBold());
+    editor.SetSelStart(0);
+    editor.SetSelLength(static_cast<int>(TrimBlanks(text).size()));
+    editor.SetVisible(true);
+    editor.SetFocus();
+}
+
+std::string TimelineTaskCell(int16_t column) {
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    return TrimBlanks(grid.TextMatrix(grid.Row(), column));
+}
+
+void SetTimelineTaskCell(int16_t column, const std::string& text) {
+    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    grid.SetTextMatrix(grid.Row(), column, text);
+}
+
+// The text is taken before the column moves, as the move's own cell entry would refill the
+// editor from the cell.
+std::string BeginTimelineDurationEdit() {
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = form.MSFlexGrid1;
+    const std::string text = form.Text1.Text();
+    Timeline().DurationEditColumn = static_cast<int16_t>(grid.Col());
+    BeginTimelineUpdate();
+    grid.SetCol(kDurationColumn);
+    EndTimelineUpdate();
+    form.Text1.SetVisible(false);
+    return text;
+}
+
+void ShowTimelineDuration(const std::string& text) {
+    F_Timeline2().Text1.SetText(text);
+}
+
+void EndTimelineDurationEdit() {
+    BeginTimelineUpdate();
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = form.MSFlexGrid1;
+    grid.SetCol(Timeline().DurationEditColumn);
+    const int col = grid.Col();
+    const int row = grid.Row();
+    const double paneWidth = form.Picture5.Width();
+    const bool editorShown = form.Text1.Visible();
+    ComputeResourceUsage();
+    OptionState& options = Shared().Options;
+    options.TimelineLayoutEnabled = 0;
+    RefreshTimeline();
+    options.TimelineLayoutEnabled = -1;
+    grid.SetCol(col);
+    grid.SetRow(row);
+    form.Picture5.SetWidth(paneWidth);
+    ArrangeTimelineWindow();
+    form.Text1.SetVisible(editorShown);
+    EndTimelineUpdate();
+}
+
+}  // namespace kv

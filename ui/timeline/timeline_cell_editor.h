@@ -1,0 +1,30 @@
+#pragma once
+// The cell editor Text1 laid over the timeline grid's description or duration cell, and the
+// cells that other windows read and write through the grid's current row.
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// The description and duration cells of the task mode take typing.
+bool IsEditableCell(int col);
+bool CurrentCellIsEditable();
+
+// Over an editable current cell with its text, all selected and focused, kept clear of the
+// chart area; otherwise emptied and hidden.
+void PlaceCellEditor();
+
+// The trimmed text of a column of the current row, and a new text for it; neither moves the
+// cursor, so none of the grid's handlers runs.
+std::string TimelineTaskCell(int16_t column);
+void SetTimelineTaskCell(int16_t column, const std::string& text);
+
+// A duration applied from the editor: the editor's text taken and the editor hidden, the grid
+// moved quietly to the duration column; a refused text replaced by the stored one; at the end
+// the column put back and the window refreshed with its cursor, pane and editor as they were.
+std::string BeginTimelineDurationEdit();
+void ShowTimelineDuration(const std::string& text);
+void EndTimelineDurationEdit();
+
+}  // namespace kv

@@ -1,0 +1,231 @@
+#include "ui/timeline/timeline_date_edits.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "forms/f_hours.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/calendar/calendar_state.h"
+#include "model/tasks/store_queries.h"
+#include "model/tasks/work_files.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "ui/calendar/calendar_dialog.h"
+#include "ui/calendar/time_picker.h"
+#include "ui/planning/task_field_commits.h"
+#include "ui/timeline/timeline_menu_commands.h"
+#include "ui/timeline/timeline_row_entries.h"
+#include "ui/timeline/timeline_state.h"
+#include "ui/timeline/timeline_tool_strip.h"
+#include "ui/timeline/timeline_update_guard.h"
+
+namespace kv {
+
+namespace {
+
+enum class Picker { Date, Time };
+
+struct Edit {
+    Picker picker;
+    bool end;
+    const char* tag;
+    const char* summaryTag;
+};
+
+constexpr Edit kStartDate{Picker::Date, false, "F_Main1startdate", "F_SummaryTimeLineStartDate"};
+constexpr Edit kStartTime{Picker::Time, false, "F_Main1starthours", "F_SummaryTimeLineStartHours"};
+constexpr Edit kEndDate{Picker::Date, true, "f_Main1enddate", "F_SummaryTimeLineEndDate"};
+constexpr Edit kEndTime{Picker::Time, true, "F_Main1endhours", "F_SummaryTimelineEndHours"};
+
+bool PickerOptionSet() {
+    return F_MAIN1().m1_DatePicker.Checked();
+}
+
+// The window stays disabled until the picker closes.
+void OpenPicker(const Edit& edit, const char* tag) {
+    SharedState& shared = Shared();
+    F_Timeline2().SetEnabled(false);
+    shared.CallingFormName = tag;
+    if (edit.picker == Picker::Date) {
+        const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
+        Calendar().Window.PickerDate = edit.end ? task.End : task.Start;
+        ShowCalendarPicker(0);
+    } else {
+        ShowTimePicker();
+        Forms().Instance<F_HoursForm>().Show();
+    }
+}
+
+// A summary row's subproject is edited here only while it has one task. True when the edit
+// was a summary row's, picker or notice.
+bool EditSummaryRow(const Edit& edit) {
+    if (!IsSummaryMode()) {
+        return false;
+    }
+    const int16_t subproject = SummaryRowSubproject();
+    if (HasDetailedSchedule(subproject)) {
+        ShowDetailedScheduleNotice(subproject);
+    } else {
+        OpenPicker(edit, edit.summaryTag);
+    }
+    return true;
+}
+
+bool StartMayBePicked() {
+    const int16_t task = Shared().CurrentTask;
+    return TaskHasPredecessors(task) == 0 && PickerOptionSet() && task > 0;
+}
+
+bool EndMayBePicked() {
+    return PickerOptionSet() && Shared().CurrentTask > 0;
+}
+
+void EditStartDate() {
+    BeginTimelineUpdate();
+    if (!EditSummaryRow(kStartDate)) {
+        Shared().ProjectChanged = -1;
+        DoEvents();
+        if (StartMayBePicked()) {
+            F_Timeline2().Text1.SetVisible(false);
+            OpenPicker(kStartDate, kStartDate.tag);
+        }
+    }
+    EndTimelineUpdate();
+}
+
+// The row's duration is applied again first, which reschedules.
+void EditStartTime() {
+    if (EditSummaryRow(kStartTime)) {
+        return;
+    }
+    ReapplyCurrentRowDuration();
+    F_MAIN1().SetMousePointer(MousePointer::Arrow);
+    Shared().ProjectChanged = -1;
+    DoEvents();
+    if (StartMayBePicked()) {
+        OpenPicker(kStartTime, kStartTime.tag);
+    }
+}
+
+// An opened date picker keeps the update guard until its Done leaves it.
+void EditEndDate() {
+    Shared().ProjectChanged = -1;
+    BeginTimelineUpdate();
+    bool opened = false;
+    if (IsSummaryMode()) {
+        const int16_t subproject = SummaryRowSubproject();
+        opened = !HasDetailedSchedule(subproject);
+        if (opened) {
+            OpenPicker(kEndDate, kEndDate.summaryTag);
+        } else {
+            ShowDetailedScheduleNotice(subproject);
+        }
+    } else if (EndMayBePicked()) {
+        opened = true;
+        OpenPicker(kEndDate, kEndDate.tag);
+    }
+    if (!opened) {
+        EndTimelineUpdate();
+    }
+}
+
+void EditEndTime() {
+    Shared().ProjectChanged = -1;
+    if (!EditSummaryRow(kEndTime) && EndMayBePicked()) {
+        OpenPicker(kEndTime, kEndTime.tag);
+    }
+}
+
+// The boxes are the pickers' and setters' edit buffer; they are filled from the row only when
+// one of them is empty. A column the grid does not have leaves its box as it is.
+void FillTaskFieldsFromRow() {
+    F_MAIN1Form& main = F_MAIN1();
+    TextBox* const boxes[] = {&main.Text3, &main.Text5, &main.Text6, &main.Text7, &main.Text8};
+    bool anyEmpty = false;
+    for (const TextBox* box : boxes) {
+        anyEmpty = anyEmpty || box->Text().empty();
+    }
+    if (!anyEmpty) {
+        return;
+    }
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const std::pair<int, TextBox*> sources[] = {
+        {3, &main.Text6}, {4, &main.Text3}, {5, &main.Text7}, {6, &main.Text8}, {2, &main.Text5}};
+    for (const auto& [col, box] : sources) {
+        if (col < grid.Cols()) {
+            box->SetText(TrimBlanks(grid.TextMatrix(grid.Row(), col)));
+        }
+    }
+}
+
+void EditColumn(int col) {
+    switch (col) {
+        case 3:
+            EditStartDate();
+            break;
+        case 4:
+            EditStartTime();
+            break;
+        case 5:
+            EditEndDate();
+            break;
+        case 6:
+            EditEndTime();
+            break;
+        default:
+            return;
+    }
+    F_Timeline2().Text1.SetVisible(false);
+}
+
+}  // namespace
+
+// The resource modes' rows are no rows of the outline table: a click there leaves the current
+// task as it is.
+void SelectTimelineCell() {
+    SharedState& shared = Shared();
+    if (shared.ModeWord != "tasks") {
+        return;
+    }
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(grid.Row());
+    if (!entry) {
+        shared.CurrentTask = 0;
+        return;
+    }
+    if (entry->Kind != RowOrderEntry::kTask) {
+        shared.CurrentTask = 0;
+        ColourImportantMarker(0);
+        return;
+    }
+    shared.CurrentTask = entry->Value;
+    ColourImportantMarker(Work().current.tasks.Read(entry->Value).Important);
+    FillTaskFieldsFromRow();
+    EditColumn(grid.Col());
+}
+
+void EditTimelineColumn(int16_t column) {
+    TimelineState& timeline = Timeline();
+    if (timeline.TimelineUpdateFlag != 0) {
+        return;
+    }
+    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    timeline.SavedTimelineColumn = static_cast<int16_t>(grid.Col());
+    BeginTimelineUpdate();
+    grid.SetCol(column);
+    EndTimelineUpdate();
+    SelectTimelineCell();
+}
+
+void RestoreSavedTimelineColumn() {
+    TimelineState& timeline = Timeline();
+    if (timeline.SavedTimelineColumn > 0) {
+        F_Timeline2().MSFlexGrid1.SetCol(timeline.SavedTimelineColumn);
+    }
+    timeline.SavedTimelineColumn = 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,189 @@
+#include "ui/timeline/timeline_grid_events.h"
+
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "forms/f_timeline2.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "ui/costs/cost_panel.h"
+#include "ui/timeline/current_task_display.h"
+#include "ui/timeline/timeline_chart.h"
+#include "ui/timeline/timeline_column_widths.h"
+#include "ui/timeline/timeline_date_edits.h"
+#include "ui/timeline/timeline_grid_keys.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kHitTestColumns = 7;
+// The task mode's place in ColumnShown.
+constexpr int kTasksColumns = 1;
+
+bool GridQuiet() {
+    return Timeline().TimelineUpdateFlag != 0;
+}
+
+void EnableRowCommands(F_Timeline2Form& form, int mouseRow) {
+    const RowCommandStates states = RowCommandsForRow(mouseRow);
+    MenuItem* const items[] = {&form.m3_PopInsertTask, &form.m3_PopDeleteTask,
+                               &form.m3_PopInsertComment, &form.m3_PopDeleteComment};
+    for (size_t i = 0; i < states.size(); ++i) {
+        items[i]->SetEnabled(states[i]);
+    }
+}
+
+// Neither the number nor the description column can be hidden.
+void ShowColumnPopUp(F_Timeline2Form& form, double x) {
+    const FlexGrid& grid = form.MSFlexGrid1;
+    form.m3_HideColumn.SetEnabled(x > grid.ColWidth(0) + grid.ColWidth(1));
+    form.m3_RestoreAllColumns.SetEnabled(true);
+    form.PopupMenu(form.m2a_PopUp3);
+}
+
+}  // namespace
+
+int TimelineColumnAt(double x) {
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    int found = 0;
+    double before = 0;
+    for (int col = 0; col < kHitTestColumns && col < grid.Cols(); ++col) {
+        const double after = before + grid.ColWidth(col);
+        if (before < x && x <= after) {
+            found = col;
+        }
+        before = after;
+    }
+    return found;
+}
+
+RowCommandStates RowCommandsForRow(int mouseRow) {
+    const TimelineState& timeline = Timeline();
+    RowCommandStates states{};
+    if (mouseRow > timeline.TimelineRowCount) {
+        states = {true, false, true, false};
+    } else if (mouseRow >= 1) {
+        const std::string& kind = timeline.TimelineRows[mouseRow].Kind;
+        if (kind == TimelineRowKind::OutlineItem) {
+            states = {true, false, true, true};
+        } else if (kind == TimelineRowKind::Task) {
+            states = {true, true, false, false};
+        }
+    }
+    if (Shared().Options.DisplaySummaryInformation == 0) {
+        states[2] = false;
+        states[3] = false;
+    }
+    return states;
+}
+
+void ClickTimelineGrid() {
+    if (!GridQuiet()) {
+        SelectTimelineCell();
+    }
+    if (F_Timeline2().Picture7.Visible()) {
+        RefreshCostPanel();
+    }
+}
+
+void EnterTimelineGridCell() {
+    if (F_Timeline2().MSFlexGrid1.Row() > 0 && !GridQuiet()) {
+        ShowCurrentTask();
+    }
+}
+
+bool PressKeyInTimelineGrid(int keyCode, int shift) {
+    if (GridQuiet()) {
+        return false;
+    }
+    HandleTimelineGridKey(keyCode, shift);
+    return true;
+}
+
+// The widths are saved first, so a border the user has just dragged survives the next fill.
+void PressMouseOnTimelineGrid(int button, double x) {
+    const bool right = button == MouseButton::Right;
+    if (right) {
+        EnterTimelineGridCell();
+    }
+    const int col = TimelineColumnAt(x);
+    SaveTimelineColumnWidths();
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = form.MSFlexGrid1;
+    const int mouseRow = grid.MouseRow();
+    const bool inNumberColumn = x < grid.ColWidth(0);
+    EnableRowCommands(form, mouseRow);
+    if (mouseRow >= 0) {
+        grid.SetRow(mouseRow);
+    }
+    grid.SetCol(col);
+    DoEvents();
+    if (!right) {
+        return;
+    }
+    if (inNumberColumn && mouseRow > 1) {
+        form.PopupMenu(form.m2a_PopUp2);
+    } else if (mouseRow == 0 && Shared().ModeWord == "tasks") {
+        ShowColumnPopUp(form, x);
+    }
+}
+
+void MoveMouseOverTimelineGrid() {
+    F_Timeline2().SetMousePointer(MousePointer::Arrow);
+}
+
+// The editor follows the current row while it lies strictly inside the rows shown.
+void ScrollTimelineGrid() {
+    if (GridQuiet()) {
+        return;
+    }
+    ScaleTimelineChartToGrid();
+    DrawTimelineGrid();
+    DrawTimelineChart(Shared().ViewStartDate);
+    F_Timeline2Form& form = F_Timeline2();
+    const FlexGrid& grid = form.MSFlexGrid1;
+    const int top = grid.TopRow();
+    const double lastCounted = top + Timeline().TimelineRowsPerScreen - 1;
+    if (grid.Row() > top && grid.Row() < lastCounted) {
+        ShowCurrentTask();
+    } else {
+        form.Text1.SetVisible(false);
+    }
+}
+
+void ReleaseKeyInCellEditor(int keyCode, int shift) {
+    HandleTimelineGridKey(keyCode, shift);
+}
+
+void PressMouseOnCellEditor(int button) {
+    F_Timeline2Form& form = F_Timeline2();
+    if (form.MSFlexGrid1.Row() > 1 && button == MouseButton::Right && Shared().CurrentTask > 0) {
+        form.PopupMenu(form.m2a_PopUp);
+    }
+}
+
+void HideTimelineColumn() {
+    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const int col = grid.Col();
+    grid.SetColWidth(col, 0);
+    if (col >= 0 && col < static_cast<int>(Timeline().ColumnShown.size())) {
+        Timeline().ColumnShown[col][kTasksColumns] = 0;
+    }
+}
+
+void RestoreAllTimelineColumns() {
+    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const SettingsValues defaults;
+    std::array<int32_t, 7>& widths = Shared().Options.TimelineTaskColumnWidths;
+    TimelineState& timeline = Timeline();
+    for (int col = 0; col < kHitTestColumns; ++col) {
+        if (grid.ColWidth(col) == 0) {
+            widths[col] = defaults.TimelineTaskColumnWidths[col];
+            grid.SetColWidth(col, widths[col]);
+        }
+        timeline.ColumnShown[col][kTasksColumns] = -1;
+    }
+}
+
+}  // namespace kv
