@@ -8,10 +8,6 @@ void CommitTimelineDuration(int16_t /*keyCode*/) {
     pending("CommitTimelineDuration");
 }
 
-void ChangeTimelineOutlineLevel(int16_t /*direction*/) {
-    pending("ChangeTimelineOutlineLevel");
-}
-
 void PrintTimelineWindow() {
     pending("PrintTimelineWindow");
 }

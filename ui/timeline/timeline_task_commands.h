@@ -9,8 +9,6 @@ namespace kv {
 // Applies the cell editor's duration text to the current task (key code 13); only in mode
 // "tasks".
 void CommitTimelineDuration(int16_t keyCode);
-// Promotes (0) or demotes (1) the outline item under the grid's current row.
-void ChangeTimelineOutlineLevel(int16_t direction);
 void PrintTimelineWindow();
 
 }  // namespace kv
