@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "bench/largest_project.h"
 #include "forms/f_timeline2.h"
-#include "model/calendar/duration_text.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -39,13 +37,6 @@ void ShowTimeline() {
     shared.ModeWord = "tasks";
     shared.ViewKey = "TimeSheet-Month";
     shared.ViewStartDate = Platform().clock->Today();
-    // The duration the reschedule re-applies, as the window's cell editor gives it.
-    UpwardServices& services = Upward();
-    services.BeginTimelineDurationEdit = [] {
-        const TaskRecord task = Work().current.tasks.Read(Shared().CurrentTask);
-        return FormatDuration(task.Duration, task.DurationUnits);
-    };
-    services.EndTimelineDurationEdit = [] {};
     ShowTimelineWindow();
 }
 

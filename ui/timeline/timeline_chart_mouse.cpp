@@ -69,24 +69,19 @@ bool IsOnBar(double x, double y) {
     return false;
 }
 
-// Sized to the caption's widest line and its lines, in the chart's units.
+// Sized to the caption's widest line and its lines in the label's own font, in the chart's
+// units, with room for the border.
 void FitFeedbackLabel(Label& label) {
-    const PictureBox& chart = F_Timeline2().Picture4;
+    PictureBox& chart = F_Timeline2().Picture4;
+    const Font chartFont = chart.GetFont();
+    chart.SetFont(label.GetFont());
     const std::string& caption = label.Caption();
-    double width = 0;
-    int lines = 0;
-    for (size_t begin = 0; begin <= caption.size(); ++lines) {
-        size_t end = caption.find('\n', begin);
-        if (end == std::string::npos) {
-            end = caption.size();
-        }
-        std::string line = caption.substr(begin, end - begin);
-        std::erase(line, '\r');
-        width = std::max(width, chart.TextWidth(line));
-        begin = end + 1;
-    }
-    label.SetWidth(width + chart.TextWidth(" "));
-    label.SetHeight(std::max(kBandHeight, lines * chart.TextHeight("Ag")));
+    const auto lines = static_cast<double>(std::count(caption.begin(), caption.end(), '\n') + 1);
+    const double width = chart.TextWidth(caption) + chart.TextWidth("  ");
+    const double height = (lines + 0.5) * chart.TextHeight("Ag");
+    chart.SetFont(chartFont);
+    label.SetWidth(width);
+    label.SetHeight(std::max(kBandHeight, height));
 }
 
 void ResetDrag(TimelineState& timeline) {

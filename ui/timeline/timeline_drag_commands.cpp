@@ -5,11 +5,12 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
+#include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
-#include "ui/planning/task_field_commits.h"
+#include "ui/planning/task_details.h"
 #include "ui/timeline/timeline_new_task.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
@@ -123,10 +124,10 @@ void AddPredecessorByDrag(int16_t source, int16_t target) {
         StoreSubproject(shared.CurrentSubproject);
         return;
     }
-    StoreSubproject(shared.CurrentSubproject);
     remembered.Restore();
-    SetTaskDuration();
+    static_cast<void>(RescheduleWithChange());
     remembered.Restore();
+    ShowTaskDetails(remembered.task);
     shared.ProjectChanged = -1;
     shared.DurationEditPending = 0;
     RefreshTimeline();

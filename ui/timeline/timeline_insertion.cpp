@@ -9,10 +9,10 @@
 #include "model/calendar/working_days.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
+#include "model/schedule/reschedule.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/planning/row_header.h"
-#include "ui/planning/task_field_commits.h"
 #include "ui/timeline/timeline_new_task.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
@@ -175,9 +175,10 @@ void InsertTaskAtRow() {
             TakeOverPredecessors(static_cast<int16_t>(RowAt(row).TaskNumber), inserted);
         }
         shared.CurrentTask = inserted;
-        // In front of shown rows the links changed; the dates follow them.
+        // In front of shown rows the links changed; the dates follow them. No duration is
+        // typed here, so none is applied.
         if (row <= count) {
-            SetTaskDuration();
+            static_cast<void>(RescheduleWithChange());
         }
         SettleNewTask();
     }

@@ -38,9 +38,8 @@ class DragCommandsTest : public TimelineStructureTest {
         timeline.DragEndUnit = endUnit;
     }
 
-    bool Rescheduled() const {
-        return std::ranges::count(calls, std::string("EndTimelineDurationEdit")) > 0;
-    }
+    // Pour waits for Dig only once the project is scheduled.
+    bool Rescheduled() { return TaskRecordNamed("Pour").Start > Today(); }
 };
 
 TEST_F(DragCommandsTest, ACreatedTaskTakesTheDraggedStartAndEnd) {
@@ -49,7 +48,6 @@ TEST_F(DragCommandsTest, ACreatedTaskTakesTheDraggedStartAndEnd) {
     F_MAIN1().Combo1.SetListIndex(1);
     Shared().ProjectChanged = 0;
     Drag(kMonday, 4, kSaturday, 8);
-    calls.clear();
     CreateTaskFromDrag();
     const TaskRecord task = TaskRecordNamed("New Task");
     EXPECT_EQ(task.Start, kMonday);
@@ -129,8 +127,10 @@ class LinkByDragTest : public DragCommandsTest {
                 Task("F", 5, 0), After("G", 6, {1, 0, 3, 0, 0})},
                {}}});
         Shared().ProjectChanged = 0;
-        calls.clear();
     }
+
+    // G waits for A and C only once the project is scheduled.
+    bool Rescheduled() { return work_.current.tasks.Read(7).Start > Today(); }
 };
 
 TEST_F(LinkByDragTest, TheSourceGoesIntoTheLowestFreeSlotAndTheProjectIsRescheduled) {

@@ -31,13 +31,11 @@ class InsertionTest : public TimelineStructureTest {
 
     void InsertTaskAt(int row) {
         SelectRow(row);
-        calls.clear();
         InsertTaskAtRow();
     }
 
-    bool Rescheduled() const {
-        return std::ranges::count(calls, std::string("EndTimelineDurationEdit")) > 0;
-    }
+    // Cure waits for Pour only once the project is scheduled.
+    bool Rescheduled() { return TaskRecordNamed("Cure").Start > Today(); }
 
     static constexpr const char* kStart =
         "Ground | -Dig 0.0 | Walls | -Pour 1.0 | -Cure 1.1 | Roof | -Set 2.0";

@@ -1,15 +1,13 @@
 #pragma once
 // The timeline window shown over an open subproject in the task mode, outline rows among the
 // tasks ("Outline With Indenting"), for the commands that change its rows: the rows read back
-// as one text, the grid's row moved without its own events, and the duration the reschedule
-// re-applies read from the current task as the window's cell editor shows it.
+// as one text and the grid's row moved without its own events.
 
 #include <string>
 #include <vector>
 
 #include "app/upward_services.h"
 #include "base/fixed_text.h"
-#include "model/calendar/duration_text.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
@@ -29,11 +27,6 @@ class TimelineStructureTest : public TimelineTest {
         shared.Options.DisplaySummaryInformation = -1;
         shared.ModeWord = "tasks";
         shared.ViewKey = "TimeSheet-Week";
-        Upward().BeginTimelineDurationEdit = [] {
-            const TaskRecord task = Work().current.tasks.Read(kv::Shared().CurrentTask);
-            return FormatDuration(task.Duration, task.DurationUnits);
-        };
-        Upward().EndTimelineDurationEdit = [this] { calls.push_back("EndTimelineDurationEdit"); };
     }
 
     void Open(const std::vector<SubprojectPlan>& subprojects) {
