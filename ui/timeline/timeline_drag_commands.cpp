@@ -21,29 +21,9 @@ namespace {
 
 constexpr int16_t kDaysForm = -1;
 
-struct Place {
-    int16_t row = 0;
-    int16_t column = 0;
-};
-
-// After the task of the last row, or first in the last row's planning row.
-Place PlaceAfterLastRow() {
+TaskRecord DraggedTask(const TaskPlace& place) {
     const TimelineState& timeline = Timeline();
-    Place place;
-    if (timeline.TimelineRowCount < 1) {
-        return place;
-    }
-    const TimelineRow& last = timeline.TimelineRows[static_cast<size_t>(timeline.TimelineRowCount)];
-    place.row = static_cast<int16_t>(last.PlanRow);
-    if (last.Kind == TimelineRowKind::Task) {
-        place.column = static_cast<int16_t>(last.PlanColumn + 1);
-    }
-    return place;
-}
-
-TaskRecord DraggedTask(const Place& place) {
-    const TimelineState& timeline = Timeline();
-    TaskRecord task = NewTaskRecord(place.row, place.column);
+    TaskRecord task = NewTaskRecord(place);
     double start = timeline.DragStartDate;
     task.Start = NextWorkingDay(start);
     task.StartUnit = timeline.DragStartUnit;
@@ -82,7 +62,8 @@ void ShowLoopRefusal() {
 }  // namespace
 
 void CreateTaskFromDrag() {
-    const Place place = PlaceAfterLastRow();
+    // After the last row; on a timeline without rows, in the first cell.
+    const TaskPlace place = PlaceAfterTimelineRow(Timeline().TimelineRowCount);
     if (TakeNewTaskSlot()) {
         WriteNewTask(DraggedTask(place));
         SettleNewTask();

@@ -30,26 +30,9 @@ bool IsKind(int row, const char* kind) {
     return row >= 1 && row <= timeline.TimelineRowCount && RowAt(row).Kind == kind;
 }
 
-// Where a task inserted at grid row r goes: after the task of the row above, or first in the
-// planning row of an outline row above.
-struct Place {
-    int16_t row = 0;
-    int16_t column = 0;
-};
-
-Place PlaceAfter(int rowAbove) {
-    const TimelineRow& above = RowAt(rowAbove);
-    Place place;
-    place.row = static_cast<int16_t>(above.PlanRow);
-    if (above.Kind == TimelineRowKind::Task) {
-        place.column = static_cast<int16_t>(above.PlanColumn + 1);
-    }
-    return place;
-}
-
-TaskRecord InsertedTask(const Place& place) {
+TaskRecord InsertedTask(const TaskPlace& place) {
     const SharedState& shared = Shared();
-    TaskRecord task = NewTaskRecord(place.row, place.column);
+    TaskRecord task = NewTaskRecord(place);
     double start = shared.ReferenceDate;
     task.Start = NextWorkingDay(start);
     double end = task.Start + 1;
@@ -168,7 +151,7 @@ void InsertTaskAtRow() {
         ShowMessage(refusal, 0, "Note");
     } else if (TakeNewTaskSlot()) {
         const int16_t inserted = shared.TaskCount;
-        const TaskRecord task = InsertedTask(PlaceAfter(row - 1));
+        const TaskRecord task = InsertedTask(PlaceAfterTimelineRow(row - 1));
         MakeRoom(row, tasksFromRow);
         WriteNewTask(task);
         if (tasksFromRow != 0) {

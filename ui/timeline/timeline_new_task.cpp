@@ -13,6 +13,7 @@
 #include "ui/planning/asap_panel.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
+#include "ui/timeline/timeline_state.h"
 
 namespace kv {
 
@@ -23,6 +24,19 @@ constexpr int16_t kRepositionByPredecessors = 1;
 constexpr int16_t kPlaceholderId = 2;
 
 }  // namespace
+
+TaskPlace PlaceAfterTimelineRow(int row) {
+    TaskPlace place;
+    if (row < 1) {
+        return place;
+    }
+    const TimelineRow& shown = Timeline().TimelineRows[static_cast<size_t>(row)];
+    place.row = static_cast<int16_t>(shown.PlanRow);
+    if (shown.Kind == TimelineRowKind::Task) {
+        place.column = static_cast<int16_t>(shown.PlanColumn + 1);
+    }
+    return place;
+}
 
 bool TakeNewTaskSlot() {
     SharedState& shared = Shared();
@@ -39,12 +53,12 @@ bool TakeNewTaskSlot() {
     return true;
 }
 
-TaskRecord NewTaskRecord(int16_t row, int16_t column) {
+TaskRecord NewTaskRecord(const TaskPlace& place) {
     TaskRecord task;
     task.ID = kPlaceholderId;
     task.Description = FixedText("New Task", 75);
-    task.Row = row;
-    task.Col = column;
+    task.Row = place.row;
+    task.Col = place.column;
     task.Critical = NewTaskCriticalFlag();
     task.Important = 0;
     task.Asap = NewTaskAsapFlag();

@@ -8,12 +8,20 @@
 
 namespace kv {
 
+struct TaskPlace {
+    int16_t row = 0;
+    int16_t column = 0;
+};
+// Right after the task of the timeline row, or first in the planning row of an outline or
+// blank row; the first cell for row 0.
+TaskPlace PlaceAfterTimelineRow(int row);
+
 // Takes the next task slot, blanked, as the current task. At the task limit shows the notice,
 // makes the last task current and gives false.
 bool TakeNewTaskSlot();
-// A "New Task" in that planning row and column, with the critical and ASAP flags new tasks take
-// now; dates and duration are left to the caller.
-TaskRecord NewTaskRecord(int16_t row, int16_t column);
+// A "New Task" at that place, with the critical and ASAP flags new tasks take now; dates and
+// duration are left to the caller.
+TaskRecord NewTaskRecord(const TaskPlace& place);
 // Writes the task into slot TaskCount with a blank note and no predecessors.
 void WriteNewTask(const TaskRecord& task);
 // Marks the project changed, brings the outline, the cells, the panel and the stored
