@@ -8,15 +8,9 @@
 
 #include <string>
 
-#include "app/shared_state.h"
-#include "app/view_keys.h"
-#include "base/day_number.h"
-#include "base/fixed_text.h"
 #include "bench/largest_project.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
-#include "model/schedule/reschedule.h"
-#include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
