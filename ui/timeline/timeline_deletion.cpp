@@ -1,5 +1,7 @@
 #include "ui/timeline/timeline_deletion.h"
 
+#include <algorithm>
+
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "forms/f_timeline2.h"
@@ -108,6 +110,8 @@ void DeleteTaskAtRow() {
         return;
     }
     RemoveTaskReferences(task);
+    // The slots above moved down: the current task is never left on the emptied last slot.
+    shared.CurrentTask = std::min(shared.CurrentTask, shared.TaskCount);
     NormalizeCellPositions();
     // Leaving the project would otherwise drop the deletion unasked.
     shared.ProjectChanged = -1;
