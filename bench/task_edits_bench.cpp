@@ -8,15 +8,9 @@
 
 #include <string>
 
-#include "app/shared_state.h"
-#include "app/view_keys.h"
-#include "base/day_number.h"
-#include "base/fixed_text.h"
-#include "bench/bench_program.h"
+#include "bench/largest_project.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
-#include "model/schedule/reschedule.h"
-#include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
@@ -28,68 +22,16 @@ namespace {
 
 using namespace kv;
 
-constexpr int kSubprojects = 100;
-constexpr int kTasks = 200;
-constexpr int16_t kCurrentSubproject = 50;
-constexpr int16_t kCurrentTask = 100;
+using bench::LargestProject;
 
-class LargestProject {
-  public:
-    LargestProject() {
-        SharedState& shared = program_.GetProgram().State();
-        WorkFiles& work = program_.GetProgram().Files();
-        const double today = DayNumberFromDate(2024, 3, 15);
-        shared.SubprojectCount = kSubprojects;
-        shared.ProjectStartDate = today;
-        for (int s = 1; s <= kSubprojects; ++s) {
-            const auto slot = static_cast<size_t>(s);
-            shared.SubprojectListPosition[slot] = static_cast<int16_t>(s);
-            shared.SubprojectAtPosition[slot] = static_cast<int16_t>(s);
-            shared.SubprojectTable[slot] = {FixedText("Job " + std::to_string(s), 20), kTasks, 0};
-            for (int t = 1; t <= kTasks; ++t) {
-                TaskRecord task;
-                task.ID = static_cast<int16_t>(t);
-                task.Description = FixedText("Task " + std::to_string(t), 75);
-                task.Row = static_cast<int16_t>(t / 10);
-                task.Col = static_cast<int16_t>(t % 10);
-                task.Start = today;
-                task.End = today;
-                task.EndUnit = 31;
-                task.Duration = 1;
-                work.all.tasks.Write(SlotRecordNumber(s, t), task);
-                PredecessorRecord links;
-                links.words[1] = static_cast<int16_t>(t > 1 ? t - 1 : 0);
-                links.words[2] = static_cast<int16_t>(t > 10 ? t - 10 : 0);
-                links.words[3] =
-                    static_cast<int16_t>(s > 1 && t % 20 == 0 ? InterlockValue(s - 1, t) : 0);
-                work.all.predecessors.Write(SlotRecordNumber(s, t), links);
-            }
-        }
-        shared.ViewKey = ViewKeys::Entry;
-        shared.CurrentSubproject = kCurrentSubproject;
-        shared.CurrentTask = kCurrentTask;
-        LoadSubproject(kCurrentSubproject);
-        UpwardServices& services = Upward();
-        services.RepositionTasks = [](int16_t) {};
-        services.SetNotesButtonState = [](int16_t, int16_t) {};
-        F_MAIN1().SetEnabled(true);
-        F_MAIN1().Show();
-    }
-
-    // A run that fails would time the restore instead of the schedule.
-    static void RequireSchedule(benchmark::State& state) {
-        if (Reschedule() != -1) {
-            state.SkipWithError("the project does not schedule");
-        }
-    }
-
-  private:
-    bench::BenchProgram program_;
-};
+constexpr int16_t kCurrentSubproject = LargestProject::kCurrentSubproject;
+constexpr int16_t kCurrentTask = LargestProject::kCurrentTask;
 
 void BM_DurationCommit(benchmark::State& state) {
     LargestProject project;
-    LargestProject::RequireSchedule(state);
+    if (!LargestProject::Schedules()) {
+        state.SkipWithError("the project does not schedule");
+    }
     int days = 1;
     for (auto _ : state) {
         days = days == 1 ? 2 : 1;
@@ -101,7 +43,9 @@ BENCHMARK(BM_DurationCommit)->Unit(benchmark::kMillisecond);
 
 void BM_AddPredecessor(benchmark::State& state) {
     LargestProject project;
-    LargestProject::RequireSchedule(state);
+    if (!LargestProject::Schedules()) {
+        state.SkipWithError("the project does not schedule");
+    }
     WorkFiles& work = Work();
     const PredecessorRecord before = work.current.predecessors.Read(kCurrentTask);
     for (auto _ : state) {
@@ -116,7 +60,9 @@ BENCHMARK(BM_AddPredecessor)->Unit(benchmark::kMillisecond);
 
 void BM_CriticalPathOption(benchmark::State& state) {
     LargestProject project;
-    LargestProject::RequireSchedule(state);
+    if (!LargestProject::Schedules()) {
+        state.SkipWithError("the project does not schedule");
+    }
     bool allCritical = false;
     for (auto _ : state) {
         allCritical = !allCritical;
@@ -128,7 +74,9 @@ BENCHMARK(BM_CriticalPathOption)->Unit(benchmark::kMillisecond);
 
 void BM_CalendarDone(benchmark::State& state) {
     LargestProject project;
-    LargestProject::RequireSchedule(state);
+    if (!LargestProject::Schedules()) {
+        state.SkipWithError("the project does not schedule");
+    }
     for (auto _ : state) {
         state.PauseTiming();
         ShowCalendarPicker(-1);

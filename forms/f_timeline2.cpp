@@ -181,8 +181,13 @@ void F_Timeline2Form::DesignChartArea() {
     LinkLine.SetVisible(false);
     Label3.SetContainer(&Picture4);
     Label3.SetVisible(false);
+    Label3.SetBackColor(Rgb(255, 255, 192));
+    Label3.SetBorderStyle(BorderStyle::FixedSingle);
     Label4.SetContainer(&Picture4);
     Label4.SetVisible(false);
+    Label4.SetBackColor(kLightYellow);
+    Label4.SetBorderStyle(BorderStyle::FixedSingle);
+    Label4.SetCaption("Create a New Task");
 
     Command2.SetContainer(&Picture2);
     Command2.Move(0, 5560, 5800, 300);

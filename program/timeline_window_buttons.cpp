@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "forms/f_timeline2.h"
+#include "ui/timeline/timeline_chart_mouse.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_navigation.h"
 #include "ui/timeline/timeline_tool_strip.h"
@@ -25,6 +26,11 @@ void InstallTimelineWindowButtons() {
     timeline.Combo2.onKeyUp = [](int& keyCode, int shift) { TypeTimelinePercent(keyCode, shift); };
     timeline.Combo2.onGotFocus = EnterTimelinePercentBox;
     timeline.Label2.onClick = ToggleTimelineImportant;
+    timeline.Picture4.onMouseDown = [](int, int, double x, double y) { PressTimelineChart(x, y); };
+    timeline.Picture4.onMouseMove = [](int, int, double x, double y) {
+        MoveOverTimelineChart(x, y);
+    };
+    timeline.Picture4.onMouseUp = [](int, int, double x, double y) { ReleaseTimelineChart(x, y); };
 }
 
 }  // namespace kv

@@ -7,8 +7,9 @@
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/timeline/timeline_date_edits.h"
+#include "ui/timeline/timeline_deletion.h"
 #include "ui/timeline/timeline_grid_events.h"
-#include "ui/timeline/timeline_popup_commands.h"
+#include "ui/timeline/timeline_insertion.h"
 #include "ui/timeline/timeline_task_openers.h"
 
 namespace kv {
@@ -47,10 +48,10 @@ void InstallPopUps(F_Timeline2Form& timeline) {
         Shared().ResourceDialogCaller = "F_Main1";
         OpenTaskCosts();
     };
-    timeline.m3_PopInsertTask.onClick = InsertTaskFromGrid;
-    timeline.m3_PopDeleteTask.onClick = DeleteTaskFromGrid;
-    timeline.m3_PopInsertComment.onClick = InsertOutlineItemFromGrid;
-    timeline.m3_PopDeleteComment.onClick = DeleteOutlineItemFromGrid;
+    timeline.m3_PopInsertTask.onClick = InsertTaskAtRow;
+    timeline.m3_PopDeleteTask.onClick = DeleteTaskAtRow;
+    timeline.m3_PopInsertComment.onClick = InsertOutlineItemAtRow;
+    timeline.m3_PopDeleteComment.onClick = DeleteOutlineItemAtRow;
     timeline.m3_HideColumn.onClick = HideTimelineColumn;
     timeline.m3_RestoreAllColumns.onClick = RestoreAllTimelineColumns;
 }

@@ -208,8 +208,11 @@ std::vector<std::string> GetSubprojectOutlineNumbers(int16_t subproject) {
 }
 
 bool ChangeRowLevel(LevelChange change) {
+    return ChangeLabelRowLevel(static_cast<int16_t>(Shared().SelectedRow + 1), change);
+}
+
+bool ChangeLabelRowLevel(int16_t row, LevelChange change) {
     const SharedState& shared = Shared();
-    const int16_t row = static_cast<int16_t>(shared.SelectedRow + 1);
     if (shared.LabelRowCount < 1 || row <= 1 || row > shared.LabelRowCount || IsRowUsed(row) == 0) {
         return false;
     }

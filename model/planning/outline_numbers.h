@@ -32,5 +32,7 @@ enum class LevelChange { Promote = 0, Demote = 1 };
 // Promotes or demotes the selected row with the rows that go with it; false when refused
 // silently (nothing written).
 bool ChangeRowLevel(LevelChange change);
+// The same for the label row given (from 1).
+bool ChangeLabelRowLevel(int16_t row, LevelChange change);
 
 }  // namespace kv

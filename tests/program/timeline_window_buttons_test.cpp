@@ -2,9 +2,13 @@
 
 #include "app/shared_state.h"
 #include "app/view_keys.h"
+#include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
+#include "model/planning/task_slots.h"
+#include "platform/keys.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv::test {
 namespace {
@@ -35,6 +39,21 @@ TEST_F(TimelineWindowButtons, TheZoomButtonsChangeTheScale) {
     window.Command1(10).onClick();
     EXPECT_EQ(Shared().ViewKey, ViewKeys::TimeSheetWeek);
     EXPECT_TRUE(window.Visible());
+}
+
+// The chart's mouse reaches the band: pressed below the one row, dragged right, released.
+TEST_F(TimelineWindowButtons, ADragOnTheChartBelowTheRowsCreatesATask) {
+    MakeProject("drag", {{"One", {Task("A")}, {}}});
+    NormalizeCellPositions();
+    Shared().ModeWord = "tasks";
+    F_MAIN1().m1_TimeSheetMonth.SetChecked(true);
+    OpenTimelineView();
+    PictureBox& chart = F_Timeline2().Picture4;
+    chart.mouseDown(MouseButton::Left, 0, 3, 3.5);
+    chart.mouseMove(MouseButton::Left, 0, 6, 3.5);
+    EXPECT_TRUE(F_Timeline2().Label4.Visible());
+    chart.mouseUp(MouseButton::Left, 0, 6, 3.5);
+    EXPECT_EQ(Shared().TaskCount, 2);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/timeline/timeline_deletion.h"
+#include "ui/timeline/timeline_insertion.h"
 #include "ui/timeline/timeline_opening.h"
-#include "ui/timeline/timeline_popup_commands.h"
 #include "ui/timeline/timeline_row_entries.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -35,7 +36,7 @@ void CommitNewTask() {
     }
     SharedState& shared = Shared();
     const int16_t countBefore = shared.TaskCount;
-    InsertTaskFromGrid();
+    InsertTaskAtRow();
     if (shared.TaskCount == countBefore) {
         return;
     }

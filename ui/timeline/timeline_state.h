@@ -70,6 +70,19 @@ struct TimelineState {
     // on, 0 when none runs.
     int16_t NewTaskBandActive = 0;
     int16_t LinkSourceTask = 0;
+    // -1 once the band has been wider than its threshold in this drag: the release creates
+    // the task. Widths in time columns.
+    int16_t NewTaskBandArmed = 0;
+    float NewTaskBandStartWidth = 0;
+    float NewTaskBandThreshold = 0;
+    // The task the band would create; the units are working units of their dates.
+    double DragStartDate = 0;
+    int16_t DragStartUnit = 0;
+    double DragEndDate = 0;
+    int16_t DragEndUnit = 0;
+    // Where the link drag was pressed, in chart units.
+    float LinkStartX = 0;
+    float LinkStartY = 0;
 
     // Whether the last build of the day or year load file failed: what such a file still holds
     // belongs to an earlier build, so no load bars are drawn from it.

@@ -1,4 +1,5 @@
 #include "ui/timeline/timeline_tool_strip.h"
+#include "ui/costs/cost_panel.h"
 
 #include <cmath>
 #include <optional>
@@ -28,7 +29,7 @@
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_opening.h"
-#include "ui/timeline/timeline_task_commands.h"
+#include "ui/timeline/timeline_outline_levels.h"
 #include "ui/timeline/timeline_task_openers.h"
 #include "ui/timeline/timeline_update_guard.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/upward_services.h"
+
 #include <filesystem>
 #include <string>
 
@@ -204,18 +206,17 @@ TEST_F(TimelineGridKeys, ADurationOnAnOutlineRowChangesNoTask) {
     }
 }
 
-TEST_F(TimelineGridKeys, TheEmptyRowMakesNoTaskFromABlankTextOrPastTheLimit) {
+TEST_F(TimelineGridKeys, TheEmptyRowMakesATaskOfItsTrimmedTextLastingADay) {
+    Upward().RepositionTasks = [](int16_t) {};
     Select(EmptyRow(), 1);
     Type("   ", Key::Return);
     EXPECT_EQ(Shared().TaskCount, 3);
-    // Inserting is refused here as at the task limit: nothing else changes either.
     Select(EmptyRow(), 1);
     Type("  New task ", Key::Return);
-    EXPECT_EQ(Shared().TaskCount, 3);
-    for (int16_t task = 1; task <= 3; ++task) {
-        EXPECT_NE(Description(task), "New task") << task;
-        EXPECT_EQ(DurationDays(task), 1) << task;
-    }
+    ASSERT_EQ(Shared().TaskCount, 4);
+    EXPECT_EQ(Description(4), "New task");
+    EXPECT_EQ(DurationDays(4), 1);
+    EXPECT_EQ(Grid().Row(), EmptyRow());
 }
 
 TEST_F(TimelineGridKeys, CtrlSSavesAndKeepsTheFocusInTheEditor) {

@@ -1,0 +1,117 @@
+#include "ui/timeline/timeline_drag_commands.h"
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "forms/f_timeline2.h"
+#include "model/calendar/duration_text.h"
+#include "model/calendar/working_days.h"
+#include "model/schedule/reschedule.h"
+#include "model/schedule/schedule_operations.h"
+#include "model/tasks/schedule_backup.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "ui/planning/task_details.h"
+#include "ui/timeline/timeline_new_task.h"
+#include "ui/timeline/timeline_opening.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int16_t kDaysForm = -1;
+
+TaskRecord DraggedTask(const TaskPlace& place) {
+    const TimelineState& timeline = Timeline();
+    TaskRecord task = NewTaskRecord(place);
+    double start = timeline.DragStartDate;
+    task.Start = NextWorkingDay(start);
+    task.StartUnit = timeline.DragStartUnit;
+    double end = timeline.DragEndDate;
+    task.End = NextWorkingDay(end);
+    task.EndUnit = timeline.DragEndUnit;
+    static_cast<void>(ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, 0,
+                                              kDaysForm, task.DurationUnits, task.Duration));
+    return task;
+}
+
+void SelectLastRow() {
+    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    grid.SetRow(Timeline().TimelineRowCount);
+    grid.SetCol(1);
+    SelectCellEditorText();
+}
+
+// The current task and subproject as they were when the link began.
+struct Remembered {
+    int16_t task;
+    int16_t subproject;
+
+    void Restore() const {
+        SharedState& shared = Shared();
+        shared.CurrentTask = task;
+        shared.CurrentSubproject = subproject;
+    }
+};
+
+void ShowLoopRefusal() {
+    ShowMessage("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop", 0,
+                "Error");
+}
+
+}  // namespace
+
+void CreateTaskFromDrag() {
+    // After the last row; on a timeline without rows, in the first cell.
+    const TaskPlace place = PlaceAfterTimelineRow(Timeline().TimelineRowCount);
+    if (TakeNewTaskSlot()) {
+        WriteNewTask(DraggedTask(place));
+        SettleNewTask();
+    }
+    RefreshTimeline();
+    SelectLastRow();
+}
+
+void AddPredecessorByDrag(int16_t source, int16_t target) {
+    SharedState& shared = Shared();
+    const Remembered remembered{shared.CurrentTask, shared.CurrentSubproject};
+    StoreSubproject(shared.CurrentSubproject);
+    if (source == 0 || target == 0 || source == target) {
+        return;
+    }
+    shared.CurrentTask = source;
+    // The reschedule undoes a failed pass from this copy; without it no link is made.
+    if (const Status backup = BackupPredecessors(); !backup) {
+        ShowMessage(backup.error(), 0, "Error");
+        remembered.Restore();
+        return;
+    }
+    RecordStore<PredecessorRecord>& links = Work().current.predecessors;
+    const PredecessorRecord kept = links.Read(target);
+    const int slot = kept.LowestEmptySlot();
+    if (slot == 0) {
+        ShowMessage("A Task Cannot Have More Than 5 Predecessors", 0, "Warning");
+        return;
+    }
+    PredecessorRecord linked = kept;
+    linked.Slots()[static_cast<size_t>(slot - 1)] = source;
+    links.Write(target, linked);
+    StoreSubproject(shared.CurrentSubproject);
+    remembered.Restore();
+    if (HasNoDependencyCycle() == 0) {
+        ShowLoopRefusal();
+        shared.CurrentTask = remembered.task;
+        links.Write(target, kept);
+        StoreSubproject(shared.CurrentSubproject);
+        return;
+    }
+    remembered.Restore();
+    static_cast<void>(RescheduleWithChange());
+    remembered.Restore();
+    ShowTaskDetails(remembered.task);
+    shared.ProjectChanged = -1;
+    shared.DurationEditPending = 0;
+    RefreshTimeline();
+}
+
+}  // namespace kv
