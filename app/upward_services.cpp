@@ -31,7 +31,6 @@ UpwardServices::UpwardServices()
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
@@ -56,8 +55,6 @@ UpwardServices::UpwardServices()
           pending("TimelineTaskCell");
           return std::string();
       }),
-      AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
-      DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
       FileChartAsBitmaps([](float, int16_t) { pending("FileChartAsBitmaps"); }),
@@ -103,6 +100,9 @@ UpwardServices::UpwardServices()
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
+    FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
+    FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
+    FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
 }
 
 UpwardServices& Upward() {
