@@ -11,6 +11,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "bench/bench_program.h"
+#include "forms/f_main1.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/timesheet/timesheet_loads.h"
@@ -122,6 +123,7 @@ void BM_TimeSheetLoadRefresh(benchmark::State& state) {
     for (auto _ : state) {
         RefreshTimeSheet();
     }
+    state.counters["items"] = static_cast<double>(F_MAIN1().PictureGrid1.Items().size());
 }
 BENCHMARK(BM_TimeSheetLoadRefresh)->Apply(CaseNames);
 
