@@ -7,6 +7,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "tests/support/ui_timesheet_run.h"
 #include "tests/ui/timeline/resource_load_fixture.h"
+#include "ui/timesheet/timesheet_metrics.h"
 #include "ui/timesheet/timesheet_state.h"
 
 namespace kv::test {
@@ -158,6 +159,34 @@ TEST_F(TimeSheetLoads, TheSummaryOutlineTakesEverySubprojectInBothFilesUnlessThe
     F_Timeline2().Show();
     Build("resources", "TimeSheet-Year", mon);
     EXPECT_EQ(Filled(YearRecord(1)), Slots({"11=3"}));
+}
+
+// The rows the panel lists are the rows the load file holds, whichever window opened it.
+TEST_F(TimeSheetLoads, ThePanelsRowsAndTheLoadFilesTakeTheSameSubprojects) {
+    SetResources({{"Crew", 9}});
+    MakeProject("loads", {{"One", {Task("A")}, {}}, {"Two", {Task("B")}, {}}, {"Three", {}, {}}});
+    for (int16_t s = 1; s <= 2; ++s) {
+        Shared().CurrentSubproject = s;
+        LoadSubproject(s);
+        Place(1, mon, 0, mon, 0);
+        Assign(1, {{"Crew", 1}});
+        StoreSubproject(s);
+    }
+    Shared().ModeWord = "resourcesbytask";
+    Shared().ViewKey = "TimeSheet-Year";
+    const struct {
+        const char* caller;
+        int16_t rows;
+    } cases[] = {{"F_Main1", 2}, {"F_Summary", 3}};
+    for (const auto& c : cases) {
+        Shared().CallingFormName = c.caller;
+        SetTimeSheetMetrics();
+        EXPECT_EQ(TimeSheet().TimeSheetRowCount, c.rows) << c.caller;
+        ASSERT_TRUE(ComputeTimeSheetResourceUsage().ok());
+        EXPECT_EQ(TimeSheet().TimeSheetRowCount, c.rows) << c.caller;
+        EXPECT_EQ(std::filesystem::file_size(YearFile()), c.rows * YearLoadRecord::kSize)
+            << c.caller;
+    }
 }
 
 TEST_F(TimeSheetLoads, TheTaskModeTouchesNeitherFile) {
