@@ -9,12 +9,10 @@
 #include "model/calendar/time_text.h"
 #include "model/calendar/timescale_dates.h"
 #include "model/planning/outline_rows.h"
-#include "model/planning/planning_state.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/planning/task_details.h"
 #include "ui/timesheet/timesheet_load_bars.h"
 #include "ui/timesheet/timesheet_rows.h"
-#include "ui/timesheet/timesheet_state.h"
 
 namespace kv {
 

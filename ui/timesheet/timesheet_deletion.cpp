@@ -10,7 +10,6 @@
 #include "model/schedule/reschedule.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
-#include "ui/timesheet/timesheet_background.h"
 #include "ui/timesheet/timesheet_loads.h"
 #include "ui/timesheet/timesheet_refresh.h"
 #include "ui/timesheet/timesheet_row_editor.h"

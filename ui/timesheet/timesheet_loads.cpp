@@ -7,7 +7,6 @@
 #include "app/shared_state.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
-#include "base/numbers.h"
 #include "files/resource_loads.h"
 #include "model/calendar/timescale_dates.h"
 #include "ui/timesheet/task_row_match.h"
@@ -29,14 +28,15 @@ std::vector<std::string> TrimmedRows() {
     return rows;
 }
 
-// The rows rebuilt by the one rule that the metrics and keys also use, so that record n is the
-// load of row n; from the summary outline the subprojects before the current one count.
+// The rows as the builders compare them, and whose tasks mark them.
 struct BuildInputs {
     std::vector<std::string> trimmed;
     std::vector<LoadRow> rows;
     LoadSources sources;
 };
 
+// The rows rebuilt by the one rule that the metrics and keys also use, so that record n is the
+// load of row n; from the summary outline the subprojects before the current one count.
 template <class Compute>
 Status BuildLoadFile(const char* fileName, Compute compute) {
     int16_t allSubprojects = TimeSheetSubprojectsFlag();
