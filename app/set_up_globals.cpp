@@ -95,7 +95,6 @@ void SetUpGlobals() {
     s.ResourceListCaller = "F_Main1";
     s.CurrencyDialogCaller = "F_Main1";
     s.SummaryTaskActive = 0;
-    s.RowSummaryTask = 0;
 
     const int32_t today = DayOfDateValue(Platform().clock->Today());
     s.ViewStartDate = ViewStartFor(today);

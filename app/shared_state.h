@@ -83,7 +83,6 @@ struct SharedState {
     int16_t TaskSelected = 0;
     // -1 while the title typed in a row title box drives the row's summary task description.
     int16_t SummaryTaskActive = 0;
-    int16_t RowSummaryTask = 0;
     int16_t FileInUseMarkSet = 0;
     // The task whose note F_NOTES shows; 0 for none.
     int16_t NotesTask = 0;

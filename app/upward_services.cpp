@@ -30,7 +30,6 @@ UpwardServices::UpwardServices()
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       ExportMpx([] { pending("ExportMpx"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
       ImportMpxFile([](const std::filesystem::path&, int16_t) {
@@ -41,8 +40,6 @@ UpwardServices::UpwardServices()
           pending("ImportLpiFile");
           return Status{Error{"LPI files cannot be imported yet."}};
       }),
-      AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
-      DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
       PrintGanttChart([] { pending("PrintGanttChart"); }) {
@@ -90,6 +87,9 @@ UpwardServices::UpwardServices()
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
+    FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
+    FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
+    FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
 }
 
 UpwardServices& Upward() {

@@ -58,6 +58,8 @@ template <class Record>
 class LoadFileReader {
   public:
     explicit LoadFileReader(const std::filesystem::path& path);
+    // False when the file could not be opened.
+    bool IsOpen() const { return file_.is_open(); }
     Record Read(int32_t recordNumber);
 
   private:

@@ -98,14 +98,15 @@ class YearPeriod {
 template <class Record, class Period>
 class LoadBuilder {
   public:
-    LoadBuilder(const std::vector<LoadRow>& rows, const Period& period)
-        : rows_(rows), period_(period), records_(rows.size()) {
+    LoadBuilder(const std::vector<LoadRow>& rows, const Period& period,
+                const SpanRowsOfTask& spanRows)
+        : rows_(rows), period_(period), spanRows_(spanRows), records_(rows.size()) {
         for (size_t r = rows.size(); r-- > 0;) {
             resourceRows_[rows[r].resource] = r;
         }
     }
 
-    void AddTasksOfCurrentSubproject() {
+    void AddTasksOfCurrentSubproject(int16_t subproject) {
         const WorkFileSet& current = Work().current;
         const int16_t count = Shared().TaskCount;
         for (int16_t t = 1; t <= count; ++t) {
@@ -119,7 +120,7 @@ class LoadBuilder {
             }
             assignments_ = current.resources.Read(t);
             AddLoads(span);
-            MarkSpans(span);
+            MarkSpans(span, subproject);
         }
     }
 
@@ -159,26 +160,39 @@ class LoadBuilder {
         }
     }
 
-    // A blank description would match every row without a task, the resource rows too.
-    void MarkSpans(const TaskSpan& span) {
-        const std::string description = TrimBlanks(task_.Description);
-        if (description.empty()) {
-            return;
+    void MarkSpans(const TaskSpan& span, int16_t subproject) {
+        markedRows_.clear();
+        if (spanRows_) {
+            spanRows_(task_, subproject, markedRows_);
+        } else {
+            RowsOfDescription();
         }
         const float marker = task_.Critical == -1 ? kCriticalTaskSpanMarker : kTaskSpanMarker;
-        for (size_t r = 0; r < rows_.size(); ++r) {
-            if (rows_[r].taskDescription != description) {
-                continue;
-            }
+        for (const size_t r : markedRows_) {
             std::array<float, Record::kSlots>& load = records_[r].Load;
             period_.ForEachActiveSlot(span,
                                       [&](int slot) { load[static_cast<size_t>(slot)] = marker; });
         }
     }
 
+    // A blank description would match every row without a task, the resource rows too.
+    void RowsOfDescription() {
+        const std::string description = TrimBlanks(task_.Description);
+        if (description.empty()) {
+            return;
+        }
+        for (size_t r = 0; r < rows_.size(); ++r) {
+            if (rows_[r].taskDescription == description) {
+                markedRows_.push_back(r);
+            }
+        }
+    }
+
     const std::vector<LoadRow>& rows_;
     const Period& period_;
+    const SpanRowsOfTask& spanRows_;
     std::vector<Record> records_;
+    std::vector<size_t> markedRows_;
     // The first row of each resource name.
     std::unordered_map<std::string, size_t> resourceRows_;
     TaskRecord task_;
@@ -187,13 +201,16 @@ class LoadBuilder {
 
 template <class Record, class Period>
 std::vector<Record> ComputeLoads(const std::vector<LoadRow>& rows, const Period& period,
-                                 int16_t firstSubproject, int16_t lastSubproject) {
+                                 const LoadSources& sources) {
     const int16_t current = Shared().CurrentSubproject;
+    const bool currentOnly = sources.firstSubproject == 0 && sources.lastSubproject == 0;
+    const int16_t firstSubproject = currentOnly ? current : sources.firstSubproject;
+    const int16_t lastSubproject = currentOnly ? current : sources.lastSubproject;
     StoreSubproject(current);
-    LoadBuilder<Record, Period> builder(rows, period);
+    LoadBuilder<Record, Period> builder(rows, period, sources.spanRows);
     for (int16_t s = firstSubproject; s <= lastSubproject; ++s) {
         LoadSubproject(s);
-        builder.AddTasksOfCurrentSubproject();
+        builder.AddTasksOfCurrentSubproject(s);
     }
     LoadSubproject(current);
     return builder.WithLimits();
@@ -201,17 +218,14 @@ std::vector<Record> ComputeLoads(const std::vector<LoadRow>& rows, const Period&
 
 }  // namespace
 
-std::vector<DayLoadRecord> ComputeDayLoads(const std::vector<LoadRow>& rows, double first,
-                                           int days) {
-    const int16_t current = Shared().CurrentSubproject;
-    return ComputeLoads<DayLoadRecord>(rows, DayPeriod(first, days), current, current);
+std::vector<DayLoadRecord> ComputeDayLoads(const std::vector<LoadRow>& rows, double first, int days,
+                                           const LoadSources& sources) {
+    return ComputeLoads<DayLoadRecord>(rows, DayPeriod(first, days), sources);
 }
 
 std::vector<YearLoadRecord> ComputeYearLoads(const std::vector<LoadRow>& rows, double first,
-                                             int dayCount, int16_t firstSubproject,
-                                             int16_t lastSubproject) {
-    return ComputeLoads<YearLoadRecord>(rows, YearPeriod(first, dayCount), firstSubproject,
-                                        lastSubproject);
+                                             int dayCount, const LoadSources& sources) {
+    return ComputeLoads<YearLoadRecord>(rows, YearPeriod(first, dayCount), sources);
 }
 
 }  // namespace kv

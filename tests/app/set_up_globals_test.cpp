@@ -98,7 +98,6 @@ TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
         {&SharedState::DurationEditPending, 0},
         {&SharedState::MoveSourceRow, 0},
         {&SharedState::SummaryTaskActive, 0},
-        {&SharedState::RowSummaryTask, 0},
         {&SharedState::FileInUseMarkSet, 0},
         {&SharedState::StartupComplete, 0},
         {&SharedState::WindowsMaximized, 0},

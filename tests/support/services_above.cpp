@@ -80,6 +80,9 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         };
         s.RefreshTimeSheet = record("RefreshTimeSheet");
         s.DrawTimeSheetChart = [&calls](double) { calls.push_back("DrawTimeSheetChart"); };
+        s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
+        s.AddTaskFromTimeSheet = record("AddTaskFromTimeSheet");
+        s.DeleteTaskFromTimeSheet = record("DeleteTaskFromTimeSheet");
     }
     if (level < Level::UiSummary) {
         s.ShowSummaryView = record("ShowSummaryView");

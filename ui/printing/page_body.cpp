@@ -1,9 +1,6 @@
 #include "ui/printing/page_body.h"
 
-#include <functional>
-
 #include "app/shared_state.h"
-#include "base/pending.h"
 #include "forms/f_main1.h"
 #include "model/calendar/day_hours.h"
 #include "model/calendar/timescale_dates.h"
@@ -12,6 +9,7 @@
 #include "ui/printing/page_bar_rules.h"
 #include "ui/timeline/timeline_coordinates.h"
 #include "ui/timesheet/timesheet_chart.h"
+#include "ui/timesheet/timesheet_load_bars.h"
 
 namespace kv {
 
@@ -23,12 +21,32 @@ const TimeSheetHeaderLayout kPageHeader{.upperY = 0.1,
                                         .yearDaysPerColumn = 30.41,
                                         .yearLabelDayShift = -1};
 
-// How a target differs: where a label stands in its row, and its load painters.
+// How a target differs: where a label stands in its row.
 struct BodyTarget {
     Canvas& canvas;
     double labelTop;
-    std::function<void(TimelineScale)> paintLoads;
 };
+
+// A load file that cannot be read leaves the page's loads out; the run goes on.
+void PaintPageLoads(Canvas& canvas, const TimeSheetPeriod& period) {
+    Status painted;
+    switch (period.scale) {
+        case TimelineScale::Day:
+            painted = PaintLoadDay(canvas, period.hours.firstShown);
+            break;
+        case TimelineScale::Quarter:
+            painted = PaintLoadQuarter(canvas, static_cast<int16_t>(period.days));
+            break;
+        case TimelineScale::Year:
+            painted = PaintLoadYear(canvas, static_cast<int16_t>(period.days));
+            break;
+        case TimelineScale::Week:
+        case TimelineScale::Month:
+            painted = PaintLoadByDays(canvas, period.first, static_cast<int16_t>(period.days));
+            break;
+    }
+    static_cast<void>(painted);
+}
 
 void DrawBody(const BodyTarget& target, double& pageDate) {
     SharedState& shared = Shared();
@@ -44,7 +62,7 @@ void DrawBody(const BodyTarget& target, double& pageDate) {
     canvas.SetFontBold(false);
     PrintTimeSheetHeaderTexts(canvas, TimeSheetHeaderTexts(period, kPageHeader));
     if (shared.ModeWord != "tasks") {
-        target.paintLoads(scale);
+        PaintPageLoads(canvas, period);
         return;
     }
     DrawTimeSheetBars(
@@ -52,52 +70,15 @@ void DrawBody(const BodyTarget& target, double& pageDate) {
         {.rules = kPageBarRules, .labelTop = target.labelTop, .labelFittedInBold = false});
 }
 
-// The load painters come with the time-line's loads.
-void PrintLoads(TimelineScale scale) {
-    switch (scale) {
-        case TimelineScale::Day:
-            pending("PrintLoadDay");
-            break;
-        case TimelineScale::Quarter:
-            pending("PrintLoadQuarter");
-            break;
-        case TimelineScale::Year:
-            pending("PrintLoadYear");
-            break;
-        case TimelineScale::Week:
-        case TimelineScale::Month:
-            pending("PrintLoadByDays");
-            break;
-    }
-}
-
-void DrawPictureLoads(TimelineScale scale) {
-    switch (scale) {
-        case TimelineScale::Day:
-            pending("DrawPictureLoadDay");
-            break;
-        case TimelineScale::Quarter:
-            pending("DrawPictureLoadQuarter");
-            break;
-        case TimelineScale::Year:
-            pending("DrawPictureLoadYear");
-            break;
-        case TimelineScale::Week:
-        case TimelineScale::Month:
-            pending("DrawPictureLoadByDays");
-            break;
-    }
-}
-
 }  // namespace
 
 void PrintTimeSheetBody(double& pageDate) {
-    DrawBody({*Platform().printer, 0.8, PrintLoads}, pageDate);
+    DrawBody({*Platform().printer, 0.8}, pageDate);
 }
 
 void DrawPictureBody(double& pageDate) {
     // The picture's labels stand on the row's top line, a fifth above the bar.
-    DrawBody({F_MAIN1().Picture19, 1, DrawPictureLoads}, pageDate);
+    DrawBody({F_MAIN1().Picture19, 1}, pageDate);
 }
 
 }  // namespace kv

@@ -7,7 +7,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
@@ -25,6 +24,7 @@
 #include "ui/printing/printing_state.h"
 #include "ui/timeline/timeline_coordinates.h"
 #include "ui/timeline/timeline_state.h"
+#include "ui/timesheet/timesheet_loads.h"
 #include "ui/timesheet/timesheet_rows.h"
 #include "ui/timesheet/timesheet_state.h"
 
@@ -286,7 +286,8 @@ bool RunTimeSheetPages(const TimeSheetRunTarget& target) {
             const auto rowsPerPage = static_cast<int16_t>(shared.TimeSheetRowsPerScreen);
             for (int16_t page = 1, row = 1, column = 1;; ++page) {
                 DoEvents();
-                Upward().ComputeTimeSheetResourceUsage();
+                // Loads that cannot be built leave the page without them.
+                static_cast<void>(ComputeTimeSheetResourceUsage());
                 if (Printing().TimeSheetPrintCancel == -1) {
                     break;
                 }

@@ -75,15 +75,13 @@ void BuildTimelineYearLoadFile() {
     const SharedState& shared = Shared();
     const std::optional<int16_t> days = YearsToDays(shared.YearsShown);
     const double first = FirstDayOfMonth(shared.ViewStartDate);
-    int16_t firstSubproject = shared.CurrentSubproject;
-    int16_t lastSubproject = shared.CurrentSubproject;
+    LoadSources sources{shared.CurrentSubproject, shared.CurrentSubproject, {}};
     if (ToLowerCp1252(shared.CallingFormName) == "f_summary") {
-        firstSubproject = 1;
-        lastSubproject = static_cast<int16_t>(shared.CurrentSubproject - 1);
+        sources.firstSubproject = 1;
+        sources.lastSubproject = static_cast<int16_t>(shared.CurrentSubproject - 1);
     }
     const bool written = WriteProgramLoadFile(
-        kYearLoadFile, ComputeYearLoads(LoadRowsOfTimeline(), first, days.value_or(0),
-                                        firstSubproject, lastSubproject));
+        kYearLoadFile, ComputeYearLoads(LoadRowsOfTimeline(), first, days.value_or(0), sources));
     Timeline().YearLoadBuildFailed = !written;
 }
 

@@ -5,15 +5,14 @@
 #include "app/shared_state.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
-#include "base/pending.h"
 #include "forms/f_main1.h"
 #include "model/calendar/time_text.h"
 #include "model/calendar/timescale_dates.h"
 #include "model/planning/outline_rows.h"
-#include "model/planning/planning_state.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/planning/task_details.h"
-#include "ui/timesheet/timesheet_state.h"
+#include "ui/timesheet/timesheet_load_bars.h"
+#include "ui/timesheet/timesheet_rows.h"
 
 namespace kv {
 
@@ -96,13 +95,7 @@ void YearHeader(const TimeSheetPeriod& period, const TimeSheetHeaderLayout& layo
 // outline's rows.
 void SelectCursorTask() {
     SharedState& shared = Shared();
-    const TimeSheetState& sheet = TimeSheet();
-    const int16_t index = ToInt16Clamped(
-        RoundHalfEven(sheet.CursorRow - shared.TimeSheetHeaderRows + sheet.FirstShownRow));
-    const int last = std::min<int>(sheet.TimeSheetRowCount, kOutlineRowCapacity);
-    const RowOrderEntry entry = index >= 1 && index <= last
-                                    ? Planning().OutlineRowTable[static_cast<size_t>(index)]
-                                    : RowOrderEntry{};
+    const RowOrderEntry entry = TimeSheetOutlineEntry(CursorRowIndex());
     if (entry.Kind == RowOrderEntry::kTask) {
         shared.CurrentTask = entry.Value;
         ShowTaskDetails(shared.CurrentTask);
@@ -112,23 +105,24 @@ void SelectCursorTask() {
     }
 }
 
-// The resource loads come with their builders; their painters are not there yet.
-void PaintLoads(TimelineScale scale) {
-    switch (scale) {
-        case TimelineScale::Day:
-            pending("PaintTimeSheetLoadDay");
-            break;
+Status PaintLoads(const TimeSheetPeriod& period) {
+    double first = period.first;
+    auto days = static_cast<int16_t>(period.days);
+    switch (period.scale) {
+        case TimelineScale::Day: {
+            TimelineDayHours hours = period.hours;
+            return PaintTimeSheetLoadDay(first, hours.firstShown, hours.lastShown,
+                                         hours.firstWorking, hours.lastWorking);
+        }
         case TimelineScale::Quarter:
-            pending("PaintTimeSheetLoadQuarter");
-            break;
+            return PaintTimeSheetLoadQuarter(first, days);
         case TimelineScale::Year:
-            pending("PaintTimeSheetLoadYear");
-            break;
+            return PaintTimeSheetLoadYear(first, days);
         case TimelineScale::Week:
         case TimelineScale::Month:
-            pending("PaintTimeSheetLoadByDays");
             break;
     }
+    return PaintTimeSheetLoadByDays(first, days);
 }
 
 }  // namespace
@@ -240,7 +234,9 @@ void DrawTimeSheetChart(double& startDate) {
     PictureBox& grid = main.PictureGrid1;
     PrintTimeSheetHeaderTexts(grid, TimeSheetHeaderTexts(period));
     if (shared.ModeWord != "tasks") {
-        PaintLoads(scale);
+        // A load file that cannot be read leaves the rows without bars; the chart is complete
+        // without them.
+        (void)PaintLoads(period);
         return;
     }
     DrawTimeSheetBars(grid, period);

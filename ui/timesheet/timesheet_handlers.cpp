@@ -4,10 +4,14 @@
 #include "forms/f_main1.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/timesheet/timesheet_chart.h"
+#include "ui/timesheet/timesheet_deletion.h"
 #include "ui/timesheet/timesheet_keys.h"
+#include "ui/timesheet/timesheet_loads.h"
 #include "ui/timesheet/timesheet_navigation.h"
 #include "ui/timesheet/timesheet_panel.h"
+#include "ui/timesheet/timesheet_pointer.h"
 #include "ui/timesheet/timesheet_refresh.h"
+#include "ui/timesheet/timesheet_row_names.h"
 #include "ui/timesheet/timesheet_rows.h"
 
 namespace kv {
@@ -33,6 +37,16 @@ void InstallTimesheetHandlers() {
             HandleTimeSheetKey(keyCode);
         }
     };
+    // Only the release acts; a press and a drag do nothing.
+    main.PictureGrid1.onMouseMove = [](int, int, double x, double y) {
+        SetHintBar(TimeSheetPointerHint(x, y), "");
+    };
+    main.PictureGrid1.onMouseUp = [](int, int, double x, double y) { ReleaseOnTimeSheet(x, y); };
+    main.TextT1.onGotFocus = [] { EnterRowEditor(); };
+    main.TextT1.onKeyUp = [](int& keyCode, int) { ReleaseKeyInRowEditor(keyCode); };
+    main.TextT1.onMouseMove = [](int, int, double, double) {
+        SetHintBar("Edit/Display task names here.", "");
+    };
 }
 
 void InstallTimesheetServices(UpwardServices& services) {
@@ -40,6 +54,11 @@ void InstallTimesheetServices(UpwardServices& services) {
     services.BuildTimeSheetRows = BuildTimeSheetRows;
     services.RefreshTimeSheet = RefreshTimeSheet;
     services.DrawTimeSheetChart = [](double startDate) { DrawTimeSheetChart(startDate); };
+    // A load file that cannot be rebuilt leaves the time-line without load bars.
+    services.ComputeTimeSheetResourceUsage = [] { (void)ComputeTimeSheetResourceUsage(); };
+    // No time-line command adds a task; the hand-over only redraws.
+    services.AddTaskFromTimeSheet = RedrawTimeSheet;
+    services.DeleteTaskFromTimeSheet = DeleteTaskFromTimeSheet;
 }
 
 }  // namespace kv

@@ -39,16 +39,13 @@ void StepInTime(bool back) {
     F_MAIN1().LabelTT2.SetVisible(false);
 }
 
-// False when the key changes nothing and the view stays as drawn.
-bool MoveByKey(int keyCode) {
+}  // namespace
+
+bool MoveTimeSheetCursor(int keyCode) {
     const SharedState& shared = Shared();
     TimeSheetState& sheet = TimeSheet();
     const int rows = static_cast<int>(shared.TimeSheetRowsPerScreen);
     switch (keyCode) {
-        case Key::Left:
-        case Key::Right:
-            StepInTime(keyCode == Key::Left);
-            return true;
         case Key::Up:
             if (sheet.CursorRow - 1 > 1) {
                 --sheet.CursorRow;
@@ -59,6 +56,7 @@ bool MoveByKey(int keyCode) {
             }
             return true;
         case Key::Down:
+        case Key::Return:
             if (sheet.CursorRow <= rows) {
                 ++sheet.CursorRow;
             } else if (sheet.FirstShownRow <= kLastTopRow) {
@@ -74,15 +72,38 @@ bool MoveByKey(int keyCode) {
                 sheet.FirstShownRow = 1;
                 sheet.CursorRow = static_cast<int16_t>(shared.TimeSheetHeaderRows);
             }
-            F_MAIN1().LabelTT2.SetVisible(false);
             return true;
         case Key::PageDown:
             if (sheet.FirstShownRow > kLastTopRow) {
                 return false;
             }
             sheet.FirstShownRow = static_cast<int16_t>(sheet.FirstShownRow + rows);
-            F_MAIN1().LabelTT2.SetVisible(false);
             return true;
+        default:
+            return true;
+    }
+}
+
+namespace {
+
+// False when the key changes nothing and the view stays as drawn.
+bool MoveByKey(int keyCode) {
+    switch (keyCode) {
+        case Key::Left:
+        case Key::Right:
+            StepInTime(keyCode == Key::Left);
+            return true;
+        case Key::PageUp:
+        case Key::PageDown: {
+            const bool moved = MoveTimeSheetCursor(keyCode);
+            if (moved) {
+                F_MAIN1().LabelTT2.SetVisible(false);
+            }
+            return moved;
+        }
+        case Key::Up:
+        case Key::Down:
+            return MoveTimeSheetCursor(keyCode);
         default:
             return true;
     }
@@ -98,8 +119,8 @@ void HandleTimeSheetKey(int& keyCode) {
     if (!MoveByKey(keyCode)) {
         return;
     }
-    int16_t currentOnly = 0;
-    BuildTimeSheetRows(currentOnly);
+    int16_t allSubprojects = TimeSheetSubprojectsFlag();
+    BuildTimeSheetRows(allSubprojects);
     RedrawTimeSheet();
 }
 

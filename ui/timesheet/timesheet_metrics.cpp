@@ -89,7 +89,7 @@ void SetTimeSheetMetrics() {
     main.LabelTT3.SetVisible(false);
     shared.TimeSheetAnchorDate = shared.ReferenceDate;
 
-    int16_t allSubprojects = shared.ModeWord == "resourcesbytask" ? -1 : 0;
+    int16_t allSubprojects = TimeSheetSubprojectsFlag();
     BuildTimeSheetRows(allSubprojects);
 }
 

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "platform/clock.h"
@@ -14,6 +13,7 @@
 #include "ui/timeline/timeline_coordinates.h"
 #include "ui/timesheet/timesheet_background.h"
 #include "ui/timesheet/timesheet_chart.h"
+#include "ui/timesheet/timesheet_loads.h"
 #include "ui/timesheet/timesheet_refresh.h"
 #include "ui/timesheet/timesheet_row_editor.h"
 #include "ui/timesheet/timesheet_state.h"
@@ -131,7 +131,8 @@ void StepTimeSheetView(int16_t& button) {
     TimeSheetState& sheet = TimeSheet();
     F_MAIN1().LabelTT3.SetVisible(false);
     sheet.NewTaskBandActive = 0;
-    Upward().ComputeTimeSheetResourceUsage();
+    // A load file that cannot be rebuilt leaves the rows without bars; the view moves all the same.
+    (void)ComputeTimeSheetResourceUsage();
     DrawTimeSheetGrid();
     ShowRowEditor();
     DrawTimeSheetChart(Shared().ViewStartDate);

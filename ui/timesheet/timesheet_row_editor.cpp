@@ -26,21 +26,11 @@ std::string RowName(const TimeSheetState& sheet, int index) {
     return sheet.Rows[static_cast<size_t>(index)];
 }
 
-void SetTaskButtons(F_MAIN1Form& main, bool on) {
-    main.Command4(kLinksButton).SetEnabled(on);
-    main.Command4(kCostButton).SetEnabled(on);
-    for (int picture : {kLinksPicture, kResourcesPicture}) {
-        main.Picture10(picture).SetEnabled(on);
-        main.Picture10(picture).SetVisible(on);
-    }
-    SetNotesButtonState(on ? -1 : 0, 0);
-}
-
 void ShowCurrentTaskInPanel(F_MAIN1Form& main) {
     SharedState& shared = Shared();
     if (shared.ModeWord == "tasks" && shared.CurrentTask > 0) {
         ShowTaskDetails(shared.CurrentTask);
-        SetTaskButtons(main, true);
+        SetTimeSheetTaskButtons(true);
         // Opened from the summary window, links are the summary's to make.
         if (ToLowerCp1252(shared.CallingFormName) == "f_summary") {
             main.Command4(kLinksButton).SetEnabled(false);
@@ -50,7 +40,7 @@ void ShowCurrentTaskInPanel(F_MAIN1Form& main) {
         return;
     }
     ClearTaskDetails();
-    SetTaskButtons(main, false);
+    SetTimeSheetTaskButtons(false);
 }
 
 void DrawLegend(Canvas& grid, const TimeSheetState& sheet, const SharedState& shared) {
@@ -73,6 +63,17 @@ void DrawLegend(Canvas& grid, const TimeSheetState& sheet, const SharedState& sh
 }
 
 }  // namespace
+
+void SetTimeSheetTaskButtons(bool on) {
+    F_MAIN1Form& main = F_MAIN1();
+    main.Command4(kLinksButton).SetEnabled(on);
+    main.Command4(kCostButton).SetEnabled(on);
+    for (int picture : {kLinksPicture, kResourcesPicture}) {
+        main.Picture10(picture).SetEnabled(on);
+        main.Picture10(picture).SetVisible(on);
+    }
+    SetNotesButtonState(on ? -1 : 0, 0);
+}
 
 std::string FitLegendName(const Canvas& canvas, std::string_view name, double legendWidth) {
     const double width = canvas.TextWidth(name);

@@ -15,6 +15,9 @@ std::string CursorRowName();
 // Every caller has just drawn the background.
 void ShowRowEditor();
 
+// "Links", "Cost", their tool icons and the notes buttons on or off together.
+void SetTimeSheetTaskButtons(bool on);
+
 // The name cut to the characters that fit the legend in proportion to its printed width.
 std::string FitLegendName(const Canvas& canvas, std::string_view name, double legendWidth);
 

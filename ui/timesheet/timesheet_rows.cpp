@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "app/text_helpers.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "forms/f_timeline2.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/outline_numbers.h"
 #include "model/planning/outline_rows.h"
@@ -198,6 +200,36 @@ int16_t FindTaskInSubproject(int16_t taskId, int16_t subproject) {
         }
     }
     return 0;
+}
+
+int16_t CursorRowIndex() {
+    const TimeSheetState& sheet = TimeSheet();
+    return ToInt16Clamped(
+        RoundHalfEven(sheet.FirstShownRow + sheet.CursorRow - Shared().TimeSheetHeaderRows));
+}
+
+RowOrderEntry TimeSheetOutlineEntry(int rowIndex) {
+    const int last = std::min<int>(TimeSheet().TimeSheetRowCount, kOutlineRowCapacity);
+    return rowIndex >= 1 && rowIndex <= last
+               ? Planning().OutlineRowTable[static_cast<size_t>(rowIndex)]
+               : RowOrderEntry{};
+}
+
+int16_t CountRowsBefore(int16_t n) {
+    if (n < 1 || n > TimeSheet().TimeSheetRowCount) {
+        return 1;
+    }
+    int16_t labels = 0;
+    for (int r = 1; r <= n; ++r) {
+        labels = static_cast<int16_t>(
+            labels + (TimeSheetOutlineEntry(r).Kind == RowOrderEntry::kLabelRow ? 1 : 0));
+    }
+    return labels;
+}
+
+int16_t TimeSheetSubprojectsFlag() {
+    const bool fromSummary = ToLowerCp1252(Shared().CallingFormName) == "f_summary";
+    return fromSummary && !Forms().Instance<F_Timeline2Form>().Visible() ? -1 : 0;
 }
 
 }  // namespace kv

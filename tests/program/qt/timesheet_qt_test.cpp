@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/shared_state.h"
@@ -16,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas_painter.h"
+#include "platform/window_system.h"
 #include "tests/support/qt_program.h"
 #include "ui/timesheet/timesheet_navigation.h"
 #include "ui/timesheet/timesheet_state.h"
@@ -61,13 +64,40 @@ class TimeSheetQt : public QtProgramTest {
         image_ = RenderCanvas(Grid(), *Platform().textMetrics);
     }
 
+    // Crew 1 (at most 1) on both tasks, Monday to Wednesday and Tuesday to Thursday, so over
+    // its limit on Tuesday and Wednesday; the row list of the mode at the week scale.
+    void ShowLoads(const char* modeWord) {
+        ShowWeek();
+        SharedState& shared = Shared();
+        shared.ResourceCount = 1;
+        shared.ProjectResources[1].Name = FixedText("Crew 1", 30);
+        shared.ProjectResources[1].Amount = 1;
+        for (int16_t t = 1; t <= 2; ++t) {
+            TaskResourceRecord resources = Work().current.resources.Read(t);
+            resources.NResources = 1;
+            resources.Resources[1].Name = FixedText("Crew 1", 30);
+            resources.UsageFactor[1] = 1;
+            Work().current.resources.Write(t, resources);
+        }
+        shared.ModeWord = modeWord;
+        SetTimeSheetScaleWeek();
+        Settle();
+        image_ = RenderCanvas(Grid(), *Platform().textMetrics);
+    }
+
     static PictureBox& Grid() { return F_MAIN1().PictureGrid1; }
+
+    // The pixel column of a chart x.
+    static int PixelX(double x) {
+        return static_cast<int>(Grid().Mapping().TwipsX(x) / Grid().TwipsPerPixel());
+    }
+    static int PixelY(double y) {
+        return static_cast<int>(Grid().Mapping().TwipsY(y) / Grid().TwipsPerPixel());
+    }
 
     // The painted colour at the chart point, as a colour of the window system.
     Color Painted(double x, double y) const {
-        const int px = static_cast<int>(Grid().Mapping().TwipsX(x) / Grid().TwipsPerPixel());
-        const int py = static_cast<int>(Grid().Mapping().TwipsY(y) / Grid().TwipsPerPixel());
-        const QColor colour = image_.pixelColor(px, py);
+        const QColor colour = image_.pixelColor(PixelX(x), PixelY(y));
         return Rgb(colour.red(), colour.green(), colour.blue());
     }
 
@@ -104,6 +134,57 @@ TEST_F(TimeSheetQt, TheRowEditorIsATextBoxOnTheCursorRow) {
     EXPECT_EQ(editor->text().toStdString(), TimeSheet().Rows[1]);
     const double rowTop = Grid().Mapping().TwipsY(2) / Grid().TwipsPerPixel();
     EXPECT_NEAR(editor->geometry().top(), rowTop + Grid().BorderPixels(), 2);
+}
+
+TEST_F(TimeSheetQt, TheLoadBarsArePaintedInTheirColoursWithATwoPixelOutline) {
+    ShowLoads("resourcesbytask");
+    SavePicture(F_MAIN1(), "timesheet-resources-by-task");
+    // Crew 1, then Pour and Cure (critical) under it; Monday is the second day column, its
+    // morning the left half.
+    ASSERT_EQ(TimeSheet().Rows[1], "Crew 1");
+    const struct {
+        const char* what;
+        double x, y;
+        Color colour;
+    } samples[] = {
+        {"within the limit", 3.25, 2.5, Rgb(128, 255, 128)},
+        {"over the limit", 4.25, 2.5, Rgb(255, 255, 128)},
+        {"a task's span", 3.25, 3.5, Rgb(128, 128, 255)},
+        {"a critical task's span", 5.25, 4.5, Rgb(255, 128, 128)},
+    };
+    for (const auto& sample : samples) {
+        EXPECT_EQ(Grid().Point(sample.x, sample.y), sample.colour) << sample.what;
+        EXPECT_EQ(Painted(sample.x, sample.y), sample.colour) << sample.what;
+    }
+    // Across the top edge of Monday's load bar (y 2.2), two pixels of dark blue.
+    int outline = 0;
+    const int across = PixelX(3.2);
+    for (int py = PixelY(2.2) - 3; py <= PixelY(2.2) + 3; ++py) {
+        const QColor colour = image_.pixelColor(across, py);
+        outline += colour == QColor(0, 0, 128) ? 1 : 0;
+    }
+    EXPECT_EQ(outline, 2);
+}
+
+TEST_F(TimeSheetQt, ANameTypedIntoTheRealRowEditorIsStoredOnEnter) {
+    ShowWeek();
+    auto* editor = WidgetOf<QLineEdit>(F_MAIN1().TextT1);
+    ASSERT_NE(editor, nullptr);
+    // A window the program left disabled takes no keys.
+    F_MAIN1().SetEnabled(true);
+    editor->setFocus();
+    Settle();
+    for (const auto& [key, text] :
+         {std::pair{Qt::Key_S, QString("s")}, std::pair{Qt::Key_Return, QString("\r")}}) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            QApplication::sendEvent(editor, &event);
+        }
+        Settle();
+    }
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(1).Description), "Pours");
+    EXPECT_EQ(TimeSheet().CursorRow, 3);
+    EXPECT_EQ(editor->text().toStdString(), TimeSheet().Rows[2]);
 }
 
 }  // namespace

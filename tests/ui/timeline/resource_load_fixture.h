@@ -25,7 +25,9 @@ struct Assignment {
     float factor = 1;
 };
 
-class ResourceLoadTest : public OpenProjectTest<UiTimelineRun> {
+// On the run of the level whose loads are tested.
+template <class LevelRun>
+class ResourceLoadTestOn : public OpenProjectTest<LevelRun> {
   protected:
     static double Date(int year, int month, int day) { return DayNumberFromDate(year, month, day); }
 
@@ -46,22 +48,22 @@ class ResourceLoadTest : public OpenProjectTest<UiTimelineRun> {
         for (size_t t = 0; t < descriptions.size(); ++t) {
             tasks.push_back(Task(descriptions[t], static_cast<int16_t>(t)));
         }
-        MakeProject("loads", {{"One", tasks, {}}});
+        this->MakeProject("loads", {{"One", tasks, {}}});
     }
 
     void Place(int16_t task, double start, int16_t startUnit, double end, int16_t endUnit,
                bool critical = false) {
-        TaskRecord record = work_.current.tasks.Read(task);
+        TaskRecord record = this->work_.current.tasks.Read(task);
         record.Start = start;
         record.StartUnit = startUnit;
         record.End = end;
         record.EndUnit = endUnit;
         record.Critical = critical ? -1 : 0;
-        work_.current.tasks.Write(task, record);
+        this->work_.current.tasks.Write(task, record);
     }
 
     void Assign(int16_t task, const std::vector<Assignment>& assignments) {
-        TaskResourceRecord record = work_.current.resources.Read(task);
+        TaskResourceRecord record = this->work_.current.resources.Read(task);
         record.NResources = static_cast<int16_t>(assignments.size());
         for (size_t g = 0; g < assignments.size(); ++g) {
             record.UsageFactor[g + 1] = assignments[g].factor;
@@ -69,21 +71,11 @@ class ResourceLoadTest : public OpenProjectTest<UiTimelineRun> {
             record.UsageUnit[g + 1] = 1;
             record.Resources[g + 1].Name = FixedText(assignments[g].resource, 30);
         }
-        work_.current.resources.Write(task, record);
+        this->work_.current.resources.Write(task, record);
     }
 
-    // The rows of the mode, then the load file of the scale built from the view start.
-    void Build(const std::string& mode, const std::string& viewKey, double start) {
-        SharedState& shared = Shared();
-        shared.ModeWord = mode;
-        shared.ViewKey = viewKey;
-        shared.ViewStartDate = start;
-        BuildTimelineRows();
-        ComputeResourceUsage();
-    }
-
-    std::filesystem::path DayFile() const { return Folder() / kDayLoadFile; }
-    std::filesystem::path YearFile() const { return Folder() / kYearLoadFile; }
+    std::filesystem::path DayFile() const { return this->Folder() / kDayLoadFile; }
+    std::filesystem::path YearFile() const { return this->Folder() / kYearLoadFile; }
     DayLoadRecord DayRecord(int32_t row) const {
         return LoadFileReader<DayLoadRecord>(DayFile()).Read(row);
     }
@@ -130,6 +122,19 @@ class ResourceLoadTest : public OpenProjectTest<UiTimelineRun> {
     const double mon = sun + 1;
     const double thu = sun + 4;
     const double fri = sun + 5;
+};
+
+class ResourceLoadTest : public ResourceLoadTestOn<UiTimelineRun> {
+  protected:
+    // The rows of the mode, then the load file of the scale built from the view start.
+    void Build(const std::string& mode, const std::string& viewKey, double start) {
+        SharedState& shared = Shared();
+        shared.ModeWord = mode;
+        shared.ViewKey = viewKey;
+        shared.ViewStartDate = start;
+        BuildTimelineRows();
+        ComputeResourceUsage();
+    }
 };
 
 }  // namespace kv::test

@@ -1,0 +1,214 @@
+#include "ui/timesheet/timesheet_loads.h"
+
+#include <gtest/gtest.h>
+
+#include "base/whole_file.h"
+#include "forms/f_timeline2.h"
+#include "model/tasks/subproject_slots.h"
+#include "tests/support/ui_timesheet_run.h"
+#include "tests/ui/timeline/resource_load_fixture.h"
+#include "ui/timesheet/timesheet_metrics.h"
+#include "ui/timesheet/timesheet_state.h"
+
+namespace kv::test {
+namespace {
+
+using Slots = std::vector<std::string>;
+
+class TimeSheetLoads : public ResourceLoadTestOn<UiTimesheetRun> {
+  protected:
+    // The load file of the scale built from the view start, the rows rebuilt with it.
+    void Build(const std::string& mode, const std::string& viewKey, double start) {
+        SharedState& shared = Shared();
+        shared.ModeWord = mode;
+        shared.ViewKey = viewKey;
+        shared.ViewStartDate = start;
+        ASSERT_TRUE(ComputeTimeSheetResourceUsage().ok());
+    }
+
+    // One task on "Crew" (maximum 1) on Monday, units 8 to 19.
+    void OneMondayTask() {
+        SetResources({{"Crew", 1}});
+        OpenTasks({"Dig"});
+        Place(1, mon, 8, mon, 19);
+        Assign(1, {{"Crew", 1}});
+    }
+};
+
+TEST_F(TimeSheetLoads, EachScaleAndModeBuildsItsOwnFileOrNone) {
+    OneMondayTask();
+    struct Case {
+        const char* mode;
+        const char* viewKey;
+        bool dayFile;
+        bool yearFile;
+    };
+    const Case cases[] = {
+        {"tasks", "TimeSheet-Month", false, false},
+        {"resources", "TimeSheet-Fortnight", false, false},
+        {"resources", "timesheet-day", false, false},
+        {"Resources", "TimeSheet-Day", false, false},
+        {"resources", "TimeSheet-Day", true, false},
+        {"resourcesbytask", "TimeSheet-Week", true, false},
+        {"resources", "TimeSheet-Month", true, false},
+        {"resourcesbytask", "TimeSheet-Quarter", false, true},
+        {"resources", "TimeSheet-Year", false, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(DayFile());
+        std::filesystem::remove(YearFile());
+        Build(c.mode, c.viewKey, mon);
+        EXPECT_EQ(std::filesystem::exists(DayFile()), c.dayFile) << c.mode << " " << c.viewKey;
+        EXPECT_EQ(std::filesystem::exists(YearFile()), c.yearFile) << c.mode << " " << c.viewKey;
+    }
+}
+
+TEST_F(TimeSheetLoads, TheDayFileHoldsTheWorkingQuarterHoursOfEachPeriodWithZeroTails) {
+    OneMondayTask();
+    Place(1, mon, 4, thu, 10);
+    Build("resources", "TimeSheet-Week", thu);
+    EXPECT_EQ(std::filesystem::file_size(DayFile()), 12408u);
+    // Sunday is day 0; Monday from working number 4, Thursday through working number 10.
+    Slots expected = Joined({Run(96 + 36, 96 + 47, "1"), Run(96 + 52, 96 + 67, "1")});
+    for (int day = 2; day <= 3; ++day) {
+        const Slots whole = Joined(
+            {Run(day * 96 + 32, day * 96 + 47, "1"), Run(day * 96 + 52, day * 96 + 67, "1")});
+        expected.insert(expected.end(), whole.begin(), whole.end());
+    }
+    const Slots thursday = Run(4 * 96 + 32, 4 * 96 + 42, "1");
+    expected.insert(expected.end(), thursday.begin(), thursday.end());
+    EXPECT_EQ(Filled(DayRecord(1)), expected);
+    EXPECT_EQ(DayRecord(1).Limit, 1);
+
+    // The month's 31 days from the start: Thursday is day 0; the weekend holds nothing.
+    Build("resources", "TimeSheet-Month", thu);
+    EXPECT_EQ(Filled(DayRecord(1)), Run(32, 42, "1"));
+    Build("resources", "TimeSheet-Day", mon);
+    EXPECT_EQ(Filled(DayRecord(1)), Joined({Run(36, 47, "1"), Run(52, 67, "1")}));
+}
+
+TEST_F(TimeSheetLoads, RepeatedAssignmentsAddUpAndTheFirstResourceOfANameGivesTheLimit) {
+    SetResources({{"Crew", 1.5f}, {"Crew", 9}});
+    OpenTasks({"Dig"});
+    Place(1, mon, 0, mon, 0);
+    Assign(1, {{"Crew", 1}, {"Crew", 1}});
+    Build("resources", "TimeSheet-Day", mon);
+    // Rows "Crew" and "Crew": the first takes every load, both the first resource's maximum.
+    EXPECT_EQ(Filled(DayRecord(1)), Slots{"32=2"});
+    EXPECT_EQ(Filled(DayRecord(2)), Slots{});
+    EXPECT_EQ(DayRecord(2).Limit, 1.5f);
+}
+
+TEST_F(TimeSheetLoads, TaskRowsCarryTheMarkersOfEveryTaskOfTheirDescription) {
+    SetResources({{"Crew", 1}, {"Dig", 1}});
+    OpenTasks({"Dig", "Pour", "Dig"});
+    Place(1, mon, 0, mon, 1, true);
+    Place(2, mon, 4, mon, 5);
+    Place(3, mon, 8, mon, 8);
+    Assign(1, {{"Crew", 1}});
+    Assign(2, {{"Crew", 1}});
+    Assign(3, {{"Dig", 1}});
+    Build("resourcesbytask", "TimeSheet-Day", mon);
+    // Crew, its tasks Dig (1) and Pour; the resource Dig, its task Dig (3).
+    const TimeSheetState& sheet = TimeSheet();
+    ASSERT_EQ(sheet.TimeSheetRowCount, 5);
+    const Slots bothDigs{"32=-3", "33=-3", "40=-2"};
+    EXPECT_EQ(Filled(DayRecord(2)), bothDigs);
+    EXPECT_EQ(Filled(DayRecord(3)), Slots({"36=-2", "37=-2"}));
+    EXPECT_EQ(Filled(DayRecord(5)), bothDigs);
+    EXPECT_EQ(DayRecord(2).Limit, -1);
+    // The resource row named like the tasks keeps its load.
+    EXPECT_EQ(Filled(DayRecord(4)), Slots{"40=1"});
+    EXPECT_EQ(DayRecord(4).Limit, 1);
+}
+
+TEST_F(TimeSheetLoads, TheYearFileCountsEveryCalendarDayOfEachYearShown) {
+    SetResources({{"Crew", 1}});
+    OpenTasks({"Fri to Mon"});
+    Place(1, fri, 20, fri + 3, 2);
+    Assign(1, {{"Crew", 1}});
+    Build("resources", "TimeSheet-Year", thu);
+    EXPECT_EQ(std::filesystem::file_size(YearFile()), 4008u);
+    EXPECT_EQ(Filled(YearRecord(1)), Run(12, 15, "1"));
+    Shared().YearsShown = 2;
+    // 730 days from 1 January 2024, a leap year: 29 December 2025 is day 729.
+    Place(1, Date(2025, 12, 29), 0, Date(2026, 1, 2), 0);
+    Build("resources", "TimeSheet-Quarter", thu);
+    EXPECT_EQ(Filled(YearRecord(1)), Slots({"729=1", "730=1"}));
+}
+
+TEST_F(TimeSheetLoads, TheSummaryOutlineTakesEverySubprojectInBothFilesUnlessTheTimelineShows) {
+    SetResources({{"Crew", 9}});
+    MakeProject("loads",
+                {{"One", {Task("A")}, {}}, {"Two", {Task("B")}, {}}, {"Three", {Task("C")}, {}}});
+    for (int16_t s = 1; s <= 3; ++s) {
+        Shared().CurrentSubproject = s;
+        LoadSubproject(s);
+        Place(1, mon + s, 0, mon + s, 0);
+        Assign(1, {{"Crew", static_cast<float>(s)}});
+        StoreSubproject(s);
+    }
+    Shared().CallingFormName = "F_Summary";
+    Build("resources", "TimeSheet-Year", mon);
+    EXPECT_EQ(Filled(YearRecord(1)), Slots({"9=1", "10=2"}));
+    Build("resources", "TimeSheet-Month", mon);
+    EXPECT_EQ(Filled(DayRecord(1)), Slots({"128=1", "224=2"}));
+    EXPECT_EQ(Shared().CurrentSubproject, 3);
+    EXPECT_EQ(Shared().TaskCount, 1);
+
+    F_Timeline2().Show();
+    Build("resources", "TimeSheet-Year", mon);
+    EXPECT_EQ(Filled(YearRecord(1)), Slots({"11=3"}));
+}
+
+// The rows the panel lists are the rows the load file holds, whichever window opened it.
+TEST_F(TimeSheetLoads, ThePanelsRowsAndTheLoadFilesTakeTheSameSubprojects) {
+    SetResources({{"Crew", 9}});
+    MakeProject("loads", {{"One", {Task("A")}, {}}, {"Two", {Task("B")}, {}}, {"Three", {}, {}}});
+    for (int16_t s = 1; s <= 2; ++s) {
+        Shared().CurrentSubproject = s;
+        LoadSubproject(s);
+        Place(1, mon, 0, mon, 0);
+        Assign(1, {{"Crew", 1}});
+        StoreSubproject(s);
+    }
+    Shared().ModeWord = "resourcesbytask";
+    Shared().ViewKey = "TimeSheet-Year";
+    const struct {
+        const char* caller;
+        int16_t rows;
+    } cases[] = {{"F_Main1", 2}, {"F_Summary", 3}};
+    for (const auto& c : cases) {
+        Shared().CallingFormName = c.caller;
+        SetTimeSheetMetrics();
+        EXPECT_EQ(TimeSheet().TimeSheetRowCount, c.rows) << c.caller;
+        ASSERT_TRUE(ComputeTimeSheetResourceUsage().ok());
+        EXPECT_EQ(TimeSheet().TimeSheetRowCount, c.rows) << c.caller;
+        EXPECT_EQ(std::filesystem::file_size(YearFile()), c.rows * YearLoadRecord::kSize)
+            << c.caller;
+    }
+}
+
+TEST_F(TimeSheetLoads, TheTaskModeTouchesNeitherFile) {
+    OneMondayTask();
+    Build("resources", "TimeSheet-Day", mon);
+    Build("resources", "TimeSheet-Year", mon);
+    const std::string day = *ReadWholeFile(DayFile());
+    const std::string year = *ReadWholeFile(YearFile());
+    Place(1, mon + 1, 0, mon + 1, 0);
+    Build("tasks", "TimeSheet-Day", mon);
+    Build("tasks", "TimeSheet-Year", mon);
+    EXPECT_EQ(*ReadWholeFile(DayFile()), day);
+    EXPECT_EQ(*ReadWholeFile(YearFile()), year);
+}
+
+TEST_F(TimeSheetLoads, AFileThatCannotBeMadeIsAnError) {
+    OneMondayTask();
+    std::filesystem::create_directories(DayFile() / "held");
+    Shared().ModeWord = "resources";
+    Shared().ViewKey = "TimeSheet-Day";
+    EXPECT_FALSE(ComputeTimeSheetResourceUsage().ok());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,23 @@
+#pragma once
+// The resource loads of the time-line's resource modes: the load file of the shown scale
+// rebuilt for the row list, one record a row, with each task's span marked on the
+// resources-by-task rows that stand for it.
+
+#include <cstdint>
+
+#include "base/result.h"
+
+namespace kv {
+
+// The day file at the day, week (from its Sunday) and month scales, the year file at the
+// quarter and year scales, for the view key and mode word compared exactly; nothing in the
+// mode "tasks" or for another key.
+[[nodiscard]] Status ComputeTimeSheetResourceUsage();
+
+// The day file for the days first .. first + days - 1 (days 1 to 31): the working quarter-hours.
+[[nodiscard]] Status BuildTimeSheetDayLoadFile(double& first, int16_t& days);
+// The year file for the years shown from the first day of the view start date's month: every
+// calendar day of a task's span.
+[[nodiscard]] Status BuildTimeSheetYearLoadFile();
+
+}  // namespace kv
