@@ -36,16 +36,7 @@ UpwardServices::UpwardServices()
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
       SetTimelineTaskCell([](int16_t, const std::string&) { pending("SetTimelineTaskCell"); }),
       OpenTaskCosts([] { pending("OpenTaskCosts"); }),
-      ExportMpx([] { pending("ExportMpx"); }),
       OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
-      ImportMpxFile([](const std::filesystem::path&, int16_t) {
-          pending("ImportMpxFile");
-          return Status{Error{"MPX files cannot be imported yet."}};
-      }),
-      ImportLpiFile([](const std::filesystem::path&, int16_t) {
-          pending("ImportLpiFile");
-          return Status{Error{"LPI files cannot be imported yet."}};
-      }),
       BeginTimelineDurationEdit([] {
           pending("BeginTimelineDurationEdit");
           return std::string();

@@ -101,15 +101,10 @@ struct UpwardServices {
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
     // The timeline window's cost panel opened.
     std::function<void()> OpenTaskCosts;
-    // The MPX export of the open project and the printer dialog.
-    std::function<void()> ExportMpx;
+    // The printer dialog.
     std::function<void()> OpenPrinterDialog;
     // The summary window with its view of the whole project.
     std::function<void()> ShowSummaryView;
-    // The imports of an MPX or LPI file (mode 0 replaces the open project);
-    // the error is the text shown to the user.
-    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportMpxFile;
-    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportLpiFile;
     // The timeline window's duration cell editor: hidden and its grid moved to the duration
     // column, its text given (the grid's column remembered); the refused text put back; the
     // grid's column put back and the window refreshed in place.

@@ -24,8 +24,8 @@
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_copy_paste.h"
-#include "ui/reports/reports_handlers.h"
 #include "ui/report_generator/report_window.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -100,7 +100,7 @@ void InstallFileMenu(F_MAIN1Form& main) {
     Bind(main.M1_Open, OpenFromMainWindow);
     Bind(main.M1_SaveAs, SaveProjectAs);
     Bind(main.m1_Export, [] { ExportCsv(); });
-    Bind(main.m1_ExportMSProjectMPX, [] { Upward().ExportMpx(); });
+    Bind(main.m1_ExportMSProjectMPX, [] { ExportMpx(); });
     Bind(main.m1_ExportMSProject, [] { ExportMsProjectCsv(); });
     Bind(main.M1_PrintPrinter, PrintCurrentView);
     MenuItem* history[] = {&main.m1_History1, &main.m1_History2, &main.m1_History3,

@@ -8,6 +8,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "program/main_window_menus.h"
+#include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
 #include "ui/report_generator/report_window.h"
 #include "ui/subprojects/export_dialog.h"
@@ -17,7 +18,6 @@
 #include "ui/subprojects/subproject_adding.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
-#include "ui/main/export_commands.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_task_commands.h"
@@ -36,7 +36,7 @@ void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
     Bind(timeline.m3_Save, SaveProjectFromTimeline);
     Bind(timeline.m3_SaveAs, SaveProjectAs);
     Bind(timeline.m3_ToSpreadsheetFile, [] { ExportCsv(); });
-    Bind(timeline.m3_ToMSProjectFileMPX, [] { Upward().ExportMpx(); });
+    Bind(timeline.m3_ToMSProjectFileMPX, [] { ExportMpx(); });
     Bind(timeline.m3_ToMSProjectFile, [] { ExportMsProjectCsv(); });
     Bind(timeline.m3_ToPrinterOrFile, PrintTimelineWindow);
     MenuItem* history[] = {&timeline.m3_History1, &timeline.m3_History2, &timeline.m3_History3,
