@@ -33,8 +33,8 @@ constexpr const char* kFixedLines[] = {
     "25,5,8:00 AM,12:00 PM,1:00 PM,5:00 PM",
     "25,6,8:00 AM,12:00 PM,1:00 PM,5:00 PM",
     "25,7",
-    "30,Project1,,,Standard,3/5/06 8:00 AM,3/20/06 12:00 PM,0,3/16/06 8:00 AM,,$6460.00,$0.00,"
-    "$0.00,124h,0h,0h,0%,10.5d,0d,0d,0%,NA,NA,NA,NA,0d,0d,,,",
+    ("30,Project1,,,Standard,3/5/06 8:00 AM,3/20/06 12:00 PM,0,3/16/06 8:00 AM,,$6460.00,$0.00,"
+     "$0.00,124h,0h,0h,0%,10.5d,0d,0d,0%,NA,NA,NA,NA,0d,0d,,,"),
     "60,ID,Name,Duration,Predecessors,Start,Finish",
     "40,ID,Name,Max Units,Standard Rate,Cost Per Use",
 };

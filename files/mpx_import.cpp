@@ -301,7 +301,7 @@ class MpxReader {
 
     Status ReadTaskRecord(const std::string& line) {
         TakeValues(line, taskFields_);
-        const auto failed = [this](int16_t n, const char* problem) {
+        const auto failed = [](int16_t n, const char* problem) {
             return Status{
                 Error{"Error Importing Task " + IntegerText(n) + "\r\nProblem : " + problem}};
         };
