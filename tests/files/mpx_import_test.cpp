@@ -151,6 +151,17 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
     EXPECT_EQ(calls.front(), "RepositionTasks 1");
 }
 
+TEST_F(MpxImportTest, TasksPastTheTwoHundredthAreSkippedWithTheirAssignments) {
+    std::string file = kModels + std::string("50,1,Crew,1,5,0\r\n");
+    for (int t = 1; t <= 202; ++t) {
+        file += "70," + std::to_string(t) + ",T" + std::to_string(t) + ",1d,\"\",,\r\n75,1,1\r\n";
+    }
+    ASSERT_TRUE(ImportMpxFile(File(file), 2).ok());
+    EXPECT_EQ(Shared().SubprojectTable[3].NTasks, 200);
+    EXPECT_EQ(TrimBlanks(StoredTask(3, 200).Description), "T200");
+    EXPECT_EQ(StoredResources(3, 200).NResources, 1);
+}
+
 TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     const std::string task = "70,1,A,1d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n";
     const std::string week = std::string(kWorkWeek) + "25,7,8:00 AM,12:00 PM\r\n";
