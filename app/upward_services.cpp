@@ -30,20 +30,11 @@ UpwardServices::UpwardServices()
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      ExportMpx([] { pending("ExportMpx"); }),
-      OpenPrinterDialog([] { pending("OpenPrinterDialog"); }),
-      ImportMpxFile([](const std::filesystem::path&, int16_t) {
-          pending("ImportMpxFile");
-          return Status{Error{"MPX files cannot be imported yet."}};
-      }),
-      ImportLpiFile([](const std::filesystem::path&, int16_t) {
-          pending("ImportLpiFile");
-          return Status{Error{"LPI files cannot be imported yet."}};
-      }),
       ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
       ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
       PrintGanttChart([] { pending("PrintGanttChart"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
+    FailLoudly(OpenPrinterDialog, "OpenPrinterDialog");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
     FailLoudly(DrawLabelRows, "DrawLabelRows");

@@ -105,15 +105,10 @@ struct UpwardServices {
     std::function<void()> RollUpSubprojectSchedules;
     // The summary window (0 a full refresh, 1 in place).
     std::function<void(int16_t kind)> RefreshSummaryView;
-    // The MPX export of the open project and the printer dialog.
-    std::function<void()> ExportMpx;
+    // The printer dialog of the planning view and the time-lines.
     std::function<void()> OpenPrinterDialog;
     // The summary window with its view of the whole project.
     std::function<void()> ShowSummaryView;
-    // The imports of an MPX or LPI file (mode 0 replaces the open project);
-    // the error is the text shown to the user.
-    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportMpxFile;
-    std::function<Status(const std::filesystem::path& path, int16_t mode)> ImportLpiFile;
     // In the summary's time-line: the edited title stored for the row's subproject, the
     // schedules rolled up and the row refreshed.
     std::function<void()> StoreSummaryRowTitle;

@@ -5,19 +5,17 @@
 
 #include "app/shared_state.h"
 #include "base/cp1252.h"
-#include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "files/exported_task_fields.h"
 #include "model/calendar/duration_text.h"
-#include "model/calendar/time_text.h"
 #include "model/costs/money_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
-#include "platform/date_format.h"
 
 namespace kv {
 
@@ -30,49 +28,6 @@ struct ExportedTask {
     TaskResourceRecord resources;
     PredecessorRecord predecessors;
 };
-
-std::string DateText(double date) {
-    static const ShortDateFormat kFileDates("M/d/yyyy");
-    return kFileDates.Format(DayOfDateValue(date));
-}
-
-// Trimmed, and a comma would split the field.
-std::string DescriptionText(const TaskRecord& task) {
-    std::string text = TrimBlanks(task.Description);
-    for (char& c : text) {
-        if (c == ',') {
-            c = '-';
-        }
-    }
-    return text;
-}
-
-// The IDs of the predecessors in this subproject, in slot order, quoted; the levelling slot
-// and links to other subprojects stay out.
-std::string PredecessorText(const PredecessorRecord& predecessors) {
-    std::string text;
-    for (int16_t value : predecessors.Slots()) {
-        if (value >= 1 && value <= kSlotRecords) {
-            if (!text.empty()) {
-                text += ',';
-            }
-            text += std::to_string(Work().current.tasks.Read(value).ID);
-        }
-    }
-    return "\"" + text + "\"";
-}
-
-int16_t ZeroDurationFlag(const TaskRecord& task) {
-    return task.Duration + task.DurationUnits < 1 ? int16_t{-1} : int16_t{0};
-}
-
-std::string StartTimeText(const TaskRecord& task) {
-    return FormatTimeUnit(task.StartUnit, task.Start, 0, ZeroDurationFlag(task));
-}
-
-std::string EndTimeText(const TaskRecord& task) {
-    return FormatTimeUnit(task.EndUnit, task.End, -1, ZeroDurationFlag(task));
-}
 
 // Writes the header and a line per task in the order of their IDs, with the current
 // subproject stored and loaded back first so the lines show its latest state.
@@ -125,12 +80,12 @@ int16_t WriteCsvExportFile(const FilePathParts& parts) {
             const double days = task.Duration + static_cast<double>(task.DurationUnits) /
                                                     shared.UnitsPerStandardDay;
             return IntegerText(number) + "," + subprojectName + "," +
-                   GetOutlineNumber(exported.record) + "," + DescriptionText(task) + "," +
-                   DateText(task.Start) + "," + StartTimeText(task) + "," + DateText(task.End) +
-                   "," + EndTimeText(task) + "," + NumberText(days, Precision::Double) + "," +
-                   money(labor) + "," + money(expense) + "," + IntegerText(percent) + "," +
-                   money((labor + expense) * percent / 100) + "," +
-                   PredecessorText(exported.predecessors);
+                   GetOutlineNumber(exported.record) + "," + ExportedNameText(task.Description) +
+                   "," + ExportedDateText(task.Start) + "," + ExportedStartTimeText(task) + "," +
+                   ExportedDateText(task.End) + "," + ExportedEndTimeText(task) + "," +
+                   NumberText(days, Precision::Double) + "," + money(labor) + "," + money(expense) +
+                   "," + IntegerText(percent) + "," + money((labor + expense) * percent / 100) +
+                   "," + ExportedPredecessorText(exported.predecessors);
         });
 }
 
@@ -139,10 +94,11 @@ int16_t WriteMsProjectCsvFile(const FilePathParts& parts) {
         parts, "ID,Task_Name,Duration,Start_Date,Finish_Date,Predecessors,Resource_Names",
         [](int16_t number, const ExportedTask& exported) {
             const TaskRecord& task = exported.task;
-            return IntegerText(number) + "," + DescriptionText(task) + "," +
-                   FormatDuration(task.Duration, task.DurationUnits) + "d," + DateText(task.Start) +
-                   " " + StartTimeText(task) + "," + DateText(task.End) + " " + EndTimeText(task) +
-                   "," + PredecessorText(exported.predecessors) + ",,";
+            return IntegerText(number) + "," + ExportedNameText(task.Description) + "," +
+                   FormatDuration(task.Duration, task.DurationUnits) + "d," +
+                   ExportedDateText(task.Start) + " " + ExportedStartTimeText(task) + "," +
+                   ExportedDateText(task.End) + " " + ExportedEndTimeText(task) + "," +
+                   ExportedPredecessorText(exported.predecessors) + ",,";
         });
 }
 

@@ -6,18 +6,13 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/subproject_order.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
-#include "files/first_subproject.h"
 #include "files/import_fields.h"
+#include "files/imported_subproject.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
-#include "model/planning/label_rows.h"
-#include "model/tasks/subproject_slots.h"
-#include "model/tasks/work_files.h"
 
 namespace kv {
 
@@ -105,33 +100,6 @@ bool HasBlankField(std::string_view line) {
     }
     return false;
 }
-
-// The calendar's table of working quarters, which the duration count rebuilds: put back after
-// reading, so that a file that fails changes nothing.
-class WorkUnitTableKeeper {
-  public:
-    WorkUnitTableKeeper()
-        : table_(Shared().WorkUnitTable),
-          base_(Shared().WorkUnitTableBase),
-          size_(Shared().WorkUnitTableSize) {}
-    ~WorkUnitTableKeeper() {
-        Shared().WorkUnitTable = table_;
-        Shared().WorkUnitTableBase = base_;
-        Shared().WorkUnitTableSize = size_;
-    }
-    WorkUnitTableKeeper(const WorkUnitTableKeeper&) = delete;
-    WorkUnitTableKeeper& operator=(const WorkUnitTableKeeper&) = delete;
-
-  private:
-    std::vector<int32_t> table_;
-    double base_;
-    int32_t size_;
-};
-
-struct ImportedTask {
-    TaskRecord task;
-    PredecessorRecord predecessors;
-};
 
 // The end read from its columns, and the duration from start to end.
 Status ReadEnd(std::string_view line, const ColumnTable& columns, int16_t n, TaskRecord& task) {
@@ -273,61 +241,9 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
     return tasks;
 }
 
-// Writes the tasks into the current set: each alone on its planning row, under a label row
-// that repeats its description.
-void WriteTasks(const std::vector<ImportedTask>& tasks) {
-    SharedState& shared = Shared();
-    WorkFiles& work = Work();
-    for (int16_t row = 1; row <= shared.LabelRowCount; ++row) {
-        ClearLabelRow(row);
-    }
-    shared.TaskCount = static_cast<int16_t>(tasks.size());
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        const auto record = static_cast<int32_t>(i + 1);
-        work.current.tasks.Write(record, tasks[i].task);
-        LabelRecord label;
-        label.level = 1;
-        label.d1 = 1;
-        label.label = tasks[i].task.Description.substr(0, 60);
-        work.current.labels.Write(record, label);
-        work.current.notes.Write(record, NoteRecord{});
-        work.current.predecessors.Write(record, tasks[i].predecessors);
-        work.current.resources.Write(record, TaskResourceRecord{});
-    }
-    // The row after the last task is counted without a label, within the rows a slot holds.
-    const auto rows = static_cast<int16_t>(std::min<size_t>(tasks.size() + 1, shared.MaxRows));
-    if (rows > static_cast<int16_t>(tasks.size())) {
-        work.current.labels.Write(rows, LabelRecord{});
-    }
-    shared.LabelRowCount = rows;
-}
-
-void TakeAsWholeProject() {
-    SharedState& shared = Shared();
-    shared.CurrentSubproject = 1;
-    shared.SubprojectCount = 1;
-    StoreSubproject(1);
-    ScheduleFirstSubproject();
-    Upward().ShowTaskDetails(shared.CurrentTask);
-    Upward().RefreshSubprojectMenus();
-    shared.ViewStartDate = shared.ProjectStartDate;
-}
-
-void TakeAsLastSubproject(int16_t returnSubproject, int16_t returnTask) {
-    SharedState& shared = Shared();
-    shared.CurrentSubproject = returnSubproject;
-    shared.CurrentTask = returnTask;
-    ++shared.SubprojectCount;
-    StoreSubproject(shared.SubprojectCount);
-    shared.SubprojectListPosition[static_cast<size_t>(shared.SubprojectCount)] =
-        shared.SubprojectCount;
-    LoadSubproject(shared.CurrentSubproject);
-}
-
 }  // namespace
 
 Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
-    SharedState& shared = Shared();
     Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxCsvFileBytes);
     if (!lines) {
         return Error{"Cannot Open File\r\nFile may Be In Use By Another Application."};
@@ -336,22 +252,10 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
     if (!tasks) {
         return Error{tasks.error()};
     }
-    if (mode != 0 && shared.SubprojectCount >= shared.MaxSubprojects) {
-        return Error{"The project already holds the most subprojects it can."};
+    if (mode != 0 && !RoomForAnotherSubproject()) {
+        return Error{kNoRoomForSubproject};
     }
-
-    const int16_t returnSubproject = shared.CurrentSubproject;
-    const int16_t returnTask = shared.CurrentTask;
-    StoreSubproject(shared.CurrentSubproject);
-    WriteTasks(*tasks);
-    shared.ProjectChanged = -1;
-    Upward().RepositionTasks(1);
-    if (mode == 0) {
-        TakeAsWholeProject();
-    } else {
-        TakeAsLastSubproject(returnSubproject, returnTask);
-    }
-    BuildSubprojectOrderIndex();
+    CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(*tasks); });
     return Status::Ok();
 }
 

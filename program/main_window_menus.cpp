@@ -102,7 +102,7 @@ void InstallFileMenu(F_MAIN1Form& main) {
     Bind(main.M1_Open, OpenFromMainWindow);
     Bind(main.M1_SaveAs, SaveProjectAs);
     Bind(main.m1_Export, [] { ExportCsv(); });
-    Bind(main.m1_ExportMSProjectMPX, [] { Upward().ExportMpx(); });
+    Bind(main.m1_ExportMSProjectMPX, [] { ExportMpx(); });
     Bind(main.m1_ExportMSProject, [] { ExportMsProjectCsv(); });
     Bind(main.M1_PrintPrinter, PrintCurrentView);
     MenuItem* history[] = {&main.m1_History1, &main.m1_History2, &main.m1_History3,

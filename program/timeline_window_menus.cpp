@@ -36,7 +36,7 @@ void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
     Bind(timeline.m3_Save, SaveProjectFromTimeline);
     Bind(timeline.m3_SaveAs, SaveProjectAs);
     Bind(timeline.m3_ToSpreadsheetFile, [] { ExportCsv(); });
-    Bind(timeline.m3_ToMSProjectFileMPX, [] { Upward().ExportMpx(); });
+    Bind(timeline.m3_ToMSProjectFileMPX, [] { ExportMpx(); });
     Bind(timeline.m3_ToMSProjectFile, [] { ExportMsProjectCsv(); });
     Bind(timeline.m3_ToPrinterOrFile, PrintTimelineWindow);
     MenuItem* history[] = {&timeline.m3_History1, &timeline.m3_History2, &timeline.m3_History3,

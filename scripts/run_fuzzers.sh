@@ -15,7 +15,7 @@ if ! { CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address" cmake -S . -B bu
        cmake --build build-fuzz -j "$(nproc)" --target kv_project_file_fuzzer \
         kv_project_file_parse_fuzzer kv_resource_list_fuzzer kv_recent_list_fuzzer \
         kv_calendar_file_fuzzer kv_language_files_fuzzer kv_settings_file_fuzzer kv_csv_import_fuzzer \
-        kv_paired_save_fuzzer; } >"$logs/build.log" 2>&1; then
+        kv_mpx_import_fuzzer kv_lpi_import_fuzzer kv_paired_save_fuzzer; } >"$logs/build.log" 2>&1; then
     tail -n 40 "$logs/build.log"
     echo "The fuzz targets did not build; see $logs/build.log."
     exit 1
@@ -41,6 +41,8 @@ runs=(
     "language_files|kv_language_files_fuzzer|language|"
     "settings_file|kv_settings_file_fuzzer|settings|"
     "csv_import|kv_csv_import_fuzzer|csv|"
+    "mpx_import|kv_mpx_import_fuzzer|mpx|"
+    "lpi_import|kv_lpi_import_fuzzer|lpi|"
     "paired_save|kv_paired_save_fuzzer|$project_seeds|"
 )
 

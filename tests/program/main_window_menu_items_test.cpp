@@ -56,11 +56,7 @@ class MenuItemTest : public OpenProjectTest<TestProgram>,
   public:
     MenuItemTest() {
         UpwardServices& services = Upward();
-        for (auto [service, name] :
-             {std::pair{&services.ExportMpx, "ExportMpx"},
-              {&services.ExitProgram, "ExitProgram"}}) {
-            *service = [this, name = name] { calls.push_back(name); };
-        }
+        services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         MakeProject("plan", {{"One",
                               {Task("A", 0, 0), Task("B", 1, 1), Task("C", 3, 3)},
                               {"Start", "Design", "", "Build", ""}},
@@ -161,7 +157,12 @@ const MenuCase kMenuCases[] = {
          EXPECT_EQ(t.Dialogs().Requests()[0].filter,
                    "Comma-Delimited Spreadsheet Files (.csv)|*.CSV");
      }},
-    {"Mpx", &F_MAIN1Form::m1_ExportMSProjectMPX, Nothing, Calls({"ExportMpx"})},
+    {"Mpx", &F_MAIN1Form::m1_ExportMSProjectMPX, [](MenuItemTest& t) { t.Dialogs().QueueCancel(); },
+     [](MenuItemTest& t) {
+         ASSERT_EQ(t.Dialogs().Requests().size(), 1u);
+         EXPECT_EQ(t.Dialogs().Requests()[0].fileName, "plan.mpx");
+         EXPECT_EQ(t.Dialogs().Requests()[0].filter, "Microsoft Project MPX (.mpx)|*.mpx");
+     }},
     {"MsCsv", &F_MAIN1Form::m1_ExportMSProject, [](MenuItemTest& t) { t.Dialogs().QueueCancel(); },
      [](MenuItemTest& t) {
          ASSERT_EQ(t.Dialogs().Requests().size(), 1u);

@@ -47,8 +47,7 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
   public:
     TimelineItemTest() {
         UpwardServices& services = Upward();
-        for (auto [service, name] : {std::pair{&services.ExportMpx, "ExportMpx"},
-                                     {&services.ShowSummaryView, "ShowSummaryView"},
+        for (auto [service, name] : {std::pair{&services.ShowSummaryView, "ShowSummaryView"},
                                      {&services.ExitProgram, "ExitProgram"}}) {
             *service = [this, name = name] { calls.push_back(name); };
         }
@@ -129,7 +128,8 @@ const ItemCase kItemCases[] = {
      }},
     {"Csv", CancelledSave(&F_Timeline2Form::m3_ToSpreadsheetFile),
      SaveAsked("Comma-Delimited Spreadsheet Files (.csv)|*.CSV")},
-    {"Mpx", Click(&F_Timeline2Form::m3_ToMSProjectFileMPX), Calls({"ExportMpx"})},
+    {"Mpx", CancelledSave(&F_Timeline2Form::m3_ToMSProjectFileMPX),
+     SaveAsked("Microsoft Project MPX (.mpx)|*.mpx")},
     {"MsCsv", CancelledSave(&F_Timeline2Form::m3_ToMSProjectFile),
      SaveAsked("MS-project Spreadsheet Files (.csv)|*.csv")},
     {"Exit", Click(&F_Timeline2Form::m3_Exit), Calls({"ExitProgram"})},

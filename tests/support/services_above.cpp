@@ -84,6 +84,9 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.AddTaskFromTimeSheet = record("AddTaskFromTimeSheet");
         s.DeleteTaskFromTimeSheet = record("DeleteTaskFromTimeSheet");
     }
+    if (level < Level::UiPrinting) {
+        s.OpenPrinterDialog = record("OpenPrinterDialog");
+    }
     if (level < Level::UiSummary) {
         s.ShowSummaryView = record("ShowSummaryView");
         s.RefreshSummaryView = [withNumber](int16_t kind) {

@@ -11,6 +11,8 @@
 #include "app/shared_state.h"
 #include "app/text_translation.h"
 #include "files/csv_export.h"
+#include "files/lpi_export.h"
+#include "files/mpx_export.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/default_time_unit.h"
@@ -116,6 +118,19 @@ void ExportMsProjectCsv() {
                           "\n\rIn MS-Project Use File, Open, and Files of Type '.csv'.\n\r"
                           "Select Import Format 'Top Level Task List' if/when prompted."
                           "Select Comma-delimited (You May Need to choose 'Edit')";
+               }});
+}
+
+void ExportLpi() {
+    RunExport({false, ".lpi", "Lattica Project Integration (.lpi)|*.LPI", WriteLpiFile,
+               [](const std::string& file) { return "Schedule Exported To File\n\r" + file; }});
+}
+
+void ExportMpx() {
+    RunExport({true, ".mpx", "Microsoft Project MPX (.mpx)|*.mpx", WriteMpxFile,
+               [](const std::string& file) {
+                   return "Schedule Exported To File " + file +
+                          "\n\rIn MS-Project Use File, Open, and Files of Type '.mpx'.\n\r";
                }});
 }
 

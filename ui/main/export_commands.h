@@ -6,5 +6,7 @@ namespace kv {
 
 void ExportCsv();
 void ExportMsProjectCsv();
+void ExportLpi();
+void ExportMpx();
 
 }  // namespace kv

@@ -18,6 +18,8 @@
 #include "files/csv_import.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
+#include "files/lpi_import.h"
+#include "files/mpx_import.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
 #include "files/project_paths.h"
@@ -142,7 +144,6 @@ std::optional<FileKind> KindOfExtension(const std::string& extension) {
 // Reads or imports the file the project record names, replacing the open project.
 Status ReadChosenFile(FileKind kind) {
     const FilePathParts& file = Shared().ProjectFile;
-    const std::string stem = file.Folder + file.Name;
     switch (kind) {
         case FileKind::Csv:
             // A file chosen as DATA.CSV is the DATA.csv the import reads.
@@ -150,9 +151,13 @@ Status ReadChosenFile(FileKind kind) {
                                                       Utf8FromCp1252(file.Name + ".csv")),
                                  0);
         case FileKind::Mpx:
-            return Upward().ImportMpxFile(Utf8FromCp1252(stem + ".mpx"), 0);
+            return ImportMpxFile(FindFileIgnoringCase(Utf8FromCp1252(file.Folder),
+                                                      Utf8FromCp1252(file.Name + ".mpx")),
+                                 0);
         case FileKind::Lpi:
-            return Upward().ImportLpiFile(Utf8FromCp1252(stem + ".lpi"), 0);
+            return ImportLpiFile(FindFileIgnoringCase(Utf8FromCp1252(file.Folder),
+                                                      Utf8FromCp1252(file.Name + ".lpi")),
+                                 0);
         case FileKind::Project:
             break;
     }

@@ -68,6 +68,33 @@ TEST_F(ExportCommandsTest, TheOtherPlannersFileNeedsDaysAndTellsHowToOpenIt) {
               "Select Comma-delimited (You May Need to choose 'Edit')");
 }
 
+TEST_F(ExportCommandsTest, TheMpxFileNeedsDaysAndTheLpiFileEitherUnit) {
+    SelectDefaultTimeUnit(true);
+    Boxes().QueueAnswer(answer::kOk);
+    ExportMpx();
+    EXPECT_TRUE(Dialogs().Requests().empty());
+    EXPECT_EQ(Boxes().Shown().back().title, "Warning");
+
+    Dialogs().QueueChoice(Out("outline.txt"));
+    Boxes().QueueAnswer(answer::kOk);
+    ExportLpi();
+    ASSERT_EQ(Dialogs().Requests().size(), 1u);
+    EXPECT_EQ(Dialogs().Requests()[0].fileName, "Plan.lpi");
+    EXPECT_EQ(Dialogs().Requests()[0].filter, "Lattica Project Integration (.lpi)|*.LPI");
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "out" / "outline.lpi"));
+    EXPECT_EQ(Boxes().Shown().back().prompt, "Schedule Exported To File\n\routline.lpi");
+
+    SelectDefaultTimeUnit(false);
+    Dialogs().QueueChoice(Out("plan.mpx"));
+    Boxes().QueueAnswer(answer::kOk);
+    ExportMpx();
+    EXPECT_EQ(Dialogs().Requests().back().filter, "Microsoft Project MPX (.mpx)|*.mpx");
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "out" / "plan.mpx"));
+    EXPECT_EQ(Boxes().Shown().back().prompt,
+              "Schedule Exported To File plan.mpx\n\rIn MS-Project Use File, Open, and Files of "
+              "Type '.mpx'.\n\r");
+}
+
 TEST_F(ExportCommandsTest, BusyCancelledRefusedAndUnwritableExportsWriteNothing) {
     const std::string before = Snapshot();
     {

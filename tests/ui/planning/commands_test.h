@@ -28,7 +28,6 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         };
         s.SaveSettings = record("SaveSettings");
         s.OpenTimelineView = record("OpenTimelineView");
-        s.ExportMpx = record("ExportMpx");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.RepositionTasks = recordNumber("RepositionTasks");

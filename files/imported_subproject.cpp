@@ -1,0 +1,101 @@
+#include "files/imported_subproject.h"
+
+#include <algorithm>
+
+#include "app/shared_state.h"
+#include "app/subproject_order.h"
+#include "app/upward_services.h"
+#include "files/first_subproject.h"
+#include "model/planning/label_rows.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+
+namespace kv {
+
+namespace {
+
+void TakeAsWholeProject() {
+    SharedState& shared = Shared();
+    shared.CurrentSubproject = 1;
+    shared.SubprojectCount = 1;
+    StoreSubproject(1);
+    ScheduleFirstSubproject();
+    Upward().ShowTaskDetails(shared.CurrentTask);
+    Upward().RefreshSubprojectMenus();
+    shared.ViewStartDate = shared.ProjectStartDate;
+}
+
+void TakeAsLastSubproject(int16_t returnSubproject, int16_t returnTask) {
+    SharedState& shared = Shared();
+    shared.CurrentSubproject = returnSubproject;
+    shared.CurrentTask = returnTask;
+    ++shared.SubprojectCount;
+    StoreSubproject(shared.SubprojectCount);
+    shared.SubprojectListPosition[static_cast<size_t>(shared.SubprojectCount)] =
+        shared.SubprojectCount;
+    LoadSubproject(shared.CurrentSubproject);
+}
+
+}  // namespace
+
+bool RoomForAnotherSubproject() {
+    return Shared().SubprojectCount < Shared().MaxSubprojects;
+}
+
+void WriteTasksOnOwnRows(const std::vector<ImportedTask>& tasks) {
+    SharedState& shared = Shared();
+    WorkFiles& work = Work();
+    shared.TaskCount = static_cast<int16_t>(tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const auto record = static_cast<int32_t>(i + 1);
+        work.current.tasks.Write(record, tasks[i].task);
+        LabelRecord label;
+        label.level = 1;
+        label.d1 = 1;
+        label.label = tasks[i].task.Description.substr(0, 60);
+        work.current.labels.Write(record, label);
+        work.current.notes.Write(record, NoteRecord{});
+        work.current.predecessors.Write(record, tasks[i].predecessors);
+        work.current.resources.Write(record, tasks[i].resources);
+    }
+    // The row after the last task is counted without a label, within the rows a slot holds.
+    const auto rows = static_cast<int16_t>(std::min<size_t>(tasks.size() + 1, shared.MaxRows));
+    if (rows > static_cast<int16_t>(tasks.size())) {
+        work.current.labels.Write(rows, LabelRecord{});
+    }
+    shared.LabelRowCount = rows;
+}
+
+void CommitImportedSubproject(int16_t mode, bool reposition, const std::function<void()>& write) {
+    SharedState& shared = Shared();
+    const int16_t returnSubproject = shared.CurrentSubproject;
+    const int16_t returnTask = shared.CurrentTask;
+    StoreSubproject(shared.CurrentSubproject);
+    for (int16_t row = 1; row <= shared.LabelRowCount; ++row) {
+        ClearLabelRow(row);
+    }
+    write();
+    shared.ProjectChanged = -1;
+    if (reposition) {
+        Upward().RepositionTasks(1);
+    }
+    if (mode == 0) {
+        TakeAsWholeProject();
+    } else {
+        TakeAsLastSubproject(returnSubproject, returnTask);
+    }
+    BuildSubprojectOrderIndex();
+}
+
+WorkUnitTableKeeper::WorkUnitTableKeeper()
+    : table_(Shared().WorkUnitTable),
+      base_(Shared().WorkUnitTableBase),
+      size_(Shared().WorkUnitTableSize) {}
+
+WorkUnitTableKeeper::~WorkUnitTableKeeper() {
+    Shared().WorkUnitTable = table_;
+    Shared().WorkUnitTableBase = base_;
+    Shared().WorkUnitTableSize = size_;
+}
+
+}  // namespace kv

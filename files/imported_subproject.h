@@ -1,0 +1,49 @@
+#pragma once
+// The last step every import of another program's file shares: the records it read written
+// into the current set, then taken as the whole project (mode 0) or stored as a new last
+// subproject while the subproject that was current stays current.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "records/cost_records.h"
+#include "records/task_records.h"
+
+namespace kv {
+
+// Checked by the callers before anything changes, so that a refused import changes nothing.
+[[nodiscard]] bool RoomForAnotherSubproject();
+inline constexpr const char* kNoRoomForSubproject =
+    "The project already holds the most subprojects it can.";
+
+struct ImportedTask {
+    TaskRecord task;
+    PredecessorRecord predecessors;
+    TaskResourceRecord resources;
+};
+
+// Writes each task on its own planning row under a label row that repeats its description,
+// with the row after the last counted without a label.
+void WriteTasksOnOwnRows(const std::vector<ImportedTask>& tasks);
+
+// Stores the current subproject, clears its label rows, lets `write` fill the current set and
+// commits it in the mode; the planning view's automatic repositioning runs first when asked.
+void CommitImportedSubproject(int16_t mode, bool reposition, const std::function<void()>& write);
+
+// The calendar's table of working quarters, which reading durations and times rebuilds: put
+// back when the reading ends, so that a file that fails changes nothing.
+class WorkUnitTableKeeper {
+  public:
+    WorkUnitTableKeeper();
+    ~WorkUnitTableKeeper();
+    WorkUnitTableKeeper(const WorkUnitTableKeeper&) = delete;
+    WorkUnitTableKeeper& operator=(const WorkUnitTableKeeper&) = delete;
+
+  private:
+    std::vector<int32_t> table_;
+    double base_;
+    int32_t size_;
+};
+
+}  // namespace kv

@@ -1,0 +1,640 @@
+#include "files/mpx_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/message_box.h"
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "base/text_file.h"
+#include "files/import_fields.h"
+#include "files/imported_subproject.h"
+#include "files/mpx_settings.h"
+#include "files/mpx_week.h"
+#include "model/calendar/calendar_file.h"
+#include "model/calendar/calendar_state.h"
+#include "model/calendar/default_time_unit.h"
+#include "model/calendar/working_time.h"
+#include "model/costs/cost_arithmetic.h"
+#include "model/costs/usage_units.h"
+#include "platform/message_box.h"
+
+namespace kv {
+
+namespace {
+
+// Twenty thousand task records with their assignments stay far below this.
+constexpr uintmax_t kMaxMpxFileBytes = 64 * 1024 * 1024;
+
+constexpr const char* kNothingToRead = "Nothing To read!";
+constexpr const char* kInvalidFormatLine = "Can't Read File - Found Invalid Format Line.";
+
+// One field the import knows: its name in a name model, its number in a number model, the
+// column a model gave it and its text in the record being read.
+struct MpxFieldEntry {
+    std::string Name;
+    int16_t Column = 0;
+    int16_t Number = 0;
+    std::string Value;
+};
+
+enum TaskField : size_t { kTaskId, kTaskName, kTaskStart, kTaskFinish, kTaskDuration, kTaskLinks };
+enum ResourceField : size_t { kResId, kResName, kResRate, kResPerUse, kResMax };
+
+using FieldTable = std::vector<MpxFieldEntry>;
+
+FieldTable TaskFields() {
+    return {{"id", 0, 90, {}},     {"name", 0, 1, {}},      {"start", 0, 50, {}},
+            {"finish", 0, 51, {}}, {"duration", 0, 40, {}}, {"predecessors", 0, 70, {}}};
+}
+
+FieldTable ResourceFields() {
+    return {{"id", 0, 40, {}},
+            {"name", 0, 1, {}},
+            {"standard rate", 0, 42, {}},
+            {"cost per use", 0, 44, {}},
+            {"max units", 0, 41, {}}};
+}
+
+// Everything the reading may change before the import is known to succeed, put back unless the
+// import commits.
+class ImportRollback {
+  public:
+    ImportRollback()
+        : resources_(Shared().ProjectResources),
+          expenditures_(Shared().CommonExpenditures),
+          resourceCount_(Shared().ResourceCount),
+          expenditureCount_(Shared().CommonExpenditureCount),
+          unitsPerDay_(Shared().UnitsPerStandardDay),
+          calendar_(Calendar()) {}
+    ~ImportRollback() {
+        if (kept_) {
+            return;
+        }
+        SharedState& shared = Shared();
+        shared.ProjectResources = resources_;
+        shared.CommonExpenditures = expenditures_;
+        shared.ResourceCount = resourceCount_;
+        shared.CommonExpenditureCount = expenditureCount_;
+        shared.UnitsPerStandardDay = unitsPerDay_;
+        Calendar() = calendar_;
+    }
+    ImportRollback(const ImportRollback&) = delete;
+    ImportRollback& operator=(const ImportRollback&) = delete;
+    void Keep() { kept_ = true; }
+
+  private:
+    std::vector<CostItem> resources_;
+    std::vector<CostItem> expenditures_;
+    int16_t resourceCount_;
+    int16_t expenditureCount_;
+    int16_t unitsPerDay_;
+    CalendarState calendar_;
+    bool kept_ = false;
+};
+
+struct ReadTask {
+    ImportedTask imported;
+    // The file's IDs of the predecessors by slot, 0 where none; turned into records at the end.
+    std::array<int32_t, 5> linkIds{};
+};
+
+// Fields of a comma-separated line, commas inside double quotes not counted.
+int16_t FieldCount(std::string_view line) {
+    int16_t count = 1;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted && count < 1000) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A field as a number, rounded; nothing when it is none or does not fit.
+std::optional<int16_t> WholeField(const std::string& text, const MpxSettings& settings) {
+    const std::optional<double> value = ReadMpxNumber(text, settings);
+    return value ? ToInt16(*value) : std::nullopt;
+}
+
+// Days and quarter-hour units of a duration text: a number in the file's decimal form and a
+// unit (m, h, d, w, mo, each also elapsed with "e"); a bare number is in the default time unit.
+std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
+                                                      const MpxSettings& settings) {
+    const std::string text = ToLowerAscii(TrimBlanks(input));
+    size_t unitAt = text.size();
+    while (unitAt > 0 && ((text[unitAt - 1] >= 'a' && text[unitAt - 1] <= 'z') ||
+                          text[unitAt - 1] == ' ' || text[unitAt - 1] == '?')) {
+        --unitAt;
+    }
+    std::string unit = TrimBlanks(std::string_view(text).substr(unitAt));
+    unit.erase(std::remove(unit.begin(), unit.end(), '?'), unit.end());
+    if (unit.size() > 1 && unit[0] == 'e') {
+        unit.erase(0, 1);
+    }
+    const std::string number = TrimBlanks(std::string_view(text).substr(0, unitAt));
+    const bool plain = !number.empty() && std::all_of(number.begin(), number.end(), [&](char c) {
+        return (c >= '0' && c <= '9') || c == settings.decimal || c == settings.thousands;
+    });
+    if (!plain) {
+        return std::nullopt;
+    }
+    const std::optional<double> value = ReadMpxNumber(number, settings);
+    if (!value || *value < 0) {
+        return std::nullopt;
+    }
+    if (unit.empty()) {
+        unit = DefaultTimeUnitIsHours() ? "h" : "d";
+    }
+    const double perDay = Shared().UnitsPerStandardDay;
+    if (unit == "d" || unit == "w" || unit == "mo") {
+        const double days = *value * (unit == "w" ? 5 : unit == "mo" ? 20 : 1);
+        const double whole = std::floor(days);
+        return std::pair{whole, std::floor((days - whole) * perDay + 0.5)};
+    }
+    if (unit == "h" || unit == "m") {
+        const double hours = unit == "h" ? *value : *value / 60;
+        return std::pair{0.0, std::floor(hours * 4)};
+    }
+    return std::nullopt;
+}
+
+// A predecessor piece: the task ID, then what this program cannot hold, a link type other than
+// finish-to-start or a lag, which is dropped.
+struct LinkPiece {
+    int32_t id = 0;
+    bool dropped = false;
+};
+
+std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings& settings) {
+    const std::string piece = ToUpperAscii(TrimBlanks(input));
+    size_t digits = 0;
+    while (digits < piece.size() && piece[digits] >= '0' && piece[digits] <= '9') {
+        ++digits;
+    }
+    if (digits == 0 || digits > 5) {
+        return std::nullopt;
+    }
+    LinkPiece link;
+    link.id = std::stoi(piece.substr(0, digits));
+    std::string rest = TrimBlanks(std::string_view(piece).substr(digits));
+    for (const char* type : {"FS", "SS", "FF", "SF"}) {
+        if (rest.starts_with(type)) {
+            link.dropped = rest.substr(0, 2) != "FS";
+            rest = TrimBlanks(std::string_view(rest).substr(2));
+            break;
+        }
+    }
+    if (rest.empty()) {
+        return link;
+    }
+    if (rest[0] != '+' && rest[0] != '-') {
+        return std::nullopt;
+    }
+    const std::optional<std::pair<double, double>> lag =
+        ReadDuration(std::string_view(rest).substr(1), settings);
+    if (!lag) {
+        // A lag in percent of the predecessor's duration.
+        const std::optional<double> share = ReadMpxNumber(rest.substr(1), settings);
+        if (!share || rest.back() != '%') {
+            return std::nullopt;
+        }
+        link.dropped = link.dropped || *share != 0;
+        return link;
+    }
+    link.dropped = link.dropped || lag->first != 0 || lag->second != 0;
+    return link;
+}
+
+class MpxReader {
+  public:
+    MpxReader(bool replaceLists, bool calendarAsked)
+        : resourceBase_(replaceLists ? int16_t{0} : Shared().ResourceCount),
+          expenditureBase_(replaceLists ? int16_t{0} : Shared().CommonExpenditureCount),
+          calendarAnswer_(calendarAsked ? Answer::NotAsked : Answer::No) {}
+
+    // Reads the lines in order; the error is the text for the user.
+    Status Read(const std::vector<std::string>& lines) {
+        if (!lines.empty()) {
+            settings_.separator = MpxSeparatorOf(lines[0]);
+        }
+        for (const std::string& raw : lines) {
+            const std::string line = CommaSeparatedLine(TrimBlanks(raw), settings_.separator);
+            if (Status handled = Handle(line); !handled) {
+                return handled;
+            }
+        }
+        if (tasks_.empty()) {
+            return Error{kNothingToRead};
+        }
+        LinkTasks();
+        return Status::Ok();
+    }
+
+    std::vector<ImportedTask> Tasks() const {
+        std::vector<ImportedTask> tasks;
+        tasks.reserve(tasks_.size());
+        for (const ReadTask& read : tasks_) {
+            tasks.push_back(read.imported);
+        }
+        return tasks;
+    }
+    bool WeekApplied() const { return weekApplied_; }
+    const std::vector<std::string>& DroppedLinks() const { return droppedLinks_; }
+
+  private:
+    enum class Answer { NotAsked, Yes, No };
+
+    Status Handle(const std::string& line) {
+        const std::string_view kind = std::string_view(line).substr(0, 3);
+        if (kind == "10,") {
+            ReadCurrencySettings(line, settings_);
+        } else if (kind == "12,") {
+            ReadDateSettings(line, settings_);
+        } else if (kind == "60," || kind == "40,") {
+            return ReadModel(line, kind == "60," ? taskFields_ : resourceFields_, true);
+        } else if (kind == "61," || kind == "41,") {
+            return ReadModel(line, kind == "61," ? taskFields_ : resourceFields_, false);
+        } else if (kind == "70,") {
+            return ReadTaskRecord(line);
+        } else if (kind == "50,") {
+            return ReadResourceRecord(line);
+        } else if (kind == "75,") {
+            return ReadAssignment(line);
+        } else if (kind == "25,") {
+            return ReadCalendarHours(line);
+        }
+        return Status::Ok();
+    }
+
+    // A model names its fields, or gives their numbers, from its second field on; the record's
+    // own number is no column.
+    static Status ReadModel(const std::string& line, FieldTable& table, bool byName) {
+        std::vector<std::string> fields;
+        for (int16_t n = 2; n <= FieldCount(line); ++n) {
+            fields.push_back(ToLowerAscii(TrimBlanks(GetCsvField(line, n))));
+        }
+        for (MpxFieldEntry& entry : table) {
+            const std::string wanted = byName ? entry.Name : std::to_string(entry.Number);
+            const auto at = std::find(fields.begin(), fields.end(), wanted);
+            if (at == fields.end()) {
+                return Error{kInvalidFormatLine};
+            }
+            entry.Column = static_cast<int16_t>(2 + (at - fields.begin()));
+        }
+        return Status::Ok();
+    }
+
+    static void TakeValues(const std::string& line, FieldTable& table) {
+        for (MpxFieldEntry& entry : table) {
+            entry.Value = GetCsvField(line, entry.Column).substr(0, 75);
+        }
+    }
+
+    Status ReadTaskRecord(const std::string& line) {
+        TakeValues(line, taskFields_);
+        const auto failed = [](int16_t n, const char* problem) {
+            return Status{
+                Error{"Error Importing Task " + IntegerText(n) + "\r\nProblem : " + problem}};
+        };
+        const std::string idText = TrimBlanks(taskFields_[kTaskId].Value);
+        const std::optional<double> idValue = NumberFromText(idText);
+        const std::optional<int16_t> id = idValue ? ToInt16(*idValue) : std::nullopt;
+        const auto n = static_cast<int16_t>(tasks_.size() + 1);
+        if (!id || *id < 0) {
+            return failed(n, "Invalid Task ID");
+        }
+        lastTaskSkipped_ = *id == 0 || static_cast<int16_t>(tasks_.size()) >= Shared().MaxTasks;
+        if (lastTaskSkipped_) {
+            return Status::Ok();
+        }
+        ReadTask read;
+        TaskRecord& task = read.imported.task;
+        // Beyond the tasks a subproject holds the file's ID would name no task of it.
+        task.ID = *id <= Shared().MaxTasks ? *id : n;
+        task.Description = FixedText(TrimBlanks(taskFields_[kTaskName].Value), 75);
+        task.Row = static_cast<int16_t>(n - 1);
+        task.Col = 0;
+        task.Asap = -1;
+
+        const std::optional<std::pair<double, double>> duration =
+            ReadDuration(taskFields_[kTaskDuration].Value, settings_);
+        if (!duration) {
+            return failed(n, "Invalid Duration");
+        }
+        if (duration->first > 500 || duration->second > 16000) {
+            return Error{" Error in task entry [ " + std::to_string(n) +
+                         " ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
+                         "4000 hours."};
+        }
+        task.Duration = static_cast<int16_t>(duration->first);
+        task.DurationUnits = static_cast<int16_t>(duration->second);
+
+        const std::optional<std::string> start = ReadDateTime(taskFields_[kTaskStart].Value);
+        if (!start) {
+            return failed(n, "Invalid Start");
+        }
+        task.Start = ParseMpxDate(*start);
+        task.StartUnit = ParseMpxStartTime(*start, task.Start);
+        const std::optional<std::string> finish = ReadDateTime(taskFields_[kTaskFinish].Value);
+        if (!finish) {
+            return failed(n, "Invalid Finish");
+        }
+        task.End = ParseMpxDate(*finish);
+        task.EndUnit = ParseMpxEndTime(*finish, task.End);
+        if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
+            task.End = task.Start;
+            task.EndUnit = task.StartUnit;
+            task.Duration = 0;
+            task.DurationUnits = 0;
+        }
+        if (!ReadLinks(taskFields_[kTaskLinks].Value, read)) {
+            return failed(n, "Invalid Predecessors");
+        }
+        tasks_.push_back(std::move(read));
+        return Status::Ok();
+    }
+
+    // An empty field keeps the readers' default (today, the day's first or last unit).
+    std::optional<std::string> ReadDateTime(const std::string& value) const {
+        const std::string text = TrimBlanks(value);
+        if (text.empty()) {
+            return text;
+        }
+        return CanonicalMpxDateTime(text, settings_);
+    }
+
+    bool ReadLinks(const std::string& value, ReadTask& read) {
+        std::string text = TrimBlanks(value);
+        // A list may also be split by the file's separator.
+        std::replace(text.begin(), text.end(), settings_.separator, ',');
+        if (!text.empty() && text.back() == ',') {
+            text.pop_back();
+        }
+        if (text.empty()) {
+            return true;
+        }
+        size_t slot = 0;
+        size_t start = 0;
+        while (slot < read.linkIds.size()) {
+            const size_t comma = text.find(',', start);
+            const std::string_view piece = std::string_view(text).substr(
+                start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::optional<LinkPiece> link = ReadLinkPiece(piece, settings_);
+            if (!link) {
+                return false;
+            }
+            read.linkIds[slot++] = link->id;
+            if (link->dropped) {
+                droppedLinks_.push_back(TrimBlanks(read.imported.task.Description) + ": " +
+                                        TrimBlanks(piece));
+            }
+            if (comma == std::string::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+        return true;
+    }
+
+    // The file's IDs become the records of the tasks that bear them; an ID no task bears is
+    // dropped.
+    void LinkTasks() {
+        std::map<int32_t, int16_t> recordOfId;
+        for (size_t i = 0; i < tasks_.size(); ++i) {
+            recordOfId.emplace(tasks_[i].imported.task.ID, static_cast<int16_t>(i + 1));
+        }
+        for (ReadTask& read : tasks_) {
+            auto slots = read.imported.predecessors.Slots();
+            for (size_t s = 0; s < read.linkIds.size(); ++s) {
+                const auto found = recordOfId.find(read.linkIds[s]);
+                slots[s] =
+                    read.linkIds[s] != 0 && found != recordOfId.end() ? found->second : int16_t{0};
+            }
+            TaskRecord& task = read.imported.task;
+            TaskResourceRecord& resources = read.imported.resources;
+            for (int j = 1; j <= UsableItemCount(resources.NResources); ++j) {
+                const auto at = static_cast<size_t>(j);
+                resources.UsageFactor[at] = UsageFactorFor(
+                    resources.UsageUnit[at], resources.UsageValue[at], resources.UsageFactor[at],
+                    task.Duration, task.DurationUnits, Shared().UnitsPerStandardDay);
+            }
+        }
+    }
+
+    Status ReadResourceRecord(const std::string& line) {
+        SharedState& shared = Shared();
+        ++resourcesRead_;
+        const Status failed = Error{"Error Importing Resource" + IntegerText(resourcesRead_) +
+                                    "\r\nProblem : Invalid Resource Entry"};
+        TakeValues(line, resourceFields_);
+        const auto beforeSlash = [](const std::string& text) {
+            return text.substr(0, text.find('/'));
+        };
+        const std::optional<double> rate =
+            ReadMpxNumber(beforeSlash(resourceFields_[kResRate].Value), settings_);
+        const std::optional<double> perUse =
+            ReadMpxNumber(beforeSlash(resourceFields_[kResPerUse].Value), settings_);
+        const std::optional<int16_t> number = WholeField(resourceFields_[kResId].Value, settings_);
+        const std::optional<double> max = ReadMpxNumber(resourceFields_[kResMax].Value, settings_);
+        if (!rate || !perUse || !number || !max || std::abs(*max) > 1e9 || *rate < 0 ||
+            *perUse < 0 || *rate > 2e9 || *perUse > 2e9) {
+            return failed;
+        }
+        const bool expenditure = *rate == 0 && *rate + *perUse != 0;
+        int16_t& count = expenditure ? shared.CommonExpenditureCount : shared.ResourceCount;
+        const int16_t limit = expenditure ? shared.MaxCommonExpenditures : shared.MaxResources;
+        if (count >= limit) {
+            return Status::Ok();
+        }
+        CostItem item;
+        item.ImportNumber = *number;
+        item.Name = FixedText(
+            UniqueImportedName(TrimBlanks(resourceFields_[kResName].Value), !expenditure), 30);
+        item.Amount = static_cast<float>(*max);
+        item.Rate = MoneyOf(expenditure ? *perUse : *rate);
+        ++count;
+        (expenditure ? shared.CommonExpenditures
+                     : shared.ProjectResources)[static_cast<size_t>(count)] = item;
+        return Status::Ok();
+    }
+
+    static Money MoneyOf(double amount) {
+        const double cents = std::floor(amount * 100 + 0.5);
+        Money money;
+        money.Whole = static_cast<int32_t>(std::floor(cents / 100));
+        money.Cents = static_cast<int16_t>(cents - 100.0 * money.Whole);
+        return money;
+    }
+
+    Status ReadAssignment(const std::string& line) {
+        const auto n = static_cast<int16_t>(tasks_.size());
+        const Status failed = Error{"Error Importing Resource Data for Task " + IntegerText(n)};
+        if (lastTaskSkipped_) {
+            return Status::Ok();
+        }
+        if (n == 0) {
+            return failed;
+        }
+        const std::optional<int16_t> number = WholeField(GetCsvField(line, 2), settings_);
+        const std::optional<double> units = ReadMpxNumber(GetCsvField(line, 3), settings_);
+        if (!number || !units || std::abs(*units) > 1e6) {
+            return failed;
+        }
+        const SharedState& shared = Shared();
+        const int16_t index = FindImportedCostItem(*number, resourceBase_, expenditureBase_);
+        if (index == 0) {
+            return Status::Ok();
+        }
+        TaskResourceRecord& record = tasks_.back().imported.resources;
+        record.PercentComplete = 0;
+        if (index <= shared.MaxResources) {
+            if (record.NResources >= TaskResourceRecord::kSlots - 1) {
+                return failed;
+            }
+            const auto m = static_cast<size_t>(++record.NResources);
+            record.Resources[m] = shared.ProjectResources[static_cast<size_t>(index)];
+            record.UsageValue[m] = static_cast<float>(*units);
+            record.UsageFactor[m] = static_cast<float>(*units);
+            record.UsageUnit[m] = kUsageFullTime;
+            return Status::Ok();
+        }
+        if (record.NExpenditures >= TaskResourceRecord::kSlots - 1) {
+            return failed;
+        }
+        const CostItem& listed =
+            shared.CommonExpenditures[static_cast<size_t>(index - shared.MaxResources)];
+        const auto m = static_cast<size_t>(++record.NExpenditures);
+        record.Expenditures[m] = listed;
+        record.Expenditures[m].Amount = static_cast<float>(*units);
+        return Status::Ok();
+    }
+
+    Status ReadCalendarHours(const std::string& line) {
+        if (calendarAnswer_ == Answer::NotAsked) {
+            calendarAnswer_ = ShowMessage(
+                                  "The imported file includes a calendar.\r\nUse it to replace "
+                                  "existing calendar?",
+                                  buttons::kYesNo, "Note") == answer::kYes
+                                  ? Answer::Yes
+                                  : Answer::No;
+        }
+        if (calendarAnswer_ == Answer::No) {
+            return Status::Ok();
+        }
+        const std::optional<std::string> canonical = CanonicalHoursLine(line);
+        const std::optional<MpxDayHours> hours =
+            canonical ? ParseCalendarHours(*canonical) : std::nullopt;
+        if (!hours || hours->Day == 0) {
+            return Error{kInvalidFormatLine};
+        }
+        week_.days[static_cast<size_t>(hours->Day)] = *hours;
+        if (week_.complete()) {
+            ApplyMpxWeek(week_);
+            weekApplied_ = true;
+        }
+        return Status::Ok();
+    }
+
+    // The record with its times in the 12-hour form the hours reader takes.
+    std::optional<std::string> CanonicalHoursLine(const std::string& line) const {
+        std::string canonical = "25," + TrimBlanks(GetCsvField(line, 2));
+        for (int16_t field = 3; field <= 8; ++field) {
+            const std::string time = TrimBlanks(GetCsvField(line, field));
+            std::optional<std::string> text = time;
+            if (!time.empty()) {
+                text = CanonicalMpxTime(time, settings_);
+                if (!text) {
+                    return std::nullopt;
+                }
+            }
+            canonical += "," + *text;
+        }
+        return canonical;
+    }
+
+    MpxSettings settings_;
+    FieldTable taskFields_ = TaskFields();
+    FieldTable resourceFields_ = ResourceFields();
+    std::vector<ReadTask> tasks_;
+    bool lastTaskSkipped_ = false;
+    int16_t resourceBase_;
+    int16_t expenditureBase_;
+    int16_t resourcesRead_ = 0;
+    Answer calendarAnswer_;
+    MpxWeek week_;
+    bool weekApplied_ = false;
+    std::vector<std::string> droppedLinks_;
+};
+
+bool ListsQuestionAsked() {
+    const SharedState& shared = Shared();
+    return (shared.ResourceCount != 0 || shared.CommonExpenditureCount != 0) &&
+           shared.SubprojectCount <= 1 && shared.TaskCount <= 1;
+}
+
+bool ReplaceListsAnswered() {
+    return ShowMessage(
+               "Replace Resources/Expenditures Lists?\r\n\r\nThere are existing defined "
+               "Resources and/or Expenditures\r\n\r\nClick 'Yes' to Replace the existing "
+               "list.\r\n\r\nClick 'No' to add imported resources to the existing List.\r\n",
+               buttons::kYesNo, "Please Choose") == answer::kYes;
+}
+
+void TellDroppedLinks(const std::vector<std::string>& dropped) {
+    if (dropped.empty()) {
+        return;
+    }
+    std::string text = "These links were kept as finish-to-start links without their lag or type:";
+    for (const std::string& link : dropped) {
+        text += "\r\n" + link;
+    }
+    ShowMessage(text, buttons::kOkOnly, "Note");
+}
+
+}  // namespace
+
+Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
+    SharedState& shared = Shared();
+    if (mode != 0 && !RoomForAnotherSubproject()) {
+        return Error{kNoRoomForSubproject};
+    }
+    ImportRollback rollback;
+    const bool replaceLists = ListsQuestionAsked() && ReplaceListsAnswered();
+    if (replaceLists) {
+        shared.ResourceCount = 0;
+        shared.CommonExpenditureCount = 0;
+    }
+    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxMpxFileBytes);
+    if (!lines) {
+        return Error{kNothingToRead};
+    }
+    MpxReader reader(replaceLists, true);
+    {
+        const WorkUnitTableKeeper keeper;
+        if (Status read = reader.Read(*lines); !read) {
+            return read;
+        }
+    }
+    if (reader.WeekApplied()) {
+        if (Status written = WriteCalendarFile(CalendarFilePath(shared.ProgramFolder)); !written) {
+            return written;
+        }
+        BuildWorkUnitTable(shared.WorkUnitTableBase);
+    }
+    rollback.Keep();
+    const std::vector<ImportedTask> tasks = reader.Tasks();
+    CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(tasks); });
+    TellDroppedLinks(reader.DroppedLinks());
+    return Status::Ok();
+}
+
+}  // namespace kv

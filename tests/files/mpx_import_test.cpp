@@ -1,0 +1,407 @@
+#include "files/mpx_import.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "app/upward_services.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/whole_file.h"
+#include "files/mpx_export.h"
+#include "model/calendar/calendar_file.h"
+#include "model/calendar/calendar_state.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/message_box.h"
+#include "tests/support/files_run.h"
+#include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
+
+namespace kv::test {
+namespace {
+
+constexpr const char* kModels =
+    "MPX,Test,4.0,ANSI\r\n"
+    "60,ID,Name,Duration,Predecessors,Start,Finish\r\n"
+    "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n";
+
+constexpr const char* kWorkWeek =
+    "25,1\r\n25,2,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n25,3,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n"
+    "25,4,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n25,5,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n"
+    "25,6,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n";
+
+class MpxImportTest : public OpenProjectTest<FilesRun> {
+  protected:
+    MpxImportTest() {
+        RecordServicesAbove(FilesRun::kLevel, calls);
+        Upward().RepositionTasks = [this](int16_t mode) {
+            calls.push_back("RepositionTasks " + std::to_string(mode));
+        };
+        TaskPlan linked = Task("Walls", 1, 1);
+        linked.predecessors = {1, 0, 0, 0, 0};
+        MakeProject("Plan", {{"House", {Task("Footings"), linked}, {"Ground", "Walls"}},
+                             {"Garden", {Task("Lawn")}, {"Lawn"}}});
+        Shared().CurrentTask = 2;
+    }
+
+    std::filesystem::path File(const std::string& content) {
+        const std::filesystem::path path = Folder() / "plan.mpx";
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    static std::filesystem::path Fixture(const std::string& name) {
+        return std::filesystem::path(KV_FIXTURE_DIR) / "mpx" / name;
+    }
+    // Task i of subproject s as stored in the all-subproject files.
+    TaskRecord StoredTask(int s, int i) { return Work().all.tasks.Read(SlotRecordNumber(s, i)); }
+    PredecessorRecord StoredLinks(int s, int i) {
+        return Work().all.predecessors.Read(SlotRecordNumber(s, i));
+    }
+    TaskResourceRecord StoredResources(int s, int i) {
+        return Work().all.resources.Read(SlotRecordNumber(s, i));
+    }
+    static double Date(int year, int month, int day) { return DayNumberFromDate(year, month, day); }
+    std::string CalendarFile() {
+        Result<std::string> text = ReadWholeFile(CalendarFilePath(Shared().ProgramFolder));
+        return text.ok() ? *text : "";
+    }
+    void SetLists(int resources, int expenditures) {
+        Shared().ResourceCount = static_cast<int16_t>(resources);
+        Shared().CommonExpenditureCount = static_cast<int16_t>(expenditures);
+        for (int i = 1; i <= resources; ++i) {
+            Shared().ProjectResources[static_cast<size_t>(i)] = {
+                1, FixedText(i == 1 ? "Labor" : "R" + std::to_string(i), 30), {10, 0}, 0};
+        }
+        for (int i = 1; i <= expenditures; ++i) {
+            Shared().CommonExpenditures[static_cast<size_t>(i)] = {
+                0, FixedText("E" + std::to_string(i), 30), {5, 0}, 0};
+        }
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(MpxImportTest, AnotherPlannersFileReadsInItsOwnSeparatorsDateOrderAndClock) {
+    Boxes().QueueAnswer(answer::kYes);
+    Boxes().QueueAnswer(answer::kOk);
+    ASSERT_TRUE(ImportMpxFile(Fixture("other_planner_semicolon.mpx"), 2).ok());
+    ASSERT_EQ(Shared().SubprojectCount, 3);
+    EXPECT_EQ(Shared().CurrentSubproject, 1);
+    EXPECT_EQ(Shared().SubprojectTable[3].NTasks, 3);
+
+    const TaskRecord dig = StoredTask(3, 1);
+    EXPECT_EQ(TrimBlanks(dig.Description), "Dig");
+    EXPECT_EQ(dig.Start, Date(2014, 11, 10));
+    EXPECT_EQ(dig.StartUnit, 0);
+    EXPECT_EQ(dig.End, Date(2014, 11, 11));
+    EXPECT_EQ(dig.EndUnit, 31);
+    EXPECT_EQ(dig.Duration, 2);
+    const TaskRecord pour = StoredTask(3, 2);
+    EXPECT_EQ(pour.Duration, 1);
+    EXPECT_EQ(pour.DurationUnits, 16);
+    EXPECT_EQ(pour.End, Date(2014, 11, 13));
+    EXPECT_EQ(pour.EndUnit, 15);
+    EXPECT_EQ(StoredTask(3, 3).StartUnit, 16);
+    EXPECT_EQ(StoredLinks(3, 2).Slots()[0], 1);
+    EXPECT_EQ(StoredLinks(3, 3).Slots()[0], 1);
+    EXPECT_EQ(StoredLinks(3, 3).Slots()[1], 2);
+
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "Mason");
+    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{25, 50}));
+    ASSERT_EQ(Shared().CommonExpenditureCount, 1);
+    EXPECT_EQ(Shared().CommonExpenditures[1].Rate, (Money{1120, 0}));
+    const TaskResourceRecord assigned = StoredResources(3, 1);
+    ASSERT_EQ(assigned.NResources, 1);
+    EXPECT_EQ(TrimBlanks(assigned.Resources[1].Name), "Mason");
+    EXPECT_EQ(assigned.UsageUnit[1], 1);
+    EXPECT_EQ(assigned.UsageFactor[1], 1.0f);
+    ASSERT_EQ(assigned.NExpenditures, 1);
+    EXPECT_EQ(assigned.Expenditures[1].Amount, 3.0f);
+
+    const std::vector<ShownMessage>& shown = Boxes().Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Note");
+    EXPECT_EQ(shown[1].prompt,
+              "These links were kept as finish-to-start links without their lag or type:\r\n"
+              "Pour: 1FS+1d\r\nCure: 1SS");
+}
+
+TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasksTakeTheirLines) {
+    ASSERT_TRUE(ImportMpxFile(Fixture("number_models.mpx"), 0).ok());
+    ASSERT_EQ(Shared().SubprojectCount, 1);
+    ASSERT_EQ(Shared().TaskCount, 2);
+    const TaskRecord bricks = Work().current.tasks.Read(1);
+    EXPECT_EQ(TrimBlanks(bricks.Description), "Lay bricks");
+    EXPECT_EQ(bricks.Duration, 0);
+    EXPECT_EQ(bricks.DurationUnits, 64);
+    EXPECT_EQ(bricks.EndUnit, 31);
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(2).Description), "Paint");
+    EXPECT_EQ(Work().current.predecessors.Read(2).Slots()[0], 1);
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{80, 0}));
+    EXPECT_EQ(Shared().ProjectResources[1].Amount, 1.5f);
+    EXPECT_EQ(Work().current.resources.Read(1).NResources, 1);
+    EXPECT_EQ(Work().current.resources.Read(2).NResources, 0);
+    EXPECT_EQ(calls.front(), "RepositionTasks 1");
+}
+
+TEST_F(MpxImportTest, TasksPastTheTwoHundredthAreSkippedWithTheirAssignments) {
+    std::string file = kModels + std::string("50,1,Crew,1,5,0\r\n");
+    for (int t = 1; t <= 202; ++t) {
+        file += "70," + std::to_string(t) + ",T" + std::to_string(t) + ",1d,\"\",,\r\n75,1,1\r\n";
+    }
+    ASSERT_TRUE(ImportMpxFile(File(file), 2).ok());
+    EXPECT_EQ(Shared().SubprojectTable[3].NTasks, 200);
+    EXPECT_EQ(TrimBlanks(StoredTask(3, 200).Description), "T200");
+    EXPECT_EQ(StoredResources(3, 200).NResources, 1);
+}
+
+TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
+    const std::string task = "70,1,A,1d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n";
+    const std::string week = std::string(kWorkWeek) + "25,7,8:00 AM,12:00 PM\r\n";
+    const struct {
+        std::string content;
+        std::string error;
+    } cases[] = {
+        {kModels, "Nothing To read!"},
+        {"60,ID,Name,Duration,Start,Finish\r\n" + task,
+         "Can't Read File - Found Invalid Format Line."},
+        {"MPX,x\r\n" + task, "Error Importing Task  1\r\nProblem : Invalid Task ID"},
+        {kModels + task + "70,2,B,abc,\"\",,\r\n",
+         "Error Importing Task  2\r\nProblem : Invalid Duration"},
+        {kModels + std::string("70,1,A,501d,\"\",,\r\n"),
+         " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
+         "4000 hours."},
+        {kModels + std::string("70,1,A,4001h,\"\",,\r\n"),
+         " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
+         "4000 hours."},
+        {kModels + std::string("70,1,A,1d,\"2,x\",,\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Predecessors"},
+        {kModels + std::string("70,1,A,1d,\"\",3/45/2024,\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Start"},
+        {kModels + std::string("50,1,Crew,1,abc,0\r\n") + task,
+         "Error Importing Resource 1\r\nProblem : Invalid Resource Entry"},
+        {kModels + std::string("50,1,Crew,1,5,0\r\n75,1,1\r\n") + task,
+         "Error Importing Resource Data for Task  0"},
+        {kModels + task + "75,x,1\r\n", "Error Importing Resource Data for Task  1"},
+        {kModels + week + task + "70,2,B,1d,\"x\",,\r\n",
+         "Error Importing Task  2\r\nProblem : Invalid Predecessors"},
+        {kModels + std::string("25,9,8:00 AM,5:00 PM\r\n") + task,
+         "Can't Read File - Found Invalid Format Line."},
+    };
+    SetLists(1, 0);
+    const std::string calendarFile = CalendarFile();
+    const CalendarState calendar = Calendar();
+    for (const auto& c : cases) {
+        for (int16_t mode : {int16_t{0}, int16_t{2}}) {
+            const std::string before = Snapshot();
+            Boxes().QueueAnswer(answer::kYes);
+            const Status status = ImportMpxFile(File(c.content), mode);
+            ASSERT_FALSE(status.ok()) << c.error;
+            EXPECT_EQ(status.error(), c.error);
+            EXPECT_EQ(Snapshot(), before) << c.error;
+            EXPECT_TRUE(Calendar().WeekdayTable == calendar.WeekdayTable) << c.error;
+            EXPECT_TRUE(Calendar().StandardDaySaved == calendar.StandardDaySaved) << c.error;
+            EXPECT_EQ(CalendarFile(), calendarFile) << c.error;
+            Boxes().DiscardQueuedAnswers();
+        }
+    }
+    const Status gone = ImportMpxFile(Folder() / "none.mpx", 0);
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error(), "Nothing To read!");
+}
+
+TEST_F(MpxImportTest, TheListsQuestionReplacesOrAppendsOnlyWhenTheImportSucceeds) {
+    MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
+    const std::string file = kModels + std::string(
+                                           "50,1,labor,1,20.00/h,0\r\n50,2,Fee,,0,7.5\r\n"
+                                           "70,1,A,1d,\"\",,\r\n75,1,1\r\n75,2,2\r\n");
+    SetLists(2, 1);
+    Boxes().QueueAnswer(answer::kYes);
+    ASSERT_TRUE(ImportMpxFile(File(file), 0).ok());
+    EXPECT_EQ(Boxes().Shown()[0].title, "Please Choose");
+    EXPECT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "labor");
+    EXPECT_EQ(Shared().CommonExpenditureCount, 1);
+    EXPECT_EQ(Shared().CommonExpenditures[1].Rate, (Money{7, 50}));
+    EXPECT_EQ(Work().current.resources.Read(1).NExpenditures, 1);
+
+    MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
+    SetLists(2, 1);
+    Boxes().QueueAnswer(answer::kNo);
+    Boxes().QueueAnswer(answer::kOk);
+    ASSERT_TRUE(ImportMpxFile(File(file), 0).ok());
+    EXPECT_EQ(Shared().ResourceCount, 3);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[3].Name), "labor_2");
+    EXPECT_EQ(Boxes().Shown().back().prompt,
+              "Imported Resource Name labor is already in use.\r\n\r\nTo avoid redundancy, the "
+              "imported Resource has been renamed\r\n[ labor_2 ]");
+    EXPECT_EQ(TrimBlanks(Work().current.resources.Read(1).Resources[1].Name), "labor_2");
+
+    MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
+    SetLists(2, 1);
+    const std::string before = Snapshot();
+    Boxes().QueueAnswer(answer::kYes);
+    EXPECT_FALSE(ImportMpxFile(File(file + "75,x,1\r\n"), 0).ok());
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MpxImportTest, FullListsSkipFurtherEntriesAndATaskHoldsAHundredAssignments) {
+    SetLists(100, 0);
+    std::string file =
+        kModels + std::string("50,1,Extra,1,5,0\r\n50,2,Fee,,0,3\r\n") + "70,1,A,1d,\"\",,\r\n";
+    ASSERT_TRUE(ImportMpxFile(File(file), 2).ok());
+    EXPECT_EQ(Shared().ResourceCount, 100);
+    EXPECT_EQ(Shared().CommonExpenditureCount, 1);
+
+    for (int i = 0; i < 101; ++i) {
+        file += "75,2,1\r\n";
+    }
+    const std::string before = Snapshot();
+    Boxes().QueueAnswer(answer::kOk);  // the second Fee is renamed before the failure
+    const Status full = ImportMpxFile(File(file), 2);
+    ASSERT_FALSE(full.ok());
+    EXPECT_EQ(full.error(), "Error Importing Resource Data for Task  1");
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MpxImportTest, TheCalendarWeekTakesEffectOnlyWhenAllSevenDaysAreReadAndAgreedTo) {
+    const std::string task = "70,1,A,1d,\"\",,\r\n";
+    const CalendarState before = Calendar();
+    const std::string calendarFile = CalendarFile();
+    // Six days change nothing.
+    Boxes().QueueAnswer(answer::kYes);
+    ASSERT_TRUE(ImportMpxFile(File(kModels + std::string(kWorkWeek) + task), 2).ok());
+    EXPECT_TRUE(Calendar().WeekdayTable == before.WeekdayTable);
+    // No leaves the calendar as it was.
+    Boxes().QueueAnswer(answer::kNo);
+    ASSERT_TRUE(ImportMpxFile(
+                    File(kModels + std::string(kWorkWeek) + "25,7,8:00 AM,12:00 PM\r\n" + task), 2)
+                    .ok());
+    EXPECT_TRUE(Calendar().WeekdayTable == before.WeekdayTable);
+    // Saturday mornings become a repetitive custom work day; the standard day stays.
+    Boxes().QueueAnswer(answer::kYes);
+    ASSERT_TRUE(ImportMpxFile(
+                    File(kModels + std::string(kWorkWeek) + "25,7,8:00 AM,12:00 PM\r\n" + task), 2)
+                    .ok());
+    const CalendarState& week = Calendar();
+    EXPECT_EQ(week.WeekdayTable[1].Weekend, -1);
+    EXPECT_EQ(week.WeekdayTable[1].Part, 0);
+    EXPECT_EQ(week.WeekdayTable[2].Weekend, 0);
+    EXPECT_EQ(week.WeekdayTable[7].Weekend, -1);
+    EXPECT_EQ(week.WeekdayTable[7].Part, -1);
+    EXPECT_EQ(week.WeekdayTable[7].Shifts.StartUnit[0], 32);
+    EXPECT_EQ(week.WeekdayTable[7].Shifts.EndUnit[0], 47);
+    EXPECT_TRUE(week.StandardDaySaved == before.StandardDaySaved);
+    EXPECT_NE(CalendarFile(), calendarFile);
+}
+
+TEST_F(MpxImportTest, AWeekWithoutTheStandardDayTakesItsModelDay) {
+    const std::string nine = "9:00 AM,1:00 PM,2:00 PM,6:00 PM";
+    std::string week = "25,1\r\n25,7\r\n";
+    for (int day = 2; day <= 6; ++day) {
+        week += "25," + std::to_string(day) + "," + nine + "\r\n";
+    }
+    Boxes().QueueAnswer(answer::kYes);
+    ASSERT_TRUE(
+        ImportMpxFile(File(kModels + week + "70,1,A,1d,\"\",3/11/2024 09:00 AM,\r\n"), 2).ok());
+    EXPECT_EQ(Calendar().StandardDaySaved[0].Unit, 36);
+    EXPECT_EQ(Calendar().StandardDaySaved[4].Unit, 71);
+    EXPECT_EQ(Calendar().WeekdayTable[3].Weekend, 0);
+    EXPECT_EQ(StoredTask(3, 1).StartUnit, 0);
+
+    // A week without working hours ends its search and keeps the standard day.
+    const ScheduleCopy standard = Calendar().StandardDaySaved;
+    Boxes().QueueAnswer(answer::kYes);
+    ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("25,1\r\n25,2\r\n25,3\r\n25,4\r\n25,5\r\n"
+                                                         "25,6\r\n25,7\r\n70,1,A,1d,\"\",,\r\n")),
+                              2)
+                    .ok());
+    EXPECT_TRUE(Calendar().StandardDaySaved == standard);
+    EXPECT_EQ(Calendar().WeekdayTable[4].Weekend, -1);
+}
+
+TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
+    std::mt19937 random(52);
+    for (int round = 0; round < 20; ++round) {
+        const int count = 1 + static_cast<int>(random() % 12);
+        std::vector<TaskPlan> tasks;
+        for (int i = 1; i <= count; ++i) {
+            TaskPlan task = Task("Task " + std::to_string(i) + (i % 3 == 0 ? ", part" : ""),
+                                 static_cast<int16_t>(i - 1));
+            task.start = Today() - 4 + static_cast<double>(random() % 3);
+            task.days = static_cast<int16_t>(1 + random() % 2);
+            task.resources = static_cast<int>(random() % 3);
+            for (size_t s = 0, k = 0; s < 5 && i > 1; ++s) {
+                if (random() % 2 == 0) {
+                    task.predecessors[k++] = static_cast<int16_t>(1 + random() % (i - 1));
+                }
+            }
+            tasks.push_back(task);
+        }
+        MakeProject("Plan", {{"House", tasks, {"Row"}}, {"Garden", {Task("Lawn")}, {"Lawn"}}});
+        Shared().ResourceCount = 0;
+        Shared().CommonExpenditureCount = 0;
+        for (int r = 1; r <= 2; ++r) {
+            Shared().ProjectResources[static_cast<size_t>(++Shared().ResourceCount)] = {
+                2, FixedText("Crew " + std::to_string(r), 30), {20 + r, 50}, 0};
+            Shared().CommonExpenditures[static_cast<size_t>(++Shared().CommonExpenditureCount)] = {
+                0, FixedText("Job " + std::to_string(r), 30), {r, 5}, 0};
+        }
+        const std::vector<CostItem> resources = Shared().ProjectResources;
+        const std::vector<CostItem> expenditures = Shared().CommonExpenditures;
+        ASSERT_EQ(WriteMpxFile({Folder().string() + "/", "round", "", "OK   "}), -1);
+        // The importer appends the lists' entries anew; compare with a project without them.
+        Shared().ResourceCount = 0;
+        Shared().CommonExpenditureCount = 0;
+        Boxes().QueueAnswer(answer::kNo);
+        ASSERT_TRUE(ImportMpxFile(Folder() / "round.mpx", 2).ok());
+        ASSERT_EQ(Shared().SubprojectTable[3].NTasks, count);
+        ASSERT_EQ(Shared().ResourceCount, 2);
+        ASSERT_EQ(Shared().CommonExpenditureCount, 2);
+        for (size_t r = 1; r <= 2; ++r) {
+            CostItem resource = Shared().ProjectResources[r];
+            CostItem expenditure = Shared().CommonExpenditures[r];
+            EXPECT_EQ(resource.ImportNumber, static_cast<int16_t>(r));
+            EXPECT_EQ(expenditure.ImportNumber, static_cast<int16_t>(2 + r));
+            resource.ImportNumber = 0;
+            expenditure.ImportNumber = 0;
+            EXPECT_EQ(resource, resources[r]);
+            EXPECT_EQ(expenditure, expenditures[r]);
+        }
+        for (int i = 1; i <= count; ++i) {
+            const TaskRecord original = StoredTask(1, i);
+            const TaskRecord imported = StoredTask(3, i);
+            EXPECT_EQ(imported.ID, original.ID);
+            std::string name = TrimBlanks(original.Description);
+            std::replace(name.begin(), name.end(), ',', '-');
+            EXPECT_EQ(TrimBlanks(imported.Description), name);
+            EXPECT_EQ(imported.Start, original.Start);
+            EXPECT_EQ(imported.StartUnit, original.StartUnit);
+            EXPECT_EQ(imported.End, original.End);
+            EXPECT_EQ(imported.EndUnit, original.EndUnit);
+            EXPECT_EQ(imported.Duration, original.Duration);
+            EXPECT_EQ(imported.DurationUnits, original.DurationUnits);
+            const auto links = StoredLinks(3, i).Slots();
+            const auto originalLinks = StoredLinks(1, i).Slots();
+            EXPECT_TRUE(std::equal(links.begin(), links.end(), originalLinks.begin()));
+            const TaskResourceRecord assigned = StoredResources(3, i);
+            const TaskResourceRecord originalAssigned = StoredResources(1, i);
+            ASSERT_EQ(assigned.NResources, originalAssigned.NResources);
+            ASSERT_EQ(assigned.NExpenditures, originalAssigned.NExpenditures);
+            for (size_t r = 1; r <= static_cast<size_t>(assigned.NResources); ++r) {
+                EXPECT_EQ(assigned.Resources[r].Name, originalAssigned.Resources[r].Name);
+                EXPECT_EQ(assigned.Expenditures[r].Name, originalAssigned.Expenditures[r].Name);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
