@@ -58,8 +58,6 @@ UpwardServices::UpwardServices()
       }),
       AddTaskFromTimeSheet([] { pending("AddTaskFromTimeSheet"); }),
       DeleteTaskFromTimeSheet([] { pending("DeleteTaskFromTimeSheet"); }),
-      ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
-      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
       FileChartAsBitmaps([](float, int16_t) { pending("FileChartAsBitmaps"); }),
       SaveTimeSheetPagePictures([](float, int16_t) { pending("SaveTimeSheetPagePictures"); }),
       SetPageMetrics([](float) { pending("SetPageMetrics"); }),
@@ -103,6 +101,8 @@ UpwardServices::UpwardServices()
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
+    FailLoudly(ImportProjectAsSubproject, "ImportProjectAsSubproject");
+    FailLoudly(ExportSubprojectAsProject, "ExportSubprojectAsProject");
 }
 
 UpwardServices& Upward() {

@@ -4,6 +4,8 @@
 #include "program/new_project.h"
 #include "program/save_settings.h"
 #include "program/shut_down.h"
+#include "program/summary_window_buttons.h"
+#include "program/summary_window_menus.h"
 #include "program/timeline_window_buttons.h"
 #include "program/timeline_window_menus.h"
 #include "ui/calendar/calendar_handlers.h"
@@ -13,8 +15,8 @@
 #include "ui/pert/pert_handlers.h"
 #include "ui/planning/planning_handlers.h"
 #include "ui/printing/printing_handlers.h"
-#include "ui/reports/reports_handlers.h"
 #include "ui/report_generator/report_generator_handlers.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/subprojects_handlers.h"
 #include "ui/summary/summary_handlers.h"
 #include "ui/timeline/timeline_services.h"
@@ -36,7 +38,9 @@ Result<std::unique_ptr<Program>> Program::Start(RunSetup setup) {
 }
 
 Program::Program(std::unique_ptr<Run> run)
-    : run_(std::move(run)), timelineScope_(timeline_), reportsScope_(reports_),
+    : run_(std::move(run)),
+      timelineScope_(timeline_),
+      reportsScope_(reports_),
       reportGeneratorScope_(reportGenerator_) {
     InstallHandlers();
 }
@@ -71,6 +75,8 @@ void Program::InstallHandlers() {
     InstallSummaryHandlers();
     InstallSummaryServices(services);
     InstallReportsHandlers();
+    InstallSummaryWindowMenus();
+    InstallSummaryWindowButtons();
 }
 
 Program::~Program() {

@@ -27,8 +27,8 @@
 #include "forms/f_asap.h"
 #include "forms/f_calendar.h"
 #include "forms/f_earned_value.h"
-#include "forms/f_expenditures.h"
 #include "forms/f_estimate_help.h"
+#include "forms/f_expenditures.h"
 #include "forms/f_export.h"
 #include "forms/f_hours.h"
 #include "forms/f_iobox1.h"
@@ -46,6 +46,7 @@
 #include "forms/f_report_generator.h"
 #include "forms/f_reports1.h"
 #include "forms/f_reports2.h"
+#include "forms/f_sort.h"
 #include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_template_menu.h"
@@ -256,6 +257,7 @@ class TextFitsQt : public QtProgramTest {
         F_Expenditures();
         F_EstimateHelp();
         F_TextFormat();
+        F_Sort();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the
