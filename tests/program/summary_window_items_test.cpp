@@ -25,11 +25,13 @@
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
 #include "platform/file_dialog.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "program/summary_window_buttons.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
+#include "ui/summary/summary_commands.h"
 #include "ui/summary/summary_views.h"
 
 namespace kv::test {
@@ -254,6 +256,22 @@ TEST_F(SummaryItemTest, TheHistoryItemsFollowTheRecentList) {
     EXPECT_TRUE(F_Summary().m2_history1.Visible());
     EXPECT_EQ(F_Summary().m2_history1.Caption(), F_MAIN1().m1_History1.Caption());
     EXPECT_FALSE(F_Summary().m2_history2.Visible());
+}
+
+TEST_F(SummaryItemTest, TheSummaryOfTheSelectedSubprojectIsFiledWithItsCommentsWrapped) {
+    S().Text2.SetText(std::string(45, 'w') + " tail\r\nsecond line");
+    S().Text2.typeKey(Key::Shift);
+    Boxes().QueueAnswer(answer::kOk);
+    FileCurrentSummary();
+    EXPECT_EQ(Boxes().Shown().back(),
+              (ShownMessage{"Project Summary Saved to file\r\nSUMMARY.TXT", 0, "Sent to File"}));
+    const std::string text = *ReadWholeFile(Shared().ProgramFolder / "summary.txt");
+    EXPECT_EQ(text.substr(0, 4), "\r\n\r\n");
+    EXPECT_NE(text.find("     Project = One title\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("     " + std::string(45, 'w') + "\r\n     tail\r\n     second line\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Start Date = "), std::string::npos);
 }
 
 }  // namespace
