@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -28,6 +29,7 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "program/summary_window_buttons.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
@@ -272,6 +274,28 @@ TEST_F(SummaryItemTest, TheSummaryOfTheSelectedSubprojectIsFiledWithItsCommentsW
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Start Date = "), std::string::npos);
+}
+
+TEST_F(SummaryItemTest, TheSummaryIsPrintedInPortraitAndThePrinterKeepsItsOrientation) {
+    PrinterInfo printer;
+    printer.deviceName = "Office";
+    printer.paperSizes = {paper::kLetter};
+    printer.orientation = kLandscape;
+    FakePrinters& printers = program_.Windows().printers;
+    printers.Install(printer);
+    ASSERT_TRUE(Platform().printer->SelectPrinter("Office"));
+    PrintCurrentSummary();
+    ASSERT_EQ(printers.Documents().size(), 1u);
+    const PrintedPage& page = printers.Documents().back().pages.at(0);
+    EXPECT_EQ(page.orientation, kPortrait);
+    std::vector<std::string> texts;
+    for (const DrawItem& item : page.items) {
+        if (const auto* text = std::get_if<DrawnText>(&item)) {
+            texts.push_back(text->text);
+        }
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "     Project = One title"), texts.end());
+    EXPECT_EQ(Platform().printer->Orientation(), kLandscape);
 }
 
 }  // namespace
