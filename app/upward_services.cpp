@@ -30,8 +30,6 @@ UpwardServices::UpwardServices()
       ResetGanttPosition([] { pending("ResetGanttPosition"); }),
       PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
       UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      ImportProjectAsSubproject([] { pending("ImportProjectAsSubproject"); }),
-      ExportSubprojectAsProject([] { pending("ExportSubprojectAsProject"); }),
       PrintGanttChart([] { pending("PrintGanttChart"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(OpenPrinterDialog, "OpenPrinterDialog");
@@ -78,9 +76,8 @@ UpwardServices::UpwardServices()
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
-    FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
-    FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
-    FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
+    FailLoudly(ImportProjectAsSubproject, "ImportProjectAsSubproject");
+    FailLoudly(ExportSubprojectAsProject, "ExportSubprojectAsProject");
 }
 
 UpwardServices& Upward() {

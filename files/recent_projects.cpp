@@ -12,6 +12,7 @@
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "forms/f_main1.h"
+#include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 
 namespace kv {
@@ -92,6 +93,9 @@ void RefreshHistoryMenus() {
     F_Timeline2Form& timeline = F_Timeline2();
     MenuItem* mirrors[] = {&timeline.m3_History1, &timeline.m3_History2, &timeline.m3_History3,
                            &timeline.m3_History4};
+    F_SummaryForm& summary = F_Summary();
+    MenuItem* summaryMirrors[] = {&summary.m2_history1, &summary.m2_history2, &summary.m2_History3,
+                                  &summary.m2_History4};
     for (size_t n = 1; n <= FilesState::kMaxRecentProjects; ++n) {
         MenuItem& item = *items[n - 1];
         if (files.RecentProjectCount < static_cast<int16_t>(n)) {
@@ -102,10 +106,11 @@ void RefreshHistoryMenus() {
             item.SetEnabled(true);
             item.SetCaption(entry.Folder == programFolder ? entry.Name : entry.Folder + entry.Name);
         }
-        MenuItem& mirror = *mirrors[n - 1];
-        mirror.SetVisible(item.Visible());
-        mirror.SetEnabled(item.Enabled());
-        mirror.SetCaption(item.Caption());
+        for (MenuItem* mirror : {mirrors[n - 1], summaryMirrors[n - 1]}) {
+            mirror->SetVisible(item.Visible());
+            mirror->SetEnabled(item.Enabled());
+            mirror->SetCaption(item.Caption());
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "forms/f_summary.h"
 
+#include <iterator>
+#include <string>
+
 #include "platform/look.h"
 
 namespace kv {
@@ -169,9 +172,20 @@ void F_SummaryForm::DesignListFrame() {
 
 void F_SummaryForm::DesignMenus() {
     m2_File.SetCaption("File");
+    m2_New.SetCaption("New");
+    m2_Open.SetCaption("Open");
     m2_Save.SetCaption("Save");
     m2_SaveAs.SetCaption("Save As");
     m2_Export.SetCaption("Export");
+    m2_Spreadsheet.SetCaption("To Spreadsheet");
+    m2_ExportToMPX.SetCaption("To Microsoft Project MPX");
+    m2_ExportToSpreadsheet.SetCaption("To Microsoft Project Spreadsheet");
+    m2_ExportToLPI.SetCaption("To Lattica Project Integration (LPI)");
+    MenuItem* history[] = {&m2_history1, &m2_history2, &m2_History3, &m2_History4};
+    for (size_t n = 0; n < std::size(history); ++n) {
+        history[n]->SetCaption("History" + std::to_string(n + 1));
+    }
+    m2_Exit.SetCaption("Exit");
 
     m2_view.SetCaption("View");
     m2_outline.SetCaption("Outline");
@@ -184,6 +198,7 @@ void F_SummaryForm::DesignMenus() {
 
     m2_Options.SetCaption("Options");
     m2_OptionsOverall.SetCaption("Overall");
+    m2_Calendar.SetCaption("Set Calendar");
     m2_ResourceLevelingEnabled.SetCaption("Resource Leveling");
     m2_CurrencySymbol.SetCaption("Currency Symbol");
     m2_DollarSign.SetCaption("Dollars");
@@ -203,8 +218,18 @@ void F_SummaryForm::DesignMenus() {
     m2_AutomaticDataBackup.SetEnabled(false);
     m2_IndicateFileInUse.SetCaption("Indicate File In Use");
 
+    m2_reports.SetCaption("Reports");
+    m2_reportgenerator.SetCaption("Report Generator");
+    m2_OrderTop.SetCaption("Sort");
+    m1_SetOrder.SetCaption("Set Order of Projects In List");
+
     m2_Help.SetCaption("Help");
     m2_Contents.SetCaption("Kestrovan Help");
+    m2_VideoTutorials.SetCaption("Video Tutorials");
+    m2_QuickStart.SetCaption("Quick Start Information");
+    m2_faq.SetCaption("Frequently Asked Questions");
+    m2_DataRecovery.SetCaption("Data Recovery");
+    m2_About.SetCaption("About");
 }
 
 }  // namespace kv

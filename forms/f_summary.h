@@ -60,9 +60,21 @@ class F_SummaryForm : public Form {
     CommonDialog CommonDialog1{*Platform().fileDialogs};
 
     MenuItem m2_File{*this, "m2_File"};
+    MenuItem m2_New{m2_File, "m2_New"};
+    MenuItem m2_Open{m2_File, "m2_Open"};
     MenuItem m2_Save{m2_File, "m2_Save"};
     MenuItem m2_SaveAs{m2_File, "m2_SaveAs"};
     MenuItem m2_Export{m2_File, "m2_Export"};
+    MenuItem m2_Spreadsheet{m2_Export, "m2_Spreadsheet"};
+    MenuItem m2_ExportToMPX{m2_Export, "m2_ExportToMPX"};
+    MenuItem m2_ExportToSpreadsheet{m2_Export, "m2_ExportToSpreadsheet"};
+    MenuItem m2_ExportToLPI{m2_Export, "m2_ExportToLPI"};
+    // The recent-project list, filled with the main window's.
+    MenuItem m2_history1{m2_File, "m2_history1"};
+    MenuItem m2_history2{m2_File, "m2_history2"};
+    MenuItem m2_History3{m2_File, "m2_History3"};
+    MenuItem m2_History4{m2_File, "m2_History4"};
+    MenuItem m2_Exit{m2_File, "m2_Exit"};
 
     MenuItem m2_view{*this, "m2_view"};
     // Never shown.
@@ -75,6 +87,7 @@ class F_SummaryForm : public Form {
     // Copies of the main window's options, kept in step with them.
     MenuItem m2_Options{*this, "m2_Options"};
     MenuItem m2_OptionsOverall{m2_Options, "m2_OptionsOverall"};
+    MenuItem m2_Calendar{m2_OptionsOverall, "m2_Calendar"};
     MenuItem m2_ResourceLevelingEnabled{m2_OptionsOverall, "m2_ResourceLevelingEnabled"};
     MenuItem m2_CurrencySymbol{m2_OptionsOverall, "m2_CurrencySymbol"};
     MenuItem m2_DollarSign{m2_CurrencySymbol, "m2_DollarSign"};
@@ -89,8 +102,19 @@ class F_SummaryForm : public Form {
     MenuItem m2_AutomaticDataBackup{m2_OptionsOverall, "m2_AutomaticDataBackup"};
     MenuItem m2_IndicateFileInUse{m2_OptionsOverall, "m2_IndicateFileInUse"};
 
+    MenuItem m2_reports{*this, "m2_reports"};
+    MenuItem m2_reportgenerator{m2_reports, "m2_reportgenerator"};
+
+    MenuItem m2_OrderTop{*this, "m2_OrderTop"};
+    MenuItem m1_SetOrder{m2_OrderTop, "m1_SetOrder"};
+
     MenuItem m2_Help{*this, "m2_Help"};
     MenuItem m2_Contents{m2_Help, "m2_Contents"};
+    MenuItem m2_VideoTutorials{m2_Help, "m2_VideoTutorials"};
+    MenuItem m2_QuickStart{m2_Help, "m2_QuickStart"};
+    MenuItem m2_faq{m2_Help, "m2_faq"};
+    MenuItem m2_DataRecovery{m2_Help, "m2_DataRecovery"};
+    MenuItem m2_About{m2_Help, "m2_About"};
 
     // -1 while the field names' editors are shown.
     int16_t EditingFieldNames = 0;

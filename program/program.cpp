@@ -4,6 +4,8 @@
 #include "program/new_project.h"
 #include "program/save_settings.h"
 #include "program/shut_down.h"
+#include "program/summary_window_buttons.h"
+#include "program/summary_window_menus.h"
 #include "program/timeline_window_buttons.h"
 #include "program/timeline_window_grid.h"
 #include "program/timeline_window_menus.h"
@@ -76,6 +78,8 @@ void Program::InstallHandlers() {
     InstallSummaryHandlers();
     InstallSummaryServices(services);
     InstallReportsHandlers();
+    InstallSummaryWindowMenus();
+    InstallSummaryWindowButtons();
 }
 
 Program::~Program() {

@@ -97,6 +97,8 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
             withNumber("SyncSubprojectFromSummaryRow", row);
         };
         s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
+        s.ImportProjectAsSubproject = record("ImportProjectAsSubproject");
+        s.ExportSubprojectAsProject = record("ExportSubprojectAsProject");
     }
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");

@@ -96,10 +96,8 @@ std::string CurrencySymbolOf(CurrencyChoice choice) {
     }
 }
 
-namespace {
-
-void ChooseCurrency(CurrencyChoice choice) {
-    CheckCurrencyItem(choice);
+void ChooseCurrency(CurrencyChoice choice, MirroredOn windows) {
+    CheckCurrencyItem(choice, windows);
     Shared().Options.Currency.Symbol = CurrencySymbolOf(choice);
     if (choice == CurrencyChoice::Euro) {
         ShowMessage(EuroNotice(), 0, "Notice");
@@ -109,22 +107,24 @@ void ChooseCurrency(CurrencyChoice choice) {
     RefreshTaskFieldBar();
 }
 
-}  // namespace
-
-void ChooseCurrencyPosition(bool before) {
+void ChooseCurrencyPosition(bool before, MirroredOn windows) {
     MenuItem& chosen =
         before ? F_MAIN1().m1_CurrencySymbolBefore : F_MAIN1().m1_CurrencySymbolAfterValue;
     if (!chosen.Checked()) {
-        SetCurrencyPosition(before);
+        SetCurrencyPosition(before, windows);
     }
     RefreshTaskFieldBar();
     SaveSettings();
 }
 
 void SelectCurrencyCharacter() {
+    SelectCurrencyCharacter(F_MAIN1(), "F_Main1");
+}
+
+void SelectCurrencyCharacter(Form& opener, const std::string& callerName) {
     SharedState& shared = Shared();
-    F_MAIN1().SetEnabled(false);
-    shared.CurrencyDialogCaller = "F_Main1";
+    opener.SetEnabled(false);
+    shared.CurrencyDialogCaller = callerName;
     F_IOBOX1Form& dialog = F_IOBOX1();
     dialog.Show();
     dialog.Text1.SetText("");
@@ -136,9 +136,20 @@ void SelectCurrencyCharacter() {
     }
 }
 
-namespace {
+void ToggleHintBar() {
+    const bool wasOn = F_MAIN1().m1_ShowHintBar.Checked();
+    SetHintBarMarks(!wasOn);
+    SetHintBar("", wasOn ? "hide" : "show");
+    DoEvents();
+    SaveSettings();
+}
 
-std::string AlapRefusal() {
+void ToggleFileInUse() {
+    SetFileInUseOption(Files().IndicateFileInUse != -1);
+    SaveSettings();
+}
+
+std::string LevellingAlapNote() {
     return "This project has some tasks designated 'As Late As Possible' (ALAP)\r\n"
            "Resource Leveling cannot be performed if there are any ALAP tasks.\r\n"
            "\r\n"
@@ -147,24 +158,18 @@ std::string AlapRefusal() {
            "Then return here.";
 }
 
+namespace {
+
 void ToggleLevelling() {
     if (Schedule().LevellingEnabled == -1) {
         SetLevelling(false);
     } else if (AnyTaskIsAlap() != 0) {
-        ShowMessage(AlapRefusal(), 0, "Note");
+        ShowMessage(LevellingAlapNote(), 0, "Note");
     } else {
         SetLevelling(true);
     }
     SaveSettings();
     CommitDurationEdit(Key::Return);
-}
-
-void ToggleHintBar() {
-    const bool wasOn = F_MAIN1().m1_ShowHintBar.Checked();
-    SetHintBarMarks(!wasOn);
-    SetHintBar("", wasOn ? "hide" : "show");
-    DoEvents();
-    SaveSettings();
 }
 
 // Unlike RedrawCurrentView: the PERT chart or the planning board only, the field bar not held.
@@ -184,11 +189,6 @@ void ToggleAutoReposition() {
     Upward().RepositionTasks(1);
     BuildMapGrid();
     RedrawDataView();
-}
-
-void ToggleFileInUse() {
-    SetFileInUseOption(Files().IndicateFileInUse != -1);
-    SaveSettings();
 }
 
 // An option held in its own mark, with its copy where it has one, redrawn in one view (none
@@ -267,7 +267,7 @@ void InstallOptionCommands() {
     main.m1_NoCurrency.onClick = [] { ChooseCurrency(CurrencyChoice::None); };
     main.m1_CurrencySymbolBefore.onClick = [] { ChooseCurrencyPosition(true); };
     main.m1_CurrencySymbolAfterValue.onClick = [] { ChooseCurrencyPosition(false); };
-    main.m1_CurrencySymbolCharacter.onClick = SelectCurrencyCharacter;
+    main.m1_CurrencySymbolCharacter.onClick = [] { SelectCurrencyCharacter(); };
     main.m1_ResourceLevelingEnabled.onClick = ToggleLevelling;
     main.m1_ShowHintBar.onClick = ToggleHintBar;
     main.m1_AutoReposition.onClick = ToggleAutoReposition;

@@ -23,7 +23,7 @@ int16_t Flag(bool on) {
 
 }  // namespace
 
-void CheckCurrencyItem(CurrencyChoice choice) {
+void CheckCurrencyItem(CurrencyChoice choice, MirroredOn windows) {
     F_MAIN1Form& main = F_MAIN1();
     F_SummaryForm& summary = F_Summary();
     F_Timeline2Form& timeline = F_Timeline2();
@@ -46,7 +46,9 @@ void CheckCurrencyItem(CurrencyChoice choice) {
         const bool chosen = group.choice == choice;
         group.main.SetChecked(chosen);
         group.summary.SetChecked(chosen);
-        group.timeline.SetChecked(chosen);
+        if (windows == MirroredOn::AllMainWindows) {
+            group.timeline.SetChecked(chosen);
+        }
     }
 }
 
@@ -61,14 +63,16 @@ void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol) {
     Shared().Options.Currency.Symbol = std::string(symbol);
 }
 
-void SetCurrencyPosition(bool before) {
+void SetCurrencyPosition(bool before, MirroredOn windows) {
     Shared().Options.Currency.Before = Flag(before);
     F_MAIN1().m1_CurrencySymbolBefore.SetChecked(before);
     F_MAIN1().m1_CurrencySymbolAfterValue.SetChecked(!before);
     F_Summary().m2_CurrencySymbolBefore.SetChecked(before);
     F_Summary().m2_CurrencySymbolAfterValue.SetChecked(!before);
-    F_Timeline2().m3_CurrencySymbolBefore.SetChecked(before);
-    F_Timeline2().m3_CurrencySymbolAfterValue.SetChecked(!before);
+    if (windows == MirroredOn::AllMainWindows) {
+        F_Timeline2().m3_CurrencySymbolBefore.SetChecked(before);
+        F_Timeline2().m3_CurrencySymbolAfterValue.SetChecked(!before);
+    }
 }
 
 bool CheckRowModeMarks(std::string_view modeWord) {

@@ -9,13 +9,17 @@
 
 namespace kv {
 
-// The currency items of the three windows: only the chosen one checked.
-void CheckCurrencyItem(CurrencyChoice choice);
+// Which windows' items an option command sets: the summary window's currency commands leave
+// the timeline window's items alone.
+enum class MirroredOn { AllMainWindows, MainAndSummary };
+
+// The currency items of the windows: only the chosen one checked.
+void CheckCurrencyItem(CurrencyChoice choice, MirroredOn windows = MirroredOn::AllMainWindows);
 // The same, with the symbol and the Select A Character captions. The captions of the
 // Character items are "Character - " and the symbol for a typed symbol, else "Select A
 // Character".
 void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol);
-void SetCurrencyPosition(bool before);
+void SetCurrencyPosition(bool before, MirroredOn windows = MirroredOn::AllMainWindows);
 // The row mode's items checked on the three windows and the other two of each window
 // unchecked; false, with no mark changed, for a word that is not "tasks", "resources" or
 // "resourcesbytask".

@@ -7,10 +7,8 @@
 #include "app/shared_state.h"
 #include "app/text_translation.h"
 #include "app/window_placement.h"
-#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "files/files_state.h"
-#include "files/project_file_reader.h"
 #include "forms/f_export.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -22,6 +20,7 @@
 #include "ui/planning/view_layouts.h"
 #include "ui/subprojects/main_windows.h"
 #include "ui/subprojects/open_note.h"
+#include "ui/subprojects/saved_read_back.h"
 
 namespace kv {
 
@@ -91,24 +90,6 @@ void ResetSaveFlags() {
     }
 }
 
-// Reads the file Save As just wrote as the open project. Save As marked the file in use for
-// this program, so the mark asks nothing; a deletion's scratch file takes no mark, and the
-// resource list read is the one written beside it.
-Status ReadBackWrittenFile() {
-    SharedState& shared = Shared();
-    FilesState& files = Files();
-    const std::string projectFileName = shared.ProjectFile.Name;
-    const int16_t indicateInUse = files.IndicateFileInUse;
-    files.IndicateFileInUse = 0;
-    if (!Exporting()) {
-        shared.ProjectFile.Name = "xtdel";
-    }
-    const Status read = ReadProjectFile(Utf8FromCp1252(files.SaveAsPath), 0);
-    files.IndicateFileInUse = indicateInUse;
-    shared.ProjectFile.Name = projectFileName;
-    return read;
-}
-
 // True once the written subprojects are the open project.
 bool WriteChosenSubprojects() {
     SharedState& shared = Shared();
@@ -122,7 +103,7 @@ bool WriteChosenSubprojects() {
     if (files.SaveAsCompleted != -1) {
         return false;
     }
-    if (Status read = ReadBackWrittenFile(); !read) {
+    if (Status read = ReadBackSavedProject(!Exporting()); !read) {
         ShowMessage(read.error(), buttons::kOkOnly, "Error");
         // The open project is still the whole one: it keeps its own name and file.
         shared.ProjectName = name;

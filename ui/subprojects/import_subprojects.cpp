@@ -28,6 +28,7 @@
 #include "ui/main/subproject_menus.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/view_layouts.h"
+#include "ui/subprojects/borrowed_identity.h"
 #include "ui/subprojects/main_windows.h"
 #include "ui/subprojects/open_note.h"
 
@@ -36,24 +37,6 @@ namespace kv {
 namespace {
 
 constexpr double kOldestImportableRevision = 2.4;
-
-// The open project's name and file, lent to the reader for the command and given back on
-// every way out.
-class BorrowedIdentity {
-  public:
-    BorrowedIdentity() : name_(Shared().ProjectName), file_(Shared().ProjectFile) {}
-    ~BorrowedIdentity() {
-        Shared().ProjectName = name_;
-        Shared().ProjectFile = file_;
-    }
-    BorrowedIdentity(const BorrowedIdentity&) = delete;
-    BorrowedIdentity& operator=(const BorrowedIdentity&) = delete;
-    const std::string& Name() const { return name_; }
-
-  private:
-    std::string name_;
-    FilePathParts file_;
-};
 
 void Warn(const std::string& text) {
     ShowMessage(text, buttons::kOkOnly, "Warning");

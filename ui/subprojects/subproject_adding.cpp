@@ -19,8 +19,6 @@
 
 namespace kv {
 
-namespace {
-
 void CopyFieldLabelsOfFirstSubproject(SummaryRecord& record) {
     const SummaryRecord& first = Shared().SummaryRecords[1];
     record.FieldLabel1 = first.FieldLabel1;
@@ -28,8 +26,6 @@ void CopyFieldLabelsOfFirstSubproject(SummaryRecord& record) {
     record.FieldLabel3 = first.FieldLabel3;
     record.FieldLabel4 = first.FieldLabel4;
 }
-
-}  // namespace
 
 void AddSubproject() {
     SharedState& shared = Shared();

@@ -5,13 +5,14 @@
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
 #include "base/fixed_text.h"
-#include "base/pending.h"
 #include "forms/f_summary.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/keys.h"
+#include "ui/summary/summary_entries.h"
 #include "ui/summary/summary_fields.h"
 #include "ui/summary/summary_refresh.h"
+#include "ui/summary/summary_transfer.h"
 #include "ui/summary/summary_views.h"
 #include "ui/summary/summary_window.h"
 
@@ -133,13 +134,13 @@ void ClickListButton(int index) {
     SharedState& shared = Shared();
     switch (index) {
         case 0:
-            pending("AddProjectEntry");
+            AddProjectEntry();
             break;
         case 1:
-            pending("DeleteProjectEntry");
+            DeleteProjectEntry();
             break;
         case 2:
-            pending("ShowTemplateMenu");
+            ShowTemplateMenu();
             break;
         case 4:
             MoveProjectEntryUp(shared.CurrentSubproject);

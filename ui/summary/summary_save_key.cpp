@@ -24,8 +24,22 @@ Control* FocusedControl(const F_SummaryForm& form) {
     return nullptr;
 }
 
+// The controls whose own key handlers save: the window's step would save a second time.
 bool SavesAfterItsOwnKey(const F_SummaryForm& form, const Control* control) {
-    return control == &form.Text5 || control == &form.MSFlexGrid1;
+    const Control* const own[] = {&form.Text5,  &form.MSFlexGrid1, &form.Text2,
+                                  &form.Combo1, &form.Text6,       &form.Text9,
+                                  &form.Text7,  &form.Text8,       &form.Text10};
+    for (const Control* saving : own) {
+        if (control == saving) {
+            return true;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (control == &form.Text3(i)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SaveAndFocus(Control& control) {

@@ -34,16 +34,6 @@ namespace kv {
 
 namespace {
 
-// A window shown normal or maximized as the open-maximized preference says.
-void ApplyMaximizePreference(Form& form) {
-    const int16_t maximized = Shared().WindowsMaximized;
-    if (form.GetWindowState() == WindowState::Normal && maximized == -1) {
-        form.SetWindowState(WindowState::Maximized);
-    } else if (form.GetWindowState() == WindowState::Maximized && maximized == 0) {
-        form.SetWindowState(WindowState::Normal);
-    }
-}
-
 // The view key of the marked scale item, the last marked in the order Month, Week, Day,
 // Quarter, Year; Month marked first when none is.
 std::string MarkedTimeSheetScale() {
@@ -67,6 +57,17 @@ std::string MarkedTimeSheetScale() {
     return key;
 }
 
+}  // namespace
+
+void ApplyMaximizePreference(Form& form) {
+    const int16_t maximized = Shared().WindowsMaximized;
+    if (form.GetWindowState() == WindowState::Normal && maximized == -1) {
+        form.SetWindowState(WindowState::Maximized);
+    } else if (form.GetWindowState() == WindowState::Maximized && maximized == 0) {
+        form.SetWindowState(WindowState::Normal);
+    }
+}
+
 void PlaceOpenedTimelineWindow() {
     const SharedState& shared = Shared();
     F_Timeline2Form& timeline = F_Timeline2();
@@ -79,8 +80,6 @@ void PlaceOpenedTimelineWindow() {
         timeline.SetLeft(main.Left());
     }
 }
-
-}  // namespace
 
 void ShowSummaryView() {
     F_MAIN1Form& main = F_MAIN1();

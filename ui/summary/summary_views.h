@@ -7,6 +7,14 @@
 
 namespace kv {
 
+class Form;
+
+// A window shown normal or maximized as the open-maximized preference says.
+void ApplyMaximizePreference(Form& form);
+// The timeline window just opened at its saved place; a window off the screen or maximized
+// (normal) takes the main window's place.
+void PlaceOpenedTimelineWindow();
+
 void ShowSummaryView();
 
 // planningVisible -1 shows the main window's planning view; 0 keeps the main window hidden

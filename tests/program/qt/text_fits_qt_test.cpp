@@ -47,6 +47,7 @@
 #include "forms/f_report_generator.h"
 #include "forms/f_reports1.h"
 #include "forms/f_reports2.h"
+#include "forms/f_sort.h"
 #include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_template_menu.h"
@@ -258,6 +259,7 @@ class TextFitsQt : public QtProgramTest {
         F_Expenditures();
         F_EstimateHelp();
         F_TextFormat();
+        F_Sort();
     }
 
     // "Window.Control(index): text needs w x h px, has w x h" for every visible control of the
