@@ -26,11 +26,6 @@ void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) 
 
 UpwardServices::UpwardServices()
     : PreparePertPrinting([](int16_t) { pending("PreparePertPrinting"); }),
-      RedrawGanttChart([] { pending("RedrawGanttChart"); }),
-      ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
-      ResetGanttPosition([] { pending("ResetGanttPosition"); }),
-      PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
-      UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
       ComputeTimeSheetResourceUsage([] { pending("ComputeTimeSheetResourceUsage"); }),
       ShowCurrentTaskDuration([] { pending("ShowCurrentTaskDuration"); }),
       RestoreSavedTimelineColumn([] { pending("RestoreSavedTimelineColumn"); }),
@@ -65,7 +60,7 @@ UpwardServices::UpwardServices()
       SetPageMetrics([](float) { pending("SetPageMetrics"); }),
       FillPaperSizeList([] { pending("FillPaperSizeList"); }),
       PrintPertChart([] { pending("PrintPertChart"); }),
-      PrintGanttChart([] { pending("PrintGanttChart"); }) {
+      PrepareGanttPrinting([] { pending("PrepareGanttPrinting"); }) {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
@@ -103,6 +98,13 @@ UpwardServices::UpwardServices()
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
+    FailLoudly(RedrawGanttChart, "RedrawGanttChart");
+    FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
+    FailLoudly(ResetGanttPosition, "ResetGanttPosition");
+    FailLoudly(PositionGanttRowMarker, "PositionGanttRowMarker");
+    FailLoudly(UpdateGanttScrollbars, "UpdateGanttScrollbars");
+    FailLoudly(PrintGanttChart, "PrintGanttChart");
+    FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");
 }
 
 UpwardServices& Upward() {

@@ -140,6 +140,10 @@ struct UpwardServices {
     std::function<void()> FillPaperSizeList;
     std::function<void()> PrintPertChart;
     std::function<void()> PrintGanttChart;
+    // The Gantt view (ui/gantt) scrolled to a first time column by the shared horizontal bar.
+    std::function<void(int16_t column)> ScrollGanttToColumn;
+    // The chart print dialog opened for the Gantt view.
+    std::function<void()> PrepareGanttPrinting;
 
     UpwardServices();
 };

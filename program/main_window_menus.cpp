@@ -24,8 +24,8 @@
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
 #include "ui/planning/task_copy_paste.h"
-#include "ui/reports/reports_handlers.h"
 #include "ui/report_generator/report_window.h"
+#include "ui/reports/reports_handlers.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
 #include "ui/subprojects/interlocks.h"
@@ -172,6 +172,8 @@ void PrintCurrentView() {
     const std::string& key = Shared().ViewKey;
     if (key == ViewKeys::Pert) {
         Upward().PreparePertPrinting(0);
+    } else if (key == ViewKeys::Gantt) {
+        Upward().PrepareGanttPrinting();
     } else if (key == ViewKeys::Entry || IsTimeSheetView()) {
         Upward().OpenPrinterDialog();
     }
