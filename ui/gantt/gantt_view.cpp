@@ -33,13 +33,20 @@ constexpr double kHeaderHeight = 20;
 constexpr int16_t kDefaultListWidth = 5;
 
 // Scales the canvas for the level's columns and places the pane holders, the list-width bar
-// under the canvas's left quarter and the horizontal bar under the rest.
+// under the canvas's left quarter and the native horizontal bar under the rest.
 void LayoutGanttView(int16_t levelColumns) {
     const GanttState& gantt = Gantt();
     F_MAIN1Form& form = F_MAIN1();
     Shared().ViewKey = ViewKeys::Gantt;
     ApplyControlStates(ViewControlStates(MainView::Gantt));
     PlaceChartCanvas();
+    // The view scrolls by the native bars; the planning view's overlays would cover them.
+    HideScrollOverlays();
+    for (Control* bar :
+         {static_cast<Control*>(&form.HScroll1), static_cast<Control*>(&form.VScroll1)}) {
+        bar->SetVisible(true);
+        bar->SetEnabled(true);
+    }
     PictureBox& canvas = form.Picture1;
     canvas.Scale(-kMargin, -kMargin, kGanttCell * levelColumns + kRightMargin,
                  kGanttCell * gantt.VisibleRows + kBottomMargin);
@@ -99,7 +106,6 @@ void ShowGanttView() {
     gantt.VisibleColumns = static_cast<int16_t>(
         std::max(1, counts.columns + kDefaultListWidth - form.HScroll3.Value()));
     LayoutGanttView(counts.columns);
-    HideScrollOverlays();
     shared.CurrentTask = 0;
     ResetGanttPosition();
     FindLatestTaskEnd();

@@ -109,14 +109,10 @@ std::vector<ControlState> PertStates(F_MAIN1Form& form) {
     return list.Take();
 }
 
-// The PERT view's states, with the PERT item on and the Gantt item off.
+// The PERT view's states, with the PERT item on.
 std::vector<ControlState> GanttStates(F_MAIN1Form& form) {
     std::vector<ControlState> states = PertStates(form);
-    StateList list;
-    list.Set({&form.m1_Pert}, kKeep, true).Set({&form.m1_Gantt_norm}, kKeep, false);
-    for (const ControlState& state : list.Take()) {
-        states.push_back(state);
-    }
+    states.push_back({&form.m1_Pert, kKeep, true});
     return states;
 }
 

@@ -82,6 +82,10 @@ TEST_F(GanttFrame, OpeningRecordsThePanesAndShowsTheViewKeyAndMarker) {
     F_MAIN1Form& form = F_MAIN1();
     EXPECT_FALSE(form.Picture5.Visible());
     EXPECT_TRUE(form.HScroll3.Visible());
+    // The native bars scroll the view; the planning view's overlays are hidden.
+    EXPECT_TRUE(form.HScroll1.Visible());
+    EXPECT_TRUE(form.VScroll1.Visible());
+    EXPECT_FALSE(form.Picture16.Visible());
     EXPECT_TRUE(form.Label21.Visible());
     EXPECT_EQ(Shared().CurrentTask, 1);
 }
