@@ -170,5 +170,27 @@ TEST_F(GanttFrame, TheHorizontalBarScrollsTheChart) {
     EXPECT_TRUE(Has(Drawn("text"), "text 51 11  26"));
 }
 
+TEST_F(GanttFrame, TheTimeScaleItemSwapsDaysAndWeeksAndRedrawsFromTheStart) {
+    Open({Dated("First", 0, Day(2024, 3, 13), 1), Dated("Long", 1, Day(2024, 3, 13), 46)});
+    ShowView();
+    Gantt().FirstColumn = 5;
+    Gantt().FirstRow = 2;
+    F_MAIN1().M1_TimeScale.onClick();
+    EXPECT_EQ(Shared().Options.GanttScaleDays, 0);
+    EXPECT_EQ(F_MAIN1().M1_TimeScale.Caption(), "Gantt TimeScale = Weeks");
+    EXPECT_EQ((std::vector<int>{Gantt().FirstColumn, Gantt().FirstRow}), (std::vector<int>{1, 1}));
+    EXPECT_TRUE(Has(Drawn("text"), "text 51 11  10 "));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SaveSettings"), calls.end());
+}
+
+TEST_F(GanttFrame, MarkCompletionRedrawsTheShownChart) {
+    Open({Dated("Done", 0, Day(2024, 3, 15), 3)});
+    SetPercentComplete(1, 100);
+    ShowView();
+    EXPECT_TRUE(Has(Drawn("box"), "box 50 20 30 10 navy"));
+    F_MAIN1().m1_MarkGanttCompletion.onClick();
+    EXPECT_TRUE(Has(Drawn("box"), "box 50 20 30 10 navy /="));
+}
+
 }  // namespace
 }  // namespace kv::test
