@@ -150,40 +150,35 @@ void PrintGanttChart() {
         const int pageCount =
             GanttPageCount(GanttPageSizeOf(printer.PaperSize(), printer.Orientation()), listWidth,
                            span, outlineRows);
-        for (bool more = true; more;) {
-            gantt.FirstColumn = 1;
-            for (bool morePages = true; morePages;) {
-                ++page;
-                ShowPageNumbers(page, pageCount);
-                DoEvents();
-                if (printer.Orientation() != shared.ChartPrintOrientation) {
-                    failed |= !printer.SetOrientation(shared.ChartPrintOrientation);
-                }
-                if (CheckGanttPageSize() != -1) {
-                    more = false;
-                    break;
-                }
-                const GanttPageSize paper{gantt.VisibleColumns, gantt.VisibleRows, {}};
-                SetPageLayout(paper, printer);
-                printer.SetFontName(shared.ChartPrintFontName);
-                printer.SetFontSize(shared.ChartPrintFontSize);
-                DoEvents();
-                PrintGanttPage(page);
-                DoEvents();
-                if (shared.ChartPrintCancel == -1) {
-                    more = false;
-                    break;
-                }
-                if (gantt.FirstColumn <= span - gantt.VisibleColumns) {
-                    gantt.FirstColumn =
-                        static_cast<int16_t>(gantt.FirstColumn + gantt.VisibleColumns);
-                } else if (gantt.FirstRow <= outlineRows - paper.rows) {
-                    gantt.FirstRow = static_cast<int16_t>(gantt.FirstRow + paper.rows);
-                    morePages = false;
-                } else {
-                    more = false;
-                    morePages = false;
-                }
+        gantt.FirstColumn = 1;
+        for (;;) {
+            ++page;
+            ShowPageNumbers(page, pageCount);
+            DoEvents();
+            if (printer.Orientation() != shared.ChartPrintOrientation) {
+                failed |= !printer.SetOrientation(shared.ChartPrintOrientation);
+            }
+            if (CheckGanttPageSize() != -1) {
+                break;
+            }
+            const GanttPageSize paper{gantt.VisibleColumns, gantt.VisibleRows, {}};
+            SetPageLayout(paper, printer);
+            printer.SetFontName(shared.ChartPrintFontName);
+            printer.SetFontSize(shared.ChartPrintFontSize);
+            DoEvents();
+            PrintGanttPage(page);
+            DoEvents();
+            if (shared.ChartPrintCancel == -1) {
+                break;
+            }
+            if (gantt.FirstColumn <= span - gantt.VisibleColumns) {
+                gantt.FirstColumn = static_cast<int16_t>(gantt.FirstColumn + gantt.VisibleColumns);
+            } else if (gantt.FirstRow <= outlineRows - paper.rows) {
+                // The next band of rows, from the first column.
+                gantt.FirstRow = static_cast<int16_t>(gantt.FirstRow + paper.rows);
+                gantt.FirstColumn = 1;
+            } else {
+                break;
             }
         }
         failed |= !printer.EndDoc();
