@@ -24,13 +24,7 @@ void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) 
 
 }  // namespace
 
-UpwardServices::UpwardServices()
-    : RedrawGanttChart([] { pending("RedrawGanttChart"); }),
-      ComputeGanttOffset([] { pending("ComputeGanttOffset"); }),
-      ResetGanttPosition([] { pending("ResetGanttPosition"); }),
-      PositionGanttRowMarker([] { pending("PositionGanttRowMarker"); }),
-      UpdateGanttScrollbars([] { pending("UpdateGanttScrollbars"); }),
-      PrintGanttChart([] { pending("PrintGanttChart"); }) {
+UpwardServices::UpwardServices() {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
     FailLoudly(OpenPrinterDialog, "OpenPrinterDialog");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
@@ -78,6 +72,13 @@ UpwardServices::UpwardServices()
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
     FailLoudly(ImportProjectAsSubproject, "ImportProjectAsSubproject");
     FailLoudly(ExportSubprojectAsProject, "ExportSubprojectAsProject");
+    FailLoudly(RedrawGanttChart, "RedrawGanttChart");
+    FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
+    FailLoudly(ResetGanttPosition, "ResetGanttPosition");
+    FailLoudly(PositionGanttRowMarker, "PositionGanttRowMarker");
+    FailLoudly(UpdateGanttScrollbars, "UpdateGanttScrollbars");
+    FailLoudly(PrintGanttChart, "PrintGanttChart");
+    FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");
 }
 
 UpwardServices& Upward() {

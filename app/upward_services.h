@@ -121,6 +121,8 @@ struct UpwardServices {
     std::function<void()> ExportSubprojectAsProject;
     // The Gantt chart printed.
     std::function<void()> PrintGanttChart;
+    // The Gantt view (ui/gantt) scrolled to a first time column by the shared horizontal bar.
+    std::function<void(int16_t column)> ScrollGanttToColumn;
 
     UpwardServices();
 };

@@ -5,6 +5,7 @@
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
+#include "ui/gantt/gantt_canvas_input.h"
 #include "ui/pert/pert_canvas_input.h"
 #include "ui/planning/hint_bar.h"
 
@@ -16,6 +17,10 @@ bool ShowsPert() {
     return ToLowerAscii(Shared().ViewKey) == ViewKeys::Pert;
 }
 
+bool ShowsGantt() {
+    return ToLowerAscii(Shared().ViewKey) == ViewKeys::Gantt;
+}
+
 }  // namespace
 
 void InstallMainCanvasHandlers() {
@@ -24,6 +29,8 @@ void InstallMainCanvasHandlers() {
         RunUnlessBusy([&] {
             if (ShowsPert()) {
                 PressPertKey(keyCode);
+            } else if (ShowsGantt()) {
+                PressGanttKey(keyCode);
             }
         });
     };
@@ -31,6 +38,8 @@ void InstallMainCanvasHandlers() {
         RunUnlessBusy([&] {
             if (ShowsPert()) {
                 PressPertCanvas(button, x, y);
+            } else if (ShowsGantt()) {
+                PressGanttCanvas(y);
             }
         });
     };

@@ -12,6 +12,7 @@
 #include "ui/calendar/calendar_handlers.h"
 #include "ui/costs/costs_handlers.h"
 #include "ui/dialogs/dialogs_handlers.h"
+#include "ui/gantt/gantt_handlers.h"
 #include "ui/main/main_handlers.h"
 #include "ui/pert/pert_handlers.h"
 #include "ui/planning/planning_handlers.h"
@@ -80,6 +81,8 @@ void Program::InstallHandlers() {
     InstallReportsHandlers();
     InstallSummaryWindowMenus();
     InstallSummaryWindowButtons();
+    InstallGanttHandlers();
+    InstallGanttServices(services);
 }
 
 Program::~Program() {

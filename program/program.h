@@ -21,6 +21,7 @@
 #include "ui/printing/printing_state.h"
 #include "ui/reports/reports_state.h"
 #include "ui/costs/cost_panel_state.h"
+#include "ui/gantt/gantt_state.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timesheet/timesheet_state.h"
@@ -63,6 +64,8 @@ class Program {
     CostPanelScope costPanelScope_{costPanel_};
     ReportGeneratorState reportGenerator_;
     ReportGeneratorScope reportGeneratorScope_;
+    GanttState gantt_;
+    GanttScope ganttScope_{gantt_};
 };
 
 }  // namespace kv

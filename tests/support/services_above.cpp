@@ -100,6 +100,17 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.ImportProjectAsSubproject = record("ImportProjectAsSubproject");
         s.ExportSubprojectAsProject = record("ExportSubprojectAsProject");
     }
+    if (level < Level::UiGantt) {
+        s.RedrawGanttChart = record("RedrawGanttChart");
+        s.ComputeGanttOffset = record("ComputeGanttOffset");
+        s.ResetGanttPosition = record("ResetGanttPosition");
+        s.PositionGanttRowMarker = record("PositionGanttRowMarker");
+        s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
+        s.PrintGanttChart = record("PrintGanttChart");
+        s.ScrollGanttToColumn = [withNumber](int16_t column) {
+            withNumber("ScrollGanttToColumn", column);
+        };
+    }
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");
         s.ExitProgram = record("ExitProgram");

@@ -36,6 +36,7 @@ enum class Level {
     UiReports,
     UiPrinting,
     UiSummary,
+    UiGantt,
     UiReportGenerator,
     Program
 };

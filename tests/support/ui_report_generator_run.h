@@ -1,13 +1,13 @@
 #pragma once
-// The run of the tests of ui/report_generator: the run of ui/timeline with the report
+// The run of the tests of ui/report_generator: the run of ui/gantt with the report
 // generator's state, its windows' behaviour and its opener.
 
-#include "tests/support/ui_summary_run.h"
+#include "tests/support/ui_gantt_run.h"
 #include "ui/report_generator/report_state.h"
 
 namespace kv::test {
 
-class UiReportGeneratorRun : public UiSummaryRun {
+class UiReportGeneratorRun : public UiGanttRun {
   public:
     static constexpr Level kLevel = Level::UiReportGenerator;
 

@@ -177,6 +177,8 @@ void RedrawDataView() {
     const std::string& key = Shared().ViewKey;
     if (key == ViewKeys::Pert) {
         Upward().RedrawPertChart();
+    } else if (key == ViewKeys::Gantt) {
+        Upward().RedrawGanttChart();
     } else if (key == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
@@ -278,6 +280,7 @@ void InstallOptionCommands() {
     BindToggle(main.m1_MarkEntryCompletion, nullptr, ViewKeys::Entry);
     BindToggle(main.m1_MarkPertCompletion, nullptr, ViewKeys::Pert);
     BindToggle(main.m1_PertLargeFonts, nullptr, ViewKeys::Pert);
+    BindToggle(main.m1_MarkGanttCompletion, nullptr, ViewKeys::Gantt);
     BindToggle(main.m1_OutlinePrintHours, nullptr, {});
     BindToggle(main.m1_TimelineShowTaskDescription, &timeline.m3_ShowTaskDescription, {});
     BindToggle(main.m1_TimelineShowTaskStartEnd, &timeline.m3_ShowTaskStartEnd, {});

@@ -174,6 +174,8 @@ void ApplyHorizontalScrollValue(int16_t value) {
         shared.MapFirstColumn = column;
         shared.MapSelectedColumn = column;
         FinishPertScroll();
+    } else if (shared.ViewKey == ViewKeys::Gantt) {
+        Upward().ScrollGanttToColumn(value);
     } else if (shared.ViewKey == ViewKeys::Entry) {
         const int16_t lastFirst = static_cast<int16_t>(shared.MaxColumns - shared.VisibleColumns);
         const int16_t column = value > lastFirst ? lastFirst : static_cast<int16_t>(value - 1);

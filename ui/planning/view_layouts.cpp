@@ -109,11 +109,14 @@ float ComputeScreenScale(double screenHeight) {
 }
 
 void LayoutPertView() {
+    Shared().ViewKey = ViewKeys::Pert;
+    ApplyControlStates(ViewControlStates(MainView::Pert));
+    PlaceChartCanvas();
+}
+
+void PlaceChartCanvas() {
     SharedState& shared = Shared();
     F_MAIN1Form& form = F_MAIN1();
-    shared.ViewKey = ViewKeys::Pert;
-    ApplyControlStates(ViewControlStates(MainView::Pert));
-
     PictureBox& canvas = form.Picture1;
     canvas.Cls();
     canvas.SetTop(shared.PaneTop + shared.PaneTopOffset);

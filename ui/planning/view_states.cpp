@@ -52,7 +52,7 @@ std::vector<ControlState> PlanningStates(F_MAIN1Form& form) {
         .Set({&form.Command6(0), &form.Command6(1), &form.Command6(2), &form.Command6(3)}, true,
              true)
         .Set({&form.Command4(1), &form.Label30, &form.Label31, &form.Label12}, true, kKeep)
-        .Set({&form.Picture1}, false, kKeep)
+        .Set({&form.Picture1, &form.Label21, &form.HScroll3}, false, kKeep)
         .Set({&form.Picture3, &form.Picture4}, true, kKeep)
         .Set({&form.PictureHolder2}, false, false)
         .Set({&form.Label4, &form.Label5}, true, kKeep)
@@ -95,6 +95,7 @@ std::vector<ControlState> PertStates(F_MAIN1Form& form) {
         .Set({&form.Label4, &form.Label5, &form.Label17, &form.Label18}, false, kKeep)
         .Set({&form.Picture21, &form.Picture22}, false, false)
         .Set({&form.Command12(0), &form.Command12(1)}, false, kKeep)
+        .Set({&form.Label21, &form.HScroll3}, false, kKeep)
         .Set({&form.M1_Edit}, true, true);
     SetEach(list, EditItems(form), kKeep, true);
     list.Set({&form.m1_Entry}, kKeep, true)
@@ -108,6 +109,13 @@ std::vector<ControlState> PertStates(F_MAIN1Form& form) {
     return list.Take();
 }
 
+// The PERT view's states, with the PERT item on.
+std::vector<ControlState> GanttStates(F_MAIN1Form& form) {
+    std::vector<ControlState> states = PertStates(form);
+    states.push_back({&form.m1_Pert, kKeep, true});
+    return states;
+}
+
 std::vector<ControlState> TimeLineStates(F_MAIN1Form& form) {
     const SharedState& shared = Shared();
     const bool tasks = ToLowerCp1252(shared.ModeWord) == "tasks";
@@ -117,7 +125,7 @@ std::vector<ControlState> TimeLineStates(F_MAIN1Form& form) {
     list.Set({&form.Command1(0), &form.Command1(1), &form.Command3(0), &form.Command3(1),
               &form.Command6(0), &form.Command6(1), &form.Command6(2), &form.Command6(3)},
              kKeep, false)
-        .Set({&form.Picture1, &form.Picture3, &form.Picture4}, false, kKeep)
+        .Set({&form.Picture1, &form.Picture3, &form.Picture4, &form.HScroll3}, false, kKeep)
         .Set({&form.PictureHolder2}, true, true)
         .Set({&form.Label5}, false, kKeep)
         .Set({&form.Picture21}, false, false)
@@ -148,6 +156,8 @@ std::vector<ControlState> ViewControlStates(MainView view) {
             return PertStates(form);
         case MainView::TimeLine:
             return TimeLineStates(form);
+        case MainView::Gantt:
+            return GanttStates(form);
     }
     return {};
 }

@@ -10,7 +10,7 @@ namespace kv {
 
 class Control;
 
-enum class MainView { Planning, Pert, TimeLine };
+enum class MainView { Planning, Pert, TimeLine, Gantt };
 
 struct ControlState {
     Control* control;

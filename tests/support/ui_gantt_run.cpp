@@ -1,0 +1,12 @@
+#include "tests/support/ui_gantt_run.h"
+
+#include "ui/gantt/gantt_handlers.h"
+
+namespace kv::test {
+
+UiGanttRun::UiGanttRun() {
+    InstallGanttHandlers();
+    InstallGanttServices(Services());
+}
+
+}  // namespace kv::test

@@ -1,0 +1,28 @@
+#include "ui/gantt/gantt_handlers.h"
+
+#include "forms/f_main1.h"
+#include "ui/gantt/gantt_frame.h"
+#include "ui/gantt/gantt_print_job.h"
+#include "ui/gantt/gantt_view.h"
+
+namespace kv {
+
+void InstallGanttHandlers() {
+    // Installing must not load the window.
+    F_MAIN1Form& main = Forms().Instance<F_MAIN1Form>();
+    main.m1_Gantt_norm.onClick = ShowGanttView;
+    main.M1_TimeScale.onClick = ToggleGanttTimeScale;
+    main.HScroll3.onChange = ChangeGanttListWidth;
+}
+
+void InstallGanttServices(UpwardServices& services) {
+    services.RedrawGanttChart = RedrawGanttChart;
+    services.ComputeGanttOffset = ComputeGanttOffset;
+    services.ResetGanttPosition = ResetGanttPosition;
+    services.PositionGanttRowMarker = PositionGanttRowMarker;
+    services.UpdateGanttScrollbars = UpdateGanttScrollbars;
+    services.PrintGanttChart = PrintGanttChart;
+    services.ScrollGanttToColumn = ScrollGanttToColumn;
+}
+
+}  // namespace kv
