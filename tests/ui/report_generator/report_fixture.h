@@ -13,8 +13,8 @@
 #include "tests/support/custom_days.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
-#include "tests/ui/reports/task_assignments.h"
 #include "tests/support/ui_report_generator_run.h"
+#include "tests/ui/reports/task_assignments.h"
 #include "ui/report_generator/report_state.h"
 
 namespace kv::test {
@@ -24,6 +24,7 @@ class ReportTest : public OpenProjectTest<UiReportGeneratorRun> {
     ReportTest() { RecordServicesAbove(Level::UiReportGenerator, calls_); }
 
     F_ReportGeneratorForm& Window() { return F_ReportGenerator(); }
+    QueuedFileDialogs& FileDialogs() { return program_.Windows().fileDialogs; }
 
     // Subproject s at list position p for each (p, s).
     void ListInOrder(const std::vector<int16_t>& subprojects) {
@@ -34,6 +35,20 @@ class ReportTest : public OpenProjectTest<UiReportGeneratorRun> {
 
     void Tick(CheckBox& box, bool ticked) {
         box.SetValue(ticked ? CheckState::Checked : CheckState::Unchecked);
+    }
+
+    // A report of these lines in the store: ";n" starts a coded line for stop n.
+    void StoreReport(const std::vector<std::string>& lines) {
+        ReportLineStore& store = ReportGenerator().Store;
+        store.BeginReport();
+        for (const std::string& line : lines) {
+            if (line.starts_with(";")) {
+                store.WriteCodedLine(line.substr(2), static_cast<int16_t>(line[1] - '0'));
+            } else {
+                store.WriteLine(line);
+            }
+        }
+        store.FinishReport();
     }
 
     // The store's lines 1 to its count, trailing blanks cut.
