@@ -81,6 +81,9 @@ std::string ReportPagesText(const ReportLineStore& store, RecordFile& bufferFile
     const int32_t limit = kPageLines - 1 - frame.headerCount - frame.footerCount;
     PageBuffer page(bufferFile);
     std::string text;
+    // Every store line takes at most one page line: room for them and one more page.
+    text.reserve((static_cast<size_t>(std::max(count, 0)) + 2 * kPageLines) *
+                 (kReportLineLength + 2));
     int32_t next = heading.lastLine + 1;
     ColumnStops stops = heading.stops;
     for (int number = 0;; ++number) {
