@@ -131,7 +131,7 @@ class ExpendituresWriter {
     }
 
     static Entry EntryOf(const CostItem& item) {
-        const double each = item.Rate.Whole + item.Rate.Cents / 100.0;
+        const double each = RateAmount(item.Rate);
         return {item.Amount, each, item.Amount * each};
     }
 

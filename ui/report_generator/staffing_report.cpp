@@ -165,7 +165,7 @@ class StaffingWriter {
                 const CostItem item = items.Resource(k);
                 each(TrimBlanks(item.Name),
                      Assignment{subproject, task, record, items.UsageFactor(k),
-                                item.Rate.Whole + item.Rate.Cents / 100.0});
+                                RateAmount(item.Rate)});
             }
         }
     }
@@ -261,13 +261,9 @@ class StaffingWriter {
                 store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 49, 57}));
             }
             if (kind_ != StaffingKind::Assignments) {
-                if (Summary()) {
-                    store_.WriteLine(LineOf({{39, Dashes(4)}, {57, Dashes(11)}}));
-                    store_.WriteLine(ColumnStopLine({1, 28, 36, 55, 74}));
-                } else {
-                    store_.WriteLine(LineOf({{39, Dashes(4)}, {57, Dashes(11)}}));
-                    store_.WriteLine(ColumnStopLine({1, 2, 13, 28, 36, 55}));
-                }
+                store_.WriteLine(LineOf({{39, Dashes(4)}, {57, Dashes(11)}}));
+                store_.WriteLine(Summary() ? ColumnStopLine({1, 28, 36, 55, 74})
+                                           : ColumnStopLine({1, 2, 13, 28, 36, 55}));
                 store_.WriteLine(LineOf({{28, "Total ="},
                                          {36, QuantityText(group.amountTotal, 7)},
                                          {55, CentsMoneyText(group.costTotal, 13)}}));
