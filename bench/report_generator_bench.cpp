@@ -1,10 +1,12 @@
-// The Project Schedule report of the largest project, built into the report line store: 100
-// subprojects of 200 tasks on 20 titled rows, each task with a note of several lines, two
-// predecessors (one of them in the next subproject), three assignments and two expenditures;
-// All Projects and every detail box ticked.
+// The reports of the largest project: 100 subprojects of 200 tasks on 20 titled rows, each
+// task with a note of several lines, two predecessors (one of them in the next subproject),
+// three assignments and two expenditures; All Projects and every detail box ticked. The
+// Project Schedule report built into the report line store and saved as text pages; the
+// grouped reports over a project whose names are mostly distinct (one in ten shared).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,12 @@
 #include "forms/f_report_generator.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/message_box.h"
+#include "ui/report_generator/expenditures_report.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/report_state.h"
+#include "ui/report_generator/report_text_file.h"
+#include "ui/report_generator/staffing_report.h"
 
 namespace {
 
@@ -25,7 +31,16 @@ constexpr int16_t kSubprojects = 100;
 constexpr int16_t kTasks = 200;
 constexpr int16_t kRows = 20;
 
-void MakeProject() {
+// Mostly distinct names: every tenth task's items bear the shared names.
+std::string ItemName(const char* kind, int16_t s, int16_t task, int item) {
+    if (task % 10 == 0) {
+        return std::string(kind) + " " + std::to_string(item);
+    }
+    return std::string(kind) + " " + std::to_string(s) + "-" + std::to_string(task) + "-" +
+           std::to_string(item);
+}
+
+void MakeProject(bool distinctNames = false) {
     SharedState& shared = Shared();
     WorkFileSet& all = Work().all;
     const std::string note = FixedText(
@@ -56,12 +71,21 @@ void MakeProject() {
             assignments.NExpenditures = 2;
             for (int a = 1; a <= 3; ++a) {
                 assignments.UsageFactor[a] = 0.5f * a;
-                assignments.Resources[a] = {
-                    1, FixedText("Crew " + std::to_string(a), 30), {40, 0}, 0};
+                assignments.Resources[a] = {1,
+                                            FixedText(distinctNames ? ItemName("Crew", s, task, a)
+                                                                    : "Crew " + std::to_string(a),
+                                                      30),
+                                            {40, 0},
+                                            0};
             }
             for (int e = 1; e <= 2; ++e) {
                 assignments.Expenditures[e] = {
-                    2, FixedText("Part " + std::to_string(e), 30), {12, 50}, 0};
+                    2,
+                    FixedText(
+                        distinctNames ? ItemName("Part", s, task, e) : "Part " + std::to_string(e),
+                        30),
+                    {12, 50},
+                    0};
             }
             all.resources.Write(slot, assignments);
         }
@@ -80,6 +104,14 @@ void MakeProject() {
     LoadSubproject(1);
 }
 
+// The saved settings load the timeline window, whose cost panel asks whether to delete a
+// resource of the list it fills; the bench keeps every resource.
+void KeepResources(bench::BenchProgram& program) {
+    for (int n = 0; n < 100; ++n) {
+        program.Windows().messageBoxes.QueueAnswer(answer::kNo);
+    }
+}
+
 // Ticked without a build, as the window puts saved boxes back.
 void TickEveryDetail() {
     Shared().ReportUpdateHold = -1;
@@ -87,12 +119,14 @@ void TickEveryDetail() {
     for (int index = 0; index < 9; ++index) {
         window.Check1(index).SetValue(CheckState::Checked);
     }
+    window.Check5(0).SetValue(CheckState::Unchecked);
     window.Check5(1).SetValue(CheckState::Checked);
     Shared().ReportUpdateHold = 0;
 }
 
 void BM_ProjectScheduleReportOfTheLargestProject(benchmark::State& state) {
     bench::BenchProgram program;
+    KeepResources(program);
     MakeProject();
     TickEveryDetail();
     for (auto _ : state) {
@@ -100,10 +134,62 @@ void BM_ProjectScheduleReportOfTheLargestProject(benchmark::State& state) {
     }
     state.counters["lines"] = ReportGenerator().Store.LineCount();
 }
+
+double Least(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
 BENCHMARK(BM_ProjectScheduleReportOfTheLargestProject)
     ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", [](const std::vector<double>& times) {
-        return *std::min_element(times.begin(), times.end());
-    });
+    ->ComputeStatistics("min", Least);
+
+void BM_ProjectScheduleReportOfTheLargestProjectSavedAsText(benchmark::State& state) {
+    bench::BenchProgram program;
+    KeepResources(program);
+    MakeProject();
+    TickEveryDetail();
+    BuildProjectScheduleReport();
+    const std::filesystem::path file = Shared().ProgramFolder / "schedule.txt";
+    for (auto _ : state) {
+        if (!WriteReportTextFile(file, Shared().ProgramFolder)) {
+            state.SkipWithError("the text file was not written");
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_ProjectScheduleReportOfTheLargestProjectSavedAsText)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Least);
+
+template <void (*Build)()>
+void BM_GroupedReportOfTheLargestProject(benchmark::State& state) {
+    bench::BenchProgram program;
+    KeepResources(program);
+    MakeProject(true);
+    TickEveryDetail();
+    for (auto _ : state) {
+        Build();
+    }
+    state.counters["lines"] = ReportGenerator().Store.LineCount();
+    state.counters["shared"] = Shared().ReportNameCount;
+}
+void StaffingAssignments() {
+    BuildStaffingReport(0);
+}
+void StaffingCosts() {
+    BuildStaffingReport(-1);
+}
+BENCHMARK_TEMPLATE(BM_GroupedReportOfTheLargestProject, BuildExpendituresReport)
+    ->Name("BM_ExpendituresReportOfTheLargestProject")
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Least);
+BENCHMARK_TEMPLATE(BM_GroupedReportOfTheLargestProject, StaffingAssignments)
+    ->Name("BM_StaffingAssignmentsReportOfTheLargestProject")
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Least);
+BENCHMARK_TEMPLATE(BM_GroupedReportOfTheLargestProject, StaffingCosts)
+    ->Name("BM_StaffingCostsReportOfTheLargestProject")
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Least);
 
 }  // namespace

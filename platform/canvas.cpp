@@ -81,6 +81,18 @@ void Canvas::SetScaleHeight(double value) {
     Scale(scaleLeft_, scaleTop_, scaleLeft_ + ScaleWidth(), scaleTop_ + value);
 }
 
+Canvas::SavedScale Canvas::SaveScale() const {
+    return {userScale_, scaleLeft_, scaleTop_, scaleWidth_, scaleHeight_};
+}
+
+void Canvas::RestoreScale(const SavedScale& saved) {
+    userScale_ = saved.user;
+    scaleLeft_ = saved.left;
+    scaleTop_ = saved.top;
+    scaleWidth_ = saved.width;
+    scaleHeight_ = saved.height;
+}
+
 ScaleMapping Canvas::Mapping() const {
     if (!userScale_) {
         return ScaleMapping();

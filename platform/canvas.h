@@ -109,6 +109,14 @@ class Canvas {
     void SetScaleHeight(double value);
     // The user scale over the surface as it is now.
     ScaleMapping Mapping() const;
+    // The scale as it stands (the twips of a fresh canvas included), for a job that sets its
+    // own and puts the caller's back.
+    struct SavedScale {
+        bool user;
+        double left, top, width, height;
+    };
+    SavedScale SaveScale() const;
+    void RestoreScale(const SavedScale& saved);
 
     // Empties the surface and puts the current point at (0, 0).
     void Cls();

@@ -16,6 +16,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "ui/report_generator/assignments_view.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
@@ -46,30 +47,6 @@ ScheduleDetails DetailsOfWindow() {
             ticked(5),
             window.Check5(1).Value() == CheckState::Checked};
 }
-
-// What the report shows of a task's assignments, read from the record's bytes: the record is
-// large, and a report of the whole project visits every one.
-class AssignmentsView {
-  public:
-    explicit AssignmentsView(std::string_view bytes) : bytes_(bytes) {}
-
-    int16_t Count(size_t offset) const { return Reader(offset).Int16(); }
-    float UsageFactor(int k) const {
-        return Reader(TaskResourceRecord::kUsageFactorOffset + 4 * static_cast<size_t>(k)).Single();
-    }
-    CostItem Item(size_t arrayOffset, int k) const {
-        const size_t at = arrayOffset + CostItem::kSize * static_cast<size_t>(k);
-        return CostItem::Decode(at < bytes_.size() ? bytes_.substr(at, CostItem::kSize)
-                                                   : std::string_view());
-    }
-
-  private:
-    PackedReader Reader(size_t offset) const {
-        return PackedReader(offset < bytes_.size() ? bytes_.substr(offset) : std::string_view());
-    }
-
-    std::string_view bytes_;
-};
 
 class ScheduleWriter {
   public:

@@ -1,13 +1,17 @@
 #include "ui/report_generator/report_builders.h"
 
-#include <functional>
 #include <iterator>
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "base/pending.h"
+#include "ui/report_generator/cost_by_task_report.h"
+#include "ui/report_generator/cost_summary_report.h"
+#include "ui/report_generator/earned_value_report.h"
+#include "ui/report_generator/expenditures_report.h"
+#include "ui/report_generator/project_list_schedule_report.h"
 #include "ui/report_generator/project_schedule_report.h"
-#include "ui/report_generator/report_state.h"
+#include "ui/report_generator/reminders_report.h"
+#include "ui/report_generator/staffing_report.h"
 
 namespace kv {
 
@@ -24,33 +28,25 @@ constexpr const char* kOutlineMasks[] = {"YYYYYYNNN", "NNNNNNNNN", "NNNNNNNNN", 
 constexpr const char* kSummaryMasks[] = {"NYNNNYYNN", "NNNNNNNNN", "NNNNNNNNN",
                                          "NNNNNNNNN", "NNNNNNNNN", "NNNNNYNNN"};
 
-// A report whose builder is still to come: an empty report in its place.
-void EmptyReport(const std::function<void()>& markPending) {
-    ReportLineStore& store = ReportGenerator().Store;
-    store.BeginReport();
-    markPending();
-    store.FinishReport();
-}
-
 void RunSummaryBuilder(int index) {
     switch (index) {
         case 0:
-            EmptyReport([] { pending("BuildProjectListScheduleReport"); });
+            BuildProjectListScheduleReport();
             break;
         case 1:
-            EmptyReport([] { pending("BuildProjectListCostReport"); });
+            BuildProjectListCostReport();
             break;
         case 2:
-            EmptyReport([] { pending("BuildProjectListExpendituresReport"); });
+            BuildProjectListExpendituresReport();
             break;
         case 3:
-            EmptyReport([] { pending("BuildProjectListStaffingReport"); });
+            BuildProjectListStaffingReport();
             break;
         case 4:
-            EmptyReport([] { pending("BuildProjectListEarnedValueReport"); });
+            BuildProjectListEarnedValueReport();
             break;
         case 5:
-            EmptyReport([] { pending("BuildRemindersReport"); });
+            BuildRemindersReport();
             break;
         default:
             break;
@@ -63,23 +59,25 @@ void RunOutlineBuilder(int index) {
             BuildProjectScheduleReport();
             break;
         case 1:
-            EmptyReport([] { pending("BuildCostSummaryReport"); });
+            BuildCostSummaryReport();
             break;
         case 2:
-            EmptyReport([] { pending("BuildExpendituresReport"); });
+            BuildExpendituresReport();
             break;
         case 3:
+            BuildStaffingReport(0);
+            break;
         case 4:
-            EmptyReport([] { pending("BuildStaffingReport"); });
+            BuildStaffingReport(-1);
             break;
         case 5:
-            EmptyReport([] { pending("BuildEarnedValueReport"); });
+            BuildEarnedValueReport();
             break;
         case 6:
-            EmptyReport([] { pending("BuildCostByTaskReport"); });
+            BuildCostByTaskReport();
             break;
         case 7:
-            EmptyReport([] { pending("BuildRemindersReport"); });
+            BuildRemindersReport();
             break;
         default:
             break;

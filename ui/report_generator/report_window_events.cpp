@@ -8,10 +8,11 @@
 #include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "base/pending.h"
 #include "forms/f_report_generator.h"
 #include "ui/report_generator/date_range_presets.h"
+#include "ui/report_generator/report_printing.h"
 #include "ui/report_generator/report_state.h"
+#include "ui/report_generator/report_text_file.h"
 #include "ui/report_generator/report_text_styles.h"
 #include "ui/report_generator/report_update.h"
 #include "ui/report_generator/report_window_layout.h"
@@ -232,9 +233,9 @@ void InstallReportWindowEvents(F_ReportGeneratorForm& window) {
     window.Picture10.Wire([](PictureBox& icon) {
         icon.onClick = [&icon] {
             if (icon.Index() == 1) {
-                pending("FileReportAsText");
+                FileReportAsText();
             } else {
-                pending("PrintReport");
+                PrintReport();
             }
         };
     });

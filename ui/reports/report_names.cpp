@@ -6,10 +6,19 @@
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
+#include "base/packed.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
+
+namespace {
+
+// Where a cost item's name lies within the item.
+constexpr size_t kNameOffset = 4;
+constexpr size_t kNameLength = 30;
+
+}  // namespace
 
 bool IsNameInList(std::string_view text) {
     const SharedState& shared = Shared();
@@ -32,18 +41,22 @@ void CollectRepeatedNames(int16_t kind, const std::function<bool(int16_t subproj
     std::vector<std::string> firstMet;
     std::unordered_map<std::string, int> uses;
     const RecordStore<TaskResourceRecord>& resources = Work().all.resources;
-    TaskResourceRecord record;
+    const bool expenditures = kind == kExpenditureItems;
+    const size_t arrayAt = expenditures ? TaskResourceRecord::kExpendituresOffset
+                                        : TaskResourceRecord::kResourcesOffset;
     for (int16_t s = 1; s <= shared.SubprojectCount; ++s) {
         if (!inScope(s)) {
             continue;
         }
         for (int16_t t = 1; t <= shared.SubprojectTable[s].NTasks; ++t) {
-            record = resources.Read(SlotRecordNumber(s, t));
-            const bool expenditures = kind == kExpenditureItems;
-            const int16_t count = expenditures ? record.NExpenditures : record.NResources;
-            const auto& items = expenditures ? record.Expenditures : record.Resources;
+            // Only the names are read: a whole record is large and most of it is blank.
+            const std::string_view bytes = resources.ViewBytes(SlotRecordNumber(s, t));
+            const int16_t count =
+                bytes.size() >= 4 ? PackedReader(bytes.substr(expenditures ? 2 : 0)).Int16() : 0;
             for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
-                std::string name = TrimBlanks(items[k].Name);
+                const size_t at = arrayAt + CostItem::kSize * static_cast<size_t>(k) + kNameOffset;
+                std::string name =
+                    at < bytes.size() ? TrimBlanks(bytes.substr(at, kNameLength)) : std::string();
                 if (uses[name]++ == 0) {
                     firstMet.push_back(std::move(name));
                 }

@@ -28,18 +28,7 @@ class ReportPreviewTest : public ReportTest {
         Shared().Options.DataScreenTextStyle = {"courier", 10, false, false};
     }
 
-    void Store(const std::vector<std::string>& lines) {
-        ReportLineStore& store = ReportGenerator().Store;
-        store.BeginReport();
-        for (const std::string& line : lines) {
-            if (line.starts_with(";")) {
-                store.WriteCodedLine(line.substr(2), static_cast<int16_t>(line[1] - '0'));
-            } else {
-                store.WriteLine(line);
-            }
-        }
-        store.FinishReport();
-    }
+    void Store(const std::vector<std::string>& lines) { StoreReport(lines); }
 
     std::vector<Drawn> Texts() {
         std::vector<Drawn> texts;

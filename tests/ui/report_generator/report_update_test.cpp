@@ -88,7 +88,8 @@ TEST_F(ReportUpdateTest, AfterABuildTheBarCoversTheReportAndThePreviewStartsAtTh
     EXPECT_EQ(ReportGenerator().ReportLinesPerScreen,
               static_cast<int16_t>(Window().Text1.Height() / 5325 * 25));
     Window().VScroll1.scrollTo(count);
-    EXPECT_EQ(ReportGenerator().FirstVisibleReportLine, count - ReportGenerator().ReportLinesPerScreen + 1);
+    EXPECT_EQ(ReportGenerator().FirstVisibleReportLine,
+              count - ReportGenerator().ReportLinesPerScreen + 1);
     Window().Check1(0).SetValue(CheckState::Unchecked);
     EXPECT_EQ(ReportGenerator().FirstVisibleReportLine, 1);
 }
@@ -117,10 +118,15 @@ TEST_F(ReportUpdateTest, ScrollingKeepsTheLastScreenFull) {
     }
 }
 
-TEST_F(ReportUpdateTest, ATinyReportStillGetsAPageStepOfOne) {
+TEST_F(ReportUpdateTest, AReportOfItsHeadingAloneGetsAPageStepOfOne) {
+    MakeProject("Plan", {{"Alpha", {Task("A")}, {"Row"}}});
+    Shared().CallingFormName = "F_Summary";
     OpenReportGenerator();
-    Window().Combo1.SetListIndex(1);  // an empty report in this build
-    EXPECT_EQ(ReportGenerator().Store.LineCount(), 0);
+    // The one subproject has no headcount: the heading's five lines alone.
+    Window().Check4(0).SetValue(CheckState::Unchecked);
+    Window().Check2(3).SetValue(CheckState::Checked);
+    Window().Combo1.SetListIndex(0);
+    EXPECT_EQ(ReportGenerator().Store.LineCount(), 5);
     EXPECT_EQ(Window().VScroll1.LargeChange(), 1);
 }
 

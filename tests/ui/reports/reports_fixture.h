@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
+#include "tests/ui/reports/task_assignments.h"
 #include "tests/support/ui_reports_run.h"
 
 namespace kv::test {
@@ -84,30 +85,10 @@ class ReportsTest : public OpenProjectTest<UiReportsRun> {
         LoadSubproject(1);
     }
 
-    struct Item {
-        std::string name;
-        float amount;
-        Money rate;
-    };
-    // Resources (amount = usage factor) and expenditures of a task of the all-subproject set;
-    // the current subproject is loaded again, so the current set holds them too.
+    using Item = AssignedItem;
     void SetAssignments(int16_t subproject, int16_t task, const std::vector<Item>& resources,
                         const std::vector<Item>& expenditures) {
-        const int32_t slot = SlotRecordNumber(subproject, task);
-        TaskResourceRecord record = Work().all.resources.Read(slot);
-        record.NResources = static_cast<int16_t>(resources.size());
-        record.NExpenditures = static_cast<int16_t>(expenditures.size());
-        for (size_t i = 0; i < resources.size(); ++i) {
-            record.UsageFactor[i + 1] = resources[i].amount;
-            record.Resources[i + 1] = {1, FixedText(resources[i].name, 30), resources[i].rate, 0};
-        }
-        for (size_t i = 0; i < expenditures.size(); ++i) {
-            record.Expenditures[i + 1] = {expenditures[i].amount,
-                                          FixedText(expenditures[i].name, 30), expenditures[i].rate,
-                                          0};
-        }
-        Work().all.resources.Write(slot, record);
-        LoadSubproject(Shared().CurrentSubproject);
+        SetTaskAssignments(subproject, task, resources, expenditures);
     }
 
     std::vector<std::string> callsAbove;
