@@ -49,8 +49,16 @@ TEST_F(SystemTexts, RecoveryHelpAndHelpNoteNameTheProgramsRealFolders) {
     program.Windows().messageBoxes.QueueAnswer(answer::kOk);
     ShowHelpFileNote("help");
     const std::string note = program.Windows().messageBoxes.Shown().at(0).prompt;
-    ExpectNoOtherSystem(recovery);
-    ExpectNoOtherSystem(note);
+    // The test's folder has a random name, which may spell anything.
+    const auto withoutFolder = [this](std::string text) {
+        const std::string folder = program.Folder().string();
+        for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder)) {
+            text.erase(at, folder.size());
+        }
+        return text;
+    };
+    ExpectNoOtherSystem(withoutFolder(recovery));
+    ExpectNoOtherSystem(withoutFolder(note));
     EXPECT_NE(recovery.find((program.Folder() / "backup").string()), std::string::npos);
     EXPECT_NE(note.find(program.Folder().string()), std::string::npos) << note;
 }

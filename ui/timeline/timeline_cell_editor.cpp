@@ -3,8 +3,6 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
-#include "ui/timeline/resource_load.h"
-#include "ui/timeline/timeline_layout.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timeline/timeline_update_guard.h"
@@ -85,19 +83,8 @@ void EndTimelineDurationEdit() {
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
     grid.SetCol(Timeline().DurationEditColumn);
-    const int col = grid.Col();
-    const int row = grid.Row();
-    const double paneWidth = form.Picture5.Width();
     const bool editorShown = form.Text1.Visible();
-    ComputeResourceUsage();
-    OptionState& options = Shared().Options;
-    options.TimelineLayoutEnabled = 0;
-    RefreshTimeline();
-    options.TimelineLayoutEnabled = -1;
-    grid.SetCol(col);
-    grid.SetRow(row);
-    form.Picture5.SetWidth(paneWidth);
-    ArrangeTimelineWindow();
+    RefreshTimelineKeepingCell();
     form.Text1.SetVisible(editorShown);
     EndTimelineUpdate();
 }

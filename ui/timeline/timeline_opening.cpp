@@ -105,10 +105,8 @@ void RefreshTimeline() {
 
 // The refresh itself is not laid out; the layout at the end may widen the window for the
 // restored pane.
-void RefreshTimelineInPlace() {
-    BeginTimelineUpdate();
+void RefreshTimelineKeepingCell() {
     F_Timeline2Form& form = F_Timeline2();
-    form.SetEnabled(true);
     FlexGrid& grid = form.MSFlexGrid1;
     const int col = grid.Col();
     const int row = grid.Row();
@@ -122,6 +120,13 @@ void RefreshTimelineInPlace() {
     grid.SetRow(row);
     form.Picture5.SetWidth(paneWidth);
     ArrangeTimelineWindow();
+}
+
+void RefreshTimelineInPlace() {
+    BeginTimelineUpdate();
+    F_Timeline2Form& form = F_Timeline2();
+    form.SetEnabled(true);
+    RefreshTimelineKeepingCell();
     form.Text1.SetVisible(false);
     form.SetFocus();
     F_MAIN1().SetVisible(false);

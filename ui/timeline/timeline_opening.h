@@ -11,5 +11,7 @@ void RefreshTimeline();
 // After a change made in another window: refreshes keeping cursor and pane width, and brings
 // the timeline window to the front in place of the main window.
 void RefreshTimelineInPlace();
+// The same refresh, the grid's cell and the chart pane's width kept, nothing else changed.
+void RefreshTimelineKeepingCell();
 
 }  // namespace kv
