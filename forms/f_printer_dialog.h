@@ -12,7 +12,8 @@ class F_PrinterDialogForm : public Form {
   public:
     F_PrinterDialogForm() : Form("F_PrinterDialog") {
         SetCaption("Print");
-        Move(0, 0, 6150, 4440);
+        // Tall enough for the date range frame below the title bar.
+        Move(0, 0, 6150, 4800);
         SetControlBox(false);
         SetMinButton(false);
         SetMaxButton(false);
