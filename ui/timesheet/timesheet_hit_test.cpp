@@ -23,6 +23,7 @@ namespace {
 constexpr int16_t kStandardDayUnits = 32;
 constexpr double kQuarterColumns = 12;
 constexpr double kYearDaysPerColumn = 30;
+constexpr int kMonthColumns = 31;
 
 bool ShorterThanADay(const TaskRecord& task) {
     return task.Duration == 0 && task.DurationUnits < kStandardDayUnits;
@@ -61,8 +62,9 @@ class ScaleTest {
             const double e = FirstDayOfMonth(view) + across_ * kYearDaysPerColumn;
             return !ShorterThanADay(task) && task.Start <= e && e <= task.End;
         }
+        // The month's 31 columns begin at the view start date, as the chart draws them.
         if (key == ViewKeys::TimeSheetMonth) {
-            return DaysPass(task, DayOfDateValue(FirstDayOfMonth(view)), DaysInMonth(view));
+            return DaysPass(task, DayOfDateValue(view), kMonthColumns);
         }
         return DaysPass(task, DayOfDateValue(SundayOnOrBefore(view)), 7);
     }

@@ -33,11 +33,12 @@ TEST_F(HitTest, TheWeekFindsABarByItsPartDays) {
     EXPECT_EQ(HitTestTimeSheet(2 + 5.6, 3.5), 2);
 }
 
-TEST_F(HitTest, TheMonthLooksFromTheFirstOfTheMonth) {
+TEST_F(HitTest, TheMonthLooksFromTheViewStartDateWhereTheChartBegins) {
     Show("TimeSheet-Month", Date(2024, 3, 13));
-    // Task A is on Friday 15 March, the 15th day from 1 March.
-    EXPECT_EQ(HitTestTimeSheet(10 + 14.5, 2.5), 1);
-    EXPECT_EQ(HitTestTimeSheet(10 + 12.5, 2.5), 0);
+    // Task A is on Friday 15 March, the third column from Wednesday 13.
+    EXPECT_EQ(HitTestTimeSheet(10 + 2.5, 2.5), 1);
+    EXPECT_EQ(HitTestTimeSheet(10 + 0.5, 2.5), 0);
+    EXPECT_EQ(HitTestTimeSheet(10 + 14.5, 2.5), 0);
 }
 
 TEST_F(HitTest, TheDayFindsASpanningTaskEvenInTheLegend) {

@@ -73,8 +73,8 @@ TEST_F(PointerTest, CountRowsBeforeCountsLabelRowsAndOneOutsideTheList) {
 }
 
 TEST_F(PointerTest, AReleaseOnATaskSelectsItsRowAndTaskAndOffersItsDeletion) {
-    // Beta, the third row; the hit test counts the month's days from its first.
-    Release(15.5, 4.5);
+    // Beta, the third row, on Wednesday 6 March, the third column from Monday 4.
+    Release(12.5, 4.5);
     EXPECT_EQ(TimeSheet().CursorRow, 4);
     EXPECT_EQ(Shared().SelectedRow, 0);
     EXPECT_EQ(Shared().SelectedLabelRow, 1);
@@ -84,7 +84,7 @@ TEST_F(PointerTest, AReleaseOnATaskSelectsItsRowAndTaskAndOffersItsDeletion) {
     EXPECT_EQ(AddRemove().Caption(), "-T");
     EXPECT_FALSE(IsBusy());
     // Task 1 is never offered.
-    Release(15.5, 3.5);
+    Release(12.5, 3.5);
     EXPECT_EQ(Shared().CurrentTask, 1);
     EXPECT_FALSE(AddRemove().Enabled());
     EXPECT_EQ(AddRemove().Caption(), "+-T");
