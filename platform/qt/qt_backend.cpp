@@ -481,6 +481,11 @@ void QtBackend::ControlDestroyed(Control& control) {
         }
         widget->removeEventFilter(filter_.get());
         widget->disconnect();
+        // Hiding a focused widget hands the focus to a sibling, whose handlers would then run
+        // while their form is being taken apart.
+        if (widget->hasFocus()) {
+            widget->clearFocus();
+        }
         widget->hide();
         // The widget may be delivering the very event whose handler unloaded the control.
         widget->deleteLater();

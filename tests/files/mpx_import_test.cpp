@@ -388,9 +388,9 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
             EXPECT_EQ(imported.EndUnit, original.EndUnit);
             EXPECT_EQ(imported.Duration, original.Duration);
             EXPECT_EQ(imported.DurationUnits, original.DurationUnits);
-            const auto links = StoredLinks(3, i).Slots();
-            const auto originalLinks = StoredLinks(1, i).Slots();
-            EXPECT_TRUE(std::equal(links.begin(), links.end(), originalLinks.begin()));
+            const PredecessorRecord links = StoredLinks(3, i);
+            const PredecessorRecord originalLinks = StoredLinks(1, i);
+            EXPECT_TRUE(std::ranges::equal(links.Slots(), originalLinks.Slots()));
             const TaskResourceRecord assigned = StoredResources(3, i);
             const TaskResourceRecord originalAssigned = StoredResources(1, i);
             ASSERT_EQ(assigned.NResources, originalAssigned.NResources);
