@@ -1,5 +1,7 @@
 #include "records/cost_records.h"
 
+#include <algorithm>
+
 #include "base/packed.h"
 
 namespace kv {
@@ -89,26 +91,47 @@ TaskResourceRecord TaskResourceRecord::Decode(std::string_view bytes) {
     return record;
 }
 
-void TaskResourceRecord::DecodeFrom(std::string_view bytes) {
+namespace {
+
+// The counts and the usage arrays, which come before the items.
+void ReadCountsAndUsage(std::string_view bytes, TaskResourceRecord& record) {
     PackedReader in(bytes);
-    NResources = in.Int16();
-    NExpenditures = in.Int16();
-    PercentComplete = in.Int16();
-    for (float& factor : UsageFactor) {
+    record.NResources = in.Int16();
+    record.NExpenditures = in.Int16();
+    record.PercentComplete = in.Int16();
+    for (float& factor : record.UsageFactor) {
         factor = in.Single();
     }
-    for (float& value : UsageValue) {
+    for (float& value : record.UsageValue) {
         value = in.Single();
     }
-    for (int32_t& unit : UsageUnit) {
+    for (int32_t& unit : record.UsageUnit) {
         unit = in.Int32();
     }
-    for (CostItem& item : Resources) {
-        ReadItemInto(in, item);
+}
+
+// Items 0 to last of the list that starts at the offset.
+void ReadItems(std::string_view bytes, size_t offset, int last,
+               std::array<CostItem, TaskResourceRecord::kSlots>& items) {
+    PackedReader in(bytes.substr(std::min(bytes.size(), offset)));
+    for (int i = 0; i <= last; ++i) {
+        ReadItemInto(in, items[static_cast<size_t>(i)]);
     }
-    for (CostItem& item : Expenditures) {
-        ReadItemInto(in, item);
-    }
+}
+
+}  // namespace
+
+void TaskResourceRecord::DecodeFrom(std::string_view bytes) {
+    ReadCountsAndUsage(bytes, *this);
+    ReadItems(bytes, kResourcesOffset, kSlots - 1, Resources);
+    ReadItems(bytes, kExpendituresOffset, kSlots - 1, Expenditures);
+}
+
+void TaskResourceRecord::DecodeAssignedFrom(std::string_view bytes) {
+    ReadCountsAndUsage(bytes, *this);
+    ReadItems(bytes, kResourcesOffset, std::clamp<int>(NResources, 0, kSlots - 1), Resources);
+    ReadItems(bytes, kExpendituresOffset, std::clamp<int>(NExpenditures, 0, kSlots - 1),
+              Expenditures);
 }
 
 }  // namespace kv

@@ -205,7 +205,7 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     TaskResourceRecord resources;
     for (const int16_t task : TasksInIdOrder(Shared().SubprojectTable[subproject].NTasks)) {
         current.tasks.ReadInto(task, record);
-        current.resources.ReadInto(task, resources);
+        resources.DecodeAssignedFrom(current.resources.ViewBytes(task));
         const int16_t row = static_cast<int16_t>(record.Row + 1);
         if (row > lastEntryRow) {
             lastEntryRow = row;
