@@ -12,8 +12,8 @@ class F_PrinterDialogForm : public Form {
   public:
     F_PrinterDialogForm() : Form("F_PrinterDialog") {
         SetCaption("Print");
-        // Tall enough for the date range frame below the title bar.
-        Move(0, 0, 6150, 4800);
+        // Tall enough under the title bar for the bottom frames' date boxes.
+        Move(0, 0, 6150, 4815);
         SetControlBox(false);
         SetMinButton(false);
         SetMaxButton(false);

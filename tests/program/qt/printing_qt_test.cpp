@@ -1,11 +1,13 @@
-// The print preview and the chart print dialog as real Qt windows, with an outline whose page
-// runs on over a continuation sheet, and the outline printed through Qt into a PDF file.
-// Pictures of the windows go to KV_SCREENSHOT_DIR when that is set.
+// The print preview and the print dialogs as real Qt windows, with an outline whose page runs on
+// over a continuation sheet, and the outline and the time-line printed through Qt into PDF
+// files. Pictures of the windows, and the time-line's PDF, go to KV_SCREENSHOT_DIR when that is
+// set.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <cstdlib>
 #include <string>
 
 #include "app/shared_state.h"
@@ -14,9 +16,12 @@
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_preview.h"
+#include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
+#include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/date_format.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_printers.h"
 #include "tests/support/qt_program.h"
@@ -25,6 +30,9 @@
 #include "ui/printing/chart_print_dialog.h"
 #include "ui/printing/outline_print_job.h"
 #include "ui/printing/print_preview.h"
+#include "ui/printing/printer_dialog.h"
+#include "ui/printing/timesheet_print_run.h"
+#include "ui/timesheet/timesheet_navigation.h"
 
 namespace kv::test {
 namespace {
@@ -85,6 +93,16 @@ class PrintingQt : public QtProgramTest {
         shared.ProjectName = "site";
         shared.Options.TaskNumberingStyle = 2;
         LoadSubproject(1);
+    }
+
+    // The outline's tasks on the main window's week time-line from Monday 18 March 2024.
+    void ShowTimeLine() {
+        MakeOutline(false);
+        NormalizeCellPositions();
+        Shared().ModeWord = "tasks";
+        Shared().ViewStartDate = DayNumberFromDate(2024, 3, 18);
+        SetTimeSheetScaleWeek();
+        Settle();
     }
 };
 
@@ -153,6 +171,56 @@ TEST_F(PrintingQt, ThePertChartPrintsAPdfPageForEveryPageCounted) {
     const int pages = static_cast<int>(bytes.count("/Type /Page") - bytes.count("/Type /Pages"));
     EXPECT_GT(pages, 1);
     EXPECT_EQ(std::to_string(pages), F_PrinterDialog2().Label5(1).Caption());
+}
+
+TEST_F(PrintingQt, TheTimeLinesPrintDialogOffersLandscapeAndTheDateRange) {
+    ShowTimeLine();
+    OpenPrinterDialog();
+    Settle();
+    F_PrinterDialogForm& dialog = F_PrinterDialog();
+    ASSERT_TRUE(dialog.Visible());
+    EXPECT_TRUE(dialog.Option2(1).Enabled());
+    EXPECT_TRUE(dialog.Frame2.Enabled());
+    EXPECT_EQ(dialog.Text1(0).Text(),
+              Platform().dateFormat->Format(static_cast<int32_t>(DayNumberFromDate(2024, 3, 18))));
+    for (const Control* control :
+         {static_cast<Control*>(&dialog.Frame1), static_cast<Control*>(&dialog.Frame2),
+          static_cast<Control*>(&dialog.Frame3), static_cast<Control*>(&dialog.Command1(0)),
+          static_cast<Control*>(&dialog.Command1(1))}) {
+        ExpectInside(dialog, *control);
+    }
+    SavePicture(dialog, "timeline-print-dialog");
+    dialog.Command1(1).click();
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+TEST_F(PrintingQt, TheTimeLinePrintsAPdfPageForEachPageOfItsGrid) {
+    ShowTimeLine();
+    const char* kept = std::getenv("KV_SCREENSHOT_DIR");
+    const std::filesystem::path file =
+        (kept != nullptr ? std::filesystem::path(kept) : folder_.path()) / "timeline.pdf";
+    QueuedFileDialogs dialogs;
+    dialogs.QueueChoice(file.string());
+    QtPrinters printers(dialogs, *Platform().textMetrics);
+    Printer printer(printers, *Platform().textMetrics);
+    ASSERT_TRUE(printer.SelectPrinter(QtPrinters::kPdfPrinter));
+    Printer* installed = Platform().printer;
+    Platform().printer = &printer;
+    F_PrinterDialogForm& dialog = F_PrinterDialog();
+    InitPrintDialogFontSizes();
+    dialog.Option2(1).SetValue(true);
+    dialog.Option1(2).SetValue(true);
+    const ShortDateFormat& dates = *Platform().dateFormat;
+    dialog.Text1(0).SetText(dates.Format(static_cast<int32_t>(DayNumberFromDate(2024, 3, 18))));
+    dialog.Text1(1).SetText(dates.Format(static_cast<int32_t>(DayNumberFromDate(2024, 3, 25))));
+    EXPECT_TRUE(PrintTimeSheet());
+    Platform().printer = installed;
+    QFile pdf(QString::fromStdString(file.string()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // 51 rows at 30 a landscape page, over two weeks.
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 4);
 }
 
 }  // namespace
