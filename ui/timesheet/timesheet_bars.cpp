@@ -19,7 +19,6 @@ namespace kv {
 
 namespace {
 
-constexpr double kYearDaysPerColumn = 30;
 constexpr double kQuarterColumns = 12;
 constexpr double kLeastQuarterWidth = 0.1;
 constexpr double kDayLabelGap = 0.2;
@@ -323,10 +322,8 @@ class BarPainter {
     double today_;
 };
 
-}  // namespace
-
-std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task,
-                                           const TimeSheetBarRules& rules) {
+std::optional<TimeSheetBar> BarOfScale(const TimeSheetPeriod& period, const TaskRecord& task,
+                                       const TimeSheetBarRules& rules) {
     switch (period.scale) {
         case TimelineScale::Year:
             return YearBar(period, task, rules);
@@ -339,6 +336,17 @@ std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const 
             break;
     }
     return DaysBar(period, task, rules);
+}
+
+}  // namespace
+
+std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task,
+                                           const TimeSheetBarRules& rules) {
+    std::optional<TimeSheetBar> bar = BarOfScale(period, task, rules);
+    if (bar && rules.labelKeptInsideChart) {
+        bar->labelRoom = std::min(bar->labelRoom, period.legend + period.timeColumns - bar->labelX);
+    }
+    return bar;
 }
 
 void DrawTimeSheetBars(Canvas& canvas, const TimeSheetPeriod& period,

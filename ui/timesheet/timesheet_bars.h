@@ -53,6 +53,8 @@ struct TimeSheetBarRules {
     // Week and month: where the label's room ends, in columns from the legend; none for two
     // columns short of the chart's end.
     std::optional<double> daysLabelRoomEnd;
+    // A label's room never reaches past the chart's right edge.
+    bool labelKeptInsideChart = false;
 };
 
 // None when the task's dates miss the period; no boxes when they reach into it but cover no

@@ -64,7 +64,8 @@ TEST_F(PageBarRules, SpansGiveTheBoxesBarEndAndLabelRoomOfEachScale) {
         {"week, Tuesday 10:00 to Thursday 12:00",
          Period(TimelineScale::Week, week, 7),
          Span(week + 2, 8, week + 4, 15),
-         {{{kLegend + 2.25, 2.25}}, kLegend + 4.5, kLegend + 4.7, 25.5}},
+         // The room to the 30th column is cut at the week's right edge.
+         {{{kLegend + 2.25, 2.25}}, kLegend + 4.5, kLegend + 4.7, 2.3}},
         {"month, Friday to Tuesday through the weekend",
          Period(TimelineScale::Month, march, 31),
          Span(march + 7, 0, march + 11, 31),
@@ -72,7 +73,7 @@ TEST_F(PageBarRules, SpansGiveTheBoxesBarEndAndLabelRoomOfEachScale) {
         {"week, begun on the Saturday before: the bar begins on Monday",
          Period(TimelineScale::Week, week, 7),
          Span(week - 1, 0, week + 2, 31),
-         {{{kLegend + 1, 2}}, kLegend + 3, kLegend + 3.2, 27}},
+         {{{kLegend + 1, 2}}, kLegend + 3, kLegend + 3.2, 3.8}},
         {"month, ending in the last column: no room",
          Period(TimelineScale::Month, march, 31),
          Span(march + 28, 0, march + 30, 31),
