@@ -1,7 +1,0 @@
-#include "base/pending.h"
-
-namespace kv {
-
-void pending(const char* /*name*/) {}
-
-}  // namespace kv
