@@ -116,7 +116,7 @@ class SettingsWriter {
         std::replace(value.begin(), value.end(), '\n', ' ');
         out_.Line(std::string(key) + value);
     }
-    const std::string& Text() const { return out_.content(); }
+    std::string Text() const { return out_.Text(); }
 
   private:
     TextWriter out_;

@@ -75,6 +75,11 @@ void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
 }
 
 Status WriteTemporaryFile(const std::filesystem::path& path, std::string_view content) {
+    return WriteTemporaryFile(path, std::span<const std::string_view>(&content, 1));
+}
+
+Status WriteTemporaryFile(const std::filesystem::path& path,
+                          std::span<const std::string_view> pieces) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
     if (permissions && IsReadOnly(path, *permissions)) {
         return Status(Error{"Cannot write " + path.string() + ": the file is read-only"});
@@ -98,16 +103,18 @@ Status WriteTemporaryFile(const std::filesystem::path& path, std::string_view co
     if (permissions && ::fchmod(fd, *permissions) != 0) {
         return fail("Cannot write");
     }
-    size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+    for (const std::string_view content : pieces) {
+        size_t done = 0;
+        while (done < content.size()) {
+            ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return fail("Cannot write");
             }
-            return fail("Cannot write");
+            done += static_cast<size_t>(n);
         }
-        done += static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0) {
         return fail("Cannot write");
@@ -121,11 +128,16 @@ Status WriteTemporaryFile(const std::filesystem::path& path, std::string_view co
 }
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    return WriteFileAtomically(path, std::span<const std::string_view>(&content, 1));
+}
+
+Status WriteFileAtomically(const std::filesystem::path& path,
+                           std::span<const std::string_view> pieces) {
     Result<std::filesystem::path> file = FileToWrite(path);
     if (!file) {
         return Status(Error{file.error()});
     }
-    if (Status written = WriteTemporaryFile(*file, content); !written) {
+    if (Status written = WriteTemporaryFile(*file, pieces); !written) {
         return written;
     }
     const std::filesystem::path temporary = TemporaryFileFor(*file);

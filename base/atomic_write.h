@@ -3,6 +3,7 @@
 // leaves half a file and the old file stays whole.
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 #include "base/result.h"
@@ -25,11 +26,17 @@ void RemoveStaleTemporaryFile(const std::filesystem::path& path);
 // place. A read-only file at path is refused and a failure leaves no temporary file.
 [[nodiscard]] Status WriteTemporaryFile(const std::filesystem::path& path,
                                         std::string_view content);
+// The same, with the content given as pieces written one after the other.
+[[nodiscard]] Status WriteTemporaryFile(const std::filesystem::path& path,
+                                        std::span<const std::string_view> pieces);
 
 // Replaces the file at path (or makes it) with content, through its links (FileToWrite). A
 // file without write permission is refused and stays as it is; a replaced file keeps its
 // permission bits.
 [[nodiscard]] Status WriteFileAtomically(const std::filesystem::path& path,
                                          std::string_view content);
+// The same, with the content given as pieces written one after the other.
+[[nodiscard]] Status WriteFileAtomically(const std::filesystem::path& path,
+                                         std::span<const std::string_view> pieces);
 
 }  // namespace kv

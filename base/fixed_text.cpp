@@ -8,18 +8,38 @@ std::string FixedText(std::string_view text, size_t length) {
     return field;
 }
 
+namespace {
+
+// Plain loops: find_first_not_of and find_last_not_of search a set even for one character.
+size_t LeadingBlankCount(std::string_view text) {
+    size_t start = 0;
+    while (start < text.size() && text[start] == ' ') {
+        ++start;
+    }
+    return start;
+}
+
+size_t LengthWithoutTrailingBlanks(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ') {
+        --end;
+    }
+    return end;
+}
+
+}  // namespace
+
 std::string TrimTrailingBlanks(std::string_view text) {
-    size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+    return std::string(text.substr(0, LengthWithoutTrailingBlanks(text)));
 }
 
 std::string TrimLeadingBlanks(std::string_view text) {
-    size_t start = text.find_first_not_of(' ');
-    return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
+    return std::string(text.substr(LeadingBlankCount(text)));
 }
 
 std::string TrimBlanks(std::string_view text) {
-    return TrimLeadingBlanks(TrimTrailingBlanks(text));
+    const std::string_view kept = text.substr(0, LengthWithoutTrailingBlanks(text));
+    return std::string(kept.substr(LeadingBlankCount(kept)));
 }
 
 std::string ToLowerAscii(std::string_view text) {

@@ -1,20 +1,48 @@
 #include "base/text_file.h"
 
+#include <algorithm>
+
 #include "base/atomic_write.h"
 
 namespace kv {
 
+namespace {
+
+// A piece is filled to about this size before the next begins.
+constexpr size_t kPieceBytes = size_t{1} << 20;
+
+}  // namespace
+
 void TextWriter::Line(std::string_view text) {
-    content_ += text;
-    content_ += "\r\n";
+    Append(text);
+    pieces_.back() += "\r\n";
 }
 
 void TextWriter::Append(std::string_view text) {
-    content_ += text;
+    if (pieces_.empty()) {
+        pieces_.emplace_back();
+    } else if (pieces_.back().size() + text.size() > kPieceBytes) {
+        pieces_.emplace_back().reserve(std::max(kPieceBytes, text.size() + 2));
+    }
+    pieces_.back() += text;
+}
+
+std::string TextWriter::Text() const {
+    size_t size = 0;
+    for (const std::string& piece : pieces_) {
+        size += piece.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string& piece : pieces_) {
+        text += piece;
+    }
+    return text;
 }
 
 Status TextWriter::WriteTo(const std::filesystem::path& path) const {
-    return WriteFileAtomically(path, content_);
+    const std::vector<std::string_view> pieces(pieces_.begin(), pieces_.end());
+    return WriteFileAtomically(path, pieces);
 }
 
 std::vector<std::string> SplitLines(std::string_view content) {

@@ -11,17 +11,19 @@
 
 namespace kv {
 
-// Collects lines and writes them at once through a temporary file.
+// Collects lines and writes them at once through a temporary file. A long text gathers in
+// pieces of bounded size, so it is never copied as it grows.
 class TextWriter {
   public:
     void Line(std::string_view text = {});
     // Text without a line end (a following Line continues it).
     void Append(std::string_view text);
-    const std::string& content() const { return content_; }
+    // Everything collected, as one text.
+    std::string Text() const;
     [[nodiscard]] Status WriteTo(const std::filesystem::path& path) const;
 
   private:
-    std::string content_;
+    std::vector<std::string> pieces_;
 };
 
 // The lines of a text, without their line ends; a final line end adds no empty line.

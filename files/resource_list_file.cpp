@@ -128,7 +128,7 @@ std::string FormatResourceList() {
         out.Line(PrintedNumber(item.Rate.Whole));
         out.Line(PrintedNumber(item.Rate.Cents));
     }
-    return out.content();
+    return out.Text();
 }
 
 Status WriteResourceListFile(const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #include "model/costs/money_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -24,6 +25,10 @@ int32_t DigitsValue(std::string_view digits) {
 }
 
 std::string WholeText(double whole) {
+    // Below 2^63 a whole number converts exactly, far faster than printf formats it.
+    if (std::fabs(whole) < 9.2e18) {
+        return std::to_string(static_cast<int64_t>(whole));
+    }
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.0f", whole);
     return buffer;
@@ -68,6 +73,9 @@ std::string AttachCurrencySymbol(std::string_view text, const CurrencyStyle& sty
 std::string FormatCurrencyAmount(double amount, int16_t showCents, const CurrencyStyle& style) {
     // A negative amount never comes from the program's own data; it is shown as its size
     // with a minus sign rather than as a floor with complementary cents.
+    if (!std::isfinite(amount)) {
+        amount = 0;  // a broken figure is shown as nothing rather than as garbage digits
+    }
     std::string sign;
     if (amount < 0) {
         sign = "-";
@@ -81,9 +89,11 @@ std::string FormatCurrencyAmount(double amount, int16_t showCents, const Currenc
             whole += 1;
             cents = 0;
         }
-        char centsText[8];
-        std::snprintf(centsText, sizeof centsText, "%02d", static_cast<int>(cents));
-        text = WholeText(whole) + "." + centsText;
+        const int hundredths = static_cast<int>(cents);
+        text = WholeText(whole);
+        text += '.';
+        text += static_cast<char>('0' + hundredths / 10);
+        text += static_cast<char>('0' + hundredths % 10);
     } else {
         text = WholeText(amount - whole > 0.5 ? whole + 1 : whole);
     }

@@ -22,6 +22,24 @@ TEST(TextFile, WritesCrLfLines) {
     EXPECT_EQ(*ReadTextLines(dir / "t.txt"), (std::vector<std::string>{"one", "two", ""}));
 }
 
+TEST(TextFile, ALongTextKeepsEveryLineInOrder) {
+    // Several megabytes, so the text spans more than one of the writer's pieces; one line
+    // is longer than a piece.
+    test::TempFolder dir;
+    TextWriter w;
+    std::string expected;
+    const std::string huge(3'000'000, 'h');
+    for (int i = 0; i < 200'000; ++i) {
+        const std::string line = i == 70'000 ? huge : "line " + std::to_string(i);
+        w.Append(line.substr(0, 2));
+        w.Line(line.substr(2));
+        expected += line + "\r\n";
+    }
+    EXPECT_EQ(w.Text(), expected);
+    ASSERT_TRUE(w.WriteTo(dir / "long.txt"));
+    EXPECT_EQ(*ReadWholeFile(dir / "long.txt", expected.size()), expected);
+}
+
 TEST(TextFile, ReadsCrLfAndLfAlike) {
     EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(SplitLines("a\n\n"), (std::vector<std::string>{"a", ""}));

@@ -98,7 +98,7 @@ void OpenReportOutput(const ReportOutputFamily& family, std::string_view path) {
     if (target == kPrinterTarget) {
         OpenOnPrinter();
     } else if (target == kScreenTarget) {
-        Reports().ScreenText.clear();
+        Reports().ScreenText = TextWriter{};
         family.screenBox().SetText("");
     } else {
         // A file an unfinished run left open is no report: it is dropped unwritten.
@@ -117,9 +117,7 @@ void WriteReportOutputLine(const ReportOutputFamily& family, std::string_view te
     } else if (text == kPageBreakMarker) {
         return;
     } else if (target == kScreenTarget) {
-        std::string& screen = Reports().ScreenText;
-        screen += text;
-        screen += "\r\n";
+        Reports().ScreenText.Line(text);
     } else if (Reports().TextFilePath) {
         Reports().TextFileLines.Line(text);
     } else {
@@ -136,7 +134,7 @@ Status CloseReportOutput(const ReportOutputFamily& family) {
         return CloseOnPrinter();
     }
     if (target == kScreenTarget) {
-        family.screenBox().SetText(std::exchange(Reports().ScreenText, std::string()));
+        family.screenBox().SetText(std::exchange(Reports().ScreenText, TextWriter{}).Text());
         return family.closesFileOnScreen ? CloseTextFile() : Status::Ok();
     }
     return CloseTextFile();

@@ -21,7 +21,7 @@ struct ReportsState {
     std::optional<std::filesystem::path> TextFilePath;
     TextWriter TextFileLines;
     // The screen lines of the run, each ending in CR LF; the text box takes them at once.
-    std::string ScreenText;
+    TextWriter ScreenText;
     // The outline numbers of the subprojects whose tasks a Project Data Report named as
     // predecessors so far: the all-subproject files do not change while it runs, and a number
     // costs a pass over its subproject's tasks.

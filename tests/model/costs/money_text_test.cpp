@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kv {
 namespace {
 
@@ -49,7 +51,8 @@ TEST(FormatCurrencyAmount, WritesWholeUnitsAndCentsWithTheSymbolBefore) {
         {12.05, -1, "$ 12.05"},  {7, -1, "$ 7.00"},      {0.05, -1, "$ 0.05"},
         {12.996, -1, "$ 13.00"}, {12.6, 0, "$ 13"},      {12.5, 0, "$ 12"},
         {0.29, -1, "$ 0.29"},    {0.125, -1, "$ 0.12"},  {1e12, -1, "$ 1000000000000.00"},
-        {-2.75, -1, "$ -2.75"},  {-0.001, -1, "$ 0.00"},
+        {-2.75, -1, "$ -2.75"},  {-0.001, -1, "$ 0.00"},  {1e20, 0, "$ 100000000000000000000"},
+        {std::nan(""), -1, "$ 0.00"},  {-HUGE_VAL, 0, "$ 0"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatCurrencyAmount(c.amount, c.showCents, dollarsBefore), c.text) << c.amount;
