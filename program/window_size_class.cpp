@@ -1,12 +1,10 @@
 #include "program/window_size_class.h"
 
 #include "app/shared_state.h"
-#include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/main/view_switching.h"
-#include "ui/timesheet/timesheet_panel.h"
 
 namespace kv {
 
@@ -35,14 +33,7 @@ void ApplyWindowSizeClass() {
         main.SetHeight(7200);
     }
     shared.DisplaySizeLevel = static_cast<int16_t>(level);
-    if (shared.ViewKey == ViewKeys::Pert) {
-        ShowPertView();
-    } else if (shared.ViewKey == ViewKeys::Entry) {
-        ShowEntryView(-1);
-    }
-    if (IsTimeSheetView()) {
-        ShowTimeSheetPanel();
-    }
+    ReshowViewInNewSize();
 }
 
 }  // namespace kv

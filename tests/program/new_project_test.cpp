@@ -64,8 +64,8 @@ TEST_F(NewProject, AFreshStartHoldsTheEmptyProject) {
     EXPECT_EQ(shared.CurrentTask, 1);
     EXPECT_EQ(shared.SelectedColumn, 0);
     EXPECT_EQ(shared.SelectedRow, 0);
-    // Showing the start view selects the first cell, and every selection marks a change.
-    EXPECT_EQ(shared.ProjectChanged, -1);
+    // Laying the start view out selects the first cell again, which changes nothing.
+    EXPECT_EQ(shared.ProjectChanged, 0);
     EXPECT_EQ(shared.ResourceCount, 0);
     EXPECT_EQ(shared.ProjectName, "new_proj");
     EXPECT_EQ(shared.ProjectFile.Name, "new_proj");

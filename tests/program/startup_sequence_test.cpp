@@ -6,6 +6,7 @@
 
 #include "app/shared_state.h"
 #include "app/view_keys.h"
+#include "files/project_file_writer.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "forms/f_welcome.h"
@@ -74,6 +75,33 @@ TEST_F(Startup, AMissingCommandLineFileIsToldAndEmptiedAfterItsTurn) {
               std::string::npos);
     EXPECT_EQ(Shared().CommandLineFile, "");
     EXPECT_EQ(Shared().ProjectName, "new_proj");
+}
+
+// Showing the opened project and laying the window out select a cell, which alone must not ask
+// the user to save a project nothing was done to.
+TEST_F(Startup, AProjectOpenedFromTheCommandLineStaysUnchangedThroughItsLayout) {
+    const std::filesystem::path file = program.Folder() / "plan.prm";
+    {
+        test::TestProgram writer;
+        ASSERT_TRUE(writer.RunMain({}));
+        Shared().SubprojectSaveFlags[1] = -1;
+        Shared().ProjectFile.Folder = program.Folder().string() + "/";
+        Shared().ProjectFile.Name = "plan";
+        const Status written = WriteProjectFile(file);
+        ASSERT_TRUE(written) << written.error();
+    }
+    Start(file.string());
+    EXPECT_EQ(Shared().ProjectName, "plan");
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    F_MAIN1().SetWindowState(WindowState::Maximized);
+    ApplyWindowSizeClass();
+    EXPECT_EQ(Shared().DisplaySizeLevel, 3);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    // A change made before the layout stays a change.
+    Shared().ProjectChanged = -1;
+    F_MAIN1().SetWindowState(WindowState::Normal);
+    ApplyWindowSizeClass();
+    EXPECT_EQ(Shared().ProjectChanged, -1);
 }
 
 TEST_F(Startup, ATimeLineStartViewStillShowsAWindow) {

@@ -6,8 +6,6 @@
 #include "app/busy.h"
 #include "app/form_translation.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
-#include "app/view_keys.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
@@ -95,13 +93,7 @@ void ResizeMainWindow() {
         }
         shared.DisplaySizeLevel = level;
     }
-    if (shared.ViewKey == ViewKeys::Pert) {
-        ShowPertView();
-    } else if (shared.ViewKey == ViewKeys::Entry) {
-        ShowEntryView(-1);
-    } else if (IsTimeSheetView()) {
-        Upward().ShowTimeSheetPanel();
-    }
+    ReshowViewInNewSize();
     SetHintBar("", "");
 }
 

@@ -145,6 +145,19 @@ void ShowTimeSheetView() {
     HideScrollOverlays();
 }
 
+void ReshowViewInNewSize() {
+    SharedState& shared = Shared();
+    const int16_t changed = shared.ProjectChanged;
+    if (shared.ViewKey == ViewKeys::Pert) {
+        ShowPertView();
+    } else if (shared.ViewKey == ViewKeys::Entry) {
+        ShowEntryView(-1);
+    } else if (IsTimeSheetView()) {
+        Upward().ShowTimeSheetPanel();
+    }
+    shared.ProjectChanged = changed;
+}
+
 void RedrawCurrentView(FieldBarDuringRedraw fieldBar) {
     SharedState& shared = Shared();
     UpwardServices& services = Upward();

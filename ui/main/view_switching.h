@@ -15,6 +15,9 @@ void SetPlanningViewControls();
 void ShowPertView();
 // The caller has set the view key to a time-line word and the mode word.
 void ShowTimeSheetView();
+// Shows the current view again in the window's new size class. A new layout changes nothing of
+// the project, so the project's changed flag stays as it was through the cell it re-selects.
+void ReshowViewInNewSize();
 // Redraws the current view from the data.
 void RedrawCurrentView(FieldBarDuringRedraw fieldBar = FieldBarDuringRedraw::Held);
 

@@ -43,6 +43,8 @@ TEST_F(ResizeTest, CrossingIntoANewBandRelaysOutWithoutTheMinimum) {
     EXPECT_EQ(Main().Width(), 9000);
     EXPECT_TRUE(board.Redrawn());
     EXPECT_EQ(HintBarText(), "");
+    // The board selects its cell again, which leaves an unchanged project unchanged.
+    EXPECT_EQ(State().ProjectChanged, 0);
     // The next resize in the same band holds the minimum.
     Main().SetWidth(9100);
     EXPECT_EQ(Main().Height(), 7200);
