@@ -9,7 +9,6 @@
 #include "forms/f_earned_value.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
@@ -41,18 +40,8 @@ double TotalsPercent(const Values& values) {
 }
 
 void WriteHeader(int16_t subproject) {
-    const SharedState& shared = Shared();
-    WriteEarnedValueLine("");
-    WriteEarnedValueLine(std::string(25, ' ') + TrimBlanks(F_EarnedValue().Text2.Text()));
-    WriteEarnedValueLine("");
-    ReportLine project(kWidth);
-    project.Put(1, 9, "Project :");
-    project.Put(11, 50,
-                shared.ProjectName + "/" + TrimBlanks(shared.SubprojectTable[subproject].Name));
-    Write(project.PutEndingAt(61, TodayReportDate()));
-    WriteEarnedValueLine("          ------------------------");
-    WriteEarnedValueLine("");
-    WriteEarnedValueLine("");
+    WriteCostReportHeading(WriteEarnedValueLine, 25, F_EarnedValue().Text2.Text(),
+                           Shared().ProjectName, subproject, kWidth);
     Write(ReportLine(kWidth).Put(53, 58, "Earned"));
     Write(ReportLine(kWidth)
               .Put(2, 9, "Outline")
@@ -85,20 +74,13 @@ void WriteTotals(std::string_view caption, int last, const Values& values) {
 
 void ReportEarnedValue() {
     F_EarnedValueForm& dialog = F_EarnedValue();
-    SharedState& shared = Shared();
+    const SharedState& shared = Shared();
     dialog.Text1.SetText("");
-    const int16_t current = shared.CurrentSubproject;
-    StoreSubproject(current);
     Values project;
     const bool all = dialog.Option1(1).Value();
     const bool screen = shared.ReportOutputTarget == "screen";
-    const int16_t count = shared.SubprojectCount;
-    for (int16_t subproject = 1; subproject <= count; ++subproject) {
-        if (!all && subproject != current) {
-            continue;
-        }
+    ForEachReportedSubproject(all, [&](int16_t subproject) {
         Values values;
-        LoadSubproject(subproject);
         if (!screen) {
             WriteHeader(subproject);
         } else if (all) {
@@ -120,12 +102,10 @@ void ReportEarnedValue() {
         project.cost += values.cost;
         project.earned += values.earned;
         WriteTotals("Totals =", 19, values);
-    }
+    });
     if (all) {
         WriteTotals("Project Totals =", 27, project);
     }
-    shared.CurrentSubproject = current;
-    LoadSubproject(current);
 }
 
 }  // namespace kv

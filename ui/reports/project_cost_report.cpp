@@ -7,7 +7,6 @@
 #include "forms/f_project_cost.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
@@ -30,19 +29,8 @@ void Write(const ReportLine& line) {
 }
 
 void WriteHeader(int16_t subproject) {
-    const SharedState& shared = Shared();
-    WriteProjectCostLine("");
-    WriteProjectCostLine(std::string(27, ' ') + TrimBlanks(F_ProjectCost().Text2.Text()));
-    WriteProjectCostLine("");
-    ReportLine project(kWidth);
-    project.Put(1, 9, "Project :");
-    project.Put(
-        11, 50,
-        TrimBlanks(shared.ProjectName) + "/" + TrimBlanks(shared.SubprojectTable[subproject].Name));
-    Write(project.PutEndingAt(61, TodayReportDate()));
-    WriteProjectCostLine("          ------------------------");
-    WriteProjectCostLine("");
-    WriteProjectCostLine("");
+    WriteCostReportHeading(WriteProjectCostLine, 27, F_ProjectCost().Text2.Text(),
+                           TrimBlanks(Shared().ProjectName), subproject, kWidth);
     Write(ReportLine(kWidth).Put(56, 60, "Total"));
     Write(ReportLine(kWidth)
               .Put(1, 7, "Outline")
@@ -77,20 +65,13 @@ void WriteTotals(std::string_view caption, int last, const Costs& costs) {
 
 void ReportProjectCost() {
     F_ProjectCostForm& dialog = F_ProjectCost();
-    SharedState& shared = Shared();
+    const SharedState& shared = Shared();
     dialog.Text1.SetText("");
-    const int16_t current = shared.CurrentSubproject;
     Costs project;
-    StoreSubproject(current);
     const bool all = dialog.Option1(1).Value();
     const bool screen = shared.ReportOutputTarget == "screen";
-    const int16_t count = shared.SubprojectCount;
-    for (int16_t subproject = 1; subproject <= count; ++subproject) {
-        if (!all && subproject != current) {
-            continue;
-        }
+    ForEachReportedSubproject(all, [&](int16_t subproject) {
         Costs costs;
-        LoadSubproject(subproject);
         if (!screen) {
             WriteHeader(subproject);
         } else if (all) {
@@ -109,12 +90,10 @@ void ReportProjectCost() {
         project.labour += costs.labour;
         project.expenses += costs.expenses;
         WriteTotals("Totals =", 19, costs);
-    }
+    });
     if (all) {
         WriteTotals("Project Totals =", 27, project);
     }
-    shared.CurrentSubproject = current;
-    LoadSubproject(current);
 }
 
 }  // namespace kv

@@ -188,7 +188,6 @@ void WriteNotes(const NoteRecord& note) {
 }
 
 void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
-    LoadSubproject(subproject);
     int16_t lastEntryRow = -1;
     if (!screen) {
         WritePageHeading();
@@ -236,21 +235,13 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
 
 void ReportOutline() {
     F_Reports1Form& dialog = F_Reports1();
-    SharedState& shared = Shared();
     dialog.Text1.SetText("");
-    const int16_t current = shared.CurrentSubproject;
-    StoreSubproject(current);
     Reports().SubprojectOutlineNumbers.clear();
     Reports().Dates = ReportDateTexts{};
     const bool all = dialog.Option1(1).Value();
-    const bool screen = shared.ReportOutputTarget == "screen";
-    const int16_t count = shared.SubprojectCount;
-    for (int16_t subproject = 1; subproject <= count; ++subproject) {
-        if (all || subproject == current) {
-            ReportSubproject(subproject, all, screen);
-        }
-    }
-    LoadSubproject(current);
+    const bool screen = Shared().ReportOutputTarget == "screen";
+    ForEachReportedSubproject(
+        all, [&](int16_t subproject) { ReportSubproject(subproject, all, screen); });
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "forms/f_calendar.h"
 #include "model/costs/money_text.h"
+#include "model/tasks/subproject_slots.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -61,6 +62,37 @@ std::string RegionalNumberText(double value) {
 
 std::string TodayReportDate() {
     return FormatReportDate(Platform().clock->Today());
+}
+
+void ForEachReportedSubproject(bool all, const std::function<void(int16_t subproject)>& report) {
+    const SharedState& shared = Shared();
+    const int16_t current = shared.CurrentSubproject;
+    StoreSubproject(current);
+    const int16_t count = shared.SubprojectCount;
+    for (int16_t subproject = 1; subproject <= count; ++subproject) {
+        if (all || subproject == current) {
+            LoadSubproject(subproject);
+            report(subproject);
+        }
+    }
+    LoadSubproject(current);
+}
+
+void WriteCostReportHeading(void (*write)(std::string_view), size_t titleIndent,
+                            std::string_view title, std::string_view projectName,
+                            int16_t subproject, int width) {
+    write("");
+    write(std::string(titleIndent, ' ') + TrimBlanks(title));
+    write("");
+    ReportLine project(width);
+    project.Put(1, 9, "Project :");
+    project.Put(
+        11, 50,
+        std::string(projectName) + "/" + TrimBlanks(Shared().SubprojectTable[subproject].Name));
+    write(project.PutEndingAt(61, TodayReportDate()).Text());
+    write("          ------------------------");
+    write("");
+    write("");
 }
 
 double TaskHours(int16_t durationDays, int16_t durationUnits) {

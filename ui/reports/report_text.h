@@ -2,6 +2,8 @@
 // The pieces the fixed-width report builders share: a blank line filled field by field, the
 // money, number and note texts of their columns, and the heading date.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,17 @@ std::string RegionalNumberText(double value);
 
 // Today in the reports' date form.
 std::string TodayReportDate();
+
+// Runs report with each subproject of the run loaded in turn: the current one, or every one
+// when all is set. The current subproject is stored before and loaded again after.
+void ForEachReportedSubproject(bool all, const std::function<void(int16_t subproject)>& report);
+
+// The heading of a cost report on paper and in a file: the title behind titleIndent blanks,
+// "Project :" with the project's and the subproject's names and today's date ending in
+// column 61 on a line of width characters, and a rule under the names.
+void WriteCostReportHeading(void (*write)(std::string_view), size_t titleIndent,
+                            std::string_view title, std::string_view projectName,
+                            int16_t subproject, int width);
 
 // A task's working hours: its whole days of the standard day and its quarter-hours.
 double TaskHours(int16_t durationDays, int16_t durationUnits);

@@ -11,7 +11,6 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
@@ -48,18 +47,8 @@ struct Sums {
 };
 
 void WriteHeader(int16_t subproject) {
-    const SharedState& shared = Shared();
-    WriteTaskCostLine("");
-    WriteTaskCostLine(std::string(25, ' ') + TrimBlanks(F_Reports2().Text2.Text()));
-    WriteTaskCostLine("");
-    ReportLine project(kHeaderWidth);
-    project.Put(1, 9, "Project :");
-    project.Put(11, 50,
-                shared.ProjectName + "/" + TrimBlanks(shared.SubprojectTable[subproject].Name));
-    Write(project.PutEndingAt(61, TodayReportDate()));
-    WriteTaskCostLine("          ------------------------");
-    WriteTaskCostLine("");
-    WriteTaskCostLine("");
+    WriteCostReportHeading(WriteTaskCostLine, 25, F_Reports2().Text2.Text(), Shared().ProjectName,
+                           subproject, kHeaderWidth);
 }
 
 void WriteSubprojectHeading(int16_t subproject) {
@@ -186,17 +175,10 @@ void WriteOverallCosts(const Sums& project) {
 Status ReportTaskCosts() {
     SharedState& shared = Shared();
     F_Reports2Form& dialog = F_Reports2();
-    const int16_t current = shared.CurrentSubproject;
     Sums project;
-    StoreSubproject(current);
     const bool all = dialog.Option1(1).Value();
     const bool screen = shared.ReportOutputTarget == "screen";
-    const int16_t count = shared.SubprojectCount;
-    for (int16_t subproject = 1; subproject <= count; ++subproject) {
-        LoadSubproject(subproject);
-        if (!all && subproject != current) {
-            continue;
-        }
+    ForEachReportedSubproject(all, [&](int16_t subproject) {
         if (!screen) {
             WriteHeader(subproject);
         }
@@ -208,12 +190,10 @@ Status ReportTaskCosts() {
         for (const int16_t task : TasksInIdOrder(shared.SubprojectTable[subproject].NTasks)) {
             WriteTaskBlock(task, project);
         }
-    }
+    });
     if (all) {
         WriteOverallCosts(project);
     }
-    shared.CurrentSubproject = current;
-    LoadSubproject(current);
     Status closed = CloseTaskCostOutput();
     shared.ReportOutputTarget = "file";
     return closed;
