@@ -217,37 +217,111 @@ Color Canvas::PointAtDevice(double px, double py) const {
         return -1;
     }
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        if (const auto* line = std::get_if<DrawnLine>(&*item)) {
-            const double half = line->penWidth * twipsPerPixel_ / 2;
-            if (DistanceToSegment(px, py, line->x1, line->y1, line->x2, line->y2) <= half) {
-                return line->color;
-            }
-        } else if (const auto* box = std::get_if<DrawnBox>(&*item)) {
-            const double half = box->penWidth * twipsPerPixel_ / 2;
-            const bool inside =
-                px >= box->left && px <= box->right && py >= box->top && py <= box->bottom;
-            const bool nearX = px >= box->left - half && px <= box->right + half;
-            const bool nearY = py >= box->top - half && py <= box->bottom + half;
-            const bool onEdge =
-                (nearY &&
-                 (std::abs(px - box->left) <= half || std::abs(px - box->right) <= half)) ||
-                (nearX && (std::abs(py - box->top) <= half || std::abs(py - box->bottom) <= half));
-            if (onEdge) {
-                return box->outline;
-            }
-            if (inside && box->fill == FillStyle::Solid) {
-                return box->fillColor;
-            }
-        } else if (const auto* picture = std::get_if<DrawnImage>(&*item)) {
-            const PixelImage& image = *picture->image;
-            const double x = std::floor((px - picture->x) / twipsPerPixel_);
-            const double y = std::floor((py - picture->y) / twipsPerPixel_);
-            if (x >= 0 && y >= 0 && x < image.width && y < image.height) {
-                return image.At(static_cast<int>(x), static_cast<int>(y));
-            }
+        if (const std::optional<Color> color = ItemColorAt(*item, px, py)) {
+            return *color;
         }
     }
     return backColor_;
+}
+
+std::vector<Color> Canvas::PixelsAt(int width, int height, double step) const {
+    const auto columns = static_cast<size_t>(std::max(0, width));
+    std::vector<Color> pixels(columns * static_cast<size_t>(std::max(0, height)));
+    const auto centre = [step](int index) { return (index + 0.5) * step; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool onSurface = centre(x) < deviceWidth_ && centre(y) < deviceHeight_;
+            pixels[static_cast<size_t>(y) * columns + static_cast<size_t>(x)] =
+                onSurface ? backColor_ : -1;
+        }
+    }
+    // Each item paints the pixels it covers over those of the items before it, so every pixel
+    // ends with the colour of the topmost item there, as PointAtDevice finds it.
+    const auto firstIndex = [step](double from, int count) {
+        return static_cast<int>(std::clamp(std::floor(from / step - 0.5), 0.0, count - 1.0));
+    };
+    const auto lastIndex = [step](double to, int count) {
+        return static_cast<int>(std::clamp(std::ceil(to / step - 0.5), 0.0, count - 1.0));
+    };
+    for (const DrawItem& item : items_) {
+        const std::optional<DeviceBounds> bounds = ItemBounds(item);
+        if (!bounds || !(bounds->left <= bounds->right && bounds->top <= bounds->bottom) ||
+            width < 1 || height < 1) {
+            continue;
+        }
+        const int top = firstIndex(bounds->top, height);
+        const int bottom = lastIndex(bounds->bottom, height);
+        const int left = firstIndex(bounds->left, width);
+        const int right = lastIndex(bounds->right, width);
+        for (int y = top; y <= bottom; ++y) {
+            const double py = centre(y);
+            if (py >= deviceHeight_) {
+                break;
+            }
+            for (int x = left; x <= right; ++x) {
+                const double px = centre(x);
+                if (px >= deviceWidth_) {
+                    break;
+                }
+                if (const std::optional<Color> color = ItemColorAt(item, px, py)) {
+                    pixels[static_cast<size_t>(y) * columns + static_cast<size_t>(x)] = *color;
+                }
+            }
+        }
+    }
+    return pixels;
+}
+
+std::optional<Color> Canvas::ItemColorAt(const DrawItem& item, double px, double py) const {
+    if (const auto* line = std::get_if<DrawnLine>(&item)) {
+        const double half = line->penWidth * twipsPerPixel_ / 2;
+        if (DistanceToSegment(px, py, line->x1, line->y1, line->x2, line->y2) <= half) {
+            return line->color;
+        }
+    } else if (const auto* box = std::get_if<DrawnBox>(&item)) {
+        const double half = box->penWidth * twipsPerPixel_ / 2;
+        const bool inside =
+            px >= box->left && px <= box->right && py >= box->top && py <= box->bottom;
+        const bool nearX = px >= box->left - half && px <= box->right + half;
+        const bool nearY = py >= box->top - half && py <= box->bottom + half;
+        const bool onEdge =
+            (nearY && (std::abs(px - box->left) <= half || std::abs(px - box->right) <= half)) ||
+            (nearX && (std::abs(py - box->top) <= half || std::abs(py - box->bottom) <= half));
+        if (onEdge) {
+            return box->outline;
+        }
+        if (inside && box->fill == FillStyle::Solid) {
+            return box->fillColor;
+        }
+    } else if (const auto* picture = std::get_if<DrawnImage>(&item)) {
+        const PixelImage& image = *picture->image;
+        const double x = std::floor((px - picture->x) / twipsPerPixel_);
+        const double y = std::floor((py - picture->y) / twipsPerPixel_);
+        if (x >= 0 && y >= 0 && x < image.width && y < image.height) {
+            return image.At(static_cast<int>(x), static_cast<int>(y));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Canvas::DeviceBounds> Canvas::ItemBounds(const DrawItem& item) const {
+    if (const auto* line = std::get_if<DrawnLine>(&item)) {
+        const double half = line->penWidth * twipsPerPixel_ / 2;
+        return DeviceBounds{
+            std::min(line->x1, line->x2) - half, std::min(line->y1, line->y2) - half,
+            std::max(line->x1, line->x2) + half, std::max(line->y1, line->y2) + half};
+    }
+    if (const auto* box = std::get_if<DrawnBox>(&item)) {
+        const double half = box->penWidth * twipsPerPixel_ / 2;
+        return DeviceBounds{box->left - half, box->top - half, box->right + half,
+                            box->bottom + half};
+    }
+    if (const auto* picture = std::get_if<DrawnImage>(&item)) {
+        return DeviceBounds{picture->x, picture->y,
+                            picture->x + picture->image->width * twipsPerPixel_,
+                            picture->y + picture->image->height * twipsPerPixel_};
+    }
+    return std::nullopt;  // texts are not read back
 }
 
 void Canvas::SetFont(const Font& font) {

@@ -152,6 +152,9 @@ class Canvas {
     Color Point(double x, double y) const;
     // The same at a point given in twips from the surface's top-left corner.
     Color PointAtDevice(double deviceX, double deviceY) const;
+    // PointAtDevice at the centres of width × height pixels of step twips, row by row from the
+    // top; found item by item, far faster than point by point.
+    std::vector<Color> PixelsAt(int width, int height, double step) const;
 
     // The user position of a point given in twips from the surface's top-left corner (where
     // the mouse is, say).
@@ -198,6 +201,14 @@ class Canvas {
     void SetTwipsPerPixel(double twips) { twipsPerPixel_ = twips; }
 
   private:
+    struct DeviceBounds {
+        double left, top, right, bottom;
+    };
+    // The colour the item shows at a device point, if it covers the point.
+    std::optional<Color> ItemColorAt(const DrawItem& item, double px, double py) const;
+    // Where the item may show anything; nothing for an item that is not read back.
+    std::optional<DeviceBounds> ItemBounds(const DrawItem& item) const;
+
     double DeviceX(double x) const;
     double DeviceY(double y) const;
     void AddLineOrBox(double x1, double y1, double x2, double y2, std::optional<Color> color,

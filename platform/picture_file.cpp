@@ -69,14 +69,9 @@ Status PointPictureFiles::SavePicture(const Canvas& canvas, const std::filesyste
     if (!size) {
         return Error{size.error()};
     }
-    const double step = canvas.TwipsPerPixel();
-    std::vector<Color> pixels;
-    pixels.reserve(static_cast<size_t>(size->width) * size->height);
-    for (int y = 0; y < size->height; ++y) {
-        for (int x = 0; x < size->width; ++x) {
-            const Color color = canvas.PointAtDevice((x + 0.5) * step, (y + 0.5) * step);
-            pixels.push_back(DrawnRgb(color == -1 ? canvas.BackColor() : color));
-        }
+    std::vector<Color> pixels = canvas.PixelsAt(size->width, size->height, canvas.TwipsPerPixel());
+    for (Color& pixel : pixels) {
+        pixel = DrawnRgb(pixel == -1 ? canvas.BackColor() : pixel);
     }
     return WriteFileAtomically(file, EncodeBitmap(size->width, size->height, pixels));
 }

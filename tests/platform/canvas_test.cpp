@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+
 namespace kv {
 namespace {
 
@@ -277,6 +280,48 @@ TEST_F(CanvasTest, PointReadsTheTopmostItem) {
 
     canvas.Line(400, 400, 600, 600, QBColor(9), LineShape::FilledBox);
     EXPECT_EQ(canvas.Point(500, 500), QBColor(9));
+}
+
+// The whole-surface read gives, pixel for pixel, what Point gives at each pixel's centre:
+// random lines, boxes of every fill, images and texts, overlapping and reaching past the
+// surface, on a surface whose size is no whole number of pixels.
+TEST(CanvasPixels, AgreeWithPointAtEveryPixelCentre) {
+    FixedTextMetrics metrics;
+    std::mt19937 random(11);
+    const auto coordinate = [&random] {
+        return static_cast<double>(static_cast<int>(random() % 4200) - 600);
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        Canvas canvas{metrics};
+        canvas.SetDeviceSize(3007, 1493);
+        canvas.SetBackColor(QBColor(15));
+        for (int n = 0; n < 25; ++n) {
+            canvas.SetDrawWidth(1 + static_cast<int>(random() % 4));
+            canvas.SetFillStyle(random() % 2 == 0 ? FillStyle::Solid : FillStyle::Transparent);
+            canvas.SetFillColor(QBColor(static_cast<int>(random() % 16)));
+            const Color pen = QBColor(static_cast<int>(random() % 16));
+            const auto shape = static_cast<LineShape>(random() % 3);
+            canvas.Line(coordinate(), coordinate(), coordinate(), coordinate(), pen, shape);
+            if (n % 8 == 0) {
+                auto image = std::make_shared<PixelImage>(PixelImage{3, 2, {1, 2, 3, 4, 5, 6}});
+                canvas.PaintImage(image, coordinate(), coordinate());
+                canvas.Print("not read back");
+            }
+        }
+        const double step = canvas.TwipsPerPixel();
+        const int width = 201;  // one column past the surface
+        const int height = 100;
+        const std::vector<Color> pixels = canvas.PixelsAt(width, height, step);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(width * height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(pixels[static_cast<size_t>(y * width + x)],
+                          canvas.PointAtDevice((x + 0.5) * step, (y + 0.5) * step))
+                    << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(CanvasTest, ClsEmptiesTheSurfaceAndResetsThePosition) {
