@@ -34,6 +34,13 @@ void SetThisWorkday(const DayShifts& shifts) {
     }
 }
 
+// Three shifts not in use: an end below its start covers no quarter.
+DayShifts UnusedShifts() {
+    DayShifts shifts;
+    shifts.EndUnit.fill(-1);
+    return shifts;
+}
+
 void StoreThisWorkday(DayShifts& shifts) {
     const ScheduleCopy& saved = Calendar().StandardDaySaved;
     for (int k = 0; k < 3; ++k) {
@@ -64,11 +71,11 @@ void CopyStandardToThisWorkday() {
 }
 
 void ClearThisWorkday() {
-    SetThisWorkday(DayShifts{});
+    SetThisWorkday(UnusedShifts());
 }
 
 void SetThisWorkdayFullDay() {
-    DayShifts fullDay;
+    DayShifts fullDay = UnusedShifts();
     fullDay.StartText[0] = "12:00 AM";
     fullDay.EndText[0] = "12:00 AM";
     fullDay.EndUnit[0] = 95;

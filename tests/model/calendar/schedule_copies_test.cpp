@@ -30,7 +30,7 @@ TEST_F(ScheduleCopies, ThisWorkdayStoresOnlyCommittedTimes) {
     EXPECT_EQ(saturday.StartText[0], "12:00 AM");
     EXPECT_EQ(saturday.EndUnit[0], 95);
     EXPECT_EQ(saturday.StartUnit[1], 0);
-    EXPECT_EQ(saturday.EndUnit[1], 0);
+    EXPECT_EQ(saturday.EndUnit[1], -1);
 }
 
 TEST_F(ScheduleCopies, LoadingAndStoringAWeekdayKeepsItsShifts) {
@@ -41,7 +41,20 @@ TEST_F(ScheduleCopies, LoadingAndStoringAWeekdayKeepsItsShifts) {
     EXPECT_EQ(calendar.WeekdayTable[7].Shifts, before);
     ClearThisWorkday();
     EXPECT_EQ(calendar.StandardDaySaved[6], (ShiftTime{"", 0}));
-    EXPECT_EQ(calendar.StandardDayTimes[11], (ShiftTime{"", 0}));
+    EXPECT_EQ(calendar.StandardDayTimes[11], (ShiftTime{"", -1}));
+}
+
+// The shifts these buttons leave unused must add no working quarter to the day they are stored in.
+TEST_F(ScheduleCopies, PresetThisWorkdaysStoreTheirWorkingTime) {
+    int16_t index = 0;
+    InsertCustomDay(tue, index);
+    SetThisWorkdayFullDay();
+    StoreScheduleToCustomDay(index);
+    EXPECT_EQ(GetDayWorkUnits(tue), 96);
+    ClearThisWorkday();
+    StoreScheduleToCustomDay(index);
+    EXPECT_EQ(GetDayWorkUnits(tue), 0);
+    EXPECT_FALSE(IsWorkingUnit(tue, 0));
 }
 
 }  // namespace
