@@ -18,7 +18,6 @@
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
-#include "model/calendar/duration_text.h"
 #include "model/calendar/month_grid.h"
 #include "model/calendar/schedule_copies.h"
 #include "model/calendar/time_text.h"
@@ -29,6 +28,7 @@
 #include "platform/screen.h"
 #include "ui/calendar/calendar_commit.h"
 #include "ui/calendar/day_kinds.h"
+#include "ui/calendar/main_duration_unit.h"
 #include "ui/calendar/month_grid_view.h"
 #include "ui/calendar/shift_boxes.h"
 #include "ui/calendar/workday_calculator.h"
@@ -191,26 +191,12 @@ void SelectGridCell(double x, double y) {
     form.Label7.SetCaption(dateText);
 }
 
-// The main window's duration box follows the new unit.
 // The button the mouse came up on is the unit chosen, whichever order its Click took.
 void ChooseDefaultTimeUnit(bool hours) {
-    F_MAIN1Form& main = F_MAIN1();
-    const char* previous = hours ? "Days" : "Hours";
-    std::optional<std::string> duration;
-    if (main.Label24.Caption() == previous) {
-        int16_t days = 0;
-        int16_t units = 0;
-        const std::string read = ParseDurationText(main.Text5.Text(), days, units, hours ? -1 : 0);
-        SelectDefaultTimeUnit(hours);
-        // An unreadable box keeps its text rather than turning into a zero duration.
-        if (read != "error") {
-            duration = FormatDuration(days, units);
-        }
+    if (F_MAIN1().Label24.Caption() == (hours ? "Days" : "Hours")) {
+        SwitchDefaultTimeUnitWithMainDuration(hours);
     }
     SelectDefaultTimeUnit(hours);
-    if (duration) {
-        main.Text5.SetText(*duration);
-    }
     Upward().SaveSettings();
 }
 

@@ -6,11 +6,13 @@
 #include "app/message_box.h"
 #include "forms/f_calendar.h"
 #include "model/calendar/calendar_model.h"
+#include "model/calendar/default_time_unit.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/calendar/working_time.h"
 #include "platform/date_format.h"
 #include "platform/platform.h"
+#include "ui/calendar/main_duration_unit.h"
 
 namespace kv {
 
@@ -40,8 +42,15 @@ void AddWorkdayCalculator() {
     form.Text5.SetText(time);
     int16_t days = 0;
     int16_t units = 0;
-    const int16_t daysDefault = form.Option1(0).Value() ? -1 : 0;
-    const std::string duration = ParseDurationText(form.Text2.Text(), days, units, daysDefault);
+    const bool hoursBefore = DefaultTimeUnitIsHours();
+    const std::string duration =
+        ParseDurationText(form.Text2.Text(), days, units, hoursBefore ? 0 : -1);
+    // A unit letter typed here changed the default unit: Done reads the main window's
+    // duration box back in the new unit, so the box must show it.
+    if (DefaultTimeUnitIsHours() != hoursBefore) {
+        SelectDefaultTimeUnit(hoursBefore);
+        SwitchDefaultTimeUnitWithMainDuration(!hoursBefore);
+    }
     if (duration == "error") {
         ShowMessage(
             "Invalid Duration Format\n\r\n\rValid Formats Are ;\n\r    xx.yy \n\r    "

@@ -105,6 +105,23 @@ TEST_F(CalendarDone, KeepsTheChosenUnitAndRedrawsThePertChartAgain) {
     EXPECT_EQ(Form().Label4.Caption(), "Hours");
 }
 
+// The letter switches the default unit; the main window's duration box, which Done reads back,
+// must switch with it or the current task's duration changes.
+TEST_F(CalendarDone, AUnitTypedIntoTheCalculatorKeepsTheCurrentTasksDuration) {
+    Shared().WorkUnitTableBase = friday;
+    for (const char* typed : {"3h", "1d"}) {
+        Open("F_Main1");
+        Click(friday);
+        Form().Text2.SetText(typed);
+        ASSERT_TRUE(Form().Text2.typeKey(13));
+        EXPECT_EQ(Main().Label24.Caption(), typed[1] == 'h' ? "Hours" : "Days") << typed;
+        Done();
+        // One day of 32 quarters, stored as days or as quarters as the unit of its text says.
+        const TaskRecord task = AllTask(1, 1);
+        EXPECT_EQ(task.Duration * 32 + task.DurationUnits, 32) << typed;
+    }
+}
+
 TEST_F(CalendarDone, CommitsAPendingShiftEditIntoTheSelectedCustomDay) {
     Open("F_Main1");
     const double monday = friday + 3;
