@@ -52,6 +52,8 @@ void ShowMergedProject() {
         ShowTaskDetails(shared.CurrentTask);
     }
     if (F_Timeline2().Visible()) {
+        // The planning view above took the view key; the timeline draws by its own.
+        Upward().SetScaleWordFromMenus();
         Upward().RefreshTimeline();
     }
     DoEvents();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -62,6 +63,19 @@ TEST_F(MergeTest, TheWindowsAreCaptionedWithTheMergedProject) {
 
     EXPECT_EQ(F_MAIN1().Caption(), "merged01");
     EXPECT_EQ(F_Timeline2().Caption(), "merged01");
+}
+
+TEST_F(MergeTest, AShownTimelineIsRedrawnWithItsOwnScale) {
+    MakeProject("Plan", {Plan("First", 2, 1), Plan("Second", 2, 1)});
+    F_Timeline2().Show();
+    callsAbove.clear();
+
+    MergeAllSubprojects();
+
+    const auto scale = std::ranges::find(callsAbove, "SetScaleWordFromMenus");
+    const auto refresh = std::ranges::find(callsAbove, "RefreshTimeline");
+    ASSERT_NE(refresh, callsAbove.end());
+    EXPECT_LT(scale, refresh);
 }
 
 TEST_F(MergeTest, InterlocksCountTheTasksOfEarlierSubprojects) {
