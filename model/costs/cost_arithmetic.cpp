@@ -1,6 +1,7 @@
 #include "model/costs/cost_arithmetic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -24,6 +25,11 @@ int32_t ReadInt32At(const std::string& bytes, size_t offset) {
 }
 
 }  // namespace
+
+float QuantityAsSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
 
 int UsableItemCount(int16_t count) {
     return std::clamp<int>(count, 0, kMaxItems);
@@ -50,11 +56,11 @@ float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int1
             return static_cast<float>(value / 100.0);
         case kUsageDays: {
             double length = TaskDays(days, units, unitsPerDay);
-            return days + units == 0 || length == 0 ? 0.0f : static_cast<float>(value / length);
+            return days + units == 0 || length == 0 ? 0.0f : QuantityAsSingle(value / length);
         }
         case kUsageHours: {
             double length = TaskHours(days, units, unitsPerDay);
-            return days + units == 0 || length == 0 ? 0.0f : static_cast<float>(value / length);
+            return days + units == 0 || length == 0 ? 0.0f : QuantityAsSingle(value / length);
         }
         case kUsageDaysPerWeek:
             return static_cast<float>(value / 5.0);

@@ -17,6 +17,10 @@ int UsableItemCount(int16_t count);
 double TaskHours(int16_t days, int16_t units, int16_t unitsPerDay);
 double TaskDays(int16_t days, int16_t units, int16_t unitsPerDay);
 
+// A quantity or factor as a Single: past the Single range it stops at the largest Single of its
+// sign, for an infinite one would turn every cost made from it into nothing.
+float QuantityAsSingle(double value);
+
 // The factor of one assignment by its usage unit and value; `stored` for the typed unit 0
 // and any unknown code.
 float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int16_t units,

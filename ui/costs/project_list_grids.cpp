@@ -75,6 +75,11 @@ int UsedCount(const ProjectListKind& kind) {
     return std::clamp<int>(kind.count, 0, room);
 }
 
+// A typed name as the list keeps it, so a longer name is in use when its cut is.
+std::string KeptName(const std::string& typed) {
+    return TrimBlanks(FixedText(TrimBlanks(typed), 30));
+}
+
 std::string NameKey(std::string_view name) {
     return ToLowerAscii(TrimBlanks(name));
 }
@@ -208,7 +213,7 @@ void StoreEntryCell(const ProjectListKind& kind, int row, int col, const std::st
     FlexGrid& grid = kind.grid;
     const std::string name = TrimBlanks(typed);
     if (col == kNameCol) {
-        RenameEntry(kind, row, name);
+        RenameEntry(kind, row, KeptName(typed));
     } else if (col == kCostCol) {
         std::string cost = name;
         const Money rate = ParseMoneyText(cost);
@@ -234,7 +239,7 @@ void StoreEntryCell(const ProjectListKind& kind, int row, int col, const std::st
 // A name typed below the last entry adds one; returns the name added, or nothing.
 std::string AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
     F_Timeline2Form& form = F_Timeline2();
-    const std::string name = TrimBlanks(typed);
+    const std::string name = KeptName(typed);
     if (col != kNameCol) {
         form.Text2.SetText("");
         return {};

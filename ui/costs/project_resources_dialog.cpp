@@ -106,6 +106,11 @@ void FillList(const ListKind& kind, bool withMax, std::initializer_list<TextBox*
     }
 }
 
+// The name as the list keeps it: a longer one is cut, so the cut decides whether it is in use.
+std::string StoredName(const ListKind& kind) {
+    return FixedText(kind.name.Text(), 30);
+}
+
 // Blank name, blank cost, or the name of another entry: the user is told, and nothing
 // changes but the name box of a name in use.
 bool EditorRefused(const ListKind& kind, int except) {
@@ -119,7 +124,7 @@ bool EditorRefused(const ListKind& kind, int except) {
     }
     for (int k = 1; k <= UsedCount(kind); ++k) {
         if (k != except && ToLowerAscii(TrimBlanks(kind.list[static_cast<size_t>(k)].Name)) ==
-                               ToLowerAscii(TrimBlanks(kind.name.Text()))) {
+                               ToLowerAscii(TrimBlanks(StoredName(kind)))) {
             ShowMessage(std::string(kind.noun) + " Name In Use.\r\nSelect Another Name.", 0,
                         "Error");
             kind.name.SetText("");
@@ -298,7 +303,7 @@ void AddProjectResource() {
     }
     CostItem& entry = kind.list[static_cast<size_t>(UsedCount(kind) + 1)];
     entry.Amount = TypedMax(1);
-    entry.Name = FixedText(kind.name.Text(), 30);
+    entry.Name = StoredName(kind);
     entry.Rate = TypedRate(kind.cost);
     entry.ImportNumber = 0;
     kind.count = static_cast<int16_t>(UsedCount(kind) + 1);
@@ -312,7 +317,7 @@ void AddCommonExpenditure() {
     }
     CostItem& entry = kind.list[static_cast<size_t>(UsedCount(kind) + 1)];
     entry.Amount = 1;
-    entry.Name = FixedText(kind.name.Text(), 30);
+    entry.Name = StoredName(kind);
     entry.Rate = TypedRate(kind.cost);
     entry.ImportNumber = 0;
     kind.count = static_cast<int16_t>(UsedCount(kind) + 1);
@@ -327,7 +332,7 @@ void UpdateProjectResource(int16_t position) {
     CostItem& entry = kind.list[static_cast<size_t>(position)];
     const std::string oldName = entry.Name;
     entry.Amount = TypedMax(entry.Amount);
-    entry.Name = FixedText(kind.name.Text(), 30);
+    entry.Name = StoredName(kind);
     entry.Rate = TypedRate(kind.cost);
     CarryResourceEntryToAllTasks(oldName, entry);
     FillProjectResourceList();
@@ -341,7 +346,7 @@ void UpdateCommonExpenditure(int16_t position) {
     CostItem& entry = kind.list[static_cast<size_t>(position)];
     const std::string oldName = entry.Name;
     entry.Amount = 1;
-    entry.Name = FixedText(kind.name.Text(), 30);
+    entry.Name = StoredName(kind);
     entry.Rate = TypedRate(kind.cost);
     CarryExpenditureEntryToAllTasks(oldName, entry);
     RefreshCommonExpenditureList();

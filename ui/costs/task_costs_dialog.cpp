@@ -378,7 +378,7 @@ void UpdateAssignedResource(int16_t task) {
     TaskResourceRecord record = ReadTask(task);
     const size_t k = static_cast<size_t>(line + 1);
     SetTypedQuantity(record, static_cast<int>(k),
-                     static_cast<float>(LeadingNumber(dialog.Text1.Text())));
+                     QuantityAsSingle(LeadingNumber(dialog.Text1.Text())));
     const CostItem& entry = Shared().ProjectResources[static_cast<size_t>(chosen)];
     record.Resources[k].Name = entry.Name;
     record.Resources[k].Rate = entry.Rate;
@@ -420,7 +420,7 @@ void AddTaskExpenditure(int16_t task) {
     record.NExpenditures = static_cast<int16_t>(n);
     std::string cost = dialog.Text4.Text();
     CostItem& item = record.Expenditures[static_cast<size_t>(n)];
-    item.Amount = static_cast<float>(LeadingNumber(dialog.Text2.Text()));
+    item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
     item.Name = FixedText(dialog.Combo2.Text(), 30);
     item.Rate = ParseMoneyText(cost);
     WriteTask(task, record);
@@ -466,7 +466,7 @@ void UpdateTaskExpenditure(int16_t task) {
     TaskResourceRecord record = ReadTask(task);
     std::string cost = dialog.Text4.Text();
     CostItem& item = record.Expenditures[static_cast<size_t>(line + 1)];
-    item.Amount = static_cast<float>(LeadingNumber(dialog.Text2.Text()));
+    item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
     item.Name = FixedText(dialog.Combo2.Text(), 30);
     item.Rate = ParseMoneyText(cost);
     WriteTask(task, record);

@@ -205,7 +205,7 @@ void StoreItemCell(const TaskItemKind& kind, TaskResourceRecord& record, int row
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = kind.grid;
     if (col == kQuantityCol) {
-        const auto quantity = static_cast<float>(LeadingNumber(form.Text2.Text()));
+        const float quantity = QuantityAsSingle(LeadingNumber(form.Text2.Text()));
         SetQuantity(record, kind.resources, row, quantity);
         grid.SetTextMatrix(row, col, NumberTextTrimmed(quantity));
     } else if (kind.resources && col == kUsageCol) {

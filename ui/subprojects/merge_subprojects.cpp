@@ -1,5 +1,7 @@
 #include "ui/subprojects/merge_subprojects.h"
 
+#include <string>
+
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
@@ -33,6 +35,10 @@ void ShowMergedProject() {
     ShowEntryView(0);
     UpdateEntryScrollbars();
     RefreshSubprojectMenus();
+    // Otherwise the windows keep naming the project and subproject shown before the merge.
+    const std::string caption = SubprojectWindowCaption();
+    F_MAIN1().SetCaption(caption);
+    F_Timeline2().SetCaption(caption);
     UpdateUsedRowCount();
     StoreSubproject(1);
     (void)Reschedule();
@@ -46,6 +52,8 @@ void ShowMergedProject() {
         ShowTaskDetails(shared.CurrentTask);
     }
     if (F_Timeline2().Visible()) {
+        // The planning view above took the view key; the timeline draws by its own.
+        Upward().SetScaleWordFromMenus();
         Upward().RefreshTimeline();
     }
     DoEvents();

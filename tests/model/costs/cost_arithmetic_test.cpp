@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "model/costs/usage_units.h"
@@ -39,6 +40,14 @@ TEST(UsageFactor, FollowsTheUnitOnATaskOfTwoAndAHalfDays) {
 TEST(UsageFactor, FixedWeekDivisorsIgnoreTheStandardDay) {
     EXPECT_EQ(UsageFactorFor(kUsageHoursPerDay, 4, 0, 1, 0, 40), 0.5f);
     EXPECT_EQ(UsageFactorFor(kUsageHours, 5, 0, 1, 0, 40), 0.5f);  // a day of 10 hours
+}
+
+TEST(UsageFactor, AFactorPastTheSingleRangeStopsAtTheLargestSingle) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    EXPECT_EQ(UsageFactorFor(kUsageHours, kLargest, 0, 0, 1, kStandardDay), kLargest);
+    EXPECT_EQ(UsageFactorFor(kUsageDays, -kLargest, 0, 0, 1, kStandardDay), -kLargest);
+    EXPECT_EQ(QuantityAsSingle(1e39), kLargest);
+    EXPECT_EQ(QuantityAsSingle(2.5), 2.5f);
 }
 
 TEST(UsageFactor, ZeroDurationGivesZeroForDaysAndHours) {

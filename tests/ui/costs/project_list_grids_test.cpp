@@ -85,6 +85,20 @@ TEST_F(ProjectListGrids, NamesInUseBlankNamesAndStrayCostsAddNothing) {
     EXPECT_EQ(Shared().ResourceCount, 2);
 }
 
+TEST_F(ProjectListGrids, ANameTooLongForTheListIsInUseWhenItsCutIs) {
+    const std::string thirty = "Carpenter with a long name 123";
+    OpenOn(CostTab::ProjectResources);
+    Answer(answer::kOk, 2);
+    Enter(resources, 3, 1, thirty + " first", 1, 1);
+    EXPECT_EQ(resources.TextMatrix(3, 1), thirty);
+    Enter(resources, 4, 1, thirty + " second", 1, 1);
+    Enter(resources, 1, 1, thirty + " again", 2, 1);
+    const std::string inUse =
+        "Resource Name '" + thirty + "' Is Already In Use.\r\nSelect Another Name. / Error";
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{inUse, inUse}));
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Bob", "Carl", thirty}));
+}
+
 TEST_F(ProjectListGrids, CostAndMaxChangesReachEveryTaskOfEverySubproject) {
     UseInTasks("BOB", "chair");
     Shared().CurrentTask = 2;

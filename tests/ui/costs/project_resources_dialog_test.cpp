@@ -86,6 +86,24 @@ TEST_F(ProjectResourcesDialog, AddChecksTheBoxesAndClampsTheMax) {
     EXPECT_EQ(Shared().ProjectResources[count].Rate, (Money{7, 50}));
 }
 
+TEST_F(ProjectResourcesDialog, ANameIsInUseWhenItsFirstThirtyCharactersAre) {
+    const std::string thirty = "Carpenter with a long name 123";
+    Open();
+    Answer(1, 2);
+    TypeResource(thirty + " first", "5", "1");
+    dialog.Command1(0).click();
+    TypeResource(thirty + " second", "25", "1");
+    dialog.Command1(0).click();
+    EXPECT_EQ(Shared().ResourceCount, 3);
+    dialog.List1.selectItem(0);
+    dialog.Text1.SetText(thirty + " again");
+    dialog.Text1.typeKey(Key::Return);
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{"Resource Name In Use.\r\nSelect Another Name. / Error",
+                                        "Resource Name In Use.\r\nSelect Another Name. / Error"}));
+    EXPECT_EQ(Shared().ProjectResources[1], test::Entry("Mason", 12, 5, 2));
+}
+
 TEST_F(ProjectResourcesDialog, AFullListIsToldBeforeTheBoxesAreLookedAt) {
     Shared().MaxResources = 2;
     Open();

@@ -1,5 +1,8 @@
 #include "ui/costs/task_item_grids.h"
 
+#include <cmath>
+#include <limits>
+
 #include "model/costs/usage_units.h"
 #include "platform/keys.h"
 #include "tests/ui/costs/cost_panel_fixture.h"
@@ -79,6 +82,19 @@ TEST_F(TaskItemGrids, AQuantityIsStoredWhenTheCursorMovesAndNotBefore) {
     Press(Key::Down);
     EXPECT_EQ(Current(1).UsageValue[1], 0);
     EXPECT_EQ(resources.TextMatrix(1, 1), "0");
+}
+
+TEST_F(TaskItemGrids, AQuantityPastTheSingleRangeStopsAtTheLargestSingle) {
+    Assign({{"Mason", 1, kUsageFullTime}});
+    OpenOn(CostTab::TaskResources);
+    for (const char* typed : {"1e39", "-1e300"}) {
+        resources.clickCell(1, 1);
+        Type(typed);
+        Press(Key::Down);
+        const float quantity = Current(1).UsageValue[1];
+        EXPECT_EQ(std::fabs(quantity), std::numeric_limits<float>::max()) << typed;
+        EXPECT_EQ(Current(1).UsageFactor[1], quantity) << typed;
+    }
 }
 
 TEST_F(TaskItemGrids, MovingWithoutTypingLeavesTheProjectUnchanged) {

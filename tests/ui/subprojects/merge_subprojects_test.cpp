@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "base/fixed_text.h"
 #include "files/files_state.h"
 #include "files/subproject_merge.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/ui/subprojects/subproject_operations_fixture.h"
 #include "ui/main/file_commands.h"
@@ -49,6 +52,30 @@ TEST_F(MergeTest, StacksTasksAndRowsAndRenumbersLinksBothWays) {
     EXPECT_EQ(TrimBlanks(Shared().SubprojectTable[1].Name), "First");
     // The merged project was rescheduled: task 2 now waits for task 6, its former interlock.
     EXPECT_GT(work_.current.tasks.Read(2).Start, work_.current.tasks.Read(6).End);
+}
+
+TEST_F(MergeTest, TheWindowsAreCaptionedWithTheMergedProject) {
+    MakeProject("Plan", {Plan("First", 2, 1), Plan("Second", 2, 1)});
+    F_MAIN1().SetCaption("Plan\\Second");
+    F_Timeline2().SetCaption("Plan\\Second");
+
+    MergeAllSubprojects();
+
+    EXPECT_EQ(F_MAIN1().Caption(), "merged01");
+    EXPECT_EQ(F_Timeline2().Caption(), "merged01");
+}
+
+TEST_F(MergeTest, AShownTimelineIsRedrawnWithItsOwnScale) {
+    MakeProject("Plan", {Plan("First", 2, 1), Plan("Second", 2, 1)});
+    F_Timeline2().Show();
+    callsAbove.clear();
+
+    MergeAllSubprojects();
+
+    const auto scale = std::ranges::find(callsAbove, "SetScaleWordFromMenus");
+    const auto refresh = std::ranges::find(callsAbove, "RefreshTimeline");
+    ASSERT_NE(refresh, callsAbove.end());
+    EXPECT_LT(scale, refresh);
 }
 
 TEST_F(MergeTest, InterlocksCountTheTasksOfEarlierSubprojects) {
