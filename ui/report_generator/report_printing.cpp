@@ -24,6 +24,8 @@ namespace {
 constexpr double kGridWidth = 80;
 constexpr double kGridHeight = 60;
 constexpr int kFramePen = 4;
+// Where the title's box ends and the date's begins.
+constexpr double kDateColumn = 60;
 
 struct PrinterSettings {
     Font font;
@@ -95,6 +97,13 @@ class ReportPrintJob {
         printer_.PrintOnLine(text);
     }
 
+    // A block's text in the printer's font, cut to keep the column before the box's right
+    // frame as clear as the one after its left frame.
+    void PrintInBox(double x, double y, const std::string& text, double boxRight) {
+        const int room = static_cast<int>(boxRight - x) - 1;
+        PrintAt(x, y, CutToRoom(text, room, printer_.TextWidth(text)));
+    }
+
     void FrameBox(double x1, double y1, double x2, double y2) {
         printer_.SetDrawWidth(kFramePen);
         printer_.Line(x1, y1, x2, y2, std::nullopt, LineShape::Box);
@@ -109,17 +118,18 @@ class ReportPrintJob {
         double title = 0;
         if (frame_.ShowsTitle(page)) {
             title = LineHeight(options.TitleTextStyle);
-            PrintAt(1, 0.1 * title, frame_.title);
-            FrameBox(0, 0, 60, 1.2 * title);
-            FrameBox(60, 0, kGridWidth, 1.2 * title);
-            PrintAt(61, 0.1 * title, "Date: " + DefaultDateText(Platform().clock->Today()));
+            PrintInBox(1, 0.1 * title, frame_.title, kDateColumn);
+            FrameBox(0, 0, kDateColumn, 1.2 * title);
+            FrameBox(kDateColumn, 0, kGridWidth, 1.2 * title);
+            PrintAt(kDateColumn + 1, 0.1 * title,
+                    "Date: " + DefaultDateText(Platform().clock->Today()));
         }
         double header = 0;
         if (frame_.ShowsHeader(page)) {
             header = LineHeight(options.HeaderTextStyle);
             for (int l = 1; l <= frame_.headerCount; ++l) {
-                PrintAt(1, 1.2 * title + 1.2 * (l - 1) * header + 0.1 * header,
-                        frame_.HeaderLine(l));
+                PrintInBox(1, 1.2 * title + 1.2 * (l - 1) * header + 0.1 * header,
+                           frame_.HeaderLine(l), kGridWidth);
             }
             FrameBox(0, 1.2 * title, kGridWidth, 1.2 * title + 1.2 * frame_.headerCount * header);
         }
@@ -127,8 +137,9 @@ class ReportPrintJob {
         if (frame_.ShowsFooter(page)) {
             footer = LineHeight(options.FooterTextStyle);
             for (int l = 1; l <= frame_.footerCount; ++l) {
-                PrintAt(1, kGridHeight - 1.2 * footer * (frame_.footerCount - l + 1) + 0.1 * footer,
-                        " " + frame_.FooterLine(l));
+                PrintInBox(1,
+                           kGridHeight - 1.2 * footer * (frame_.footerCount - l + 1) + 0.1 * footer,
+                           " " + frame_.FooterLine(l), kGridWidth);
             }
             FrameBox(0, kGridHeight - 1.2 * frame_.footerCount * footer, kGridWidth, kGridHeight);
         }

@@ -183,6 +183,25 @@ TEST_F(ReportPrintingTest, CodedLinesAreCutByTheirPrintedWidthOnTheRowAbove) {
     EXPECT_EQ(TextStarting(page, "beyond"), nullptr);
 }
 
+TEST_F(ReportPrintingTest, LongTitleHeaderAndFooterTextsStayInsideTheirBoxes) {
+    const std::string longText(200, 'W');
+    Window().Text2.SetText(longText);
+    Window().Text3.SetText(longText);
+    Window().Text4.SetText(longText);
+    StoreReport(ReportOf(0));
+    PrintReport();
+    const Lines texts = Texts(Printed()[0].pages[0]);
+    ASSERT_GE(texts.size(), 4u);
+    // Title, date, header line, footer line: the date keeps its own box.
+    EXPECT_TRUE(texts[1].starts_with("Date: "));
+    for (const std::string& text : {texts[0], texts[2], texts[3]}) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_LT(text.size(), longText.size()) << text;
+        EXPECT_TRUE(longText.starts_with(text.substr(text.starts_with(" ") ? 1 : 0))) << text;
+    }
+    EXPECT_LT(texts[0].size(), texts[2].size()) << "the title's room ends at the date box";
+}
+
 TEST_F(ReportPrintingTest, AFailedPrintSaysSoOncePutsThePrinterBackAndEnablesTheWindow) {
     ThePrinter().SetFontName("Arial");
     ThePrinter().SetFontSize(12);
