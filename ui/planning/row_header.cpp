@@ -122,6 +122,11 @@ void PromoteDemoteRow(int16_t direction) {
     UpwardServices& services = Upward();
     if (view == ViewKeys::Entry) {
         DrawLabelRows();
+        // The field bar names the current task by its outline number, which the level changed.
+        const int16_t task = Shared().CurrentTask;
+        if (task > 0) {
+            F_MAIN1().Label15.SetCaption(GetOutlineNumber(task));
+        }
     } else if (view == ViewKeys::Pert) {
         RenumberLabelRows();
         services.RedrawPertChart();

@@ -116,6 +116,23 @@ TEST_F(RowHeaderTest, DemoteButtonRedrawsAndHoldsTheBusyFlag) {
     EXPECT_EQ(LevelOf(2), 1);
 }
 
+TEST_F(RowHeaderTest, PromoteAndDemoteRenumberTheCurrentTaskInTheFieldBar) {
+    State().Options.TaskNumberingStyle = 3;
+    State().ViewKey = ViewKeys::Entry;
+    State().VisibleRows = 2;
+    BuildLabelRowControls();
+    SetRow(1, 1, "a");
+    SetRow(2, 1, "b");
+    PlaceOnlyTask(1, 0);
+    State().CurrentTask = 1;
+    State().SelectedRow = 1;
+    Main().Label15.SetCaption("2.0.1");
+    Main().Command12(1).click();
+    EXPECT_EQ(Main().Label15.Caption(), "1.1.0.1");
+    Main().Command12(0).click();
+    EXPECT_EQ(Main().Label15.Caption(), "2.0.1");
+}
+
 TEST_F(RowHeaderTest, PromoteInThePertViewRedrawsTheChart) {
     State().Options.TaskNumberingStyle = 3;
     State().ViewKey = ViewKeys::Pert;
