@@ -521,6 +521,8 @@ void StartNewProjectInPlanningView() {
     UpdateCommandStates(noTaskSelected);
     UpwardServices& services = Upward();
     services.CreateNewProject();
+    // The windows would otherwise go on naming the project that was replaced.
+    SetDetailCaptions(false);
     services.PlacePredecessorWindow();
     services.PlaceNotesWindow();
     int16_t markerColumn = 1;

@@ -16,6 +16,7 @@
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
 #include "ui/planning/hint_bar.h"
+#include "ui/planning/task_details.h"
 
 namespace kv {
 
@@ -122,6 +123,12 @@ void PromoteDemoteRow(int16_t direction) {
     UpwardServices& services = Upward();
     if (view == ViewKeys::Entry) {
         DrawLabelRows();
+        // The field bar names the current task and its predecessors by outline numbers, which
+        // the level changed.
+        const int16_t task = Shared().CurrentTask;
+        if (task > 0) {
+            ShowTaskDetails(task);
+        }
     } else if (view == ViewKeys::Pert) {
         RenumberLabelRows();
         services.RedrawPertChart();

@@ -397,6 +397,8 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
         Shared().ProjectName = "new_proj";
     };
     MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}, {"Two", {Task("B")}, {"Row"}}});
+    F_MAIN1().SetCaption("Plan");
+    F_Timeline2().SetCaption("Plan");
     Shared().ProjectChanged = -1;
     Shared().ViewKey = ViewKeys::Gantt;
     Schedule().ScheduleOrder[1] = {1, 1};
@@ -409,6 +411,8 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
     EXPECT_EQ(Shared().SubprojectTable[1].Name, "Project 1" + std::string(11, ' '));
     EXPECT_EQ(Schedule().ScheduleOrder[1].Task, 0);
     EXPECT_EQ(Shared().ViewKey, ViewKeys::Gantt);
+    EXPECT_EQ(F_MAIN1().Caption(), "new_proj");
+    EXPECT_EQ(F_Timeline2().Caption(), "new_proj");
     EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
                                                "PlaceNotesWindow"}));
 }

@@ -116,6 +116,34 @@ TEST_F(RowHeaderTest, DemoteButtonRedrawsAndHoldsTheBusyFlag) {
     EXPECT_EQ(LevelOf(2), 1);
 }
 
+TEST_F(RowHeaderTest, PromoteAndDemoteRenumberTheCurrentTaskAndItsPredecessorsInTheFieldBar) {
+    State().Options.TaskNumberingStyle = 3;
+    State().ViewKey = ViewKeys::Entry;
+    State().VisibleRows = 2;
+    BuildLabelRowControls();
+    SetRow(1, 1, "a");
+    SetRow(2, 1, "b");
+    for (int16_t id : {1, 2}) {
+        TaskRecord task;
+        task.ID = id;
+        task.Row = 1;
+        task.Col = static_cast<int16_t>(id - 1);
+        program.Files().current.tasks.Write(id, task);
+    }
+    PredecessorRecord links;
+    links.words[1] = 1;
+    program.Files().current.predecessors.Write(2, links);
+    State().TaskCount = 2;
+    State().CurrentTask = 2;
+    State().SelectedRow = 1;
+    Main().Command12(1).click();
+    EXPECT_EQ(Main().Label15.Caption(), "1.1.0.2");
+    EXPECT_EQ(Main().Label12.Caption(), "1.1.0.1");
+    Main().Command12(0).click();
+    EXPECT_EQ(Main().Label15.Caption(), "2.0.2");
+    EXPECT_EQ(Main().Label12.Caption(), "2.0.1");
+}
+
 TEST_F(RowHeaderTest, PromoteInThePertViewRedrawsTheChart) {
     State().Options.TaskNumberingStyle = 3;
     State().ViewKey = ViewKeys::Pert;
