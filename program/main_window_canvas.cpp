@@ -1,5 +1,8 @@
 #include "program/main_window_canvas.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/view_keys.h"
@@ -21,6 +24,24 @@ bool ShowsGantt() {
     return ToLowerAscii(Shared().ViewKey) == ViewKeys::Gantt;
 }
 
+// A quick click's release can arrive while its own press is still being handled (the press
+// redraws and lets pending events run): it is kept and applied once the press is done, or the
+// drag it ends would go on without a button held.
+struct HeldRelease {
+    int button;
+    double x, y;
+};
+bool pressRunning = false;
+std::optional<HeldRelease> releaseDuringPress;
+
+void ReleaseOnCanvas(int button, double x, double y) {
+    RunUnlessBusy([&] {
+        if (ShowsPert()) {
+            ReleasePertCanvas(button, x, y);
+        }
+    });
+}
+
 }  // namespace
 
 void InstallMainCanvasHandlers() {
@@ -36,12 +57,17 @@ void InstallMainCanvasHandlers() {
     };
     form.Picture1.onMouseDown = [](int button, int, double x, double y) {
         RunUnlessBusy([&] {
+            pressRunning = true;
             if (ShowsPert()) {
                 PressPertCanvas(button, x, y);
             } else if (ShowsGantt()) {
                 PressGanttCanvas(y);
             }
+            pressRunning = false;
         });
+        if (const std::optional<HeldRelease> held = std::exchange(releaseDuringPress, {})) {
+            ReleaseOnCanvas(held->button, held->x, held->y);
+        }
     };
     form.Picture1.onMouseMove = [](int buttons, int, double x, double y) {
         HideTooltip();
@@ -52,11 +78,11 @@ void InstallMainCanvasHandlers() {
         });
     };
     form.Picture1.onMouseUp = [](int button, int, double x, double y) {
-        RunUnlessBusy([&] {
-            if (ShowsPert()) {
-                ReleasePertCanvas(button, x, y);
-            }
-        });
+        if (pressRunning) {
+            releaseDuringPress = HeldRelease{button, x, y};
+        } else {
+            ReleaseOnCanvas(button, x, y);
+        }
         // A release marks the project changed in every view, even one dropped while busy.
         Shared().ProjectChanged = -1;
     };

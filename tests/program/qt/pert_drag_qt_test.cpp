@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QWidget>
@@ -97,6 +98,30 @@ TEST_F(PertDragQt, APressMoveAndReleaseLinkTasksOfTwoRows) {
     EXPECT_EQ(Shared().CurrentTask, 3);
     EXPECT_EQ(Shared().ProjectChanged, -1);
     SavePicture(F_MAIN1(), "pert-linked");
+}
+
+// A quick click: the release is already queued when the press is handled, and arrives while the
+// press's redraw lets pending events run. The click selects the task and leaves no drag behind.
+TEST_F(PertDragQt, AReleaseArrivingWhileThePressIsHandledEndsTheDrag) {
+    SizeWindow(9600, 7200);
+    ShowEntryView(-1);
+    Settle();
+    MakeSubproject();
+    Backend().ActionOf(F_MAIN1().m1_Pert)->trigger();
+    Settle();
+    ASSERT_EQ(Shared().ViewKey, ViewKeys::Pert);
+
+    QWidget* canvas = WidgetOf(F_MAIN1().Picture1);
+    const QPointF at = CellCentre(1, 0);
+    QCoreApplication::postEvent(
+        canvas, new QMouseEvent(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+
+    EXPECT_EQ(Shared().CurrentTask, 2);
+    EXPECT_FALSE(F_MAIN1().Line1.Visible());
+    EXPECT_FALSE(F_MAIN1().Label1.Visible());
+    EXPECT_EQ(Shared().DragSourceTask, 0);
 }
 
 }  // namespace
