@@ -36,6 +36,14 @@ void TakeAsLastSubproject(int16_t returnSubproject, int16_t returnTask) {
     LoadSubproject(shared.CurrentSubproject);
 }
 
+// A task among its own predecessors is a loop that would refuse every link made later.
+PredecessorRecord WithoutLinksToItself(PredecessorRecord links, int32_t record) {
+    while (const int slot = links.SlotOf(record)) {
+        links.RemoveSlot(slot);
+    }
+    return links;
+}
+
 }  // namespace
 
 bool RoomForAnotherSubproject() {
@@ -55,7 +63,8 @@ void WriteTasksOnOwnRows(const std::vector<ImportedTask>& tasks) {
         label.label = tasks[i].task.Description.substr(0, 60);
         work.current.labels.Write(record, label);
         work.current.notes.Write(record, NoteRecord{});
-        work.current.predecessors.Write(record, tasks[i].predecessors);
+        work.current.predecessors.Write(record,
+                                        WithoutLinksToItself(tasks[i].predecessors, record));
         work.current.resources.Write(record, tasks[i].resources);
     }
     // The row after the last task is counted without a label, within the rows a slot holds.

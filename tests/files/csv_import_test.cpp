@@ -13,6 +13,7 @@
 #include "base/fixed_text.h"
 #include "files/csv_export.h"
 #include "model/calendar/duration_text.h"
+#include "model/schedule/schedule_operations.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
@@ -138,6 +139,18 @@ TEST_F(CsvImportTest, AWholeProjectTakesEachLineAsATaskOnItsOwnRow) {
     EXPECT_EQ(Work().current.predecessors.Read(3).Slots()[0], 2);
     EXPECT_EQ(Work().current.predecessors.Read(3).Slots()[1], 0);
     EXPECT_NE(std::ranges::find(calls, "RepositionTasks 1"), calls.end());
+}
+
+// A task named among its own predecessors would be a loop that refuses every later link.
+TEST_F(CsvImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
+    ASSERT_TRUE(ImportCsvFile(File("Description,Start Date,Duration,Predecessors\r\n"
+                                   "Survey,3/11/2024,1,\"\"\r\nPour,3/11/2024,1,\"2,1\"\r\n"),
+                              0)
+                    .ok());
+    const PredecessorRecord links = Work().current.predecessors.Read(2);
+    EXPECT_EQ(links.Slots()[0], 1);
+    EXPECT_EQ(links.Slots()[1], 0);
+    EXPECT_NE(HasNoDependencyCycle(), 0);
 }
 
 TEST_F(CsvImportTest, TheOtherPlannersLayoutReadsItsCombinedDateAndTimeColumns) {

@@ -15,6 +15,7 @@
 #include "files/mpx_export.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
+#include "model/schedule/schedule_operations.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
@@ -149,6 +150,18 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
     EXPECT_EQ(Work().current.resources.Read(1).NResources, 1);
     EXPECT_EQ(Work().current.resources.Read(2).NResources, 0);
     EXPECT_EQ(calls.front(), "RepositionTasks 1");
+}
+
+// A task named among its own predecessors would be a loop that refuses every later link.
+TEST_F(MpxImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
+    ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,Survey,1d,\"\",,\r\n"
+                                                         "70,2,Pour,1d,\"2,1\",,\r\n")),
+                              0)
+                    .ok());
+    const PredecessorRecord links = Work().current.predecessors.Read(2);
+    EXPECT_EQ(links.Slots()[0], 1);
+    EXPECT_EQ(links.Slots()[1], 0);
+    EXPECT_NE(HasNoDependencyCycle(), 0);
 }
 
 TEST_F(MpxImportTest, TasksPastTheTwoHundredthAreSkippedWithTheirAssignments) {

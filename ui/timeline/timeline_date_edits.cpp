@@ -139,16 +139,17 @@ void EditEndTime() {
     }
 }
 
-// The boxes are the pickers' and setters' edit buffer; they are filled from the row only when
-// one of them is empty. A column the grid does not have leaves its box as it is.
-void FillTaskFieldsFromRow() {
+// The boxes are the pickers' and setters' edit buffer; they are filled from the row when one of
+// them is empty, and always before a picker opens, since the setter behind it reads the other
+// fields of the task from them. A column the grid does not have leaves its box as it is.
+void FillTaskFieldsFromRow(bool pickerOpens) {
     F_MAIN1Form& main = F_MAIN1();
     TextBox* const boxes[] = {&main.Text3, &main.Text5, &main.Text6, &main.Text7, &main.Text8};
     bool anyEmpty = false;
     for (const TextBox* box : boxes) {
         anyEmpty = anyEmpty || box->Text().empty();
     }
-    if (!anyEmpty) {
+    if (!anyEmpty && !pickerOpens) {
         return;
     }
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
@@ -203,7 +204,7 @@ void SelectTimelineCell() {
     }
     shared.CurrentTask = entry->Value;
     ColourImportantMarker(Work().current.tasks.Read(entry->Value).Important);
-    FillTaskFieldsFromRow();
+    FillTaskFieldsFromRow(grid.Col() >= 3 && grid.Col() <= 6);
     EditColumn(grid.Col());
 }
 

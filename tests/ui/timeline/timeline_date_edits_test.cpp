@@ -108,6 +108,27 @@ TEST_F(TimelineDateEdits, AClickFillsEmptyTaskFieldsFromTheRowAndMarksImportance
     EXPECT_EQ(Window().Label2.BackColor(), main.PicturePattern1(4).BackColor());
 }
 
+// The end setter takes the date and the start from the boxes: another task's texts left there
+// would become the picked task's end.
+TEST_F(TimelineDateEdits, APickerTakesTheFieldsOfItsOwnRow) {
+    F_MAIN1Form& main = F_MAIN1();
+    F_MAIN1().m1_DatePicker.SetChecked(true);
+    for (int col : {3, 4, 5, 6}) {
+        SCOPED_TRACE(col);
+        Reset();
+        for (TextBox* box : {&main.Text3, &main.Text5, &main.Text6, &main.Text7, &main.Text8}) {
+            box->SetText("another task's");
+        }
+        const int row = RowOfTask(1);
+        Select(row, 1);
+        EditTimelineColumn(static_cast<int16_t>(col));
+        EXPECT_EQ(main.Text6.Text(), Grid().TextMatrix(row, 3));
+        EXPECT_EQ(main.Text3.Text(), Grid().TextMatrix(row, 4));
+        EXPECT_EQ(main.Text7.Text(), Grid().TextMatrix(row, 5));
+        EXPECT_EQ(main.Text8.Text(), Grid().TextMatrix(row, 6));
+    }
+}
+
 TEST_F(TimelineDateEdits, RowsWithoutATaskOpenNothing) {
     Select(EmptyRow(), 3);
     Shared().CurrentTask = 2;
