@@ -61,6 +61,8 @@ QtBackend::~QtBackend() {
 QWidget* QtBackend::PrepareDialog() {
     // At once: the dialog's own loop paints a window behind it only where it was uncovered.
     ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.repaint(); });
+    // A key held now is released in the dialog.
+    keysDown_.clear();
     const Form* opener = OpeningWindow();
     return opener != nullptr ? WindowOf(*opener) : nullptr;
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <type_traits>
 
 #include "platform/backend.h"
@@ -65,8 +66,9 @@ class QtBackend : public WindowBackend {
     // Delivers the window system's events until keepRunning answers false.
     void RunWhile(const std::function<bool()>& keepRunning);
 
-    // Before a modal dialog waits in an event loop of its own: what was drawn shows, and the
-    // window the dialog belongs to (OpeningWindow) is given; nullptr when none shows.
+    // Before a modal dialog waits in an event loop of its own: what was drawn shows, the keys
+    // held count as released, and the window the dialog belongs to (OpeningWindow) is given;
+    // nullptr when none shows.
     QWidget* PrepareDialog();
 
     // What shows a form, a control and a menu item; nullptr while nothing does.
@@ -186,6 +188,9 @@ class QtBackend : public WindowBackend {
     const Control* taking_ = nullptr;
     // The event being handed on to its widget, which the filter lets pass.
     QEvent* passing_ = nullptr;
+    // The keys pressed on a control and not released yet. A release without its press (the
+    // Enter that closed a message box, say) is no KeyUp of the control that now has the focus.
+    std::set<int> keysDown_;
 };
 
 }  // namespace kv

@@ -252,6 +252,7 @@ void QtBackend::FormMouseMoved(Form& form, const QMouseEvent& mouse) {
 }
 
 bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
+    keysDown_.insert(key.key());
     const int shift = ShiftOf(key.modifiers());
     const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
     if (code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0) {
@@ -289,7 +290,8 @@ bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) 
     const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
     // A Tab without Ctrl or Alt was typed whole at its press, KeyUp included.
     const bool typedAtPress = code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0;
-    if (!key.isAutoRepeat() && !typedAtPress) {
+    const bool pressedHere = keysDown_.erase(key.key()) != 0;
+    if (!key.isAutoRepeat() && !typedAtPress && pressedHere) {
         control.keyUp(code, shift);
     }
     if (Alive(&control)) {

@@ -142,6 +142,26 @@ TEST_F(QtInput, ATabThatStaysInTheControlComesUpOnce) {
     EXPECT_EQ(log, (Log{"KeyDown 9", "KeyUp 9"}));
 }
 
+// The Enter that closes a message box is pressed there and released over the field that gets
+// the focus back: that release is no KeyUp of the field.
+TEST_F(QtInput, AReleaseWithoutItsPressIsNoKeyUp) {
+    form.Text1.SetFocus();
+    LogKeys();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Edit1(), &release);
+    EXPECT_EQ(log, Log{});
+    QTest::keyClick(&Edit1(), Qt::Key_Return);
+    EXPECT_EQ(log, (Log{"Form KeyDown 13", "KeyDown 13", "Form KeyPress 13", "KeyPress 13",
+                        "Form KeyUp 13", "KeyUp 13"}));
+    // A press that opens a message box: its release, and those of the keys that answer the box,
+    // happen in the box.
+    log.clear();
+    QTest::keyPress(&Edit1(), Qt::Key_Return);
+    windows.Backend().PrepareDialog();
+    QTest::keyRelease(&Edit1(), Qt::Key_Return);
+    EXPECT_EQ(log, (Log{"Form KeyDown 13", "KeyDown 13", "Form KeyPress 13", "KeyPress 13"}));
+}
+
 TEST_F(QtInput, AButtonClickFocusesThenFiresMouseAndClickEvents) {
     form.Text1.SetFocus();
     form.Text1.onLostFocus = Logs("Text1 LostFocus");
