@@ -67,6 +67,17 @@ class PertDragQt : public MainWindowQt {
                 (row * 100 + 60) * canvas->height() / down};
     }
 
+    // The standard window in the PERT view of the three tasks, chosen from the View menu.
+    void ShowPertOfTheSubproject() {
+        SizeWindow(9600, 7200);
+        ShowEntryView(-1);
+        Settle();
+        MakeSubproject();
+        Backend().ActionOf(F_MAIN1().m1_Pert)->trigger();
+        Settle();
+        ASSERT_EQ(Shared().ViewKey, ViewKeys::Pert);
+    }
+
     void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
         QWidget* canvas = WidgetOf(F_MAIN1().Picture1);
         QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -76,13 +87,7 @@ class PertDragQt : public MainWindowQt {
 };
 
 TEST_F(PertDragQt, APressMoveAndReleaseLinkTasksOfTwoRows) {
-    SizeWindow(9600, 7200);
-    ShowEntryView(-1);
-    Settle();
-    MakeSubproject();
-    Backend().ActionOf(F_MAIN1().m1_Pert)->trigger();
-    Settle();
-    ASSERT_EQ(Shared().ViewKey, ViewKeys::Pert);
+    ASSERT_NO_FATAL_FAILURE(ShowPertOfTheSubproject());
     ASSERT_EQ(Work().current.predecessors.Read(3).words[1], 0);
 
     Send(QEvent::MouseButtonPress, CellCentre(1, 0), Qt::LeftButton, Qt::LeftButton);
@@ -103,13 +108,7 @@ TEST_F(PertDragQt, APressMoveAndReleaseLinkTasksOfTwoRows) {
 // A quick click: the release is already queued when the press is handled, and arrives while the
 // press's redraw lets pending events run. The click selects the task and leaves no drag behind.
 TEST_F(PertDragQt, AReleaseArrivingWhileThePressIsHandledEndsTheDrag) {
-    SizeWindow(9600, 7200);
-    ShowEntryView(-1);
-    Settle();
-    MakeSubproject();
-    Backend().ActionOf(F_MAIN1().m1_Pert)->trigger();
-    Settle();
-    ASSERT_EQ(Shared().ViewKey, ViewKeys::Pert);
+    ASSERT_NO_FATAL_FAILURE(ShowPertOfTheSubproject());
 
     QWidget* canvas = WidgetOf(F_MAIN1().Picture1);
     const QPointF at = CellCentre(1, 0);
