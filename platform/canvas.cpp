@@ -224,9 +224,13 @@ Color Canvas::PointAtDevice(double px, double py) const {
     return backColor_;
 }
 
-std::vector<Color> Canvas::PixelsAt(int width, int height, double step) const {
-    const auto columns = static_cast<size_t>(std::max(0, width));
-    std::vector<Color> pixels(columns * static_cast<size_t>(std::max(0, height)));
+std::vector<Color> Canvas::PixelsAt(int width, int height) const {
+    if (width < 1 || height < 1) {
+        return {};
+    }
+    const auto columns = static_cast<size_t>(width);
+    std::vector<Color> pixels(columns * static_cast<size_t>(height));
+    const double step = twipsPerPixel_;
     const auto centre = [step](int index) { return (index + 0.5) * step; };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -245,8 +249,7 @@ std::vector<Color> Canvas::PixelsAt(int width, int height, double step) const {
     };
     for (const DrawItem& item : items_) {
         const std::optional<DeviceBounds> bounds = ItemBounds(item);
-        if (!bounds || !(bounds->left <= bounds->right && bounds->top <= bounds->bottom) ||
-            width < 1 || height < 1) {
+        if (!bounds || !(bounds->left <= bounds->right && bounds->top <= bounds->bottom)) {
             continue;
         }
         const int top = firstIndex(bounds->top, height);

@@ -152,9 +152,9 @@ class Canvas {
     Color Point(double x, double y) const;
     // The same at a point given in twips from the surface's top-left corner.
     Color PointAtDevice(double deviceX, double deviceY) const;
-    // PointAtDevice at the centres of width × height pixels of step twips, row by row from the
+    // PointAtDevice at the centres of width × height pixels of the surface, row by row from the
     // top; found item by item, far faster than point by point.
-    std::vector<Color> PixelsAt(int width, int height, double step) const;
+    std::vector<Color> PixelsAt(int width, int height) const;
 
     // The user position of a point given in twips from the surface's top-left corner (where
     // the mouse is, say).

@@ -69,7 +69,7 @@ Status PointPictureFiles::SavePicture(const Canvas& canvas, const std::filesyste
     if (!size) {
         return Error{size.error()};
     }
-    std::vector<Color> pixels = canvas.PixelsAt(size->width, size->height, canvas.TwipsPerPixel());
+    std::vector<Color> pixels = canvas.PixelsAt(size->width, size->height);
     for (Color& pixel : pixels) {
         pixel = DrawnRgb(pixel == -1 ? canvas.BackColor() : pixel);
     }

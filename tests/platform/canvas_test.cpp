@@ -312,7 +312,7 @@ TEST(CanvasPixels, AgreeWithPointAtEveryPixelCentre) {
         const double step = canvas.TwipsPerPixel();
         const int width = 201;  // one column past the surface
         const int height = 100;
-        const std::vector<Color> pixels = canvas.PixelsAt(width, height, step);
+        const std::vector<Color> pixels = canvas.PixelsAt(width, height);
         ASSERT_EQ(pixels.size(), static_cast<size_t>(width * height));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
