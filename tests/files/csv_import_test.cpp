@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "files/csv_export.h"
@@ -17,36 +15,17 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
-#include "tests/support/files_run.h"
-#include "tests/support/open_project.h"
-#include "tests/support/services_above.h"
+#include "tests/files/import_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class CsvImportTest : public OpenProjectTest<FilesRun> {
+class CsvImportTest : public ImportFixture {
   protected:
-    CsvImportTest() {
-        RecordServicesAbove(FilesRun::kLevel, calls);
-        Upward().RepositionTasks = [this](int16_t mode) {
-            calls.push_back("RepositionTasks " + std::to_string(mode));
-        };
-        TaskPlan linked = Task("Walls", 1, 1);
-        linked.predecessors = {1, 0, 0, 0, 0};
-        MakeProject("Plan", {{"House", {Task("Footings"), linked}, {"Ground", "Walls"}},
-                             {"Garden", {Task("Lawn")}, {"Lawn"}}});
-        Shared().CurrentTask = 2;
-    }
+    CsvImportTest() : ImportFixture("tasks.csv") {}
 
-    std::filesystem::path File(const std::string& content) {
-        const std::filesystem::path path = Folder() / "tasks.csv";
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
     static double March(int day) { return DayNumberFromDate(2024, 3, day); }
     TaskRecord Imported(int32_t record) { return Work().current.tasks.Read(record); }
-
-    std::vector<std::string> calls;
 };
 
 TEST_F(CsvImportTest, AFileThatFailsChangesNothing) {

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/whole_file.h"
@@ -19,9 +17,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
-#include "tests/support/files_run.h"
-#include "tests/support/open_project.h"
-#include "tests/support/services_above.h"
+#include "tests/files/import_fixture.h"
 
 namespace kv::test {
 namespace {
@@ -36,25 +32,10 @@ constexpr const char* kWorkWeek =
     "25,4,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n25,5,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n"
     "25,6,8:00 AM,12:00 PM,1:00 PM,5:00 PM\r\n";
 
-class MpxImportTest : public OpenProjectTest<FilesRun> {
+class MpxImportTest : public ImportFixture {
   protected:
-    MpxImportTest() {
-        RecordServicesAbove(FilesRun::kLevel, calls);
-        Upward().RepositionTasks = [this](int16_t mode) {
-            calls.push_back("RepositionTasks " + std::to_string(mode));
-        };
-        TaskPlan linked = Task("Walls", 1, 1);
-        linked.predecessors = {1, 0, 0, 0, 0};
-        MakeProject("Plan", {{"House", {Task("Footings"), linked}, {"Ground", "Walls"}},
-                             {"Garden", {Task("Lawn")}, {"Lawn"}}});
-        Shared().CurrentTask = 2;
-    }
+    MpxImportTest() : ImportFixture("plan.mpx") {}
 
-    std::filesystem::path File(const std::string& content) {
-        const std::filesystem::path path = Folder() / "plan.mpx";
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
     static std::filesystem::path Fixture(const std::string& name) {
         return std::filesystem::path(KV_FIXTURE_DIR) / "mpx" / name;
     }
@@ -83,8 +64,6 @@ class MpxImportTest : public OpenProjectTest<FilesRun> {
                 0, FixedText("E" + std::to_string(i), 30), {5, 0}, 0};
         }
     }
-
-    std::vector<std::string> calls;
 };
 
 TEST_F(MpxImportTest, AnotherPlannersFileReadsInItsOwnSeparatorsDateOrderAndClock) {
