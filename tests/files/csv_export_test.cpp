@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "base/day_number.h"
-#include "base/fixed_text.h"
 #include "base/whole_file.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "tests/files/scheduled_task.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
@@ -27,29 +27,12 @@ class CsvExportTest : public OpenProjectTest<FilesRun> {
                              {" Second ", {Task("a"), Task("b", 0, 1), costed}, {"Row", "Row 2"}}});
         Shared().CurrentSubproject = 2;
         LoadSubproject(2);
-        SetTask(1, "  Design, build, test  ", Date(11), 0, Date(13), 15, 2, 16, {});
-        SetTask(2, "Say \"hi\"", Date(13), 16, Date(13), 16, 0, 0, {401, 1, 0, 0, 0});
-        SetTask(3, "Weekend job", Date(16), 0, Date(16), 31, 1, 0, {2, 0, 1, 0, 0});
+        SetScheduledTask(1, "  Design, build, test  ", Date(11), 0, Date(13), 15, 2, 16, {});
+        SetScheduledTask(2, "Say \"hi\"", Date(13), 16, Date(13), 16, 0, 0, {401, 1, 0, 0, 0});
+        SetScheduledTask(3, "Weekend job", Date(16), 0, Date(16), 31, 1, 0, {2, 0, 1, 0, 0});
     }
 
     static double Date(int day) { return DayNumberFromDate(2024, 3, day); }
-
-    void SetTask(int32_t record, const std::string& description, double start, int16_t startUnit,
-                 double end, int16_t endUnit, int16_t days, int16_t units,
-                 std::array<int16_t, 5> predecessors) {
-        TaskRecord task = Work().current.tasks.Read(record);
-        task.Description = FixedText(description, 75);
-        task.Start = start;
-        task.StartUnit = startUnit;
-        task.End = end;
-        task.EndUnit = endUnit;
-        task.Duration = days;
-        task.DurationUnits = units;
-        Work().current.tasks.Write(record, task);
-        PredecessorRecord links;
-        std::ranges::copy(predecessors, links.Slots().begin());
-        Work().current.predecessors.Write(record, links);
-    }
 
     FilePathParts Target(const std::string& name) {
         return {Folder().string() + "/", name, "txt", "OK   "};

@@ -10,6 +10,7 @@
 #include "base/whole_file.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "tests/files/scheduled_task.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
@@ -50,21 +51,12 @@ class MpxExportTest : public OpenProjectTest<FilesRun> {
 
     static double Date(int day) { return DayNumberFromDate(2024, 3, day); }
 
+    // The task carries no resources or expenditures.
     void SetTask(int32_t record, const std::string& description, double start, int16_t startUnit,
                  double end, int16_t endUnit, int16_t days, int16_t units,
                  std::array<int16_t, 5> predecessors) {
-        TaskRecord task = Work().current.tasks.Read(record);
-        task.Description = FixedText(description, 75);
-        task.Start = start;
-        task.StartUnit = startUnit;
-        task.End = end;
-        task.EndUnit = endUnit;
-        task.Duration = days;
-        task.DurationUnits = units;
-        Work().current.tasks.Write(record, task);
-        PredecessorRecord links;
-        std::ranges::copy(predecessors, links.Slots().begin());
-        Work().current.predecessors.Write(record, links);
+        SetScheduledTask(record, description, start, startUnit, end, endUnit, days, units,
+                         predecessors);
         Work().current.resources.Write(record, TaskResourceRecord{});
     }
 
