@@ -8,6 +8,7 @@
 #include "app/text_helpers.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
+#include "forms/f_printer_dialog.h"
 #include "model/calendar/time_text.h"
 #include "model/planning/grid_cells.h"
 #include "model/planning/label_rows.h"
@@ -78,6 +79,10 @@ std::string PrintableLabel(std::string_view label) {
     }
     std::replace(text.begin(), text.end(), '\0', ' ');
     return text;
+}
+
+void ShowOutlinePageInProgress(int16_t page) {
+    F_PrinterDialog().Label5(0).SetCaption(NumberText(page));
 }
 
 void DrawOutlineTitle(Canvas& surface) {
@@ -190,6 +195,7 @@ class TaskListWriter {
         PrintingState& printing = Printing();
         surface_.finishSheet(printing.OutlinePageNumber);
         ++printing.OutlinePageNumber;
+        ShowOutlinePageInProgress(printing.OutlinePageNumber);
         ++sheet_;
         cursor_ = kContinuationFirstLine;
     }

@@ -23,6 +23,9 @@ std::string FitTextToWidth(const Canvas& surface, std::string_view text, int32_t
 // A label as the page shows it: trimmed, a final DEL and every NUL a blank.
 std::string PrintableLabel(std::string_view label);
 
+// The page being produced, in the print dialog's "Now Printing" page box.
+void ShowOutlinePageInProgress(int16_t page);
+
 // "Project = <name> / <subproject>" at the top left of the first page.
 void DrawOutlineTitle(Canvas& surface);
 // "Page  n" at the top right.

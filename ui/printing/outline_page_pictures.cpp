@@ -8,6 +8,7 @@
 #include "app/page_setup.h"
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
+#include "forms/f_printer_dialog.h"
 #include "platform/color.h"
 #include "platform/picture_file.h"
 #include "platform/platform.h"
@@ -33,7 +34,7 @@ void PreparePagePicture(float scale) {
     picture.Move(picture.Left(), picture.Top(), 8500 * scale, 11000 * scale);
     DoEvents();
     picture.SetBackColor(QBColor(Palette::White));
-    const PictureFont font = PictureFontFor(printing.OutlineFontSizeText);
+    const PictureFont font = PictureFontFor(PrintDialogFontSizeText());
     picture.SetFontName(font.name);
     DoEvents();
     picture.SetFontSize(font.size);
@@ -90,6 +91,8 @@ void SaveOutlinePagePictures(float scale, int16_t mode) {
     printing.FailedPageFile.reset();
     while (!printing.FailedPageFile) {
         ++printing.OutlinePageNumber;
+        ShowOutlinePageInProgress(printing.OutlinePageNumber);
+        F_PrinterDialog().Label5(1).SetCaption("");
         if (printing.OutlinePageNumber == 1) {
             DrawPictureOutlineTitle();
         }

@@ -5,6 +5,8 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "forms/f_printer_dialog.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
@@ -36,16 +38,13 @@ void SetOutlinePrintLayout() {
     shared.VisibleColumns = 20;
     printing.OutlineHeaderWidth = 15;
     printing.TaskListTop = 12;
-    switch (OutlineFontSize(TrimBlanks(printing.OutlineFontSizeText))) {
-        case 6:
-            printing.TaskListDepth = 40;
-            break;
-        case 10:
-            printing.TaskListDepth = 30;
-            break;
-        default:
-            printing.TaskListDepth = 35;
-            break;
+    const std::string size = TrimBlanks(PrintDialogFontSizeText());
+    if (size == "6") {
+        printing.TaskListDepth = 40;
+    } else if (size == "8") {
+        printing.TaskListDepth = 35;
+    } else if (size == "10") {
+        printing.TaskListDepth = 30;
     }
 }
 
@@ -74,14 +73,8 @@ int16_t OutlineMaxColumn() {
     return maxColumn;
 }
 
-int16_t OutlineFontSize(std::string_view sizeText) {
-    if (sizeText == "6") {
-        return 6;
-    }
-    if (sizeText == "10") {
-        return 10;
-    }
-    return 8;
+std::string PrintDialogFontSizeText() {
+    return F_PrinterDialog().Combo4.Text();
 }
 
 bool OutlineRowsRemain() {
@@ -102,7 +95,7 @@ void PrintOutlinePageLoop() {
     printing.SavedPrinterFontSize = static_cast<float>(printer.FontSize());
     printing.SavedPrinterOrientation = printer.Orientation();
     static_cast<void>(printer.SetOrientation(kPortrait));
-    printer.SetFontSize(OutlineFontSize(TrimBlanks(printing.OutlineFontSizeText)));
+    printer.SetFontSize(LeadingNumber(PrintDialogFontSizeText()));
     DoEvents();
     printer.Scale(-printing.OutlineHeaderWidth - 2, -5, 25,
                   shared.VisibleRows + printing.TaskListDepth + 6);
@@ -111,6 +104,7 @@ void PrintOutlinePageLoop() {
     printing.OutlinePageNumber = 0;
     while (true) {
         ++printing.OutlinePageNumber;
+        ShowOutlinePageInProgress(printing.OutlinePageNumber);
         if (printing.OutlinePageNumber == 1) {
             PrintOutlineTitle();
         }

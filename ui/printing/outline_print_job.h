@@ -18,9 +18,8 @@ void RestoreOutlineViewLayout();
 
 // The planning column after the rightmost that holds a task, at least the page's width.
 int16_t OutlineMaxColumn();
-// The font size of the outline's pages for the print dialog's size text: 6, 8 or 10; any
-// other text is 8.
-int16_t OutlineFontSize(std::string_view sizeText);
+// The print dialog's font-size text as it stands; it sets the outline's page layout and font.
+std::string PrintDialogFontSizeText();
 // Whether the page loop goes on below this block, or right of this band.
 bool OutlineRowsRemain();
 bool OutlineColumnsRemain(int16_t maxColumn);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "app/page_setup.h"
 
@@ -20,8 +19,6 @@ struct PrintingState {
     int16_t TaskListDepth = 0;
     int16_t LastPrintRow = 0;
     int16_t OutlinePageNumber = 0;
-    // The font size text of the outline's print dialog: "6", "8" or "10".
-    std::string OutlineFontSizeText = "8";
 
     // The planning view's layout while a job borrows it.
     int16_t SavedVisibleColumns = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "forms/f_main1.h"
+#include "forms/f_printer_dialog.h"
 #include "model/tasks/work_files.h"
 #include "platform/color.h"
 #include "printing_fixture.h"
@@ -63,6 +64,10 @@ TEST_F(OutlinePagePictures, ContinuationSheetsAreFiledAfterTheirPageAndCounted) 
     }
     tasks.push_back(Task("below", 12, 0));
     MakeProject("plan", {{"one", tasks, {"One", "Two"}}});
+    F_PrinterDialogForm& dialog = F_PrinterDialog();
+    dialog.Label5(1).SetCaption("9");
+    std::vector<std::string> shown;
+    program_.Windows().events.EveryRun([&](int) { shown.push_back(dialog.Label5(0).Caption()); });
     FileOutlinePages(0.1f, -1);
     for (int page = 1; page <= 3; ++page) {
         EXPECT_TRUE(std::filesystem::exists(Graphics() / ("outl" + std::to_string(page) + ".bmp")));
@@ -71,6 +76,10 @@ TEST_F(OutlinePagePictures, ContinuationSheetsAreFiledAfterTheirPageAndCounted) 
     EXPECT_EQ(Shared().PreviewPageSheets.Sheets(1, 1), 2);
     EXPECT_EQ(Shared().PreviewPageSheets.Sheets(2, 1), 1);
     EXPECT_EQ(Printing().OutlinePageNumber, 3);
+    // The "Now Printing" boxes: each page and sheet in turn, and no count of pages.
+    EXPECT_NE(std::find(shown.begin(), shown.end(), " 2"), shown.end());
+    EXPECT_EQ(dialog.Label5(0).Caption(), " 3");
+    EXPECT_EQ(dialog.Label5(1).Caption(), "");
 }
 
 TEST_F(OutlinePagePictures, TaskBoxesTakeTheirColoursOnThePage) {
@@ -96,10 +105,11 @@ TEST_F(OutlinePagePictures, TheFontFollowsTheSizeTextAsItStands) {
         double size;
         int16_t depth;
     };
+    // A size outside the list keeps the layout of the run before.
     for (const Row& row :
          {Row{"6", "Small Fonts", 6, 40}, Row{" 6", "Arial", 8, 40}, Row{"8", "Arial", 8, 35},
-          Row{"10", "Arial", 10, 30}, Row{"12", "Arial", 8, 35}}) {
-        Printing().OutlineFontSizeText = row.text;
+          Row{"10", "Arial", 10, 30}, Row{"12", "Arial", 8, 30}}) {
+        ChooseFontSize(row.text);
         // A small scale saves small pictures; the font does not follow the scale.
         FileOutlinePages(0.1f, -1);
         const PictureBox& picture = F_MAIN1().Picture19;

@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
+#include "forms/f_printer_dialog.h"
 #include "model/tasks/work_files.h"
 #include "printing_fixture.h"
 #include "ui/printing/outline_page.h"
@@ -58,7 +59,7 @@ TEST_F(OutlinePrintJob, FittingCutsFromTheRightAndKeepsTheFirstCharacter) {
 
 TEST_F(OutlinePrintJob, AnEmptySubprojectPrintsOnePageOfHeadersAndGrid) {
     Make({});
-    Printing().OutlineFontSizeText = "8";
+    ChooseFontSize("8");
     const std::vector<PrintedPage>& pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     const PrintedPage& page = pages[0];
@@ -171,7 +172,7 @@ TEST_F(OutlinePrintJob, ContinuationSheetsBeginOnlyForLinesLeftByFontSize) {
         }
     }
     Make(tasks, {"One", "Two"});
-    Printing().OutlineFontSizeText = "8";
+    ChooseFontSize("8");
     EXPECT_EQ(Print().size(), 1u) << "no empty sheet after a full one";
 
     Make(tasks, {"One", "Two", "Three"});
@@ -184,14 +185,55 @@ TEST_F(OutlinePrintJob, ContinuationSheetsBeginOnlyForLinesLeftByFontSize) {
     EXPECT_FALSE(HasText(pages[1], "-14.8 -0.8 Work Outline"));
 
     // Size 10 sheets hold 33 lines, size 6 sheets 43.
-    Printing().OutlineFontSizeText = "10";
+    ChooseFontSize("10");
     EXPECT_EQ(Print().size(), 2u);
-    Printing().OutlineFontSizeText = "6";
+    ChooseFontSize("6");
     EXPECT_EQ(Print().size(), 1u);
-    // Any other size text prints as 8.
-    Printing().OutlineFontSizeText = "7";
-    EXPECT_EQ(Print().size(), 2u);
-    EXPECT_EQ(Printing().TaskListDepth, 35);
+    // Any other size text keeps the sheets of the job before.
+    ChooseFontSize("7");
+    EXPECT_EQ(Print().size(), 1u);
+    EXPECT_EQ(Printing().TaskListDepth, 40);
+}
+
+TEST_F(OutlinePrintJob, TheDialogsSizeSetsThePrintersFontAndThePagesDepth) {
+    Make({Task("a", 0, 0)});
+    struct Row {
+        const char* size;
+        double points;
+        const char* bottomRule;
+    };
+    for (const Row& row : {Row{"6", 6, "-15 56 20 56"}, Row{"8", 8, "-15 51 20 51"},
+                           Row{"10", 10, "-15 46 20 46"}, Row{"7", 7, "-15 46 20 46"}}) {
+        ChooseFontSize(row.size);
+        const PrintedPage page = Print().at(0);
+        for (const DrawItem& item : page.items) {
+            if (const auto* text = std::get_if<DrawnText>(&item)) {
+                EXPECT_EQ(text->font.size, row.points) << row.size << " " << text->text;
+            }
+        }
+        EXPECT_EQ(Count(Lines(page), row.bottomRule), 1u) << row.size;
+    }
+    EXPECT_EQ(ThePrinter().FontSize(), 12) << "put back";
+}
+
+TEST_F(OutlinePrintJob, TheNowPrintingPageBoxCountsPagesAndSheetsAndTheOfBoxIsLeft) {
+    // One page whose list runs on over a continuation sheet.
+    std::vector<TaskPlan> tasks;
+    for (int16_t row = 0; row < 2; ++row) {
+        for (int16_t col = 0; col < 18; ++col) {
+            tasks.push_back(Task("t", row, col));
+        }
+    }
+    Make(tasks, {"One", "Two", "Three"});
+    F_PrinterDialogForm& dialog = F_PrinterDialog();
+    dialog.Label5(0).SetCaption("");
+    dialog.Label5(1).SetCaption("9");
+    std::vector<std::string> shown;
+    program_.Windows().events.EveryRun([&](int) { shown.push_back(dialog.Label5(0).Caption()); });
+    ASSERT_EQ(Print().size(), 2u);
+    EXPECT_NE(Count(shown, " 1"), 0u) << "while the page's grid is drawn";
+    EXPECT_EQ(dialog.Label5(0).Caption(), " 2");
+    EXPECT_EQ(dialog.Label5(1).Caption(), "9");
 }
 
 TEST_F(OutlinePrintJob, CellsShowTheirFrameBoxesMarksAndLinks) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
 #include "app/upward_services.h"
 #include "base/day_number.h"
 #include "forms/f_main1.h"
@@ -104,6 +109,22 @@ TEST_F(PrintPreview, DownAndUpWalkTheSheetsOfAnOutlinePage) {
     EXPECT_EQ(Arrows(), "--U-");
     Click(PreviewMove::Up);
     EXPECT_EQ(Caption(), "Row  1 / 2,  Column  1 / 1,  Sheet  2 /  2");
+}
+
+TEST_F(PrintPreview, TheOutlinePagesTakeTheSizeChosenInThePrintDialog) {
+    MakeProject("plan", {{"one", {Task("a", 0, 0), Task("b", 1, 3)}, {"Start", "Build"}}});
+    Shared().ViewKey = ViewKeys::Entry;
+    F_PrinterDialogForm& dialog = F_PrinterDialog();
+    dialog.Show();
+    std::set<std::string> pictures;
+    for (int size = 0; size < 3; ++size) {
+        ASSERT_TRUE(dialog.Combo4.selectItem(size));
+        dialog.Command3.click();
+        std::ifstream file(Graphics() / "outl1.bmp", std::ios::binary);
+        pictures.insert(std::string(std::istreambuf_iterator<char>(file), {}));
+        F_Preview().Command1(4).click();
+    }
+    EXPECT_EQ(pictures.size(), 3u) << "sizes 6, 8 and 10 each draw their own page";
 }
 
 TEST_F(PrintPreview, PertAndTimeLinePagesAreNumberedTheirOwnWays) {

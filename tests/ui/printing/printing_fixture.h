@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/f_printer_dialog.h"
 #include "platform/color.h"
 #include "platform/picture_file.h"
 #include "platform/platform.h"
@@ -33,6 +34,19 @@ class PrintingTest : public OpenProjectTest<UiPrintingRun> {
         ThePrinter().SetFontSize(12);
         // Outline numbers show in the outline style.
         Shared().Options.TaskNumberingStyle = 2;
+    }
+
+    // The print dialog's font size; a size the list does not offer is added first.
+    static void ChooseFontSize(const std::string& size) {
+        ComboBox& sizes = F_PrinterDialog().Combo4;
+        bool listed = false;
+        for (int i = 0; i < sizes.ListCount(); ++i) {
+            listed = listed || sizes.List(i) == size;
+        }
+        if (!listed) {
+            sizes.AddItem(size);
+        }
+        sizes.SetText(size);
     }
 
     FakePrinters& Printers() { return program_.Windows().printers; }

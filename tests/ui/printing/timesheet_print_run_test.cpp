@@ -66,19 +66,6 @@ class TimeSheetPrintRun : public PrintingTest {
         Dialog().Text1(1).SetText(to);
     }
 
-    // Adds a size the list does not offer before choosing it.
-    static void ChooseFontSize(const std::string& size) {
-        ComboBox& sizes = Dialog().Combo4;
-        bool listed = false;
-        for (int i = 0; i < sizes.ListCount(); ++i) {
-            listed = listed || sizes.List(i) == size;
-        }
-        if (!listed) {
-            sizes.AddItem(size);
-        }
-        sizes.SetText(size);
-    }
-
     // The grid a run would count, with the rows laid out for the dialog's page.
     static std::optional<TimeSheetPageGrid> CountedGrid() {
         int16_t allSubprojects = 0;
