@@ -107,8 +107,6 @@ void ArrangeForView() {
     F_PrinterDialogForm& dialog = F_PrinterDialog();
     if (PlanningView()) {
         dialog.Frame2.SetEnabled(false);
-        dialog.Text1(0).SetText("");
-        dialog.Text1(1).SetText("");
         dialog.Option2(0).SetEnabled(true);
         dialog.Option2(0).SetValue(true);
         dialog.Option2(1).SetEnabled(false);
@@ -174,7 +172,11 @@ void OpenPrinterDialog() {
     dialog.SetEnabled(true);
     dialog.Frame1.SetEnabled(true);
     dialog.Frame3.SetVisible(false);
-    if (!PlanningView()) {
+    // Only the first opening sets the date boxes; later ones keep the range the user chose.
+    if (PlanningView()) {
+        dialog.Text1(0).SetText("");
+        dialog.Text1(1).SetText("");
+    } else {
         ShowViewDateInBoxes();
         Printing().TimeSheetPrintCancel = 0;
     }

@@ -124,6 +124,22 @@ TEST_F(PrinterDialog, ThePlanningViewPrintsPortraitWithoutDatesAndTheTimeLineMay
     EXPECT_EQ(dialog.Text1(0).Text(), "");
 }
 
+TEST_F(PrinterDialog, ThePlanningViewKeepsTheDatesChosenForTheTimeLine) {
+    F_PrinterDialogForm& dialog = Open("TimeSheet-Week");
+    dialog.Option1(2).SetValue(true);
+    dialog.Text1(0).SetText("1/8/2025");
+    dialog.Text1(1).SetText("1/15/2025");
+    dialog.Command1(1).click();
+    Open(ViewKeys::Entry);
+    EXPECT_EQ(dialog.Text1(0).Text(), "1/8/2025");
+    EXPECT_EQ(dialog.Text1(1).Text(), "1/15/2025");
+    dialog.Command1(1).click();
+    Open("TimeSheet-Week");
+    dialog.Command1(0).click();
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_EQ(Printers().Documents().size(), 1u);
+}
+
 TEST_F(PrinterDialog, AllIsOffInTheDayScaleAndBackAtTheNextOpeningInAnother) {
     F_PrinterDialogForm& dialog = Open("TimeSheet-Day");
     EXPECT_FALSE(dialog.Option1(0).Enabled());
