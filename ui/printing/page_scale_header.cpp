@@ -12,7 +12,8 @@ namespace kv {
 
 namespace {
 
-const TimeSheetGridStyle kPageGrid{.bodyColumnLines = Rgb(0, 0, 0), .rowLines = Rgb(0, 0, 0)};
+const TimeSheetGridStyle kPageGrid{
+    .bodyColumnLines = Rgb(0, 0, 0), .rowLines = Rgb(0, 0, 0), .holidaysAsCustomDays = true};
 
 }  // namespace
 

@@ -25,9 +25,13 @@ constexpr double kMonthLabelIndent = 1.5;
 constexpr double kLastDayNumberX = 11.5;
 constexpr double kDoubleLineGap = 0.1;
 
-bool IsDayOff(double day) {
+bool IsHoliday(double day) {
     int16_t index = 0;
-    return FindHoliday(day, index) || IsWeekendDay(day) == -1;
+    return FindHoliday(day, index);
+}
+
+bool IsDayOff(double day) {
+    return IsHoliday(day) || IsWeekendDay(day) == -1;
 }
 
 bool IsCustomDay(double day) {
@@ -45,16 +49,18 @@ class BackgroundPainter {
           header_(shared.TimeSheetHeaderRows),
           rows_(shared.TimeSheetRowsPerScreen),
           nonWorking_(F_MAIN1().PicturePattern1(kNonWorkingSwatch).BackColor()),
-          customDay_(F_MAIN1().PicturePattern1(kCustomDaySwatch).BackColor()) {}
+          customDay_(F_MAIN1().PicturePattern1(kCustomDaySwatch).BackColor()),
+          holidaysAsCustomDays_(style.holidaysAsCustomDays) {}
 
     // A column a day from `first`; silver covers a custom day's light grey.
     void ShadeDays(double first, double columns) {
         for (int m = 1; m <= columns; ++m) {
             const double day = first + m - 1;
-            if (IsCustomDay(day)) {
+            const bool holiday = IsHoliday(day);
+            if (IsCustomDay(day) || (holiday && holidaysAsCustomDays_)) {
                 FillBody(legend_ + m - 1, 1, customDay_);
             }
-            if (IsDayOff(day)) {
+            if (IsWeekendDay(day) == -1 || (holiday && !holidaysAsCustomDays_)) {
                 FillBody(legend_ + m - 1, 1, nonWorking_);
             }
         }
@@ -175,6 +181,7 @@ class BackgroundPainter {
     double rows_;
     Color nonWorking_;
     Color customDay_;
+    bool holidaysAsCustomDays_;
 };
 
 }  // namespace

@@ -18,6 +18,9 @@ struct TimeSheetGridStyle {
     std::optional<Color> bodyColumnLines;
     // The row lines; none for the canvas's fore colour.
     std::optional<Color> rowLines;
+    // The week and month columns of a holiday take the custom day's grey, leaving silver to
+    // the weekend; the screen greys a holiday as a day off.
+    bool holidaysAsCustomDays = false;
 };
 
 // The same grid on any canvas, over what it holds, with the pen width it has for the quarter

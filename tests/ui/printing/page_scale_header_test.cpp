@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "base/day_number.h"
 #include "forms/f_main1.h"
+#include "model/calendar/calendar_model.h"
 #include "printing_fixture.h"
 #include "tests/ui/timesheet/drawn_items.h"
 #include "ui/timeline/timeline_state.h"
@@ -70,6 +71,29 @@ TEST_F(PageScaleHeader, ColumnAndRowLinesRunBlackThroughTheBodyWhereTheScreenGre
     DrawTimeSheetGridOn(screen, {});
     EXPECT_EQ(Lines(screen, "line 26 "),
               (std::vector<std::string>{"line 26 0 26 2 black", "line 26 2 26 22 grey"}));
+}
+
+TEST_F(PageScaleHeader, AWeekdayHolidayTakesTheCustomDaysGreyWhereTheScreenTakesSilver) {
+    // Sunday 11 January 2026 to Saturday 17: a holiday on Tuesday and on Saturday.
+    InsertHoliday(DayNumberFromDate(2026, 1, 13));
+    InsertHoliday(DayNumberFromDate(2026, 1, 17));
+    for (const char* viewKey : {"TimeSheet-Week", "TimeSheet-Month"}) {
+        Show(viewKey, DayNumberFromDate(2026, 1, 11), 7);
+        Canvas& picture = F_MAIN1().Picture19;
+        picture.Cls();
+        DrawPictureScaleHeader();
+        EXPECT_EQ(DrawnItems(picture, "box"),
+                  (std::vector<std::string>{"box 10 2 1 20 dayoff/=", "box 12 2 1 20 custom/=",
+                                            "box 16 2 1 20 custom/=", "box 16 2 1 20 dayoff/="}))
+            << viewKey;
+        Canvas screen(picture);
+        screen.Cls();
+        DrawTimeSheetGridOn(screen, {});
+        EXPECT_EQ(DrawnItems(screen, "box"),
+                  (std::vector<std::string>{"box 10 2 1 20 dayoff/=", "box 12 2 1 20 dayoff/=",
+                                            "box 16 2 1 20 dayoff/="}))
+            << viewKey;
+    }
 }
 
 TEST_F(PageScaleHeader, OnlyThePrintersQuarterBecomesTheTimelineWindowsQuarter) {
