@@ -114,6 +114,9 @@ F_ProjResourcesForm::F_ProjResourcesForm() : Form("F_ProjResources") {
                             static_cast<Styled*>(&Text5), static_cast<Styled*>(&List2)}) {
         UseFixedPitch(*control);
     }
+    for (TextBox* amount : {&Text2, &Text3, &Text5}) {
+        amount->SetAlignment(Alignment::Right);
+    }
 }
 
 }  // namespace kv

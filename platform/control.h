@@ -65,6 +65,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/keys.h"
+
 namespace kv {
 
 class Form;
@@ -261,7 +263,7 @@ class Control {
         bool visible = true;
         bool enabled = true;
         std::string toolTipText;
-        int mousePointer = 0;
+        int mousePointer = kv::MousePointer::Default;
         int tabIndex = 0;
         bool tabStop = true;
     };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/keys.h"
 #include "platform/look.h"
 
 namespace kv {
@@ -160,7 +161,7 @@ class Form : public Styled {
         bool visible = false;
         bool enabled = true;
         WindowState windowState = WindowState::Normal;
-        int mousePointer = 0;
+        int mousePointer = kv::MousePointer::Default;
         bool keyPreview = false;
         bool mainWindow = false;
         BorderStyle borderStyle = BorderStyle::Sizable;

@@ -1,10 +1,12 @@
 #pragma once
 // The screen: its size, its pixel size, its fonts and the mouse pointer shown over every
-// window (0 lets each window show its own; the values are those of the windows' pointers).
+// window (Default lets each window show its own; the values are those of the windows' pointers).
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/keys.h"
 
 namespace kv {
 
@@ -43,7 +45,7 @@ class FixedScreen : public Screen {
     int widthPixels_ = 1024;
     int heightPixels_ = 768;
     double twipsPerPixel_ = 15;
-    int mousePointer_ = 0;
+    int mousePointer_ = kv::MousePointer::Default;
     std::vector<std::string> fonts_{"Arial",         "Courier",     "Courier New",
                                     "MS Sans Serif", "Small Fonts", "Times New Roman"};
 };

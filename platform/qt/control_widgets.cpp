@@ -242,7 +242,7 @@ void ShowStyle(const Style& style, ControlKind kind, QWidget& widget) {
     const QColor fore = ToQColor(style.foreColor);
     const QColor back = ToQColor(style.backColor);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, fore);
+        SetEnabledTextColor(palette, role, fore);
     }
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
         palette.setColor(role, back);

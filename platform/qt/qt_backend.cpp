@@ -281,7 +281,7 @@ void QtBackend::ShowFormLook(FormView& view) {
     const Form& form = *view.form;
     QPalette palette = view.client->palette();
     palette.setColor(QPalette::Window, ToQColor(form.BackColor()));
-    palette.setColor(QPalette::WindowText, ToQColor(form.ForeColor()));
+    SetEnabledTextColor(palette, QPalette::WindowText, ToQColor(form.ForeColor()));
     view.client->setPalette(palette);
     view.client->setFont(ToQFont(form.GetFont()));
     if (form.MousePointer() == MousePointer::Default) {

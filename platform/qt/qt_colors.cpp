@@ -26,4 +26,11 @@ QColor ToQColor(Color color) {
                   static_cast<int>((rgb >> 16) & 0xFF));
 }
 
+void SetEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    palette.setColor(QPalette::Disabled, role,
+                     QApplication::palette().color(QPalette::Disabled, role));
+}
+
 }  // namespace kv

@@ -2,6 +2,7 @@
 // The window system's colours as Qt colours.
 
 #include <QColor>
+#include <QPalette>
 
 #include "platform/color.h"
 
@@ -11,5 +12,9 @@ namespace kv {
 // window in its design colours looks like the desktop's; other system colours and plain
 // colours are drawn as they are.
 QColor ToQColor(Color color);
+
+// A text colour shown while the widget is enabled; disabled, it takes the desktop's greyed
+// text, as the user expects of a control that takes no input.
+void SetEnabledTextColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
 
 }  // namespace kv

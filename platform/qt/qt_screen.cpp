@@ -44,7 +44,7 @@ QtScreen::QtScreen()
       twipsPerPixelY_(kTwipsPerInch / PrimaryScreen()->logicalDotsPerInchY()) {}
 
 QtScreen::~QtScreen() {
-    if (mousePointer_ != 0) {
+    if (mousePointer_ != MousePointer::Default) {
         QGuiApplication::restoreOverrideCursor();
     }
 }
@@ -65,11 +65,11 @@ void QtScreen::SetMousePointer(int pointer) {
     if (pointer == mousePointer_) {
         return;
     }
-    if (mousePointer_ != 0) {
+    if (mousePointer_ != MousePointer::Default) {
         QGuiApplication::restoreOverrideCursor();
     }
     mousePointer_ = pointer;
-    if (pointer != 0) {
+    if (pointer != MousePointer::Default) {
         QGuiApplication::setOverrideCursor(QCursor(CursorShapeOf(pointer)));
     }
 }

@@ -32,7 +32,7 @@ class QtScreen : public Screen {
   private:
     double twipsPerPixelX_;
     double twipsPerPixelY_;
-    int mousePointer_ = 0;
+    int mousePointer_ = kv::MousePointer::Default;
 };
 
 }  // namespace kv

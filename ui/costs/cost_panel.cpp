@@ -11,6 +11,7 @@
 #include "model/costs/money_text.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
+#include "platform/keys.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel_help.h"
 #include "ui/costs/cost_panel_state.h"
@@ -25,7 +26,6 @@ constexpr double kMinChartAreaWidth = 500;
 constexpr double kSummaryHeight = 1500;
 constexpr double kMargin = 100;
 constexpr double kImportGap = 1000;
-constexpr int kArrowPointer = 0;
 
 // A computed size is taken only when it is greater than 0.
 void SetWidthIfPositive(Control& control, double width) {
@@ -125,7 +125,7 @@ void StartOnFirstCell(FlexGrid& grid) {
     grid.SetCol(1);
     state.CostPanelEditRow = grid.Row();
     state.CostPanelEditCol = grid.Col();
-    F_Timeline2().SetMousePointer(kArrowPointer);
+    F_Timeline2().SetMousePointer(MousePointer::Arrow);
 }
 
 }  // namespace

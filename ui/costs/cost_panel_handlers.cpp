@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/f_timeline2.h"
+#include "platform/keys.h"
 #include "ui/costs/cost_list_transfer.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_help.h"
@@ -16,10 +17,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kArrowPointer = 0;
-
 void ArrowPointer(int, int, double, double) {
-    Forms().Instance<F_Timeline2Form>().SetMousePointer(kArrowPointer);
+    Forms().Instance<F_Timeline2Form>().SetMousePointer(MousePointer::Arrow);
 }
 
 // The grid's right-click acts on the row under the pointer, not on the selected one.

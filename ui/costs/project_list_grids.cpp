@@ -127,18 +127,12 @@ void FillListGrid(const ProjectListKind& kind) {
     panel.CostPanelEditRow = 0;
     panel.CostPanelEditCol = kNameCol;
     grid.SetCol(kNameCol);
-    // During a sort both closing moves stay quiet; otherwise the editor ends on row 1's name.
+    // A fill stores no cell: its one step leaves the reset cell, which holds no edit, and puts
+    // the editor on row 1's name. During a sort the step stays quiet.
     panel.CostPanelUpdateFlag = kind.sortRunning;
-    if (kind.resources) {
-        grid.SetRow(2);
-        grid.SetRow(1);
-    } else {
-        // A full list has no row after its last entry.
-        if (count + 1 < grid.Rows()) {
-            grid.SetRow(count + 1);
-            EnterListCell(kind);
-        }
-        grid.SetRow(1);
+    grid.SetRow(1);
+    if (!kind.resources) {
+        // This grid steps on its Click alone.
         EnterListCell(kind);
     }
     panel.CostPanelUpdateFlag = kept;

@@ -132,10 +132,8 @@ void FillTaskGrid(const TaskItemKind& kind, int16_t task) {
     panel.CostPanelEditCol = kQuantityCol;
     grid.SetCol(kQuantityCol);
     panel.CostPanelUpdateFlag = 0;
-    // Each move stores nothing yet runs the cell-entry step, which leaves the editor on row 1.
-    if (grid.Row() + 1 < grid.Rows()) {
-        grid.SetRow(grid.Row() + 1);
-    }
+    // A fill stores no cell: its one step leaves the reset cell, which holds no edit, and puts
+    // the editor on row 1.
     grid.SetRow(1);
 }
 

@@ -173,6 +173,44 @@ TEST_F(ControlWidgets, LookShowsTheMappedFontColoursAndPointer) {
     EXPECT_EQ(label->cursor().shape(), Qt::WaitCursor);
 }
 
+// A control's text colour holds while it is enabled; disabled, it is greyed like the desktop's.
+TEST_F(ControlWidgets, ADisabledControlShowsGreyedText) {
+    const struct {
+        Control& control;
+        QPalette::ColorRole role;
+    } rows[] = {{form.Check1, QPalette::WindowText},
+                {form.Label1, QPalette::WindowText},
+                {form.Text1, QPalette::Text},
+                {form.Command1, QPalette::ButtonText}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.control.Name());
+        row.control.SetEnabled(false);
+        QWidget* widget = windows.Backend().WidgetOf(row.control);
+        EXPECT_FALSE(widget->isEnabled());
+        const QPalette& palette = widget->palette();
+        EXPECT_EQ(palette.color(QPalette::Disabled, row.role),
+                  QApplication::palette().color(QPalette::Disabled, row.role));
+        EXPECT_NE(palette.color(QPalette::Disabled, row.role),
+                  palette.color(QPalette::Active, row.role));
+    }
+    // Painted: the darkest ink of the check box's caption is lighter once it is disabled.
+    const auto darkestCaptionInk = [this] {
+        const QImage image = windows.Backend().WidgetOf(form.Check1)->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = image.width() / 3; x < image.width(); ++x) {
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            }
+        }
+        return darkest;
+    };
+    const int disabled = darkestCaptionInk();
+    form.Check1.SetEnabled(true);
+    const int enabled = darkestCaptionInk();
+    EXPECT_LT(enabled, 64);
+    EXPECT_GT(disabled, enabled + 64);
+}
+
 TEST_F(ControlWidgets, ATextBoxLaysItsTextWhereItsAlignmentSays) {
     QLineEdit* edit = WidgetOf<QLineEdit>(form.Text1);
     EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);

@@ -176,7 +176,7 @@ TEST(QtScreenTest, MeasuresTheScreenAndListsTheMappedFonts) {
     }
     screen.SetMousePointer(MousePointer::Hourglass);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    screen.SetMousePointer(0);
+    screen.SetMousePointer(MousePointer::Default);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

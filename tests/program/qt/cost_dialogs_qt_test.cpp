@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 
 #include "app/shared_state.h"
@@ -59,6 +60,19 @@ class CostDialogsQt : public QtProgramTest {
         ASSERT_NE(widget, nullptr) << control.Name();
         EXPECT_TRUE(QFontInfo(widget->font()).fixedPitch()) << control.Name();
     }
+
+    struct Across {
+        const TextBox& box;
+        Qt::Alignment alignment;
+    };
+    void ExpectAlignedAcross(std::initializer_list<Across> rows) {
+        for (const Across& row : rows) {
+            auto* field = qobject_cast<QLineEdit*>(Backend().WidgetOf(row.box));
+            ASSERT_NE(field, nullptr) << row.box.Name();
+            EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, row.alignment)
+                << row.box.Name();
+        }
+    }
 };
 
 TEST_F(CostDialogsQt, TaskCostsListsUseAFixedPitchFont) {
@@ -79,27 +93,24 @@ TEST_F(CostDialogsQt, TaskCostsMoneyAndPercentLineUpOnTheRightOfTheirBoxes) {
     RefreshResourceLists();
     dialog.Show();
     Settle();
-    const struct {
-        const TextBox& box;
-        Qt::Alignment across;
-    } rows[] = {{dialog.Text4, Qt::AlignRight},
-                {dialog.Text5, Qt::AlignRight},
-                {dialog.Text1, Qt::AlignLeft},
-                {dialog.Text2, Qt::AlignLeft}};
-    for (const auto& row : rows) {
-        auto* field = qobject_cast<QLineEdit*>(Backend().WidgetOf(row.box));
-        ASSERT_NE(field, nullptr) << row.box.Name();
-        EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, row.across) << row.box.Name();
-    }
+    ExpectAlignedAcross({{dialog.Text4, Qt::AlignRight},
+                         {dialog.Text5, Qt::AlignRight},
+                         {dialog.Text1, Qt::AlignLeft},
+                         {dialog.Text2, Qt::AlignLeft}});
 }
 
-TEST_F(CostDialogsQt, ProjectResourcesListsUseAFixedPitchFont) {
+TEST_F(CostDialogsQt, ProjectResourcesListsUseAFixedPitchFontAndAmountsLineUpOnTheRight) {
     F_ProjResourcesForm& dialog = F_ProjResources();
     FillProjectResourceList();
     RefreshCommonExpenditureList();
     dialog.Show();
     Settle();
     ExpectFixedPitch(dialog.List1);
+    ExpectAlignedAcross({{dialog.Text1, Qt::AlignLeft},
+                         {dialog.Text2, Qt::AlignRight},
+                         {dialog.Text3, Qt::AlignRight},
+                         {dialog.Text4, Qt::AlignLeft},
+                         {dialog.Text5, Qt::AlignRight}});
     SavePicture(dialog, "project-resources");
     dialog.Command1(8).click();
     Settle();

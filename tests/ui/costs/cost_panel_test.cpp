@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "forms/f_estimate_help.h"
+#include "platform/keys.h"
 #include "tests/ui/costs/cost_panel_fixture.h"
 #include "ui/costs/project_list_grids.h"
 
@@ -82,8 +83,10 @@ TEST_F(CostPanel, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
     record.Resources[1] = test::Entry("Mason", 12, 5, 2);
     PutCurrent(1, record);
     form.Text2.SetVisible(true);  // an editor left over a cell of an earlier task
+    form.SetMousePointer(MousePointer::SizeWE);
     OpenOn(CostTab::TaskResources);
     EXPECT_TRUE(form.Picture7.Visible());
+    EXPECT_EQ(form.MousePointer(), MousePointer::Arrow);
     EXPECT_EQ(EditorCell(), "1,1 2");
     EXPECT_FALSE(form.Combo1.Visible());
     EXPECT_EQ(form.Label11(5).Caption(), "a");

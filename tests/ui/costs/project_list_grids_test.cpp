@@ -50,6 +50,26 @@ class ProjectListGrids : public test::CostPanelTest {
     }
 };
 
+// Midway through a read the tasks may name entries the lists do not hold yet; the fill's step
+// brings them in, and still no row it did not show is taken for one the user emptied.
+TEST_F(ProjectListGrids, AFillStoresNoCellWhenTheTasksBringEntriesItDidNotShow) {
+    SetResources({});
+    SetExpenditures({test::Entry("Chair", 5)});
+    TaskResourceRecord record;
+    record.NResources = 2;
+    record.Resources[1] = test::Entry("Crew 1", 21, 50);
+    record.Resources[2] = test::Entry("Crew 2", 22, 50);
+    record.NExpenditures = 1;
+    record.Expenditures[1] = test::Entry("Part 1", 1, 5, 3);
+    PutCurrent(1, record);
+    FillProjectResourceGrid();
+    FillProjectExpenditureGrid();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{});
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Crew 1", "Crew 2"}));
+    EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Part 1"}));
+    EXPECT_EQ(Current(1), record);
+}
+
 TEST_F(ProjectListGrids, ANameTypedBelowTheLastIsAddedInNameOrderWithTheEditorOnIt) {
     OpenOn(CostTab::ProjectResources);
     EXPECT_EQ(EditorCell(), "1,1 Bob");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/costs/usage_units.h"
+#include "model/tasks/task_costs.h"
 #include "platform/keys.h"
 #include "tests/ui/costs/cost_panel_fixture.h"
 
@@ -51,8 +52,8 @@ TEST_F(TaskItemGrids, ShowTheAssignmentsWithTheTextBoxOnTheFirstQuantity) {
     OpenOn(CostTab::TaskResources);
     EXPECT_EQ(Row(resources, 1),
               (std::vector<std::string>{"1", "  1.5", "Hours", "Mason", "$ 12.05"}));
-    // The fill's way to row 1 passes row 2, whose quantity it stores again as it leaves.
-    EXPECT_EQ(Row(resources, 2), (std::vector<std::string>{"2", "2", "", "Plumber", "$ 12.05"}));
+    EXPECT_EQ(Row(resources, 2),
+              (std::vector<std::string>{"2", "    2", "", "Plumber", "$ 12.05"}));
     EXPECT_EQ(Row(resources, 3), (std::vector<std::string>{"", "", "", "", ""}));
     EXPECT_EQ(EditorCell(), "1,1 1.5");
     EXPECT_EQ(form.Text2.GetAlignment(), Alignment::Center);
@@ -61,6 +62,35 @@ TEST_F(TaskItemGrids, ShowTheAssignmentsWithTheTextBoxOnTheFirstQuantity) {
     EXPECT_EQ(form.Text2.Left(), 100 + 100 + 500);
     EXPECT_EQ(form.Text2.Top(), 460 + 790 + FlexGrid::kDefaultRowHeight);
     EXPECT_EQ(form.Text2.Width(), 500);
+}
+
+// Only the user's edit stores a cell: a fill, however the cursor stood, stores nothing, not even
+// a quantity its text shows rounded.
+TEST_F(TaskItemGrids, AFillStoresNoCell) {
+    Assign({{"Mason", 1, kUsageFullTime}, {"Mason", 1.0f / 3, kUsageFullTime}});
+    TaskResourceRecord record = Current(1);
+    record.NExpenditures = 2;
+    record.Expenditures[1] = test::Entry("Chair", 5, 0, 1);
+    record.Expenditures[2] = test::Entry("Chair", 5, 0, 1.0f / 3);
+    PutCurrent(1, record);
+    // The factors follow from the quantities at every step; the stored quantities stay.
+    ComputeUsageFactors(1);
+    record = Current(1);
+    for (const int tab : {CostTab::TaskResources, CostTab::TaskExpenditures}) {
+        SCOPED_TRACE(tab);
+        OpenOn(tab);
+        for (const int row : {1, 5}) {
+            Grid(tab).clickCell(row, 1);
+            if (tab == CostTab::TaskResources) {
+                FillTaskResourceGrid(1);
+            } else {
+                FillTaskExpenditureGrid(1);
+            }
+            EXPECT_EQ(EditorCell(), "1,1 1");
+        }
+    }
+    EXPECT_EQ(Current(1), record);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 
 TEST_F(TaskItemGrids, AQuantityIsStoredWhenTheCursorMovesAndNotBefore) {

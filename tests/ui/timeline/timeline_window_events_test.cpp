@@ -15,6 +15,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/ui_timeline_run.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/timeline/timeline_layout.h"
 
 namespace kv::test {
@@ -365,7 +366,8 @@ TEST_F(SplitterTest, TheReleaseNarrowsTheEditorBeforeTheChartArea) {
 }
 
 // Over the splitter the arrow becomes the sizing pointer; the buttons, the bottom bar, the
-// pane's strip and the window itself make it the arrow again.
+// pane's strip, the cost panel and the window itself make it the arrow again, which the
+// splitter turns into the sizing pointer once more.
 TEST_F(SplitterTest, ThePointerShapes) {
     F_Timeline2Form& form = Window();
     const struct {
@@ -382,17 +384,24 @@ TEST_F(SplitterTest, ThePointerShapes) {
         Splitter().mouseMove(0, 0, 10, 10);
         EXPECT_EQ(form.MousePointer(), hover.after);
     }
+    form.Picture7.SetVisible(true);
+    form.SSTab1.SetTab(CostTab::TaskResources);
     const std::vector<std::pair<const char*, std::function<void()>>> arrows = {
         {"Window", [&form] { form.mouseMove(0, 0, 10, 10); }},
         {"ZoomIn", [&form] { form.Command1(10).mouseMove(0, 0, 10, 10); }},
         {"BottomBar", [&form] { form.Command2.onMouseMove(0, 0, 10, 10); }},
         {"PaneStrip", [&form] { form.Picture5.mouseMove(0, 0, 10, 10); }},
+        {"CostPanel", [&form] { form.Picture7.mouseMove(0, 0, 10, 10); }},
+        {"CostPanelBar", [&form] { form.Picture9.mouseMove(0, 0, 10, 10); }},
+        {"TaskResourceGrid", [&form] { form.MSFlexGrid2.mouseMove(0, 0, 10, 10); }},
     };
     for (const auto& [name, move] : arrows) {
         SCOPED_TRACE(name);
         form.SetMousePointer(MousePointer::SizeWE);
         move();
         EXPECT_EQ(form.MousePointer(), MousePointer::Arrow);
+        Splitter().mouseMove(0, 0, 10, 10);
+        EXPECT_EQ(form.MousePointer(), MousePointer::SizeWE);
     }
 }
 
