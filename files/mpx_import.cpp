@@ -101,6 +101,8 @@ class ImportRollback {
 
 struct ReadTask {
     ImportedTask imported;
+    // The ID the file gives the task, which its links name even where the record cannot hold it.
+    int16_t fileId = 0;
     // The file's IDs of the predecessors by slot, 0 where none; turned into records at the end.
     std::array<int32_t, 5> linkIds{};
 };
@@ -317,6 +319,7 @@ class MpxReader {
             return Status::Ok();
         }
         ReadTask read;
+        read.fileId = *id;
         TaskRecord& task = read.imported.task;
         // Beyond the tasks a subproject holds the file's ID would name no task of it.
         task.ID = *id <= Shared().MaxTasks ? *id : n;
@@ -405,12 +408,12 @@ class MpxReader {
         return true;
     }
 
-    // The file's IDs become the records of the tasks that bear them; an ID no task bears is
-    // dropped.
+    // The file's IDs become the records of the tasks that bear them in the file; an ID no task
+    // bears is dropped.
     void LinkTasks() {
         std::map<int32_t, int16_t> recordOfId;
         for (size_t i = 0; i < tasks_.size(); ++i) {
-            recordOfId.emplace(tasks_[i].imported.task.ID, static_cast<int16_t>(i + 1));
+            recordOfId.emplace(tasks_[i].fileId, static_cast<int16_t>(i + 1));
         }
         for (ReadTask& read : tasks_) {
             auto slots = read.imported.predecessors.Slots();

@@ -25,7 +25,8 @@
 //                                      column outside the grid fires nothing
 //   FlexGrid SetTopRow / SetLeftCol    Scroll when the value, brought into range, differs
 //   FlexGrid SetRows / SetCols /       nothing; cells outside the new shape go, the cursor
-//     SetFixedRows / SetFixedCols      and the top row come back inside
+//     SetFixedRows / SetFixedCols      and the top row come back inside; the top row and left
+//                                      column keep how far the grid is scrolled past the fixed
 //   FlexGrid texts, Clear, widths,     nothing
 //     heights, alignment, bold
 //   TabControl SetTab                  Click with the tab open before, when the tab differs;

@@ -67,13 +67,23 @@ void FlexGrid::SetCols(int cols) {
 }
 
 void FlexGrid::SetFixedRows(int rows) {
-    state_.fixedRows = rows;
-    KeepInside();
-    Notify(Change::Items);
+    SetFixed(rows, state_.fixedCols);
 }
 
 void FlexGrid::SetFixedCols(int cols) {
-    state_.fixedCols = cols;
+    SetFixed(state_.fixedRows, cols);
+}
+
+// The grid stays scrolled by as many rows and columns as before: a grid that showed its first
+// scrollable column shows the new first one, which a column that stops being fixed becomes.
+void FlexGrid::SetFixed(int rows, int cols) {
+    State& s = state_;
+    const int rowsScrolled = s.topRow - s.fixedRows;
+    const int colsScrolled = s.leftCol - s.fixedCols;
+    s.fixedRows = std::clamp(rows, 0, s.rows);
+    s.fixedCols = std::clamp(cols, 0, s.cols);
+    s.topRow = s.fixedRows + rowsScrolled;
+    s.leftCol = s.fixedCols + colsScrolled;
     KeepInside();
     Notify(Change::Items);
 }

@@ -44,7 +44,8 @@ class FlexGrid : public StyledControl<Control> {
     FlexGrid(Form& form, std::string name, int index = -1);
 
     // The shape: at least one row and one column; the fixed ones at most all of them. New
-    // cells are empty, new rows and columns have the default height and width.
+    // cells are empty, new rows and columns have the default height and width. A change of the
+    // fixed ones keeps how far the grid is scrolled past them.
     int Rows() const { return state_.rows; }
     void SetRows(int rows);
     int Cols() const { return state_.cols; }
@@ -166,6 +167,7 @@ class FlexGrid : public StyledControl<Control> {
     Cell* CellAt(int row, int col);
     const Cell* CellAt(int row, int col) const;
     void Reshape(int rows, int cols);
+    void SetFixed(int rows, int cols);
     // Brings the fixed counts, the cursor and the scrolling inside the shape.
     void KeepInside();
     // Moves the cursor with its events; `always`: EnterCell and RowColChange also when it

@@ -71,7 +71,8 @@ void TakeReminders(const SettingsValues& values) {
     options.ReminderEventEnds = Flag(values.ReminderEventEnds);
     options.ReminderEventInProgress = Flag(values.ReminderEventInProgress);
     if (values.ReminderPeriodIndex >= 0) {
-        Forms().Instance<F_ReportGeneratorForm>().Combo2.SetListIndex(values.ReminderPeriodIndex);
+        // The window's first load fills the list afresh, so it loads before the choice is set.
+        F_ReportGenerator().Combo2.SetListIndex(values.ReminderPeriodIndex);
     }
     options.ReminderCustomRange = Flag(values.ReminderCustomRange);
     options.ReminderOnOpen = 0;

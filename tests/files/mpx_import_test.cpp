@@ -143,6 +143,21 @@ TEST_F(MpxImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
     EXPECT_NE(HasNoDependencyCycle(), 0);
 }
 
+// An ID past what a subproject holds is no record number, yet the file's links still name it.
+TEST_F(MpxImportTest, LinksFindTheirTasksByTheFilesIdsAlsoPastTwoHundred) {
+    ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,Survey,1d,\"\",,\r\n"
+                                                         "70,205,Order,1d,\"1\",,\r\n"
+                                                         "70,2,Dig,1d,\"1\",,\r\n"
+                                                         "70,3,Pour,1d,\"2,205\",,\r\n")),
+                              0)
+                    .ok());
+    ASSERT_EQ(Shared().TaskCount, 4);
+    EXPECT_EQ(Work().current.predecessors.Read(2).Slots()[0], 1);
+    const PredecessorRecord pour = Work().current.predecessors.Read(4);
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(pour.Slots()[0]).Description), "Dig");
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(pour.Slots()[1]).Description), "Order");
+}
+
 TEST_F(MpxImportTest, TasksPastTheTwoHundredthAreSkippedWithTheirAssignments) {
     std::string file = kModels + std::string("50,1,Crew,1,5,0\r\n");
     for (int t = 1; t <= 202; ++t) {

@@ -283,12 +283,20 @@ TEST_F(Grid, ShrinkingDropsCellsAndGrowingBringsEmptyOnesOfTheDefaultSize) {
     EXPECT_EQ(grid.RowHeight(7), FlexGrid::kDefaultRowHeight);
 }
 
-TEST_F(Grid, FixedRowsAndColumnsMoveTheTopRowAlong) {
+TEST_F(Grid, ANewCountOfFixedRowsOrColumnsKeepsHowFarTheGridIsScrolled) {
+    // A column that stops being fixed is the first scrollable one, and an unscrolled grid shows it.
+    grid.SetFixedCols(0);
+    EXPECT_EQ(grid.LeftCol(), 0);
+    EXPECT_TRUE(grid.ColIsVisible(0));
+    grid.SetFixedCols(1);
+    EXPECT_EQ(grid.LeftCol(), 1);
+
     grid.SetTopRow(2);
+    grid.SetLeftCol(3);
     grid.SetFixedRows(3);
     grid.SetFixedCols(0);
-    EXPECT_EQ(grid.TopRow(), 3);
-    EXPECT_EQ(grid.LeftCol(), 1);
+    EXPECT_EQ(grid.TopRow(), 4);
+    EXPECT_EQ(grid.LeftCol(), 2);
     grid.SetTopRow(0);
     grid.SetLeftCol(0);
     EXPECT_EQ(grid.TopRow(), 3);

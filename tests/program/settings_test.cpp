@@ -361,9 +361,10 @@ const TakenValue kTakenValues[] = {
          EXPECT_TRUE(F_Timeline2().m3_IndicateFileInUse.Checked());
          EXPECT_EQ(Shared().ViewKey, ViewKeys::Entry);
      }},
-    {"ReminderPeriod", 88, "RGRIDF,REMINDER_T,REMINDEROPTION4,",
+    {"ReminderPeriod", 88, "RGRIDF,REMINDER_T,REMINDEROPTION3,",
      [] {
-         EXPECT_EQ(Forms().Instance<F_ReportGeneratorForm>().Combo2.ListIndex(), 4);
+         // The window's first load fills the list; the saved choice must outlast it.
+         EXPECT_EQ(F_ReportGenerator().Combo2.ListIndex(), 3);
          EXPECT_EQ(Shared().Options.ReminderCustomRange, 0);
          EXPECT_EQ(Shared().Options.ReminderOnOpen, 0);
          EXPECT_EQ(Shared().Options.ReportGridLines, 0);

@@ -129,13 +129,16 @@ bool AssignDepthColumns() {
     const int16_t lastColumn = static_cast<int16_t>(shared.MaxColumns - 1);
     const bool fits = std::none_of(depths.begin(), depths.end(),
                                    [lastColumn](int16_t depth) { return depth > lastColumn; });
-    if (fits) {
-        for (int16_t t = 1; t <= count; ++t) {
-            if (depths[t] != kNotPlaced) {
-                TaskRecord task = work.current.tasks.Read(t);
-                task.Col = depths[t];
-                work.current.tasks.Write(t, task);
-            }
+    // The mark word holds each placed task's column until the next whole-project pass.
+    for (int16_t t = 1; t <= count; ++t) {
+        const int16_t depth = fits ? depths[t] : kNotPlaced;
+        PredecessorRecord predecessors = work.current.predecessors.Read(t);
+        predecessors.words[PredecessorRecord::kMarkWord] = depth;
+        work.current.predecessors.Write(t, predecessors);
+        if (depth != kNotPlaced) {
+            TaskRecord task = work.current.tasks.Read(t);
+            task.Col = depth;
+            work.current.tasks.Write(t, task);
         }
     }
     SelectCurrentTask();

@@ -15,7 +15,8 @@ void RepositionTasks(int16_t mode);
 
 // Places every task it can and keeps the planning selection on the current task. False when a
 // pass placed nothing more (tasks waiting on each other keep their columns, the others move),
-// and when a task would go beyond the last planning column (then no task moves).
+// and when a task would go beyond the last planning column (then no task moves). Each task's
+// mark word then holds its new column, or -1 where no column was given.
 bool AssignDepthColumns();
 
 // The other task of the task's row with the greatest column not beyond its own (a task of the

@@ -22,6 +22,14 @@ class Repositioning : public PertTest {
         }
         return columns;
     }
+    std::vector<int16_t> DepthMarks() {
+        std::vector<int16_t> marks;
+        for (int16_t t = 1; t <= Shared().TaskCount; ++t) {
+            marks.push_back(
+                Work().current.predecessors.Read(t).words[PredecessorRecord::kMarkWord]);
+        }
+        return marks;
+    }
 };
 
 struct DepthCase {
@@ -29,6 +37,8 @@ struct DepthCase {
     std::vector<TaskPlan> tasks;
     bool placedAll;
     std::vector<int16_t> columns;
+    // Word 7 of each task's predecessor record: its new column, -1 where it was not placed.
+    std::vector<int16_t> marks;
 };
 
 class DepthColumns : public Repositioning, public ::testing::WithParamInterface<DepthCase> {};
@@ -38,46 +48,58 @@ TEST_P(DepthColumns, PutEachTaskRightOfItsPredecessorsAndLeftNeighbour) {
     Open(c.tasks);
     EXPECT_EQ(AssignDepthColumns(), c.placedAll);
     EXPECT_EQ(Columns(), c.columns);
+    EXPECT_EQ(DepthMarks(), c.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Networks, DepthColumns,
-    ::testing::Values(
-        DepthCase{"ARootKeepsItsColumnAndItsSuccessorFollows",
-                  {Linked(0, 5), Linked(1, 0, {1})},
-                  true,
-                  {5, 6}},
-        DepthCase{"TheSecondRootOfARowFollowsItsLeftNeighbour",
-                  {Linked(0, 0), Linked(0, 3)},
-                  true,
-                  {0, 1}},
-        DepthCase{
-            "TheDeeperOfPredecessorAndLeftNeighbourWins",
-            {Linked(0, 0), Linked(0, 1, {1}), Linked(0, 2, {2}), Linked(1, 0), Linked(1, 7, {3})},
-            true,
-            {0, 1, 2, 0, 3}},
-        DepthCase{"AMovedTaskGoesBackRightOfItsPredecessor",
-                  {Linked(0, 4), Linked(2, 1, {1})},
-                  true,
-                  {4, 5}},
-        DepthCase{"TwoTasksInOneCellWaitOnEachOtherWithTheirSuccessors",
-                  {Linked(0, 2), Linked(0, 2), Linked(1, 6, {2}), Linked(2, 8)},
-                  false,
-                  {2, 2, 6, 8}},
-        DepthCase{
-            "AnInterlockAloneGivesColumnOne", {Linked(0, 0), Linked(1, 4, {407})}, true, {0, 1}},
-        DepthCase{"AnInterlockWithALeftNeighbourFollowsTheNeighbour",
-                  {Linked(0, 3), Linked(0, 6, {407})},
-                  true,
-                  {3, 4}},
-        DepthCase{"ACycleKeepsItsTasksWhileTheOthersMove",
-                  {Linked(0, 0), Linked(1, 4, {3}), Linked(2, 5, {2}), Linked(3, 9, {1})},
-                  false,
-                  {0, 4, 5, 1}},
-        DepthCase{"NoTaskGoesBeyondTheLastColumnAndThenNoneMoves",
-                  {Linked(0, 99), Linked(1, 0, {1}), Linked(2, 0), Linked(2, 5)},
-                  false,
-                  {99, 0, 0, 5}}),
+    ::testing::Values(DepthCase{"ARootKeepsItsColumnAndItsSuccessorFollows",
+                                {Linked(0, 5), Linked(1, 0, {1})},
+                                true,
+                                {5, 6},
+                                {5, 6}},
+                      DepthCase{"TheSecondRootOfARowFollowsItsLeftNeighbour",
+                                {Linked(0, 0), Linked(0, 3)},
+                                true,
+                                {0, 1},
+                                {0, 1}},
+                      DepthCase{"TheDeeperOfPredecessorAndLeftNeighbourWins",
+                                {Linked(0, 0), Linked(0, 1, {1}), Linked(0, 2, {2}), Linked(1, 0),
+                                 Linked(1, 7, {3})},
+                                true,
+                                {0, 1, 2, 0, 3},
+                                {0, 1, 2, 0, 3}},
+                      DepthCase{"AMovedTaskGoesBackRightOfItsPredecessor",
+                                {Linked(0, 4), Linked(2, 1, {1})},
+                                true,
+                                {4, 5},
+                                {4, 5}},
+                      DepthCase{"TwoTasksInOneCellWaitOnEachOtherWithTheirSuccessors",
+                                {Linked(0, 2), Linked(0, 2), Linked(1, 6, {2}), Linked(2, 8)},
+                                false,
+                                {2, 2, 6, 8},
+                                {-1, -1, -1, 8}},
+                      DepthCase{"AnInterlockAloneGivesColumnOne",
+                                {Linked(0, 0), Linked(1, 4, {407})},
+                                true,
+                                {0, 1},
+                                {0, 1}},
+                      DepthCase{"AnInterlockWithALeftNeighbourFollowsTheNeighbour",
+                                {Linked(0, 3), Linked(0, 6, {407})},
+                                true,
+                                {3, 4},
+                                {3, 4}},
+                      DepthCase{
+                          "ACycleKeepsItsTasksWhileTheOthersMove",
+                          {Linked(0, 0), Linked(1, 4, {3}), Linked(2, 5, {2}), Linked(3, 9, {1})},
+                          false,
+                          {0, 4, 5, 1},
+                          {0, -1, -1, 1}},
+                      DepthCase{"NoTaskGoesBeyondTheLastColumnAndThenNoneMoves",
+                                {Linked(0, 99), Linked(1, 0, {1}), Linked(2, 0), Linked(2, 5)},
+                                false,
+                                {99, 0, 0, 5},
+                                {-1, -1, -1, -1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Repositioning, FindsTheRightmostTaskNotBeyondOnesOwnColumnInTheRow) {

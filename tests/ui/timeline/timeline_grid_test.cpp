@@ -176,10 +176,13 @@ TEST_F(TimelineGridTest, TheResourcesByTaskModeShowsResourceNumberAndTask) {
     task.RowText = " 1.2";
     task.DurationText = " Dig ";
     SetRows({resource, task});
+    Shared().ModeWord = "tasks";
+    FillTimelineGrid();
     Shared().ModeWord = "resourcesbytask";
     FillTimelineGrid();
     EXPECT_EQ(Grid().Cols(), 3);
     EXPECT_EQ(Grid().FixedCols(), 0);
+    EXPECT_EQ(Grid().LeftCol(), 0) << "the resource names were a fixed column before";
     EXPECT_EQ(Grid().ColAlignment(0), GridAlignment::LeftCenter);
     EXPECT_EQ(GridRow(0), "Resource|WBS|Task");
     EXPECT_EQ(GridRow(1), "Crew||");
