@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once plainly, once under the sanitizers.
+# At its end it prints the wall and CPU time of each phase.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/ensure_packages.sh
 jobs=$(nproc)
 passed=0
 skipped=0
+phases=()
+
+# The CPU seconds of the finished children of this shell so far.
+children_cpu() {
+    awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.1f", ($14 + $15) / tick }' \
+        "/proc/$$/stat"
+}
+
+# timed <phase> <command...>: runs the command and keeps the phase's wall and CPU time.
+timed() {
+    local name=$1 start=$SECONDS cpu
+    shift
+    cpu=$(children_cpu)
+    "$@"
+    phases+=("$(printf '  %-30s %6d s wall %8.0f s CPU' "$name" $((SECONDS - start)) \
+        "$(awk -v a="$(children_cpu)" -v b="$cpu" 'BEGIN { print a - b }')")")
+}
 
 # Runs the tests of one build folder; adds those that passed and those skipped to the totals.
 run_tests() {
@@ -20,27 +37,45 @@ run_tests() {
     skipped=$((skipped + skips))
 }
 
+build() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
+    cmake --build "$folder" -j "$jobs"
+}
+
+# Temporary files in memory where possible: every save of a test syncs its files to disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    TMPDIR=$(mktemp -d /dev/shm/kv-test.XXXXXX)
+    export TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
+
+echo "== Packages =="
+timed "Packages" source scripts/ensure_packages.sh
+
 echo "== Build =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
-cmake --build build -j "$jobs"
+timed "Build" build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== Tests =="
-run_tests build 600
+timed "Tests" run_tests build 600
 
 echo "== Build under the sanitizers =="
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF \
-    --log-level=WARNING
-cmake --build build-sanitize -j "$jobs"
+timed "Build under the sanitizers" build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON \
+    -DKV_BUILD_BENCH=OFF
 
 echo "== Tests under the sanitizers =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/sanitizer-suppressions.txt
-run_tests build-sanitize 900
+timed "Tests under the sanitizers" run_tests build-sanitize 900
 
 # Every file reader under libFuzzer, briefly, from its fixtures.
-scripts/run_fuzzers.sh
+echo "== Fuzzers =="
+timed "Fuzzers" scripts/run_fuzzers.sh
 
+echo "== Times =="
+printf '%s\n' "${phases[@]}"
 if [ "$skipped" -gt 0 ]; then
     echo "All $passed tests passed ($skipped skipped)."
 else

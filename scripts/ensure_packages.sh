@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs, only when one is missing. Sourced by run.sh and test.sh.
-kv_packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+kv_packages=(cmake ninja-build g++ mold pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev fonts-dejavu-core clang libclang-rt-14-dev python3)
 kv_missing=()
 for p in "${kv_packages[@]}"; do

@@ -85,7 +85,6 @@ extern "C" {
 
 int __real_open(const char* path, int flags, ...);
 ssize_t __real_write(int fd, const void* data, size_t size);
-int __real_fsync(int fd);
 int __real_close(int fd);
 int __real_fchmod(int fd, mode_t mode);
 int __real_rename(const char* from, const char* to);
@@ -126,8 +125,11 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
     return __real_write(fd, data, size);
 }
 
+// A step like any other, but it leaves the disk alone: a test here can kill the process, not
+// the machine, so a real sync shows it nothing and would take most of its time. A descriptor
+// that is not open still fails.
 int __wrap_fsync(int fd) {
-    return Step([&] { return __real_fsync(fd); });
+    return Step([&] { return ::fcntl(fd, F_GETFD) == -1 ? -1 : 0; });
 }
 // A failed close still frees the descriptor, as on Linux.
 int __wrap_close(int fd) {

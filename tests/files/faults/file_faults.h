@@ -2,7 +2,7 @@
 // A fault-injecting file layer for tests linked with --wrap of open, write, fsync, close,
 // fchmod, rename and unlink: while armed, every such call is a step; the planned step ends
 // the process as a kill would, or fails; writes past the planned free space fail as on a full
-// disk. Disarmed, every call goes straight through.
+// disk. Disarmed, every call goes straight through, but fsync never reaches the disk.
 
 #include <cstddef>
 #include <optional>

@@ -361,10 +361,10 @@ TEST(LinkRepairDifferential, TheSearchAgreesWithTheLiteralSearchOnRandomProjects
     // One program for every project: each is built on the program as it started.
     RepairProject project;
     const ProgramSnapshot fresh;
-    const int seeds = CasesToTry(40, 300);
+    const std::vector<uint32_t> seeds = SeedsToTry(40, 300);
     int found = 0;
     int notFound = 0;
-    for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
+    for (const uint32_t seed : seeds) {
         fresh.Restore();
         MakeRandomProject(project, seed);
         const ProgramSnapshot built;
@@ -376,8 +376,8 @@ TEST(LinkRepairDifferential, TheSearchAgreesWithTheLiteralSearchOnRandomProjects
         (literal.culprit ? found : notFound) += 1;
     }
     // Both verdicts occur, so the comparison covers both ends of the search.
-    EXPECT_GT(found, seeds / 15);
-    EXPECT_GT(notFound, seeds / 15);
+    EXPECT_GT(found, static_cast<int>(seeds.size()) / 15);
+    EXPECT_GT(notFound, static_cast<int>(seeds.size()) / 15);
 }
 
 }  // namespace

@@ -113,9 +113,9 @@ class ResourceRowsDifferential : public TimelineRowsTest {
 };
 
 TEST_F(ResourceRowsDifferential, TheRowsAgreeWithTheLiteralBuildOnRandomProjects) {
-    const int seeds = CasesToTry(40, 300);
+    const std::vector<uint32_t> seeds = SeedsToTry(40, 300);
     int full = 0;
-    for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
+    for (const uint32_t seed : seeds) {
         MakeRandomProject(seed);
         std::vector<TimelineRow> literalRows;
         const int16_t literalCount = LiteralResourcesByTaskRows(literalRows);
@@ -128,8 +128,11 @@ TEST_F(ResourceRowsDifferential, TheRowsAgreeWithTheLiteralBuildOnRandomProjects
         ASSERT_EQ(Snapshot(), literalFiles) << "seed " << seed;
         full += literalCount == kResourcesByTaskCapacity ? 1 : 0;
     }
-    // The cap is met, so the comparison covers the rows left out.
-    EXPECT_GT(full, 0);
+    // The cap is met among the first seeds, so the comparison covers the rows left out; the
+    // later shards of a long run may not meet it.
+    if (seeds.front() == 1) {
+        EXPECT_GT(full, 0);
+    }
 }
 
 }  // namespace
