@@ -60,13 +60,13 @@ TEST_F(ProjectListGrids, AFillStoresNoCellWhenTheTasksBringEntriesItDidNotShow) 
     record.Resources[1] = test::Entry("Crew 1", 21, 50);
     record.Resources[2] = test::Entry("Crew 2", 22, 50);
     record.NExpenditures = 1;
-    record.Expenditures[1] = test::Entry("Part 1", 1, 5, 3);
+    record.Expenditures[1] = test::Entry("Gasket", 1, 5, 3);
     PutCurrent(1, record);
     FillProjectResourceGrid();
     FillProjectExpenditureGrid();
     EXPECT_EQ(Prompts(), std::vector<std::string>{});
     EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Crew 1", "Crew 2"}));
-    EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Part 1"}));
+    EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Gasket"}));
     EXPECT_EQ(Current(1), record);
 }
 
