@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-class CostPanel : public test::CostPanelTest {
+class CostPanelView : public test::CostPanelTest {
   protected:
     struct Rect {
         double left, top, width, height;
@@ -20,7 +20,7 @@ class CostPanel : public test::CostPanelTest {
     }
 };
 
-TEST_F(CostPanel, LiesOverTheChartAreaWithItsPartsInPlace) {
+TEST_F(CostPanelView, LiesOverTheChartAreaWithItsPartsInPlace) {
     form.Picture2.Move(3585, 495, 5800, 5900);
     ArrangeCostPanel();
     EXPECT_EQ(Of(form.Picture7), (Rect{3585, 495, 5800, 5900}));
@@ -39,7 +39,7 @@ TEST_F(CostPanel, LiesOverTheChartAreaWithItsPartsInPlace) {
     EXPECT_EQ(grid.ColWidth(3), 5100 - 500 - 500 - 1000 - FlexGrid::kDefaultColWidth - 360);
 }
 
-TEST_F(CostPanel, FollowsTheChartAreaAndKeepsItsLeastSizes) {
+TEST_F(CostPanelView, FollowsTheChartAreaAndKeepsItsLeastSizes) {
     struct Row {
         double areaWidth, areaHeight;
         double panelWidth, tabHeight, gridHeight;
@@ -63,7 +63,7 @@ TEST_F(CostPanel, FollowsTheChartAreaAndKeepsItsLeastSizes) {
     }
 }
 
-TEST_F(CostPanel, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
+TEST_F(CostPanelView, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
     OpenOn(CostTab::TaskResources);
     const int listNameWidth = form.MSFlexGrid3.ColWidth(1);
     form.Picture2.SetWidth(form.Picture2.Width() + 2000);
@@ -74,7 +74,7 @@ TEST_F(CostPanel, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
     EXPECT_EQ(form.MSFlexGrid3.ColWidth(1), 7550 - 450 - 500 - 1000 - 1000 - 360);
 }
 
-TEST_F(CostPanel, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
+TEST_F(CostPanelView, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
     TaskResourceRecord record;
     record.NResources = 1;
     record.UsageValue[1] = 2;
@@ -92,7 +92,7 @@ TEST_F(CostPanel, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
     EXPECT_FALSE(form.Picture7.Visible());
 }
 
-TEST_F(CostPanel, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
+TEST_F(CostPanelView, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
     TaskResourceRecord record;
     record.NExpenditures = 1;
     record.Expenditures[1] = test::Entry("Trash removal", 100, 50);
@@ -119,7 +119,7 @@ TEST_F(CostPanel, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
     }
 }
 
-TEST_F(CostPanel, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
+TEST_F(CostPanelView, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
     OpenOn(CostTab::TaskExpenditures);
     TaskResourceRecord record;
     record.NResources = 1;
@@ -138,7 +138,7 @@ TEST_F(CostPanel, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
     }
 }
 
-TEST_F(CostPanel, HelpFollowsTheOpenTab) {
+TEST_F(CostPanelView, HelpFollowsTheOpenTab) {
     OpenOn(CostTab::TaskResources);
     form.Command7.click();
     const F_EstimateHelpForm& help = F_EstimateHelp();
@@ -162,7 +162,7 @@ TEST_F(CostPanel, HelpFollowsTheOpenTab) {
               "how much the Expenditure costs per use\r\n\r\n");
 }
 
-TEST_F(CostPanel, ExportAndImportCarryTheListsThroughAResourceListFile) {
+TEST_F(CostPanelView, ExportAndImportCarryTheListsThroughAResourceListFile) {
     OpenOn(CostTab::ProjectResources);
     QueuedFileDialogs& dialogs = program_.Windows().fileDialogs;
     dialogs.QueueChoice((Folder() / "lists.txt").string());
@@ -181,7 +181,7 @@ TEST_F(CostPanel, ExportAndImportCarryTheListsThroughAResourceListFile) {
     EXPECT_EQ(Shared().ResourceCount, 3);
 }
 
-TEST_F(CostPanel, TheMainWindowsCostIconsChooseTheTab) {
+TEST_F(CostPanelView, TheMainWindowsCostIconsChooseTheTab) {
     SelectCostPanelTab(CostTab::ProjectResources);
     EXPECT_EQ(form.SSTab1.Tab(), CostTab::ProjectResources);
     EXPECT_EQ(form.MSFlexGrid3.TextMatrix(2, 1), "Plumber");  // the tab's grid was filled
