@@ -42,7 +42,7 @@ class F_SampleForm : public Form {
     Label Label1{*this, "Label1"};
 };
 
-const std::string kRule = std::string(36, '-') + "\r\n";
+const std::string kRuleLine = std::string(36, '-') + "\r\n";
 
 std::string Section(const char* marker, const std::string& lines) {
     return std::string(marker) + "\r\n" + lines;
@@ -58,20 +58,20 @@ class FormTranslationTest : public test::AppTest {
                          "reserved.\tDroits r\xE9serv\xE9s.\r\n");
         WriteProgramFile(
             "PForms.lng",
-            kRule + "Begin Form = F_About\r\n" + kRule + Section("Begin Menus", "") +
+            kRuleLine + "Begin Form = F_About\r\n" + kRuleLine + Section("Begin Menus", "") +
                 Section("Begin Labels",
                         "Label1\tKestrovan Project Management Software\tKestrovan Planung\r\n"
                         "Label2\tVersion 7.4t for Linux\t"
                         "Ausgabe 7.4t\r\n") +
                 Section("Begin Pictures", "Picture1\tBar\tBalken\r\n") +
                 Section("Begin Commands", "Command1\tOK\tJawohl\r\n") +
-                Section("Begin Command ToolTips", "Command1\tClose\tSchliessen\r\n") + kRule +
-                "Begin Form = F_Welcome\r\n" + kRule +
+                Section("Begin Command ToolTips", "Command1\tClose\tSchliessen\r\n") + kRuleLine +
+                "Begin Form = F_Welcome\r\n" + kRuleLine +
                 Section("Begin Labels",
                         "Label2\tProject Management Software\tPlanung\r\n"
                         "Label5\tCopyright (c) the Kestrovan developers. All "
                         "rights reserved.\tnever\r\n") +
-                kRule + "Begin Form = F_Sample\r\n" + kRule +
+                kRuleLine + "Begin Form = F_Sample\r\n" + kRuleLine +
                 Section("Begin Menus", "m_File\t&File\t&Datei\r\nm_Exit\tExit\tEnde\r\n") +
                 Section("Begin Labels",
                         "Label1\tSample\tMuster\r\nText1\tSample\tMuster\r\n"
@@ -80,7 +80,7 @@ class FormTranslationTest : public test::AppTest {
                 Section("Begin Commands",
                         "Command2\tAdd\tNeu\r\nLabel1\tSample\tnever\r\n"
                         "Option1\tSample\tMuster\r\n") +
-                Section("Begin Command ToolTips", "") + kRule);
+                Section("Begin Command ToolTips", "") + kRuleLine);
         SetUpGlobals();
     }
 };

@@ -11,7 +11,7 @@
 namespace kv::test {
 namespace {
 
-std::filesystem::path Fixture(const std::string& name) {
+std::filesystem::path ListFixture(const std::string& name) {
     return std::string(KV_FIXTURE_DIR) + "/resource_list/" + name;
 }
 
@@ -77,7 +77,7 @@ TEST_F(ResourceListTest, AddingNamesAlreadyListedChangesNothing) {
 
 TEST_F(ResourceListTest, EntriesPastTheCapacityAreLeftOutWithOneNotice) {
     Boxes().QueueAnswer(1);
-    ASSERT_TRUE(LoadResourceList(Fixture("too_many_resources.rsc"), 0));
+    ASSERT_TRUE(LoadResourceList(ListFixture("too_many_resources.rsc"), 0));
     EXPECT_EQ(Shared().ResourceCount, 100);
     EXPECT_EQ(Shared().ProjectResources[100].Name, FixedText("Res 100", 30));
     EXPECT_EQ(Shared().ProjectResources[100].Amount, 2.0f);
@@ -94,7 +94,7 @@ TEST_F(ResourceListTest, EntriesPastTheCapacityAreLeftOutWithOneNotice) {
 TEST_F(ResourceListTest, ShortSectionKeepsTheEntriesReadAndAThirtyCharacterNameHasMaxOne) {
     SetExpenditure(1, "Kept", 1, 0);
     Shared().CommonExpenditureCount = 1;
-    ASSERT_TRUE(LoadResourceList(Fixture("short_section.rsc"), 0));
+    ASSERT_TRUE(LoadResourceList(ListFixture("short_section.rsc"), 0));
     ASSERT_EQ(Shared().ResourceCount, 2);
     EXPECT_EQ(Shared().ProjectResources[1].Amount, 1000.0f);
     EXPECT_EQ(Shared().ProjectResources[2].Name, FixedText("Boss", 30));
@@ -106,7 +106,7 @@ TEST_F(ResourceListTest, ShortSectionKeepsTheEntriesReadAndAThirtyCharacterNameH
 // The writer puts a blank for a line break in a name; the reader must read it alike, or a
 // saved list loses an entry at its next load.
 TEST_F(ResourceListTest, CarriageReturnInANameReadsAsTheBlankTheWriterWrites) {
-    ASSERT_TRUE(LoadResourceList(Fixture("carriage_return_in_name.rsc"), 0).ok());
+    ASSERT_TRUE(LoadResourceList(ListFixture("carriage_return_in_name.rsc"), 0).ok());
     ASSERT_EQ(Shared().ResourceCount, 1);
     EXPECT_EQ(Shared().ProjectResources[1].Rate.Whole, 40);
     ASSERT_EQ(Shared().CommonExpenditureCount, 1);

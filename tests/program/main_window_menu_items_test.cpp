@@ -107,7 +107,7 @@ class MenuItemTest : public OpenProjectTest<TestProgram>,
 void Nothing(MenuItemTest&) {}
 
 // These recorded services are reached, in this order, and no other.
-std::function<void(MenuItemTest&)> Calls(std::vector<std::string> expected) {
+std::function<void(MenuItemTest&)> ExpectMenuCalls(std::vector<std::string> expected) {
     return [expected = std::move(expected)](MenuItemTest& t) { EXPECT_EQ(t.calls, expected); };
 }
 
@@ -168,7 +168,7 @@ const MenuCase kMenuCases[] = {
          ASSERT_EQ(t.Dialogs().Requests().size(), 1u);
          EXPECT_EQ(t.Dialogs().Requests()[0].filter, "MS-project Spreadsheet Files (.csv)|*.csv");
      }},
-    {"Exit", &F_MAIN1Form::m1_Exit2, Nothing, Calls({"ExitProgram"})},
+    {"Exit", &F_MAIN1Form::m1_Exit2, Nothing, ExpectMenuCalls({"ExitProgram"})},
     {"Copy", &F_MAIN1Form::m1_CopyTask, [](MenuItemTest& t) { t.Select(2, 2); },
      [](MenuItemTest& t) {
          EXPECT_EQ(t.Shared().CopyBufferFilled, -1);

@@ -31,19 +31,19 @@ namespace {
 
 class TimelineItemTest;
 
-struct ItemCase {
+struct TimelineItemCase {
     const char* name;
     std::function<void()> click;
     std::function<void(TimelineItemTest&)> check;
 };
 
-void PrintTo(const ItemCase& row, std::ostream* out) {
+void PrintTo(const TimelineItemCase& row, std::ostream* out) {
     *out << row.name;
 }
 
 // Subproject "One" holds A, B and C; the services beyond the test's reach record their calls.
 class TimelineItemTest : public OpenProjectTest<TestProgram>,
-                         public ::testing::WithParamInterface<ItemCase> {
+                         public ::testing::WithParamInterface<TimelineItemCase> {
   public:
     TimelineItemTest() {
         UpwardServices& services = Upward();
@@ -73,7 +73,7 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
 
 void Nothing(TimelineItemTest&) {}
 
-std::function<void(TimelineItemTest&)> Calls(std::vector<std::string> expected) {
+std::function<void(TimelineItemTest&)> ExpectTimelineCalls(std::vector<std::string> expected) {
     return [expected = std::move(expected)](TimelineItemTest& t) { EXPECT_EQ(t.calls, expected); };
 }
 
@@ -85,7 +85,7 @@ std::function<void(TimelineItemTest&)> Line(std::string key, std::string part) {
 }
 
 TEST_P(TimelineItemTest, RunsItsCommand) {
-    const ItemCase& row = GetParam();
+    const TimelineItemCase& row = GetParam();
     row.click();
     row.check(*this);
 }
@@ -118,7 +118,7 @@ std::function<void()> Press(int index) {
     return [index] { F_Timeline2().PB1(index).onClick(); };
 }
 
-const ItemCase kItemCases[] = {
+const TimelineItemCase kTimelineItemCases[] = {
     {"New", Click(&F_Timeline2Form::m3_New),
      [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ProjectName, "new_proj"); }},
     {"Save", Click(&F_Timeline2Form::m3_Save),
@@ -132,13 +132,13 @@ const ItemCase kItemCases[] = {
      SaveAsked("Microsoft Project MPX (.mpx)|*.mpx")},
     {"MsCsv", CancelledSave(&F_Timeline2Form::m3_ToMSProjectFile),
      SaveAsked("MS-project Spreadsheet Files (.csv)|*.csv")},
-    {"Exit", Click(&F_Timeline2Form::m3_Exit), Calls({"ExitProgram"})},
+    {"Exit", Click(&F_Timeline2Form::m3_Exit), ExpectTimelineCalls({"ExitProgram"})},
     {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary),
      [](TimelineItemTest& t) {
          EXPECT_EQ(t.calls, std::vector<std::string>{"ShowSummaryView"});
          EXPECT_FALSE(T().Visible());
      }},
-    {"Top", [] { T().Command5.onClick(); }, Calls({"ShowSummaryView"})},
+    {"Top", [] { T().Command5.onClick(); }, ExpectTimelineCalls({"ShowSummaryView"})},
     {"Resources", Click(&F_Timeline2Form::m3_ResourcesSummary),
      [](TimelineItemTest& t) {
          EXPECT_EQ(t.Shared().ModeWord, "resources");
@@ -210,7 +210,7 @@ const ItemCase kItemCases[] = {
     {"ButtonHelpWithoutFile", Press(12), Nothing},
 };
 
-INSTANTIATE_TEST_SUITE_P(TimelineWindow, TimelineItemTest, ::testing::ValuesIn(kItemCases),
+INSTANTIATE_TEST_SUITE_P(TimelineWindow, TimelineItemTest, ::testing::ValuesIn(kTimelineItemCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,14 +25,14 @@ namespace kv::test {
 namespace {
 
 // The week before the test program's today (Friday 15 March 2024).
-const double kMonday = DayNumberFromDate(2024, 3, 11);
+const double kWeekStart = DayNumberFromDate(2024, 3, 11);
 
 class RescheduleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Shared().ReferenceDate = kMonday;
-        Shared().ProjectStartDate = kMonday;
-        BuildWorkUnitTable(kMonday - 7);
+        Shared().ReferenceDate = kWeekStart;
+        Shared().ProjectStartDate = kWeekStart;
+        BuildWorkUnitTable(kWeekStart - 7);
     }
 
     // Subprojects with these task counts, each task one day from Monday, unlinked.
@@ -47,7 +47,7 @@ class RescheduleTest : public ::testing::Test {
             for (int16_t t = 1; t <= count; ++t) {
                 TaskRecord task;
                 task.Description = "Task " + std::string(1, static_cast<char>('a' + t - 1));
-                task.Start = kMonday;
+                task.Start = kWeekStart;
                 task.Duration = 1;
                 Work().all.tasks.Write(SlotRecordNumber(s, t), task);
                 Work().all.predecessors.Write(SlotRecordNumber(s, t), PredecessorRecord{});
@@ -126,8 +126,8 @@ TEST_F(RescheduleTest, APlainRunWritesTheDatesIntoTheWorkFiles) {
     Link(1, 2, {1});
     Link(2, 1, {202});
     EXPECT_EQ(Reschedule(), -1);
-    EXPECT_EQ(TaskAt(1, 2).Start, kMonday + 1);
-    EXPECT_EQ(TaskAt(2, 1).Start, kMonday + 2);
+    EXPECT_EQ(TaskAt(1, 2).Start, kWeekStart + 1);
+    EXPECT_EQ(TaskAt(2, 1).Start, kWeekStart + 2);
     EXPECT_EQ(TaskAt(2, 1).Critical, -1);
     EXPECT_EQ(LinksOf(2, 1).words[PredecessorRecord::kMarkWord], -1);
     EXPECT_TRUE(Boxes().Shown().empty());
@@ -179,14 +179,14 @@ TEST_F(RescheduleTest, AFailedRunPutsEveryTaskRecordAndTheProjectStartBack) {
     // the failing run would give new dates and an earlier project start.
     TaskRecord longer = TaskAt(2, 1);
     longer.Duration = 3;
-    longer.Start = kMonday - 7;
+    longer.Start = kWeekStart - 7;
     Work().all.tasks.Write(SlotRecordNumber(2, 1), longer);
     const std::vector<TaskRecord> before = AllTasks();
     Link(1, 1, {2});  // closes a cycle
 
     EXPECT_EQ(Reschedule(), 0);
     EXPECT_EQ(AllTasks(), before);
-    EXPECT_EQ(Shared().ProjectStartDate, kMonday);
+    EXPECT_EQ(Shared().ProjectStartDate, kWeekStart);
     EXPECT_EQ(LinksOf(1, 1).words[1], 2);  // the link stays
 }
 
@@ -214,7 +214,7 @@ TEST_F(RescheduleTest, AFailedRunAfterAChangeUndoesTheChangeToo) {
               }),
               -1);
     EXPECT_EQ(TaskAt(2, 1).Duration, 3);
-    EXPECT_EQ(TaskAt(2, 1).End, kMonday + 2);
+    EXPECT_EQ(TaskAt(2, 1).End, kWeekStart + 2);
 }
 
 // A change of task (2, 1) to three days, in the all-subproject files.
@@ -234,8 +234,8 @@ TEST_F(RescheduleTest, WithChangeRunsTheCurrentSubprojectsEditsAndLoadsItsDatesA
     Work().current.tasks.Write(1, edited);
 
     EXPECT_EQ(RescheduleWithChange(LengthenOtherSubprojectsTask), -1);
-    EXPECT_EQ(TaskAt(1, 2).Start, kMonday + 2);
-    EXPECT_EQ(TaskAt(2, 1).End, kMonday + 2);
+    EXPECT_EQ(TaskAt(1, 2).Start, kWeekStart + 2);
+    EXPECT_EQ(TaskAt(2, 1).End, kWeekStart + 2);
     EXPECT_EQ(Work().current.tasks.Read(2), TaskAt(1, 2));
 }
 
@@ -320,7 +320,7 @@ TEST_F(RescheduleTest, LevellingShowsCancelAndACancelRestoresTheDates) {
         resources.Resources[1].Name = "Crane";
         Work().all.resources.Write(SlotRecordNumber(1, t), resources);
         TaskRecord task = TaskAt(1, t);
-        task.End = kMonday + 20;  // as the caller left it
+        task.End = kWeekStart + 20;  // as the caller left it
         Work().all.tasks.Write(SlotRecordNumber(1, t), task);
     }
     std::vector<TaskRecord> before{TaskAt(1, 1), TaskAt(1, 2), TaskAt(1, 3)};
@@ -367,11 +367,11 @@ TEST_F(RescheduleTest, LevellingProblemsAreShownTitledProblem) {
 TEST_F(RescheduleTest, SingleTaskAndWholeProjectOperationsWorkOnTheWorkFiles) {
     MakeProject({2, 1});
     TaskRecord task = TaskAt(1, 1);
-    task.Start = kMonday + 1;
+    task.Start = kWeekStart + 1;
     task.Duration = 2;
     Work().all.tasks.Write(SlotRecordNumber(1, 1), task);
     ComputeTaskDates(1, -1);
-    EXPECT_EQ(TaskAt(1, 1).End, kMonday + 2);
+    EXPECT_EQ(TaskAt(1, 1).End, kWeekStart + 2);
     EXPECT_EQ(TaskAt(1, 2).End, 0);  // untouched
 
     MarkCriticalPath();
@@ -426,7 +426,7 @@ TEST_F(RescheduleTest, ARunSeesEveryChangeMadeSinceTheLastRun) {
          [&] {
              Shared().SubprojectTable[2].NTasks = 3;
              TaskRecord task;
-             task.Start = kMonday;
+             task.Start = kWeekStart;
              task.Duration = 1;
              Work().all.tasks.Write(SlotRecordNumber(2, 3), task);
              Link(2, 3, {2});

@@ -8,7 +8,7 @@ namespace {
 using SchedulePassTest = ScheduleTest;
 using Order = std::vector<ScheduleOrderEntry>;
 
-std::array<int16_t, 6> Slots(const ScheduleNetwork& network, int32_t record) {
+std::array<int16_t, 6> LinkSlots(const ScheduleNetwork& network, int32_t record) {
     const auto& w = network.Links[record].words;
     return {w[1], w[2], w[3], w[4], w[5], w[6]};
 }
@@ -55,7 +55,7 @@ TEST_F(SchedulePassTest, APredecessorBeyondTheTaskCountIsRemovedAndLoggedOnce) {
     ScheduleRunResult run = ScheduleAllSubprojects(network, schedule, settings);
     EXPECT_EQ(run.Result, -1);
     EXPECT_EQ(run.RemovalLog, std::vector<std::string>{"Pour concrete \\ Sub 1"});
-    EXPECT_EQ(Slots(network, 2), (std::array<int16_t, 6>{1, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(LinkSlots(network, 2), (std::array<int16_t, 6>{1, 3, 0, 0, 0, 0}));
 
     ScheduleRunResult again = ScheduleAllSubprojects(network, schedule, settings);
     EXPECT_TRUE(again.RemovalLog.empty());
@@ -67,7 +67,7 @@ TEST_F(SchedulePassTest, AnInterlockBeyondItsSubprojectIsLoggedWithThatSubprojec
     network.Tasks[1].Description = std::string(75, ' ');
     ScheduleRunResult run = ScheduleAllSubprojects(network, schedule, settings);
     EXPECT_EQ(run.RemovalLog, std::vector<std::string>{"[ no name listed ] \\ Sub 2"});
-    EXPECT_EQ(Slots(network, 1), (std::array<int16_t, 6>{}));
+    EXPECT_EQ(LinkSlots(network, 1), (std::array<int16_t, 6>{}));
 }
 
 TEST_F(SchedulePassTest, ValuesThatNameNoTaskAreAllRemoved) {
@@ -80,7 +80,7 @@ TEST_F(SchedulePassTest, ValuesThatNameNoTaskAreAllRemoved) {
     ScheduleRunResult run = ScheduleAllSubprojects(network, schedule, settings);
     EXPECT_EQ(run.Result, -1);
     EXPECT_EQ(run.RemovalLog, std::vector<std::string>{"T1.3 \\ Sub 1"});
-    EXPECT_EQ(Slots(network, 3), (std::array<int16_t, 6>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(LinkSlots(network, 3), (std::array<int16_t, 6>{1, 0, 0, 0, 0, 0}));
 }
 
 // A visit stops at the first predecessor that is not settled; removals behind it wait for
@@ -92,7 +92,7 @@ TEST_F(SchedulePassTest, EachVisitThatRemovesValuesLogsOneLine) {
     ScheduleRunResult run = ScheduleAllSubprojects(network, schedule, settings);
     EXPECT_EQ(run.Result, -1);
     EXPECT_EQ(run.RemovalLog, (std::vector<std::string>{"T1.1 \\ Sub 1", "T1.1 \\ Sub 2"}));
-    EXPECT_EQ(Slots(network, 1), (std::array<int16_t, 6>{2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(LinkSlots(network, 1), (std::array<int16_t, 6>{2, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SchedulePassTest, TheLevellingSlotIsReadAndCleanedOnlyWhileLevellingIsOn) {
@@ -105,7 +105,7 @@ TEST_F(SchedulePassTest, TheLevellingSlotIsReadAndCleanedOnlyWhileLevellingIsOn)
     settings.LevellingEnabled = -1;
     ScheduleRunResult run = ScheduleAllSubprojects(network, schedule, settings);
     EXPECT_EQ(run.RemovalLog.size(), 1u);
-    EXPECT_EQ(Slots(network, 1), (std::array<int16_t, 6>{2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(LinkSlots(network, 1), (std::array<int16_t, 6>{2, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SchedulePassTest, ATaskWhosePredecessorsWereAllInvalidStartsAtTheProjectStart) {

@@ -10,7 +10,7 @@
 namespace kv {
 namespace {
 
-class CostPanel : public test::CostPanelTest {
+class CostPanelView : public test::CostPanelTest {
   protected:
     struct Rect {
         double left, top, width, height;
@@ -21,7 +21,7 @@ class CostPanel : public test::CostPanelTest {
     }
 };
 
-TEST_F(CostPanel, LiesOverTheChartAreaWithItsPartsInPlace) {
+TEST_F(CostPanelView, LiesOverTheChartAreaWithItsPartsInPlace) {
     form.Picture2.Move(3585, 495, 5800, 5900);
     ArrangeCostPanel();
     EXPECT_EQ(Of(form.Picture7), (Rect{3585, 495, 5800, 5900}));
@@ -40,7 +40,7 @@ TEST_F(CostPanel, LiesOverTheChartAreaWithItsPartsInPlace) {
     EXPECT_EQ(grid.ColWidth(3), 5100 - 500 - 500 - 1000 - FlexGrid::kDefaultColWidth - 360);
 }
 
-TEST_F(CostPanel, FollowsTheChartAreaAndKeepsItsLeastSizes) {
+TEST_F(CostPanelView, FollowsTheChartAreaAndKeepsItsLeastSizes) {
     struct Row {
         double areaWidth, areaHeight;
         double panelWidth, tabHeight, gridHeight;
@@ -64,7 +64,7 @@ TEST_F(CostPanel, FollowsTheChartAreaAndKeepsItsLeastSizes) {
     }
 }
 
-TEST_F(CostPanel, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
+TEST_F(CostPanelView, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
     OpenOn(CostTab::TaskResources);
     const int listNameWidth = form.MSFlexGrid3.ColWidth(1);
     form.Picture2.SetWidth(form.Picture2.Width() + 2000);
@@ -75,7 +75,7 @@ TEST_F(CostPanel, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
     EXPECT_EQ(form.MSFlexGrid3.ColWidth(1), 7550 - 450 - 500 - 1000 - 1000 - 360);
 }
 
-TEST_F(CostPanel, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
+TEST_F(CostPanelView, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
     TaskResourceRecord record;
     record.NResources = 1;
     record.UsageValue[1] = 2;
@@ -95,7 +95,7 @@ TEST_F(CostPanel, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
     EXPECT_FALSE(form.Picture7.Visible());
 }
 
-TEST_F(CostPanel, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
+TEST_F(CostPanelView, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
     TaskResourceRecord record;
     record.NExpenditures = 1;
     record.Expenditures[1] = test::Entry("Trash removal", 100, 50);
@@ -122,7 +122,7 @@ TEST_F(CostPanel, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
     }
 }
 
-TEST_F(CostPanel, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
+TEST_F(CostPanelView, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
     OpenOn(CostTab::TaskExpenditures);
     TaskResourceRecord record;
     record.NResources = 1;
@@ -141,7 +141,7 @@ TEST_F(CostPanel, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
     }
 }
 
-TEST_F(CostPanel, HelpFollowsTheOpenTab) {
+TEST_F(CostPanelView, HelpFollowsTheOpenTab) {
     OpenOn(CostTab::TaskResources);
     form.Command7.click();
     const F_EstimateHelpForm& help = F_EstimateHelp();
@@ -165,7 +165,7 @@ TEST_F(CostPanel, HelpFollowsTheOpenTab) {
               "how much the Expenditure costs per use\r\n\r\n");
 }
 
-TEST_F(CostPanel, ExportAndImportCarryTheListsThroughAResourceListFile) {
+TEST_F(CostPanelView, ExportAndImportCarryTheListsThroughAResourceListFile) {
     OpenOn(CostTab::ProjectResources);
     QueuedFileDialogs& dialogs = program_.Windows().fileDialogs;
     dialogs.QueueChoice((Folder() / "lists.txt").string());
@@ -184,7 +184,7 @@ TEST_F(CostPanel, ExportAndImportCarryTheListsThroughAResourceListFile) {
     EXPECT_EQ(Shared().ResourceCount, 3);
 }
 
-TEST_F(CostPanel, TheMainWindowsCostIconsChooseTheTab) {
+TEST_F(CostPanelView, TheMainWindowsCostIconsChooseTheTab) {
     SelectCostPanelTab(CostTab::ProjectResources);
     EXPECT_EQ(form.SSTab1.Tab(), CostTab::ProjectResources);
     EXPECT_EQ(form.MSFlexGrid3.TextMatrix(2, 1), "Plumber");  // the tab's grid was filled

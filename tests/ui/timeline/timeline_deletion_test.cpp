@@ -11,12 +11,6 @@
 namespace kv::test {
 namespace {
 
-TaskPlan Linked(std::string description, int16_t row, int16_t col, int16_t predecessor) {
-    TaskPlan task = Task(std::move(description), row, col);
-    task.predecessors[0] = predecessor;
-    return task;
-}
-
 constexpr const char* kWarning =
     "Warning: Task is Predecessor to Other Tasks.\rContinue with Deletion?";
 constexpr const char* kLinksDeleted = ": Links have been deleted.";

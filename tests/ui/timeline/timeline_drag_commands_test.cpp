@@ -15,9 +15,6 @@
 namespace kv::test {
 namespace {
 
-const double kMonday = DayNumberFromDate(2009, 1, 5);
-const double kSaturday = DayNumberFromDate(2009, 1, 10);
-
 TaskPlan After(std::string description, int16_t row, std::array<int16_t, 5> predecessors) {
     TaskPlan task = Task(std::move(description), row, 0);
     task.predecessors = predecessors;

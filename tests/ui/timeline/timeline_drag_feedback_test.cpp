@@ -15,10 +15,6 @@ namespace {
 
 // Sunday 4 January 2009 and the days after it; the standard day works 8 to 12 and 13 to 17,
 // 32 quarter-hours.
-const double kSunday = DayNumberFromDate(2009, 1, 4);
-const double kMonday = kSunday + 1;
-const double kWednesday = kSunday + 3;
-const double kSaturday = kSunday + 6;
 
 class DragFeedbackTest : public TimelineStructureTest {
   protected:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/upward_services.h"
+#include "base/day_number.h"
 #include "forms/f_timeline2.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_timeline_run.h"
@@ -13,6 +14,12 @@
 #include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
+
+// The week the timeline tests plan in: Sunday 4 January 2009 on.
+inline const double kSunday = DayNumberFromDate(2009, 1, 4);
+inline const double kMonday = kSunday + 1;
+inline const double kWednesday = kSunday + 3;
+inline const double kSaturday = kSunday + 6;
 
 class TimelineTest : public OpenProjectTest<UiTimelineRun> {
   protected:

@@ -14,12 +14,6 @@
 namespace kv::test {
 namespace {
 
-TaskPlan Linked(std::string description, int16_t row, int16_t col, int16_t predecessor) {
-    TaskPlan task = Task(std::move(description), row, col);
-    task.predecessors[0] = predecessor;
-    return task;
-}
-
 // Ground: Dig; Walls: Pour, Cure (after Pour); Roof: Set. Grid rows 1 to 7.
 class InsertionTest : public TimelineStructureTest {
   protected:

@@ -18,8 +18,6 @@ namespace kv::test {
 namespace {
 
 // Wednesday 7 January 2009 and the Saturday after it.
-const double kWednesday = DayNumberFromDate(2009, 1, 7);
-const double kSaturday = DayNumberFromDate(2009, 1, 10);
 
 using TimelineMetricsTest = TimelineTest;
 

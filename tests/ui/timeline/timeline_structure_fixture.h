@@ -18,6 +18,13 @@
 
 namespace kv::test {
 
+// A task of the plan whose first predecessor is the given one.
+inline TaskPlan Linked(std::string description, int16_t row, int16_t col, int16_t predecessor) {
+    TaskPlan task = Task(std::move(description), row, col);
+    task.predecessors[0] = predecessor;
+    return task;
+}
+
 class TimelineStructureTest : public TimelineTest {
   protected:
     TimelineStructureTest() {
