@@ -290,7 +290,18 @@ void CanvasWidget::ApplyBorder() {
 }
 
 bool CanvasWidget::Drawn() const {
-    return box_ != nullptr && box_->DrawingVersion() != paintedVersion_;
+    return box_ != nullptr && box_->DrawingVersion() != shownVersion_;
+}
+
+void CanvasWidget::ShowDrawing(bool now) {
+    if (box_ != nullptr) {
+        shownVersion_ = box_->DrawingVersion();
+    }
+    if (now) {
+        repaint();
+    } else {
+        update();
+    }
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
@@ -299,11 +310,6 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
         return;
     }
     const QRect inside = contentsRect();
-    // A paint of a part (a frame moved over a cell) leaves the rest as it was on the screen, so
-    // only a whole paint shows the drawing as it now stands.
-    if (QRegion(inside).subtracted(event->region()).isEmpty()) {
-        paintedVersion_ = box_->DrawingVersion();
-    }
     QPainter painter(this);
     painter.setClipRect(inside);
     painter.fillRect(inside, ToQColor(box_->BackColor()));

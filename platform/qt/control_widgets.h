@@ -27,8 +27,12 @@ class CanvasWidget : public QFrame {
     // The box is gone; the widget shows nothing more.
     void Forget() { box_ = nullptr; }
     void ApplyBorder();
-    // Something was drawn since the last painting.
+    // Something was drawn since a paint of it was last asked for.
     bool Drawn() const;
+    // Asks for a paint of the whole surface, now or when the loop next paints. Qt paints the
+    // part that shows and the rest when it comes into view, so the drawing counts as shown
+    // once asked for: a partly hidden surface never gets a complete paint to wait for.
+    void ShowDrawing(bool now);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +40,7 @@ class CanvasWidget : public QFrame {
   private:
     PictureBox* box_;
     const TextMetrics* metrics_;
-    uint64_t paintedVersion_ = 0;
+    uint64_t shownVersion_ = 0;
 };
 
 // A command button, with its picture painted in the middle over the caption.

@@ -60,7 +60,7 @@ QtBackend::~QtBackend() {
 
 QWidget* QtBackend::PrepareDialog() {
     // At once: the dialog's own loop paints a window behind it only where it was uncovered.
-    ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.repaint(); });
+    ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.ShowDrawing(true); });
     // A key held now is released in the dialog.
     keysDown_.clear();
     const Form* opener = OpeningWindow();

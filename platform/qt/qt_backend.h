@@ -164,8 +164,9 @@ class QtBackend : public WindowBackend {
     // After the user's input: what was drawn shows, and the control's widget shows what the
     // handlers left.
     void AfterInput(const Control* control);
-    // Asks for a paint of each canvas drawn on since its last one: after an input's or a
-    // timer's handlers and when the loop waits, never from DoEvents, so a drawing shows once.
+    // Asks for a paint of each canvas drawn on since its last was asked for: after an input's
+    // or a timer's handlers and when the loop waits, never from DoEvents, so a drawing shows
+    // once.
     void RepaintCanvases();
     void ForEachDrawnCanvas(const std::function<void(CanvasWidget&)>& action);
     void FireTimers();

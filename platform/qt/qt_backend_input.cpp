@@ -451,7 +451,7 @@ void QtBackend::AfterInput(const Control* control) {
 }
 
 void QtBackend::RepaintCanvases() {
-    ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.update(); });
+    ForEachDrawnCanvas([](CanvasWidget& canvas) { canvas.ShowDrawing(false); });
 }
 
 void QtBackend::ForEachDrawnCanvas(const std::function<void(CanvasWidget&)>& action) {

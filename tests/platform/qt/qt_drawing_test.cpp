@@ -14,7 +14,6 @@
 #include "platform/file_dialog.h"
 #include "platform/picture_file.h"
 #include "platform/printer.h"
-#include "platform/qt/control_widgets.h"
 #include "platform/qt/qt_printers.h"
 #include "platform/text_controls.h"
 #include "tests/platform/qt/qt_window.h"
@@ -127,20 +126,6 @@ TEST_F(QtDrawing, APictureBoxPaintsItsDisplayList) {
     EXPECT_LT(Count(image, text, QColor(255, 255, 255)), text.width() * text.height());
     const QRect below(2 + 100, 2 + 60, 60, 20);
     EXPECT_EQ(Count(image, below, QColor(255, 255, 255)), below.width() * below.height());
-}
-
-// A frame moved over one cell paints that cell alone; the rest of a drawing made before it
-// must still be painted when the input ends.
-TEST_F(QtDrawing, APaintOfAPartLeavesTheNewDrawingToShow) {
-    auto* canvas = dynamic_cast<CanvasWidget*>(windows.Backend().WidgetOf(form.Picture1));
-    ASSERT_NE(canvas, nullptr);
-    canvas->repaint();
-    EXPECT_FALSE(canvas->Drawn());
-    form.Picture1.Line(0, 0, 900, 900, QBColor(Palette::Black));
-    canvas->repaint(QRect(0, 0, 4, 4));
-    EXPECT_TRUE(canvas->Drawn());
-    canvas->repaint();
-    EXPECT_FALSE(canvas->Drawn());
 }
 
 TEST_F(QtDrawing, AButtonPaintsItsPictureInTheMiddle) {
