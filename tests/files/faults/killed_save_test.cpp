@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,14 +62,25 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     }
 
     void ExpectNothingOfTheSaveLeft() {
-        for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder())) {
             const std::string name = entry.path().filename().string();
             EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair")) << name;
         }
     }
+
+    // The resource list stays beside the link.
+    void MakeTheProjectFileALinkIntoAnotherFolder() {
+        MakeSave("old");
+        const fs::path shared = Folder() / "shared";
+        fs::create_directory(shared);
+        std::ofstream(shared / "Plan.prm") << "";
+        fs::create_symlink(shared / "Plan.prm", ProjectPath());
+    }
+
+    void ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
 };
 
-TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
+void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne() {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
@@ -100,6 +112,16 @@ TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
     EXPECT_EQ(SaveInProjectFile(), "new");
     EXPECT_EQ(SaveInResourceList(), "new");
     ExpectNothingOfTheSaveLeft();
+}
+
+TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
+    ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
+}
+
+TEST_F(KilledSaveTest, KillAtEveryStepThroughALinkIntoAnotherFolderLeavesOnePair) {
+    MakeTheProjectFileALinkIntoAnotherFolder();
+    ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
+    EXPECT_TRUE(fs::is_symlink(ProjectPath()));
 }
 
 TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
