@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,20 +38,11 @@ TEST(KilledLoadFileWrite, KillAtEveryStepLeavesTheOldFileOrTheNewOneWhole) {
     long step = 0;
     for (;; ++step) {
         ASSERT_TRUE(WriteLoadFile(path, oldRows).ok());
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ArmedFilePlan plan(KillAtStep(step));
-            (void)WriteLoadFile(path, newRows);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 0) {
+        const int exit = ExitOfWorkKilledAtStep(step, [&] { (void)WriteLoadFile(path, newRows); });
+        if (exit == 0) {
             break;
         }
-        ASSERT_EQ(WEXITSTATUS(status), kKilledExitCode);
+        ASSERT_EQ(exit, kKilledExitCode);
         const std::string left = *ReadWholeFile(path);
         EXPECT_TRUE(left == Bytes(oldRows) || left == Bytes(newRows))
             << "killed at step " << step << ": " << left.size() << " bytes";

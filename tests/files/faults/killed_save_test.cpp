@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,20 +84,12 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         MakeSave("new");
 
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ArmedFilePlan plan(KillAtStep(step));
-            (void)WriteProjectFile(ProjectPath());
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 0) {
+        const int exit =
+            ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); });
+        if (exit == 0) {
             break;
         }
-        ASSERT_EQ(WEXITSTATUS(status), kKilledExitCode);
+        ASSERT_EQ(exit, kKilledExitCode);
         SCOPED_TRACE("killed at step " + std::to_string(step));
         EXPECT_NE(SaveInProjectFile(), "");
         EXPECT_NE(SaveInResourceList(), "");
