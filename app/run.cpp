@@ -23,7 +23,9 @@ constexpr const char* kLockFileName = ".kestrovan.lock";
 // The lock lives as long as the open file: the system drops it when the process ends, so a
 // crashed run never leaves the folder locked. A lock needs no write permission, so a lock
 // file left by another user holds the folder back only while a program runs with it; it is
-// opened without waiting, as a pipe put in its place would have it wait for a writer.
+// opened without waiting, as a pipe put in its place would have it wait for a writer. A link
+// in its place is never followed: a dangling one would have the open make a file where it
+// points.
 Result<int> LockProgramFolder(const std::filesystem::path& folder) {
     std::filesystem::path lockPath = folder / kLockFileName;
     auto refused = [&](const std::string& reason) {
@@ -32,12 +34,16 @@ Result<int> LockProgramFolder(const std::filesystem::path& folder) {
                      ". If no other Kestrovan runs with this folder, remove that file and start "
                      "again."};
     };
-    int file = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    int file =
+        ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (file < 0) {
         const std::string reason = std::strerror(errno);
         struct stat status {};
         if (::lstat(lockPath.c_str(), &status) != 0) {
             return Error{"Cannot lock the program folder " + folder.string() + ": " + reason + "."};
+        }
+        if (S_ISLNK(status.st_mode)) {
+            return refused("is a link");
         }
         return refused("cannot be opened (" + reason + ")");
     }

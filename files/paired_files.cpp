@@ -28,12 +28,21 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.lexically_normal().parent_path();
 }
 
-// Names in the journal's folder, each ended by a zero byte, so any name can be told apart.
-std::string JournalText(const std::vector<PairedMove>& moves) {
+// Paths are compared whole, as a journal holds those of another folder.
+std::filesystem::path WholePath(const std::filesystem::path& path) {
+    return std::filesystem::absolute(path).lexically_normal();
+}
+
+// Names in the journal's folder and whole paths in another (a project file that is a link into
+// another folder has its resource list beside the link), each ended by a zero byte, so any name
+// can be told apart.
+std::string JournalText(const std::filesystem::path& journal,
+                        const std::vector<PairedMove>& moves) {
     std::string text;
     for (const PairedMove& move : moves) {
         for (const std::filesystem::path* path : {&move.from, &move.to}) {
-            text += path->filename().string();
+            text += FolderOf(*path) == FolderOf(journal) ? path->filename().string()
+                                                         : WholePath(*path).string();
             text += '\0';
         }
     }
@@ -44,15 +53,29 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
+// A name of the journal's text: a plain name in the journal's folder, or a whole path.
+std::optional<std::filesystem::path> JournalPath(const std::filesystem::path& journal,
+                                                 std::string_view name) {
+    if (IsPlainName(name)) {
+        return journal.parent_path() / name;
+    }
+    const std::filesystem::path path(name);
+    if (!path.is_absolute() || path != path.lexically_normal() ||
+        !IsPlainName(path.filename().string())) {
+        return std::nullopt;
+    }
+    return path;
+}
+
 // A move not made yet: its source is still there.
 bool IsPending(const PairedMove& move) {
     return Exists(move.from);
 }
 
 // The moves of a journal that a pair write of ours left; nothing for any other text. Only the
-// two files of the pair are targets, and only a temporary file replaces one: the other moves
-// go to places emptied before, so a journal planted beside a project cannot move another
-// file or put one over the project's own.
+// two files of the pair are targets, each from its own folder, and only a temporary file
+// replaces one: the other moves go to places emptied before, so a journal planted beside a
+// project cannot move another file or put one over the project's own.
 std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path& journal,
                                                     std::string_view text,
                                                     const std::filesystem::path& first,
@@ -69,15 +92,16 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
     if (names.size() % 2 != 0) {
         return std::nullopt;
     }
-    const std::filesystem::path folder = journal.parent_path();
     std::vector<PairedMove> moves;
     for (size_t i = 0; i < names.size(); i += 2) {
-        if (!IsPlainName(names[i]) || !IsPlainName(names[i + 1])) {
+        const std::optional<std::filesystem::path> from = JournalPath(journal, names[i]);
+        const std::optional<std::filesystem::path> to = JournalPath(journal, names[i + 1]);
+        if (!from || !to || FolderOf(*from) != FolderOf(*to)) {
             return std::nullopt;
         }
-        const PairedMove move{folder / names[i], folder / names[i + 1]};
-        const std::filesystem::path target = move.to.lexically_normal();
-        if (target != first.lexically_normal() && target != second.lexically_normal()) {
+        const PairedMove move{*from, *to};
+        const std::filesystem::path target = WholePath(move.to);
+        if (target != WholePath(first) && target != WholePath(second)) {
             return std::nullopt;
         }
         if (IsPending(move) && move.from != TemporaryFileFor(move.to) && Exists(move.to)) {
@@ -118,9 +142,10 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
     const std::filesystem::path& first = moves.front().to;
     std::vector<PairedMove> present;
     for (const PairedMove& move : moves) {
-        if (FolderOf(move.from) != FolderOf(first) || FolderOf(move.to) != FolderOf(first)) {
+        // Only a rename within one folder is whole by itself.
+        if (FolderOf(move.from) != FolderOf(move.to)) {
             return Error{"Cannot move " + move.from.string() + " to " + move.to.string() +
-                         " beside " + first.string()};
+                         ": they are in two folders"};
         }
         if (IsPending(move)) {
             present.push_back(move);
@@ -131,7 +156,7 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
         return MakeMoves(present);
     }
     const std::filesystem::path journal = PairJournalFor(first);
-    if (Status written = WriteFileAtomically(journal, JournalText(present)); !written) {
+    if (Status written = WriteFileAtomically(journal, JournalText(journal, present)); !written) {
         return written;
     }
     if (Status moved = MakeMoves(present); !moved) {
@@ -142,8 +167,8 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
 
 Status WriteFilePair(const std::filesystem::path& firstPath, std::string_view firstContent,
                      const std::filesystem::path& secondPath, std::string_view secondContent) {
-    // A save writes the files that links name, so the temporaries and the journal go beside
-    // those files.
+    // A save writes the files that links name, so each temporary goes beside its file, and the
+    // journal beside the first.
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
     if (!firstFile) {
         return Status(Error{firstFile.error()});

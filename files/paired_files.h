@@ -11,7 +11,8 @@
 
 namespace kv {
 
-// A rename of one file of a pair; both paths in the folder of the pair's first file.
+// A rename of one file of a pair; both paths in one folder, which need not be the folder of the
+// pair's first file.
 struct PairedMove {
     std::filesystem::path from;
     std::filesystem::path to;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/atomic_write.h"
 #include "base/packed.h"
 
 namespace kv {
@@ -31,23 +32,17 @@ LoadRecord<SlotCount> LoadRecord<SlotCount>::Decode(std::string_view bytes) {
 
 template <class Record>
 Status WriteLoadFile(const std::filesystem::path& path, const std::vector<Record>& records) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
     std::string bytes;
     bytes.reserve(records.size() * Record::kSize);
     for (const Record& record : records) {
         bytes += record.Encode();
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-    }
-    if (!file) {
+    Status written = WriteFileAtomically(path, bytes);
+    if (!written) {
+        std::error_code ignored;
         std::filesystem::remove(path, ignored);
-        return Error{"Cannot write " + path.string()};
     }
-    return Status::Ok();
+    return written;
 }
 
 template <class Record>

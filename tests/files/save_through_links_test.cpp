@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/atomic_write.h"
+#include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/project_file_writer.h"
 #include "files/resource_list_file.h"
@@ -36,6 +37,37 @@ TEST_F(SaveThroughLinksTest, TheProjectAndItsResourceListGoIntoTheFilesTheirLink
         EXPECT_NE(*ReadWholeFile(file), "old") << file;
     }
     EXPECT_NE(ReadWholeFile(ProjectPath())->find("Descr    =new "), std::string::npos);
+}
+
+// The project file a link into another folder, its resource list beside the link: each file of
+// the pair is written in its own folder, and nothing of the save is left in either.
+TEST_F(SaveThroughLinksTest, AProjectFileLinkedIntoAnotherFolderSavesWithItsListBesideTheLink) {
+    const fs::path shared = Folder() / "shared";
+    fs::create_directory(shared);
+    for (const char* save : {"old", "new"}) {
+        SCOPED_TRACE(save);
+        MakeProject("Plan", {{"One", {Task(save)}, {"Row"}}});
+        Shared().ResourceCount = 1;
+        Shared().ProjectResources[1] = {1, FixedText(save, 30), {12, 50}, 0};
+        const fs::path resourceList = ResourceListPath(Shared().ProjectFile);
+        if (!fs::is_symlink(ProjectPath())) {
+            ASSERT_TRUE(WriteFileAtomically(shared / "Plan.prm", ""));
+            fs::create_symlink(shared / "Plan.prm", ProjectPath());
+        }
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()));
+        EXPECT_TRUE(fs::is_symlink(ProjectPath()));
+        EXPECT_NE(ReadWholeFile(shared / "Plan.prm")->find("Descr    =" + std::string(save)),
+                  std::string::npos);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(resourceList)));
+        EXPECT_NE(ReadWholeFile(resourceList)->find(FixedText(save, 30)), std::string::npos);
+        for (const fs::path& folder : {Folder(), shared}) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair")) << name;
+            }
+        }
+        EXPECT_FALSE(fs::exists(shared / "Plan.rsc"));
+    }
 }
 
 TEST_F(SaveThroughLinksTest, ALinkToADeviceIsRefusedNamingTheProjectFile) {

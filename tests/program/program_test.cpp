@@ -126,6 +126,24 @@ TEST(Program, ALockFileThatIsNoFileIsNamedWithWhatToDo) {
     }
 }
 
+// A link in the lock file's place, dangling or not, is refused and nothing made where it points.
+TEST(Program, ALockFileThatIsALinkIsRefusedAndNeverFollowed) {
+    test::TempFolder folder;
+    const std::filesystem::path lock = folder / ".kestrovan.lock";
+    const std::filesystem::path existing = folder / "existing";
+    std::ofstream(existing) << "";
+    for (const std::filesystem::path& target : {folder / "outside" / "made", existing}) {
+        std::filesystem::create_directories(folder / "outside");
+        std::filesystem::remove(lock);
+        std::filesystem::create_symlink(target, lock);
+        Result<std::unique_ptr<Program>> started = StartOn(folder.path());
+        ASSERT_FALSE(started) << target;
+        EXPECT_EQ(started.error(), LockRefusal(folder.path(), "is a link"));
+        EXPECT_TRUE(std::filesystem::is_symlink(lock));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "outside" / "made"));
+}
+
 class F_ProbeForm : public Form {
   public:
     F_ProbeForm() : Form("F_Probe") {}

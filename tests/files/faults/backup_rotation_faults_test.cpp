@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -174,20 +171,11 @@ TEST_F(BackupRotationFaultsTest, KillAtEveryStepLeavesEveryGenerationWhole) {
     long step = 0;
     for (;; ++step) {
         PutBack(before_);
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ArmedFilePlan plan(KillAtStep(step));
-            RotateBackupArchives(2);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 0) {
+        const int exit = ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
+        if (exit == 0) {
             break;
         }
-        ASSERT_EQ(WEXITSTATUS(status), kKilledExitCode);
+        ASSERT_EQ(exit, kKilledExitCode);
         SCOPED_TRACE("killed at step " + std::to_string(step));
         const FolderFiles killed = FilesInBackup();
         ExpectEveryGenerationWhole(killed);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,23 @@ ArmedFilePlan::ArmedFilePlan(FilePlan plan) {
 
 ArmedFilePlan::~ArmedFilePlan() {
     Plan() = FilePlan{};
+}
+
+int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == -1) {
+        return -1;
+    }
+    if (child == 0) {
+        ArmedFilePlan plan(KillAtStep(step));
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // disk. Disarmed, every call goes straight through, but fsync never reaches the disk.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace kv::test {
@@ -52,5 +53,10 @@ class ArmedFilePlan {
     ArmedFilePlan(const ArmedFilePlan&) = delete;
     ArmedFilePlan& operator=(const ArmedFilePlan&) = delete;
 };
+
+// Runs work in a child process armed to be killed at the step and gives the child's exit
+// status: kKilledExitCode when the kill came, 0 when work ran to its end, -1 for a child that
+// could not be made or did not exit.
+int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work);
 
 }  // namespace kv::test

@@ -1,9 +1,7 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,34 +59,37 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     }
 
     void ExpectNothingOfTheSaveLeft() {
-        for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder())) {
             const std::string name = entry.path().filename().string();
             EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair")) << name;
         }
     }
+
+    // The resource list stays beside the link.
+    void MakeTheProjectFileALinkIntoAnotherFolder() {
+        MakeSave("old");
+        const fs::path shared = Folder() / "shared";
+        fs::create_directory(shared);
+        std::ofstream(shared / "Plan.prm") << "";
+        fs::create_symlink(shared / "Plan.prm", ProjectPath());
+    }
+
+    void ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
 };
 
-TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
+void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne() {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         MakeSave("new");
 
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ArmedFilePlan plan(KillAtStep(step));
-            (void)WriteProjectFile(ProjectPath());
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 0) {
+        const int exit =
+            ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); });
+        if (exit == 0) {
             break;
         }
-        ASSERT_EQ(WEXITSTATUS(status), kKilledExitCode);
+        ASSERT_EQ(exit, kKilledExitCode);
         SCOPED_TRACE("killed at step " + std::to_string(step));
         EXPECT_NE(SaveInProjectFile(), "");
         EXPECT_NE(SaveInResourceList(), "");
@@ -100,6 +101,16 @@ TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
     EXPECT_EQ(SaveInProjectFile(), "new");
     EXPECT_EQ(SaveInResourceList(), "new");
     ExpectNothingOfTheSaveLeft();
+}
+
+TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
+    ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
+}
+
+TEST_F(KilledSaveTest, KillAtEveryStepThroughALinkIntoAnotherFolderLeavesOnePair) {
+    MakeTheProjectFileALinkIntoAnotherFolder();
+    ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
+    EXPECT_TRUE(fs::is_symlink(ProjectPath()));
 }
 
 TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
