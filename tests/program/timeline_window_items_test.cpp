@@ -71,7 +71,7 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
     std::vector<std::string> calls;
 };
 
-void Nothing(TimelineItemTest&) {}
+void NothingToCheck(TimelineItemTest&) {}
 
 std::function<void(TimelineItemTest&)> ExpectTimelineCalls(std::vector<std::string> expected) {
     return [expected = std::move(expected)](TimelineItemTest& t) { EXPECT_EQ(t.calls, expected); };
@@ -207,7 +207,7 @@ const TimelineItemCase kTimelineItemCases[] = {
     {"ButtonCalendar", Press(9), [](TimelineItemTest&) { EXPECT_TRUE(F_Calendar().Visible()); }},
     {"ButtonPert", Press(11),
      [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Pert); }},
-    {"ButtonHelpWithoutFile", Press(12), Nothing},
+    {"ButtonHelpWithoutFile", Press(12), NothingToCheck},
 };
 
 INSTANTIATE_TEST_SUITE_P(TimelineWindow, TimelineItemTest, ::testing::ValuesIn(kTimelineItemCases),
