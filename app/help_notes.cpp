@@ -35,7 +35,7 @@ std::string SentenceOfTopic(std::string_view topic) {
 
 void ShowHelpFileNote(std::string_view topic) {
     const std::string note = SentenceOfTopic(topic) + std::string(kNoteLineBreak) +
-                             "in the folder " + Cp1252FromUtf8(Shared().ProgramFolder.string());
+                             "in the folder " + PathTextFromUtf8(Shared().ProgramFolder.string());
     Platform().messageBox->Show(note, buttons::kOkOnly, "Note");
 }
 

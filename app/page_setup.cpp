@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "forms/f_main1.h"
 #include "platform/file_dialog.h"
 
@@ -70,7 +71,7 @@ std::filesystem::path PageImageFile(const PageImageDestination& destination, int
     if (!destination.Extension.empty()) {
         name += "." + destination.Extension;
     }
-    return destination.Folder / name;
+    return destination.Folder / Utf8FromCp1252(name);
 }
 
 PageImageDestination PreparePreviewDestination(std::string_view baseName) {
@@ -88,7 +89,7 @@ PageImageDestination PreparePreviewDestination(std::string_view baseName) {
 }
 
 PageImageDestination ChosenDestination(const FilePathParts& chosen) {
-    return {std::filesystem::path(chosen.Folder), chosen.Name, chosen.Extension};
+    return {Utf8FromCp1252(chosen.Folder), chosen.Name, chosen.Extension};
 }
 
 std::optional<PageImageDestination> ChoosePageImageFile() {

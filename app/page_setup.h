@@ -40,7 +40,7 @@ int OutlinePageNumber(const PageSheetTable& sheets, int row, int column, int she
 // the dot when the extension is empty.
 struct PageImageDestination {
     std::filesystem::path Folder;
-    std::string Name;
+    std::string Name;  // a path text, as the program's texts are
     std::string Extension;
 };
 std::filesystem::path PageImageFile(const PageImageDestination& destination, int page);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kv {
 
@@ -12,6 +13,9 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr char kMark = '\x81';
+constexpr size_t kMarkedUnitSize = 5;
 
 char32_t CodePointOfByte(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0) {
@@ -26,14 +30,20 @@ void AppendUtf8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
-char ByteOfCodePoint(char32_t cp) {
+// Nothing where Windows-1252 lacks the character.
+std::optional<char> ByteOfCodePoint(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
         return static_cast<char>(cp);
     }
@@ -45,15 +55,114 @@ char ByteOfCodePoint(char32_t cp) {
     if (cp >= 0x80 && cp <= 0x9F && kHighControls[cp - 0x80] == 0) {
         return static_cast<char>(cp);
     }
-    return '?';
+    return std::nullopt;
+}
+
+// The mark's own character is marked too, so a mark in a path text is never plain.
+bool NeedsMark(char32_t cp) {
+    return cp == static_cast<unsigned char>(kMark) || !ByteOfCodePoint(cp).has_value();
+}
+
+struct Decoded {
+    char32_t cp;
+    size_t length;  // 0: not a UTF-8 sequence
+};
+
+Decoded DecodeUtf8(std::string_view text, size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || i + length > text.size()) {
+        return {0, 0};
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        const auto cont = static_cast<unsigned char>(text[i + k]);
+        if ((cont & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    return {cp, length};
+}
+
+// Hex digits of either case: the program's upper- and lower-casing of a name keeps its path.
+std::optional<char32_t> MarkedUnitAt(std::string_view text, size_t i) {
+    if (text[i] != kMark || i + kMarkedUnitSize > text.size()) {
+        return std::nullopt;
+    }
+    char32_t unit = 0;
+    for (size_t k = 1; k < kMarkedUnitSize; ++k) {
+        const char c = text[i + k];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                 : -1;
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        unit = unit * 16 + static_cast<char32_t>(digit);
+    }
+    return unit;
+}
+
+bool IsHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// A marked character at i and the bytes it takes; only what PathTextFromUtf8 writes counts, so
+// a text of an older file that happens to hold the mark byte reads as it always did.
+Decoded MarkedCharacterAt(std::string_view text, size_t i) {
+    const std::optional<char32_t> unit = MarkedUnitAt(text, i);
+    if (!unit || IsLowSurrogate(*unit)) {
+        return {0, 0};
+    }
+    if (!IsHighSurrogate(*unit)) {
+        return NeedsMark(*unit) ? Decoded{*unit, kMarkedUnitSize} : Decoded{0, 0};
+    }
+    const std::optional<char32_t> low = MarkedUnitAt(text, i + kMarkedUnitSize);
+    if (!low || !IsLowSurrogate(*low)) {
+        return {0, 0};
+    }
+    return {0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00), 2 * kMarkedUnitSize};
+}
+
+void AppendMarkedUnit(std::string& out, char32_t unit) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += kMark;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += kDigits[(unit >> shift) & 0xF];
+    }
+}
+
+void AppendMarked(std::string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        AppendMarkedUnit(out, cp);
+        return;
+    }
+    AppendMarkedUnit(out, 0xD800 + ((cp - 0x10000) >> 10));
+    AppendMarkedUnit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
 }
 }  // namespace
 
 std::string Utf8FromCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
+    size_t i = 0;
+    while (i < text.size()) {
+        if (const Decoded marked = MarkedCharacterAt(text, i); marked.length != 0) {
+            AppendUtf8(out, marked.cp);
+            i += marked.length;
+            continue;
+        }
+        AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(text[i])));
+        ++i;
     }
     return out;
 }
@@ -63,34 +172,33 @@ std::string Cp1252FromUtf8(std::string_view text) {
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        if (length == 0 || i + length > text.size()) {
+        const Decoded decoded = DecodeUtf8(text, i);
+        if (decoded.length == 0) {
             out += '?';
             ++i;
             continue;
         }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            auto cont = static_cast<unsigned char>(text[i + k]);
-            if ((cont & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (cont & 0x3F);
+        out += ByteOfCodePoint(decoded.cp).value_or('?');
+        i += decoded.length;
+    }
+    return out;
+}
+
+std::string PathTextFromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        Decoded decoded = DecodeUtf8(utf8, i);
+        if (decoded.length == 0) {
+            decoded = {static_cast<unsigned char>(utf8[i]), 1};
         }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
+        if (NeedsMark(decoded.cp)) {
+            AppendMarked(out, decoded.cp);
+        } else {
+            out += *ByteOfCodePoint(decoded.cp);
         }
-        out += ByteOfCodePoint(cp);
-        i += length;
+        i += decoded.length;
     }
     return out;
 }

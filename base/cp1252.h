@@ -1,13 +1,22 @@
 #pragma once
 // Texts are Windows-1252 bytes inside the program; the window boundary speaks UTF-8.
+//
+// A path may hold characters that Windows-1252 lacks. In a path text each such character is
+// a mark byte (0x81, undefined in Windows-1252) and the four hex digits of each of its UTF-16
+// units, so the path survives the program's joining, splitting, case mapping and stored
+// files, and a path that Windows-1252 can hold keeps exactly its Windows-1252 bytes.
 
 #include <string>
 #include <string_view>
 
 namespace kv {
 
+// Marked characters come back as themselves.
 std::string Utf8FromCp1252(std::string_view text);
 // A character that Windows-1252 lacks, or a malformed UTF-8 sequence, becomes "?".
 std::string Cp1252FromUtf8(std::string_view text);
+// A file-system path (UTF-8) as a path text: nothing is lost, a character Windows-1252 lacks
+// is marked. A byte that is not UTF-8 is read as a Latin-1 character.
+std::string PathTextFromUtf8(std::string_view utf8);
 
 }  // namespace kv

@@ -29,7 +29,7 @@ class OpenFile {
 };
 
 std::string Shown(const std::filesystem::path& path) {
-    return Cp1252FromUtf8(path.string());
+    return PathTextFromUtf8(path.string());
 }
 
 Error NotAFile(const std::filesystem::path& path) {

@@ -57,7 +57,7 @@ Status WriteStagedCopy(const std::filesystem::path& folder) {
     for (size_t s = 1; s <= 5; ++s) {
         shared.SubprojectSaveFlags[s] = -1;
     }
-    shared.ProjectFile.Folder = Cp1252FromUtf8(folder.string()) + "/";
+    shared.ProjectFile.Folder = PathTextFromUtf8(folder.string()) + "/";
     shared.ProjectFile.Name = std::string(kStagedName);
     shared.ProjectFile.Extension = "prm";
     // A copy is no open file: it must not tell a later reader that someone edits it.

@@ -47,7 +47,7 @@ Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
     SharedState& shared = Shared();
     const FilesState& files = Files();
     // Only project files carry the mark; an imported file is never rewritten for it.
-    if (ToLowerCp1252(Cp1252FromUtf8(path.extension().string())) != ".prm") {
+    if (ToLowerCp1252(PathTextFromUtf8(path.extension().string())) != ".prm") {
         shared.FileInUseMarkSet = 0;
         return Status::Ok();
     }

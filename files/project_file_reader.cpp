@@ -154,7 +154,7 @@ void ReportCorrections(const std::filesystem::path& path, const ProjectFileReadi
     if (reading.corrections.empty() && reading.cycles.empty()) {
         return;
     }
-    const std::string file = Cp1252FromUtf8(path.string());
+    const std::string file = PathTextFromUtf8(path.string());
     std::string prompt;
     if (!reading.corrections.empty()) {
         prompt = "Some values of " + file + " were out of range and have been corrected:";
@@ -196,13 +196,13 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     files.OpenAborted = 0;
     if (Status finished = FinishInterruptedPair(path, ResourceListPath(shared.ProjectFile));
         !finished) {
-        return Error{"The project file " + Cp1252FromUtf8(path.string()) +
+        return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be opened: an interrupted save cannot be completed.\r\n" +
                      Cp1252FromUtf8(finished.error())};
     }
     Result<std::string> content = ReadWholeFile(path, kMaxProjectFileBytes);
     if (!content) {
-        return Error{"The project file " + Cp1252FromUtf8(path.string()) +
+        return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be opened.\r\n" + content.error()};
     }
     if (files.IndicateFileInUse == -1 && DeclinedInUseFile(*content)) {
@@ -220,15 +220,15 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     limits.dateFormat = Platform().dateFormat;
     Result<ProjectFileReading> reading = ParseProjectFile(*content, limits);
     if (!reading) {
-        return Error{"The project file " + Cp1252FromUtf8(path.string()) + " cannot be read.\r\n" +
-                     reading.error()};
+        return Error{"The project file " + PathTextFromUtf8(path.string()) +
+                     " cannot be read.\r\n" + reading.error()};
     }
 
     // Read with the project, so a resource list that fails leaves the open project as it was.
     Result<std::optional<std::vector<std::string>>> resourceList =
         ReadResourceListLines(ResourceListPath(shared.ProjectFile));
     if (!resourceList) {
-        return Error{"The project file " + Cp1252FromUtf8(path.string()) +
+        return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be opened: its resource list cannot be read.\r\n" +
                      resourceList.error()};
     }

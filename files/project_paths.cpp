@@ -28,7 +28,7 @@ std::string ProjectDialogFolder() {
     if (!amongProgramFiles || shared.DocumentsFolder.empty()) {
         return shared.ProjectFile.Folder;
     }
-    std::string documents = Cp1252FromUtf8(shared.DocumentsFolder.string());
+    std::string documents = PathTextFromUtf8(shared.DocumentsFolder.string());
     if (!documents.ends_with('/')) {
         documents += '/';
     }

@@ -87,7 +87,7 @@ void RefreshHistoryMenus() {
     const FilesState& files = Files();
     F_MAIN1Form& main = F_MAIN1();
     main.m1_sep15.SetVisible(files.RecentProjectCount != 0);
-    const std::string programFolder = Cp1252FromUtf8(Shared().ProgramFolder.string()) + "/";
+    const std::string programFolder = PathTextFromUtf8(Shared().ProgramFolder.string()) + "/";
     MenuItem* items[] = {&main.m1_History1, &main.m1_History2, &main.m1_History3,
                          &main.m1_History4};
     F_Timeline2Form& timeline = F_Timeline2();

@@ -20,7 +20,7 @@ namespace {
 Result<std::filesystem::path> ChooseResourceListFile(CommonDialog& dialog, bool saving) {
     dialog.FileName = "*.rsc";
     dialog.Filter = "Resource Files (*.rsc)|*.rsc";
-    dialog.InitDir = Cp1252FromUtf8(Shared().ProgramFolder.string());
+    dialog.InitDir = PathTextFromUtf8(Shared().ProgramFolder.string());
     // A cancel must end the command, not leave the pattern as the chosen name.
     dialog.CancelError = true;
     Status shown = saving ? dialog.ShowSave() : dialog.ShowOpen();

@@ -1,5 +1,7 @@
 #include "program/command_line.h"
 
+#include "base/cp1252.h"
+
 namespace kv {
 
 std::string CommandLineText(int argc, const char* const* argv) {
@@ -8,7 +10,7 @@ std::string CommandLineText(int argc, const char* const* argv) {
         if (index > 1) {
             text += ' ';
         }
-        text += argv[index];
+        text += PathTextFromUtf8(argv[index]);
     }
     return text;
 }

@@ -6,7 +6,8 @@
 
 namespace kv {
 
-// The arguments after the program's name joined by single blanks, as one command-line text.
+// The arguments after the program's name joined by single blanks, as one command-line text;
+// a path in them keeps every character.
 std::string CommandLineText(int argc, const char* const* argv);
 
 // The text with every double quote removed; nothing else changes (no trimming, no split).

@@ -196,7 +196,7 @@ void ShowTimeLineMode(const std::string& modeWord) {
 void OpenRecentProject(int16_t entry) {
     FilePathParts& project = Files().RecentProjects[static_cast<size_t>(entry)];
     if (project.Folder.empty()) {
-        project.Folder = Cp1252FromUtf8(Shared().ProgramFolder.string()) + "/";
+        project.Folder = PathTextFromUtf8(Shared().ProgramFolder.string()) + "/";
     }
     OpenHistoryProject(project);
 }

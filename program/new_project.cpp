@@ -123,7 +123,7 @@ void CreateNewProject() {
     current.predecessors.Write(1, PredecessorRecord{});
 
     shared.ProjectName = kNewProjectName;
-    shared.ProjectFile.Folder = Cp1252FromUtf8(shared.ProgramFolder.string()) + "/";
+    shared.ProjectFile.Folder = PathTextFromUtf8(shared.ProgramFolder.string()) + "/";
     shared.ProjectFile.Name = kNewProjectName;
     shared.ProjectFile.Extension = "prm";
     shared.ProjectChanged = 0;

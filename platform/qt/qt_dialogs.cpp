@@ -149,7 +149,7 @@ std::optional<FileChoice> QtFileDialogs::Show(const FileDialogRequest& request) 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return FileChoice{FromQString(dialog.selectedFiles().constFirst()),
+    return FileChoice{PathTextFromQString(dialog.selectedFiles().constFirst()),
                       ChosenFilter(filters, dialog.selectedNameFilter(), request.filterIndex)};
 }
 

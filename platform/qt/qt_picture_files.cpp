@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "base/atomic_write.h"
+#include "base/cp1252.h"
 #include "platform/canvas.h"
 #include "platform/qt/canvas_painter.h"
 
@@ -29,7 +30,7 @@ Status QtPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::
 Result<PixelImage> QtPictureFiles::LoadPicture(const std::filesystem::path& file) {
     QImage loaded;
     if (!loaded.load(QString::fromStdString(file.string()))) {
-        return Error{"The picture " + file.string() + " could not be read."};
+        return Error{"The picture " + PathTextFromUtf8(file.string()) + " could not be read."};
     }
     const QImage image = loaded.convertToFormat(QImage::Format_RGB32);
     PixelImage pixels;

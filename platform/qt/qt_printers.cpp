@@ -188,7 +188,7 @@ Status QtPrinters::WritePdf(const PrintedDocument& document,
         if (!error) {
             return Status::Ok();
         }
-        printed = Error{"The file " + Cp1252FromUtf8(file.string()) +
+        printed = Error{"The file " + PathTextFromUtf8(file.string()) +
                         " could not be written: " + error.message() + "."};
     }
     std::filesystem::remove(partial, error);

@@ -14,6 +14,11 @@ std::string FromQString(const QString& text) {
     return Cp1252FromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
+std::string PathTextFromQString(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return PathTextFromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
 QString LinesToQString(std::string_view cp1252) {
     QString text = ToQString(cp1252);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

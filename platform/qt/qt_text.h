@@ -10,6 +10,8 @@ namespace kv {
 QString ToQString(std::string_view cp1252);
 // A character that Windows-1252 lacks becomes "?".
 std::string FromQString(const QString& text);
+// A path chosen in a dialog keeps every character (see PathTextFromUtf8).
+std::string PathTextFromQString(const QString& path);
 
 // A multi-line text box breaks lines with CR LF, a Qt field with LF.
 QString LinesToQString(std::string_view cp1252);

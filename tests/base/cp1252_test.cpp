@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kv {
 namespace {
 
@@ -34,6 +36,77 @@ TEST(Cp1252, CharactersItLacksBecomeQuestionMarks) {
     EXPECT_EQ(Cp1252FromUtf8("\xFF"
                              "y"),
               "?y");  // not UTF-8 at all
+}
+
+// Names in any script, as a file dialog or a command line gives them, and the path text's bytes.
+TEST(PathText, KeepsEveryCharacterAndTodaysBytesForWhatWindows1252Holds) {
+    struct Row {
+        const char* utf8;
+        const char* pathText;
+    };
+    const Row rows[] = {
+        {"/home/u/plan.prm", "/home/u/plan.prm"},
+        {"/d/\xC3\x9C"
+         "bersicht/\xE2\x82\xAC.prm",
+         "/d/\xDC"
+         "bersicht/\x80.prm"},  // Ü, euro
+        {"/d/\xD0\xBF\xD0\xBB.prm",
+         "/d/\x81"
+         "043F\x81"
+         "043B.prm"},  // Cyrillic
+        {"\xCE\xA9",
+         "\x81"
+         "03A9"},  // Greek
+        {"\xE8\xAE\xA1\xE5\x88\x92",
+         "\x81"
+         "8BA1\x81"
+         "5212"},  // CJK
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "a\x81"
+         "D83D\x81"
+         "DE00b"},  // emoji
+        {"\xC2\x81"
+         "0041",
+         "\x81"
+         "0081"
+         "0041"},  // the mark's own character
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(PathTextFromUtf8(row.utf8), row.pathText) << row.utf8;
+        EXPECT_EQ(Utf8FromCp1252(row.pathText), row.utf8) << row.utf8;
+    }
+}
+
+TEST(PathText, SurvivesCaseMappingOfItsHexDigits) {
+    EXPECT_EQ(Utf8FromCp1252("\x81"
+                             "043f\x81"
+                             "d83d\x81"
+                             "de00"),
+              "\xD0\xBF\xF0\x9F\x98\x80");
+}
+
+// Older stored texts may hold the undefined byte 0x81 before anything: they read as before.
+TEST(PathText, AMarkByteThatIsNoMarkReadsAsItAlwaysDid) {
+    const char* texts[] = {"\x81",
+                           "\x81"
+                           "04",
+                           "\x81"
+                           "0041",
+                           "\x81"
+                           "zz12",
+                           "\x81"
+                           "DC00",
+                           "\x81"
+                           "D83D"
+                           "x"};
+    for (const char* text : texts) {
+        std::string expected;
+        for (const char c : std::string(text)) {
+            expected += c == '\x81' ? std::string("\xC2\x81") : std::string(1, c);
+        }
+        EXPECT_EQ(Utf8FromCp1252(text), expected) << text;
+    }
 }
 
 }  // namespace

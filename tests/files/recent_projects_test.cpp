@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/cp1252.h"
 #include "base/text_file.h"
+#include "base/whole_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "tests/support/files_run.h"
@@ -76,6 +78,35 @@ TEST_F(RecentProjectsTest, CountBeyondTheListIsClampedAndAMissingFileGivesAnEmpt
     std::filesystem::remove(ListFile());
     ASSERT_TRUE(ReadHistoryFile());
     EXPECT_EQ(Files().RecentProjectCount, 0);
+}
+
+// A list written before paths kept every character reads as the same paths and writes back
+// byte for byte.
+TEST_F(RecentProjectsTest, AListOfWindows1252FoldersReadsAndWritesBackUnchanged) {
+    const std::string fixture =
+        std::string(KV_FIXTURE_DIR) + "/recent_list/windows1252_folders.hst";
+    std::filesystem::copy_file(fixture, ListFile());
+    ASSERT_TRUE(ReadHistoryFile());
+    const FilePathParts& first = Files().RecentProjects[1];
+    const FilePathParts& second = Files().RecentProjects[2];
+    EXPECT_EQ(Utf8FromCp1252(first.Folder + first.Name),
+              "/home/anna/\xC3\x9C"
+              "bersicht/Kostenplan");
+    EXPECT_EQ(Utf8FromCp1252(second.Folder + second.Name),
+              "/home/anna/Caf\xC3\xA9s/M\xC3\xBCller \xE2\x82\xAC");
+    ASSERT_TRUE(WriteHistoryFile().ok());
+    EXPECT_EQ(*ReadWholeFile(ListFile()), *ReadWholeFile(fixture));
+}
+
+TEST_F(RecentProjectsTest, AnEntryInAnyScriptReadsBackAsTheSamePath) {
+    const std::string folder = "/home/\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0/\xE9\xA1\xB9\xE7\x9B\xAE/";
+    const std::string name = "\xF0\x9F\x8F\xA0\xCF\x83";
+    ASSERT_TRUE(
+        AddHistoryEntry({PathTextFromUtf8(folder), PathTextFromUtf8(name), "prm", "OK"}).ok());
+    Files().RecentProjectCount = 0;
+    ASSERT_TRUE(ReadHistoryFile());
+    const FilePathParts& entry = Files().RecentProjects[1];
+    EXPECT_EQ(Utf8FromCp1252(entry.Folder + entry.Name), folder + name);
 }
 
 TEST_F(RecentProjectsTest, ClearedListTakesItsFormerTopEntryAgain) {

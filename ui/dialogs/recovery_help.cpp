@@ -51,7 +51,7 @@ void LoadRecoveryHelp() {
 }  // namespace
 
 std::string RecoveryHelpText() {
-    const std::string folder = Cp1252FromUtf8(BackupFolder().string());
+    const std::string folder = PathTextFromUtf8(BackupFolder().string());
     const std::array<std::string, 15> lines{
         "Every time you save a file, backup copies are also made to aid in recovering",
         "from accidental erasures or system errors. Up to 10 old copies are saved.",

@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/page_setup.h"
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "forms/f_main1.h"
 #include "forms/f_printer_dialog2.h"
 #include "model/planning/label_rows.h"
@@ -128,7 +129,9 @@ void FileChartAsBitmaps(float scale, int16_t mode) {
     PutViewBack(before);
     MarkPreviewGrid();
     if (failed) {
-        ShowMessage("The page picture " + failed->string() + " could not be written.", 0, "Error");
+        ShowMessage(
+            "The page picture " + PathTextFromUtf8(failed->string()) + " could not be written.", 0,
+            "Error");
     }
 }
 

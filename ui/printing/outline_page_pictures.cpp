@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/page_setup.h"
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "forms/f_main1.h"
 #include "forms/f_printer_dialog.h"
 #include "platform/color.h"
@@ -122,9 +123,9 @@ void SaveOutlinePagePictures(float scale, int16_t mode) {
         }
     }
     if (printing.FailedPageFile) {
-        ShowMessage(
-            "The page picture " + printing.FailedPageFile->string() + " could not be written.", 0,
-            "Error");
+        ShowMessage("The page picture " + PathTextFromUtf8(printing.FailedPageFile->string()) +
+                        " could not be written.",
+                    0, "Error");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/page_setup.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "base/cp1252.h"
 #include "forms/f_main1.h"
 #include "forms/f_printer_dialog.h"
 #include "model/calendar/time_text.h"
@@ -142,7 +143,9 @@ bool SaveTimeSheetPagePictures(float scale, int16_t mode) {
             },
     });
     if (failed) {
-        ShowMessage("The page picture " + failed->string() + " could not be written.", 0, "Error");
+        ShowMessage(
+            "The page picture " + PathTextFromUtf8(failed->string()) + " could not be written.", 0,
+            "Error");
     }
     return result;
 }

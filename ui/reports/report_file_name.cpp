@@ -18,7 +18,7 @@ FilePathParts AskReportFileName() {
                           ? last.Name + "." + last.Extension
                           : shared.ProjectName + ".txt";
     dialog.Filter = "Reports (.txt)|*.TXT";
-    dialog.InitDir = Cp1252FromUtf8(shared.ProgramFolder.string());
+    dialog.InitDir = PathTextFromUtf8(shared.ProgramFolder.string());
     if (!dialog.ShowSave()) {
         return FilePathParts{};
     }

@@ -66,8 +66,8 @@ std::optional<std::string> ChooseProjectToImport() {
 bool HeaderAccepted(const std::filesystem::path& path) {
     Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxProjectFileBytes);
     if (!lines) {
-        ShowMessage("The project file " + Cp1252FromUtf8(path.string()) + " cannot be opened.\r\n" +
-                        lines.error(),
+        ShowMessage("The project file " + PathTextFromUtf8(path.string()) +
+                        " cannot be opened.\r\n" + lines.error(),
                     buttons::kOkOnly, "Error");
         return false;
     }

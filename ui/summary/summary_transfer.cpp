@@ -117,7 +117,7 @@ std::optional<std::string> ChooseFileToImport() {
 std::optional<double> SubprojectsInFile(const std::filesystem::path& path) {
     Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxProjectFileBytes);
     if (!lines) {
-        ShowError("The project file " + Cp1252FromUtf8(path.string()) + " cannot be opened.\r\n" +
+        ShowError("The project file " + PathTextFromUtf8(path.string()) + " cannot be opened.\r\n" +
                   lines.error());
         return std::nullopt;
     }

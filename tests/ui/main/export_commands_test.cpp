@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "app/busy.h"
+#include "base/cp1252.h"
 #include "base/whole_file.h"
 #include "forms/f_main1.h"
 #include "model/calendar/default_time_unit.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
+#include "tests/support/script_names.h"
 #include "tests/support/services_above.h"
 #include "tests/support/ui_main_run.h"
 
@@ -47,6 +49,18 @@ TEST_F(ExportCommandsTest, TheOwnFileTakesItsExtensionAndTheExportsFolder) {
     EXPECT_EQ(Boxes().Shown()[0].title, "Export");
     EXPECT_EQ(Shared().ProjectFile.Folder, Folder().string() + "/out/");
     EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+TEST_F(ExportCommandsTest, AnExportKeepsTheChosenNameAndFolderInEveryScript) {
+    for (const ScriptName& row : kScriptNames) {
+        SCOPED_TRACE(row.script);
+        const std::filesystem::path folder = Folder() / row.folder;
+        std::filesystem::create_directory(folder);
+        Dialogs().QueueChoice(PathTextFromUtf8((folder / row.name).string() + ".csv"));
+        Boxes().QueueAnswer(answer::kOk);
+        ExportCsv();
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::string(row.name) + ".csv")));
+    }
 }
 
 TEST_F(ExportCommandsTest, TheOtherPlannersFileNeedsDaysAndTellsHowToOpenIt) {

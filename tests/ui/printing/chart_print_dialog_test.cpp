@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include "base/cp1252.h"
 
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "forms/f_printer_dialog2.h"
 #include "printing_fixture.h"
+#include "tests/support/script_names.h"
 #include "ui/pert/chart_paper_list.h"
 
 namespace kv::test {
@@ -69,6 +73,20 @@ TEST_F(ChartPrintDialog, TheGraphicsEntrySetsThePageSizeClassAndPrintFilesThePag
     EXPECT_FALSE(dialog.Visible());
     EXPECT_FALSE(dialog.Frame3.Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
+}
+
+TEST_F(ChartPrintDialog, PagePicturesKeepTheChosenNameAndFolderInEveryScript) {
+    for (const ScriptName& row : kScriptNames) {
+        SCOPED_TRACE(row.script);
+        F_PrinterDialog2Form& dialog = Open(ViewKeys::Pert);
+        dialog.Combo2.selectItem(2);
+        const std::filesystem::path folder = Folder() / row.folder;
+        std::filesystem::create_directory(folder);
+        program_.Windows().fileDialogs.QueueChoice(
+            PathTextFromUtf8((folder / row.name).string() + ".bmp"));
+        dialog.Command1(0).click();
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::string(row.name) + "1.bmp")));
+    }
 }
 
 TEST_F(ChartPrintDialog, APrinterTakesThePaperAndOrientationAndThePreferredFont) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "base/cp1252.h"
 
 #include "forms/f_announce.h"
 #include "forms/f_earned_value.h"
@@ -9,6 +13,7 @@
 #include "forms/f_project_cost.h"
 #include "forms/f_reports1.h"
 #include "forms/f_reports2.h"
+#include "tests/support/script_names.h"
 #include "tests/ui/reports/reports_fixture.h"
 #include "ui/reports/reports_handlers.h"
 
@@ -115,6 +120,19 @@ TEST_P(ReportDialogs, SaveAsTextWritesTheFileAndNamesIt) {
     EXPECT_TRUE(FileText("week.txt").ends_with("\r\n"));
     EXPECT_EQ(Shared().ReportOutputTarget, "screen");
     EXPECT_EQ(Shared().ReportFile.Name, "week");
+}
+
+TEST_P(ReportDialogs, SaveAsTextKeepsTheChosenNameAndFolderInEveryScript) {
+    for (const ScriptName& row : kScriptNames) {
+        SCOPED_TRACE(row.script);
+        const std::filesystem::path folder = Folder() / row.folder;
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path file = folder / (std::string(row.name) + ".txt");
+        FileDialogs().QueueChoice(PathTextFromUtf8(file.string()));
+        Boxes().QueueAnswer(answer::kOk);
+        ASSERT_TRUE(Dialog().save().click());
+        EXPECT_TRUE(std::filesystem::exists(file));
+    }
 }
 
 TEST_P(ReportDialogs, CancelledSaveWritesNothing) {

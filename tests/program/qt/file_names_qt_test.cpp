@@ -1,0 +1,123 @@
+// Projects saved and opened under names and folders in any script, chosen in the real file
+// dialog or given on the command line: the file on disk has exactly the chosen name.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "base/cp1252.h"
+#include "base/whole_file.h"
+#include "files/files_state.h"
+#include "forms/f_main1.h"
+#include "program/command_line.h"
+#include "tests/support/qt_program.h"
+#include "tests/support/script_names.h"
+#include "ui/main/file_commands.h"
+
+namespace kv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileNamesQt : public QtProgramTest {
+  protected:
+    FileNamesQt() {
+        F_MAIN1().SetEnabled(true);
+        F_MAIN1().Show();
+        // A box the test did not expect would wait for a click forever: note it and close it.
+        boxWatch_.setInterval(20);
+        QObject::connect(&boxWatch_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes_.push_back(box->text().toStdString());
+                box->reject();
+            }
+        });
+        boxWatch_.start();
+    }
+
+    // The next file dialog picks `file` as the user would: its folder, then its name.
+    static void ChooseInNextDialog(const fs::path& file) {
+        QTimer::singleShot(0, [file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(QString::fromStdString(file.parent_path().string()));
+            dialog->selectFile(QString::fromStdString(file.filename().string()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+    fs::path MadeFolder(const std::string& utf8) {
+        const fs::path folder = folder_.path() / utf8;
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    std::vector<std::string> boxes_;
+
+  private:
+    QTimer boxWatch_;
+};
+
+TEST_F(FileNamesQt, SaveAsAndOpenKeepTheChosenNameAndFolderInEveryScript) {
+    for (const ScriptName& row : kScriptNames) {
+        SCOPED_TRACE(row.script);
+        const fs::path file = MadeFolder(row.folder) / (std::string(row.name) + ".prm");
+        ChooseInNextDialog(file);
+        SaveProjectAs();
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_TRUE(fs::exists(fs::path(file).replace_extension(".rsc")));
+        EXPECT_EQ(Files().SaveAsCompleted, -1);
+        EXPECT_TRUE(WindowOf(F_MAIN1()).windowTitle().contains(QString::fromUtf8(row.name)));
+
+        Shared().ProjectName = "other";
+        ChooseInNextDialog(file);
+        OpenProject();
+        EXPECT_EQ(Utf8FromCp1252(Shared().ProjectName), row.name);
+        EXPECT_EQ(Utf8FromCp1252(Shared().ProjectFile.Folder), file.parent_path().string() + "/");
+    }
+    EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
+// Two names that a Windows-1252 conversion makes the same must stay two files.
+TEST_F(FileNamesQt, SaveAsOfASecondProjectUnderAnotherNameLeavesTheFirstAlone) {
+    const fs::path first = folder_.path() / "\xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD.prm";
+    const fs::path second = folder_.path() / "\xD1\x82\xD0\xB5\xD1\x81\xD1\x82.prm";
+    ChooseInNextDialog(first);
+    SaveProjectAs();
+    const Result<std::string> firstBytes = ReadWholeFile(first);
+    ASSERT_TRUE(firstBytes.ok());
+    Shared().TaskCount = 0;
+    ChooseInNextDialog(second);
+    SaveProjectAs();
+    EXPECT_TRUE(fs::exists(second));
+    EXPECT_EQ(ReadWholeFile(first).value(), *firstBytes);
+    EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
+TEST_F(FileNamesQt, ACommandLinePathWithAWindows1252LetterOpens) {
+    const fs::path file = MadeFolder(
+                              "\xC3\x9C"
+                              "bersicht") /
+                          "plan.prm";
+    ChooseInNextDialog(file);
+    SaveProjectAs();
+    ASSERT_TRUE(fs::exists(file));
+    Shared().ProjectName = "other";
+    const std::string argument = file.string();
+    const char* argv[] = {"kestrovan", argument.c_str()};
+    Shared().CommandLineFile = WithoutDoubleQuotes(CommandLineText(2, argv));
+    OpenProject();
+    EXPECT_EQ(Shared().ProjectName, "plan");
+    EXPECT_EQ(Utf8FromCp1252(Shared().ProjectFile.Folder), file.parent_path().string() + "/");
+    EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kv::test
