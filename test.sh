@@ -28,11 +28,11 @@ timed() {
 run_tests() {
     local folder=$1 timeout=$2 log total failed skips
     log=$(mktemp)
-    trap 'rm -f "$log"' RETURN
     (cd "$folder" && ctest -j "$jobs" --output-on-failure --timeout "$timeout") | tee "$log"
     total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log")
     failed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed.*/\1/p' "$log")
     skips=$(grep -c '(Skipped)$' "$log" || true)
+    rm -f "$log"
     passed=$((passed + total - failed - skips))
     skipped=$((skipped + skips))
 }
