@@ -44,8 +44,10 @@ build() {
     cmake --build "$folder" -j "$jobs"
 }
 
-# Temporary files in memory where possible: every save of a test syncs its files to disk.
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+# Temporary files in memory where there is room (a gigabyte): every save of a test syncs its files
+# to disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ] &&
+    [ "$(df -k --output=avail /dev/shm | tail -n 1)" -gt 1048576 ]; then
     TMPDIR=$(mktemp -d /dev/shm/kv-test.XXXXXX)
     export TMPDIR
     trap 'rm -rf "$TMPDIR"' EXIT
