@@ -11,8 +11,10 @@ includes  A target links only targets written before it. A test program of tests
           include files of its own target and of the libraries its target links, directly or
           through them; a name in angle brackets that is a file of the tree from the top is
           ours as a quoted one is. A test's support library grants its own headers, not what
-          lies under it. Only a target that links Qt itself may include Qt.
-upward    A call through the table of upward services, Upward().Name, goes up. A service is
+          lies under it. Only a target that links Qt itself may include Qt. An include of a
+          macro's name is refused: where it leads cannot be checked. Build trees are not read.
+upward    A call through the table of upward services, Upward().Name or through a name bound
+          to Upward(), goes up. A service is
           installed (`services.Name = ...;`) by the folder that implements it, so that folder
           and whatever links it call it directly; a service nobody installs keeps its default.
           Tests and benchmarks install fakes and call them: they are left out.
@@ -26,13 +28,18 @@ import os
 import re
 import sys
 
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".hxx", ".inc", ".ipp", ".cpp", ".cc", ".cxx")
 SKIPPED_FOLDERS = {".git", ".cache"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+# An include of a name that a macro stands for: the check cannot tell what it includes.
+MACRO_INCLUDE = re.compile(r'^\s*#\s*include\s*([A-Za-z_]\w*)', re.MULTILINE)
 QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Z]\w*$|q[a-z]+\.h$)")
 UPWARD_TABLE = "app/upward_services.h"
 UPWARD_MEMBER = re.compile(r"^\s*std::function<.*>\s+(\w+);", re.MULTILINE)
 UPWARD_CALL = re.compile(r"Upward\(\)\s*\.\s*(\w+)")
+# A name the table is bound to (`UpwardServices& services = Upward();`): its members are calls
+# through the table too.
+UPWARD_BINDING = re.compile(r"(\w+)\s*(?:=\s*Upward\(\)|[({]\s*Upward\(\)\s*[)}])")
 MEMBER_ASSIGNMENT = re.compile(r"\.\s*(\w+)\s*=(?!=)")
 FAKING_FOLDERS = ("tests/", "bench/")
 
@@ -118,10 +125,14 @@ class Owners:
             folder = os.path.dirname(folder)
 
 
+def is_build_tree(folder):
+    return os.path.isfile(os.path.join(folder, "CMakeCache.txt"))
+
+
 def source_files(root):
     for folder, subfolders, files in os.walk(root):
-        subfolders[:] = sorted(s for s in subfolders
-                               if s not in SKIPPED_FOLDERS and not s.startswith("build"))
+        subfolders[:] = sorted(s for s in subfolders if s not in SKIPPED_FOLDERS and
+                               not is_build_tree(os.path.join(folder, s)))
         for name in sorted(files):
             if name.endswith(SOURCE_SUFFIXES):
                 yield os.path.relpath(os.path.join(folder, name), root)
@@ -212,6 +223,9 @@ def check_includes(root, targets):
         if not owners:
             continue
         text = read_source(root, path)
+        for match in MACRO_INCLUDE.finditer(text):
+            faults.append(f"{path}:{line_of(text, match.start())}: includes through the macro"
+                          f" {match.group(1)}; name the file")
         for match in INCLUDE.finditer(text):
             bracket, name = match.groups()
             line = line_of(text, match.start())
@@ -259,6 +273,10 @@ def upward_uses(root, targets):
         for match in UPWARD_CALL.finditer(text):
             if match.group(1) in services:
                 calls.append((path, line_of(text, match.start()), match.group(1), owners))
+        for name in set(UPWARD_BINDING.findall(text)):
+            for match in re.finditer(rf"\b{name}\s*\.\s*(\w+)", text):
+                if match.group(1) in services:
+                    calls.append((path, line_of(text, match.start()), match.group(1), owners))
     return installers, calls
 
 

@@ -39,6 +39,9 @@ INCLUDES_TREE = {
     "tests/low/low_test.cpp": '#include "low/low.h"\n',
     "tests/high/faults/high_test.cpp": '#include "tests/support/fixture.h"\n',
     "bench/low_bench.cpp": '#include "low/low.h"\n',
+    # A build tree inside the sources is not read, whatever it generates.
+    "low/build-debug/CMakeCache.txt": "",
+    "low/build-debug/generated.cpp": '#include "high/high.h"\n',
 }
 
 # Each fault: the file changed, its new text, and what the report must name.
@@ -51,6 +54,12 @@ INCLUDES_FAULTS = [
     ("tests/low/low_test.cpp", '#include "tests/support/fixture.h"\n',
      "includes tests/support/fixture.h"),
     ("bench/low_bench.cpp", '#include "tests/low/low_test.h"\n', "includes tests/low/low_test.h"),
+    ("low/low.cpp", '#define HIGH "high/high.h"\n#include HIGH\n',
+     "low/low.cpp:2: includes through the macro HIGH"),
+    ("low/low.inc", '#include "high/high.h"\n', "low/low.inc:1: includes high/high.h"),
+    ("low/low.hh", '#include "high/high.h"\n', "low/low.hh:1: includes high/high.h"),
+    ("low/builder/parts.h", '#include "high/high.h"\n',
+     "low/builder/parts.h:1: includes high/high.h"),
     ("layers.txt", INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\thigh\t"),
      "low links high, which is defined after it"),
     ("layers.txt", INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t", "tests/low\tlow;high\t"),
@@ -84,6 +93,11 @@ UPWARD_FAULTS = [
      "high/view.cpp:1: Upward().Redraw is implemented in high, which high reaches directly"),
     ("top/top.cpp", "void Start() {\n    Upward() . Redraw();\n}\n",
      "top/top.cpp:2: Upward().Redraw is implemented in high, which top reaches directly"),
+    ("high/view.cpp", "void View() {\n    UpwardServices& services = Upward();\n"
+                      "    services.Redraw();\n}\n",
+     "high/view.cpp:3: Upward().Redraw is implemented in high, which high reaches directly"),
+    ("high/view.cpp", "void View() {\n    auto& table{Upward()};\n    table . Redraw();\n}\n",
+     "high/view.cpp:3: Upward().Redraw is implemented in high, which high reaches directly"),
 ]
 
 # low leaves a template to the one instance high makes, as the standard library's strings do:
