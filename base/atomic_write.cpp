@@ -44,8 +44,13 @@ Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
     for (int followed = 0;; ++followed) {
         struct stat status {};
         if (::lstat(file.c_str(), &status) != 0) {
-            // Nothing there yet (a new file, or one a link names): the write makes it.
-            return file;
+            if (file == path) {
+                return file;
+            }
+            // Made through the link, the file would land where the user does not look (an
+            // unmounted drive's folder, say) and the link would still name nothing there.
+            return Error{"Cannot write " + path.string() + ": it is a link to " + file.string() +
+                         ", which does not exist"};
         }
         if (!S_ISLNK(status.st_mode)) {
             if (file != path && !S_ISREG(status.st_mode)) {

@@ -11,7 +11,8 @@
 namespace kv {
 
 // The file a write of path replaces: path itself, or the file at the end of its links, so a
-// link stays a link. A link to anything but a file (a device, a pipe, a folder) is refused.
+// link stays a link. A link to anything but a file (a device, a pipe, a folder) is refused,
+// and so is one that names nothing: no file is ever made through a link.
 [[nodiscard]] Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path);
 
 // The temporary file that a write of path goes through: path followed by ".kvtmp", a name

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
-#include <fstream>
 
 #include "base/atomic_write.h"
 #include "base/text_file.h"
@@ -92,9 +91,8 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
         data = std::move(*content);
     } else {
         // Create it now, so a folder that cannot take the file fails here and not at close.
-        std::ofstream out(path, std::ios::binary);
-        if (!out) {
-            return Error{"Cannot create " + path.string() + "."};
+        if (Status created = WriteFileAtomically(path, ""); !created) {
+            return created;
         }
     }
     path_ = path;

@@ -69,18 +69,13 @@ TEST(AtomicWrite, WritesThroughLinksToTheFileTheyName) {
     fs::permissions(dir / "shared" / "plan.prm", kept);
     fs::create_symlink(fs::path("shared") / "plan.prm", dir / "middle.prm");
     fs::create_symlink("middle.prm", dir / "plan.prm");
-    // A link to a file not made yet: the write makes it.
-    fs::create_symlink(fs::path("shared") / "new.prm", dir / "new.prm");
 
     ASSERT_TRUE(WriteFileAtomically(dir / "plan.prm", "new"));
-    ASSERT_TRUE(WriteFileAtomically(dir / "new.prm", "made"));
     EXPECT_TRUE(fs::is_symlink(dir / "plan.prm"));
     EXPECT_TRUE(fs::is_symlink(dir / "middle.prm"));
-    EXPECT_TRUE(fs::is_symlink(dir / "new.prm"));
     EXPECT_EQ(*ReadWholeFile(dir / "shared" / "plan.prm"), "new");
-    EXPECT_EQ(*ReadWholeFile(dir / "shared" / "new.prm"), "made");
     EXPECT_EQ(PermissionsOf(dir / "shared" / "plan.prm"), kept);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 1);
 
     // A killed write left its temporary beside the file the links name.
     ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm.kvtmp", "stale"));
@@ -110,6 +105,39 @@ TEST(AtomicWrite, ALinkToAnythingButAFileIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(circle.error(),
               "Cannot write " + (dir / "circle.prm").string() + ": its link cannot be followed");
     EXPECT_TRUE(fs::is_symlink(dir / "circle.prm"));
+}
+
+// A link that names nothing (its drive unmounted, its file moved away) would have the write
+// make a file where the user does not look, or a folder's worth of them.
+TEST(AtomicWrite, ALinkThatNamesNothingIsRefusedAndNothingMade) {
+    struct Case {
+        const char* what;
+        fs::path target;  // of the link, in the folder
+        fs::path named;   // at the end of the links
+    };
+    const Case cases[] = {
+        {"a file not made yet", fs::path("shared") / "new.prm", fs::path("shared") / "new.prm"},
+        {"a folder not made", fs::path("gone") / "plan.prm", fs::path("gone") / "plan.prm"},
+        {"a link that names nothing", "middle.prm", fs::path("shared") / "new.prm"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder dir;
+        fs::create_directory(dir / "shared");
+        fs::create_symlink(fs::path("shared") / "new.prm", dir / "middle.prm");
+        fs::create_symlink(c.target, dir / "plan.prm");
+
+        Status written = WriteFileAtomically(dir / "plan.prm", "new");
+        ASSERT_FALSE(written) << c.what;
+        EXPECT_EQ(written.error(), "Cannot write " + (dir / "plan.prm").string() +
+                                       ": it is a link to " + (dir / c.named).string() +
+                                       ", which does not exist")
+            << c.what;
+        EXPECT_EQ(fs::read_symlink(dir / "plan.prm"), c.target) << c.what;
+        EXPECT_FALSE(fs::exists(dir / "shared" / "new.prm")) << c.what;
+        EXPECT_FALSE(fs::exists(dir / "gone")) << c.what;
+        EXPECT_TRUE(fs::is_empty(dir / "shared")) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "plan.prm.kvtmp"))) << c.what;
+    }
 }
 
 TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {
