@@ -140,7 +140,7 @@ void RotateBackupArchives(int16_t mode) {
         ShowMessage(
             "The backup copy of the project could not be made; the earlier copies are "
             "kept.\r\n" +
-                Cp1252FromUtf8(rotated.error()),
+                PathTextFromUtf8(rotated.error()),
             buttons::kOkOnly, "Warning");
     }
 }
