@@ -16,7 +16,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kJournalSuffix = ".kvpair";
 constexpr uintmax_t kMaxJournalBytes = 4096;
 
 bool Exists(const std::filesystem::path& path) {
@@ -132,12 +131,6 @@ Status RemoveJournal(const std::filesystem::path& journal) {
 
 }  // namespace
 
-std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
-    std::filesystem::path journal = path;
-    journal += kJournalSuffix;
-    return journal;
-}
-
 Status MoveAsPair(const std::vector<PairedMove>& moves) {
     const std::filesystem::path& first = moves.front().to;
     std::vector<PairedMove> present;
@@ -182,12 +175,15 @@ Status WriteFilePair(const std::filesystem::path& firstPath, std::string_view fi
     if (Status finished = FinishInterruptedPair(first, second); !finished) {
         return finished;
     }
-    if (Status written = WriteTemporaryFile(first, firstContent); !written) {
-        return written;
+    // Both temporaries are held until moved, so no clean-up takes them for a kill's.
+    const Result<HeldTemporaryFile> firstHeld = WriteTemporaryFile(first, firstContent);
+    if (!firstHeld) {
+        return Status(Error{firstHeld.error()});
     }
-    if (Status written = WriteTemporaryFile(second, secondContent); !written) {
+    const Result<HeldTemporaryFile> secondHeld = WriteTemporaryFile(second, secondContent);
+    if (!secondHeld) {
         RemoveStaleTemporaryFile(first);
-        return written;
+        return Status(Error{secondHeld.error()});
     }
     Status moved =
         MoveAsPair({{TemporaryFileFor(first), first}, {TemporaryFileFor(second), second}});

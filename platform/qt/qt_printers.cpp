@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
-#include <system_error>
 
+#include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "platform/qt/canvas_painter.h"
 #include "platform/qt/fonts.h"
@@ -172,27 +172,23 @@ Status QtPrinters::WritePdf(const PrintedDocument& document,
     if (document.pages.empty()) {
         return Error{"The document has no pages."};
     }
-    std::filesystem::path partial = file;
-    partial += ".part";
+    // Through our own temporary file, so one that a kill left is known as ours and removed.
     Status printed;
-    {
+    const Status written = WriteFileAtomically(file, [&](const std::filesystem::path& temporary) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setResolution(kDotsPerInch);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(partial.string()));
+        printer.setOutputFileName(QString::fromStdString(temporary.string()));
         printed = PrintOn(printer, document, *metrics_);
+        return printed;
+    });
+    if (!printed) {
+        return printed;
     }
-    std::error_code error;
-    if (printed) {
-        std::filesystem::rename(partial, file, error);
-        if (!error) {
-            return Status::Ok();
-        }
-        printed = Error{"The file " + PathTextFromUtf8(file.string()) +
-                        " could not be written: " + error.message() + "."};
+    if (!written) {
+        return Error{PathTextFromUtf8(written.error())};
     }
-    std::filesystem::remove(partial, error);
-    return printed;
+    return Status::Ok();
 }
 
 }  // namespace kv
