@@ -1,8 +1,11 @@
 #include "base/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "base/fixed_text.h"
 
 namespace kv {
 
@@ -201,6 +204,18 @@ std::string PathTextFromUtf8(std::string_view utf8) {
         i += decoded.length;
     }
     return out;
+}
+
+std::string FixedPathText(std::string_view text, size_t length) {
+    size_t kept = 0;
+    while (kept < text.size()) {
+        const size_t next = kept + std::max<size_t>(MarkedCharacterAt(text, kept).length, 1);
+        if (next > length) {
+            break;
+        }
+        kept = next;
+    }
+    return FixedText(text.substr(0, kept), length);
 }
 
 }  // namespace kv

@@ -18,5 +18,8 @@ std::string Cp1252FromUtf8(std::string_view text);
 // A file-system path (UTF-8) as a path text: nothing is lost, a character Windows-1252 lacks
 // is marked. A byte that is not UTF-8 is read as a Latin-1 character.
 std::string PathTextFromUtf8(std::string_view utf8);
+// A name from a path text in a field of fixed length: cut or padded with blanks as FixedText
+// does, but never inside a marked character, which would read as its mark and hex digits.
+std::string FixedPathText(std::string_view text, size_t length);
 
 }  // namespace kv

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/fixed_text.h"
+
 namespace kv {
 namespace {
 
@@ -106,6 +108,35 @@ TEST(PathText, AMarkByteThatIsNoMarkReadsAsItAlwaysDid) {
             expected += c == '\x81' ? std::string("\xC2\x81") : std::string(1, c);
         }
         EXPECT_EQ(Utf8FromCp1252(text), expected) << text;
+    }
+}
+
+// A name cut to a field keeps whole characters: a marked one cut in two would read as its
+// mark and hex digits.
+TEST(PathText, ACutKeepsOnlyWholeCharacters) {
+    const struct {
+        const char* utf8;
+        size_t length;
+        const char* kept;
+    } cases[] = {
+        {"Plan of the whole year", 20, "Plan of the whole ye"},
+        {"Plan", 20, "Plan"},
+        {"\xC3\x9C"
+         "bersicht und Kosten 2027",
+         20,
+         "\xC3\x9C"
+         "bersicht und Kosten"},
+        {"Plan-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", 20,
+         "Plan-\xD0\xBF\xD1\x80\xD0\xBE"},
+        {"Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", 20, "Plan1-\xD0\xBF\xD1\x80"},
+        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0", 15, "\xF0\x9F\x8F\xA0"},
+        {"\xF0\x9F\x8F\xA0", 9, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string text = PathTextFromUtf8(c.utf8);
+        const std::string field = FixedPathText(text, c.length);
+        EXPECT_EQ(field.size(), c.length) << c.utf8;
+        EXPECT_EQ(Utf8FromCp1252(TrimBlanks(field)), c.kept) << c.utf8;
     }
 }
 

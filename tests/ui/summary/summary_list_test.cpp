@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/subproject_order.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
@@ -90,6 +91,20 @@ TEST_F(SummaryListTest, ClickingARowStoresTheEditsAndSelectsItsSubproject) {
     EXPECT_EQ(NameOf(1), FixedText("P1 title", 20));
     EXPECT_EQ(Window().Text5.Text(), "P2 title");
     EXPECT_TRUE(List().CellBold(2, 0));
+}
+
+// A title taken from a project file's name may hold letters that Windows-1252 lacks; the name
+// cut from it keeps whole letters.
+TEST_F(SummaryListTest, ANameCutFromATitleKeepsWholeLetters) {
+    ShowWithSubprojects({1, 1});
+    const std::string title =
+        PathTextFromUtf8("Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82");
+    Window().Text1.SetText(title);
+    Window().Text5.SetText(title);
+    ASSERT_TRUE(List().clickCell(2, 1));
+    EXPECT_EQ(Utf8FromCp1252(TrimBlanks(NameOf(1))), "Plan1-\xD0\xBF\xD1\x80");
+    EXPECT_EQ(Utf8FromCp1252(TrimBlanks(Shared().SummaryRecords[1].Title)),
+              "Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82");
 }
 
 TEST_F(SummaryListTest, ClickingTheSelectedRowStoresNothing) {

@@ -164,6 +164,24 @@ TEST_F(SummaryTransferTest, ACommaSeparatedFileIsTitledByItsNameAndAnMpxFileByIt
     EXPECT_EQ(TrimBlanks(Shared().SummaryRecords[4].Title), "MPX File, Proj# 4");
 }
 
+// A digit and seventeen Cyrillic letters take 86 of the title's 75 characters: the digit and
+// fourteen letters are kept whole.
+TEST_F(SummaryTransferTest, ATitleFromALongFileNameKeepsWholeLetters) {
+    Show(2);
+    const std::string name =
+        "1\xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8"
+        "\xD0\xB5\xD1\x80\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x82";
+    std::ofstream(Folder() / (name + ".csv"), std::ios::binary)
+        << "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,"
+           "Duration,Resource Cost,Expenditure Cost,Pct,Earned Value,Predecessors\r\n"
+           " 1,House,1,Design,3/11/2024,08:00 AM,3/13/2024,12:00 PM, 2.5,$ 0,$ 0, 25,$ 0,\"\"\r\n";
+    Dialogs().QueueChoice(PathTextFromUtf8((Folder() / (name + ".csv")).string()));
+    ImportProjectAsSubproject();
+    ASSERT_EQ(Shared().SubprojectCount, 3);
+    EXPECT_EQ(Utf8FromCp1252(TrimBlanks(Shared().SummaryRecords[3].Title)),
+              name.substr(0, 1 + 2 * 14));
+}
+
 TEST_F(SummaryTransferTest, TheLimitRefusesWhatWouldPassTheHundredth) {
     WriteTwoSubprojectFile("two.prm");
     Show(99);
