@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/whole_file.h"
 
 namespace kv {
@@ -110,7 +111,7 @@ Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
-        return Error{"Cannot replace " + path.string() + ": " + reason};
+        return Error{"Cannot replace " + PathText(path) + ": " + reason};
     }
     return Status::Ok();
 }
@@ -127,20 +128,20 @@ Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
             }
             // Made through the link, the file would land where the user does not look (an
             // unmounted drive's folder, say) and the link would still name nothing there.
-            return Error{"Cannot write " + path.string() + ": it is a link to " + file.string() +
+            return Error{"Cannot write " + PathText(path) + ": it is a link to " + PathText(file) +
                          ", which does not exist"};
         }
         if (!S_ISLNK(status.st_mode)) {
             if (file != path && !S_ISREG(status.st_mode)) {
-                return Error{"Cannot write " + path.string() + ": it is a link to " +
-                             file.string() + ", which is not a file"};
+                return Error{"Cannot write " + PathText(path) + ": it is a link to " +
+                             PathText(file) + ", which is not a file"};
             }
             return file;
         }
         std::error_code ec;
         std::filesystem::path named = std::filesystem::read_symlink(file, ec);
         if (ec || followed == kMostLinksFollowed) {
-            return Error{"Cannot write " + path.string() + ": its link cannot be followed"};
+            return Error{"Cannot write " + PathText(path) + ": its link cannot be followed"};
         }
         file = file.parent_path() / named;
     }
@@ -207,19 +208,19 @@ Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
                                              std::span<const std::string_view> pieces) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
     if (permissions && IsReadOnly(path, *permissions)) {
-        return Error{"Cannot write " + path.string() + ": the file is read-only"};
+        return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
     }
     RemoveStaleTemporaryFiles(path.parent_path());
     const std::filesystem::path temporary = TemporaryFileFor(path);
     const int fd = OpenHeldFile(temporary);
     if (fd < 0) {
-        return Error{"Cannot write " + path.string() + ": " + std::strerror(errno)};
+        return Error{"Cannot write " + PathText(path) + ": " + std::strerror(errno)};
     }
     HeldTemporaryFile held(fd);
     auto fail = [&] {
         const std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
-        return Error{"Cannot write " + path.string() + ": " + reason};
+        return Error{"Cannot write " + PathText(path) + ": " + reason};
     };
     if (permissions && ::fchmod(fd, *permissions) != 0) {
         return fail();
@@ -274,7 +275,7 @@ Status WriteFileAtomically(
     const std::filesystem::path temporary = TemporaryFileFor(*file);
     Status written = write(temporary);
     if (written && !held->Sync()) {
-        written = Error{"Cannot write " + path.string() + ": " + std::strerror(errno)};
+        written = Error{"Cannot write " + PathText(path) + ": " + std::strerror(errno)};
     }
     if (!written) {
         ::unlink(temporary.c_str());

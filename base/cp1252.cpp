@@ -206,6 +206,10 @@ std::string PathTextFromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::string PathText(const std::filesystem::path& path) {
+    return PathTextFromUtf8(path.string());
+}
+
 std::string FixedPathText(std::string_view text, size_t length) {
     size_t kept = 0;
     while (kept < text.size()) {

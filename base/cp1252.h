@@ -6,6 +6,7 @@
 // units, so the path survives the program's joining, splitting, case mapping and stored
 // files, and a path that Windows-1252 can hold keeps exactly its Windows-1252 bytes.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ std::string Cp1252FromUtf8(std::string_view text);
 // A file-system path (UTF-8) as a path text: nothing is lost, a character Windows-1252 lacks
 // is marked. A byte that is not UTF-8 is read as a Latin-1 character.
 std::string PathTextFromUtf8(std::string_view utf8);
+// A file-system path as a path text, for the program's texts and messages.
+std::string PathText(const std::filesystem::path& path);
 // A name from a path text in a field of fixed length: cut or padded with blanks as FixedText
 // does, but never inside a marked character, which would read as its mark and hex digits.
 std::string FixedPathText(std::string_view text, size_t length);

@@ -115,8 +115,8 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
 Status MakeMoves(const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
         if (::rename(move.from.c_str(), move.to.c_str()) != 0 && errno != ENOENT) {
-            return Error{"Cannot rename " + move.from.string() + " to " + move.to.string() + ": " +
-                         std::strerror(errno)};
+            return Error{"Cannot rename " + PathText(move.from) + " to " + PathText(move.to) +
+                         ": " + std::strerror(errno)};
         }
     }
     return Status::Ok();
@@ -126,7 +126,7 @@ Status RemoveJournal(const std::filesystem::path& journal) {
     if (::unlink(journal.c_str()) == 0 || errno == ENOENT) {
         return Status::Ok();
     }
-    return Error{"Cannot delete " + journal.string() + ": " + std::strerror(errno)};
+    return Error{"Cannot delete " + PathText(journal) + ": " + std::strerror(errno)};
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
         // Only a rename within one folder is whole by itself.
         if (FolderOf(move.from) != FolderOf(move.to)) {
-            return Error{"Cannot move " + move.from.string() + " to " + move.to.string() +
+            return Error{"Cannot move " + PathText(move.from) + " to " + PathText(move.to) +
                          ": they are in two folders"};
         }
         if (IsPending(move)) {
@@ -207,7 +207,7 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
     if (!NothingAtPath(journal)) {
         Result<std::string> text = ReadWholeFile(journal, kMaxJournalBytes);
         if (!text) {
-            return Error{Utf8FromCp1252(text.error())};
+            return Error{text.error()};
         }
         if (std::optional<std::vector<PairedMove>> moves =
                 JournalMoves(journal, *text, first, second)) {

@@ -173,22 +173,13 @@ Status QtPrinters::WritePdf(const PrintedDocument& document,
         return Error{"The document has no pages."};
     }
     // Through our own temporary file, so one that a kill left is known as ours and removed.
-    Status printed;
-    const Status written = WriteFileAtomically(file, [&](const std::filesystem::path& temporary) {
+    return WriteFileAtomically(file, [&](const std::filesystem::path& temporary) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setResolution(kDotsPerInch);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(temporary.string()));
-        printed = PrintOn(printer, document, *metrics_);
-        return printed;
+        return PrintOn(printer, document, *metrics_);
     });
-    if (!printed) {
-        return printed;
-    }
-    if (!written) {
-        return Error{PathTextFromUtf8(written.error())};
-    }
-    return Status::Ok();
 }
 
 }  // namespace kv
