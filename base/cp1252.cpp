@@ -210,16 +210,19 @@ std::string PathText(const std::filesystem::path& path) {
     return PathTextFromUtf8(path.string());
 }
 
-std::string FixedPathText(std::string_view text, size_t length) {
-    size_t kept = 0;
-    while (kept < text.size()) {
-        const size_t next = kept + std::max<size_t>(MarkedCharacterAt(text, kept).length, 1);
-        if (next > length) {
-            break;
-        }
-        kept = next;
+std::string PlainTextOf(std::string_view pathText) {
+    std::string out;
+    out.reserve(pathText.size());
+    for (size_t i = 0; i < pathText.size();) {
+        const size_t marked = MarkedCharacterAt(pathText, i).length;
+        out += marked != 0 ? '?' : pathText[i];
+        i += std::max<size_t>(marked, 1);
     }
-    return FixedText(text.substr(0, kept), length);
+    return out;
+}
+
+std::string FixedPathText(std::string_view text, size_t length) {
+    return FixedText(PlainTextOf(text), length);
 }
 
 }  // namespace kv

@@ -21,8 +21,11 @@ std::string Cp1252FromUtf8(std::string_view text);
 std::string PathTextFromUtf8(std::string_view utf8);
 // A file-system path as a path text, for the program's texts and messages.
 std::string PathText(const std::filesystem::path& path);
-// A name from a path text in a field of fixed length: cut or padded with blanks as FixedText
-// does, but never inside a marked character, which would read as its mark and hex digits.
+// A path text as the text of a name that the program stores or prints (a subproject's name, a
+// report's heading): each marked character becomes "?", as a typed character that
+// Windows-1252 lacks does, so no mark reaches a record, a report or an exported file.
+std::string PlainTextOf(std::string_view pathText);
+// The same in a field of fixed length, cut or padded with blanks as FixedText does.
 std::string FixedPathText(std::string_view text, size_t length);
 
 }  // namespace kv

@@ -111,26 +111,23 @@ TEST(PathText, AMarkByteThatIsNoMarkReadsAsItAlwaysDid) {
     }
 }
 
-// A name cut to a field keeps whole characters: a marked one cut in two would read as its
-// mark and hex digits.
-TEST(PathText, ACutKeepsOnlyWholeCharacters) {
+// A name stored or printed from a path text holds no marks: a letter that Windows-1252 lacks
+// becomes "?", one character of the field, as a typed one does.
+TEST(PathText, ANameInAFieldTakesAQuestionMarkForEachLetterWindows1252Lacks) {
     const struct {
         const char* utf8;
         size_t length;
         const char* kept;
     } cases[] = {
         {"Plan of the whole year", 20, "Plan of the whole ye"},
-        {"Plan", 20, "Plan"},
         {"\xC3\x9C"
          "bersicht und Kosten 2027",
          20,
          "\xC3\x9C"
          "bersicht und Kosten"},
-        {"Plan-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", 20,
-         "Plan-\xD0\xBF\xD1\x80\xD0\xBE"},
-        {"Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", 20, "Plan1-\xD0\xBF\xD1\x80"},
-        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0", 15, "\xF0\x9F\x8F\xA0"},
-        {"\xF0\x9F\x8F\xA0", 9, ""},
+        {"Plan-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", 20, "Plan-??????"},
+        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0plan", 20, "??plan"},
+        {"\xE8\xAE\xA1\xE5\x88\x92\xE8\xAE\xA1\xE5\x88\x92\xE8\xAE\xA1\xE5\x88\x92", 2, "??"},
     };
     for (const auto& c : cases) {
         const std::string text = PathTextFromUtf8(c.utf8);
@@ -138,6 +135,7 @@ TEST(PathText, ACutKeepsOnlyWholeCharacters) {
         EXPECT_EQ(field.size(), c.length) << c.utf8;
         EXPECT_EQ(Utf8FromCp1252(TrimBlanks(field)), c.kept) << c.utf8;
     }
+    EXPECT_EQ(PlainTextOf(PathTextFromUtf8("K\xC3\xB6ln \xD0\xBF")), "K\xF6ln ?");
 }
 
 }  // namespace

@@ -86,16 +86,17 @@ TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionO
     EXPECT_NE(text.find("\r\nWINDOWMAPPOS=001\r\n"), std::string::npos);
 }
 
-// A project name with letters that Windows-1252 lacks is cut between characters, never inside
-// one: the caption and the Window menu show what is kept.
-TEST_F(WriteProjectFileTest, TheSingleSubprojectKeepsWholeCharactersOfALongProjectName) {
+// The project's name is a file's name and may hold letters that Windows-1252 lacks; the
+// subproject's name is a stored text, whose every other reader (reports, exports) takes
+// Windows-1252: each such letter is a "?".
+TEST_F(WriteProjectFileTest, TheSingleSubprojectTakesTheProjectNameAsWindows1252Text) {
     const struct {
         const char* name;
         const char* kept;
     } cases[] = {
-        {"Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", "Plan1-\xD0\xBF\xD1\x80"},
-        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0plan", "\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0"},
-        {"\xE8\xAE\xA1\xE5\x88\x92-2027", "\xE8\xAE\xA1\xE5\x88\x92-2027"},
+        {"Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", "Plan1-??????"},
+        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0plan", "??plan"},
+        {"K\xC3\xB6ln \xE8\xAE\xA1\xE5\x88\x92 2027 and later", "K\xC3\xB6ln ?? 2027 and lat"},
     };
     for (const auto& c : cases) {
         MakeProject(PathTextFromUtf8(c.name), {{"Old name", {Task("A")}, {"Row"}}});

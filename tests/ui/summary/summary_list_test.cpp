@@ -93,18 +93,15 @@ TEST_F(SummaryListTest, ClickingARowStoresTheEditsAndSelectsItsSubproject) {
     EXPECT_TRUE(List().CellBold(2, 0));
 }
 
-// A title taken from a project file's name may hold letters that Windows-1252 lacks; the name
-// cut from it keeps whole letters.
-TEST_F(SummaryListTest, ANameCutFromATitleKeepsWholeLetters) {
+// The hidden title holder may hold a project file's name with marked letters; the name stored
+// from it takes a "?" for each.
+TEST_F(SummaryListTest, ANameFromAMarkedTitleIsWindows1252Text) {
     ShowWithSubprojects({1, 1});
     const std::string title =
         PathTextFromUtf8("Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82");
     Window().Text1.SetText(title);
-    Window().Text5.SetText(title);
     ASSERT_TRUE(List().clickCell(2, 1));
-    EXPECT_EQ(Utf8FromCp1252(TrimBlanks(NameOf(1))), "Plan1-\xD0\xBF\xD1\x80");
-    EXPECT_EQ(Utf8FromCp1252(TrimBlanks(Shared().SummaryRecords[1].Title)),
-              "Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82");
+    EXPECT_EQ(NameOf(1), FixedText("Plan1-??????", 20));
 }
 
 TEST_F(SummaryListTest, ClickingTheSelectedRowStoresNothing) {

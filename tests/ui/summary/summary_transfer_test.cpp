@@ -164,13 +164,10 @@ TEST_F(SummaryTransferTest, ACommaSeparatedFileIsTitledByItsNameAndAnMpxFileByIt
     EXPECT_EQ(TrimBlanks(Shared().SummaryRecords[4].Title), "MPX File, Proj# 4");
 }
 
-// A digit and seventeen Cyrillic letters take 86 of the title's 75 characters: the digit and
-// fourteen letters are kept whole.
-TEST_F(SummaryTransferTest, ATitleFromALongFileNameKeepsWholeLetters) {
+// A title from a file's name is a stored text: each letter that Windows-1252 lacks is a "?".
+TEST_F(SummaryTransferTest, ATitleFromAFileNameIsWindows1252Text) {
     Show(2);
-    const std::string name =
-        "1\xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8"
-        "\xD0\xB5\xD1\x80\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x82";
+    const std::string name = "1\xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD";
     std::ofstream(Folder() / (name + ".csv"), std::ios::binary)
         << "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,"
            "Duration,Resource Cost,Expenditure Cost,Pct,Earned Value,Predecessors\r\n"
@@ -178,8 +175,7 @@ TEST_F(SummaryTransferTest, ATitleFromALongFileNameKeepsWholeLetters) {
     Dialogs().QueueChoice(PathTextFromUtf8((Folder() / (name + ".csv")).string()));
     ImportProjectAsSubproject();
     ASSERT_EQ(Shared().SubprojectCount, 3);
-    EXPECT_EQ(Utf8FromCp1252(TrimBlanks(Shared().SummaryRecords[3].Title)),
-              name.substr(0, 1 + 2 * 14));
+    EXPECT_EQ(Shared().SummaryRecords[3].Title, FixedText("1????", 75));
 }
 
 TEST_F(SummaryTransferTest, TheLimitRefusesWhatWouldPassTheHundredth) {
