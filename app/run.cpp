@@ -13,6 +13,7 @@
 #include "app/please_wait.h"
 #include "app/splash_window.h"
 #include "app/video_tutorials.h"
+#include "base/cp1252.h"
 
 namespace kv {
 
@@ -29,8 +30,8 @@ constexpr const char* kLockFileName = ".kestrovan.lock";
 Result<int> LockProgramFolder(const std::filesystem::path& folder) {
     std::filesystem::path lockPath = folder / kLockFileName;
     auto refused = [&](const std::string& reason) {
-        return Error{"Cannot lock the program folder " + folder.string() + ": its lock file " +
-                     lockPath.string() + " " + reason +
+        return Error{"Cannot lock the program folder " + PathText(folder) + ": its lock file " +
+                     PathText(lockPath) + " " + reason +
                      ". If no other Kestrovan runs with this folder, remove that file and start "
                      "again."};
     };
@@ -40,7 +41,8 @@ Result<int> LockProgramFolder(const std::filesystem::path& folder) {
         const std::string reason = std::strerror(errno);
         struct stat status {};
         if (::lstat(lockPath.c_str(), &status) != 0) {
-            return Error{"Cannot lock the program folder " + folder.string() + ": " + reason + "."};
+            return Error{"Cannot lock the program folder " + PathText(folder) + ": " + reason +
+                         "."};
         }
         if (S_ISLNK(status.st_mode)) {
             return refused("is a link");

@@ -1,6 +1,7 @@
 #include "base/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "base/cp1252.h"
+#include "base/whole_file.h"
 
 namespace kv {
 
@@ -37,6 +43,79 @@ bool IsReadOnly(const std::filesystem::path& path, mode_t permissions) {
 // Links are followed this far before their chain counts as a circle, as the system does.
 constexpr int kMostLinksFollowed = 40;
 
+constexpr std::string_view kTemporarySuffix = ".kvtmp";
+constexpr std::string_view kJournalSuffix = ".kvpair";
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() > kTemporarySuffix.size() && name.ends_with(kTemporarySuffix);
+}
+
+bool IsPairJournal(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    return name.size() > kJournalSuffix.size() && name.ends_with(kJournalSuffix);
+}
+
+// A pair saved through a link into another folder has its journal beside the file the link
+// names, and its other temporary may be beside the link.
+bool NamesAPairWithAJournal(const std::filesystem::path& link) {
+    const Result<std::filesystem::path> file = FileToWrite(link);
+    return file && !NothingAtPath(PairJournalFor(*file));
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A writer holds its temporary locked from making it to putting it in place; a kill lets go.
+void RemoveIfNoWriterHolds(const std::filesystem::path& temporary) {
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(temporary.c_str(), &named) == 0 && SameFile(held, named)) {
+        ::unlink(temporary.c_str());
+    }
+    ::close(fd);
+}
+
+// Makes the file new and locked. A clean-up elsewhere that took it in the moment before the
+// lock removed it, so the file is made again.
+int OpenHeldFile(const std::filesystem::path& path) {
+    constexpr int kTries = 3;
+    for (int tried = 0; tried < kTries; ++tried) {
+        // A stale file (or a link planted in its place) is removed, never written through.
+        ::unlink(path.c_str());
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              kNewFileMode);
+        if (fd < 0) {
+            return fd;
+        }
+        struct stat held {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 &&
+            ::lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// Renames the temporary file of file, the end of path's links, onto it.
+Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path& file) {
+    const std::filesystem::path temporary = TemporaryFileFor(file);
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return Error{"Cannot replace " + PathText(path) + ": " + reason};
+    }
+    return Status::Ok();
+}
+
 }  // namespace
 
 Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
@@ -44,20 +123,25 @@ Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
     for (int followed = 0;; ++followed) {
         struct stat status {};
         if (::lstat(file.c_str(), &status) != 0) {
-            // Nothing there yet (a new file, or one a link names): the write makes it.
-            return file;
+            if (file == path) {
+                return file;
+            }
+            // Made through the link, the file would land where the user does not look (an
+            // unmounted drive's folder, say) and the link would still name nothing there.
+            return Error{"Cannot write " + PathText(path) + ": it is a link to " + PathText(file) +
+                         ", which does not exist"};
         }
         if (!S_ISLNK(status.st_mode)) {
             if (file != path && !S_ISREG(status.st_mode)) {
-                return Error{"Cannot write " + path.string() + ": it is a link to " +
-                             file.string() + ", which is not a file"};
+                return Error{"Cannot write " + PathText(path) + ": it is a link to " +
+                             PathText(file) + ", which is not a file"};
             }
             return file;
         }
         std::error_code ec;
         std::filesystem::path named = std::filesystem::read_symlink(file, ec);
         if (ec || followed == kMostLinksFollowed) {
-            return Error{"Cannot write " + path.string() + ": its link cannot be followed"};
+            return Error{"Cannot write " + PathText(path) + ": its link cannot be followed"};
         }
         file = file.parent_path() / named;
     }
@@ -65,8 +149,14 @@ Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
-    temporary += ".kvtmp";
+    temporary += kTemporarySuffix;
     return temporary;
+}
+
+std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
+    std::filesystem::path journal = path;
+    journal += kJournalSuffix;
+    return journal;
 }
 
 void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
@@ -74,34 +164,66 @@ void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
     ::unlink(TemporaryFileFor(file ? *file : path).c_str());
 }
 
-Status WriteTemporaryFile(const std::filesystem::path& path, std::string_view content) {
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);
+    std::vector<std::filesystem::path> temporaries;
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        if (IsPairJournal(path) || (entry->is_symlink(error) && NamesAPairWithAJournal(path))) {
+            return;
+        }
+        if (IsTemporaryName(path.filename().string())) {
+            temporaries.push_back(path);
+        }
+    }
+    // A folder not read to its end may hold a journal.
+    if (error) {
+        return;
+    }
+    for (const std::filesystem::path& temporary : temporaries) {
+        RemoveIfNoWriterHolds(temporary);
+    }
+}
+
+HeldTemporaryFile::HeldTemporaryFile(HeldTemporaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)) {}
+
+HeldTemporaryFile::~HeldTemporaryFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool HeldTemporaryFile::Sync() const {
+    return ::fsync(fd_) == 0;
+}
+
+Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
+                                             std::string_view content) {
     return WriteTemporaryFile(path, std::span<const std::string_view>(&content, 1));
 }
 
-Status WriteTemporaryFile(const std::filesystem::path& path,
-                          std::span<const std::string_view> pieces) {
+Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
+                                             std::span<const std::string_view> pieces) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
     if (permissions && IsReadOnly(path, *permissions)) {
-        return Status(Error{"Cannot write " + path.string() + ": the file is read-only"});
+        return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
     }
+    RemoveStaleTemporaryFiles(path.parent_path());
     const std::filesystem::path temporary = TemporaryFileFor(path);
-    // A stale temporary (or a link planted in its place) is removed, never written through.
-    ::unlink(temporary.c_str());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    kNewFileMode);
+    const int fd = OpenHeldFile(temporary);
     if (fd < 0) {
-        return Status(Error{"Cannot write " + path.string() + ": " + std::strerror(errno)});
+        return Error{"Cannot write " + PathText(path) + ": " + std::strerror(errno)};
     }
-    auto fail = [&](const char* what) {
-        std::string reason = std::strerror(errno);
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    HeldTemporaryFile held(fd);
+    auto fail = [&] {
+        const std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
-        return Status(Error{std::string(what) + " " + path.string() + ": " + reason});
+        return Error{"Cannot write " + PathText(path) + ": " + reason};
     };
     if (permissions && ::fchmod(fd, *permissions) != 0) {
-        return fail("Cannot write");
+        return fail();
     }
     for (const std::string_view content : pieces) {
         size_t done = 0;
@@ -111,20 +233,15 @@ Status WriteTemporaryFile(const std::filesystem::path& path,
                 if (errno == EINTR) {
                     continue;
                 }
-                return fail("Cannot write");
+                return fail();
             }
             done += static_cast<size_t>(n);
         }
     }
-    if (::fsync(fd) != 0) {
-        return fail("Cannot write");
+    if (!held.Sync()) {
+        return fail();
     }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-        return fail("Cannot write");
-    }
-    return Status::Ok();
+    return held;
 }
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
@@ -137,16 +254,34 @@ Status WriteFileAtomically(const std::filesystem::path& path,
     if (!file) {
         return Status(Error{file.error()});
     }
-    if (Status written = WriteTemporaryFile(*file, pieces); !written) {
-        return written;
+    Result<HeldTemporaryFile> held = WriteTemporaryFile(*file, pieces);
+    if (!held) {
+        return Status(Error{held.error()});
+    }
+    return PutInPlace(path, *file);
+}
+
+Status WriteFileAtomically(
+    const std::filesystem::path& path,
+    const std::function<Status(const std::filesystem::path& temporary)>& write) {
+    Result<std::filesystem::path> file = FileToWrite(path);
+    if (!file) {
+        return Status(Error{file.error()});
+    }
+    Result<HeldTemporaryFile> held = WriteTemporaryFile(*file, std::string_view());
+    if (!held) {
+        return Status(Error{held.error()});
     }
     const std::filesystem::path temporary = TemporaryFileFor(*file);
-    if (::rename(temporary.c_str(), file->c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return Status(Error{"Cannot replace " + path.string() + ": " + reason});
+    Status written = write(temporary);
+    if (written && !held->Sync()) {
+        written = Error{"Cannot write " + PathText(path) + ": " + std::strerror(errno)};
     }
-    return Status::Ok();
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return written;
+    }
+    return PutInPlace(path, *file);
 }
 
 }  // namespace kv

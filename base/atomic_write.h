@@ -3,6 +3,7 @@
 // leaves half a file and the old file stays whole.
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -11,24 +12,51 @@
 namespace kv {
 
 // The file a write of path replaces: path itself, or the file at the end of its links, so a
-// link stays a link. A link to anything but a file (a device, a pipe, a folder) is refused.
+// link stays a link. A link to anything but a file (a device, a pipe, a folder) is refused,
+// and so is one that names nothing: no file is ever made through a link.
 [[nodiscard]] Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path);
 
 // The temporary file that a write of path goes through: path followed by ".kvtmp", a name
 // that tells one left behind by a killed write as ours.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 
+// The journal of the pair of files whose first is at path: path followed by ".kvpair". While
+// one is left, the temporary files it names are still to be moved into place.
+std::filesystem::path PairJournalFor(const std::filesystem::path& path);
+
 // Removes the temporary file of path that a killed write left behind; none is no error.
 void RemoveStaleTemporaryFile(const std::filesystem::path& path);
 
-// Writes content to the temporary file of path (a file, not a link: see FileToWrite), synced
-// and closed, with the permission bits of the file at path; a rename onto path puts it in
-// place. A read-only file at path is refused and a failure leaves no temporary file.
-[[nodiscard]] Status WriteTemporaryFile(const std::filesystem::path& path,
-                                        std::string_view content);
+// Removes the temporary files in folder that killed writes left: regular files with our
+// temporary's name that no running writer holds, of this program or another. None is taken
+// while a pair's journal is left in the folder, or beside a file that a link in it names.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
+// A temporary file being written, held open: its writer's lock keeps every clean-up from
+// taking it for one that a kill left. Closed when destroyed.
+class HeldTemporaryFile {
+  public:
+    explicit HeldTemporaryFile(int fd) : fd_(fd) {}
+    HeldTemporaryFile(HeldTemporaryFile&& other) noexcept;
+    HeldTemporaryFile& operator=(HeldTemporaryFile&&) = delete;
+    ~HeldTemporaryFile();
+
+    // Makes what was written to the file by any means durable.
+    [[nodiscard]] bool Sync() const;
+
+  private:
+    int fd_;
+};
+
+// Writes content to the temporary file of path (a file, not a link: see FileToWrite), synced,
+// with the permission bits of the file at path; a rename onto path puts it in place. Stale
+// temporaries of the folder are removed first. A read-only file at path is refused and a
+// failure leaves no temporary file.
+[[nodiscard]] Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
+                                                           std::string_view content);
 // The same, with the content given as pieces written one after the other.
-[[nodiscard]] Status WriteTemporaryFile(const std::filesystem::path& path,
-                                        std::span<const std::string_view> pieces);
+[[nodiscard]] Result<HeldTemporaryFile> WriteTemporaryFile(
+    const std::filesystem::path& path, std::span<const std::string_view> pieces);
 
 // Replaces the file at path (or makes it) with content, through its links (FileToWrite). A
 // file without write permission is refused and stays as it is; a replaced file keeps its
@@ -38,5 +66,10 @@ void RemoveStaleTemporaryFile(const std::filesystem::path& path);
 // The same, with the content given as pieces written one after the other.
 [[nodiscard]] Status WriteFileAtomically(const std::filesystem::path& path,
                                          std::span<const std::string_view> pieces);
+// The same, for a writer that opens the file by its name: write is given the temporary file
+// to fill.
+[[nodiscard]] Status WriteFileAtomically(
+    const std::filesystem::path& path,
+    const std::function<Status(const std::filesystem::path& temporary)>& write);
 
 }  // namespace kv

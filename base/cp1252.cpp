@@ -1,8 +1,11 @@
 #include "base/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "base/fixed_text.h"
 
 namespace kv {
 
@@ -201,6 +204,25 @@ std::string PathTextFromUtf8(std::string_view utf8) {
         i += decoded.length;
     }
     return out;
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    return PathTextFromUtf8(path.string());
+}
+
+std::string PlainTextOf(std::string_view pathText) {
+    std::string out;
+    out.reserve(pathText.size());
+    for (size_t i = 0; i < pathText.size();) {
+        const size_t marked = MarkedCharacterAt(pathText, i).length;
+        out += marked != 0 ? '?' : pathText[i];
+        i += std::max<size_t>(marked, 1);
+    }
+    return out;
+}
+
+std::string FixedPathText(std::string_view text, size_t length) {
+    return FixedText(PlainTextOf(text), length);
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 // units, so the path survives the program's joining, splitting, case mapping and stored
 // files, and a path that Windows-1252 can hold keeps exactly its Windows-1252 bytes.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,13 @@ std::string Cp1252FromUtf8(std::string_view text);
 // A file-system path (UTF-8) as a path text: nothing is lost, a character Windows-1252 lacks
 // is marked. A byte that is not UTF-8 is read as a Latin-1 character.
 std::string PathTextFromUtf8(std::string_view utf8);
+// A file-system path as a path text, for the program's texts and messages.
+std::string PathText(const std::filesystem::path& path);
+// A path text as the text of a name that the program stores or prints (a subproject's name, a
+// report's heading): each marked character becomes "?", as a typed character that
+// Windows-1252 lacks does, so no mark reaches a record, a report or an exported file.
+std::string PlainTextOf(std::string_view pathText);
+// The same in a field of fixed length, cut or padded with blanks as FixedText does.
+std::string FixedPathText(std::string_view text, size_t length);
 
 }  // namespace kv

@@ -1,12 +1,16 @@
 #include "base/record_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "base/atomic_write.h"
+#include "base/cp1252.h"
 #include "base/text_file.h"
 
 namespace kv {
@@ -91,11 +95,18 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
         }
         data = std::move(*content);
     } else {
-        // Create it now, so a folder that cannot take the file fails here and not at close.
-        std::ofstream out(path, std::ios::binary);
-        if (!out) {
-            return Error{"Cannot create " + path.string() + "."};
+        // Create it now, so a folder that cannot take the file fails here and not at close;
+        // never through a link (FileToWrite refuses one that names nothing). A scratch file
+        // needs no temporary and no sync while it is empty.
+        if (Result<std::filesystem::path> file = FileToWrite(path); !file) {
+            return Error{file.error()};
         }
+        const int created =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (created < 0) {
+            return Error{"Cannot create " + PathText(path) + ": " + std::strerror(errno)};
+        }
+        ::close(created);
     }
     path_ = path;
     ResetLayout(recordLength);

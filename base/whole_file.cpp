@@ -28,16 +28,12 @@ class OpenFile {
     int descriptor_;
 };
 
-std::string Shown(const std::filesystem::path& path) {
-    return PathTextFromUtf8(path.string());
-}
-
 Error NotAFile(const std::filesystem::path& path) {
-    return Error{Shown(path) + " is not a file."};
+    return Error{PathText(path) + " is not a file."};
 }
 
 Error TooLarge(const std::filesystem::path& path, uintmax_t size, uintmax_t maxBytes) {
-    return Error{Shown(path) + " is too large (" + std::to_string(size) +
+    return Error{PathText(path) + " is too large (" + std::to_string(size) +
                  " bytes); such a file holds at most " + std::to_string(maxBytes) + " bytes."};
 }
 
@@ -54,7 +50,7 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found || error) {
-        return Error{"Cannot open " + Shown(path) + "."};
+        return Error{"Cannot open " + PathText(path) + "."};
     }
     if (!std::filesystem::is_regular_file(status)) {
         return NotAFile(path);
@@ -62,11 +58,11 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
     // Non-blocking, so a file swapped for a pipe after the check cannot block the open.
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
-        return Error{"Cannot open " + Shown(path) + "."};
+        return Error{"Cannot open " + PathText(path) + "."};
     }
     struct stat opened {};
     if (::fstat(file.get(), &opened) != 0) {
-        return Error{"Cannot read " + Shown(path) + "."};
+        return Error{"Cannot read " + PathText(path) + "."};
     }
     if (!S_ISREG(opened.st_mode)) {
         return NotAFile(path);
@@ -90,7 +86,7 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
             continue;
         }
         if (got < 0) {
-            return Error{"Cannot read " + Shown(path) + "."};
+            return Error{"Cannot read " + PathText(path) + "."};
         }
         if (got == 0) {
             break;

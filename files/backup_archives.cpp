@@ -48,7 +48,7 @@ Status RemoveFile(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
         return Status::Ok();
     }
-    return Error{"Cannot delete " + path.string() + ": " + std::strerror(errno)};
+    return Error{"Cannot delete " + PathText(path) + ": " + std::strerror(errno)};
 }
 
 Status WriteStagedCopy(const std::filesystem::path& folder) {
@@ -111,7 +111,7 @@ Status Rotate() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        return Error{"Cannot create " + folder.string() + ": " + error.message()};
+        return Error{"Cannot create " + PathText(folder) + ": " + error.message()};
     }
     if (Status finished = FinishInterruptedRotation(folder); !finished) {
         return finished;
@@ -140,7 +140,7 @@ void RotateBackupArchives(int16_t mode) {
         ShowMessage(
             "The backup copy of the project could not be made; the earlier copies are "
             "kept.\r\n" +
-                Cp1252FromUtf8(rotated.error()),
+                rotated.error(),
             buttons::kOkOnly, "Warning");
     }
 }

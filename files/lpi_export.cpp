@@ -17,7 +17,7 @@ int16_t WriteLpiFile(const FilePathParts& parts) {
     const SharedState& shared = Shared();
     WorkFiles& work = Work();
     TextWriter file;
-    file.Line(TrimBlanks(shared.ProjectName));
+    file.Line(TrimBlanks(PlainTextOf(shared.ProjectName)));
     BuildGanttRowOrder();
     const PlanningState& planning = Planning();
     // The depth of the label row last met: its tasks stand one deeper.

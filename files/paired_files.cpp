@@ -16,7 +16,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kJournalSuffix = ".kvpair";
 constexpr uintmax_t kMaxJournalBytes = 4096;
 
 bool Exists(const std::filesystem::path& path) {
@@ -116,8 +115,8 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
 Status MakeMoves(const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
         if (::rename(move.from.c_str(), move.to.c_str()) != 0 && errno != ENOENT) {
-            return Error{"Cannot rename " + move.from.string() + " to " + move.to.string() + ": " +
-                         std::strerror(errno)};
+            return Error{"Cannot rename " + PathText(move.from) + " to " + PathText(move.to) +
+                         ": " + std::strerror(errno)};
         }
     }
     return Status::Ok();
@@ -127,16 +126,10 @@ Status RemoveJournal(const std::filesystem::path& journal) {
     if (::unlink(journal.c_str()) == 0 || errno == ENOENT) {
         return Status::Ok();
     }
-    return Error{"Cannot delete " + journal.string() + ": " + std::strerror(errno)};
+    return Error{"Cannot delete " + PathText(journal) + ": " + std::strerror(errno)};
 }
 
 }  // namespace
-
-std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
-    std::filesystem::path journal = path;
-    journal += kJournalSuffix;
-    return journal;
-}
 
 Status MoveAsPair(const std::vector<PairedMove>& moves) {
     const std::filesystem::path& first = moves.front().to;
@@ -144,7 +137,7 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
         // Only a rename within one folder is whole by itself.
         if (FolderOf(move.from) != FolderOf(move.to)) {
-            return Error{"Cannot move " + move.from.string() + " to " + move.to.string() +
+            return Error{"Cannot move " + PathText(move.from) + " to " + PathText(move.to) +
                          ": they are in two folders"};
         }
         if (IsPending(move)) {
@@ -182,12 +175,15 @@ Status WriteFilePair(const std::filesystem::path& firstPath, std::string_view fi
     if (Status finished = FinishInterruptedPair(first, second); !finished) {
         return finished;
     }
-    if (Status written = WriteTemporaryFile(first, firstContent); !written) {
-        return written;
+    // Both temporaries are held until moved, so no clean-up takes them for a kill's.
+    const Result<HeldTemporaryFile> firstHeld = WriteTemporaryFile(first, firstContent);
+    if (!firstHeld) {
+        return Status(Error{firstHeld.error()});
     }
-    if (Status written = WriteTemporaryFile(second, secondContent); !written) {
+    const Result<HeldTemporaryFile> secondHeld = WriteTemporaryFile(second, secondContent);
+    if (!secondHeld) {
         RemoveStaleTemporaryFile(first);
-        return written;
+        return Status(Error{secondHeld.error()});
     }
     Status moved =
         MoveAsPair({{TemporaryFileFor(first), first}, {TemporaryFileFor(second), second}});
@@ -211,7 +207,7 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
     if (!NothingAtPath(journal)) {
         Result<std::string> text = ReadWholeFile(journal, kMaxJournalBytes);
         if (!text) {
-            return Error{Utf8FromCp1252(text.error())};
+            return Error{text.error()};
         }
         if (std::optional<std::vector<PairedMove>> moves =
                 JournalMoves(journal, *text, first, second)) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/atomic_write.h"
 #include "base/result.h"
 
 namespace kv {
@@ -17,9 +18,6 @@ struct PairedMove {
     std::filesystem::path from;
     std::filesystem::path to;
 };
-
-// The journal of the pair whose first file is at path: path followed by ".kvpair".
-std::filesystem::path PairJournalFor(const std::filesystem::path& path);
 
 // Makes the moves, whose first target is the pair's first file, as one. A move whose source
 // is missing is no failure (a young chain of copies has gaps). A failed rename leaves the

@@ -198,7 +198,7 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
         !finished) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be opened: an interrupted save cannot be completed.\r\n" +
-                     Cp1252FromUtf8(finished.error())};
+                     finished.error()};
     }
     Result<std::string> content = ReadWholeFile(path, kMaxProjectFileBytes);
     if (!content) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "files/counted_resources.h"
 #include "files/files_state.h"
@@ -133,7 +134,7 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     const int16_t editing = shared.CurrentSubproject;
     shared.CurrentSubproject = 1;
     if (shared.SubprojectCount == 1) {
-        shared.SubprojectTable[1].Name = FixedText(shared.ProjectName, 20);
+        shared.SubprojectTable[1].Name = FixedPathText(shared.ProjectName, 20);
     }
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);

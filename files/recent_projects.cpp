@@ -1,7 +1,9 @@
 #include "files/recent_projects.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_files.h"
@@ -31,6 +33,28 @@ std::string ValueOf(const std::string& line) {
         return {};
     }
     return TrimBlanks(std::string_view(line).substr(kValueColumn, kValueWidth));
+}
+
+// Why the list file would not give the project's path back as it is, if it would not: a value
+// is read from its line's characters 11 to 110, without surrounding blanks.
+std::optional<std::string> WhyNotListable(const FilePathParts& project) {
+    const std::pair<const char*, const std::string*> parts[] = {{"folder", &project.Folder},
+                                                                {"file name", &project.Name},
+                                                                {"extension", &project.Extension}};
+    for (const auto& [what, value] : parts) {
+        if (value->size() > kValueWidth) {
+            return std::string("its ") + what +
+                   " is longer than the list holds (100 characters, of which each letter that "
+                   "Windows-1252 lacks takes 5)";
+        }
+        if (TrimBlanks(*value) != *value) {
+            return std::string("its ") + what + " begins or ends with a blank";
+        }
+        if (value->find_first_of("\r\n") != std::string::npos) {
+            return std::string("its ") + what + " holds a line break";
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -120,6 +144,11 @@ Status AddHistoryEntry(const FilePathParts& project) {
     // After Clear History the old top entry is no longer listed, so it does not count.
     if (files.RecentProjectCount >= 1 && top.Name == project.Name && top.Folder == project.Folder) {
         return Status::Ok();
+    }
+    // Cut or trimmed, the entry would open another file than the one it names.
+    if (const std::optional<std::string> reason = WhyNotListable(project)) {
+        return Error{"The project " + project.Folder + project.Name + "." + project.Extension +
+                     " is not added to the recent projects: " + *reason + "."};
     }
     if (files.RecentProjectCount < FilesState::kMaxRecentProjects) {
         ++files.RecentProjectCount;

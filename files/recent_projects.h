@@ -20,7 +20,9 @@ namespace kv {
 void RefreshHistoryMenus();
 
 // Puts the project at the top of the list, unless it is the top entry already (same folder
-// and file name), refreshes the History menus and writes the list file.
+// and file name), refreshes the History menus and writes the list file. A project whose path
+// the list file would not give back as it is (a folder longer than its 100 characters, say)
+// is refused, naming it and the reason, and the list stays as it was.
 [[nodiscard]] Status AddHistoryEntry(const FilePathParts& project);
 
 }  // namespace kv

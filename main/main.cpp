@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/cp1252.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_window_system.h"
 #include "program/command_line.h"
@@ -35,7 +36,7 @@ bool DisplayMissing() {
 
 // Started from a desktop, stderr is unseen: a run that cannot start says why in a box too.
 void ReportStartFailure(const std::string& reason, int& argc, char** argv) {
-    std::fprintf(stderr, "kestrovan: %s\n", reason.c_str());
+    std::fprintf(stderr, "kestrovan: %s\n", kv::Utf8FromCp1252(reason).c_str());
     kv::SystemClock clock;
     kv::QtWindowSystem windows(clock, argc, argv);
     windows.Services().messageBox->Show(reason, kv::buttons::kOkOnly | kv::icons::kCritical,
@@ -48,12 +49,12 @@ int main(int argc, char** argv) {
     // The folder is checked before any window starts, so a refusal needs no display.
     kv::Result<std::filesystem::path> located = kv::LocateProgramFolder();
     if (!located) {
-        std::fprintf(stderr, "kestrovan: %s\n", located.error().c_str());
+        std::fprintf(stderr, "kestrovan: %s\n", kv::Utf8FromCp1252(located.error()).c_str());
         return 1;
     }
     kv::Result<kv::PreparedFolder> folder = kv::PrepareProgramFolder(*located);
     if (!folder) {
-        std::fprintf(stderr, "kestrovan: %s\n", folder.error().c_str());
+        std::fprintf(stderr, "kestrovan: %s\n", kv::Utf8FromCp1252(folder.error()).c_str());
         return 1;
     }
     if (DisplayMissing()) {
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     }
     // The window system has taken its own options out of argv.
     if (kv::Status started = kv::Main(kv::CommandLineText(argc, argv)); !started) {
-        std::fprintf(stderr, "kestrovan: %s\n", started.error().c_str());
+        std::fprintf(stderr, "kestrovan: %s\n", kv::Utf8FromCp1252(started.error()).c_str());
         return 1;
     }
     windowSystem.RunWhile(AnyWindowShown);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/atomic_write.h"
+#include "base/cp1252.h"
 
 namespace kv {
 
@@ -31,15 +32,15 @@ Result<PreparedFolder> PrepareProgramFolder(const fs::path& folder) {
     if (!fs::exists(folder, ec)) {
         prepared.created = fs::create_directories(folder, ec);
         if (ec || !prepared.created) {
-            return Error{"Cannot create the program folder " + folder.string() + ": " +
+            return Error{"Cannot create the program folder " + PathText(folder) + ": " +
                          (ec ? ec.message() : std::string("unknown reason")) + "."};
         }
     } else if (!fs::is_directory(folder, ec)) {
-        return Error{"The program folder " + folder.string() + " is not a folder."};
+        return Error{"The program folder " + PathText(folder) + " is not a folder."};
     }
     fs::path probe = folder / ".kestrovan-write-test";
     if (Status written = WriteFileAtomically(probe, "ok"); !written) {
-        return Error{"The program folder " + folder.string() +
+        return Error{"The program folder " + PathText(folder) +
                      " cannot be written: " + written.error()};
     }
     fs::remove(probe, ec);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
@@ -358,7 +359,7 @@ std::optional<std::string> InitializeCalendar(const std::filesystem::path& file)
         return std::nullopt;
     }
     c.CalendarFileProblemTold = true;
-    return "The calendar file " + file.string() + " could not be read completely (" +
+    return "The calendar file " + PathText(file) + " could not be read completely (" +
            read.problems.front() + "). What could not be read keeps its default setting.";
 }
 

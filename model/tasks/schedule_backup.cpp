@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -50,7 +51,7 @@ Status Backup(const RecordStore<Record>& from, RecordStore<Record>& backup, cons
 template <class Record>
 Status Restore(RecordStore<Record>& to, const RecordStore<Record>& backup, const char* fileName) {
     if (!backup.file().isOpen()) {
-        return Error{"There is no schedule backup " + (Work().folder() / fileName).string() +
+        return Error{"There is no schedule backup " + PathText(Work().folder() / fileName) +
                      " to restore."};
     }
     ForEachSubprojectSlots([&](int32_t first, int32_t tasks) {

@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
-#include <system_error>
 
+#include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "platform/qt/canvas_painter.h"
 #include "platform/qt/fonts.h"
@@ -172,27 +172,14 @@ Status QtPrinters::WritePdf(const PrintedDocument& document,
     if (document.pages.empty()) {
         return Error{"The document has no pages."};
     }
-    std::filesystem::path partial = file;
-    partial += ".part";
-    Status printed;
-    {
+    // Through our own temporary file, so one that a kill left is known as ours and removed.
+    return WriteFileAtomically(file, [&](const std::filesystem::path& temporary) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setResolution(kDotsPerInch);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(partial.string()));
-        printed = PrintOn(printer, document, *metrics_);
-    }
-    std::error_code error;
-    if (printed) {
-        std::filesystem::rename(partial, file, error);
-        if (!error) {
-            return Status::Ok();
-        }
-        printed = Error{"The file " + PathTextFromUtf8(file.string()) +
-                        " could not be written: " + error.message() + "."};
-    }
-    std::filesystem::remove(partial, error);
-    return printed;
+        printer.setOutputFileName(QString::fromStdString(temporary.string()));
+        return PrintOn(printer, document, *metrics_);
+    });
 }
 
 }  // namespace kv

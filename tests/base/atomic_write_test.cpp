@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "base/text_file.h"
 #include "tests/support/special_files.h"
@@ -12,6 +14,11 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A file put in place as a killed writer or the user left it, without a write of ours.
+void LeaveFile(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
 
 fs::perms PermissionsOf(const fs::path& path) {
     return fs::status(path).permissions() & fs::perms::mask;
@@ -69,18 +76,13 @@ TEST(AtomicWrite, WritesThroughLinksToTheFileTheyName) {
     fs::permissions(dir / "shared" / "plan.prm", kept);
     fs::create_symlink(fs::path("shared") / "plan.prm", dir / "middle.prm");
     fs::create_symlink("middle.prm", dir / "plan.prm");
-    // A link to a file not made yet: the write makes it.
-    fs::create_symlink(fs::path("shared") / "new.prm", dir / "new.prm");
 
     ASSERT_TRUE(WriteFileAtomically(dir / "plan.prm", "new"));
-    ASSERT_TRUE(WriteFileAtomically(dir / "new.prm", "made"));
     EXPECT_TRUE(fs::is_symlink(dir / "plan.prm"));
     EXPECT_TRUE(fs::is_symlink(dir / "middle.prm"));
-    EXPECT_TRUE(fs::is_symlink(dir / "new.prm"));
     EXPECT_EQ(*ReadWholeFile(dir / "shared" / "plan.prm"), "new");
-    EXPECT_EQ(*ReadWholeFile(dir / "shared" / "new.prm"), "made");
     EXPECT_EQ(PermissionsOf(dir / "shared" / "plan.prm"), kept);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 1);
 
     // A killed write left its temporary beside the file the links name.
     ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm.kvtmp", "stale"));
@@ -112,6 +114,39 @@ TEST(AtomicWrite, ALinkToAnythingButAFileIsRefusedAndLeftAsItIs) {
     EXPECT_TRUE(fs::is_symlink(dir / "circle.prm"));
 }
 
+// A link that names nothing (its drive unmounted, its file moved away) would have the write
+// make a file where the user does not look, or a folder's worth of them.
+TEST(AtomicWrite, ALinkThatNamesNothingIsRefusedAndNothingMade) {
+    struct Case {
+        const char* what;
+        fs::path target;  // of the link, in the folder
+        fs::path named;   // at the end of the links
+    };
+    const Case cases[] = {
+        {"a file not made yet", fs::path("shared") / "new.prm", fs::path("shared") / "new.prm"},
+        {"a folder not made", fs::path("gone") / "plan.prm", fs::path("gone") / "plan.prm"},
+        {"a link that names nothing", "middle.prm", fs::path("shared") / "new.prm"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder dir;
+        fs::create_directory(dir / "shared");
+        fs::create_symlink(fs::path("shared") / "new.prm", dir / "middle.prm");
+        fs::create_symlink(c.target, dir / "plan.prm");
+
+        Status written = WriteFileAtomically(dir / "plan.prm", "new");
+        ASSERT_FALSE(written) << c.what;
+        EXPECT_EQ(written.error(), "Cannot write " + (dir / "plan.prm").string() +
+                                       ": it is a link to " + (dir / c.named).string() +
+                                       ", which does not exist")
+            << c.what;
+        EXPECT_EQ(fs::read_symlink(dir / "plan.prm"), c.target) << c.what;
+        EXPECT_FALSE(fs::exists(dir / "shared" / "new.prm")) << c.what;
+        EXPECT_FALSE(fs::exists(dir / "gone")) << c.what;
+        EXPECT_TRUE(fs::is_empty(dir / "shared")) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "plan.prm.kvtmp"))) << c.what;
+    }
+}
+
 TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {
     test::TempFolder dir;
     for (const char* name : {"plan.prm", "plan.prm.kvtmp", "plan.prm.tmp", "plan.kvtmp"}) {
@@ -121,6 +156,56 @@ TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {
     EXPECT_FALSE(fs::exists(dir / "plan.prm.kvtmp"));
     for (const char* name : {"plan.prm", "plan.prm.tmp", "plan.kvtmp"}) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+}
+
+TEST(AtomicWrite, AWriteRemovesTheTemporariesKilledWritesLeftInItsFolderAndNothingElse) {
+    test::TempFolder dir;
+    ASSERT_TRUE(WriteFileAtomically(dir / "precious", "keep me"));
+    const char* stale[] = {"plan.prm.kvtmp", "list.rsc.kvtmp", "plan.prm.kvpair.kvtmp"};
+    const char* kept[] = {"notes.txt", "notes.kvtmp.bak", ".kvtmp", "report.pdf.part"};
+    for (const char* name : stale) {
+        LeaveFile(dir / name, "left by a kill");
+    }
+    for (const char* name : kept) {
+        LeaveFile(dir / name, "the user's");
+    }
+    fs::create_symlink(dir / "precious", dir / "link.kvtmp");
+    fs::create_directory(dir / "folder.kvtmp");
+    // Another writer's, not put in place yet.
+    Result<HeldTemporaryFile> running = WriteTemporaryFile(dir / "running.prm", "running");
+    ASSERT_TRUE(running);
+
+    ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
+    for (const char* name : stale) {
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
+    for (const char* name : kept) {
+        EXPECT_EQ(*ReadWholeFile(dir / name), "the user's") << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "link.kvtmp"));
+    EXPECT_EQ(*ReadWholeFile(dir / "precious"), "keep me");
+    EXPECT_TRUE(fs::is_directory(dir / "folder.kvtmp"));
+    EXPECT_EQ(*ReadWholeFile(dir / "running.prm.kvtmp"), "running");
+    EXPECT_EQ(*ReadWholeFile(dir / "other.prm"), "new");
+}
+
+// A pair's journal names temporaries still to be moved into place; without them the next open
+// would complete the pair with one file old and the other new.
+TEST(AtomicWrite, AJournalInTheFolderOrBesideALinkedFileKeepsItsTemporaries) {
+    test::TempFolder dir;
+    fs::create_directory(dir / "shared");
+    ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm", "project"));
+    fs::create_symlink(dir / "shared" / "plan.prm", dir / "plan.prm");
+    for (const fs::path& journal : {dir / "plan.prm.kvpair", dir / "shared" / "plan.prm.kvpair"}) {
+        SCOPED_TRACE(journal);
+        LeaveFile(journal, "moves");
+        LeaveFile(dir / "plan.rsc.kvtmp", "list to move");
+        ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
+        EXPECT_TRUE(fs::exists(dir / "plan.rsc.kvtmp"));
+        fs::remove(journal);
+        ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
+        EXPECT_FALSE(fs::exists(dir / "plan.rsc.kvtmp"));
     }
 }
 

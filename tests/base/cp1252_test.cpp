@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/fixed_text.h"
+
 namespace kv {
 namespace {
 
@@ -107,6 +109,33 @@ TEST(PathText, AMarkByteThatIsNoMarkReadsAsItAlwaysDid) {
         }
         EXPECT_EQ(Utf8FromCp1252(text), expected) << text;
     }
+}
+
+// A name stored or printed from a path text holds no marks: a letter that Windows-1252 lacks
+// becomes "?", one character of the field, as a typed one does.
+TEST(PathText, ANameInAFieldTakesAQuestionMarkForEachLetterWindows1252Lacks) {
+    const struct {
+        const char* utf8;
+        size_t length;
+        const char* kept;
+    } cases[] = {
+        {"Plan of the whole year", 20, "Plan of the whole ye"},
+        {"\xC3\x9C"
+         "bersicht und Kosten 2027",
+         20,
+         "\xC3\x9C"
+         "bersicht und Kosten"},
+        {"Plan-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", 20, "Plan-??????"},
+        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0plan", 20, "??plan"},
+        {"\xE8\xAE\xA1\xE5\x88\x92\xE8\xAE\xA1\xE5\x88\x92\xE8\xAE\xA1\xE5\x88\x92", 2, "??"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = PathTextFromUtf8(c.utf8);
+        const std::string field = FixedPathText(text, c.length);
+        EXPECT_EQ(field.size(), c.length) << c.utf8;
+        EXPECT_EQ(Utf8FromCp1252(TrimBlanks(field)), c.kept) << c.utf8;
+    }
+    EXPECT_EQ(PlainTextOf(PathTextFromUtf8("K\xC3\xB6ln \xD0\xBF")), "K\xF6ln ?");
 }
 
 }  // namespace

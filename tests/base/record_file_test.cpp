@@ -92,6 +92,20 @@ TEST(RecordFile, OpenFailsInAMissingFolder) {
     file.Put(1, Record('a'));  // ignored, no crash
 }
 
+TEST(RecordFile, OpenMakesNoFileThroughALinkThatNamesNothing) {
+    test::TempFolder dir;
+    std::filesystem::create_symlink(dir / "elsewhere" / "r.dat", dir / "r.dat");
+    std::filesystem::create_symlink(dir / "made.dat", dir / "m.dat");
+    for (const char* name : {"r.dat", "m.dat"}) {
+        RecordFile file;
+        Status opened = file.Open(dir / name, 5);
+        EXPECT_FALSE(opened) << name;
+        EXPECT_FALSE(file.isOpen()) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "made.dat"));
+}
+
 // A cache keyed on the stamp must see every change of a record, whichever way it was made, in
 // the flat and the paged layout alike; a write of the same bytes changes nothing.
 TEST(RecordFile, TheStampChangesWithEveryChangeOfARecordAndOnlyThen) {

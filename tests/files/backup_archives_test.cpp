@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/atomic_write.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "model/tasks/subproject_slots.h"
+#include "platform/message_box.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/script_names.h"
 
 namespace kv::test {
 namespace {
@@ -67,6 +71,25 @@ TEST_F(BackupArchivesTest, OtherModesDoNothing) {
     RotateBackupArchives(1);
     RotateBackupArchives(3);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "backup"));
+}
+
+// The program folder lies in the user's home, whose name may be in any script.
+TEST_F(BackupArchivesTest, ACopyThatCannotBeMadeIsNamedWithEveryLetterOfItsFolder) {
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    const std::filesystem::path programFolder = Shared().ProgramFolder;
+    for (const ScriptName& script : kScriptNames) {
+        Shared().ProgramFolder = Folder() / script.folder;
+        std::filesystem::create_directories(Shared().ProgramFolder);
+        // A file where the backup folder goes.
+        ASSERT_TRUE(WriteFileAtomically(Shared().ProgramFolder / "backup", "").ok());
+        Boxes().QueueAnswer(answer::kOk);
+        RotateBackupArchives(2);
+        ASSERT_FALSE(Boxes().Shown().empty()) << script.script;
+        const std::string shown = Utf8FromCp1252(Boxes().Shown().back().prompt);
+        EXPECT_NE(shown.find((Shared().ProgramFolder / "backup").string()), std::string::npos)
+            << script.script << ": " << shown;
+    }
+    Shared().ProgramFolder = programFolder;
 }
 
 }  // namespace

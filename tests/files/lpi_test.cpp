@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/upward_services.h"
+#include "base/cp1252.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/whole_file.h"
@@ -67,6 +68,14 @@ TEST_F(LpiTest, EachNumberingStyleWritesItsOutline) {
               "Plan\r\nDesign\r\n\tSketch\r\n\tReview\r\n\tDetail\r\n\t\tParts\r\nLoose\r\n");
     Shared().Options.DisplaySummaryInformation = 0;
     EXPECT_EQ(Exported(), "Plan\r\n\tSketch\r\n\tReview\r\n\tParts\r\n\tLoose\r\n");
+}
+
+// The title line is Windows-1252 text for another program: the project name's letters that it
+// lacks are "?", not the marks that keep them in a path.
+TEST_F(LpiTest, AProjectNameInAnyScriptTitlesTheFileInWindows1252) {
+    Shared().Options.TaskNumberingStyle = 1;
+    Shared().ProjectName = PathTextFromUtf8("K\xC3\xB6ln \xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD");
+    EXPECT_EQ(Exported(), "K\xF6ln ????\r\n\tSketch\r\n\tReview\r\n\tParts\r\n\tLoose\r\n");
 }
 
 TEST_F(LpiTest, AnExportedOutlineComesBackWithItsRowsLevelsAndTasks) {

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "base/atomic_write.h"
+#include "base/cp1252.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/file_in_use_mark.h"
+#include "files/paired_files.h"
 #include "files/project_file_writer.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
@@ -19,6 +21,7 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/script_names.h"
 #include "tests/support/services_above.h"
 #include "tests/support/special_files.h"
 
@@ -152,6 +155,22 @@ TEST_F(ReadProjectFileTest, FolderPipeOrHugeFileIsRefusedInOneMessageAndChangesN
             << read.error();
         EXPECT_EQ(Snapshot(), before) << SpecialFileName(kind);
         EXPECT_TRUE(Boxes().Shown().empty());
+    }
+}
+
+TEST_F(ReadProjectFileTest, AnInterruptedSaveThatCannotBeCompletedIsNamedWithEveryLetter) {
+    MakeScheduledProject();
+    const std::string before = Snapshot();
+    for (const ScriptName& script : kScriptNames) {
+        const std::filesystem::path project =
+            Folder() / script.folder / (std::string(script.name) + ".prm");
+        std::filesystem::create_directories(PairJournalFor(project));
+        Status read = ReadProjectFile(project, 0);
+        ASSERT_FALSE(read.ok()) << script.script;
+        EXPECT_NE(Utf8FromCp1252(read.error()).find(PairJournalFor(project).string()),
+                  std::string::npos)
+            << script.script << ": " << Utf8FromCp1252(read.error());
+        EXPECT_EQ(Snapshot(), before) << script.script;
     }
 }
 

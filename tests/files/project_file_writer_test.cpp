@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/project_file_parser.h"
@@ -83,6 +84,28 @@ TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionO
     EXPECT_EQ(Shared().SubprojectTable[1].Name, FixedText("Plan", 20));
     std::string text = *ReadWholeFile(ProjectPath());
     EXPECT_NE(text.find("\r\nWINDOWMAPPOS=001\r\n"), std::string::npos);
+}
+
+// The project's name is a file's name and may hold letters that Windows-1252 lacks; the
+// subproject's name is a stored text, whose every other reader (reports, exports) takes
+// Windows-1252: each such letter is a "?".
+TEST_F(WriteProjectFileTest, TheSingleSubprojectTakesTheProjectNameAsWindows1252Text) {
+    const struct {
+        const char* name;
+        const char* kept;
+    } cases[] = {
+        {"Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", "Plan1-??????"},
+        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0plan", "??plan"},
+        {"K\xC3\xB6ln \xE8\xAE\xA1\xE5\x88\x92 2027 and later", "K\xC3\xB6ln ?? 2027 and lat"},
+    };
+    for (const auto& c : cases) {
+        MakeProject(PathTextFromUtf8(c.name), {{"Old name", {Task("A")}, {"Row"}}});
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok()) << c.name;
+        const std::string stored = WrittenFile().content.Header[0].Name;
+        EXPECT_EQ(stored, Shared().SubprojectTable[1].Name) << c.name;
+        EXPECT_EQ(stored.size(), 20u) << c.name;
+        EXPECT_EQ(Utf8FromCp1252(TrimBlanks(stored)), c.kept) << c.name;
+    }
 }
 
 TEST_F(WriteProjectFileTest, DatesAfterNoonAreWrittenAsTheNextDay) {

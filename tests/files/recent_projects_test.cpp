@@ -109,6 +109,50 @@ TEST_F(RecentProjectsTest, AnEntryInAnyScriptReadsBackAsTheSamePath) {
     EXPECT_EQ(Utf8FromCp1252(entry.Folder + entry.Name), folder + name);
 }
 
+// The list file keeps 100 characters a value and no surrounding blanks: an entry cut or
+// trimmed would open another file than the one it names.
+TEST_F(RecentProjectsTest, AnEntryTheListFileCannotGiveBackIsRefusedAndTheListStays) {
+    const std::string longest = "/" + std::string(98, 'f') + "/";
+    std::string cyrillic = "/home/";
+    for (int letter = 0; letter < 19; ++letter) {
+        cyrillic += "\xD0\xBF";  // 5 characters each in the list
+    }
+    cyrillic += "/";
+    const struct {
+        FilePathParts entry;
+        const char* reason;
+    } refused[] = {
+        {{"/" + std::string(99, 'f') + "/", "A", "prm", "OK"},
+         "its folder is longer than the list holds"},
+        {{PathTextFromUtf8(cyrillic), "A", "prm", "OK"},
+         "its folder is longer than the list holds"},
+        {{"/home/user/plans/", std::string(101, 'n'), "prm", "OK"},
+         "its file name is longer than the list holds"},
+        {{"/home/user/plans/", " A", "prm", "OK"}, "its file name begins or ends with a blank"},
+        {{"/home/user/plans/", "A ", "prm", "OK"}, "its file name begins or ends with a blank"},
+        {{"/home/user/plans/", "A\nB", "prm", "OK"}, "its file name holds a line break"},
+    };
+    Add("B");
+    const std::string listFile = *ReadWholeFile(ListFile());
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.entry.Folder + c.entry.Name);
+        Status added = AddHistoryEntry(c.entry);
+        ASSERT_FALSE(added.ok());
+        EXPECT_EQ(added.error().rfind("The project " + c.entry.Folder + c.entry.Name +
+                                          ".prm is not added to the recent projects: " + c.reason,
+                                      0),
+                  0u)
+            << added.error();
+        EXPECT_EQ(Names(), std::vector<std::string>{"B"});
+        EXPECT_EQ(*ReadWholeFile(ListFile()), listFile);
+    }
+    // What fits reads back as it was written.
+    ASSERT_TRUE(AddHistoryEntry({longest, "A", "prm", "OK"}).ok());
+    Files().RecentProjectCount = 0;
+    ASSERT_TRUE(ReadHistoryFile());
+    EXPECT_EQ(Files().RecentProjects[1].Folder, longest);
+}
+
 TEST_F(RecentProjectsTest, ClearedListTakesItsFormerTopEntryAgain) {
     Add("A");
     Files().RecentProjectCount = 0;

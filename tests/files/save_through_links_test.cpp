@@ -70,14 +70,29 @@ TEST_F(SaveThroughLinksTest, AProjectFileLinkedIntoAnotherFolderSavesWithItsList
     }
 }
 
-TEST_F(SaveThroughLinksTest, ALinkToADeviceIsRefusedNamingTheProjectFile) {
-    MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
-    fs::create_symlink("/dev/zero", ProjectPath());
-    Status saved = WriteProjectFile(ProjectPath());
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error(), "Cannot write " + ProjectPath().string() +
-                                 ": it is a link to /dev/zero, which is not a file");
-    EXPECT_EQ(fs::read_symlink(ProjectPath()), "/dev/zero");
+// Neither file of the pair is written: the resource list beside the link would otherwise be
+// left apart from a project file that was never saved.
+TEST_F(SaveThroughLinksTest, ALinkToADeviceOrToNothingIsRefusedNamingTheProjectFile) {
+    const struct {
+        fs::path target;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "which is not a file"},
+        {Folder() / "unmounted" / "Plan.prm", "which does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
+        fs::remove(ProjectPath());
+        fs::create_symlink(c.target, ProjectPath());
+        Status saved = WriteProjectFile(ProjectPath());
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error(), "Cannot write " + ProjectPath().string() + ": it is a link to " +
+                                     c.target.string() + ", " + c.reason);
+        EXPECT_EQ(fs::read_symlink(ProjectPath()), c.target);
+        EXPECT_FALSE(fs::exists(Folder() / "unmounted"));
+        EXPECT_FALSE(fs::exists(ResourceListPath(Shared().ProjectFile)));
+    }
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 

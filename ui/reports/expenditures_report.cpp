@@ -4,6 +4,7 @@
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_expenditures.h"
@@ -48,7 +49,7 @@ void WriteHeader(bool expenditures) {
     WriteExpendituresLine("");
     Write(ReportLine(kWidth)
               .Put(1, 9, "Project :")
-              .Put(17, 27, shared.ProjectName)
+              .Put(17, 27, PlainTextOf(shared.ProjectName))
               .PutEndingAt(65, TodayReportDate()));
     WriteExpendituresLine("          ------------------------");
     WriteExpendituresLine("");

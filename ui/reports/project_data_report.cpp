@@ -5,6 +5,7 @@
 #include "app/report_date.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "base/cp1252.h"
 #include "base/numbers.h"
 #include "forms/f_report_generator.h"
 #include "forms/f_reports1.h"
@@ -53,7 +54,7 @@ void WritePageHeading() {
     WriteProjectDataLine(" " + TrimBlanks(F_Reports1().Text2.Text()).substr(0, 40));
     ReportLine project(kWidth);
     project.Put(1, kWidth, " Project:                           Date:                   ");
-    Write(project.Put(11, 30, shared.ProjectName).Put(43, kWidth, TodayReportDate()));
+    Write(project.Put(11, 30, PlainTextOf(shared.ProjectName)).Put(43, kWidth, TodayReportDate()));
     WriteProjectDataLine("          --------------------            ----------------  ");
     WriteProjectDataLine(" ");
     WriteProjectDataLine(std::string(58, '-'));

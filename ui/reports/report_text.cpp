@@ -6,6 +6,7 @@
 #include "app/report_date.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "base/cp1252.h"
 #include "base/numbers.h"
 #include "forms/f_calendar.h"
 #include "model/costs/money_text.h"
@@ -88,7 +89,7 @@ void WriteCostReportHeading(void (*write)(std::string_view), size_t titleIndent,
     project.Put(1, 9, "Project :");
     project.Put(
         11, 50,
-        std::string(projectName) + "/" + TrimBlanks(Shared().SubprojectTable[subproject].Name));
+        PlainTextOf(projectName) + "/" + TrimBlanks(Shared().SubprojectTable[subproject].Name));
     write(project.PutEndingAt(61, TodayReportDate()).Text());
     write("          ------------------------");
     write("");

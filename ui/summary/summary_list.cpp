@@ -4,6 +4,7 @@
 
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "forms/f_summary.h"
 #include "model/planning/task_slots.h"
@@ -27,8 +28,8 @@ void NameCurrentSubprojectFromEditor() {
     SharedState& shared = Shared();
     const std::string title = TrimBlanks(F_Summary().Text5.Text());
     const auto current = static_cast<size_t>(shared.CurrentSubproject);
-    shared.SubprojectTable[current].Name = FixedText(title, kNameWidth);
-    shared.SummaryRecords[current].Title = FixedText(title, 75);
+    shared.SubprojectTable[current].Name = FixedPathText(title, kNameWidth);
+    shared.SummaryRecords[current].Title = FixedPathText(title, 75);
 }
 
 // Names the current subproject from the editor and selects the subproject at the position,
@@ -50,7 +51,7 @@ void RenameSubprojectFromTitle() {
     const std::string trimmed = TrimBlanks(held);
     std::string& name = shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name;
     if (trimmed != "Project Name 1" && !trimmed.empty() && held != name) {
-        name = FixedText(held, kNameWidth);
+        name = FixedPathText(held, kNameWidth);
     }
 }
 

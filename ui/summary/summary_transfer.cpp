@@ -199,7 +199,7 @@ bool ReadFileAfterSubprojects(ImportKind kind, const FilePathParts& file) {
             if (!read) {
                 ShowError(read.error());
             } else {
-                LastTitle() = FixedText(TrimBlanks(file.Name), 75);
+                LastTitle() = FixedPathText(TrimBlanks(file.Name), 75);
             }
             return true;
         }
@@ -211,7 +211,7 @@ bool ReadFileAfterSubprojects(ImportKind kind, const FilePathParts& file) {
 // when nothing was chosen.
 void TitleLastSubprojectIfBlank() {
     if (TrimBlanks(LastTitle()).empty()) {
-        LastTitle() = FixedText(Shared().ProjectName, 75);
+        LastTitle() = FixedPathText(Shared().ProjectName, 75);
     }
 }
 

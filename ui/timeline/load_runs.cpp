@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "files/resource_load_file.h"
 #include "forms/f_main1.h"
 #include "platform/color.h"
@@ -51,7 +52,7 @@ Status PaintLoadRuns(const LoadBarSurface& surface, const std::filesystem::path&
                      const std::vector<WalkedSlot>& slots) {
     LoadFileReader<Record> reader(file);
     if (!reader.IsOpen()) {
-        return Error{"Cannot read " + file.string()};
+        return Error{"Cannot read " + PathText(file)};
     }
     const SavedPens saved(surface.canvas);
     surface.canvas.SetFillStyle(FillStyle::Solid);

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/project_file_reader.h"
@@ -65,6 +67,36 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
         }
     }
 
+    // Another file written in each folder of the save: it takes the kill's temporaries,
+    // unless a journal still needs them to complete the pair.
+    void ExpectTheNextWriteInTheFoldersTakesOnlyWhatNoJournalNeeds() {
+        std::vector<fs::path> folders = {Folder()};
+        if (fs::exists(Folder() / "shared")) {
+            folders.push_back(Folder() / "shared");
+        }
+        bool journalLeft = false;
+        for (const fs::path& folder : folders) {
+            journalLeft = journalLeft || !NamesIn(folder, ".kvpair").empty();
+        }
+        for (const fs::path& folder : folders) {
+            ASSERT_TRUE(WriteFileAtomically(folder / "other.txt", "other").ok());
+            if (!journalLeft) {
+                EXPECT_EQ(NamesIn(folder, ".kvtmp"), std::vector<std::string>{}) << folder;
+            }
+        }
+    }
+
+    static std::vector<std::string> NamesIn(const fs::path& folder, std::string_view ending) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(ending)) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
     // The resource list stays beside the link.
     void MakeTheProjectFileALinkIntoAnotherFolder() {
         MakeSave("old");
@@ -94,6 +126,7 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
         EXPECT_NE(SaveInProjectFile(), "");
         EXPECT_NE(SaveInResourceList(), "");
 
+        ExpectTheNextWriteInTheFoldersTakesOnlyWhatNoJournalNeeds();
         ExpectTheNextOpenFindsOnePair();
     }
     // Both files written and synced, the journal written, both renames made.

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
+#include <fstream>
 #include <map>
 
 #include "base/cp1252.h"
@@ -193,6 +194,9 @@ TEST_F(QtDrawing, TextMeasuresComeFromTheMappedFonts) {
 
 TEST_F(QtDrawing, PagesPrintToAPdfFileWithTheirTextAndPaper) {
     const auto file = folder.path() / "report.pdf";
+    // A killed print's temporary is ours to remove; a download's partial file is not.
+    std::ofstream(folder.path() / "killed.pdf.kvtmp") << "%PDF-1.4 half";
+    std::ofstream(folder.path() / "download.pdf.part") << "%PDF-1.4 half";
     QueuedFileDialogs dialogs;
     dialogs.QueueChoice(file.string());
     QtPrinters printers(dialogs, *windows.Services().textMetrics);
@@ -213,7 +217,9 @@ TEST_F(QtDrawing, PagesPrintToAPdfFileWithTheirTextAndPaper) {
     const PdfText pdf = ReadPdf(file);
     EXPECT_EQ(pdf.pageTexts, (std::vector<std::string>{"Costs of Project 1", "Page 2"}));
     EXPECT_EQ(pdf.mediaBoxes, (std::vector<std::string>{"0 0 595 842", "0 0 792 612"}));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "report.pdf.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "report.pdf.kvtmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "killed.pdf.kvtmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "download.pdf.part"));
 }
 
 TEST_F(QtDrawing, ThePdfPrinterRefusesAPaperItHasNoSizeFor) {

@@ -101,21 +101,27 @@ TEST_F(FileNamesQt, SaveAsOfASecondProjectUnderAnotherNameLeavesTheFirstAlone) {
     EXPECT_EQ(boxes_, std::vector<std::string>{});
 }
 
-TEST_F(FileNamesQt, ACommandLinePathWithAWindows1252LetterOpens) {
-    const fs::path file = MadeFolder(
-                              "\xC3\x9C"
-                              "bersicht") /
-                          "plan.prm";
-    ChooseInNextDialog(file);
-    SaveProjectAs();
-    ASSERT_TRUE(fs::exists(file));
-    Shared().ProjectName = "other";
-    const std::string argument = file.string();
-    const char* argv[] = {"kestrovan", argument.c_str()};
-    Shared().CommandLineFile = WithoutDoubleQuotes(CommandLineText(2, argv));
-    OpenProject();
-    EXPECT_EQ(Shared().ProjectName, "plan");
-    EXPECT_EQ(Utf8FromCp1252(Shared().ProjectFile.Folder), file.parent_path().string() + "/");
+// As a file manager's "open with" passes it: the path's bytes as the system holds them.
+TEST_F(FileNamesQt, ACommandLinePathInAnyScriptOpens) {
+    std::vector<ScriptName> scripts(std::begin(kScriptNames), std::end(kScriptNames));
+    scripts.push_back({"Windows-1252",
+                       "\xC3\x9C"
+                       "bersicht",
+                       "K\xC3\xB6ln"});
+    for (const ScriptName& row : scripts) {
+        SCOPED_TRACE(row.script);
+        const fs::path file = MadeFolder(row.folder) / (std::string(row.name) + ".prm");
+        ChooseInNextDialog(file);
+        SaveProjectAs();
+        ASSERT_TRUE(fs::exists(file));
+        Shared().ProjectName = "other";
+        const std::string argument = file.string();
+        const char* argv[] = {"kestrovan", argument.c_str()};
+        Shared().CommandLineFile = WithoutDoubleQuotes(CommandLineText(2, argv));
+        OpenProject();
+        EXPECT_EQ(Utf8FromCp1252(Shared().ProjectName), row.name);
+        EXPECT_EQ(Utf8FromCp1252(Shared().ProjectFile.Folder), file.parent_path().string() + "/");
+    }
     EXPECT_EQ(boxes_, std::vector<std::string>{});
 }
 

@@ -10,6 +10,7 @@
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/atomic_write.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/file_in_use_mark.h"
@@ -22,6 +23,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
+#include "tests/support/script_names.h"
 #include "tests/support/services_above.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui_main_run.h"
@@ -386,6 +388,28 @@ TEST_F(FileCommandsTest, SaveAsRefusesAnInvalidNameAndAFailedWriteRestoresTheNam
     EXPECT_EQ(Files().SaveAsCompleted, 0);
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_EQ(Files().RecentProjectCount, 0);
+}
+
+// The message names the file as it was chosen, in any script, a Windows-1252 letter included.
+TEST_F(FileCommandsTest, AFailedSaveAsNamesTheChosenFileWithEveryLetter) {
+    std::vector<ScriptName> scripts(std::begin(kScriptNames), std::end(kScriptNames));
+    scripts.push_back({"Windows-1252",
+                       "\xC3\x9C"
+                       "bersicht",
+                       "K\xC3\xB6ln"});
+    for (const ScriptName& script : scripts) {
+        SCOPED_TRACE(script.script);
+        ChangedProject("Plan");
+        const std::filesystem::path chosen =
+            Folder() / script.folder / "missing" / (std::string(script.name) + ".prm");
+        Dialogs().QueueChoice(PathTextFromUtf8(chosen.string()));
+        Boxes().QueueAnswer(answer::kOk);
+        SaveProjectAs();
+        EXPECT_EQ(Files().SaveAsCompleted, 0);
+        ASSERT_FALSE(Boxes().Shown().empty());
+        const std::string shown = Utf8FromCp1252(Boxes().Shown().back().prompt);
+        EXPECT_NE(shown.find(chosen.string()), std::string::npos) << shown;
+    }
 }
 
 // ---- New and Exit -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/text_file.h"
 #include "forms/f_calendar.h"
 #include "forms/f_earned_value.h"
@@ -334,6 +335,19 @@ TEST_P(ReportContents, AFileHoldsTheHeaderThenTheScreensLines) {
     const std::string bytes = FileText("report.txt");
     EXPECT_EQ(SplitLines(bytes), Joined(*GetParam().header, *GetParam().screen));
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+}
+
+// A report file is Windows-1252 text for any reader: a project name's letters that it lacks
+// are "?", never the marks that keep them in a path.
+TEST_P(ReportContents, AProjectNameInAnyScriptHeadsTheFileInWindows1252) {
+    Shared().ProjectName = PathTextFromUtf8("\xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD");
+    GetParam().open();
+    FileDialogs().QueueChoice((Folder() / "report.txt").string());
+    Boxes().QueueAnswer(answer::kOk);
+    ASSERT_TRUE(GetParam().save().click());
+    const std::string bytes = FileText("report.txt");
+    EXPECT_NE(bytes.find("????"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find('\x81'), std::string::npos) << bytes;
 }
 
 TEST_P(ReportContents, PaperHoldsTheFilesLinesBehindEightBlanks) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/subproject_order.h"
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
@@ -90,6 +91,17 @@ TEST_F(SummaryListTest, ClickingARowStoresTheEditsAndSelectsItsSubproject) {
     EXPECT_EQ(NameOf(1), FixedText("P1 title", 20));
     EXPECT_EQ(Window().Text5.Text(), "P2 title");
     EXPECT_TRUE(List().CellBold(2, 0));
+}
+
+// The hidden title holder may hold a project file's name with marked letters; the name stored
+// from it takes a "?" for each.
+TEST_F(SummaryListTest, ANameFromAMarkedTitleIsWindows1252Text) {
+    ShowWithSubprojects({1, 1});
+    const std::string title =
+        PathTextFromUtf8("Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82");
+    Window().Text1.SetText(title);
+    ASSERT_TRUE(List().clickCell(2, 1));
+    EXPECT_EQ(NameOf(1), FixedText("Plan1-??????", 20));
 }
 
 TEST_F(SummaryListTest, ClickingTheSelectedRowStoresNothing) {

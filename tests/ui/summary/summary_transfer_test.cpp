@@ -164,6 +164,20 @@ TEST_F(SummaryTransferTest, ACommaSeparatedFileIsTitledByItsNameAndAnMpxFileByIt
     EXPECT_EQ(TrimBlanks(Shared().SummaryRecords[4].Title), "MPX File, Proj# 4");
 }
 
+// A title from a file's name is a stored text: each letter that Windows-1252 lacks is a "?".
+TEST_F(SummaryTransferTest, ATitleFromAFileNameIsWindows1252Text) {
+    Show(2);
+    const std::string name = "1\xD0\xBF\xD0\xBB\xD0\xB0\xD0\xBD";
+    std::ofstream(Folder() / (name + ".csv"), std::ios::binary)
+        << "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,"
+           "Duration,Resource Cost,Expenditure Cost,Pct,Earned Value,Predecessors\r\n"
+           " 1,House,1,Design,3/11/2024,08:00 AM,3/13/2024,12:00 PM, 2.5,$ 0,$ 0, 25,$ 0,\"\"\r\n";
+    Dialogs().QueueChoice(PathTextFromUtf8((Folder() / (name + ".csv")).string()));
+    ImportProjectAsSubproject();
+    ASSERT_EQ(Shared().SubprojectCount, 3);
+    EXPECT_EQ(Shared().SummaryRecords[3].Title, FixedText("1????", 75));
+}
+
 TEST_F(SummaryTransferTest, TheLimitRefusesWhatWouldPassTheHundredth) {
     WriteTwoSubprojectFile("two.prm");
     Show(99);
