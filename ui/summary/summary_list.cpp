@@ -27,8 +27,8 @@ void NameCurrentSubprojectFromEditor() {
     SharedState& shared = Shared();
     const std::string title = TrimBlanks(F_Summary().Text5.Text());
     const auto current = static_cast<size_t>(shared.CurrentSubproject);
-    shared.SubprojectTable[current].Name = FixedText(title, kNameWidth);
-    shared.SummaryRecords[current].Title = FixedText(title, 75);
+    shared.SubprojectTable[current].Name = FixedLineText(title, kNameWidth);
+    shared.SummaryRecords[current].Title = FixedLineText(title, 75);
 }
 
 // Names the current subproject from the editor and selects the subproject at the position,
