@@ -9,6 +9,7 @@
 #include "base/atomic_write.h"
 #include "base/result.h"
 #include "base/whole_file.h"
+#include "files/project_paths.h"
 #include "tests/ui/report_generator/report_fixture.h"
 
 namespace kv::test {
@@ -125,6 +126,10 @@ TEST_F(ReportTextFileTest, ASaveThroughTheWindowAsksForTheFileAndCancelWritesNot
     EXPECT_EQ(FileLines().size(), 60u);
     EXPECT_EQ(Shared().ReportFile.Name, "out");
     EXPECT_TRUE(Window().Enabled());
+    // The first dialog starts where a project's Save As starts, never in the program's folder.
+    EXPECT_EQ(FileDialogs().Requests().at(0).initialFolder, ProjectDialogFolder());
+    EXPECT_NE(FileDialogs().Requests().at(0).initialFolder.find(Shared().DocumentsFolder.string()),
+              std::string::npos);
 }
 
 TEST_F(ReportTextFileTest, AFailedWriteSaysSoOnceAndLeavesNoFile) {
