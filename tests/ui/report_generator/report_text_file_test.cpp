@@ -109,6 +109,16 @@ TEST_F(ReportTextFileTest, BlocksNotRepeatedStillLeaveTheLimitOfLaterPages) {
     EXPECT_EQ(lines[60 + 58], Padded(""));
 }
 
+TEST_F(ReportTextFileTest, HeaderAndFooterBoxesLeftAtTheirPromptsFileNothing) {
+    Window().Text3.SetText("Enter Header Text Here");
+    Window().Text4.SetText("Enter Footer Text Here");
+    StoreReport(ReportOf(3));
+    ASSERT_TRUE(WriteReportTextFile(Target(), Folder()).ok());
+    for (const std::string& line : FileLines()) {
+        EXPECT_EQ(line.find("Enter"), std::string::npos) << line;
+    }
+}
+
 TEST_F(ReportTextFileTest, CodedLinesAreWrittenOverTheirRowWithinTheirRoom) {
     StoreReport({".         .         .", "H1", "H2", "H3", "row one", ";2a description too long",
                  ";3the last stop keeps its whole text", ";5no such stop", "."});
