@@ -203,6 +203,18 @@ TEST_F(FileCommandsTest, OpenOfAnMpxFileStartsFromThatFilesListsUnasked) {
     EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{40, 0}));
 }
 
+TEST_F(FileCommandsTest, OpeningAListedFileAgainMovesItToTheTopOfTheRecentFiles) {
+    for (const char* name : {"Plan", "Shed", "Plan"}) {
+        SaveProjectFile(name);
+        MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
+        Dialogs().QueueChoice(InFolder(std::string(name) + ".prm"));
+        kv::OpenProject();
+    }
+    ASSERT_EQ(Files().RecentProjectCount, 2);
+    EXPECT_EQ(Files().RecentProjects[1].Name, "Plan");
+    EXPECT_EQ(Files().RecentProjects[2].Name, "Shed");
+}
+
 TEST_F(FileCommandsTest, OpenRefusesAFileOfAKindItDoesNotReadAndNamesTheChosenFile) {
     SaveProjectFile("notes");
     const std::filesystem::path chosen = Folder() / "notes.txt";
