@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <utility>
 #include <vector>
 
@@ -96,9 +98,12 @@ int QtMessageBoxes::Show(std::string_view prompt, int style, std::string_view ti
                     windows_ != nullptr ? windows_->PrepareDialog() : nullptr);
     box.setTextFormat(Qt::PlainText);
     // A box narrower than its title has the title cut by the window manager.
-    box.setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }")
-            .arg(box.fontMetrics().horizontalAdvance(shownTitle) * 5 / 4 + kTitleBarButtonsRoom));
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr) {
+        const int titleRoom =
+            box.fontMetrics().horizontalAdvance(shownTitle) * 5 / 4 + kTitleBarButtonsRoom;
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const std::vector<BoxButton> set = ButtonsOf(style);
     std::vector<std::pair<QAbstractButton*, int>> answers;
     for (const BoxButton& button : set) {
