@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
@@ -39,7 +40,19 @@ void ShowHelpFileNote(std::string_view topic) {
     Platform().messageBox->Show(note, buttons::kOkOnly, "Note");
 }
 
-void ShowHelpContents() {}
+void ShowHelpContents() {
+    ShowMessage("No help file is installed: Kestrovan looks for Help.PDF in the folder " +
+                    PathTextFromUtf8(Shared().ProgramFolder.string()) + ".",
+                buttons::kOkOnly, "Note");
+}
+
+void ShowHelpTopic(std::string_view topic) {
+    if (Shared().PdfHelpWord.empty()) {
+        ShowHelpContents();
+    } else {
+        ShowHelpFileNote(topic);
+    }
+}
 
 void SimplifyHelpMenus() {
     F_Timeline2Form& timeline = F_Timeline2();

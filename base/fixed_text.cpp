@@ -29,6 +29,18 @@ size_t LengthWithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
+std::string FixedLineText(std::string_view text, size_t length) {
+    std::string line;
+    line.reserve(text.size());
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 32) {
+            line += c;
+        }
+    }
+    return FixedText(line, length);
+}
+
 std::string TrimTrailingBlanks(std::string_view text) {
     return std::string(text.substr(0, LengthWithoutTrailingBlanks(text)));
 }

@@ -9,6 +9,9 @@ namespace kv {
 
 // The text cut to the length, or padded with blanks up to it.
 std::string FixedText(std::string_view text, size_t length);
+// FixedText for a one-line field the user names (a task, a row, a resource): control
+// characters (a stray Escape or line end) are dropped, never stored.
+std::string FixedLineText(std::string_view text, size_t length);
 std::string TrimTrailingBlanks(std::string_view text);
 std::string TrimLeadingBlanks(std::string_view text);
 std::string TrimBlanks(std::string_view text);

@@ -611,7 +611,8 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
         return Error{kNoRoomForSubproject};
     }
     ImportRollback rollback;
-    const bool replaceLists = ListsQuestionAsked() && ReplaceListsAnswered();
+    // An opened file starts from its own lists; only adding into a project may keep them.
+    const bool replaceLists = mode == 0 || (ListsQuestionAsked() && ReplaceListsAnswered());
     if (replaceLists) {
         shared.ResourceCount = 0;
         shared.CommonExpenditureCount = 0;

@@ -257,7 +257,7 @@ class Parser {
         const size_t groupLines = std::max<size_t>(content.Subprojects.size(), 5);
         content.Header.resize(groupLines);
         for (SubprojectEntry& entry : content.Header) {
-            entry.Name = FixedText(AfterFirstEquals(NextLine()), 20);
+            entry.Name = FixedLineText(AfterFirstEquals(NextLine()), 20);
         }
         for (size_t i = 0; i < groupLines; ++i) {
             content.Header[i].NTasks = HeaderCount(i, "task count", limits_.maxTasks);
@@ -320,7 +320,7 @@ class Parser {
         const bool units = reading_.content.HasUnitLines;
         TaskRecord& task = entry.Task;
         task.ID = Integer(NextValue(), "ID");
-        task.Description = FixedText(NextValue().substr(0, kTextColumns), 75);
+        task.Description = FixedLineText(NextValue().substr(0, kTextColumns), 75);
         task.Row = Clamp<int16_t>(Integer(NextValue(), "row"), 0,
                                   static_cast<int16_t>(limits_.maxRows - 1), "row");
         task.Col = Clamp<int16_t>(Integer(NextValue(), "col"), 0,
@@ -383,7 +383,7 @@ class Parser {
         label.d3 = Integer(NextValue(), "d3");
         label.d4 = Integer(NextValue(), "d4");
         label.d5 = Integer(NextValue(), "d5");
-        label.label = FixedText(NextValue().substr(0, kTextColumns), 60);
+        label.label = FixedLineText(NextValue().substr(0, kTextColumns), 60);
     }
 
     void ReadResources(TaskResources& resources) {
@@ -409,13 +409,13 @@ class Parser {
             // Files without Max lines take it from the line before, as they were read.
             assignment.Item.Amount =
                 Single(content.HasMaxLines ? Number(NextLine()) : previous, "Max");
-            assignment.Item.Name = FixedText(TrimBlanks(NextLine()), 30);
+            assignment.Item.Name = FixedLineText(TrimBlanks(NextLine()), 30);
             ReadRate(assignment.Item.Rate);
         }
         resources.Expenditures.resize(static_cast<size_t>(expenditures));
         for (CostItem& expenditure : resources.Expenditures) {
             expenditure.Amount = Single(Number(NextLine()), "quantity");
-            expenditure.Name = FixedText(NextLine(), 30);
+            expenditure.Name = FixedLineText(NextLine(), 30);
             ReadRate(expenditure.Rate);
         }
     }
@@ -459,11 +459,11 @@ class Parser {
     void ReadDescription(ProjectFileSubproject& subproject) {
         SummaryRecord& summary = subproject.Summary;
         ExpectSection(NextLine(), prm::kDescription);
-        summary.Title = FixedText(NextLine().substr(0, 75), 75);
+        summary.Title = FixedLineText(NextLine().substr(0, 75), 75);
         for (std::string* field : {&summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3,
                                    &summary.FieldLabel4, &summary.FieldValue1, &summary.FieldValue2,
                                    &summary.FieldValue3, &summary.FieldValue4}) {
-            *field = FixedText(NextLine().substr(0, 50), 50);
+            *field = FixedLineText(NextLine().substr(0, 50), 50);
         }
         std::string_view flags = NextLine();
         if (failed_) {

@@ -140,9 +140,14 @@ void RefreshHistoryMenus() {
 
 Status AddHistoryEntry(const FilePathParts& project) {
     FilesState& files = Files();
-    const FilePathParts& top = files.RecentProjects[1];
-    // After Clear History the old top entry is no longer listed, so it does not count.
-    if (files.RecentProjectCount >= 1 && top.Name == project.Name && top.Folder == project.Folder) {
+    // After Clear History the old entries are no longer listed, so they do not count.
+    size_t listed = 1;
+    while (listed <= static_cast<size_t>(files.RecentProjectCount) &&
+           (files.RecentProjects[listed].Name != project.Name ||
+            files.RecentProjects[listed].Folder != project.Folder)) {
+        ++listed;
+    }
+    if (listed == 1 && files.RecentProjectCount >= 1) {
         return Status::Ok();
     }
     // Cut or trimmed, the entry would open another file than the one it names.
@@ -150,10 +155,14 @@ Status AddHistoryEntry(const FilePathParts& project) {
         return Error{"The project " + project.Folder + project.Name + "." + project.Extension +
                      " is not added to the recent projects: " + *reason + "."};
     }
-    if (files.RecentProjectCount < FilesState::kMaxRecentProjects) {
-        ++files.RecentProjectCount;
+    // A listed project moves to the top; a new one pushes the last entry out when full.
+    if (listed > static_cast<size_t>(files.RecentProjectCount)) {
+        if (files.RecentProjectCount < FilesState::kMaxRecentProjects) {
+            ++files.RecentProjectCount;
+        }
+        listed = static_cast<size_t>(files.RecentProjectCount);
     }
-    for (size_t i = FilesState::kMaxRecentProjects; i >= 2; --i) {
+    for (size_t i = listed; i >= 2; --i) {
         files.RecentProjects[i] = files.RecentProjects[i - 1];
     }
     files.RecentProjects[1] = project;

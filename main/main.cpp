@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     auto clock = std::make_unique<kv::SystemClock>();
     auto windows = std::make_unique<kv::QtWindowSystem>(*clock, argc, argv);
     kv::QtWindowSystem& windowSystem = *windows;
+    windowSystem.SetProgramName("Kestrovan");
     kv::Result<std::unique_ptr<kv::Program>> program =
         kv::Program::Start({.programFolder = folder->path,
                             .clock = std::move(clock),

@@ -143,7 +143,8 @@ Status Printer::EndDoc() {
     if (!Items().empty()) {
         NewPage();
     }
-    PrintedDocument document{current_.deviceName, std::exchange(pages_, {})};
+    PrintedDocument document{current_.deviceName, std::exchange(pages_, {}),
+                             fileFolder_ ? fileFolder_() : std::string()};
     documentOpen_ = false;
     SetCurrentX(ScaleLeft());
     SetCurrentY(ScaleTop());

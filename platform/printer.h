@@ -8,6 +8,7 @@
 // from page to page and document to document; each page starts at its top-left corner.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,8 @@ struct PrintedPage {
 struct PrintedDocument {
     std::string deviceName;
     std::vector<PrintedPage> pages;
+    // Where a printer that writes a file lets the user choose it; empty: the system's choice.
+    std::string fileFolder;
 };
 
 class PrinterBackend {
@@ -123,6 +126,9 @@ class Printer : public Canvas {
     double PageWidth() const;
     double PageHeight() const;
 
+    // The folder a document printed to a file is first proposed in, asked at each EndDoc.
+    void SetFileFolder(std::function<std::string()> folder) { fileFolder_ = std::move(folder); }
+
     void NewPage();
     // Sends the document; nothing is sent when nothing was drawn. Fails when no printer is
     // chosen or the backend cannot print; the document is gone either way.
@@ -132,6 +138,7 @@ class Printer : public Canvas {
     void FitPage();
 
     PrinterBackend* backend_;
+    std::function<std::string()> fileFolder_;
     PrinterInfo current_;
     bool hasPrinter_ = false;
     bool documentOpen_ = false;

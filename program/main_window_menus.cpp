@@ -55,12 +55,6 @@ void HelpContents() {
     ShowHelpContents();
 }
 
-void HelpNote(const char* topic) {
-    if (!Shared().PdfHelpWord.empty()) {
-        ShowHelpFileNote(topic);
-    }
-}
-
 void OpenRecoveryWindow() {
     F_MAIN1().SetEnabled(false);
     ShowRecoveryWindow();
@@ -158,8 +152,8 @@ void InstallProjectMenus(F_MAIN1Form& main) {
 void InstallHelpMenu(F_MAIN1Form& main) {
     Bind(main.m1_Contents, HelpContents);
     Bind(main.m1_VideoTutorials, ShowVideoTutorials);
-    Bind(main.m1_QuickStart, [] { HelpNote("QUICK_START"); });
-    Bind(main.m1_faq, [] { HelpNote("FAQ"); });
+    Bind(main.m1_QuickStart, [] { ShowHelpTopic("QUICK_START"); });
+    Bind(main.m1_faq, [] { ShowHelpTopic("FAQ"); });
     Bind(main.m1_DataRecovery, OpenRecoveryWindow);
     Bind(main.M1_About, About);
 }

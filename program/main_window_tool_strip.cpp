@@ -56,9 +56,7 @@ void PressToolButton(int index) {
             ShowPertView();
             break;
         case 12:
-            if (!Shared().PdfHelpWord.empty()) {
-                ShowHelpFileNote("Help");
-            }
+            ShowHelpTopic("Help");
             break;
         default:
             break;

@@ -91,11 +91,7 @@ void InstallSummaryHelpMenu(F_SummaryForm& summary) {
     Bind(summary.m2_VideoTutorials, ShowVideoTutorials);
     for (const auto& [item, topic] :
          {std::pair{&summary.m2_QuickStart, "QUICK_START"}, std::pair{&summary.m2_faq, "FAQ"}}) {
-        Bind(*item, [topic = topic] {
-            if (!Shared().PdfHelpWord.empty()) {
-                ShowHelpFileNote(topic);
-            }
-        });
+        Bind(*item, [topic = topic] { ShowHelpTopic(topic); });
     }
     Bind(summary.m2_DataRecovery, [] {
         F_Summary().SetEnabled(false);

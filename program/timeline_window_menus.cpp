@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/help_notes.h"
 #include "app/upward_services.h"
 #include "app/video_tutorials.h"
 #include "forms/f_main1.h"
@@ -84,8 +85,8 @@ void InstallTimelineHelpMenu(F_Timeline2Form& timeline) {
     Bind(timeline.m3_ReportGenerator, OpenReportGeneratorFromDetail);
     Bind(timeline.m3_KestrovanHelp, ShowTimelineHelpContents);
     Bind(timeline.m3_VideoTutorials, ShowVideoTutorials);
-    Bind(timeline.m3_QuickStartInstructions, [] { ShowTimelineHelpTopic("QUICK_START"); });
-    Bind(timeline.m3_FrequentlyAskedQuestions, [] { ShowTimelineHelpTopic("FAQ"); });
+    Bind(timeline.m3_QuickStartInstructions, [] { ShowHelpTopic("QUICK_START"); });
+    Bind(timeline.m3_FrequentlyAskedQuestions, [] { ShowHelpTopic("FAQ"); });
     Bind(timeline.m3_DataRecovery, OpenRecoveryFromTimeline);
     Bind(timeline.m3_About, ShowAboutFromTimeline);
 }

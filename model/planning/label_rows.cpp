@@ -158,7 +158,7 @@ void StoreRowTitle(int16_t row, std::string_view title) {
     } else {
         record = ReadLabelRecord(row);
     }
-    record.label = FixedText(title, kLabelLength);
+    record.label = FixedLineText(title, kLabelLength);
     if (!title.empty() && record.level == 0) {
         record.level = FindLevelAbove(above);
     }

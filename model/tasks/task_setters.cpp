@@ -26,7 +26,7 @@ void WriteTaskDescription(int16_t task, std::string_view text) {
     }
     RecordStore<TaskRecord>& tasks = Work().current.tasks;
     TaskRecord record = tasks.Read(task);
-    record.Description = FixedText(text, kDescriptionLength);
+    record.Description = FixedLineText(text, kDescriptionLength);
     tasks.Write(task, record);
 }
 

@@ -139,8 +139,11 @@ void ShowEditSelection(const std::string& text, int selStart, int selLength, QWi
                               : start == end && edit->cursorPosition() == start;
         if (!same) {
             edit->setCursorPosition(start);
+            // Selected from its end back, so that the caret, and with it the view of a field
+            // narrower than its text, stays at the selection's start: the text's first
+            // letters are never scrolled out of sight.
             if (end > start) {
-                edit->setSelection(start, end - start);
+                edit->setSelection(end, start - end);
             }
         }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,8 @@ using icons::kExclamation;
 using icons::kInformation;
 using icons::kQuestion;
 constexpr int kDefaultMask = 0x300;
+// Pixels a window manager's title bar gives its buttons beside the title.
+constexpr int kTitleBarButtonsRoom = 100;
 
 struct BoxButton {
     QMessageBox::StandardButton button;
@@ -86,9 +91,19 @@ int ChosenFilter(const QStringList& filters, const QString& chosen, int fallback
 }  // namespace
 
 int QtMessageBoxes::Show(std::string_view prompt, int style, std::string_view title) {
-    QMessageBox box(IconOf(style), ToQString(title), LinesToQString(prompt), QMessageBox::NoButton,
+    // An untitled box bears the program's name, as the system's boxes do.
+    const QString shownTitle =
+        title.empty() ? QCoreApplication::applicationName() : ToQString(title);
+    QMessageBox box(IconOf(style), shownTitle, LinesToQString(prompt), QMessageBox::NoButton,
                     windows_ != nullptr ? windows_->PrepareDialog() : nullptr);
     box.setTextFormat(Qt::PlainText);
+    // A box narrower than its title has the title cut by the window manager.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr) {
+        const int titleRoom =
+            box.fontMetrics().horizontalAdvance(shownTitle) * 5 / 4 + kTitleBarButtonsRoom;
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const std::vector<BoxButton> set = ButtonsOf(style);
     std::vector<std::pair<QAbstractButton*, int>> answers;
     for (const BoxButton& button : set) {

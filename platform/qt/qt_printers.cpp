@@ -151,6 +151,7 @@ Status QtPrinters::Print(const PrintedDocument& document) {
         request.kind = FileDialogKind::Save;
         request.fileName = "document.pdf";
         request.filter = "PDF Files (*.pdf)|*.pdf";
+        request.initialFolder = document.fileFolder;
         request.overwritePrompt = true;
         const std::optional<FileChoice> choice = fileDialogs_->Show(request);
         if (!choice) {

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_picture_files.h"
 #include "platform/qt/qt_printers.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/system_date_format.h"
 
 namespace kv {
@@ -66,6 +67,10 @@ QtWindowSystem::~QtWindowSystem() = default;
 
 QtBackend& QtWindowSystem::Backend() {
     return parts_->backend;
+}
+
+void QtWindowSystem::SetProgramName(std::string_view name) {
+    QCoreApplication::setApplicationName(ToQString(name));
 }
 
 void QtWindowSystem::RunWhile(const std::function<bool()>& keepRunning) {

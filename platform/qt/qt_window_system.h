@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/window_system.h"
 
@@ -24,6 +25,10 @@ class QtWindowSystem : public WindowSystem {
 
     PlatformServices& Services() override { return services_; }
     QtBackend& Backend();
+
+    // The name the system shows for a window without a title of its own, such as a message
+    // box given an empty title.
+    void SetProgramName(std::string_view name);
 
     // Delivers the user's input until keepRunning answers false.
     void RunWhile(const std::function<bool()>& keepRunning);

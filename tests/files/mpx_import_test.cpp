@@ -224,39 +224,57 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     EXPECT_EQ(gone.error(), "Nothing To read!");
 }
 
-TEST_F(MpxImportTest, TheListsQuestionReplacesOrAppendsOnlyWhenTheImportSucceeds) {
+TEST_F(MpxImportTest, TheListsQuestionOfAnAddedFileReplacesOrAppendsOnlyWhenItSucceeds) {
     MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
     const std::string file = kModels + std::string(
                                            "50,1,labor,1,20.00/h,0\r\n50,2,Fee,,0,7.5\r\n"
                                            "70,1,A,1d,\"\",,\r\n75,1,1\r\n75,2,2\r\n");
     SetLists(2, 1);
     Boxes().QueueAnswer(answer::kYes);
-    ASSERT_TRUE(ImportMpxFile(File(file), 0).ok());
+    ASSERT_TRUE(ImportMpxFile(File(file), 1).ok());
     EXPECT_EQ(Boxes().Shown()[0].title, "Please Choose");
     EXPECT_EQ(Shared().ResourceCount, 1);
     EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "labor");
     EXPECT_EQ(Shared().CommonExpenditureCount, 1);
     EXPECT_EQ(Shared().CommonExpenditures[1].Rate, (Money{7, 50}));
-    EXPECT_EQ(Work().current.resources.Read(1).NExpenditures, 1);
+    EXPECT_EQ(StoredResources(2, 1).NExpenditures, 1);
 
     MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
     SetLists(2, 1);
     Boxes().QueueAnswer(answer::kNo);
     Boxes().QueueAnswer(answer::kOk);
-    ASSERT_TRUE(ImportMpxFile(File(file), 0).ok());
+    ASSERT_TRUE(ImportMpxFile(File(file), 1).ok());
     EXPECT_EQ(Shared().ResourceCount, 3);
     EXPECT_EQ(TrimBlanks(Shared().ProjectResources[3].Name), "labor_2");
     EXPECT_EQ(Boxes().Shown().back().prompt,
               "Imported Resource Name labor is already in use.\r\n\r\nTo avoid redundancy, the "
               "imported Resource has been renamed\r\n[ labor_2 ]");
-    EXPECT_EQ(TrimBlanks(Work().current.resources.Read(1).Resources[1].Name), "labor_2");
+    EXPECT_EQ(TrimBlanks(StoredResources(2, 1).Resources[1].Name), "labor_2");
 
     MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
     SetLists(2, 1);
     const std::string before = Snapshot();
     Boxes().QueueAnswer(answer::kYes);
+    EXPECT_FALSE(ImportMpxFile(File(file + "75,x,1\r\n"), 1).ok());
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MpxImportTest, AnOpenedFileStartsFromItsOwnListsUnasked) {
+    MakeProject("Plan", {{"House", {Task("Footings"), Task("Walls", 0, 1)}, {"Ground"}}});
+    SetLists(2, 1);
+    const std::string file = kModels + std::string(
+                                           "50,1,labor,1,20.00/h,0\r\n50,2,Fee,,0,7.5\r\n"
+                                           "70,1,A,1d,\"\",,\r\n75,1,1\r\n");
+    const std::string before = Snapshot();
     EXPECT_FALSE(ImportMpxFile(File(file + "75,x,1\r\n"), 0).ok());
     EXPECT_EQ(Snapshot(), before);
+
+    ASSERT_TRUE(ImportMpxFile(File(file), 0).ok());
+    EXPECT_TRUE(Boxes().Shown().empty());
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "labor");
+    ASSERT_EQ(Shared().CommonExpenditureCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().CommonExpenditures[1].Name), "Fee");
 }
 
 TEST_F(MpxImportTest, FullListsSkipFurtherEntriesAndATaskHoldsAHundredAssignments) {

@@ -132,6 +132,24 @@ TEST(ParseProjectFile, NumbersListPositionsAgainInTheirOrder) {
     EXPECT_EQ(subprojects[2].ListPosition, 1);
 }
 
+TEST(ParseProjectFile, DropsControlCharactersThatEarlierVersionsStoredInNames) {
+    std::string text = Fixture("older_revision.prm");
+    for (auto [from, to] : {std::pair<std::string, std::string>{"Name  =Old", "Name  =O\x1bld"},
+                            {"Descr    =Older",
+                             "Descr    =Old\x1b"
+                             "er"},
+                            {"label    =One", "label    =O\x07ne"}}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    Result<ProjectFileReading> read = ParseProjectFile(text, {});
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(TrimBlanks(read->content.Header[0].Name), "Old");
+    EXPECT_EQ(TrimBlanks(read->content.Subprojects[0].Tasks[1].Task.Description), "Older");
+    EXPECT_EQ(TrimBlanks(read->content.Subprojects[0].Labels[0].label), "One");
+}
+
 TEST(ParseProjectFile, ReadsFilesOfOlderWriters) {
     Result<ProjectFileReading> read = ParseProjectFile(Fixture("older_revision.prm"), {});
     ASSERT_TRUE(read.ok()) << read.error();

@@ -40,14 +40,16 @@ TEST_F(RecentProjectsTest, NewEntriesGoOnTopAndTheFifthDropsOut) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"E", "A", "B", "C"}));
 }
 
-TEST_F(RecentProjectsTest, OnlyTheTopEntryIsComparedAndRepeatingItChangesNothing) {
-    for (const char* name : {"C", "B", "A"}) {
+TEST_F(RecentProjectsTest, AListedEntryMovesToTheTopAndRepeatingTheTopChangesNothing) {
+    for (const char* name : {"D", "C", "B", "A"}) {
         Add(name);
     }
     Add("C");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"C", "A", "B", "C"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"C", "A", "B", "D"}));
+    Add("D");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"D", "C", "A", "B"}));
     std::filesystem::remove(ListFile());
-    Add("C");
+    Add("D");
     EXPECT_FALSE(std::filesystem::exists(ListFile()));
 }
 

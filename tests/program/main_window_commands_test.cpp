@@ -11,6 +11,7 @@
 #include "forms/f_calendar.h"
 #include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
+#include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/outline_numbers.h"
@@ -152,7 +153,7 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
 TEST_F(CommandsTest, ToolButtonsByIndex) {
     Main().SetEnabled(true);
     const std::string view = State().ViewKey;
-    for (int index : {0, 1, 7, 12, 13}) {
+    for (int index : {0, 1, 7, 13}) {
         EXPECT_EQ(CallsOf([this, index] { Main().PB1(index).onClick(); }), Calls{}) << index;
         EXPECT_FALSE(F_Calendar().Visible()) << index;
         EXPECT_TRUE(Main().Enabled()) << index;
@@ -302,15 +303,36 @@ TEST_F(CommandsTest, TaskStyleItemsSetTheNumberingStyle) {
     EXPECT_EQ(State().Options.TaskNumberingStyle, 3);
 }
 
-TEST_F(CommandsTest, HelpItemsNeedThePdfHelpFile) {
+TEST_F(CommandsTest, WithoutTheHelpFileEveryHelpCommandSaysWhereItIsLookedFor) {
     State().PdfHelpWord = "";
     State().CallingFormName = "F_Summary";
-    for (MenuItem* item : {&Main().m1_Contents, &Main().m1_QuickStart, &Main().m1_faq}) {
-        item->onClick();
+    const std::vector<std::function<void()>> commands = {
+        [] { F_MAIN1().m1_Contents.onClick(); },
+        [] { F_MAIN1().m1_QuickStart.onClick(); },
+        [] { F_MAIN1().m1_faq.onClick(); },
+        [] { F_MAIN1().PB1(12).onClick(); },
+        [] { F_Summary().m2_QuickStart.onClick(); },
+        [] { F_Summary().m2_faq.onClick(); },
+        [] { F_Timeline2().m3_KestrovanHelp.onClick(); },
+        [] { F_Timeline2().m3_QuickStartInstructions.onClick(); },
+        [] { F_Timeline2().m3_FrequentlyAskedQuestions.onClick(); },
+        [] { F_Timeline2().PB1(12).onClick(); },
+    };
+    for (const std::function<void()>& command : commands) {
+        Boxes().QueueAnswer(answer::kOk);
+        command();
     }
-    EXPECT_TRUE(Boxes().Shown().empty());
+    ASSERT_EQ(Boxes().Shown().size(), commands.size());
+    for (const ShownMessage& shown : Boxes().Shown()) {
+        EXPECT_EQ(shown, (ShownMessage{"No help file is installed: Kestrovan looks for Help.PDF "
+                                       "in the folder " +
+                                           State().ProgramFolder.string() + ".",
+                                       0, "Note"}));
+    }
     EXPECT_EQ(State().CallingFormName, "F_Main1");
+}
 
+TEST_F(CommandsTest, WithTheHelpFileTheHelpItemsNameItsPdfFiles) {
     State().PdfHelpWord = "vista";
     for (MenuItem* item : {&Main().m1_Contents, &Main().m1_QuickStart, &Main().m1_faq}) {
         Boxes().QueueAnswer(answer::kOk);

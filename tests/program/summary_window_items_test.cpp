@@ -223,7 +223,16 @@ const ItemCase kItemCases[] = {
      }},
     {"ButtonPrint", Press("print"),
      [](SummaryItemTest&) { EXPECT_TRUE(F_ReportGenerator().Visible()); }},
-    {"ButtonHelpWithoutFile", Press("help"), [](SummaryItemTest&) { EXPECT_TRUE(S().Visible()); }},
+    {"ButtonHelpWithoutFile",
+     [](SummaryItemTest& t) {
+         t.Boxes().QueueAnswer(answer::kOk);
+         PressSummaryToolButton("help");
+     },
+     [](SummaryItemTest& t) {
+         EXPECT_TRUE(S().Visible());
+         ASSERT_EQ(t.Boxes().Shown().size(), 1u);
+         EXPECT_TRUE(t.Boxes().Shown()[0].prompt.starts_with("No help file is installed"));
+     }},
 };
 
 TEST_P(SummaryItemTest, RunsItsCommand) {

@@ -21,6 +21,7 @@
 #include "forms/f_report_generator.h"
 #include "forms/f_timeline2.h"
 #include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
@@ -70,8 +71,6 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
 
     std::vector<std::string> calls;
 };
-
-void NothingToCheck(TimelineItemTest&) {}
 
 std::function<void(TimelineItemTest&)> ExpectTimelineCalls(std::vector<std::string> expected) {
     return [expected = std::move(expected)](TimelineItemTest& t) { EXPECT_EQ(t.calls, expected); };
@@ -207,7 +206,16 @@ const TimelineItemCase kTimelineItemCases[] = {
     {"ButtonCalendar", Press(9), [](TimelineItemTest&) { EXPECT_TRUE(F_Calendar().Visible()); }},
     {"ButtonPert", Press(11),
      [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Pert); }},
-    {"ButtonHelpWithoutFile", Press(12), NothingToCheck},
+    {"ButtonHelpWithoutFile",
+     [] {
+         dynamic_cast<QueuedMessageBoxes&>(*Platform().messageBox).QueueAnswer(answer::kOk);
+         F_Timeline2().PB1(12).onClick();
+     },
+     [](TimelineItemTest&) {
+         const auto& shown = dynamic_cast<QueuedMessageBoxes&>(*Platform().messageBox).Shown();
+         ASSERT_EQ(shown.size(), 1u);
+         EXPECT_TRUE(shown[0].prompt.starts_with("No help file is installed"));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(TimelineWindow, TimelineItemTest, ::testing::ValuesIn(kTimelineItemCases),

@@ -187,7 +187,7 @@ void RenameEntry(const ProjectListKind& kind, int row, const std::string& name) 
             RenameExpenditureInTasks(TrimBlanks(entry.Name), name);
         }
     }
-    entry.Name = FixedText(name, 30);
+    entry.Name = FixedLineText(name, 30);
     grid.SetTextMatrix(row, kNameCol, name);
     MarkProjectChanged();
 }
@@ -256,7 +256,7 @@ std::string AddEntry(const ProjectListKind& kind, int col, const std::string& ty
     }
     ++kind.count;
     CostItem& entry = kind.list[kind.count];
-    entry.Name = FixedText(name, 30);
+    entry.Name = FixedLineText(name, 30);
     entry.Rate = {1, 0};
     if (kind.resources) {
         entry.Amount = 1;

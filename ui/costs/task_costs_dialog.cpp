@@ -421,7 +421,7 @@ void AddTaskExpenditure(int16_t task) {
     std::string cost = dialog.Text4.Text();
     CostItem& item = record.Expenditures[static_cast<size_t>(n)];
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
-    item.Name = FixedText(dialog.Combo2.Text(), 30);
+    item.Name = FixedLineText(dialog.Combo2.Text(), 30);
     item.Rate = ParseMoneyText(cost);
     WriteTask(task, record);
     FillTaskResourceList(task);
@@ -467,7 +467,7 @@ void UpdateTaskExpenditure(int16_t task) {
     std::string cost = dialog.Text4.Text();
     CostItem& item = record.Expenditures[static_cast<size_t>(line + 1)];
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
-    item.Name = FixedText(dialog.Combo2.Text(), 30);
+    item.Name = FixedLineText(dialog.Combo2.Text(), 30);
     item.Rate = ParseMoneyText(cost);
     WriteTask(task, record);
     dialog.List2.Clear();

@@ -213,7 +213,7 @@ void StoreItemCell(const TaskItemKind& kind, TaskResourceRecord& record, int row
         grid.SetTextMatrix(row, col, TrimBlanks(form.Combo1.Text()));
     } else if (col == kind.nameCol) {
         const std::string name = TrimBlanks(form.Combo1.Text());
-        ItemOf(record, kind.resources, row).Name = FixedText(name, 30);
+        ItemOf(record, kind.resources, row).Name = FixedLineText(name, 30);
         grid.SetTextMatrix(row, col, name);
     }
 }

@@ -177,7 +177,8 @@ std::optional<std::string> ChooseProjectToOpen(OpenedIn where) {
     dialog.FileName = "*.prm";
     dialog.Filter =
         "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files "
-        "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx";
+        "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx|Lattica Project Integration "
+        "(*.lpi)|*.lpi";
     dialog.InitDir = ProjectDialogFolder();
     dialog.CancelError = true;
     const bool chosen = static_cast<bool>(dialog.ShowOpen());

@@ -325,20 +325,6 @@ void ReleaseKeyOnBoard(int keyCode) {
     }
 }
 
-void TypeOnBoard(int keyAscii) {
-    if (keyAscii < 20 || keyAscii > 123) {
-        return;
-    }
-    TextBox& description = F_MAIN1().Text4;
-    if (!description.Enabled()) {
-        return;
-    }
-    description.SetFocus();
-    description.SetText(description.Text() + static_cast<char>(keyAscii));
-    description.SetSelStart(static_cast<int>(TrimBlanks(description.Text()).size()));
-    description.SetSelLength(0);
-}
-
 }  // namespace
 
 void EndBoardDrag() {
@@ -364,7 +350,6 @@ void InstallBoardInputHandlers() {
     form.Picture3.onKeyUp = [](int& keyCode, int) {
         RunUnlessBusy([&] { ReleaseKeyOnBoard(keyCode); });
     };
-    form.Picture3.onKeyPress = [](int& keyAscii) { RunUnlessBusy([&] { TypeOnBoard(keyAscii); }); };
     form.Picture3.onGotFocus = [] {
         Shared().RowTitleEditing = 0;
         F_MAIN1Form& main = F_MAIN1();

@@ -1,8 +1,11 @@
 #include "ui/printing/printing_handlers.h"
 
+#include "files/project_paths.h"
 #include "forms/f_preview.h"
 #include "forms/f_printer_dialog.h"
 #include "forms/f_printer_dialog2.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
 #include "ui/printing/chart_print_dialog.h"
 #include "ui/printing/print_preview.h"
 #include "ui/printing/printer_dialog.h"
@@ -92,6 +95,11 @@ void InstallPrinterDialogEvents() {
 }  // namespace
 
 void InstallPrintingHandlers() {
+    // A document printed to a file is saved where the user keeps projects, not among the
+    // program's own files where the last dialog may have been left.
+    if (Printer* printer = Platform().printer) {
+        printer->SetFileFolder(ProjectDialogFolder);
+    }
     InstallPreviewEvents();
     InstallChartPrintDialogEvents();
     InstallPrinterDialogEvents();

@@ -150,14 +150,14 @@ Status WriteReportTextFile(const std::filesystem::path& file,
 
 void FileReportAsText() {
     SharedState& shared = Shared();
-    shared.ReportFile = AskReportFileName();
+    F_ReportGeneratorForm& window = F_ReportGenerator();
+    shared.ReportFile = AskReportFileName(window.Combo1.Text());
     const FilePathParts& parts = shared.ReportFile;
     if (parts.Name.empty()) {
         return;
     }
     const std::filesystem::path file =
         Utf8FromCp1252(parts.Folder + parts.Name + "." + parts.Extension);
-    F_ReportGeneratorForm& window = F_ReportGenerator();
     Status written;
     {
         const PleaseWait box(&window, window.Combo1.Text(), TranslateText("Filing Report"));

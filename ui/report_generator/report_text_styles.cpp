@@ -1,9 +1,13 @@
 #include "ui/report_generator/report_text_styles.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "app/text_translation.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_report_generator.h"
@@ -15,6 +19,9 @@
 namespace kv {
 
 namespace {
+
+constexpr const char* kHeaderPrompt = "Enter Header Text Here";
+constexpr const char* kFooterPrompt = "Enter Footer Text Here";
 
 std::string Target() {
     return ToLowerCp1252(TrimBlanks(ReportGenerator().TextStyleTarget));
@@ -69,6 +76,24 @@ std::string JoinedLines(const HeaderFooterLines& lines, size_t first, const char
         }
     }
     return text;
+}
+
+// Lines of a header or footer box from the entry first on; the box's prompt is no text of the
+// user's and prints nothing: a box left at it gives no lines, a line reading it a blank one.
+int32_t SplitBoxLines(const TextBox& box, const char* prompt, HeaderFooterLines& lines,
+                      size_t first) {
+    const auto isPrompt = [prompt](const std::string& text) {
+        return text == prompt || text == TranslateText(prompt);
+    };
+    if (isPrompt(box.Text())) {
+        return 0;
+    }
+    const int32_t count = std::min(box.DisplayedLineCount(), 5);
+    for (int n = 1; n <= count; ++n) {
+        std::string line = TextLine(box.Text(), n);
+        lines[first + static_cast<size_t>(n) - 1] = isPrompt(line) ? "" : std::move(line);
+    }
+    return count;
 }
 
 }  // namespace
@@ -131,21 +156,15 @@ void SetPrinterFont(const TextStyle& style) {
 void SplitHeaderFooterLines(HeaderFooterLines& lines, int32_t& headerCount, int32_t& footerCount) {
     lines.fill({});
     F_ReportGeneratorForm& window = F_ReportGenerator();
-    headerCount = std::min(window.Text3.DisplayedLineCount(), 5);
-    for (int n = 1; n <= headerCount; ++n) {
-        lines[n - 1] = TextLine(window.Text3.Text(), n);
-    }
-    footerCount = std::min(window.Text4.DisplayedLineCount(), 5);
-    for (int n = 1; n <= footerCount; ++n) {
-        lines[9 + n] = TextLine(window.Text4.Text(), n);
-    }
+    headerCount = SplitBoxLines(window.Text3, kHeaderPrompt, lines, 0);
+    footerCount = SplitBoxLines(window.Text4, kFooterPrompt, lines, 10);
 }
 
 void RestoreHeaderFooterText() {
     const HeaderFooterLines& lines = Shared().Options.ReportHeaderFooterLines;
     F_ReportGeneratorForm& window = F_ReportGenerator();
-    window.Text3.SetText(JoinedLines(lines, 0, "Enter Header Text Here"));
-    window.Text4.SetText(JoinedLines(lines, 10, "Enter Footer Text Here"));
+    window.Text3.SetText(JoinedLines(lines, 0, kHeaderPrompt));
+    window.Text4.SetText(JoinedLines(lines, 10, kFooterPrompt));
 }
 
 void SelectTextStyleTarget(const char* target) {

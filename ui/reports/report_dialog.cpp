@@ -76,7 +76,7 @@ void PrintReport(const ReportDialog& dialog) {
 
 void SaveReportAsText(const ReportDialog& dialog) {
     SharedState& shared = Shared();
-    shared.ReportFile = AskReportFileName();
+    shared.ReportFile = AskReportFileName(dialog.savedName);
     const FilePathParts file = shared.ReportFile;
     if (!file.Name.empty()) {
         const std::string name = file.Name + "." + file.Extension;

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/file_names.h"
 #include "app/report_date.h"
 #include "base/text_file.h"
 
@@ -28,6 +31,8 @@ struct ReportsState {
     std::unordered_map<int16_t, std::vector<std::string>> SubprojectOutlineNumbers;
     // The date texts of the report being written.
     ReportDateTexts Dates;
+    // The file each report was last saved as, by report name.
+    std::map<std::string, FilePathParts, std::less<>> SavedReportFiles;
 
     void reset() { *this = ReportsState{}; }
 };

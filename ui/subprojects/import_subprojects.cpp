@@ -12,6 +12,7 @@
 #include "app/text_translation.h"
 #include "app/upward_services.h"
 #include "base/cp1252.h"
+#include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "files/files_state.h"
@@ -154,6 +155,13 @@ void ImportProjectAsSubprojects() {
     FilePathParts parts = ValidateFileName(*chosen);
     if (PathRefused(parts)) {
         ShowMessage("Invalid Filename", buttons::kOkOnly, "");
+        return;
+    }
+    // Only project files hold subprojects; another kind is named, never swapped for a .prm.
+    if (!parts.Extension.empty() && ToLowerAscii(parts.Extension) != "prm") {
+        ShowMessage("The file " + *chosen +
+                        " cannot be imported: Import Project reads project files (.prm).",
+                    buttons::kOkOnly, "Error");
         return;
     }
     parts.Extension = "prm";

@@ -71,8 +71,8 @@ void ApplyNewSubprojectName() {
     SharedState& shared = Shared();
     const std::string name = TrimBlanks(F_Name1().Text1.Text());
     const size_t current = static_cast<size_t>(shared.CurrentSubproject);
-    shared.SubprojectTable[current].Name = FixedText(name, kNameLength);
-    shared.SummaryRecords[current].Title = FixedText(name, kTitleLength);
+    shared.SubprojectTable[current].Name = FixedLineText(name, kNameLength);
+    shared.SummaryRecords[current].Title = FixedLineText(name, kTitleLength);
     RefreshSubprojectMenus();
     EnableVisibleMainWindows();
     if (F_Timeline2().Visible()) {
@@ -117,7 +117,7 @@ void ApplySubprojectNames() {
             shared.ProjectChanged = -1;
         }
         shared.SubprojectTable[entry].Name = name;
-        shared.SummaryRecords[entry].Title = FixedText(name, kTitleLength);
+        shared.SummaryRecords[entry].Title = FixedLineText(name, kTitleLength);
     }
     RefreshSubprojectMenus();
     // The current subproject's new name shows in the captions at once, as after adding one.

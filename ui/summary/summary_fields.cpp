@@ -38,7 +38,7 @@ void StoreWindowIntoRecords() {
     }
     SummaryRecord& record = shared.SummaryRecords[current];
     SummaryRecord& first = shared.SummaryRecords[1];
-    record.Title = FixedText(TrimBlanks(form.Text5.Text()), 75);
+    record.Title = FixedLineText(TrimBlanks(form.Text5.Text()), 75);
     const std::array<std::string*, 4> labels = FieldLabels(first);
     const std::array<std::string*, 4> values = FieldValues(record);
     for (int i = 0; i < 4; ++i) {

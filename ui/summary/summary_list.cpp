@@ -28,8 +28,9 @@ void NameCurrentSubprojectFromEditor() {
     SharedState& shared = Shared();
     const std::string title = TrimBlanks(F_Summary().Text5.Text());
     const auto current = static_cast<size_t>(shared.CurrentSubproject);
-    shared.SubprojectTable[current].Name = FixedPathText(title, kNameWidth);
-    shared.SummaryRecords[current].Title = FixedPathText(title, 75);
+    const std::string plain = PlainTextOf(title);
+    shared.SubprojectTable[current].Name = FixedLineText(plain, kNameWidth);
+    shared.SummaryRecords[current].Title = FixedLineText(plain, 75);
 }
 
 // Names the current subproject from the editor and selects the subproject at the position,

@@ -70,7 +70,7 @@ void CommitLabel(int16_t labelRow, const std::string& text) {
     if (record.level == 0) {
         return;
     }
-    record.label = FixedText(text, kLabelLength);
+    record.label = FixedLineText(text, kLabelLength);
     labels.Write(labelRow, record);
     F_Timeline2().MSFlexGrid1.SetText(text);
 }

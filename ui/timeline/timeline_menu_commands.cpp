@@ -197,12 +197,6 @@ void ShowTimelineHelpContents() {
     ShowHelpContents();
 }
 
-void ShowTimelineHelpTopic(const char* topic) {
-    if (!Shared().PdfHelpWord.empty()) {
-        ShowHelpFileNote(topic);
-    }
-}
-
 void OpenRecoveryFromTimeline() {
     F_Timeline2().SetEnabled(false);
     ShowRecoveryWindow();

@@ -36,8 +36,6 @@ void ToggleTimelineOutlineRows();
 void ReapplyCurrentRowDuration();
 
 void ShowTimelineHelpContents();
-// The help file's topic, only when the help file was there at start-up.
-void ShowTimelineHelpTopic(const char* topic);
 void OpenRecoveryFromTimeline();
 void ShowAboutFromTimeline();
 

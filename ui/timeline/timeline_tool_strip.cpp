@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/busy.h"
+#include "app/help_notes.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -146,7 +147,7 @@ void PressTimelineToolButton(int16_t index) {
             ShowPertFromTimeline();
             break;
         case 12:
-            ShowTimelineHelpTopic("HELP");
+            ShowHelpTopic("HELP");
             break;
         default:
             break;

@@ -188,7 +188,7 @@ void CommitRowName(int16_t rowIndexLess1) {
     if (label.level == 0) {
         return;
     }
-    label.label = FixedText(text, kLabelLength);
+    label.label = FixedLineText(text, kLabelLength);
     Work().current.labels.Write(entry.Value, label);
     CopyToSummaryTask(text);
 }

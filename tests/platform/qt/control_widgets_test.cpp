@@ -134,6 +134,13 @@ TEST_F(ControlWidgets, SettersShowOnTheWidgets) {
     form.Text1.SetSelStart(2);
     form.Text1.SetSelLength(2);
     EXPECT_EQ(WidgetOf<QLineEdit>(form.Text1)->selectedText(), QStringLiteral(".5"));
+    // A selection shown in a field narrower than its text keeps the text's start in sight.
+    form.Text1.SetText("Preparation phase of the office move, with every task it holds");
+    form.Text1.SetSelStart(0);
+    form.Text1.SetSelLength(static_cast<int>(form.Text1.Text().size()));
+    EXPECT_EQ(WidgetOf<QLineEdit>(form.Text1)->cursorPosition(), 0);
+    EXPECT_EQ(WidgetOf<QLineEdit>(form.Text1)->selectedText().size(),
+              static_cast<qsizetype>(form.Text1.Text().size()));
     form.Check1.SetValue(CheckState::Grayed);
     EXPECT_EQ(WidgetOf<QCheckBox>(form.Check1)->checkState(), Qt::PartiallyChecked);
     form.Option2.SetValue(true);

@@ -201,6 +201,7 @@ TEST_F(QtDrawing, PagesPrintToAPdfFileWithTheirTextAndPaper) {
     dialogs.QueueChoice(file.string());
     QtPrinters printers(dialogs, *windows.Services().textMetrics);
     Printer printer(printers, *windows.Services().textMetrics);
+    printer.SetFileFolder([] { return std::string("/home/user/plans/"); });
     ASSERT_TRUE(printer.SelectPrinter(QtPrinters::kPdfPrinter).ok());
     ASSERT_TRUE(printer.SetPaperSize(paper::kA4).ok());
     printer.SetFontName("Arial");
@@ -214,6 +215,7 @@ TEST_F(QtDrawing, PagesPrintToAPdfFileWithTheirTextAndPaper) {
     const Status printed = printer.EndDoc();
     ASSERT_TRUE(printed.ok()) << printed.error();
 
+    EXPECT_EQ(dialogs.Requests().at(0).initialFolder, "/home/user/plans/");
     const PdfText pdf = ReadPdf(file);
     EXPECT_EQ(pdf.pageTexts, (std::vector<std::string>{"Costs of Project 1", "Page 2"}));
     EXPECT_EQ(pdf.mediaBoxes, (std::vector<std::string>{"0 0 595 842", "0 0 792 612"}));
@@ -247,8 +249,8 @@ TEST_F(QtDrawing, CancellingThePdfFileCancelsThePrinting) {
 TEST_F(QtDrawing, APdfThatCannotBeWrittenFailsAndLeavesNoFile) {
     QueuedFileDialogs dialogs;
     QtPrinters printers(dialogs, *windows.Services().textMetrics);
-    PrintedDocument document{QtPrinters::kPdfPrinter,
-                             {PrintedPage{paper::kA4, kPortrait, 11906, 16838, {}}}};
+    PrintedDocument document{
+        QtPrinters::kPdfPrinter, {PrintedPage{paper::kA4, kPortrait, 11906, 16838, {}}}, {}};
     const auto file = folder.path() / "missing" / "report.pdf";
     EXPECT_FALSE(printers.WritePdf(document, file).ok());
     EXPECT_FALSE(std::filesystem::exists(file));

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/qt/key_codes.h"
@@ -63,6 +65,30 @@ TEST(QtMessageBoxes, ShowPromptTitleAndIcon) {
     EXPECT_EQ(text, QString::fromUtf8("Caf\xc3\xa9\nsecond line"));
     EXPECT_EQ(title, QStringLiteral("Error"));
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST(QtMessageBoxes, AnUntitledBoxBearsTheProgramsNameAndNoTitleIsCut) {
+    const QString before = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrovan"));
+    QtMessageBoxes boxes;
+    std::vector<std::pair<QString, int>> shown;
+    const auto readAndClose = [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown.emplace_back(box->windowTitle(),
+                           box->width() - box->fontMetrics().horizontalAdvance(box->windowTitle()));
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, readAndClose);
+    boxes.Show("Saved", buttons::kOkOnly, "");
+    QTimer::singleShot(0, readAndClose);
+    boxes.Show("Saved", buttons::kOkOnly, "Project Saved to File in the folder of the project");
+    QCoreApplication::setApplicationName(before);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, QStringLiteral("Kestrovan"));
+    for (const auto& [title, roomBesideTitle] : shown) {
+        EXPECT_GE(roomBesideTitle, 100) << title.toStdString();
+    }
 }
 
 TEST(QtFileDialogs, FiltersOfDescriptionAndPatternMatchSmallAndCapitalLetters) {

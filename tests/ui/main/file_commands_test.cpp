@@ -181,7 +181,40 @@ TEST_F(FileCommandsTest, OpenReadsTheProjectFileWhateverTheLetterCaseOfItsExtens
     EXPECT_EQ(request.fileName, "*.prm");
     EXPECT_EQ(request.filter,
               "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files "
-              "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx");
+              "(*.csv)|*.csv|Microsoft Project MPX (*.mpx)|*.mpx|Lattica Project Integration "
+              "(*.lpi)|*.lpi");
+}
+
+TEST_F(FileCommandsTest, OpenOfAnMpxFileStartsFromThatFilesListsUnasked) {
+    const std::filesystem::path chosen = Folder() / "office-move.mpx";
+    ASSERT_TRUE(WriteFileAtomically(chosen,
+                                    "MPX,Other,4.0,ANSI\r\n"
+                                    "60,ID,Name,Duration,Predecessors,Start,Finish\r\n"
+                                    "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n"
+                                    "50,1,Electrician,2,40.00/h,0\r\n70,1,Wire,1d,\"\",,\r\n"
+                                    "75,1,1\r\n")
+                    .ok());
+    MakeProject("Before", {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
+    Shared().ResourceCount = 1;
+    Shared().ProjectResources[1] = {1, FixedText("Electrician", 30), {10, 0}, 0};
+    Dialogs().QueueChoice(chosen.string());
+    kv::OpenProject();
+    EXPECT_TRUE(Boxes().Shown().empty());
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "Electrician");
+    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{40, 0}));
+}
+
+TEST_F(FileCommandsTest, OpeningAListedFileAgainMovesItToTheTopOfTheRecentFiles) {
+    for (const char* name : {"Plan", "Shed", "Plan"}) {
+        SaveProjectFile(name);
+        MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
+        Dialogs().QueueChoice(InFolder(std::string(name) + ".prm"));
+        kv::OpenProject();
+    }
+    ASSERT_EQ(Files().RecentProjectCount, 2);
+    EXPECT_EQ(Files().RecentProjects[1].Name, "Plan");
+    EXPECT_EQ(Files().RecentProjects[2].Name, "Shed");
 }
 
 TEST_F(FileCommandsTest, OpenRefusesAFileOfAKindItDoesNotReadAndNamesTheChosenFile) {

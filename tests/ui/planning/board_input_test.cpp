@@ -270,17 +270,16 @@ INSTANTIATE_TEST_SUITE_P(Edges, DragLabelPlacement,
                                            PlacementCase{15.2, 5.2, 7.5, 2.5},
                                            PlacementCase{19.9, 9.9, 11.5, 6.5}));
 
-TEST_F(BoardInput, TypingAppendsToTheDescriptionBox) {
+TEST_F(BoardInput, KeysTypedOnTheBoardLeaveTheTaskNameAlone) {
     Board().mouseDown(kLeft, 0, 1.5, 0.5);
     Board().mouseUp(kLeft, 0, 1.5, 0.5);
     ASSERT_EQ(Main().Text4.Text(), "Task 2");
-    Board().keyPress('x');
-    EXPECT_EQ(Main().Text4.Text(), "Task 2x");
-    EXPECT_EQ(Main().Text4.SelStart(), 7);
-    for (int ignored : {8, 13, 124, 126}) {
-        Board().keyPress(ignored);
+    for (int key : {static_cast<int>('X'), Key::Escape, Key::Back, Key::Return}) {
+        Board().typeKey(key);
     }
-    EXPECT_EQ(Main().Text4.Text(), "Task 2x");
+    EXPECT_EQ(Main().Text4.Text(), "Task 2");
+    EXPECT_EQ(SelectedDescription(), "Task 2");
+    EXPECT_EQ(Main().ActiveControl(), &Board());
 }
 
 }  // namespace

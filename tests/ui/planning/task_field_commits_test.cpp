@@ -245,5 +245,12 @@ TEST_F(TaskFieldCommitsTest, DescriptionGoesToTheCurrentSetAndRedrawsCharts) {
     EXPECT_EQ(Main().Text4.SelStart(), 2);
 }
 
+TEST_F(TaskFieldCommitsTest, ControlCharactersNeverReachAStoredDescription) {
+    MakeTwoTasks();
+    Main().Text4.SetText("Trans\tport\x1b");
+    SetTaskDescription();
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("Transport", 75));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -132,6 +132,15 @@ TEST_F(ChartPrintDialog, ThePertViewPrintsThePertChartOnAPrinter) {
     EXPECT_FALSE(dialog.Visible());
 }
 
+TEST_F(ChartPrintDialog, APrintToAFileIsProposedWhereSaveAsStarts) {
+    Shared().ProjectFile.Folder = "/home/user/plans/";
+    F_PrinterDialog2Form& dialog = Open(ViewKeys::Pert);
+    dialog.Combo2.selectItem(0);
+    dialog.Command1(0).click();
+    ASSERT_EQ(Printers().Documents().size(), 1u);
+    EXPECT_EQ(Printers().Documents()[0].fileFolder, "/home/user/plans/");
+}
+
 TEST_F(ChartPrintDialog, ThePreferredFontIsTheFirstOfFourInThePrintersOrder) {
     EXPECT_EQ(FindPreferredPrinterFont(), "Times New Roman");
     ASSERT_TRUE(ThePrinter().SelectPrinter("Plotter"));

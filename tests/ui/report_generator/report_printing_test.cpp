@@ -125,6 +125,19 @@ TEST_F(ReportPrintingTest, AHeadingOnlyReportPrintsOnePageWithItsBlocksAndFrames
     EXPECT_TRUE(Window().Enabled());
 }
 
+TEST_F(ReportPrintingTest, BoxesLeftAtTheirPromptsPrintNoHeaderOrFooter) {
+    Window().Text3.SetText("Enter Header Text Here");
+    Window().Text4.SetText("Enter Footer Text Here");
+    StoreReport(ReportOf(2));
+    PrintReport();
+    ASSERT_EQ(Printed().size(), 1u);
+    const Lines texts = Texts(Printed()[0].pages.at(0));
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find("Enter"), std::string::npos) << text;
+    }
+    EXPECT_EQ(BodyRows(Printed()[0].pages[0]), 2);
+}
+
 TEST_F(ReportPrintingTest, LaterPagesRepeatTheHeadingAndTheBlocksTheBoxesAsk) {
     StoreReport(ReportOf(120));
     PrintReport();

@@ -9,6 +9,7 @@
 #include "base/atomic_write.h"
 #include "base/result.h"
 #include "base/whole_file.h"
+#include "files/project_paths.h"
 #include "tests/ui/report_generator/report_fixture.h"
 
 namespace kv::test {
@@ -108,6 +109,16 @@ TEST_F(ReportTextFileTest, BlocksNotRepeatedStillLeaveTheLimitOfLaterPages) {
     EXPECT_EQ(lines[60 + 58], Padded(""));
 }
 
+TEST_F(ReportTextFileTest, HeaderAndFooterBoxesLeftAtTheirPromptsFileNothing) {
+    Window().Text3.SetText("Enter Header Text Here");
+    Window().Text4.SetText("Enter Footer Text Here");
+    StoreReport(ReportOf(3));
+    ASSERT_TRUE(WriteReportTextFile(Target(), Folder()).ok());
+    for (const std::string& line : FileLines()) {
+        EXPECT_EQ(line.find("Enter"), std::string::npos) << line;
+    }
+}
+
 TEST_F(ReportTextFileTest, CodedLinesAreWrittenOverTheirRowWithinTheirRoom) {
     StoreReport({".         .         .", "H1", "H2", "H3", "row one", ";2a description too long",
                  ";3the last stop keeps its whole text", ";5no such stop", "."});
@@ -125,6 +136,10 @@ TEST_F(ReportTextFileTest, ASaveThroughTheWindowAsksForTheFileAndCancelWritesNot
     EXPECT_EQ(FileLines().size(), 60u);
     EXPECT_EQ(Shared().ReportFile.Name, "out");
     EXPECT_TRUE(Window().Enabled());
+    // The first dialog starts where a project's Save As starts, never in the program's folder.
+    EXPECT_EQ(FileDialogs().Requests().at(0).initialFolder, ProjectDialogFolder());
+    EXPECT_NE(FileDialogs().Requests().at(0).initialFolder.find(Shared().DocumentsFolder.string()),
+              std::string::npos);
 }
 
 TEST_F(ReportTextFileTest, AFailedWriteSaysSoOnceAndLeavesNoFile) {

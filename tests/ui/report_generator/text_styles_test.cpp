@@ -61,6 +61,22 @@ TEST_F(TextStyleTest, HeaderAndFooterAreCutIntoAtMostFiveLinesEach) {
     EXPECT_EQ(lines[0], "");
 }
 
+TEST_F(TextStyleTest, ABoxLeftAtItsPromptGivesNoLines) {
+    HeaderFooterLines lines;
+    int32_t headerCount = -1;
+    int32_t footerCount = -1;
+    Window().Text3.SetText("Enter Header Text Here");
+    Window().Text4.SetText("Enter Footer Text Here");
+    SplitHeaderFooterLines(lines, headerCount, footerCount);
+    EXPECT_EQ(headerCount, 0);
+    EXPECT_EQ(footerCount, 0);
+    Window().Text3.SetText("Enter Header Text Here\r\nsecond");
+    SplitHeaderFooterLines(lines, headerCount, footerCount);
+    EXPECT_EQ(headerCount, 2);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "second");
+}
+
 TEST_F(TextStyleTest, KeptLinesFillTheBoxesBlankOnesLeftOut) {
     HeaderFooterLines& lines = Shared().Options.ReportHeaderFooterLines;
     lines.fill("");

@@ -122,6 +122,15 @@ TEST_P(ReportDialogs, SaveAsTextWritesTheFileAndNamesIt) {
     EXPECT_EQ(Shared().ReportFile.Name, "week");
 }
 
+TEST_P(ReportDialogs, SaveAsTextStartsWhereSaveAsStartsWithANameOfItsOwn) {
+    Shared().ReportFile = {Folder().string() + "/", "cost-summary", "txt", "OK   "};
+    FileDialogs().QueueCancel();
+    ASSERT_TRUE(Dialog().save().click());
+    const FileDialogRequest& request = FileDialogs().Requests().at(0);
+    EXPECT_EQ(request.fileName, "house.txt");
+    EXPECT_EQ(request.initialFolder, Shared().DocumentsFolder.string() + "/");
+}
+
 TEST_P(ReportDialogs, SaveAsTextKeepsTheChosenNameAndFolderInEveryScript) {
     for (const ScriptName& row : kScriptNames) {
         SCOPED_TRACE(row.script);

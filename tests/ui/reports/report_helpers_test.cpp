@@ -13,39 +13,42 @@ class ReportFileName : public ReportsTest {
     ReportFileName() { MakeProject("house", {{"Build", {Task("Dig")}, {"Ground"}}}); }
 };
 
-TEST_F(ReportFileName, ProposesTheProjectNameInTheProgramFolderFirst) {
+TEST_F(ReportFileName, ProposesTheProjectNameWhereSaveAsStartsFirst) {
     FileDialogs().QueueChoice("/home/user/house.txt");
-    const FilePathParts parts = AskReportFileName();
+    const FilePathParts parts = AskReportFileName("Week Report");
     ASSERT_EQ(FileDialogs().Requests().size(), 1u);
     const FileDialogRequest& request = FileDialogs().Requests()[0];
     EXPECT_EQ(request.kind, FileDialogKind::Save);
     EXPECT_EQ(request.fileName, "house.txt");
     EXPECT_EQ(request.filter, "Reports (.txt)|*.TXT");
-    EXPECT_EQ(request.initialFolder, Folder().string());
+    EXPECT_EQ(request.initialFolder, Shared().DocumentsFolder.string() + "/");
     EXPECT_TRUE(request.overwritePrompt);
     EXPECT_EQ(parts, (FilePathParts{"/home/user/", "house", "txt", "OK   "}));
 }
 
-TEST_F(ReportFileName, ProposesTheReportSavedLast) {
-    Shared().ReportFile = {"/elsewhere/", "week", "txt", "OK   "};
-    FileDialogs().QueueChoice("/elsewhere/week.txt");
-    (void)AskReportFileName();
-    EXPECT_EQ(FileDialogs().Requests()[0].fileName, "week.txt");
-    // A name without an extension is not proposed.
-    Shared().ReportFile = {"/elsewhere/", "week", "", "OK   "};
-    FileDialogs().QueueChoice("/elsewhere/week.txt");
-    (void)AskReportFileName();
-    EXPECT_EQ(FileDialogs().Requests()[1].fileName, "house.txt");
+TEST_F(ReportFileName, EachReportProposesTheFileItWasSavedAsLast) {
+    FileDialogs().QueueChoice("/elsewhere/cost-summary.txt");
+    (void)AskReportFileName("Cost Summary Report");
+    FileDialogs().QueueChoice("/elsewhere/data.txt");
+    (void)AskReportFileName("Project Data Report");
+    FileDialogs().QueueCancel();
+    (void)AskReportFileName("Cost Summary Report");
+    const std::vector<FileDialogRequest>& requests = FileDialogs().Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].fileName, "house.txt");
+    EXPECT_EQ(requests[2].fileName, "cost-summary.txt");
+    EXPECT_EQ(requests[2].initialFolder, "/elsewhere/");
 }
 
 TEST_F(ReportFileName, CutsADoubledExtensionEndingInTx) {
     FileDialogs().QueueChoice("/home/user/week.txt..TX");
-    EXPECT_EQ(AskReportFileName(), (FilePathParts{"/home/user/", "week", "txt", "OK   "}));
+    EXPECT_EQ(AskReportFileName("Week Report"),
+              (FilePathParts{"/home/user/", "week", "txt", "OK   "}));
 }
 
 TEST_F(ReportFileName, CancelGivesEmptyParts) {
     FileDialogs().QueueCancel();
-    EXPECT_EQ(AskReportFileName(), FilePathParts{});
+    EXPECT_EQ(AskReportFileName("Week Report"), FilePathParts{});
 }
 
 class RepeatedNames : public ReportsTest {

@@ -140,6 +140,25 @@ TEST_F(ImportTest, ADamagedFileChangesNothing) {
     EXPECT_TRUE(F_MAIN1().Enabled());
 }
 
+TEST_F(ImportTest, AChosenFileOfAnotherKindIsRefusedByNameNotSwappedForAProjectFile) {
+    const std::filesystem::path beside = WriteFile("office-move", {Plan("Beside", 1, 1)});
+    std::filesystem::path chosen = beside;
+    chosen.replace_extension(".mpx");
+    Overwrite(chosen, "MPX,Other,4.0\r\n");
+    OpenProjectOf(2);
+    const std::string before = Snapshot();
+    Boxes().QueueAnswer(answer::kOk);
+
+    Import(chosen);
+
+    ASSERT_EQ(Boxes().Shown().size(), 1U);
+    EXPECT_EQ(Boxes().Shown()[0].prompt,
+              "The file " + chosen.string() +
+                  " cannot be imported: Import Project reads project files (.prm).");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Shared().SubprojectCount, 2);
+}
+
 TEST_F(ImportTest, ACancelledDialogChangesNothing) {
     OpenProjectOf(2);
     const std::string before = Snapshot();

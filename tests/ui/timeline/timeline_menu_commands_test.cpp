@@ -210,13 +210,7 @@ TEST_F(TimelineMenuCommands, ReturningToTheSummaryAfterTheCurrentSubprojectWasDe
     EXPECT_EQ(calls, CallList{"ShowSummaryView"});
 }
 
-TEST_F(TimelineMenuCommands, HelpTopicsNeedTheHelpFileAndDataRecoveryHoldsTheWindow) {
-    Shared().PdfHelpWord.clear();
-    ShowTimelineHelpTopic("QUICK_START");
-    ShowTimelineHelpTopic("FAQ");
-    EXPECT_TRUE(Boxes().Shown().empty());
-    EXPECT_TRUE(calls.empty());
-
+TEST_F(TimelineMenuCommands, DataRecoveryHoldsTheWindow) {
     Window().Show();
     OpenRecoveryFromTimeline();
     EXPECT_FALSE(Window().Enabled());

@@ -146,13 +146,11 @@ TEST_F(TimelineToolStrip, TheCostButtonsOpenThePanelOnTheirTab) {
     EXPECT_EQ(Shared().ResourceDialogCaller, "F_Main1");
 }
 
-TEST_F(TimelineToolStrip, TheTimelineAndHelpButtonsActOnlyWhenTheyMayAct) {
+TEST_F(TimelineToolStrip, TheTimelineButtonActsOnlyWhenItMayAct) {
     Shared().ModeWord = "resources";
     Window().Picture7.SetVisible(false);
-    Shared().PdfHelpWord.clear();
     calls.clear();
     PressTimelineToolButton(10);
-    PressTimelineToolButton(12);
     EXPECT_EQ(Shared().ModeWord, "resources");
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(Boxes().Shown().empty());
