@@ -114,13 +114,11 @@ class QtBackend : public WindowBackend {
     template <class Slot>
     auto Shielded(Slot slot) {
         return [this, slot](const auto&... args) -> void {
-            Shield([&] {
-                if constexpr (std::is_invocable_v<Slot, decltype(args)...>) {
-                    slot(args...);
-                } else {
-                    slot();
-                }
-            });
+            if constexpr (std::is_invocable_v<Slot, decltype(args)...>) {
+                Shield([&] { slot(args...); });
+            } else {
+                Shield([&] { slot(); });
+            }
         };
     }
 
