@@ -113,13 +113,15 @@ class QtBackend : public WindowBackend {
     // Wraps a slot of a Qt signal in Shield; the slot may leave the signal's arguments.
     template <class Slot>
     auto Shielded(Slot slot) {
-        return [this, slot](const auto&... args) -> void {
-            if constexpr (std::is_invocable_v<Slot, decltype(args)...>) {
-                Shield([&] { slot(args...); });
-            } else {
-                Shield([&] { slot(); });
-            }
-        };
+        return [this, slot](const auto&... args) -> void { Shield([&] { Call(slot, args...); }); };
+    }
+    template <class Slot, class... Args>
+    static void Call(const Slot& slot, const Args&... args) {
+        if constexpr (std::is_invocable_v<const Slot&, const Args&...>) {
+            slot(args...);
+        } else {
+            slot();
+        }
     }
 
     FormView& BuildWindow(Form& form);
