@@ -63,8 +63,10 @@ echo "== Tests =="
 timed "Tests" run_tests build 600
 
 echo "== Build under the sanitizers =="
-timed "Build under the sanitizers" build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON \
-    -DKV_BUILD_BENCH=OFF
+# clang builds this tree, with the fuzz targets of the readers: a second compiler's warnings, and
+# no third tree for the fuzzers.
+CXX=clang++ timed "Build under the sanitizers" build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF
 
 echo "== Tests under the sanitizers =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -74,7 +76,7 @@ timed "Tests under the sanitizers" run_tests build-sanitize 900
 
 # Every file reader under libFuzzer, briefly, from its fixtures.
 echo "== Fuzzers =="
-timed "Fuzzers" scripts/run_fuzzers.sh
+timed "Fuzzers" scripts/run_fuzzers.sh build-sanitize
 
 echo "== Times =="
 printf '%s\n' "${phases[@]}"

@@ -60,10 +60,6 @@ void ApplyEntry(Form& form, const FormTextEntry& entry) {
     }
 }
 
-bool Contains(std::string_view line, std::string_view text) {
-    return line.find(text) != std::string_view::npos;
-}
-
 bool IsHeader(std::string_view line) {
     return Contains(line, kHeader);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kUnshaped = "00/00/00";
 
-bool IsSeparator(char c) {
+bool IsDateSeparator(char c) {
     return c == '-' || c == '.' || c == '/';
 }
 
@@ -48,7 +48,7 @@ std::string FormatReportDate(double date) {
         if (unshaped()) {
             return kUnshaped;
         }
-        if (IsSeparator(text[4])) {
+        if (IsDateSeparator(text[4])) {
             text = PadMiddleField(text);
         }
         if (text.size() == 7) {
@@ -62,10 +62,10 @@ std::string FormatReportDate(double date) {
     if (unshaped()) {
         return kUnshaped;
     }
-    if (IsSeparator(text[1])) {
+    if (IsDateSeparator(text[1])) {
         text = "0" + text;
     }
-    if (IsSeparator(text[4])) {
+    if (IsDateSeparator(text[4])) {
         text = PadMiddleField(text);
     }
     return text;

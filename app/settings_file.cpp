@@ -8,6 +8,7 @@
 #include "app/text_helpers.h"
 #include "base/atomic_write.h"
 #include "base/day_number.h"
+#include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
 
@@ -35,10 +36,6 @@ constexpr std::string_view kDefaultInfoBox = "ShowLargeFloatBoxT_YYNYNNN";
 constexpr int kFirstFontLine = 44;
 constexpr int kFirstHeaderLine = 64;
 constexpr int kFirstMarginLine = 84;
-
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 std::string WholeText(int64_t value) {
     return std::to_string(value);

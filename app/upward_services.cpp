@@ -8,7 +8,7 @@ namespace kv {
 
 namespace {
 
-UpwardServices* installed = nullptr;
+UpwardServices* installedServices = nullptr;
 
 // A built service that nobody installed is a wiring fault of the program, never a user's.
 [[noreturn]] void NotInstalled(const char* name) {
@@ -81,19 +81,19 @@ UpwardServices::UpwardServices() {
 }
 
 UpwardServices& Upward() {
-    if (installed == nullptr) {
+    if (installedServices == nullptr) {
         std::fputs("kestrovan: upward services used before the program installed them\n", stderr);
         std::abort();
     }
-    return *installed;
+    return *installedServices;
 }
 
-UpwardServicesScope::UpwardServicesScope(UpwardServices& services) : previous_(installed) {
-    installed = &services;
+UpwardServicesScope::UpwardServicesScope(UpwardServices& services) : previous_(installedServices) {
+    installedServices = &services;
 }
 
 UpwardServicesScope::~UpwardServicesScope() {
-    installed = previous_;
+    installedServices = previous_;
 }
 
 }  // namespace kv

@@ -30,7 +30,7 @@ enum Column : size_t {
     kDuration,
     kPredecessors,
     kLevel,
-    kTaskName,
+    kTaskNameAlt,
     kStartDateAlt,
     kFinishDate,
     kResourceNames,
@@ -53,7 +53,7 @@ ColumnTable FindColumns(std::string_view header) {
             columns[own] = columns[other];
         }
     };
-    standIn(kDescription, kTaskName);
+    standIn(kDescription, kTaskNameAlt);
     standIn(kStartDate, kStartDateAlt);
     standIn(kStartTime, kStartDateAlt);
     standIn(kEndDate, kFinishDate);

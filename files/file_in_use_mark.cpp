@@ -20,10 +20,6 @@ namespace {
 
 constexpr std::string_view kInUseMarker = "--FILE_IN_USE";
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 // The markers a reader takes the layout of every following line from.
 bool HasCurrentLayout(std::string_view firstLine) {
     return Contains(firstLine, "V2") && Contains(firstLine, "MXR") && Contains(firstLine, "RMU");

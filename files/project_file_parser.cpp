@@ -46,12 +46,8 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
     return text.substr(0, end);
 }
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 // A text that is one decimal number as a whole (blanks around it allowed).
-std::optional<double> WholeNumber(std::string_view text) {
+std::optional<double> WholeDecimalNumber(std::string_view text) {
     std::string trimmed = TrimBlanks(text);
     if (trimmed.empty() || trimmed.find_first_not_of("+-.0123456789eE") != std::string::npos) {
         return std::nullopt;
@@ -163,7 +159,7 @@ class Parser {
     }
 
     double Date(std::string_view text, std::string_view field) {
-        std::optional<double> value = WholeNumber(text);
+        std::optional<double> value = WholeDecimalNumber(text);
         if (!value && limits_.dateFormat != nullptr) {
             if (std::optional<int32_t> day = limits_.dateFormat->Parse(text)) {
                 value = *day;

@@ -1,13 +1,10 @@
 #include "forms/f_proj_resources.h"
 
+#include "forms/fixed_pitch.h"
+
 namespace kv {
 
 namespace {
-
-void UseFixedPitch(Styled& control) {
-    control.SetFontName("Courier");
-    control.SetFontSize(9.75);
-}
 
 void Separator(Line& line, PictureBox& bar, int x, int bottom) {
     line.SetContainer(&bar);

@@ -7,7 +7,7 @@ namespace kv {
 
 namespace {
 
-constexpr Color kWhite = Rgb(255, 255, 255);
+constexpr Color kPictureWhite = Rgb(255, 255, 255);
 
 // The pages and the strip show the window's own colour under their controls.
 void Page(PictureBox& page) {
@@ -114,7 +114,7 @@ void F_ReportGeneratorForm::DesignDataTab() {
     Line4.SetY1(2160);
     Line4.SetX2(8525);
     Line4.SetY2(2160);
-    Place(Picture4, Picture5, 180, 2340, 7215, 4275).SetBackColor(kWhite);
+    Place(Picture4, Picture5, 180, 2340, 7215, 4275).SetBackColor(kPictureWhite);
     Place(VScroll1, Picture5, 8340, 2400, 255, 4455);
     Place(Command1, Picture5, 8340, 6855, 255, 255);
     Place(Line5, Picture5, 0, 0, 0, 0);

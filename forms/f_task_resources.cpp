@@ -1,14 +1,10 @@
 #include "forms/f_task_resources.h"
 
+#include "forms/fixed_pitch.h"
+
 namespace kv {
 
 namespace {
-
-// Lists, drop-downs and entry fields line their columns up in a fixed-pitch font.
-void UseFixedPitch(Styled& control) {
-    control.SetFontName("Courier");
-    control.SetFontSize(9.75);
-}
 
 void Heading(Label& label, std::string_view caption) {
     label.SetCaption(caption);

@@ -13,7 +13,7 @@ constexpr double kTwipsPerPixel = 15;
 
 constexpr Color kInk = Rgb(0, 0, 0);
 constexpr Color kPaper = Rgb(255, 255, 255);
-constexpr Color kLightGrey = Rgb(192, 192, 192);
+constexpr Color kSilver = Rgb(192, 192, 192);
 constexpr Color kGrey = Rgb(128, 128, 128);
 // The planning view's task boxes: blue, red when critical.
 constexpr Color kTaskBlue = Rgb(0, 0, 255);
@@ -88,7 +88,7 @@ Picture OpenPicture() {
 Picture SavePicture() {
     PixelPen pen;
     pen.Framed(3, 3, 21, 21, kInk, kDisk);
-    pen.Framed(7, 3, 17, 10, kInk, kLightGrey);
+    pen.Framed(7, 3, 17, 10, kInk, kSilver);
     pen.Fill(13, 5, 15, 8, kDisk);
     pen.Framed(6, 13, 18, 21, kInk, kPaper);
     pen.Fill(8, 16, 16, 16, kGrey);
@@ -100,7 +100,7 @@ Picture SavePicture() {
 Picture PrintPicture() {
     PixelPen pen;
     pen.Framed(7, 2, 17, 10, kInk, kPaper);
-    pen.Framed(2, 9, 22, 17, kInk, kLightGrey);
+    pen.Framed(2, 9, 22, 17, kInk, kSilver);
     pen.Fill(3, 15, 21, 16, kGrey);
     pen.Fill(6, 12, 18, 12, kInk);
     pen.Fill(19, 10, 20, 10, kLamp);
@@ -180,8 +180,8 @@ Picture PlanningViewPicture() {
     PixelPen pen;
     pen.Framed(2, 2, 22, 22, kGrey, kPaper);
     for (int line : {9, 16}) {
-        pen.Fill(line, 3, line, 21, kLightGrey);
-        pen.Fill(3, line, 21, line, kLightGrey);
+        pen.Fill(line, 3, line, 21, kSilver);
+        pen.Fill(3, line, 21, line, kSilver);
     }
     pen.Framed(4, 4, 7, 7, kInk, kTaskBlue);
     pen.Framed(11, 11, 14, 14, kInk, kTaskBlue);

@@ -1,8 +1,5 @@
 #include "program/main_window_menus.h"
 
-#include <functional>
-#include <utility>
-
 #include "app/about_box.h"
 #include "app/help_notes.h"
 #include "app/message_box.h"
@@ -15,6 +12,7 @@
 #include "forms/f_main1.h"
 #include "model/planning/planning_state.h"
 #include "platform/platform.h"
+#include "program/menu_binding.h"
 #include "ui/dialogs/recovery_help.h"
 #include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
@@ -41,10 +39,6 @@
 namespace kv {
 
 namespace {
-
-void Bind(MenuItem& item, std::function<void()> command) {
-    item.onClick = std::move(command);
-}
 
 void HelpContents() {
     if (!Shared().PdfHelpWord.empty()) {

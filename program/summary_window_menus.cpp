@@ -1,8 +1,5 @@
 #include "program/summary_window_menus.h"
 
-#include <functional>
-#include <utility>
-
 #include "app/about_box.h"
 #include "app/help_notes.h"
 #include "app/shared_state.h"
@@ -10,6 +7,7 @@
 #include "forms/f_summary.h"
 #include "platform/platform.h"
 #include "program/main_window_menus.h"
+#include "program/menu_binding.h"
 #include "program/summary_window_buttons.h"
 #include "ui/dialogs/recovery_help.h"
 #include "ui/main/export_commands.h"
@@ -22,10 +20,6 @@
 namespace kv {
 
 namespace {
-
-void Bind(MenuItem& item, std::function<void()> command) {
-    item.onClick = std::move(command);
-}
 
 void CallingFromSummary() {
     Shared().CallingFormName = "F_Summary";

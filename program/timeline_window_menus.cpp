@@ -1,14 +1,12 @@
 #include "program/timeline_window_menus.h"
 
-#include <functional>
-#include <utility>
-
 #include "app/help_notes.h"
 #include "app/upward_services.h"
 #include "app/video_tutorials.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "program/main_window_menus.h"
+#include "program/menu_binding.h"
 #include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
 #include "ui/report_generator/report_window.h"
@@ -26,10 +24,6 @@
 namespace kv {
 
 namespace {
-
-void Bind(MenuItem& item, std::function<void()> command) {
-    item.onClick = std::move(command);
-}
 
 void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
     Bind(timeline.m3_New, NewProjectFromTimeline);

@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
-# Builds the fuzz target of every reader with clang and runs each briefly from its fixtures,
-# side by side. Each run's progress goes to build-fuzz/logs/<run>.log and one line a run is
-# printed; a finding prints the end of its log, keeps the input under build-fuzz/findings/ and
-# fails the script. KV_FUZZ_SECONDS sets the time of each run (default 25).
+# scripts/run_fuzzers.sh <build folder>: builds the fuzz target of every reader in a build folder
+# configured with clang, KV_SANITIZE and KV_FUZZ (as test.sh configures build-sanitize), and runs
+# each briefly from its fixtures, side by side. Each run's progress goes to
+# <build folder>/fuzz/logs/<run>.log and one line a run is printed; a finding prints the end of its
+# log, keeps the input under <build folder>/fuzz/findings/ and fails the script. KV_FUZZ_SECONDS
+# sets the time of each run (default 25).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${1:?"usage: $0 <build folder configured with KV_FUZZ>"}
 seconds=${KV_FUZZ_SECONDS:-25}
-logs=build-fuzz/logs
-findings=build-fuzz/findings
+logs=$build/fuzz/logs
+findings=$build/fuzz/findings
 mkdir -p "$logs" "$findings"
 
-if ! { CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link,address" cmake -S . -B build-fuzz -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF &&
-       cmake --build build-fuzz -j "$(nproc)" --target kv_project_file_fuzzer \
+if ! cmake --build "$build" -j "$(nproc)" --target kv_project_file_fuzzer \
         kv_project_file_parse_fuzzer kv_resource_list_fuzzer kv_recent_list_fuzzer \
         kv_calendar_file_fuzzer kv_language_files_fuzzer kv_settings_file_fuzzer kv_csv_import_fuzzer \
-        kv_mpx_import_fuzzer kv_lpi_import_fuzzer kv_paired_save_fuzzer; } >"$logs/build.log" 2>&1; then
+        kv_mpx_import_fuzzer kv_lpi_import_fuzzer kv_paired_save_fuzzer >"$logs/build.log" 2>&1; then
     tail -n 40 "$logs/build.log"
     echo "The fuzz targets did not build; see $logs/build.log."
     exit 1
@@ -23,7 +24,7 @@ fi
 
 # The harnesses' program folders go to a folder of this script's own, removed at its end even
 # after a run that died; in memory where possible, since every save syncs its file to disk.
-scratch_base=$PWD/build-fuzz
+scratch_base=$PWD/$build/fuzz
 [ -d /dev/shm ] && [ -w /dev/shm ] && scratch_base=/dev/shm
 scratch=$(mktemp -d "$scratch_base/kv-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -49,14 +50,14 @@ runs=(
 pids=()
 for run in "${runs[@]}"; do
     IFS='|' read -r name target fixtures options <<<"$run"
-    corpus=build-fuzz/corpus/$name
+    corpus=$build/fuzz/corpus/$name
     mkdir -p "$corpus"
     seeds=()
     for folder in $fixtures; do
         seeds+=("tests/fixtures/$folder")
     done
     # shellcheck disable=SC2086  # the options are words
-    TMPDIR=$scratch build-fuzz/tests/fuzz/$target -max_total_time="$seconds" -timeout=10 \
+    TMPDIR=$scratch "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
         -artifact_prefix="$findings/$name-" $options "$corpus" "${seeds[@]}" \
         >"$logs/$name.log" 2>&1 &
     pids+=($!)

@@ -59,10 +59,6 @@ void FollowTypedUnit(bool hours) {
     }
 }
 
-int16_t ClampToInt16(int64_t value) {
-    return static_cast<int16_t>(std::clamp<int64_t>(value, -32768, kInt16Max));
-}
-
 }  // namespace
 
 std::string KeepDurationCharacters(std::string_view text) {
@@ -149,11 +145,11 @@ std::string ComputeWorkDurationText(double start, int16_t startUnit, double end,
     if (daysFlag == -1) {
         const int32_t perDay = Shared().UnitsPerStandardDay;
         const int64_t whole = perDay > 0 ? total / perDay : 0;
-        days = ClampToInt16(whole);
-        units = ClampToInt16(total - whole * perDay);
+        days = ToInt16Clamped(static_cast<double>(whole));
+        units = ToInt16Clamped(static_cast<double>(total - whole * perDay));
         return DaysText(whole, total - whole * perDay, perDay);
     }
-    units = ClampToInt16(total);
+    units = ToInt16Clamped(static_cast<double>(total));
     days = 0;
     return HoursText(total);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/day_number.h"
+#include "base/numbers.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 
@@ -56,10 +57,6 @@ int64_t WorkingDaysAfter(double from, int64_t days) {
         count += IsWorkingWeekday(from + static_cast<double>(k)) ? 1 : 0;
     }
     return count - WorkingHolidaysAfter(from, days);
-}
-
-int16_t ClampToInt16(int64_t value) {
-    return static_cast<int16_t>(std::clamp<int64_t>(value, -32768, 32767));
 }
 
 }  // namespace
@@ -157,9 +154,11 @@ int16_t CountWorkingDays(double a, double b) {
     const int64_t from = DayOfDateValue(a);
     const int64_t to = DayOfDateValue(b);
     if (from > to) {
-        return ClampToInt16(WorkingDaysAfter(static_cast<double>(to - 1), from - to));
+        const int64_t days = WorkingDaysAfter(static_cast<double>(to - 1), from - to);
+        return ToInt16Clamped(static_cast<double>(days));
     }
-    return ClampToInt16(-WorkingDaysAfter(static_cast<double>(from), to - from));
+    const int64_t days = -WorkingDaysAfter(static_cast<double>(from), to - from);
+    return ToInt16Clamped(static_cast<double>(days));
 }
 
 }  // namespace kv

@@ -23,7 +23,7 @@ int16_t CountedLevel(int16_t level) {
     return static_cast<int16_t>(std::clamp<int>(level, 1, kParts));
 }
 
-int32_t Style() {
+int32_t NumberingStyle() {
     return Shared().Options.TaskNumberingStyle;
 }
 
@@ -98,7 +98,7 @@ void ComputeOutlineParts() {
 }
 
 void RenumberLabelRows() {
-    if (Style() == 1) {
+    if (NumberingStyle() == 1) {
         return;
     }
     ComputeOutlineParts();
@@ -115,7 +115,7 @@ void RenumberLabelRows() {
 }
 
 std::string FormatOutlineNumber(const LabelRecord& record) {
-    const int32_t style = Style();
+    const int32_t style = NumberingStyle();
     if (style == 1 || record.level <= 0) {
         return {};
     }
@@ -146,7 +146,7 @@ std::string GetOutlineNumber(int16_t task) {
         return {};
     }
     const TaskRecord record = Work().current.tasks.Read(task);
-    if (Style() == 1) {
+    if (NumberingStyle() == 1) {
         return std::to_string(record.ID);
     }
     int place = 1;

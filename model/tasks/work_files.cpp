@@ -10,7 +10,7 @@ namespace kv {
 
 namespace {
 
-WorkFiles* installed = nullptr;
+WorkFiles* installedWorkFiles = nullptr;
 
 struct FileOfSet {
     RecordFile& file;
@@ -118,19 +118,19 @@ void WorkFiles::CloseAndDelete() {
 }
 
 WorkFiles& Work() {
-    if (installed == nullptr) {
+    if (installedWorkFiles == nullptr) {
         std::fputs("kestrovan: work files used before the program installed them\n", stderr);
         std::abort();
     }
-    return *installed;
+    return *installedWorkFiles;
 }
 
-WorkFilesScope::WorkFilesScope(WorkFiles& files) : previous_(installed) {
-    installed = &files;
+WorkFilesScope::WorkFilesScope(WorkFiles& files) : previous_(installedWorkFiles) {
+    installedWorkFiles = &files;
 }
 
 WorkFilesScope::~WorkFilesScope() {
-    installed = previous_;
+    installedWorkFiles = previous_;
 }
 
 }  // namespace kv

@@ -113,15 +113,15 @@ class QtBackend : public WindowBackend {
     // Wraps a slot of a Qt signal in Shield; the slot may leave the signal's arguments.
     template <class Slot>
     auto Shielded(Slot slot) {
-        return [this, slot](const auto&... args) -> void {
-            Shield([&] {
-                if constexpr (std::is_invocable_v<Slot, decltype(args)...>) {
-                    slot(args...);
-                } else {
-                    slot();
-                }
-            });
-        };
+        return [this, slot](const auto&... args) -> void { Shield([&] { Call(slot, args...); }); };
+    }
+    template <class Slot, class... Args>
+    static void Call(const Slot& slot, const Args&... args) {
+        if constexpr (std::is_invocable_v<const Slot&, const Args&...>) {
+            slot(args...);
+        } else {
+            slot();
+        }
     }
 
     FormView& BuildWindow(Form& form);

@@ -4,13 +4,12 @@
 #include <QScreen>
 
 #include "platform/keys.h"
+#include "platform/qt/canvas_painter.h"
 #include "platform/qt/fonts.h"
 
 namespace kv {
 
 namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
 
 QScreen* PrimaryScreen() {
     return QGuiApplication::primaryScreen();

@@ -18,7 +18,7 @@
 #include "model/schedule/reschedule.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 #include "tests/support/script_names.h"

@@ -18,7 +18,7 @@
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/platform.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
 

@@ -17,7 +17,7 @@
 #include "forms/f_about.h"
 #include "forms/f_main1.h"
 #include "forms/registry.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/test_program.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "files/resource_list_file.h"
 #include "platform/platform.h"
 #include "tests/files/faults/file_faults.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
 

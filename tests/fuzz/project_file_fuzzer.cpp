@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/fuzz/project_read_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

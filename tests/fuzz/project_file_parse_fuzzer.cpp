@@ -16,7 +16,7 @@
 
 #include "files/project_file_format.h"
 #include "files/project_file_parser.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/fuzz/project_read_check.h"
 
 namespace {

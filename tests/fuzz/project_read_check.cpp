@@ -8,7 +8,7 @@
 #include "files/project_file_reader.h"
 #include "files/resource_list_file.h"
 #include "platform/platform.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/test_program.h"
 
 namespace kv::test {

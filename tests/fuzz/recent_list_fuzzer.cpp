@@ -9,7 +9,7 @@
 #include "app/shared_state.h"
 #include "files/files_state.h"
 #include "files/recent_projects.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/test_program.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "base/fixed_text.h"
 #include "files/resource_list_file.h"
 #include "platform/platform.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/test_program.h"
 
 namespace {

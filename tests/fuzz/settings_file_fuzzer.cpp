@@ -10,7 +10,7 @@
 #include "base/whole_file.h"
 #include "platform/platform.h"
 #include "program/load_settings.h"
-#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/fuzz_support.h"
 #include "tests/support/test_program.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "ui/calendar/date_picking.h"
 #include "ui/calendar/day_kinds.h"
+#include "ui/calendar/main_window_return.h"
 #include "ui/calendar/shift_boxes.h"
 #include "ui/planning/task_field_commits.h"
 
@@ -33,12 +34,6 @@ namespace {
 
 std::string CallerTag() {
     return ToLowerCp1252(Shared().CallingFormName);
-}
-
-void GiveMainWindowBack() {
-    F_MAIN1Form& main = F_MAIN1();
-    main.SetEnabled(true);
-    main.Show();
 }
 
 void GiveSummaryBack() {

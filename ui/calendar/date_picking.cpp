@@ -18,6 +18,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
+#include "ui/calendar/main_window_return.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/planning/task_date_setters.h"
 #include "ui/planning/task_details.h"
@@ -30,11 +31,6 @@ namespace {
 void FocusAtEnd(TextBox& box) {
     box.SetFocus();
     box.SetSelStart(static_cast<int>(TrimBlanks(box.Text()).size()));
-}
-
-void GiveMainWindowBack() {
-    F_MAIN1().SetEnabled(true);
-    F_MAIN1().Show();
 }
 
 // A start date must have working time; the picker stays open for another choice.
@@ -70,7 +66,7 @@ void CopySummaryBoxes(const std::string& endDate) {
 }
 
 // The time-line in summary mode shows the subproject rows again after a change of one.
-void ReturnToSummaryTimeLine(TextBox& box) {
+void ReturnFromCalendarToSummaryTimeLine(TextBox& box) {
     SharedState& shared = Shared();
     Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
     Upward().RollUpSubprojectSchedules();
@@ -101,7 +97,7 @@ void PickSummaryTimeLineEnd(const std::string& dateText) {
     if (!ApplyPickedEndDate().empty()) {
         return;
     }
-    ReturnToSummaryTimeLine(F_MAIN1().Text7);
+    ReturnFromCalendarToSummaryTimeLine(F_MAIN1().Text7);
 }
 
 // Moves the subproject's free starts by the working days from the start its summary box
@@ -148,7 +144,7 @@ void PickSummaryTimeLineStart(double picked) {
         ComputeTaskDates(static_cast<int16_t>(slot), -1);
     }
     LoadSubproject(shared.CurrentSubproject);
-    ReturnToSummaryTimeLine(F_MAIN1().Text6);
+    ReturnFromCalendarToSummaryTimeLine(F_MAIN1().Text6);
 }
 
 // The current task starts on the picked date and the whole project is rescheduled; a failed

@@ -16,6 +16,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
+#include "ui/calendar/main_window_return.h"
 #include "ui/planning/task_date_setters.h"
 
 namespace kv {
@@ -110,11 +111,6 @@ void FocusAtEnd(TextBox& box, bool trimmed) {
     box.SetSelStart(static_cast<int>(trimmed ? TrimBlanks(box.Text()).size() : box.Text().size()));
 }
 
-void GiveMainWindowBack() {
-    F_MAIN1().SetEnabled(true);
-    F_MAIN1().Show();
-}
-
 // Unlike RedrawCurrentView: the PERT or Gantt chart alone, without the Gantt offset.
 void RedrawChartView() {
     const std::string& viewKey = Shared().ViewKey;
@@ -126,7 +122,7 @@ void RedrawChartView() {
 }
 
 // The time-line in summary mode shows the subproject rows again after a change of one.
-void ReturnToSummaryTimeLine(TextBox& box) {
+void ReturnFromHoursToSummaryTimeLine(TextBox& box) {
     SharedState& shared = Shared();
     Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
     Upward().RollUpSubprojectSchedules();
@@ -202,7 +198,7 @@ void SetPickedTime() {
             }
             return;
         case Opener::SummaryMode:
-            ReturnToSummaryTimeLine(field.end ? main.Text8 : main.Text3);
+            ReturnFromHoursToSummaryTimeLine(field.end ? main.Text8 : main.Text3);
             return;
         case Opener::Main:
             RedrawChartView();

@@ -18,6 +18,13 @@ int OpenCostTab();
 void WriteCostGridHeaders(int tab);
 void SetCostGridColumnWidths(int tab);
 
+// The cell's text and its alignment.
+inline void WriteGridCell(FlexGrid& grid, int row, int col, const std::string& text,
+                          GridAlignment alignment) {
+    grid.SetTextMatrix(row, col, text);
+    grid.SetCellAlignment(row, col, alignment);
+}
+
 // Moves the grid's cursor to the cell with the cell-entry steps quiet, and gives the update
 // flag back; a step that puts the cursor where it already stands must not store the cell again.
 void SelectCellQuietly(FlexGrid& grid, int row, int col);

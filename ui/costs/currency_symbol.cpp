@@ -85,7 +85,7 @@ void HandBack() {
     F_Timeline2().SetEnabled(true);
 }
 
-void Done() {
+void CurrencyDone() {
     F_IOBOX1Form& dialog = F_IOBOX1();
     const std::string symbol = TypedSymbol();
     if (symbol.size() <= 2) {
@@ -163,7 +163,7 @@ void InstallCurrencyHandlers() {
         before.onClick = [&before, &dialog] { KeepOnePositionChecked(before, dialog.Check2); };
     });
     dialog.Check2.onClick = [&dialog] { KeepOnePositionChecked(dialog.Check2, dialog.Check1(0)); };
-    dialog.Command1.onClick = Done;
+    dialog.Command1.onClick = CurrencyDone;
     dialog.Text1.onKeyUp = EnterSymbol;
 }
 

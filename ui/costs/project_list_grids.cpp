@@ -41,7 +41,7 @@ struct ProjectListKind {
     const char* nameInUse;  // how the duplicate-name message begins
 };
 
-ProjectListKind Resources() {
+ProjectListKind ResourceListGrid() {
     SharedState& shared = Shared();
     return {true,
             F_Timeline2().MSFlexGrid3,
@@ -55,7 +55,7 @@ ProjectListKind Resources() {
             "Resource Name '"};
 }
 
-ProjectListKind Expenditures() {
+ProjectListKind ExpenditureListGrid() {
     SharedState& shared = Shared();
     return {false,
             F_Timeline2().MSFlexGrid5,
@@ -70,7 +70,7 @@ ProjectListKind Expenditures() {
 }
 
 // The count as far as the list and its grid hold entries.
-int UsedCount(const ProjectListKind& kind) {
+int UsedGridCount(const ProjectListKind& kind) {
     const int room = std::min(static_cast<int>(kind.list.size()), kind.grid.Rows()) - 1;
     return std::clamp<int>(kind.count, 0, room);
 }
@@ -87,7 +87,7 @@ std::string NameKey(std::string_view name) {
 // The first entry of the name (trimmed, any case) other than `except`, or 0.
 int FindEntry(const ProjectListKind& kind, std::string_view name, int except = 0) {
     const std::string key = NameKey(name);
-    for (int r = 1; r <= UsedCount(kind); ++r) {
+    for (int r = 1; r <= UsedGridCount(kind); ++r) {
         if (r != except && NameKey(kind.list[r].Name) == key) {
             return r;
         }
@@ -95,19 +95,14 @@ int FindEntry(const ProjectListKind& kind, std::string_view name, int except = 0
     return 0;
 }
 
-void WriteCell(FlexGrid& grid, int row, int col, const std::string& text, GridAlignment alignment) {
-    grid.SetTextMatrix(row, col, text);
-    grid.SetCellAlignment(row, col, alignment);
-}
-
 void ShowEntryRow(const ProjectListKind& kind, int row, const std::string& cost) {
     const CostItem& entry = kind.list[row];
-    WriteCell(kind.grid, row, 0, NumberTextTrimmed(row), GridAlignment::RightTop);
-    WriteCell(kind.grid, row, kNameCol, TrimBlanks(entry.Name), GridAlignment::LeftTop);
-    WriteCell(kind.grid, row, kCostCol, cost, GridAlignment::RightTop);
+    WriteGridCell(kind.grid, row, 0, NumberTextTrimmed(row), GridAlignment::RightTop);
+    WriteGridCell(kind.grid, row, kNameCol, TrimBlanks(entry.Name), GridAlignment::LeftTop);
+    WriteGridCell(kind.grid, row, kCostCol, cost, GridAlignment::RightTop);
     if (kind.resources) {
-        WriteCell(kind.grid, row, kMaxCol, NumberTextTrimmed(entry.Amount),
-                  GridAlignment::RightTop);
+        WriteGridCell(kind.grid, row, kMaxCol, NumberTextTrimmed(entry.Amount),
+                      GridAlignment::RightTop);
     }
 }
 
@@ -120,7 +115,7 @@ void FillListGrid(const ProjectListKind& kind) {
     panel.CostPanelUpdateFlag = -1;
     grid.Clear();
     WriteCostGridHeaders(kind.tab);
-    const int count = UsedCount(kind);
+    const int count = UsedGridCount(kind);
     for (int row = 1; row <= count; ++row) {
         ShowEntryRow(kind, row, MoneyWithSymbol(kind.list[row].Rate));
     }
@@ -143,7 +138,7 @@ void SortList(const ProjectListKind& kind) {
     FlexGrid& grid = kind.grid;
     kind.sortRunning = -1;
     const int16_t kept = panel.CostPanelUpdateFlag;
-    const int count = UsedCount(kind);
+    const int count = UsedGridCount(kind);
     std::string followed;
     if (F_Timeline2().Picture7.Visible() && OpenCostTab() == kind.tab && grid.Row() >= 1 &&
         grid.Row() <= count) {
@@ -334,7 +329,7 @@ void EnterListCell(const ProjectListKind& kind) {
 }
 
 void OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {
-    if (button != MouseButton::Right || row < 1 || row > UsedCount(kind)) {
+    if (button != MouseButton::Right || row < 1 || row > UsedGridCount(kind)) {
         return;
     }
     if (ShowMessage(std::string("Delete ") + ToLowerAscii(kind.noun) + " " +
@@ -347,51 +342,51 @@ void OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {
 }  // namespace
 
 void FillProjectResourceGrid() {
-    FillListGrid(Resources());
+    FillListGrid(ResourceListGrid());
 }
 
 void FillProjectExpenditureGrid() {
-    FillListGrid(Expenditures());
+    FillListGrid(ExpenditureListGrid());
 }
 
 void EnterProjectResourceCell() {
-    EnterListCell(Resources());
+    EnterListCell(ResourceListGrid());
 }
 
 void EnterCommonExpenditureCell() {
-    EnterListCell(Expenditures());
+    EnterListCell(ExpenditureListGrid());
 }
 
 void PlaceProjectResourceEditor() {
-    PlaceEntryEditor(Resources());
+    PlaceEntryEditor(ResourceListGrid());
 }
 
 void PlaceProjectExpenditureEditor() {
-    PlaceEntryEditor(Expenditures());
+    PlaceEntryEditor(ExpenditureListGrid());
 }
 
 void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
-    CommitListCell(Resources(), row, col, newRow, newCol);
+    CommitListCell(ResourceListGrid(), row, col, newRow, newCol);
 }
 
 void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
-    CommitListCell(Expenditures(), row, col, newRow, newCol);
+    CommitListCell(ExpenditureListGrid(), row, col, newRow, newCol);
 }
 
 void SortProjectResourceList() {
-    SortList(Resources());
+    SortList(ResourceListGrid());
 }
 
 void SortCommonExpenditureList() {
-    SortList(Expenditures());
+    SortList(ExpenditureListGrid());
 }
 
 void OfferProjectResourceDeletion(int button, int16_t row) {
-    OfferDeletion(Resources(), button, row);
+    OfferDeletion(ResourceListGrid(), button, row);
 }
 
 void OfferProjectExpenditureDeletion(int button, int16_t row) {
-    OfferDeletion(Expenditures(), button, row);
+    OfferDeletion(ExpenditureListGrid(), button, row);
 }
 
 }  // namespace kv

@@ -42,7 +42,7 @@ struct ListKind {
     int moneyEnd;           // the rate's last column with at most 10 entries
 };
 
-ListKind Resources() {
+ListKind ResourceListEditor() {
     F_ProjResourcesForm& dialog = F_ProjResources();
     SharedState& shared = Shared();
     return {shared.ProjectResources,
@@ -57,7 +57,7 @@ ListKind Resources() {
             46};
 }
 
-ListKind Expenditures() {
+ListKind ExpenditureListEditor() {
     F_ProjResourcesForm& dialog = F_ProjResources();
     SharedState& shared = Shared();
     return {shared.CommonExpenditures,
@@ -225,7 +225,7 @@ void Clear() {
     }
 }
 
-void Done() {
+void ProjectResourcesDone() {
     if (!ExpenditureView()) {
         ApplyResourceRatesToAllTasks();
     }
@@ -259,7 +259,7 @@ void CaretToEnd(TextBox& box) {
 
 // Enter in a box of the editor: the selected entry takes the editor, else a new entry.
 void CommitEditor(bool resources, Control* focusAfter) {
-    const ListKind kind = resources ? Resources() : Expenditures();
+    const ListKind kind = resources ? ResourceListEditor() : ExpenditureListEditor();
     const int line = kind.lines.ListIndex();
     const bool update = line >= 0;
     if (update && resources) {
@@ -280,8 +280,8 @@ void CommitEditor(bool resources, Control* focusAfter) {
 
 void FillProjectResourceList() {
     F_ProjResourcesForm& dialog = F_ProjResources();
-    FillList(Resources(), true, {&dialog.Text1, &dialog.Text2, &dialog.Text3}, dialog.Text1,
-             !ExpenditureView());
+    FillList(ResourceListEditor(), true, {&dialog.Text1, &dialog.Text2, &dialog.Text3},
+             dialog.Text1, !ExpenditureView());
     if (dialog.Visible() && ExpenditureView()) {
         dialog.Text4.SetFocus();
     }
@@ -289,7 +289,7 @@ void FillProjectResourceList() {
 
 void RefreshCommonExpenditureList() {
     F_ProjResourcesForm& dialog = F_ProjResources();
-    FillList(Expenditures(), false, {&dialog.Text4, &dialog.Text5}, dialog.Text4,
+    FillList(ExpenditureListEditor(), false, {&dialog.Text4, &dialog.Text5}, dialog.Text4,
              ExpenditureView());
     if (dialog.Visible() && !ExpenditureView()) {
         dialog.Text1.SetFocus();
@@ -297,7 +297,7 @@ void RefreshCommonExpenditureList() {
 }
 
 void AddProjectResource() {
-    const ListKind kind = Resources();
+    const ListKind kind = ResourceListEditor();
     if (AddRefused(kind)) {
         return;
     }
@@ -311,7 +311,7 @@ void AddProjectResource() {
 }
 
 void AddCommonExpenditure() {
-    const ListKind kind = Expenditures();
+    const ListKind kind = ExpenditureListEditor();
     if (AddRefused(kind)) {
         return;
     }
@@ -325,7 +325,7 @@ void AddCommonExpenditure() {
 }
 
 void UpdateProjectResource(int16_t position) {
-    const ListKind kind = Resources();
+    const ListKind kind = ResourceListEditor();
     if (position < 1 || position > UsedCount(kind) || EditorRefused(kind, position)) {
         return;
     }
@@ -339,7 +339,7 @@ void UpdateProjectResource(int16_t position) {
 }
 
 void UpdateCommonExpenditure(int16_t position) {
-    const ListKind kind = Expenditures();
+    const ListKind kind = ExpenditureListEditor();
     if (position < 1 || position > UsedCount(kind) || EditorRefused(kind, position)) {
         return;
     }
@@ -353,7 +353,7 @@ void UpdateCommonExpenditure(int16_t position) {
 }
 
 void DeleteSelectedResource() {
-    const ListKind kind = Resources();
+    const ListKind kind = ResourceListEditor();
     const int16_t before = kind.count;
     DeleteSelected(kind);
     if (kind.count != before) {
@@ -362,7 +362,7 @@ void DeleteSelectedResource() {
 }
 
 void DeleteSelectedExpenditure() {
-    const ListKind kind = Expenditures();
+    const ListKind kind = ExpenditureListEditor();
     const int16_t before = kind.count;
     DeleteSelected(kind);
     if (kind.count != before) {
@@ -421,7 +421,7 @@ void InstallProjectResourcesDialogHandlers() {
                     expenditures ? DeleteSelectedExpenditure() : DeleteSelectedResource();
                     break;
                 case 3:
-                    Done();
+                    ProjectResourcesDone();
                     break;
                 case 4:
                     if (!expenditures) {
@@ -447,11 +447,11 @@ void InstallProjectResourcesDialogHandlers() {
             }
         };
     });
-    dialog.m_ProjectResources_Done.onClick = Done;
+    dialog.m_ProjectResources_Done.onClick = ProjectResourcesDone;
     dialog.Command2.onClick = [] { SetHelpShown(0); };
     dialog.m_ProjectResources_WhatsThis.onClick = [] { SetHelpShown(-1); };
-    dialog.List1.onClick = [&dialog] { SelectLine(Resources(), &dialog.Text3); };
-    dialog.List2.onClick = [] { SelectLine(Expenditures(), nullptr); };
+    dialog.List1.onClick = [&dialog] { SelectLine(ResourceListEditor(), &dialog.Text3); };
+    dialog.List2.onClick = [] { SelectLine(ExpenditureListEditor(), nullptr); };
     struct EnterBox {
         TextBox& box;
         bool resources;
@@ -468,7 +468,7 @@ void InstallProjectResourcesDialogHandlers() {
             if (keyCode != Key::Return) {
                 return;
             }
-            const ListKind kind = entry.resources ? Resources() : Expenditures();
+            const ListKind kind = entry.resources ? ResourceListEditor() : ExpenditureListEditor();
             CommitEditor(entry.resources, kind.lines.ListIndex() >= 0 ? entry.focusAfterUpdate
                                                                       : entry.focusAfterAdd);
         };

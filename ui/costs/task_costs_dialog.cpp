@@ -27,6 +27,7 @@
 #include "platform/screen.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
+#include "ui/costs/task_resource_records.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 
@@ -40,9 +41,6 @@ constexpr double kMaxQuantity = 10000;
 constexpr const char* kDefinePrompt = "Click 'Define' to Create Resource List";
 constexpr const char* kQuantityTooLarge = "Qty Cannot Exceed = 10,000";
 
-TaskResourceRecord ReadTask(int16_t task) {
-    return Work().current.resources.Read(task);
-}
 void WriteTask(int16_t task, const TaskResourceRecord& record) {
     Work().current.resources.Write(task, record);
 }
@@ -113,7 +111,7 @@ void SelectAssignment() {
     if (line < 0) {
         return;
     }
-    const TaskResourceRecord record = ReadTask(shared.CurrentTask);
+    const TaskResourceRecord record = ReadTaskResources(shared.CurrentTask);
     const CostItem& item = record.Resources[static_cast<size_t>(line + 1)];
     int match = 0;
     for (int k = 1; k <= shared.ResourceCount; ++k) {
@@ -137,7 +135,7 @@ void SelectExpenditure() {
         return;
     }
     const CostItem item =
-        ReadTask(Shared().CurrentTask).Expenditures[static_cast<size_t>(line + 1)];
+        ReadTaskResources(Shared().CurrentTask).Expenditures[static_cast<size_t>(line + 1)];
     dialog.Text2.SetText(NumberTextTrimmed(item.Amount));
     dialog.Combo2.SetText(FixedText(item.Name, 30));
     dialog.Text4.SetText(MoneyDigits(item.Rate));
@@ -152,7 +150,7 @@ void StorePercentComplete() {
     }
     const std::optional<double> typed = NumberFromText(F_TaskResources().Text5.Text());
     if (typed) {
-        TaskResourceRecord record = ReadTask(shared.CurrentTask);
+        TaskResourceRecord record = ReadTaskResources(shared.CurrentTask);
         record.PercentComplete = static_cast<int16_t>(std::clamp(std::floor(*typed), 0.0, 100.0));
         WriteTask(shared.CurrentTask, record);
     }
@@ -177,7 +175,7 @@ void ReturnToCaller() {
     }
 }
 
-void Done() {
+void TaskCostsDone() {
     SharedState& shared = Shared();
     F_TaskResources().Hide();
     ReturnToCaller();
@@ -264,7 +262,7 @@ void FillTaskResourceList(int16_t task) {
         return;
     }
     F_TaskResourcesForm& dialog = F_TaskResources();
-    const TaskResourceRecord record = ReadTask(task);
+    const TaskResourceRecord record = ReadTaskResources(task);
     const int assignments = UsableItemCount(record.NResources);
     const int expenditures = UsableItemCount(record.NExpenditures);
     dialog.List1.Clear();
@@ -287,7 +285,7 @@ void FillTaskResourceList(int16_t task) {
     const double labor = ComputeTaskLaborCost(current);
     const double expense = ComputeTaskExpenseCost(current);
     const CurrencyStyle& style = shared.Options.Currency;
-    const int16_t percent = ReadTask(current).PercentComplete;
+    const int16_t percent = ReadTaskResources(current).PercentComplete;
     dialog.Label13.SetCaption(NumberTextTrimmed(SumTaskUsageFactors(current)));
     dialog.Label14.SetCaption(FormatCurrencyAmount(labor, -1, style));
     dialog.Label15.SetCaption(FormatCurrencyAmount(expense, -1, style));
@@ -319,7 +317,7 @@ void AssignResourceToTask(int16_t task) {
         dialog.Combo1.Text() == kDefinePrompt || dialog.Text1.Text().empty()) {
         return;
     }
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     dialog.List1.Clear();
     if (record.NResources < kMaxDialogAssignments) {
         const int n = UsableItemCount(record.NResources) + 1;
@@ -349,7 +347,7 @@ void DeleteAssignedResource() {
         return;
     }
     const int16_t task = Shared().CurrentTask;
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     const int count = UsableItemCount(record.NResources);
     if (line + 1 > count) {
         return;
@@ -375,7 +373,7 @@ void UpdateAssignedResource(int16_t task) {
     if (dialog.Text1.Text().empty() || chosen == 0 || line < 0) {
         return;
     }
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     const size_t k = static_cast<size_t>(line + 1);
     SetTypedQuantity(record, static_cast<int>(k),
                      QuantityAsSingle(LeadingNumber(dialog.Text1.Text())));
@@ -406,7 +404,7 @@ void AddTaskExpenditure(int16_t task) {
         ShowMessage("Must Enter a Cost", 0, "Warning");
         return;
     }
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     dialog.List2.Clear();
     const int limit = std::min<int>(shared.MaxExpendituresPerTask, TaskResourceRecord::kSlots - 1);
     if (record.NExpenditures >= limit) {
@@ -440,7 +438,7 @@ void DeleteTaskExpenditure() {
         return;
     }
     const int16_t task = Shared().CurrentTask;
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     const int count = UsableItemCount(record.NExpenditures);
     if (line + 1 > count) {
         return;
@@ -463,7 +461,7 @@ void UpdateTaskExpenditure(int16_t task) {
         dialog.Text4.Text().empty() || line < 0) {
         return;
     }
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     std::string cost = dialog.Text4.Text();
     CostItem& item = record.Expenditures[static_cast<size_t>(line + 1)];
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
@@ -519,7 +517,7 @@ void InstallTaskCostsDialogHandlers() {
     dialog.Command2.Wire([](CommandButton& button) {
         button.onClick = [&button] {
             if (button.Index() == 1) {
-                Done();
+                TaskCostsDone();
             }
         };
     });

@@ -19,6 +19,7 @@
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_state.h"
+#include "ui/costs/task_resource_records.h"
 
 namespace kv {
 
@@ -37,11 +38,11 @@ struct TaskItemKind {
     const char* noun;  // "Resource" or "Expenditure"
 };
 
-TaskItemKind Resources() {
+TaskItemKind TaskResourceGrid() {
     return {true, F_Timeline2().MSFlexGrid2, 3, 4, "Resource"};
 }
 
-TaskItemKind Expenditures() {
+TaskItemKind TaskExpenditureGrid() {
     return {false, F_Timeline2().MSFlexGrid4, 2, 3, "Expenditure"};
 }
 
@@ -49,13 +50,9 @@ bool IsTask(int16_t task) {
     return task >= 1 && task <= Shared().TaskCount;
 }
 
-TaskResourceRecord ReadTask(int16_t task) {
-    return Work().current.resources.Read(task);
-}
-
 // Writes the record when it differs from the stored one.
 void StoreTask(int16_t task, const TaskResourceRecord& record) {
-    if (ReadTask(task) == record) {
+    if (ReadTaskResources(task) == record) {
         return;
     }
     Work().current.resources.Write(task, record);
@@ -90,24 +87,19 @@ void RemoveItem(TaskResourceRecord& record, bool resources, int i) {
     }
 }
 
-void WriteCell(FlexGrid& grid, int row, int col, const std::string& text, GridAlignment alignment) {
-    grid.SetTextMatrix(row, col, text);
-    grid.SetCellAlignment(row, col, alignment);
-}
-
 void ShowItemRow(const TaskItemKind& kind, TaskResourceRecord& record, int i) {
     FlexGrid& grid = kind.grid;
     CostItem& item = ItemOf(record, kind.resources, i);
     grid.SetTextMatrix(i, 0, NumberTextTrimmed(i));
-    WriteCell(grid, i, kQuantityCol,
-              RightAlignText(NumberTextTrimmed(QuantityOf(record, kind.resources, i)), 5),
-              GridAlignment::RightCenter);
-    if (kind.resources) {
-        WriteCell(grid, i, kUsageCol, UsageUnitWord(record.UsageUnit[i]),
+    WriteGridCell(grid, i, kQuantityCol,
+                  RightAlignText(NumberTextTrimmed(QuantityOf(record, kind.resources, i)), 5),
                   GridAlignment::RightCenter);
+    if (kind.resources) {
+        WriteGridCell(grid, i, kUsageCol, UsageUnitWord(record.UsageUnit[i]),
+                      GridAlignment::RightCenter);
     }
-    WriteCell(grid, i, kind.nameCol, TrimBlanks(item.Name), GridAlignment::LeftCenter);
-    WriteCell(grid, i, kind.rateCol, MoneyWithSymbol(item.Rate), GridAlignment::RightCenter);
+    WriteGridCell(grid, i, kind.nameCol, TrimBlanks(item.Name), GridAlignment::LeftCenter);
+    WriteGridCell(grid, i, kind.rateCol, MoneyWithSymbol(item.Rate), GridAlignment::RightCenter);
 }
 
 void FillTaskGrid(const TaskItemKind& kind, int16_t task) {
@@ -123,7 +115,7 @@ void FillTaskGrid(const TaskItemKind& kind, int16_t task) {
     ArrangeCostPanel();
     panel.CostPanelUpdateFlag = -1;
     if (IsTask(task)) {
-        TaskResourceRecord record = ReadTask(task);
+        TaskResourceRecord record = ReadTaskResources(task);
         for (int i = 1; i <= ItemCount(record, kind.resources) && i < grid.Rows(); ++i) {
             ShowItemRow(kind, record, i);
         }
@@ -223,7 +215,7 @@ void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t
     CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
     if (IsTask(task) && row != 0 && newRow != 0) {
-        TaskResourceRecord record = ReadTask(task);
+        TaskResourceRecord record = ReadTaskResources(task);
         const int count = ItemCount(record, kind.resources);
         const bool isItem = row >= 1 && row <= count;
         if (isItem && ShownEditorText().empty()) {
@@ -263,7 +255,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
     const std::vector<CostItem>& list =
         kind.resources ? shared.ProjectResources : shared.CommonExpenditures;
     const int listCount = kind.resources ? shared.ResourceCount : shared.CommonExpenditureCount;
-    TaskResourceRecord record = ReadTask(shared.CurrentTask);
+    TaskResourceRecord record = ReadTaskResources(shared.CurrentTask);
     const int count = ItemCount(record, kind.resources);
     if (grid.Col() != kind.nameCol || k > listCount || (row > count && count + 1 >= grid.Rows())) {
         panel.CostPanelUpdateFlag = kept;
@@ -304,7 +296,7 @@ void DeleteTaskRow(const TaskItemKind& kind, int16_t row) {
     if (!IsTask(task)) {
         return;
     }
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     const int count = ItemCount(record, kind.resources);
     if (count == 0 || row < 1 || row > count) {
         return;
@@ -318,7 +310,7 @@ void OfferRemoval(const TaskItemKind& kind, int button, int16_t row) {
     if (!IsTask(task) || button != MouseButton::Right) {
         return;
     }
-    TaskResourceRecord record = ReadTask(task);
+    TaskResourceRecord record = ReadTaskResources(task);
     if (row < 1 || row > ItemCount(record, kind.resources)) {
         return;
     }
@@ -333,35 +325,35 @@ void OfferRemoval(const TaskItemKind& kind, int button, int16_t row) {
 }  // namespace
 
 void FillTaskResourceGrid(int16_t task) {
-    FillTaskGrid(Resources(), task);
+    FillTaskGrid(TaskResourceGrid(), task);
 }
 
 void FillTaskExpenditureGrid(int16_t task) {
-    FillTaskGrid(Expenditures(), task);
+    FillTaskGrid(TaskExpenditureGrid(), task);
 }
 
 void EnterTaskResourceCell() {
-    EnterTaskCell(Resources());
+    EnterTaskCell(TaskResourceGrid());
 }
 
 void EnterTaskExpenditureCell() {
-    EnterTaskCell(Expenditures());
+    EnterTaskCell(TaskExpenditureGrid());
 }
 
 void PlaceTaskResourceEditor() {
-    PlaceTaskEditor(Resources());
+    PlaceTaskEditor(TaskResourceGrid());
 }
 
 void PlaceTaskExpenditureEditor() {
-    PlaceTaskEditor(Expenditures());
+    PlaceTaskEditor(TaskExpenditureGrid());
 }
 
 void FillResourceDropDown() {
-    FillNameDropDown(Resources());
+    FillNameDropDown(TaskResourceGrid());
 }
 
 void FillExpenditureDropDown() {
-    FillNameDropDown(Expenditures());
+    FillNameDropDown(TaskExpenditureGrid());
 }
 
 void FillUsageUnitDropDown(const std::string& cellText) {
@@ -381,36 +373,36 @@ void FillUsageUnitDropDown(const std::string& cellText) {
 
 void CommitTaskResourceCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
                             int32_t newCol) {
-    CommitTaskCell(Resources(), task, row, col, newRow, newCol);
+    CommitTaskCell(TaskResourceGrid(), task, row, col, newRow, newCol);
 }
 
 void CommitTaskExpenditureCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
                                int32_t newCol) {
-    CommitTaskCell(Expenditures(), task, row, col, newRow, newCol);
+    CommitTaskCell(TaskExpenditureGrid(), task, row, col, newRow, newCol);
 }
 
 void AssignResourceFromDropDown() {
-    AssignFromDropDown(Resources());
+    AssignFromDropDown(TaskResourceGrid());
 }
 
 void AssignExpenditureFromDropDown() {
-    AssignFromDropDown(Expenditures());
+    AssignFromDropDown(TaskExpenditureGrid());
 }
 
 void DeleteTaskResourceRow(int16_t row) {
-    DeleteTaskRow(Resources(), row);
+    DeleteTaskRow(TaskResourceGrid(), row);
 }
 
 void DeleteTaskExpenditureRow(int16_t row) {
-    DeleteTaskRow(Expenditures(), row);
+    DeleteTaskRow(TaskExpenditureGrid(), row);
 }
 
 void OfferTaskResourceRemoval(int button, int16_t row) {
-    OfferRemoval(Resources(), button, row);
+    OfferRemoval(TaskResourceGrid(), button, row);
 }
 
 void OfferTaskExpenditureRemoval(int button, int16_t row) {
-    OfferRemoval(Expenditures(), button, row);
+    OfferRemoval(TaskExpenditureGrid(), button, row);
 }
 
 }  // namespace kv

@@ -17,9 +17,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kLastLabelledDayOfColumnOne = 24;
 constexpr int kSaturday = 7;
-constexpr double kDayNumberInset = 1;
 constexpr double kLetterInset = 2;
 constexpr double kHalfCell = kGanttCell / 2;
 
@@ -91,11 +89,11 @@ void PaintGanttDayScale(Canvas& canvas, const GanttStyle& style, const GanttPane
     for (int i = 1; i <= panes.columns; ++i, ++day) {
         const int dayOfMonth = DayOfMonth(day);
         const double left = panes.scaleLeft + kGanttCell * (i - 1);
-        if (i == 1 && dayOfMonth <= kLastLabelledDayOfColumnOne) {
+        if (i == 1 && dayOfMonth <= kGanttLastLabelledDayOfColumnOne) {
             PaintMonthLabel(canvas, style, panes, i, day);
         }
         PrintGanttText(
-            canvas, left + kDayNumberInset, numberTop,
+            canvas, left + kGanttDayNumberInset, numberTop,
             " " + std::to_string(dayOfMonth) + (style.dayNumberTrailingBlank ? " " : ""));
         PrintGanttText(canvas, left + kLetterInset, letterTop, WeekdayLetter(day));
         if (dayOfMonth < previous) {

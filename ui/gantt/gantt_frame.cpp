@@ -1,7 +1,6 @@
 #include "ui/gantt/gantt_frame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "forms/f_main1.h"
 #include "model/tasks/task_store_state.h"
@@ -13,14 +12,6 @@
 
 namespace kv {
 
-namespace {
-
-int16_t Rounded(double value) {
-    return static_cast<int16_t>(std::nearbyint(value));
-}
-
-}  // namespace
-
 void RedrawGanttChart() {
     GanttState& gantt = Gantt();
     F_MAIN1Form& form = F_MAIN1();
@@ -28,13 +19,13 @@ void RedrawGanttChart() {
         holder->SetVisible(false);
     }
     form.Picture1.Cls();
-    gantt.ListLeft = Rounded(form.Picture5.Left());
-    gantt.ListWidth = Rounded(form.Picture5.Width());
-    gantt.ListTop = Rounded(form.Picture5.Top());
-    gantt.ScaleLeft = Rounded(form.Picture6.Left());
-    gantt.ScaleTop = Rounded(form.Picture6.Top());
-    gantt.BarsLeft = Rounded(form.Picture7.Left());
-    gantt.BarsTop = Rounded(form.Picture7.Top());
+    gantt.ListLeft = RoundedGanttPlace(form.Picture5.Left());
+    gantt.ListWidth = RoundedGanttPlace(form.Picture5.Width());
+    gantt.ListTop = RoundedGanttPlace(form.Picture5.Top());
+    gantt.ScaleLeft = RoundedGanttPlace(form.Picture6.Left());
+    gantt.ScaleTop = RoundedGanttPlace(form.Picture6.Top());
+    gantt.BarsLeft = RoundedGanttPlace(form.Picture7.Left());
+    gantt.BarsTop = RoundedGanttPlace(form.Picture7.Top());
     DrawGanttTaskList();
     if (GanttShowsDays()) {
         DrawGanttDayScale();

@@ -1,7 +1,5 @@
 #include "ui/gantt/gantt_print_job.h"
 
-#include <cmath>
-
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
@@ -19,7 +17,6 @@ namespace kv {
 
 namespace {
 
-constexpr int16_t kDefaultListWidth = 5;
 constexpr char kPrinterFailure[] = "The Connected Printer Does Not Support Needed Functionality";
 
 struct PaperRow {
@@ -27,10 +24,6 @@ struct PaperRow {
     GanttPageSize portrait;
     GanttPageSize landscape;
 };
-
-int16_t Rounded(double value) {
-    return static_cast<int16_t>(std::nearbyint(value));
-}
 
 // The view's counts and pane places for the page that starts at the first column.
 void SetPageLayout(const GanttPageSize& paper, Printer& printer) {
@@ -40,14 +33,14 @@ void SetPageLayout(const GanttPageSize& paper, Printer& printer) {
     const bool firstPage = gantt.FirstColumn <= 1;
     gantt.VisibleColumns = GanttPageColumns(gantt.FirstColumn, paper.columns, listWidth);
     gantt.VisibleRows = paper.rows;
-    gantt.ListLeft = Rounded(form.Picture5.Left());
-    gantt.ListWidth = Rounded(form.Picture5.Width());
-    gantt.ListTop = Rounded(form.Picture5.Top());
-    gantt.ScaleLeft = Rounded(firstPage ? form.Picture6.Left() : form.Picture5.Left());
-    gantt.ScaleTop = Rounded(form.Picture6.Top());
-    gantt.BarsLeft = Rounded(firstPage ? form.Picture7.Left() : form.Picture5.Left());
-    gantt.BarsTop = Rounded(form.Picture7.Top());
-    printer.Scale(-10, -10, kGanttCell * (paper.columns + kDefaultListWidth) + 60,
+    gantt.ListLeft = RoundedGanttPlace(form.Picture5.Left());
+    gantt.ListWidth = RoundedGanttPlace(form.Picture5.Width());
+    gantt.ListTop = RoundedGanttPlace(form.Picture5.Top());
+    gantt.ScaleLeft = RoundedGanttPlace(firstPage ? form.Picture6.Left() : form.Picture5.Left());
+    gantt.ScaleTop = RoundedGanttPlace(form.Picture6.Top());
+    gantt.BarsLeft = RoundedGanttPlace(firstPage ? form.Picture7.Left() : form.Picture5.Left());
+    gantt.BarsTop = RoundedGanttPlace(form.Picture7.Top());
+    printer.Scale(-10, -10, kGanttCell * (paper.columns + kGanttDefaultListWidth) + 60,
                   kGanttCell * (paper.rows + 2) + 30);
 }
 
@@ -94,9 +87,9 @@ int16_t CheckGanttPageSize() {
 
 int16_t GanttPageColumns(int16_t firstColumn, int16_t paperColumns, int16_t listWidth) {
     if (firstColumn <= 1) {
-        return static_cast<int16_t>(paperColumns - (listWidth - kDefaultListWidth));
+        return static_cast<int16_t>(paperColumns - (listWidth - kGanttDefaultListWidth));
     }
-    return static_cast<int16_t>(paperColumns + kDefaultListWidth);
+    return static_cast<int16_t>(paperColumns + kGanttDefaultListWidth);
 }
 
 int GanttPageCount(const GanttPageSize& paper, int16_t listWidth, double spanColumns,

@@ -4,6 +4,7 @@
 // being printed) took them, and the font recorded when the view opened. Reached through
 // Gantt() once installed.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,14 @@ namespace kv {
 
 // One time column and one row are 10 chart units.
 inline constexpr double kGanttCell = 10;
+// The task list's width in columns that a level's or a paper's column count already allows
+// for; a wider list takes its extra columns from the chart.
+inline constexpr int16_t kGanttDefaultListWidth = 5;
+
+// A pane's place or size as the state records it, in whole chart units.
+inline int16_t RoundedGanttPlace(double value) {
+    return static_cast<int16_t>(std::nearbyint(value));
+}
 
 struct GanttState {
     int16_t VisibleRows = 12;

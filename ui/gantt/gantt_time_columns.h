@@ -11,6 +11,11 @@
 
 namespace kv {
 
+// The first column carries its month's label only up to this day of the month.
+inline constexpr int kGanttLastLabelledDayOfColumnOne = 24;
+// A day number's left, in from its column's left.
+inline constexpr double kGanttDayNumberInset = 1;
+
 // The whole day of task 1's start, the anchor of both scales.
 int32_t GanttAnchorDay();
 

@@ -30,7 +30,6 @@ constexpr double kMargin = 10;
 constexpr double kRightMargin = 70;
 constexpr double kBottomMargin = 40;
 constexpr double kHeaderHeight = 20;
-constexpr int16_t kDefaultListWidth = 5;
 
 // Scales the canvas for the level's columns and places the pane holders, the list-width bar
 // under the canvas's left quarter and the native horizontal bar under the rest.
@@ -104,7 +103,7 @@ void ShowGanttView() {
     const GanttCounts counts = GanttCountsOfLevel(shared.DisplaySizeLevel);
     gantt.VisibleRows = counts.rows;
     gantt.VisibleColumns = static_cast<int16_t>(
-        std::max(1, counts.columns + kDefaultListWidth - form.HScroll3.Value()));
+        std::max(1, counts.columns + kGanttDefaultListWidth - form.HScroll3.Value()));
     LayoutGanttView(counts.columns);
     shared.CurrentTask = 0;
     ResetGanttPosition();

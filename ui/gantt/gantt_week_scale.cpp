@@ -16,8 +16,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kLastLabelledDayOfColumnOne = 24;
-constexpr double kDayNumberInset = 1;
 constexpr double kDaysAWeek = 7;
 
 int32_t FirstSundayShown(const GanttPanes& panes) {
@@ -79,11 +77,11 @@ void PaintGanttWeekScale(Canvas& canvas, const GanttStyle& style, const GanttPan
     int previous = 0;
     for (int i = 1; i <= panes.columns; ++i, sunday += 7) {
         const int dayOfMonth = DayOfMonth(sunday);
-        if (i == 1 && dayOfMonth <= kLastLabelledDayOfColumnOne) {
+        if (i == 1 && dayOfMonth <= kGanttLastLabelledDayOfColumnOne) {
             PaintGanttMonthLabel(canvas, style, panes, i, sunday);
         }
-        PrintGanttText(canvas, panes.scaleLeft + kGanttCell * (i - 1) + kDayNumberInset, numberTop,
-                       " " + std::to_string(dayOfMonth) + " ");
+        PrintGanttText(canvas, panes.scaleLeft + kGanttCell * (i - 1) + kGanttDayNumberInset,
+                       numberTop, " " + std::to_string(dayOfMonth) + " ");
         if (dayOfMonth < previous) {
             if (i < panes.columns - 2) {
                 PaintGanttMonthLabel(canvas, style, panes, i, sunday);

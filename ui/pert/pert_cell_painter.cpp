@@ -36,7 +36,6 @@ constexpr int kSmallPitch = 150;
 constexpr int kLargePitch = 190;
 constexpr size_t kLargeWrapLimit = 16;
 constexpr size_t kOutlineCharacters = 10;
-constexpr double kLargeFontSize = 8;
 constexpr float kSmallestScaleForLargeTexts = 0.7F;
 
 double Units(int thousandths) {
@@ -216,7 +215,7 @@ void DrawLargeTexts(CellPen& pen, const PertCellInput& input) {
     const std::string& pertFont = Shared().PertFontName;
     if (!pertFont.empty()) {
         canvas.SetFontName(pertFont);
-        canvas.SetFontSize(kLargeFontSize);
+        canvas.SetFontSize(kPertLargeFontSize);
     }
     if (input.scale >= kSmallestScaleForLargeTexts) {
         const TextRows rows{pen.style().textInset, kLargePitch};

@@ -13,6 +13,11 @@
 
 namespace kv {
 
+// The margin in units around the visible cells when the canvas or the page is scaled to them.
+inline constexpr double kPertChartMargin = 10;
+// The point size of the PERT font under Large Fonts.
+inline constexpr double kPertLargeFontSize = 8;
+
 // What sets the screen's cells apart from the printer's: the screen-only steps, the outline
 // width of a marked box, the colour of the plain lines and the layout values the printer moves.
 // Layout values are thousandths of a cell.

@@ -43,7 +43,7 @@ struct PertViewBeforePictures {
     }
 };
 
-void ShowPageCounter(int16_t page, int16_t count) {
+void ShowPicturePageCounter(int16_t page, int16_t count) {
     F_PrinterDialog2Form& dialog = F_PrinterDialog2();
     dialog.Label5(0).SetCaption(" " + std::to_string(page));
     dialog.Label5(1).SetCaption(" " + std::to_string(count));
@@ -114,7 +114,7 @@ void FileChartAsBitmaps(float scale, int16_t mode) {
     shared.PreviewPageColumns = 1;
     std::optional<std::filesystem::path> failed;
     ForEachPertPage([&](int16_t page) {
-        ShowPageCounter(page, count);
+        ShowPicturePageCounter(page, count);
         DoEvents();
         DrawPertPagePicture(scale);
         const std::filesystem::path file = PageImageFile(destination, page);

@@ -18,8 +18,6 @@ namespace kv {
 
 namespace {
 
-constexpr double kMargin = 10;
-
 Printer& ThePrinter() {
     return *Platform().printer;
 }
@@ -35,8 +33,9 @@ bool SetUpPage() {
         !printer.SetOrientation(shared.ChartPrintOrientation)) {
         return false;
     }
-    printer.Scale(-kMargin, -kMargin, shared.MapVisibleColumns * 100 + kMargin,
-                  shared.MapVisibleRows * 100 + kMargin);
+    printer.Scale(-kPertChartMargin, -kPertChartMargin,
+                  shared.MapVisibleColumns * 100 + kPertChartMargin,
+                  shared.MapVisibleRows * 100 + kPertChartMargin);
     printer.SetFontName(shared.ChartPrintFontName);
     printer.SetFontSize(shared.ChartPrintFontSize);
     printer.SetCurrentX(0);
@@ -44,7 +43,7 @@ bool SetUpPage() {
     return true;
 }
 
-void ShowPageCounter(int16_t page, int16_t count) {
+void ShowPrintedPageCounter(int16_t page, int16_t count) {
     F_PrinterDialog2Form& dialog = F_PrinterDialog2();
     dialog.Label5(0).SetCaption(std::to_string(page));
     dialog.Label5(1).SetCaption(std::to_string(count));
@@ -64,7 +63,7 @@ void PrintPertChart() {
         BuildMapGrid();
         const int16_t count = PertPagesOfUsedArea().Count();
         ForEachPertPage([&shared, count](int16_t page) {
-            ShowPageCounter(page, count);
+            ShowPrintedPageCounter(page, count);
             DoEvents();
             const bool printed = PrintPlanningMap();
             DoEvents();
@@ -103,7 +102,7 @@ void PrintPageCaption() {
     Printer& printer = ThePrinter();
     const std::string caption =
         "r" + std::to_string(shared.PertPageRow) + ", c" + std::to_string(shared.PertPageColumn);
-    const double pageWidth = shared.MapVisibleColumns * 100 + 2 * kMargin;
+    const double pageWidth = shared.MapVisibleColumns * 100 + 2 * kPertChartMargin;
     printer.SetCurrentX(pageWidth - 2 * printer.TextWidth(caption));
     printer.SetCurrentY(0);
     printer.Print(caption);

@@ -15,9 +15,6 @@ namespace kv {
 
 namespace {
 
-constexpr double kMargin = 10;
-constexpr double kLargeFontSize = 8;
-
 // The last cell of the routed area along one axis.
 int16_t RoutedEnd(int16_t used, int16_t visible) {
     return static_cast<int16_t>(used < visible ? visible : used + visible);
@@ -76,7 +73,8 @@ void DrawPertCanvas(float scale, bool keepInsideRoutedArea) {
     DoEvents();
     const int16_t columns = shared.MapVisibleColumns;
     const int16_t rows = shared.MapVisibleRows;
-    canvas.Scale(-kMargin, -kMargin, columns * 100 + kMargin, rows * 100 + kMargin);
+    canvas.Scale(-kPertChartMargin, -kPertChartMargin, columns * 100 + kPertChartMargin,
+                 rows * 100 + kPertChartMargin);
     if (keepInsideRoutedArea) {
         KeepInsideRoutedArea(shared);
         BuildCellTaskMatrix(
@@ -104,7 +102,7 @@ void DrawRowLabel(int16_t column, int16_t row, const std::string& text) {
     const bool large = F_MAIN1().m1_PertLargeFonts.Checked();
     if (large && !pertFont.empty()) {
         canvas.SetFontName(pertFont);
-        canvas.SetFontSize(kLargeFontSize);
+        canvas.SetFontSize(kPertLargeFontSize);
     }
     canvas.SetCurrentX((column - 1) * 100.0);
     canvas.SetCurrentY((row - 1) * 100.0);

@@ -13,6 +13,7 @@
 #include "ui/planning/board_painter.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/command_states.h"
+#include "ui/planning/planning_views.h"
 #include "ui/planning/row_header.h"
 
 namespace kv {
@@ -52,18 +53,9 @@ void FocusBoard() {
     }
 }
 
-void RedrawPert() {
-    BuildMapGrid();
-    Upward().RedrawPertChart();
-}
-
 void RedrawTimeSheet(int16_t inserted) {
     Upward().BuildTimeSheetRows(inserted);
     Upward().RefreshTimeSheet();
-}
-
-std::string ViewKey() {
-    return ToLowerCp1252(Shared().ViewKey);
 }
 
 // After a removed row, the title box of the row above the selection keeps the typing going;
@@ -92,7 +84,7 @@ void InsertRow(int16_t row) {
     }
     const KeptSelection kept;
     OpenLabelRow(row);
-    const std::string view = ViewKey();
+    const std::string view = LowerCaseViewKey();
     if (view == ViewKeys::Entry) {
         DrawLabelRows();
         RedrawPlanningGrid();
@@ -121,7 +113,7 @@ void RemoveRow(int16_t row) {
     }
     const KeptSelection kept;
     CloseLabelRow(row);
-    const std::string view = ViewKey();
+    const std::string view = LowerCaseViewKey();
     if (view == ViewKeys::Entry) {
         DrawLabelRows();
         int16_t off = 0;
@@ -151,7 +143,7 @@ void InsertColumn(int16_t column) {
     }
     const KeptSelection kept;
     ShiftTaskColumns(column, 1);
-    const std::string view = ViewKey();
+    const std::string view = LowerCaseViewKey();
     if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
         kept.Reselect(0, 1);
@@ -181,7 +173,7 @@ void RemoveGridColumn(int16_t column) {
     }
     const KeptSelection kept;
     ShiftTaskColumns(column, -1);
-    const std::string view = ViewKey();
+    const std::string view = LowerCaseViewKey();
     if (view == ViewKeys::Entry) {
         int16_t off = 0;
         UpdateCommandStates(off);

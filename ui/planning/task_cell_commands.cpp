@@ -17,27 +17,19 @@
 #include "platform/message_box.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/command_states.h"
+#include "ui/planning/planning_views.h"
 #include "ui/planning/row_header.h"
 
 namespace kv {
 
 namespace {
 
-std::string ViewKey() {
-    return ToLowerCp1252(Shared().ViewKey);
-}
-
 void TakePertSelection() {
     SharedState& shared = Shared();
-    if (ViewKey() == ViewKeys::Pert) {
+    if (LowerCaseViewKey() == ViewKeys::Pert) {
         shared.SelectedRow = static_cast<int16_t>(shared.MapSelectedRow - 1);
         shared.SelectedColumn = static_cast<int16_t>(shared.MapSelectedColumn - 1);
     }
-}
-
-void RedrawPert() {
-    BuildMapGrid();
-    Upward().RedrawPertChart();
 }
 
 // The reason the selected cell's task may not be deleted; empty when it may.
@@ -88,7 +80,7 @@ void AddTaskAtCell(int16_t) {
         return;
     }
     InsertNewTask();
-    const std::string view = ViewKey();
+    const std::string view = LowerCaseViewKey();
     if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
         int16_t on = -1;
@@ -134,7 +126,7 @@ void DeleteTaskAtCell(int16_t) {
     int16_t off = 0;
     UpdateCommandStates(off);
     NormalizeCellPositions();
-    const std::string view = ViewKey();
+    const std::string view = LowerCaseViewKey();
     if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }

@@ -21,6 +21,7 @@
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/planning/command_states.h"
+#include "ui/planning/planning_views.h"
 
 namespace kv {
 
@@ -35,10 +36,6 @@ constexpr int kImportantSwatch = 4;
 std::array<Control*, 11> TaskFields(F_MAIN1Form& form) {
     return {&form.Label9,  &form.Text3,   &form.Text4,   &form.Text5,   &form.Text6, &form.Text7,
             &form.Label12, &form.Label13, &form.Label15, &form.Label16, &form.Text8};
-}
-
-bool TimelineVisible() {
-    return Forms().Instance<F_Timeline2Form>().Visible();
 }
 
 void FillPercentChoices(ComboBox& box) {

@@ -21,6 +21,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "ui/planning/planning_views.h"
 #include "ui/planning/task_details.h"
 
 namespace kv {
@@ -29,10 +30,6 @@ namespace {
 
 constexpr int16_t kMaxDays = 500;
 constexpr int16_t kMaxUnits = 16000;
-
-bool TimelineVisible() {
-    return Forms().Instance<F_Timeline2Form>().Visible();
-}
 
 struct ParsedDuration {
     int16_t days = 0;

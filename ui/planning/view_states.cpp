@@ -27,7 +27,7 @@ class StateList {
     std::vector<ControlState> states_;
 };
 
-std::vector<Control*> TaskFields(F_MAIN1Form& form) {
+std::vector<Control*> TaskTextBoxes(F_MAIN1Form& form) {
     return {&form.Text3, &form.Text4, &form.Text5, &form.Text6};
 }
 
@@ -45,7 +45,7 @@ void SetEach(StateList& list, const std::vector<Control*>& controls, std::option
 
 std::vector<ControlState> PlanningStates(F_MAIN1Form& form) {
     StateList list;
-    SetEach(list, TaskFields(form), kKeep, true);
+    SetEach(list, TaskTextBoxes(form), kKeep, true);
     list.Set({&form.Picture2}, true, true)
         .Set({&form.Command1(0), &form.Command1(1)}, kKeep, true)
         .Set({&form.Command3(0), &form.Command3(1)}, true, true)
@@ -85,7 +85,7 @@ std::vector<ControlState> PlanningStates(F_MAIN1Form& form) {
 // PERT layout itself.
 std::vector<ControlState> PertStates(F_MAIN1Form& form) {
     StateList list;
-    SetEach(list, TaskFields(form), kKeep, true);
+    SetEach(list, TaskTextBoxes(form), kKeep, true);
     list.Set({&form.Picture2, &form.Command1(0), &form.Command1(1), &form.Command3(0),
               &form.Command3(1), &form.Command6(0), &form.Command6(1), &form.Command6(2),
               &form.Command6(3)},
@@ -121,7 +121,7 @@ std::vector<ControlState> TimeLineStates(F_MAIN1Form& form) {
     const bool tasks = ToLowerCp1252(shared.ModeWord) == "tasks";
     const bool notFromSummary = ToLowerCp1252(shared.CallingFormName) != "f_summary";
     StateList list;
-    SetEach(list, TaskFields(form), kKeep, tasks);
+    SetEach(list, TaskTextBoxes(form), kKeep, tasks);
     list.Set({&form.Command1(0), &form.Command1(1), &form.Command3(0), &form.Command3(1),
               &form.Command6(0), &form.Command6(1), &form.Command6(2), &form.Command6(3)},
              kKeep, false)

@@ -19,16 +19,12 @@
 #include "ui/pert/chart_paper_list.h"
 #include "ui/pert/pert_page_pictures.h"
 #include "ui/pert/pert_print_job.h"
+#include "ui/printing/print_surfaces.h"
+#include "ui/printing/printing_state.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int16_t kFileMode = 0;
-
-Printer& ThePrinter() {
-    return *Platform().printer;
-}
 
 std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -152,7 +148,7 @@ void PrintChart() {
     if (shared.ViewKey != ViewKeys::Pert) {
         Upward().PrintGanttChart();
     } else if (toFile) {
-        FileChartAsBitmaps(1, kFileMode);
+        FileChartAsBitmaps(1, kPageFileMode);
     } else {
         PrintPertChart();
     }

@@ -16,6 +16,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/planning/board_painter.h"
+#include "ui/printing/print_surfaces.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv {
@@ -30,12 +31,6 @@ constexpr double kTaskNameInset = 2.2;
 constexpr int16_t kContinuationHeading = -3;
 constexpr int16_t kContinuationFirstLine = -2;
 constexpr char kDel = 127;
-
-void PrintAt(Canvas& surface, double x, double y, std::string_view text) {
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
-}
 
 // The text cut to the room from x to the "Start" column.
 std::string FitBeforeStartColumn(const Canvas& surface, std::string_view text, double x) {

@@ -16,17 +16,12 @@
 #include "ui/printing/outline_page.h"
 #include "ui/printing/outline_print_job.h"
 #include "ui/printing/page_picture_font.h"
+#include "ui/printing/print_surfaces.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int16_t kFileMode = 0;
-
-PictureBox& PagePicture() {
-    return F_MAIN1().Picture19;
-}
 
 void PreparePagePicture(float scale) {
     const PrintingState& printing = Printing();
@@ -51,7 +46,7 @@ void SavePageSheet(int16_t page) {
     std::optional<std::filesystem::path>& failed = printing.FailedPageFile;
     if (!failed) {
         const std::filesystem::path file = PageImageFile(printing.Destination, page);
-        if (!SavePicture(picture, file) && printing.FilingMode == kFileMode) {
+        if (!SavePicture(picture, file) && printing.FilingMode == kPageFileMode) {
             failed = file;
         }
     }
@@ -70,8 +65,8 @@ void FileOutlinePages(float scale, int16_t mode) {
 void SaveOutlinePagePictures(float scale, int16_t mode) {
     SharedState& shared = Shared();
     PrintingState& printing = Printing();
-    printing.FilingMode = mode == kFileMode ? kFileMode : int16_t{-1};
-    if (mode == kFileMode) {
+    printing.FilingMode = mode == kPageFileMode ? kPageFileMode : int16_t{-1};
+    if (mode == kPageFileMode) {
         std::optional<PageImageDestination> chosen = ChoosePageImageFile();
         if (!chosen) {
             return;

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "ui/printing/outline_page.h"
+#include "ui/printing/print_surfaces.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv {
@@ -18,10 +19,6 @@ namespace kv {
 namespace {
 
 constexpr double kPrinterTextDrop = 0.2;
-
-Printer& ThePrinter() {
-    return *Platform().printer;
-}
 
 }  // namespace
 

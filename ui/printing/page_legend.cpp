@@ -10,6 +10,7 @@
 #include "platform/date_format.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "ui/printing/print_surfaces.h"
 #include "ui/timesheet/timesheet_state.h"
 
 namespace kv {
@@ -24,12 +25,6 @@ constexpr const char* kNameMargin = "XXXX";
 
 const Color kBlack = Rgb(0, 0, 0);
 
-void PrintAt(Canvas& target, double x, double y, const std::string& text) {
-    target.SetCurrentX(x);
-    target.SetCurrentY(y);
-    target.Print(text);
-}
-
 std::string PageTitle() {
     const SharedState& shared = Shared();
     const bool wholeProject =
@@ -39,10 +34,6 @@ std::string PageTitle() {
         return TrimBlanks(shared.ProjectName);
     }
     return TrimBlanks(shared.SummaryRecords[current].Title);
-}
-
-Canvas& PagePicture() {
-    return F_MAIN1().Picture19;
 }
 
 }  // namespace

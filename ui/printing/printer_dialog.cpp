@@ -24,6 +24,7 @@
 #include "ui/pert/chart_paper_list.h"
 #include "ui/printing/outline_page_pictures.h"
 #include "ui/printing/outline_print_job.h"
+#include "ui/printing/print_surfaces.h"
 #include "ui/printing/printing_state.h"
 #include "ui/printing/timesheet_page_pictures.h"
 #include "ui/printing/timesheet_print_run.h"
@@ -34,13 +35,7 @@ namespace kv {
 
 namespace {
 
-constexpr int16_t kFileMode = 0;
-
 constexpr const char* kSizeClasses[] = {"A", "B", "C"};
-
-Printer& ThePrinter() {
-    return *Platform().printer;
-}
 
 bool PictureEntryChosen() {
     const ComboBox& printers = F_PrinterDialog().Combo1;
@@ -137,7 +132,7 @@ void FitLegendToTimelineWindow() {
 bool RunPrint() {
     if (PlanningView()) {
         if (PictureEntryChosen()) {
-            FileOutlinePages(1, kFileMode);
+            FileOutlinePages(1, kPageFileMode);
         } else {
             PrintOutlinePages();
         }
@@ -145,7 +140,7 @@ bool RunPrint() {
     }
     FitLegendToTimelineWindow();
     if (PictureEntryChosen()) {
-        return SaveTimeSheetPagePictures(PictureScale(Shared().Options.PageSize), kFileMode);
+        return SaveTimeSheetPagePictures(PictureScale(Shared().Options.PageSize), kPageFileMode);
     }
     return PrintTimeSheet();
 }

@@ -52,6 +52,10 @@ struct PrintingState {
     int32_t HorizontalDragOffset = 0;
 };
 
+// The filing mode of a page picture run that writes the user's files; any other mode fills
+// the preview.
+inline constexpr int16_t kPageFileMode = 0;
+
 PrintingState& Printing();
 
 // Installs a state for as long as it lives and puts the previous one back at its end.

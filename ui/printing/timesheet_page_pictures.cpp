@@ -20,6 +20,7 @@
 #include "ui/printing/page_legend.h"
 #include "ui/printing/page_picture_font.h"
 #include "ui/printing/page_scale_header.h"
+#include "ui/printing/print_surfaces.h"
 #include "ui/printing/printing_state.h"
 #include "ui/printing/timesheet_print_run.h"
 
@@ -27,12 +28,7 @@ namespace kv {
 
 namespace {
 
-constexpr int16_t kFileMode = 0;
 constexpr double kPageHeightTwips = 10000;
-
-PictureBox& PagePicture() {
-    return F_MAIN1().Picture19;
-}
 
 void SetPictureFont() {
     PictureBox& picture = PagePicture();
@@ -92,7 +88,7 @@ bool SaveTimeSheetPagePictures(float scale, int16_t mode) {
     PictureBox& picture = PagePicture();
     picture.SetEnabled(true);
     PrintingState& printing = Printing();
-    if (mode == kFileMode) {
+    if (mode == kPageFileMode) {
         std::optional<PageImageDestination> chosen = ChoosePageImageFile();
         if (!chosen) {
             return true;
@@ -127,7 +123,7 @@ bool SaveTimeSheetPagePictures(float scale, int16_t mode) {
                 shared.PreviewPageRows = std::max(shared.PreviewPageRows, row);
                 shared.PreviewPageColumns = std::max(shared.PreviewPageColumns, column);
                 // The user's pages stop at one that cannot be written; the preview's go on.
-                if (!saved && mode == kFileMode) {
+                if (!saved && mode == kPageFileMode) {
                     failed = file;
                     return false;
                 }

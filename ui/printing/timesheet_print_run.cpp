@@ -21,6 +21,7 @@
 #include "ui/printing/page_body.h"
 #include "ui/printing/page_legend.h"
 #include "ui/printing/page_scale_header.h"
+#include "ui/printing/print_surfaces.h"
 #include "ui/printing/printing_state.h"
 #include "ui/timeline/timeline_coordinates.h"
 #include "ui/timeline/timeline_state.h"
@@ -33,10 +34,6 @@ namespace kv {
 namespace {
 
 constexpr int16_t kDaysOfYear = 365;
-
-Printer& ThePrinter() {
-    return *Platform().printer;
-}
 
 // The week scale is any key the others do not name.
 TimelineScale PrintedScale() {

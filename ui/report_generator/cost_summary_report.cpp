@@ -22,7 +22,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kMoneyWidth = 12;
+constexpr int kCostSummaryMoneyWidth = 12;
 
 struct CostSums {
     double labor = 0;
@@ -35,9 +35,9 @@ struct CostSums {
 };
 
 std::string CostColumns(std::string line, const CostSums& sums) {
-    PlaceField(line, 34, CentsMoneyText(sums.labor, kMoneyWidth));
-    PlaceField(line, 47, CentsMoneyText(sums.expenses, kMoneyWidth));
-    PlaceField(line, 60, CentsMoneyText(sums.labor + sums.expenses, kMoneyWidth));
+    PlaceField(line, 34, CentsMoneyText(sums.labor, kCostSummaryMoneyWidth));
+    PlaceField(line, 47, CentsMoneyText(sums.expenses, kCostSummaryMoneyWidth));
+    PlaceField(line, 60, CentsMoneyText(sums.labor + sums.expenses, kCostSummaryMoneyWidth));
     return line;
 }
 
@@ -51,7 +51,7 @@ void WriteProjectTotals(ReportLineStore& store, const CostSums& project) {
     store.WriteLine("");
 }
 
-void WriteOutlineHeading(ReportLineStore& store, int16_t subproject, bool allProjects) {
+void WriteCostSummaryHeading(ReportLineStore& store, int16_t subproject, bool allProjects) {
     store.WriteLine(ColumnStopLine({1, 10, 34, 47, 60}));
     store.WriteLine(LineOf({{60, "Total"}}));
     store.WriteLine(LineOf(
@@ -86,7 +86,7 @@ void BuildCostSummaryReport() {
         }
         LoadSubproject(subproject);
         NormalizeCellPositions();
-        WriteOutlineHeading(store, subproject, allProjects);
+        WriteCostSummaryHeading(store, subproject, allProjects);
         CostSums sums;
         const std::vector<int16_t> byId = TasksById(shared.TaskCount);
         for (int16_t id = 1; id <= shared.TaskCount; ++id) {

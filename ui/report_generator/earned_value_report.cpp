@@ -24,7 +24,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kMoneyWidth = 12;
+constexpr int kEarnedValueMoneyWidth = 12;
 
 struct EarnedSums {
     double labor = 0;
@@ -53,13 +53,13 @@ EarnedSums AddTask(int16_t task, std::initializer_list<EarnedSums*> sums) {
 }
 
 std::string ValueColumns(std::string line, double cost, double percent, double earned) {
-    PlaceField(line, 33, CentsMoneyText(cost, kMoneyWidth));
+    PlaceField(line, 33, CentsMoneyText(cost, kEarnedValueMoneyWidth));
     PlaceField(line, 46, RightAlignText(NumberText(percent), 6));
-    PlaceField(line, 56, CentsMoneyText(earned, kMoneyWidth));
+    PlaceField(line, 56, CentsMoneyText(earned, kEarnedValueMoneyWidth));
     return line;
 }
 
-void WriteOutlineHeading(ReportLineStore& store, int16_t subproject, bool allProjects) {
+void WriteEarnedValueHeading(ReportLineStore& store, int16_t subproject, bool allProjects) {
     store.WriteLine(ColumnStopLine({1, 12, 33, 46, 56}));
     store.WriteLine(LineOf({{58, "Earned"}}));
     store.WriteLine(LineOf(
@@ -99,7 +99,7 @@ void BuildEarnedValueReport() {
         }
         LoadSubproject(subproject);
         NormalizeCellPositions();
-        WriteOutlineHeading(store, subproject, allProjects);
+        WriteEarnedValueHeading(store, subproject, allProjects);
         EarnedSums sums;
         const std::vector<int16_t> byId = TasksById(shared.TaskCount);
         for (int16_t id = 1; id <= shared.TaskCount; ++id) {
@@ -162,8 +162,8 @@ void BuildProjectListEarnedValueReport() {
         }
         store.WriteLine(ColumnStopLine({1, 34, 56, 70}));
         store.WriteLine(ColumnStopLine({1, 2, 33, 56, 70}));
-        store.WriteLine(LineOf({{33, CentsMoneyText(sums.Cost(), kMoneyWidth)},
-                                {56, CentsMoneyText(sums.earned, kMoneyWidth)}}));
+        store.WriteLine(LineOf({{33, CentsMoneyText(sums.Cost(), kEarnedValueMoneyWidth)},
+                                {56, CentsMoneyText(sums.earned, kEarnedValueMoneyWidth)}}));
         store.WriteCodedLine(TrimBlanks(shared.SummaryRecords[subproject].Title), 2);
     }
     if (allProjects) {
@@ -171,8 +171,8 @@ void BuildProjectListEarnedValueReport() {
         store.WriteLine(LineOf({{34, Dashes(12)}, {56, Dashes(12)}}));
         store.WriteLine(ColumnStopLine({1, 2, 12, 33, 56, 70}));
         store.WriteLine(LineOf({{12, "Project Totals ="},
-                                {33, CentsMoneyText(project.Cost(), kMoneyWidth)},
-                                {56, CentsMoneyText(project.earned, kMoneyWidth)}}));
+                                {33, CentsMoneyText(project.Cost(), kEarnedValueMoneyWidth)},
+                                {56, CentsMoneyText(project.earned, kEarnedValueMoneyWidth)}}));
     }
     shared.CurrentSubproject = remembered;
     LoadSubproject(remembered);

@@ -14,6 +14,10 @@ bool Ticked(const CheckBox& box) {
     return box.Value() == CheckState::Checked;
 }
 
+void SetTicked(CheckBox& box, bool ticked) {
+    box.SetValue(ticked ? CheckState::Checked : CheckState::Unchecked);
+}
+
 std::string LineOf(std::initializer_list<Field> fields) {
     std::string line;
     for (const Field& field : fields) {

@@ -15,6 +15,7 @@ namespace kv {
 class CheckBox;
 
 bool Ticked(const CheckBox& box);
+void SetTicked(CheckBox& box, bool ticked);
 
 struct Field {
     int column;

@@ -3,14 +3,11 @@
 #include "app/shared_state.h"
 #include "forms/f_report_generator.h"
 #include "model/tasks/work_files.h"
+#include "ui/report_generator/report_fields.h"
 
 namespace kv {
 
 namespace {
-
-bool Ticked(const CheckBox& box) {
-    return box.Value() == CheckState::Checked;
-}
 
 bool StatusMatches(const ReportFilterBoxes& boxes, int16_t percent, bool late) {
     return (boxes.ticked[kFilterNotStarted] && percent == 0) ||

@@ -21,6 +21,7 @@
 #include "platform/screen.h"
 #include "ui/report_generator/date_range_presets.h"
 #include "ui/report_generator/report_builders.h"
+#include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/report_generator/report_store_access.h"
 #include "ui/report_generator/report_text_styles.h"
@@ -37,10 +38,6 @@ constexpr double kSmallestWidth = 9600;
 // The main and timeline windows, unloaded ones included (they show nothing then).
 std::array<Form*, 2> DetailWindows() {
     return {&Forms().Instance<F_MAIN1Form>(), &Forms().Instance<F_Timeline2Form>()};
-}
-
-void SetTicked(CheckBox& box, bool ticked) {
-    box.SetValue(ticked ? CheckState::Checked : CheckState::Unchecked);
 }
 
 int16_t TickedFlag(const CheckBox& box) {

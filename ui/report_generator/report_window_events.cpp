@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "forms/f_report_generator.h"
 #include "ui/report_generator/date_range_presets.h"
+#include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_printing.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/report_generator/report_text_file.h"
@@ -21,14 +22,6 @@
 namespace kv {
 
 namespace {
-
-bool Ticked(const CheckBox& box) {
-    return box.Value() == CheckState::Checked;
-}
-
-void SetTicked(CheckBox& box, bool ticked) {
-    box.SetValue(ticked ? CheckState::Checked : CheckState::Unchecked);
-}
 
 int16_t Flag(bool on) {
     return on ? -1 : 0;

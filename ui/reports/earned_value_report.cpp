@@ -18,15 +18,15 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 62;
-constexpr int kMoneyWidth = 9;
+constexpr int kEarnedValueWidth = 62;
+constexpr int kEarnedValueMoneyWidth = 9;
 
 struct Values {
     double cost = 0;
     double earned = 0;
 };
 
-void Write(const ReportLine& line) {
+void WriteToEarnedValue(const ReportLine& line) {
     WriteEarnedValueLine(line.Text());
 }
 
@@ -39,35 +39,37 @@ double TotalsPercent(const Values& values) {
     return values.cost == 0 ? 0 : RoundHalfEven(100 * values.earned / values.cost);
 }
 
-void WriteHeader(int16_t subproject) {
+void WriteEarnedValueHeader(int16_t subproject) {
     WriteCostReportHeading(WriteEarnedValueLine, 25, F_EarnedValue().Text2.Text(),
-                           Shared().ProjectName, subproject, kWidth);
-    Write(ReportLine(kWidth).Put(53, 58, "Earned"));
-    Write(ReportLine(kWidth)
-              .Put(2, 9, "Outline")
-              .Put(12, 22, "Description")
-              .Put(33, 37, "Value")
-              .Put(43, 51, "%Complete")
-              .Put(53, 57, "Value"));
-    Write(ReportLine(kWidth)
-              .Put(2, 9, std::string(8, '-'))
-              .Put(12, 31, std::string(20, '-'))
-              .Put(33, 41, std::string(9, '-'))
-              .Put(43, 51, std::string(9, '-'))
-              .Put(53, 61, std::string(9, '-')));
+                           Shared().ProjectName, subproject, kEarnedValueWidth);
+    WriteToEarnedValue(ReportLine(kEarnedValueWidth).Put(53, 58, "Earned"));
+    WriteToEarnedValue(ReportLine(kEarnedValueWidth)
+                           .Put(2, 9, "Outline")
+                           .Put(12, 22, "Description")
+                           .Put(33, 37, "Value")
+                           .Put(43, 51, "%Complete")
+                           .Put(53, 57, "Value"));
+    WriteToEarnedValue(ReportLine(kEarnedValueWidth)
+                           .Put(2, 9, std::string(8, '-'))
+                           .Put(12, 31, std::string(20, '-'))
+                           .Put(33, 41, std::string(9, '-'))
+                           .Put(43, 51, std::string(9, '-'))
+                           .Put(53, 61, std::string(9, '-')));
 }
 
 void WriteValues(ReportLine line, const Values& values, double percent) {
-    line.Put(33, 41, WholeMoneyText(values.cost, kMoneyWidth)).Put(43, 48, PercentText(percent));
-    Write(line.Put(53, 61, WholeMoneyText(values.earned, kMoneyWidth)));
+    line.Put(33, 41, WholeMoneyText(values.cost, kEarnedValueMoneyWidth))
+        .Put(43, 48, PercentText(percent));
+    WriteToEarnedValue(line.Put(53, 61, WholeMoneyText(values.earned, kEarnedValueMoneyWidth)));
 }
 
-void WriteTotals(std::string_view caption, int last, const Values& values) {
-    Write(ReportLine(kWidth)
-              .Put(34, 42, std::string(9, '-'))
-              .Put(44, 52, std::string(9, '-'))
-              .Put(54, 62, std::string(9, '-')));
-    WriteValues(ReportLine(kWidth).Put(12, last, caption), values, TotalsPercent(values));
+void WriteEarnedValueTotals(std::string_view caption, int last, const Values& values) {
+    WriteToEarnedValue(ReportLine(kEarnedValueWidth)
+                           .Put(34, 42, std::string(9, '-'))
+                           .Put(44, 52, std::string(9, '-'))
+                           .Put(54, 62, std::string(9, '-')));
+    WriteValues(ReportLine(kEarnedValueWidth).Put(12, last, caption), values,
+                TotalsPercent(values));
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void ReportEarnedValue() {
     ForEachReportedSubproject(all, [&](int16_t subproject) {
         Values values;
         if (!screen) {
-            WriteHeader(subproject);
+            WriteEarnedValueHeader(subproject);
         } else if (all) {
             WriteEarnedValueLine("SubProject : " + shared.SubprojectTable[subproject].Name);
             WriteEarnedValueLine("");
@@ -95,16 +97,17 @@ void ReportEarnedValue() {
             values.cost += taskValues.cost;
             values.earned += taskValues.earned;
             const std::string description = TrimBlanks(Work().current.tasks.Read(task).Description);
-            WriteValues(
-                ReportLine(kWidth).Put(2, 9, GetOutlineNumber(task)).Put(12, 31, description),
-                taskValues, percent);
+            WriteValues(ReportLine(kEarnedValueWidth)
+                            .Put(2, 9, GetOutlineNumber(task))
+                            .Put(12, 31, description),
+                        taskValues, percent);
         }
         project.cost += values.cost;
         project.earned += values.earned;
-        WriteTotals("Totals =", 19, values);
+        WriteEarnedValueTotals("Totals =", 19, values);
     });
     if (all) {
-        WriteTotals("Project Totals =", 27, project);
+        WriteEarnedValueTotals("Project Totals =", 27, project);
     }
 }
 

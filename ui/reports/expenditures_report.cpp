@@ -20,7 +20,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 66;
+constexpr int kExpendituresWidth = 66;
 
 // One assignment as its line shows it.
 struct Assignment {
@@ -30,7 +30,7 @@ struct Assignment {
     double net;
 };
 
-void Write(const ReportLine& line) {
+void WriteToExpenditures(const ReportLine& line) {
     WriteExpendituresLine(line.Text());
 }
 
@@ -42,32 +42,32 @@ std::string QuantityText(double quantity, int width) {
     return RightAlignText(NumberText(quantity), width);
 }
 
-void WriteHeader(bool expenditures) {
+void WriteExpendituresHeader(bool expenditures) {
     const SharedState& shared = Shared();
     WriteExpendituresLine("");
     WriteExpendituresLine(std::string(25, ' ') + TrimBlanks(F_Expenditures().Text2.Text()));
     WriteExpendituresLine("");
-    Write(ReportLine(kWidth)
-              .Put(1, 9, "Project :")
-              .Put(17, 27, PlainTextOf(shared.ProjectName))
-              .PutEndingAt(65, TodayReportDate()));
+    WriteToExpenditures(ReportLine(kExpendituresWidth)
+                            .Put(1, 9, "Project :")
+                            .Put(17, 27, PlainTextOf(shared.ProjectName))
+                            .PutEndingAt(65, TodayReportDate()));
     WriteExpendituresLine("          ------------------------");
     WriteExpendituresLine("");
     WriteExpendituresLine("");
-    Write(ReportLine(kWidth).Put(50, 65, "Cost       Net"));
-    Write(ReportLine(kWidth)
-              .Put(2, 8, "Outline")
-              .Put(13, 23, "Description")
-              .Put(39, 41, "Qty")
-              .Put(50, 53, "Each")
-              .Put(61, 64, "Cost"));
+    WriteToExpenditures(ReportLine(kExpendituresWidth).Put(50, 65, "Cost       Net"));
+    WriteToExpenditures(ReportLine(kExpendituresWidth)
+                            .Put(2, 8, "Outline")
+                            .Put(13, 23, "Description")
+                            .Put(39, 41, "Qty")
+                            .Put(50, 53, "Each")
+                            .Put(61, 64, "Cost"));
     const int outlineDashes = expenditures ? 8 : 7;
-    Write(ReportLine(kWidth)
-              .Put(2, 1 + outlineDashes, std::string(outlineDashes, '-'))
-              .Put(13, 37, std::string(25, '-'))
-              .Put(39, 42, std::string(4, '-'))
-              .Put(49, 54, std::string(6, '-'))
-              .Put(60, 65, std::string(6, '-')));
+    WriteToExpenditures(ReportLine(kExpendituresWidth)
+                            .Put(2, 1 + outlineDashes, std::string(outlineDashes, '-'))
+                            .Put(13, 37, std::string(25, '-'))
+                            .Put(39, 42, std::string(4, '-'))
+                            .Put(49, 54, std::string(6, '-'))
+                            .Put(60, 65, std::string(6, '-')));
 }
 
 void WriteAssignment(int16_t subproject, const Assignment& assignment) {
@@ -78,11 +78,11 @@ void WriteAssignment(int16_t subproject, const Assignment& assignment) {
         description = description.substr(0, 15) + "|" +
                       TrimBlanks(shared.SubprojectTable[subproject].Name).substr(0, 9);
     }
-    ReportLine line(kWidth);
+    ReportLine line(kExpendituresWidth);
     line.Put(2, 9, GetOutlineNumber(assignment.task)).Put(13, 37, description);
     line.Put(39, 42, QuantityText(assignment.quantity, 4));
     line.Put(45, 54, CentsMoneyText(RateAmount(assignment.item->Rate), 10));
-    Write(line.Put(55, 64, WholeMoneyText(assignment.net, 10)));
+    WriteToExpenditures(line.Put(55, 64, WholeMoneyText(assignment.net, 10)));
 }
 
 // Calls visit for each assignment of the kind in the chosen subprojects, loaded in turn, tasks
@@ -129,7 +129,7 @@ void WriteReport(bool expenditures) {
     DoEvents();
     double grandTotal = 0;
     if (shared.ReportOutputTarget != "screen") {
-        WriteHeader(expenditures);
+        WriteExpendituresHeader(expenditures);
     }
     for (int16_t n = 1; n <= shared.ReportNameCount; ++n) {
         const std::string name = shared.ReportNameList[n];
@@ -143,11 +143,13 @@ void WriteReport(bool expenditures) {
                 costSum += assignment.net;
             }
         });
-        Write(ReportLine(kWidth).Put(39, 42, std::string(4, '-')).Put(57, 64, std::string(8, '-')));
-        Write(ReportLine(kWidth)
-                  .Put(28, 34, "Total =")
-                  .Put(36, 42, QuantityText(quantitySum, 7))
-                  .Put(55, 64, WholeMoneyText(costSum, 10)));
+        WriteToExpenditures(ReportLine(kExpendituresWidth)
+                                .Put(39, 42, std::string(4, '-'))
+                                .Put(57, 64, std::string(8, '-')));
+        WriteToExpenditures(ReportLine(kExpendituresWidth)
+                                .Put(28, 34, "Total =")
+                                .Put(36, 42, QuantityText(quantitySum, 7))
+                                .Put(55, 64, WholeMoneyText(costSum, 10)));
         WriteExpendituresLine("");
         grandTotal += costSum;
     }
@@ -160,10 +162,10 @@ void WriteReport(bool expenditures) {
             grandTotal += assignment.net;
         }
     });
-    Write(ReportLine(kWidth).Put(55, 64, std::string(10, '-')));
-    Write(ReportLine(kWidth)
-              .Put(22, 34, "Grand Total =")
-              .Put(55, 64, WholeMoneyText(grandTotal, 10)));
+    WriteToExpenditures(ReportLine(kExpendituresWidth).Put(55, 64, std::string(10, '-')));
+    WriteToExpenditures(ReportLine(kExpendituresWidth)
+                            .Put(22, 34, "Grand Total =")
+                            .Put(55, 64, WholeMoneyText(grandTotal, 10)));
     WriteExpendituresLine("");
     LoadSubproject(current);
 }

@@ -16,48 +16,49 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 62;
-constexpr int kMoneyWidth = 9;
+constexpr int kProjectCostWidth = 62;
+constexpr int kProjectCostMoneyWidth = 9;
 
 struct Costs {
     double labour = 0;
     double expenses = 0;
 };
 
-void Write(const ReportLine& line) {
+void WriteToProjectCost(const ReportLine& line) {
     WriteProjectCostLine(line.Text());
 }
 
-void WriteHeader(int16_t subproject) {
+void WriteProjectCostHeader(int16_t subproject) {
     WriteCostReportHeading(WriteProjectCostLine, 27, F_ProjectCost().Text2.Text(),
-                           TrimBlanks(Shared().ProjectName), subproject, kWidth);
-    Write(ReportLine(kWidth).Put(56, 60, "Total"));
-    Write(ReportLine(kWidth)
-              .Put(1, 7, "Outline")
-              .Put(10, 20, "Description")
-              .Put(34, 40, "Labor  ")
-              .Put(44, 51, "Expenses")
-              .Put(56, 59, "Cost"));
-    Write(ReportLine(kWidth)
-              .Put(1, 8, std::string(8, '-'))
-              .Put(10, 32, std::string(23, '-'))
-              .Put(34, 42, std::string(9, '-'))
-              .Put(44, 52, std::string(9, '-'))
-              .Put(54, 62, std::string(9, '-')));
+                           TrimBlanks(Shared().ProjectName), subproject, kProjectCostWidth);
+    WriteToProjectCost(ReportLine(kProjectCostWidth).Put(56, 60, "Total"));
+    WriteToProjectCost(ReportLine(kProjectCostWidth)
+                           .Put(1, 7, "Outline")
+                           .Put(10, 20, "Description")
+                           .Put(34, 40, "Labor  ")
+                           .Put(44, 51, "Expenses")
+                           .Put(56, 59, "Cost"));
+    WriteToProjectCost(ReportLine(kProjectCostWidth)
+                           .Put(1, 8, std::string(8, '-'))
+                           .Put(10, 32, std::string(23, '-'))
+                           .Put(34, 42, std::string(9, '-'))
+                           .Put(44, 52, std::string(9, '-'))
+                           .Put(54, 62, std::string(9, '-')));
 }
 
 void WriteCosts(ReportLine line, const Costs& costs) {
-    line.Put(33, 41, WholeMoneyText(costs.labour, kMoneyWidth));
-    line.Put(43, 51, WholeMoneyText(costs.expenses, kMoneyWidth));
-    Write(line.Put(53, 61, WholeMoneyText(costs.labour + costs.expenses, kMoneyWidth)));
+    line.Put(33, 41, WholeMoneyText(costs.labour, kProjectCostMoneyWidth));
+    line.Put(43, 51, WholeMoneyText(costs.expenses, kProjectCostMoneyWidth));
+    WriteToProjectCost(
+        line.Put(53, 61, WholeMoneyText(costs.labour + costs.expenses, kProjectCostMoneyWidth)));
 }
 
-void WriteTotals(std::string_view caption, int last, const Costs& costs) {
-    Write(ReportLine(kWidth)
-              .Put(34, 42, std::string(9, '-'))
-              .Put(44, 52, std::string(9, '-'))
-              .Put(54, 62, std::string(9, '-')));
-    WriteCosts(ReportLine(kWidth).Put(12, last, caption), costs);
+void WriteProjectCostTotals(std::string_view caption, int last, const Costs& costs) {
+    WriteToProjectCost(ReportLine(kProjectCostWidth)
+                           .Put(34, 42, std::string(9, '-'))
+                           .Put(44, 52, std::string(9, '-'))
+                           .Put(54, 62, std::string(9, '-')));
+    WriteCosts(ReportLine(kProjectCostWidth).Put(12, last, caption), costs);
     WriteProjectCostLine("");
 }
 
@@ -73,7 +74,7 @@ void ReportProjectCost() {
     ForEachReportedSubproject(all, [&](int16_t subproject) {
         Costs costs;
         if (!screen) {
-            WriteHeader(subproject);
+            WriteProjectCostHeader(subproject);
         } else if (all) {
             WriteProjectCostLine("SubProject : " + shared.SubprojectTable[subproject].Name);
             WriteProjectCostLine("");
@@ -83,16 +84,17 @@ void ReportProjectCost() {
             costs.labour += taskCosts.labour;
             costs.expenses += taskCosts.expenses;
             const std::string description = TrimBlanks(Work().current.tasks.Read(task).Description);
-            WriteCosts(
-                ReportLine(kWidth).Put(1, 8, GetOutlineNumber(task)).Put(10, 32, description),
-                taskCosts);
+            WriteCosts(ReportLine(kProjectCostWidth)
+                           .Put(1, 8, GetOutlineNumber(task))
+                           .Put(10, 32, description),
+                       taskCosts);
         }
         project.labour += costs.labour;
         project.expenses += costs.expenses;
-        WriteTotals("Totals =", 19, costs);
+        WriteProjectCostTotals("Totals =", 19, costs);
     });
     if (all) {
-        WriteTotals("Project Totals =", 27, project);
+        WriteProjectCostTotals("Project Totals =", 27, project);
     }
 }
 

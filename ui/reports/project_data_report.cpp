@@ -23,47 +23,49 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 60;
+constexpr int kProjectDataWidth = 60;
 constexpr int kNoteWidth = 70;
 
-enum Include {
-    Headcount = 0,
-    Notes = 1,
-    Predecessors = 2,
-    Expenditures = 3,
-    SummaryLine = 4,
-    ShowHours = 5
+enum ProjectDataInclude {
+    DataHeadcount = 0,
+    DataNotes = 1,
+    DataPredecessors = 2,
+    DataExpenditures = 3,
+    DataSummaryLine = 4,
+    DataShowHours = 5
 };
 
-bool Ticked(Include include) {
+bool ProjectDataTicked(ProjectDataInclude include) {
     return F_Reports1().Check1(include).Value() == CheckState::Checked;
 }
 
-void Write(const ReportLine& line) {
+void WriteToProjectData(const ReportLine& line) {
     WriteProjectDataLine(line.Text());
 }
 
 // Text from column 12, the way most detail lines begin.
-void WriteDetail(std::string_view text, int width = kWidth) {
-    Write(ReportLine(width).Put(12, width, text));
+void WriteDetail(std::string_view text, int width = kProjectDataWidth) {
+    WriteToProjectData(ReportLine(width).Put(12, width, text));
 }
 
 void WritePageHeading() {
     const SharedState& shared = Shared();
     WriteProjectDataLine(" ");
     WriteProjectDataLine(" " + TrimBlanks(F_Reports1().Text2.Text()).substr(0, 40));
-    ReportLine project(kWidth);
-    project.Put(1, kWidth, " Project:                           Date:                   ");
-    Write(project.Put(11, 30, PlainTextOf(shared.ProjectName)).Put(43, kWidth, TodayReportDate()));
+    ReportLine project(kProjectDataWidth);
+    project.Put(1, kProjectDataWidth,
+                " Project:                           Date:                   ");
+    WriteToProjectData(project.Put(11, 30, PlainTextOf(shared.ProjectName))
+                           .Put(43, kProjectDataWidth, TodayReportDate()));
     WriteProjectDataLine("          --------------------            ----------------  ");
     WriteProjectDataLine(" ");
     WriteProjectDataLine(std::string(58, '-'));
     WriteProjectDataLine(" ");
 }
 
-void WriteSubprojectHeading(int16_t subproject) {
+void WriteProjectDataSubprojectHeading(int16_t subproject) {
     const std::string name = TrimBlanks(Shared().SubprojectTable[subproject].Name);
-    Write(ReportLine(kWidth).Put(1, 12, " Subproject:").Put(14, 33, name));
+    WriteToProjectData(ReportLine(kProjectDataWidth).Put(1, 12, " Subproject:").Put(14, 33, name));
     WriteProjectDataLine("             --------------------                           ");
     WriteProjectDataLine(" ");
 }
@@ -73,14 +75,16 @@ void WriteEntryStart(int16_t task, int16_t row) {
         WriteProjectDataLine(" Level     Description             Dur(d) Start    End     ");
     }
     WriteProjectDataLine(" " + std::string(57, '-'));
-    if (Ticked(SummaryLine)) {
+    if (ProjectDataTicked(DataSummaryLine)) {
         const std::string label = TrimBlanks(Work().current.labels.Read(row).label);
-        Write(ReportLine(kWidth).Put(2, 9, GetTaskRowOutlineNumber(task)).Put(12, 31, label));
+        WriteToProjectData(ReportLine(kProjectDataWidth)
+                               .Put(2, 9, GetTaskRowOutlineNumber(task))
+                               .Put(12, 31, label));
     }
 }
 
 void WriteTaskLine(int16_t task, const TaskRecord& record) {
-    ReportLine line(kWidth);
+    ReportLine line(kProjectDataWidth);
     line.Put(1, 1, record.Critical == -1 ? "*" : " ");
     line.Put(2, 9, GetOutlineNumber(task)).Put(12, 31, TrimBlanks(record.Description));
     {
@@ -89,14 +93,14 @@ void WriteTaskLine(int16_t task, const TaskRecord& record) {
     }
     ReportDateTexts& dates = Reports().Dates;
     line.Put(42, 50, RightAlignText(dates.Format(record.Start), 9));
-    Write(line.Put(51, 59, RightAlignText(dates.Format(record.End), 9)));
+    WriteToProjectData(line.Put(51, 59, RightAlignText(dates.Format(record.End), 9)));
 }
 
 void WriteHoursLine(const TaskRecord& record) {
     const int16_t zero = record.Duration + record.DurationUnits <= 0 ? -1 : 0;
-    ReportLine line(kWidth);
+    ReportLine line(kProjectDataWidth);
     line.Put(42, 50, RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 9));
-    Write(
+    WriteToProjectData(
         line.Put(51, 59, RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 9)));
 }
 
@@ -139,18 +143,18 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
         Work().all.tasks.ReadInto(record, predecessor);
         const WrappedLines wrapped =
             WrapTextLines(TrimBlanks(predecessor.Description), 20, fullNames);
-        ReportLine line(kWidth);
+        ReportLine line(kProjectDataWidth);
         line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
         line.Put(36, 40, NumberText(predecessor.Duration));
         line.Put(42, 49, Reports().Dates.Format(predecessor.Start));
-        Write(line.Put(51, 58, Reports().Dates.Format(predecessor.End)));
+        WriteToProjectData(line.Put(51, 58, Reports().Dates.Format(predecessor.End)));
         for (size_t i = 1; i < wrapped.size(); ++i) {
             if (!wrapped[i].empty()) {
-                Write(ReportLine(kWidth).Put(12, 31, wrapped[i]));
+                WriteToProjectData(ReportLine(kProjectDataWidth).Put(12, 31, wrapped[i]));
             }
         }
         if (!suffix.empty()) {
-            Write(ReportLine(kWidth).Put(14, 53, suffix));
+            WriteToProjectData(ReportLine(kProjectDataWidth).Put(14, 53, suffix));
         }
     }
     if (!any) {
@@ -161,9 +165,9 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
 void WritePersonnel(const TaskResourceRecord& resources) {
     WriteDetail("Personnel :");
     for (int j = 1; j <= resources.NResources && j < TaskResourceRecord::kSlots; ++j) {
-        ReportLine line(kWidth);
+        ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberTextTrimmed(resources.UsageFactor[j]));
-        Write(line.Put(18, 45, resources.Resources[j].Name));
+        WriteToProjectData(line.Put(18, 45, resources.Resources[j].Name));
     }
 }
 
@@ -171,9 +175,10 @@ void WriteExpenditures(const TaskResourceRecord& resources) {
     WriteDetail("Expenditures :");
     for (int k = 1; k <= resources.NExpenditures && k < TaskResourceRecord::kSlots; ++k) {
         const CostItem& item = resources.Expenditures[k];
-        ReportLine line(kWidth);
+        ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberText(item.Amount)).Put(18, 37, item.Name).Put(39, 39, "@");
-        Write(line.Put(40, 49, CentsMoneyText(RateAmount(item.Rate), 10)).Put(51, 54, "each"));
+        WriteToProjectData(
+            line.Put(40, 49, CentsMoneyText(RateAmount(item.Rate), 10)).Put(51, 54, "each"));
     }
 }
 
@@ -184,7 +189,7 @@ void WriteNotes(const NoteRecord& note) {
     }
     WriteDetail("Notes/Comments :", kNoteWidth);
     for (const std::string& line : lines) {
-        Write(ReportLine(kNoteWidth).Put(12, 69, line));
+        WriteToProjectData(ReportLine(kNoteWidth).Put(12, 69, line));
     }
 }
 
@@ -194,12 +199,12 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
         WritePageHeading();
     }
     if (allSubprojects) {
-        WriteSubprojectHeading(subproject);
+        WriteProjectDataSubprojectHeading(subproject);
     }
     WriteProjectDataLine("           Activity /                                       ");
     WriteProjectDataLine(" Level     Description             Dur(d) Start   End       ");
-    const bool details =
-        Ticked(Headcount) || Ticked(Notes) || Ticked(Predecessors) || Ticked(Expenditures);
+    const bool details = ProjectDataTicked(DataHeadcount) || ProjectDataTicked(DataNotes) ||
+                         ProjectDataTicked(DataPredecessors) || ProjectDataTicked(DataExpenditures);
     const WorkFileSet& current = Work().current;
     TaskRecord record;
     TaskResourceRecord resources;
@@ -214,19 +219,19 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
             WriteProjectDataLine("        " + std::string(50, '-'));
         }
         WriteTaskLine(task, record);
-        if (Ticked(ShowHours)) {
+        if (ProjectDataTicked(DataShowHours)) {
             WriteHoursLine(record);
         }
-        if (Ticked(Predecessors)) {
+        if (ProjectDataTicked(DataPredecessors)) {
             WritePredecessors(subproject, current.predecessors.Read(task));
         }
-        if (Ticked(Headcount) && resources.NResources > 0) {
+        if (ProjectDataTicked(DataHeadcount) && resources.NResources > 0) {
             WritePersonnel(resources);
         }
-        if (Ticked(Expenditures) && resources.NExpenditures > 0) {
+        if (ProjectDataTicked(DataExpenditures) && resources.NExpenditures > 0) {
             WriteExpenditures(resources);
         }
-        if (Ticked(Notes)) {
+        if (ProjectDataTicked(DataNotes)) {
             WriteNotes(current.notes.Read(task));
         }
     }

@@ -82,14 +82,16 @@ Status CloseTextFile() {
     return lines.WriteTo(path);
 }
 
-const ReportOutputFamily kProjectData{[]() -> TextBox& { return F_Reports1().Text1; }, false, true};
-const ReportOutputFamily kTaskCost{[]() -> TextBox& { return F_Reports2().Text1; }, true, false};
-const ReportOutputFamily kProjectCost{[]() -> TextBox& { return F_ProjectCost().Text1; }, true,
-                                      false};
-const ReportOutputFamily kEarnedValue{[]() -> TextBox& { return F_EarnedValue().Text1; }, true,
-                                      false};
-const ReportOutputFamily kExpenditures{[]() -> TextBox& { return F_Expenditures().Text1; }, true,
-                                       false};
+const ReportOutputFamily kProjectDataOutput{[]() -> TextBox& { return F_Reports1().Text1; }, false,
+                                            true};
+const ReportOutputFamily kTaskCostOutput{[]() -> TextBox& { return F_Reports2().Text1; }, true,
+                                         false};
+const ReportOutputFamily kProjectCostOutput{[]() -> TextBox& { return F_ProjectCost().Text1; },
+                                            true, false};
+const ReportOutputFamily kEarnedValueOutput{[]() -> TextBox& { return F_EarnedValue().Text1; },
+                                            true, false};
+const ReportOutputFamily kExpendituresOutput{[]() -> TextBox& { return F_Expenditures().Text1; },
+                                             true, false};
 
 }  // namespace
 
@@ -141,49 +143,49 @@ Status CloseReportOutput(const ReportOutputFamily& family) {
 }
 
 void OpenProjectDataOutput(std::string_view path) {
-    OpenReportOutput(kProjectData, path);
+    OpenReportOutput(kProjectDataOutput, path);
 }
 void WriteProjectDataLine(std::string_view text) {
-    WriteReportOutputLine(kProjectData, text);
+    WriteReportOutputLine(kProjectDataOutput, text);
 }
 Status CloseProjectDataOutput() {
-    return CloseReportOutput(kProjectData);
+    return CloseReportOutput(kProjectDataOutput);
 }
 void OpenTaskCostOutput(std::string_view path) {
-    OpenReportOutput(kTaskCost, path);
+    OpenReportOutput(kTaskCostOutput, path);
 }
 void WriteTaskCostLine(std::string_view text) {
-    WriteReportOutputLine(kTaskCost, text);
+    WriteReportOutputLine(kTaskCostOutput, text);
 }
 Status CloseTaskCostOutput() {
-    return CloseReportOutput(kTaskCost);
+    return CloseReportOutput(kTaskCostOutput);
 }
 void OpenProjectCostOutput(std::string_view path) {
-    OpenReportOutput(kProjectCost, path);
+    OpenReportOutput(kProjectCostOutput, path);
 }
 void WriteProjectCostLine(std::string_view text) {
-    WriteReportOutputLine(kProjectCost, text);
+    WriteReportOutputLine(kProjectCostOutput, text);
 }
 Status CloseProjectCostOutput() {
-    return CloseReportOutput(kProjectCost);
+    return CloseReportOutput(kProjectCostOutput);
 }
 void OpenEarnedValueOutput(std::string_view path) {
-    OpenReportOutput(kEarnedValue, path);
+    OpenReportOutput(kEarnedValueOutput, path);
 }
 void WriteEarnedValueLine(std::string_view text) {
-    WriteReportOutputLine(kEarnedValue, text);
+    WriteReportOutputLine(kEarnedValueOutput, text);
 }
 Status CloseEarnedValueOutput() {
-    return CloseReportOutput(kEarnedValue);
+    return CloseReportOutput(kEarnedValueOutput);
 }
 void OpenExpendituresOutput(std::string_view path) {
-    OpenReportOutput(kExpenditures, path);
+    OpenReportOutput(kExpendituresOutput, path);
 }
 void WriteExpendituresLine(std::string_view text) {
-    WriteReportOutputLine(kExpenditures, text);
+    WriteReportOutputLine(kExpendituresOutput, text);
 }
 Status CloseExpendituresOutput() {
-    return CloseReportOutput(kExpenditures);
+    return CloseReportOutput(kExpendituresOutput);
 }
 
 }  // namespace kv

@@ -19,26 +19,28 @@ namespace kv {
 
 namespace {
 
-constexpr int kWidth = 60;
+constexpr int kTaskCostWidth = 60;
 constexpr int kHeaderWidth = 62;
 
-enum Include { Notes = 0, Headcount = 1, Expenses = 2, ShowHours = 3 };
+enum TaskCostInclude { CostNotes = 0, CostHeadcount = 1, CostExpenses = 2, CostShowHours = 3 };
 
-bool Ticked(Include include) {
+bool TaskCostTicked(TaskCostInclude include) {
     return F_Reports2().Check1(include).Value() == CheckState::Checked;
 }
 
-void Write(const ReportLine& line) {
+void WriteToTaskCost(const ReportLine& line) {
     WriteTaskCostLine(line.Text());
 }
 
 // A line of the width with a caption in columns first to last and an amount in 46 to 55.
 void WriteAmountLine(int first, int last, std::string_view caption, double amount) {
-    Write(ReportLine(kWidth).Put(first, last, caption).Put(46, 55, WholeMoneyText(amount, 10)));
+    WriteToTaskCost(ReportLine(kTaskCostWidth)
+                        .Put(first, last, caption)
+                        .Put(46, 55, WholeMoneyText(amount, 10)));
 }
 
 void WriteAmountRule() {
-    Write(ReportLine(kWidth).Put(46, 55, "----------"));
+    WriteToTaskCost(ReportLine(kTaskCostWidth).Put(46, 55, "----------"));
 }
 
 struct Sums {
@@ -46,32 +48,32 @@ struct Sums {
     double expenses = 0;
 };
 
-void WriteHeader(int16_t subproject) {
+void WriteTaskCostHeader(int16_t subproject) {
     WriteCostReportHeading(WriteTaskCostLine, 25, F_Reports2().Text2.Text(), Shared().ProjectName,
                            subproject, kHeaderWidth);
 }
 
-void WriteSubprojectHeading(int16_t subproject) {
+void WriteTaskCostSubprojectHeading(int16_t subproject) {
     const std::string name = TrimBlanks(Shared().SubprojectTable[subproject].Name);
-    Write(ReportLine(kWidth).Put(1, 12, " Subproject:").Put(14, 33, name));
+    WriteToTaskCost(ReportLine(kTaskCostWidth).Put(1, 12, " Subproject:").Put(14, 33, name));
     WriteTaskCostLine(std::string(13, ' ') + std::string(20, '-') + std::string(27, ' '));
     WriteTaskCostLine(" ");
 }
 
 void WriteTaskRows(int16_t task, const TaskRecord& record) {
     const DaysWhileReporting days;
-    ReportLine row(kWidth);
+    ReportLine row(kTaskCostWidth);
     row.Put(2, 9, GetOutlineNumber(task)).Put(10, 29, TrimBlanks(record.Description));
     row.Put(35, 39, RightAlignText(FormatDuration(record.Duration, record.DurationUnits), 5));
     row.Put(42, 49, FormatReportDate(record.Start));
-    Write(row.Put(53, 60, FormatReportDate(record.End)));
-    if (Ticked(ShowHours)) {
+    WriteToTaskCost(row.Put(53, 60, FormatReportDate(record.End)));
+    if (TaskCostTicked(CostShowHours)) {
         const int16_t zero = record.Duration + record.DurationUnits <= 0 ? -1 : 0;
-        ReportLine times(kWidth);
+        ReportLine times(kTaskCostWidth);
         times.Put(42, 49,
                   RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 8));
-        Write(times.Put(53, 60,
-                        RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 8)));
+        WriteToTaskCost(times.Put(
+            53, 60, RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 8)));
     }
 }
 
@@ -83,7 +85,7 @@ void WriteNote(const NoteRecord& note) {
     WriteTaskCostLine("     Notes/Comments");
     WriteTaskCostLine("     --------------");
     for (const std::string& line : lines) {
-        Write(ReportLine(kWidth).Put(5, 59, line));
+        WriteToTaskCost(ReportLine(kTaskCostWidth).Put(5, 59, line));
     }
 }
 
@@ -97,11 +99,11 @@ double WriteHeadcount(const TaskRecord& record, const TaskResourceRecord& resour
                              static_cast<double>(resources.UsageFactor[j]);
         const double cost = RateAmount(item.Rate) * hours;
         sum += cost;
-        ReportLine line(kWidth);
+        ReportLine line(kTaskCostWidth);
         line.Put(5, 9, RightAlignText(NumberTextTrimmed(resources.UsageFactor[j]), 5));
         line.Put(11, 30, item.Name).Put(32, 38, RateText(item.Rate, 7));
         line.Put(40, 44, RightAlignText(RegionalNumberText(hours), 5));
-        Write(line.Put(46, 55, WholeMoneyText(cost, 10)));
+        WriteToTaskCost(line.Put(46, 55, WholeMoneyText(cost, 10)));
     }
     WriteAmountRule();
     WriteAmountLine(20, 41, "Total Headcount Cost =", sum);
@@ -116,10 +118,10 @@ double WriteExpenses(const TaskResourceRecord& resources) {
         const CostItem& item = resources.Expenditures[k];
         const double cost = static_cast<double>(item.Amount) * RateAmount(item.Rate);
         sum += cost;
-        ReportLine line(kWidth);
+        ReportLine line(kTaskCostWidth);
         line.Put(5, 9, RightAlignText(NumberTextTrimmed(item.Amount), 5));
         line.Put(11, 30, item.Name).Put(32, 38, RateText(item.Rate, 7));
-        Write(line.Put(46, 55, WholeMoneyText(cost, 10)));
+        WriteToTaskCost(line.Put(46, 55, WholeMoneyText(cost, 10)));
     }
     WriteAmountRule();
     WriteAmountLine(20, 40, "Total Expenses Cost =", sum);
@@ -131,19 +133,19 @@ void WriteTaskBlock(int16_t task, Sums& project) {
     const TaskRecord record = current.tasks.Read(task);
     const TaskResourceRecord resources = current.resources.Read(task);
     WriteTaskRows(task, record);
-    if (Ticked(Notes)) {
+    if (TaskCostTicked(CostNotes)) {
         WriteNote(current.notes.Read(task));
     }
     Sums sums;
-    if (Ticked(Headcount) && resources.NResources > 0) {
+    if (TaskCostTicked(CostHeadcount) && resources.NResources > 0) {
         sums.headcount = WriteHeadcount(record, resources);
     }
-    if (Ticked(Expenses) && resources.NExpenditures > 0) {
+    if (TaskCostTicked(CostExpenses) && resources.NExpenditures > 0) {
         sums.expenses = WriteExpenses(resources);
     }
     project.headcount += sums.headcount;
     project.expenses += sums.expenses;
-    if ((Ticked(Headcount) || Ticked(Expenses)) &&
+    if ((TaskCostTicked(CostHeadcount) || TaskCostTicked(CostExpenses)) &&
         (resources.NResources > 0 || resources.NExpenditures > 0)) {
         WriteAmountLine(20, 37, "Total Task Costs =", sums.headcount + sums.expenses);
         WriteTaskCostLine("    " + std::string(51, '-'));
@@ -154,18 +156,18 @@ void WriteTaskBlock(int16_t task, Sums& project) {
 }
 
 void WriteOverallCosts(const Sums& project) {
-    Write(ReportLine(kWidth).Put(10, 29, std::string(20, '-')));
-    Write(ReportLine(kWidth).Put(10, 30, "Overall Project Costs"));
-    if (Ticked(Headcount)) {
-        Write(ReportLine(kWidth)
-                  .Put(14, 37, "Project Headcount Cost =")
-                  .Put(46, 55, WholeMoneyText(project.headcount, 10)));
+    WriteToTaskCost(ReportLine(kTaskCostWidth).Put(10, 29, std::string(20, '-')));
+    WriteToTaskCost(ReportLine(kTaskCostWidth).Put(10, 30, "Overall Project Costs"));
+    if (TaskCostTicked(CostHeadcount)) {
+        WriteToTaskCost(ReportLine(kTaskCostWidth)
+                            .Put(14, 37, "Project Headcount Cost =")
+                            .Put(46, 55, WholeMoneyText(project.headcount, 10)));
     }
-    if (Ticked(Expenses)) {
+    if (TaskCostTicked(CostExpenses)) {
         WriteAmountLine(19, 37, "Project Task Cost =", project.expenses);
         WriteAmountRule();
     }
-    if (Ticked(Headcount) || Ticked(Expenses)) {
+    if (TaskCostTicked(CostHeadcount) || TaskCostTicked(CostExpenses)) {
         WriteAmountLine(24, 37, "Project Cost =", project.headcount + project.expenses);
     }
 }
@@ -180,10 +182,10 @@ Status ReportTaskCosts() {
     const bool screen = shared.ReportOutputTarget == "screen";
     ForEachReportedSubproject(all, [&](int16_t subproject) {
         if (!screen) {
-            WriteHeader(subproject);
+            WriteTaskCostHeader(subproject);
         }
         if (all) {
-            WriteSubprojectHeading(subproject);
+            WriteTaskCostSubprojectHeading(subproject);
         }
         WriteTaskCostLine(" Outline Description              Dur(d)   Start        End    ");
         WriteTaskCostLine(" ------- ------------------------ ------ ---------- ---------- ");

@@ -21,6 +21,7 @@
 #include "ui/subprojects/main_windows.h"
 #include "ui/subprojects/open_note.h"
 #include "ui/subprojects/saved_read_back.h"
+#include "ui/subprojects/subproject_warning.h"
 
 namespace kv {
 
@@ -29,10 +30,6 @@ namespace {
 constexpr int16_t kExportMode = -1;
 constexpr int16_t kDeleteMode = 0;
 constexpr int kBoxes = 5;
-
-void Warn(const std::string& text) {
-    ShowMessage(text, buttons::kOkOnly, "Warning");
-}
 
 bool Exporting() {
     return Shared().ExportDialogMode == kExportMode;
@@ -51,21 +48,22 @@ bool ChoiceAccepted() {
         ticked += Ticked(s) ? 1 : 0;
     }
     if (ticked == 0) {
-        Warn("No SubProjects Selected");
+        ShowSubprojectWarning("No SubProjects Selected");
         return false;
     }
     if (ticked >= shared.SubprojectCount) {
-        Warn(Exporting() ? "Can't Export All Subprojects at Once.\r\nUse:  File, Save As"
-                         : "Can't Delete All Subprojects.");
+        ShowSubprojectWarning(Exporting()
+                                  ? "Can't Export All Subprojects at Once.\r\nUse:  File, Save As"
+                                  : "Can't Delete All Subprojects.");
         return false;
     }
     const bool currentTicked = Ticked(shared.CurrentSubproject);
     if (Exporting() && !currentTicked) {
-        Warn("Current Subproject Must Be Part of Export.");
+        ShowSubprojectWarning("Current Subproject Must Be Part of Export.");
         return false;
     }
     if (!Exporting() && currentTicked) {
-        Warn("Current Subproject Cannot be Deleted.");
+        ShowSubprojectWarning("Current Subproject Cannot be Deleted.");
         return false;
     }
     return true;
@@ -145,7 +143,7 @@ void CloseDialog() {
 
 void ShowExportSubprojectsDialog() {
     if (Shared().SubprojectCount <= 1) {
-        Warn("Nothing to Export. \r\nNumber of SubProjects = 1");
+        ShowSubprojectWarning("Nothing to Export. \r\nNumber of SubProjects = 1");
         return;
     }
     OpenDialog(kExportMode);
@@ -153,7 +151,7 @@ void ShowExportSubprojectsDialog() {
 
 void ShowDeleteSubprojectsDialog() {
     if (Shared().SubprojectCount <= 1) {
-        Warn("Can't Delete Single SubProject.");
+        ShowSubprojectWarning("Can't Delete Single SubProject.");
         return;
     }
     OpenDialog(kDeleteMode);

@@ -32,16 +32,13 @@
 #include "ui/subprojects/borrowed_identity.h"
 #include "ui/subprojects/main_windows.h"
 #include "ui/subprojects/open_note.h"
+#include "ui/subprojects/subproject_warning.h"
 
 namespace kv {
 
 namespace {
 
 constexpr double kOldestImportableRevision = 2.4;
-
-void Warn(const std::string& text) {
-    ShowMessage(text, buttons::kOkOnly, "Warning");
-}
 
 // The number in characters 11 to 110 of a header line.
 double HeaderNumber(const std::vector<std::string>& lines, size_t index) {
@@ -73,7 +70,7 @@ bool HeaderAccepted(const std::filesystem::path& path) {
         return false;
     }
     if (HeaderNumber(*lines, 1) <= kOldestImportableRevision) {
-        Warn(
+        ShowSubprojectWarning(
             "The Import Project is of an older\r\n"
             "and incompatible, Version.\r\n"
             "To correct this; \r\n"
@@ -84,7 +81,7 @@ bool HeaderAccepted(const std::filesystem::path& path) {
     }
     const SharedState& shared = Shared();
     if (shared.SubprojectCount + HeaderNumber(*lines, 2) > shared.MaxSubprojects) {
-        Warn(
+        ShowSubprojectWarning(
             "This Project Cannot Be Imported.\r\n"
             "It Has Too Many SubProjects.\r\n"
             "To correct this; \r\n");

@@ -20,14 +20,11 @@
 #include "ui/planning/task_details.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
+#include "ui/subprojects/subproject_warning.h"
 
 namespace kv {
 
 namespace {
-
-void Warn(const char* text) {
-    ShowMessage(text, buttons::kOkOnly, "Warning");
-}
 
 void ShowMergedProject() {
     SharedState& shared = Shared();
@@ -69,13 +66,13 @@ void MergeAllSubprojects() {
 void MergeSubprojects() {
     switch (MergeSubprojectRecords()) {
         case MergeOutcome::NothingToMerge:
-            Warn("Nothing to Merge - Only Have One SubProject");
+            ShowSubprojectWarning("Nothing to Merge - Only Have One SubProject");
             return;
         case MergeOutcome::TooManyTasks:
-            Warn("Cannot Merge - Too Many Tasks");
+            ShowSubprojectWarning("Cannot Merge - Too Many Tasks");
             return;
         case MergeOutcome::TooManyRows:
-            Warn("Cannot Merge - Too Many Rows");
+            ShowSubprojectWarning("Cannot Merge - Too Many Rows");
             return;
         case MergeOutcome::Merged:
             break;

@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/main/subproject_menus.h"
+#include "ui/subprojects/main_windows.h"
 
 namespace kv {
 
@@ -24,16 +25,8 @@ constexpr int16_t kNamedRows = 5;
 constexpr size_t kNameLength = 20;
 constexpr size_t kTitleLength = 75;
 
-void DisableVisibleMainWindows() {
-    for (Form* form : {static_cast<Form*>(&F_MAIN1()), static_cast<Form*>(&F_Timeline2())}) {
-        if (form->Visible()) {
-            form->SetEnabled(false);
-        }
-    }
-}
-
 // Enabled again, with their caption, where visible.
-void EnableVisibleMainWindows() {
+void EnableAndCaptionVisibleMainWindows() {
     const std::string caption = SubprojectWindowCaption();
     for (Form* form : {static_cast<Form*>(&F_MAIN1()), static_cast<Form*>(&F_Timeline2())}) {
         if (form->Visible()) {
@@ -74,7 +67,7 @@ void ApplyNewSubprojectName() {
     shared.SubprojectTable[current].Name = FixedLineText(name, kNameLength);
     shared.SummaryRecords[current].Title = FixedLineText(name, kTitleLength);
     RefreshSubprojectMenus();
-    EnableVisibleMainWindows();
+    EnableAndCaptionVisibleMainWindows();
     if (F_Timeline2().Visible()) {
         Upward().SetScaleWordFromMenus();
         Upward().ShowTimelineWindow();
@@ -121,7 +114,7 @@ void ApplySubprojectNames() {
     }
     RefreshSubprojectMenus();
     // The current subproject's new name shows in the captions at once, as after adding one.
-    EnableVisibleMainWindows();
+    EnableAndCaptionVisibleMainWindows();
     dialog.Hide();
 }
 

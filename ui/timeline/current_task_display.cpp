@@ -21,7 +21,6 @@ namespace {
 constexpr int kPromoteButton = 0;
 constexpr int kDemoteButton = 1;
 constexpr int kOutlineButtonCount = 4;
-constexpr int32_t kIndentedOutlineStyle = 3;
 
 void EnableOutlineButtons(F_Timeline2Form& form, bool promoteAndDemote) {
     for (int index = 0; index < kOutlineButtonCount; ++index) {

@@ -12,6 +12,7 @@
 #include "model/calendar/time_text.h"
 #include "model/calendar/timescale_dates.h"
 #include "ui/timeline/timeline_chart.h"
+#include "ui/timeline/timeline_coordinates.h"
 #include "ui/timeline/timeline_metrics.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -24,7 +25,6 @@ constexpr int kNonWorkingSwatch = 0;
 constexpr int kCustomDaySwatch = 1;
 // The year scale's month lines stand at 30.41 days a column.
 constexpr double kDaysPerYearColumnLine = 30.41;
-constexpr double kQuarterColumns = 12;
 // Quarter labels: the month's name right of its line, day numbers only left of this x.
 constexpr double kMonthLabelIndent = 1.5;
 constexpr double kLastDayNumberX = 11.5;

@@ -3,6 +3,7 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
+#include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timeline/timeline_update_guard.h"
@@ -12,9 +13,6 @@ namespace kv {
 namespace {
 
 constexpr int kDescriptionColumn = 1;
-constexpr int kDurationColumn = 2;
-// The editor ends at least this far left of the chart area.
-constexpr double kEditorClearance = 300;
 
 }  // namespace
 

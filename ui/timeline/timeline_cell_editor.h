@@ -7,6 +7,9 @@
 
 namespace kv {
 
+// The editor ends at least this far left of the chart area.
+inline constexpr double kEditorClearance = 300;
+
 // The description and duration cells of the task mode take typing.
 bool IsEditableCell(int col);
 bool CurrentCellIsEditable();

@@ -22,9 +22,6 @@ constexpr std::array<std::pair<std::string_view, TimelineScale>, 5> kScaleKeys =
     {ViewKeys::TimeSheetYear, TimelineScale::Year},
 }};
 
-constexpr double kDaysPerYearColumn = 30;
-constexpr double kQuarterColumns = 12;
-
 }  // namespace
 
 std::optional<TimelineScale> ScaleNamedExactly(std::string_view viewKey) {

@@ -16,6 +16,11 @@ namespace kv {
 
 enum class TimelineScale { Day, Week, Month, Quarter, Year };
 
+// The quarter scale spreads the quarter's days over this many columns; a year-scale column
+// stands for this many days.
+inline constexpr double kQuarterColumns = 12;
+inline constexpr double kDaysPerYearColumn = 30;
+
 // The chart reads the view key exactly, another word as the month scale; the background reads
 // the month and day keys exactly and the year and quarter keys in any letter case, another word
 // as the week scale. The keys the program sets read alike either way.

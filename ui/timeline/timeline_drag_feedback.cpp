@@ -24,8 +24,6 @@ constexpr int kQuartersPerHour = 4;
 constexpr int kLastQuarter = 95;
 // What CountWorkUnitsBefore gives when no working quarter-hour follows.
 constexpr int16_t kNoWorkingUnitAfter = 100;
-// A year-scale column stands for this many days in the mapping.
-constexpr double kDaysPerYearColumn = 30;
 // A quarter-scale column is a twelfth of the quarter's days, counted in weeks of 84ths.
 constexpr double kQuarterColumnsInWeeks = 84;
 constexpr const char* kLineBreak = "\n\r";

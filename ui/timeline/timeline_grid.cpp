@@ -19,8 +19,7 @@ namespace kv {
 
 namespace {
 
-// The row modes' places in ColumnShown.
-constexpr int kTasksColumns = 1;
+// The resources-by-task mode's place in ColumnShown.
 constexpr int kResourcesByTaskColumns = 3;
 // Room beside the columns when the pane is sized to them.
 constexpr int kGridPaneMargin = 300;

@@ -5,6 +5,10 @@
 
 namespace kv {
 
+// The task mode's duration column, and the task mode's place in ColumnShown.
+inline constexpr int kDurationColumn = 2;
+inline constexpr int kTasksColumns = 1;
+
 void FillTimelineGrid();
 // "Duration (d)" or "Duration (h)", after the planning window's duration unit.
 std::string DurationHeader();

@@ -10,6 +10,7 @@
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_date_edits.h"
+#include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_grid_keys.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -18,8 +19,6 @@ namespace kv {
 namespace {
 
 constexpr int kHitTestColumns = 7;
-// The task mode's place in ColumnShown.
-constexpr int kTasksColumns = 1;
 
 bool GridQuiet() {
     return Timeline().TimelineUpdateFlag != 0;

@@ -26,15 +26,13 @@
 #include "ui/planning/option_marks.h"
 #include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_column_widths.h"
+#include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
 
 namespace {
-
-// The duration column of the task mode's grid.
-constexpr int kDurationColumn = 2;
 
 void SaveSettings() {
     Upward().SaveSettings();

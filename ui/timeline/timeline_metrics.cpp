@@ -11,6 +11,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/calendar_model.h"
 #include "platform/color.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timeline/timeline_update_guard.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int32_t kTimelineGridCapacity = 400;
 // The row count the chart may read before the rows are built for a showing.
 constexpr int16_t kRowCountBeforeBuild = 100;
-// The numbering style that shows the outline buttons: Outline With Indenting.
-constexpr int32_t kIndentedOutlineStyle = 3;
 // Below the counted rows the grid keeps room for its horizontal scroll bar.
 constexpr double kGridBottomMargin = 320;
 

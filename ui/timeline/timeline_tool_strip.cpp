@@ -27,6 +27,7 @@
 #include "ui/timeline/resource_load.h"
 #include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_column_widths.h"
+#include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_opening.h"
@@ -38,7 +39,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kDurationColumn = 2;
 // The main window's swatches whose back colours the Important marker takes.
 constexpr int kPlainSwatch = 1;
 constexpr int kImportantSwatch = 4;

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/main/file_commands.h"
+#include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_layout.h"
@@ -31,8 +32,6 @@ constexpr double kGridPaneWidthAtLoad = 3525;
 // this much left of it.
 constexpr double kRoomRightOfSplitter = 1000;
 constexpr double kRoomLeftOfSplitter = 300;
-// The cell editor ends at least this far left of the chart area.
-constexpr double kEditorClearance = 300;
 
 F_Timeline2Form& Window() {
     return Forms().Instance<F_Timeline2Form>();

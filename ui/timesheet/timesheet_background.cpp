@@ -20,7 +20,6 @@ constexpr int kNonWorkingSwatch = 0;
 constexpr int kCustomDaySwatch = 1;
 // The year scale's month lines stand at 30.41 days a column; its labels at 30 (the chart's).
 constexpr double kDaysPerYearColumnLine = 30.41;
-constexpr double kQuarterColumns = 12;
 constexpr double kMonthLabelIndent = 1.5;
 constexpr double kLastDayNumberX = 11.5;
 constexpr double kDoubleLineGap = 0.1;

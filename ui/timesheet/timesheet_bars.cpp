@@ -13,13 +13,13 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "ui/timeline/timeline_bar_label.h"
+#include "ui/timeline/timeline_coordinates.h"
 #include "ui/timesheet/timesheet_state.h"
 
 namespace kv {
 
 namespace {
 
-constexpr double kQuarterColumns = 12;
 constexpr double kLeastQuarterWidth = 0.1;
 constexpr double kDayLabelGap = 0.2;
 // Room the day scale's label may take past the chart's right edge.

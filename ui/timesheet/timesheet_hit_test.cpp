@@ -13,6 +13,7 @@
 #include "model/planning/outline_rows.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
+#include "ui/timeline/timeline_coordinates.h"
 #include "ui/timesheet/timesheet_state.h"
 
 namespace kv {
@@ -21,8 +22,6 @@ namespace {
 
 // The quarter and year scales pass over tasks shorter than a standard day.
 constexpr int16_t kStandardDayUnits = 32;
-constexpr double kQuarterColumns = 12;
-constexpr double kYearDaysPerColumn = 30;
 constexpr int kMonthColumns = 31;
 
 bool ShorterThanADay(const TaskRecord& task) {
@@ -59,7 +58,7 @@ class ScaleTest {
             return !ShorterThanADay(task) && QuarterPasses(task, FirstDayOfMonth(view));
         }
         if (key == ViewKeys::TimeSheetYear) {
-            const double e = FirstDayOfMonth(view) + across_ * kYearDaysPerColumn;
+            const double e = FirstDayOfMonth(view) + across_ * kDaysPerYearColumn;
             return !ShorterThanADay(task) && task.Start <= e && e <= task.End;
         }
         // The month's 31 columns begin at the view start date, as the chart draws them.

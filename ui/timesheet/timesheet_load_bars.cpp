@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "ui/timeline/load_runs.h"
+#include "ui/timeline/timeline_coordinates.h"
 #include "ui/timesheet/timesheet_state.h"
 
 namespace kv {
@@ -19,8 +20,6 @@ namespace kv {
 namespace {
 
 constexpr int kQuartersPerHour = 4;
-constexpr double kYearDaysPerColumn = 30;
-constexpr double kQuarterColumns = 12;
 
 Canvas& Chart() {
     return F_MAIN1().PictureGrid1;
@@ -94,7 +93,7 @@ Status PaintLoadDay(Canvas& surface, int16_t firstHour) {
 }
 
 Status PaintLoadYear(Canvas& surface, int16_t days) {
-    return PaintRuns<YearLoadRecord>(surface, YearFileDays(days, 1 / kYearDaysPerColumn));
+    return PaintRuns<YearLoadRecord>(surface, YearFileDays(days, 1 / kDaysPerYearColumn));
 }
 
 // No days, no position: the rows are read and nothing is drawn.

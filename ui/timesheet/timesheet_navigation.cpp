@@ -22,8 +22,6 @@ namespace kv {
 
 namespace {
 
-constexpr int16_t kZoomIn = 10;
-constexpr int16_t kZoomOut = 11;
 // Step buttons 0 to 9 move by these days, two buttons a size.
 constexpr std::array<int, 5> kStepDays = {365, 365 / 4, 31, 7, 1};
 constexpr int16_t kOneDayBack = 8;

@@ -8,6 +8,7 @@
 #include "forms/f_main1.h"
 #include "platform/platform.h"
 #include "ui/timesheet/timesheet_metrics.h"
+#include "ui/timesheet/timesheet_navigation.h"
 #include "ui/timesheet/timesheet_refresh.h"
 #include "ui/timesheet/timesheet_state.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 // Twips kept below the panel for the status bar and the window's frame.
 constexpr double kBottomMargin = 800;
-constexpr int kZoomIn = 10;
-constexpr int kZoomOut = 11;
 constexpr double kEditorHeight = 1.05;
 
 struct SizeFactors {

@@ -12,9 +12,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kLinksButton = 1;
 constexpr int kCostButton = 2;
-constexpr int kLinksPicture = 5;
 constexpr int kResourcesPicture = 9;
 
 // The entry shown at a row-list index; empty past the list.

@@ -15,6 +15,10 @@ std::string CursorRowName();
 // Every caller has just drawn the background.
 void ShowRowEditor();
 
+// The main window's "Links" button and its tool icon.
+inline constexpr int kLinksButton = 1;
+inline constexpr int kLinksPicture = 5;
+
 // "Links", "Cost", their tool icons and the notes buttons on or off together.
 void SetTimeSheetTaskButtons(bool on);
 

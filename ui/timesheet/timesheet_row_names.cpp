@@ -27,9 +27,6 @@ namespace kv {
 namespace {
 
 constexpr int kNotesButton = 0;
-constexpr int kLinksButton = 1;
-constexpr int kLinksPicture = 5;
-constexpr char kDelete = 127;
 constexpr size_t kTitleLength = 75;
 constexpr size_t kLabelLength = 60;
 

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kSummaryIndent = 4;
 constexpr int16_t kResourcesByTaskCapacity = 1000;
-constexpr char kDelete = 127;
 // A resources-by-task task row: the number in columns 1 to 8, the description in 13 to 62 of
 // an 80-column line.
 constexpr size_t kLineWidth = 80;

@@ -8,6 +8,9 @@
 
 namespace kv {
 
+// A stored label name may hold a DEL; the row list and the summary task show a blank for it.
+inline constexpr char kDelete = 127;
+
 // allSubprojects -1 lets the resources-by-task rows come from every subproject, 0 from the
 // current one only; the current subproject is loaded again afterwards.
 void BuildTimeSheetRows(int16_t& allSubprojects);

@@ -62,7 +62,7 @@ TEST_F(OutlineNumbersTest, LevelJumpsUnusedRowsAndLevelsOutOfRange) {
     work_.current.labels.Write(7, odd);
     Shared().Options.TaskNumberingStyle = 3;
     RenumberLabelRows();
-    const auto parts = [this](int16_t row) {
+    const auto parts = [](int16_t row) {
         const LabelRecord r = ReadLabelRecord(row);
         return std::array<int16_t, 5>{r.d1, r.d2, r.d3, r.d4, r.d5};
     };

@@ -66,7 +66,7 @@ class PageBody : public PrintingTest {
 
     // Task 1 from Monday 11 March to Wednesday 20 March, 40% done to Wednesday 13 March noon.
     void PlanSurvey() {
-        EditTask(1, [this](TaskRecord& task) {
+        EditTask(1, [](TaskRecord& task) {
             task.Start = Date(2024, 3, 11);
             task.StartUnit = 0;
             task.End = Date(2024, 3, 20);

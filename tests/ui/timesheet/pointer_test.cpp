@@ -21,7 +21,7 @@ class PointerTest : public TimeSheetTest {
             {{"One", {Task("Alpha", 0), Task("Beta", 0, 1), Task("Gamma", 1)}, {"Plan", "Build"}}});
         NormalizeCellPositions();
         for (int16_t t = 1; t <= 3; ++t) {
-            EditTask(t, [this](TaskRecord& task) {
+            EditTask(t, [](TaskRecord& task) {
                 task.Start = Date(2024, 3, 5);
                 task.End = Date(2024, 3, 8);
             });

@@ -1,9 +1,8 @@
 #pragma once
-// What every fuzz target shares: message boxes that answer on their own, and writing an
-// input to the file its reader reads.
+// What every fuzz target, and a test that replays their inputs, shares: message boxes that
+// answer on their own, and writing an input to the file its reader reads.
 
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "platform/message_box.h"
@@ -25,9 +24,6 @@ class AnsweringMessageBoxes : public MessageBoxService {
     int questionAnswer_;
 };
 
-inline void WriteInput(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+void WriteInput(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace kv::test
