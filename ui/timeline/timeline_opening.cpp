@@ -51,9 +51,6 @@ void OpenTimelineView() {
     F_Timeline2Form& form = F_Timeline2();
     form.m3_MultipleProjects.SetVisible(true);
     ShowTimelineWindow();
-    if (form.Picture7.Visible()) {
-        RefreshCostPanel();
-    }
 }
 
 void ShowTimelineWindow() {
@@ -73,6 +70,10 @@ void ShowTimelineWindow() {
     EndTimelineUpdate();
     Shared().CurrentTask = 0;
     RefreshTimeline();
+    // A subproject switch shows the window again: the panel follows the task it now selects.
+    if (form.Picture7.Visible()) {
+        RefreshCostPanel();
+    }
 }
 
 // The restored cell is put back outside the update guard, so its own events run.
