@@ -77,5 +77,21 @@ TEST_F(TimelineCostPanel, AfterASubprojectSwitchAnOutlineRowShowsNoTaskDates) {
     EXPECT_EQ(shown, GridRow(1));
 }
 
+// Looking is no edit: opening the panel on each tab, moving through it and closing it leaves
+// nothing to save.
+TEST_F(TimelineCostPanel, OpeningBrowsingAndClosingThePanelChangesNothing) {
+    Open(0);
+    window.PB1(6).click();
+    window.Text2.typeKey(0x09);
+    window.Combo1.typeKey(0x09);
+    window.SSTab1.clickTab(1);
+    window.SSTab1.clickTab(3);
+    window.Command6.click();
+    window.PB1(7).click();
+    window.Text2.typeKey(0x0D);
+    window.Command6.click();
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+}
+
 }  // namespace
 }  // namespace kv::test
