@@ -27,13 +27,16 @@ TaskPlan Staffed(std::string description, int crews) {
 // "Move" holds Unpack (one crew); "Build" holds Fit-out (two crews) and Paint.
 class TimelineCostPanel : public OpenProjectTest<TestProgram> {
   protected:
-    void Open(int16_t summaryInformation) {
+    // The tasks of "Build" start `laterBy` days after those of "Move".
+    void Open(int16_t summaryInformation, int laterBy = 0) {
         Shared().Options.TaskNumberingStyle = 3;
         Shared().Options.DisplaySummaryInformation = summaryInformation;
-        MakeProject(
-            "plan",
-            {{"Move", {Staffed("Unpack", 1)}, {"Start Project"}},
-             {"Build", {Staffed("Fit-out", 2), Task("Paint", 1, 0)}, {"Start Project", "Finish"}}});
+        std::vector<TaskPlan> build = {Staffed("Fit-out", 2), Task("Paint", 1, 0)};
+        for (TaskPlan& task : build) {
+            task.start = Today() + laterBy;
+        }
+        MakeProject("plan", {{"Move", {Staffed("Unpack", 1)}, {"Start Project"}},
+                             {"Build", build, {"Start Project", "Finish"}}});
         NormalizeCellPositions();
         Shared().ModeWord = "tasks";
         OpenTimelineView();
@@ -65,6 +68,17 @@ TEST_F(TimelineCostPanel, AfterASubprojectSwitchThePanelShowsAndStoresTheNewTask
     window.Text2.editText("3", 1);
     window.Text2.typeKey(0x09);
     EXPECT_EQ(Work().current.resources.Read(1).UsageValue[1], 3);
+}
+
+// The chart shows the period of the subproject switched to, which may lie far from the
+// period of the one left.
+TEST_F(TimelineCostPanel, AfterASubprojectSwitchTheChartShowsTheNewSubprojectsPeriod) {
+    Open(0, 400);
+    EXPECT_EQ(Shared().ViewStartDate, Today());
+    ASSERT_TRUE(window.m3_Window2.click());
+    EXPECT_EQ(Shared().ViewStartDate, Today() + 400);
+    ASSERT_TRUE(window.m3_Window1.click());
+    EXPECT_EQ(Shared().ViewStartDate, Today());
 }
 
 // Row 1 of the summary outline is no task: the switch leaves it as a refill shows it.

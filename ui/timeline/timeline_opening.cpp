@@ -44,9 +44,7 @@ void CheckModeMenus(F_Timeline2Form& form) {
 }  // namespace
 
 void OpenTimelineView() {
-    SharedState& shared = Shared();
     F_MAIN1().Hide();
-    shared.ViewStartDate = GetTimelineStartDate();
     SetScaleWordFromMenus();
     F_Timeline2Form& form = F_Timeline2();
     form.m3_MultipleProjects.SetVisible(true);
@@ -56,6 +54,8 @@ void OpenTimelineView() {
 void ShowTimelineWindow() {
     TimelineState& timeline = Timeline();
     F_Timeline2Form& form = F_Timeline2();
+    // The chart opens on the period of the subproject shown, also after a switch.
+    Shared().ViewStartDate = GetTimelineStartDate();
     timeline.TimelineLayoutSuspended = true;
     form.Show();
     form.SetCaption(WindowCaption());
