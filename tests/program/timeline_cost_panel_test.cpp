@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
@@ -89,6 +90,23 @@ TEST_F(TimelineCostPanel, AfterASubprojectSwitchAnOutlineRowShowsNoTaskDates) {
     const std::vector<std::string> shown = GridRow(1);
     RefreshTimeline();
     EXPECT_EQ(shown, GridRow(1));
+}
+
+// The window first opens at the planning window's size, with room for the whole cost panel;
+// it never reaches past the screen.
+TEST_F(TimelineCostPanel, TheFirstOpeningGivesTheWholePanelRoom) {
+    constexpr int kScreenWidth = 1024 * 15;
+    F_MAIN1().Move(0, 0, kScreenWidth, 10000);
+    window.Move(600, 600, 9600, 7200);
+    Open(0);
+    window.PB1(7).click();
+    EXPECT_EQ(window.Width(), kScreenWidth);
+    EXPECT_EQ(window.Left(), 0);
+    const Label& task = window.Label11(5);
+    EXPECT_GE(window.Picture11.Width(), task.Left() + task.Width());
+    EXPECT_GE(window.MSFlexGrid3.ColWidth(1), 1500);
+    EXPECT_GE(window.Command8(0).Left(), 0);
+    EXPECT_GE(window.Picture4.Height(), window.Picture11.Height());
 }
 
 // Looking is no edit: opening the panel on each tab, moving through it and closing it leaves

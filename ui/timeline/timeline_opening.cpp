@@ -56,6 +56,10 @@ void ShowTimelineWindow() {
     F_Timeline2Form& form = F_Timeline2();
     // The chart opens on the period of the subproject shown, also after a switch.
     Shared().ViewStartDate = GetTimelineStartDate();
+    if (!timeline.ShownOnce) {
+        timeline.ShownOnce = true;
+        SizeForFirstShowing();
+    }
     timeline.TimelineLayoutSuspended = true;
     form.Show();
     form.SetCaption(WindowCaption());
