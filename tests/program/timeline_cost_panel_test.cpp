@@ -97,7 +97,7 @@ TEST_F(TimelineCostPanel, AfterASubprojectSwitchAnOutlineRowShowsNoTaskDates) {
 TEST_F(TimelineCostPanel, TheFirstOpeningGivesTheWholePanelRoom) {
     constexpr int kScreenWidth = 1024 * 15;
     F_MAIN1().Move(0, 0, kScreenWidth, 10000);
-    window.Move(600, 600, 9600, 7200);
+    window.Move(600, 600, 6000, 4000);
     Open(0);
     window.PB1(7).click();
     EXPECT_EQ(window.Width(), kScreenWidth);

@@ -12,7 +12,7 @@ void ArrangeTimelineWindow();
 // ends at the splitter and the chart area takes the rest. Heights and the chart stay.
 void FitPanesToSplitter();
 
-// Before the window first comes into view in a run: a size too small for the whole of the
+// When the window first comes into view in a run: a size too small for the whole of the
 // chart area's navigation bar and cost panel grows to the planning window's size, at least to
 // the size they need, within the screen's work area.
 void SizeForFirstShowing();

@@ -56,10 +56,6 @@ void ShowTimelineWindow() {
     F_Timeline2Form& form = F_Timeline2();
     // The chart opens on the period of the subproject shown, also after a switch.
     Shared().ViewStartDate = GetTimelineStartDate();
-    if (!timeline.ShownOnce) {
-        timeline.ShownOnce = true;
-        SizeForFirstShowing();
-    }
     timeline.TimelineLayoutSuspended = true;
     form.Show();
     form.SetCaption(WindowCaption());
@@ -74,6 +70,11 @@ void ShowTimelineWindow() {
     EndTimelineUpdate();
     Shared().CurrentTask = 0;
     RefreshTimeline();
+    // Only the refresh gives the grid pane the width of its columns.
+    if (!timeline.ShownOnce) {
+        timeline.ShownOnce = true;
+        SizeForFirstShowing();
+    }
     // A subproject switch shows the window again: the panel follows the task it now selects.
     if (form.Picture7.Visible()) {
         RefreshCostPanel();
