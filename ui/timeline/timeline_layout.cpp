@@ -203,13 +203,17 @@ void ArrangeTimelineWindow() {
     ArrangeCostPanel();
 }
 
-void SizeForFirstShowing() {
+double CostPanelRoomRightOfSplitter() {
     F_Timeline2Form& form = F_Timeline2();
     const Label& widest = form.Label11(5);
-    const double chartWidth = widest.Left() + widest.Width() + kCostPanelMargin;
+    return form.Picture1.Width() + widest.Left() + widest.Width() + kCostPanelMargin +
+           kWidthAllowance;
+}
+
+void SizeForFirstShowing() {
+    F_Timeline2Form& form = F_Timeline2();
     const double chartHeight = kCostPanelLeastHeight + form.Picture5.Height();
-    const int wholeWidth = ToInt32Clamped(form.Picture5.Width() + form.Picture1.Width() +
-                                          chartWidth + kWidthAllowance);
+    const int wholeWidth = ToInt32Clamped(form.Picture5.Width() + CostPanelRoomRightOfSplitter());
     const int wholeHeight = ToInt32Clamped(form.Picture8.Height() + form.StatusBar1.Height() +
                                            chartHeight + kHeightAllowance);
     if (form.NormalWidth() >= wholeWidth && form.NormalHeight() >= wholeHeight) {
