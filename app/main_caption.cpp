@@ -14,8 +14,7 @@ void SetMainCaption() {
     main.SetCaption(s.ProductTitle + " Version " + s.VersionText + s.VersionSuffix);
     if (main.GetWindowState() == WindowState::Normal) {
         if (s.MainWindowTop > 0 && s.MainWindowLeft > 0) {
-            main.SetTop(ToInt32Clamped(s.MainWindowTop));
-            main.SetLeft(s.MainWindowLeft);
+            PlaceMainWindowAtSavedPlace();
         } else {
             main.SetWidth(s.StandardWindowWidth);
             CentreOnScreen(main);

@@ -76,6 +76,9 @@ class Form : public Styled {
     int Top() const { return state_.top; }
     int Width() const;
     int Height() const;
+    // The size the window has in the normal state, also while it is maximized.
+    int NormalWidth() const { return state_.width; }
+    int NormalHeight() const { return state_.height; }
     void SetLeft(int twips);
     void SetTop(int twips);
     void SetWidth(int twips);

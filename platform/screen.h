@@ -10,12 +10,22 @@
 
 namespace kv {
 
+// A part of the screen, twips from its top left corner.
+struct ScreenArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
 class Screen {
   public:
     virtual ~Screen() = default;
     // Twips.
     virtual double Width() const = 0;
     virtual double Height() const = 0;
+    // Where windows may lie: the screen less the desktop's panels.
+    virtual ScreenArea WorkArea() const { return {0, 0, Width(), Height()}; }
     virtual double TwipsPerPixelX() const = 0;
     virtual double TwipsPerPixelY() const = 0;
     // The installed screen fonts.

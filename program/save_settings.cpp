@@ -26,15 +26,15 @@ std::string RowsModeOfMarks() {
 
 void TakeWindowMeasures(SettingsValues& values) {
     const F_Timeline2Form& timeline = F_Timeline2();
-    values.TimelineWindowHeight = timeline.Height();
-    values.TimelineWindowWidth = timeline.Width();
+    values.TimelineWindowHeight = timeline.NormalHeight();
+    values.TimelineWindowWidth = timeline.NormalWidth();
     values.TimelinePicture5Width = timeline.Picture5.Width();
     values.TimelineWindowTop = timeline.Top();
     values.TimelineWindowLeft = timeline.Left();
     values.MainWindowTop = F_MAIN1().Top();
     values.MainWindowLeft = F_MAIN1().Left();
-    values.SummaryWindowHeight = F_Summary().Height();
-    values.SummaryWindowWidth = F_Summary().Width();
+    values.SummaryWindowHeight = F_Summary().NormalHeight();
+    values.SummaryWindowWidth = F_Summary().NormalWidth();
 }
 
 void TakeMainWindowMarks(SettingsValues& values) {

@@ -50,18 +50,20 @@ bool ApplySavedPlacement() {
 }  // namespace
 
 void RestoreWindowPlacement() {
-    if (ApplySavedPlacement()) {
-        return;
-    }
     F_Timeline2Form& timeline = F_Timeline2();
-    timeline.SetWidth(kDefaultWidth);
-    timeline.SetHeight(kDefaultHeight);
-    CentreOnScreen(timeline);
-    timeline.Picture5.SetWidth(kDefaultDividerWidth);
     F_MAIN1Form& main = F_MAIN1();
-    main.SetWidth(kDefaultWidth);
-    main.SetHeight(kDefaultHeight);
-    CentreOnScreen(main);
+    if (!ApplySavedPlacement()) {
+        timeline.SetWidth(kDefaultWidth);
+        timeline.SetHeight(kDefaultHeight);
+        CentreOnScreen(timeline);
+        timeline.Picture5.SetWidth(kDefaultDividerWidth);
+        main.SetWidth(kDefaultWidth);
+        main.SetHeight(kDefaultHeight);
+        CentreOnScreen(main);
+    }
+    // Places saved on a larger screen, or while a window was maximized, keep it whole.
+    KeepInWorkArea(timeline);
+    KeepInWorkArea(main);
 }
 
 void PlaceSummaryWindow() {
@@ -75,6 +77,7 @@ void PlaceSummaryWindow() {
         summary.SetHeight(ToInt32Clamped(options.SummaryWindowHeight));
     }
     CentreOnScreen(summary);
+    KeepInWorkArea(summary);
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "program/window_size_class.h"
 
 #include "app/shared_state.h"
+#include "app/window_placement.h"
 #include "forms/f_main1.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
@@ -31,6 +32,7 @@ void ApplyWindowSizeClass() {
     } else {
         main.SetWidth(9600);
         main.SetHeight(7200);
+        KeepInWorkArea(main);
     }
     shared.DisplaySizeLevel = static_cast<int16_t>(level);
     ReshowViewInNewSize();

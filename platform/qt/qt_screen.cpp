@@ -56,6 +56,12 @@ double QtScreen::Height() const {
     return PrimaryScreen()->geometry().height() * twipsPerPixelY_;
 }
 
+ScreenArea QtScreen::WorkArea() const {
+    const QRect area = PrimaryScreen()->availableGeometry();
+    return {area.x() * twipsPerPixelX_, area.y() * twipsPerPixelY_, area.width() * twipsPerPixelX_,
+            area.height() * twipsPerPixelY_};
+}
+
 std::vector<std::string> QtScreen::Fonts() const {
     return InstalledFontNames();
 }

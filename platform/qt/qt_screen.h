@@ -22,6 +22,7 @@ class QtScreen : public Screen {
 
     double Width() const override;
     double Height() const override;
+    ScreenArea WorkArea() const override;
     double TwipsPerPixelX() const override { return twipsPerPixelX_; }
     double TwipsPerPixelY() const override { return twipsPerPixelY_; }
     // The names every window may ask for, then the installed families.

@@ -43,15 +43,19 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-// The default file with the value of one line (numbered from 1) replaced.
-std::string DefaultFileWith(int line, const std::string& value) {
-    std::vector<std::string> lines = LinesOf(SettingsFileText(DefaultSettings({})));
+// The file with the value of one line (numbered from 1) replaced.
+std::string FileWith(const std::string& file, int line, const std::string& value) {
+    std::vector<std::string> lines = LinesOf(file);
     lines[line - 1] = lines[line - 1].substr(0, 10) + value;
     std::string text;
     for (const std::string& each : lines) {
         text += each + "\r\n";
     }
     return text;
+}
+
+std::string DefaultFileWith(int line, const std::string& value) {
+    return FileWith(SettingsFileText(DefaultSettings({})), line, value);
 }
 
 class Settings : public StartupTest {};
@@ -218,6 +222,41 @@ TEST_F(Settings, AFileWrittenAtExitComesBackUnchangedFromTheNextRun) {
     for (size_t line = 0; line < before.size(); ++line) {
         EXPECT_EQ(after[line], before[line]) << "line " << line + 1;
     }
+}
+
+// A window maximized at exit comes back at its normal size and place; places saved for a
+// larger screen come back inside this one.
+TEST_F(Settings, WindowsComeBackWholeOnTheScreen) {
+    Start();
+    F_Timeline2().Move(300, 400, 8000, 6000);
+    F_Timeline2().SetWindowState(WindowState::Maximized);
+    ExitProgram();
+    test::TestProgram next;
+    std::ofstream(next.Folder() / "kesvan.prf", std::ios::binary) << ReadProgramFile("kesvan.prf");
+    ASSERT_TRUE(next.RunMain());
+    const F_Timeline2Form& timeline = F_Timeline2();
+    EXPECT_EQ(timeline.GetWindowState(), WindowState::Normal);
+    EXPECT_EQ((std::vector{timeline.Left(), timeline.Top(), timeline.Width(), timeline.Height()}),
+              (std::vector{300, 400, 8000, 6000}));
+
+    test::TestProgram larger;
+    std::string text = DefaultFileWith(25, "24000");
+    for (const auto& [line, value] :
+         {std::pair{24, "15000"}, {27, "9000"}, {28, "20000"}, {29, "9000"}, {30, "12000"}}) {
+        text = FileWith(text, line, value);
+    }
+    std::ofstream(larger.Folder() / "kesvan.prf", std::ios::binary) << text;
+    ASSERT_TRUE(larger.RunMain());
+    constexpr int kScreenWidth = 1024 * 15;
+    constexpr int kScreenHeight = 768 * 15;
+    for (const Form* form :
+         {static_cast<const Form*>(&F_Timeline2()), static_cast<const Form*>(&F_MAIN1())}) {
+        EXPECT_GE(form->Left(), 0) << form->Name();
+        EXPECT_GE(form->Top(), 0) << form->Name();
+        EXPECT_LE(form->Left() + form->Width(), kScreenWidth) << form->Name();
+        EXPECT_LE(form->Top() + form->Height(), kScreenHeight) << form->Name();
+    }
+    EXPECT_EQ(F_Timeline2().Width(), kScreenWidth);
 }
 
 TEST_F(Settings, LoadingDoesNotWriteTheFile) {

@@ -26,6 +26,8 @@ constexpr int kRestColumn = -1;
 constexpr int kWidthNotSet = -2;
 // What the grids keep clear of the name column beside their fixed columns.
 constexpr int kGridEdge = 360;
+// The description column keeps room for a name; a grid too narrow for it scrolls.
+constexpr int kLeastDescriptionWidth = 1500;
 
 struct GridColumns {
     std::vector<const char*> headers;
@@ -68,7 +70,8 @@ void SetCostGridColumnWidths(int tab) {
         }
     }
     grid.SetColWidth(rest,
-                     std::max(1, static_cast<int>(std::lround(grid.Width() - others - kGridEdge))));
+                     std::max(kLeastDescriptionWidth,
+                              static_cast<int>(std::lround(grid.Width() - others - kGridEdge))));
 }
 
 FlexGrid& CostGridOfTab(int tab) {

@@ -30,8 +30,11 @@ void OnRightClick(FlexGrid& grid, void (*offer)(int button, int16_t row)) {
 
 void BindEditorKeys(Control& editor, std::string_view source) {
     editor.onKeyDown = [source](int& keyCode, int shift) {
-        if (HandleCostPanelKeys(keyCode, shift, source)) {
+        const CostKeyUse use = HandleCostPanelKeys(keyCode, shift, source);
+        if (use != CostKeyUse::Passed) {
             keyCode = 0;
+        }
+        if (use == CostKeyUse::Answered) {
             CostPanel().HintedKeyPending = true;
         }
     };

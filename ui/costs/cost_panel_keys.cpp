@@ -91,12 +91,12 @@ bool HintOnTyping(int tab, std::string_view source) {
 
 }  // namespace
 
-bool HandleCostPanelKeys(int keyCode, int shift, std::string_view source) {
+CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) {
     const int tab = OpenCostTab();
     FlexGrid& grid = CostGridOfTab(tab);
     const int last = LastColumn(tab);
+    const bool arrow = keyCode == Key::Up || keyCode == Key::Down;
     bool moved = true;
-    bool hinted = false;
     if (keyCode == Key::Tab) {
         if (shift == ShiftFlag::Shift) {
             grid.SetCol(grid.Col() <= 1 ? last : grid.Col() - 1);
@@ -109,17 +109,19 @@ bool HandleCostPanelKeys(int keyCode, int shift, std::string_view source) {
         grid.SetRow(grid.Row() + 1);
     } else {
         moved = false;
-        const bool arrowOrEnter =
-            keyCode == Key::Up || keyCode == Key::Down || keyCode == Key::Return;
-        if (!arrowOrEnter && (tab == CostTab::TaskResources || tab == CostTab::TaskExpenditures)) {
-            hinted = HintOnTyping(tab, source);
+        // Escape types nothing; it only leaves an opened list.
+        const bool typing = !arrow && keyCode != Key::Return && keyCode != Key::Escape;
+        if (typing && (tab == CostTab::TaskResources || tab == CostTab::TaskExpenditures) &&
+            HintOnTyping(tab, source)) {
+            return CostKeyUse::Answered;
         }
     }
     // This grid has no cell-entry event of its own.
     if (moved && tab == CostTab::CommonExpenditures) {
         EnterCommonExpenditureCell();
     }
-    return hinted;
+    // A drop-down that browsed on the arrows would take each entry it passed as a choice.
+    return moved || (arrow && source == "Combo1") ? CostKeyUse::UsedUp : CostKeyUse::Passed;
 }
 
 void SaveOnCtrlS(int keyCode, int shift, std::string_view source) {

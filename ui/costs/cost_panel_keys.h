@@ -7,9 +7,15 @@
 
 namespace kv {
 
-// A key down in an editor ("Combo1" or "Text2"). True when it was answered with a hint: the
-// key then types nothing, so the editors stay empty; any other key still reaches the editor.
-bool HandleCostPanelKeys(int keyCode, int shift, std::string_view source);
+// What a key down in an editor came to.
+enum class CostKeyUse {
+    Passed,    // the editor gets the key as usual
+    UsedUp,    // it moved the editor, or browsed the drop-down, which only its opened list does
+    Answered,  // a hint was shown: the key types nothing, so the editors stay empty
+};
+
+// A key down in an editor ("Combo1" or "Text2").
+CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source);
 // A key up in an editor: Ctrl+S saves the project.
 void SaveOnCtrlS(int keyCode, int shift, std::string_view source);
 // A choice in the drop-down, by the user or by code.

@@ -139,10 +139,16 @@ void SortList(const ProjectListKind& kind) {
     kind.sortRunning = -1;
     const int16_t kept = panel.CostPanelUpdateFlag;
     const int count = UsedGridCount(kind);
+    // The editor's cell keeps what it shows: an entry's cell follows the entry, a cell below
+    // the last entry stays where it is, and the column is the one the user moved to.
+    const int col = grid.Col();
+    int keptRow = 0;
     std::string followed;
-    if (F_Timeline2().Picture7.Visible() && OpenCostTab() == kind.tab && grid.Row() >= 1 &&
-        grid.Row() <= count) {
-        followed = NameKey(kind.list[grid.Row()].Name);
+    if (F_Timeline2().Picture7.Visible() && OpenCostTab() == kind.tab && grid.Row() >= 1) {
+        keptRow = grid.Row();
+        if (keptRow <= count) {
+            followed = NameKey(kind.list[keptRow].Name);
+        }
     }
     const auto first = kind.list.begin() + 1;
     const auto last = first + count;
@@ -154,8 +160,8 @@ void SortList(const ProjectListKind& kind) {
         panel.CostPanelUpdateFlag = -1;
         FillListGrid(kind);
         panel.CostPanelUpdateFlag = 0;
-        if (const int row = followed.empty() ? 0 : FindEntry(kind, followed); row > 0) {
-            SelectCellQuietly(grid, row, kNameCol);
+        if (const int row = followed.empty() ? keptRow : FindEntry(kind, followed); row > 0) {
+            SelectCellQuietly(grid, row, col);
         }
     }
     panel.CostPanelUpdateFlag = kept;
@@ -225,29 +231,29 @@ void StoreEntryCell(const ProjectListKind& kind, int row, int col, const std::st
     }
 }
 
-// A name typed below the last entry adds one; returns the name added, or nothing.
-std::string AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
+// A name typed below the last entry adds one.
+void AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
     F_Timeline2Form& form = F_Timeline2();
     const std::string name = KeptName(typed);
     if (col != kNameCol) {
         form.Text2.SetText("");
-        return {};
+        return;
     }
     if (name.empty()) {
-        return {};
+        return;
     }
     if (kind.count >= kind.capacity) {
         ShowMessage(std::string("Cannot Add More ") + kind.plural +
                         ".\r\nThe list is already at the maximum allowed; " +
                         NumberTextTrimmed(kind.capacity),
                     buttons::kOkOnly, "Notice");
-        return {};
+        return;
     }
     if (FindEntry(kind, name) > 0) {
         ShowMessage(
             std::string(kind.nameInUse) + name + "' Is Already In Use.\r\nSelect Another Name.",
             buttons::kOkOnly, "Error");
-        return {};
+        return;
     }
     ++kind.count;
     CostItem& entry = kind.list[kind.count];
@@ -258,7 +264,6 @@ std::string AddEntry(const ProjectListKind& kind, int col, const std::string& ty
     }
     ShowEntryRow(kind, kind.count, "1.00");
     MarkProjectChanged();
-    return name;
 }
 
 void DeleteEntry(const ProjectListKind& kind, int row) {
@@ -278,12 +283,11 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
     const std::string typed = F_Timeline2().Text2.Text();
     const bool edited = row != 0 && newRow != 0;
     int16_t kept = 0;
-    std::string added;
     if (edited) {
         kept = panel.CostPanelUpdateFlag;
         panel.CostPanelUpdateFlag = -1;
         if (row > kind.count) {
-            added = AddEntry(kind, col, typed);
+            AddEntry(kind, col, typed);
         } else if (kind.count > 0 && TrimBlanks(typed).empty() &&
                    !(col == kNameCol && TrimBlanks(kind.list[row].Name).empty())) {
             // A cell emptied by the user; a name that was blank already was not emptied.
@@ -302,9 +306,6 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
     SelectCellQuietly(grid, newRow, newCol);
     panel.CostPanelUpdateFlag = edited ? kept : 0;
     SortList(kind);
-    if (const int row = added.empty() ? 0 : FindEntry(kind, added); row > 0) {
-        SelectCellQuietly(grid, row, grid.Col());
-    }
 }
 
 // The text editor over the current cell, its text where the column puts it.

@@ -289,6 +289,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
     }
     grid.SetCol(kind.nameCol);
     panel.CostPanelUpdateFlag = kept;
+    ShowTaskCostSummary();
 }
 
 void DeleteTaskRow(const TaskItemKind& kind, int16_t row) {

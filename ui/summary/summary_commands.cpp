@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "app/window_placement.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
@@ -105,9 +106,7 @@ void OpenSummaryCostPanel(int16_t tab) {
     CommitFromSummary();
     shared.StartViewTracking = -1;
     LeaveSummaryForDetail(-1);
-    F_MAIN1Form& main = F_MAIN1();
-    main.SetTop(shared.MainWindowTop);
-    main.SetLeft(shared.MainWindowLeft);
+    PlaceMainWindowAtSavedPlace();
     ApplyMaximizePreference(F_Timeline2());
     SetTimelineRowMode("tasks");
     shared.ModeWord = "tasks";

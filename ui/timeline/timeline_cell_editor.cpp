@@ -1,10 +1,12 @@
 #include "ui/timeline/timeline_cell_editor.h"
 
 #include "app/shared_state.h"
+#include "app/text_helpers.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_opening.h"
+#include "ui/timeline/timeline_row_entries.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timeline/timeline_update_guard.h"
 
@@ -53,8 +55,14 @@ std::string TimelineTaskCell(int16_t column) {
     return TrimBlanks(grid.TextMatrix(grid.Row(), column));
 }
 
+// The current row may be another task's or an outline row's, as right after a subproject
+// switch: only the current task's own row takes its texts.
 void SetTimelineTaskCell(int16_t column, const std::string& text) {
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    if (ToLowerCp1252(Shared().ModeWord) == "tasks" &&
+        TaskOfGridRow(grid.Row()) != Shared().CurrentTask) {
+        return;
+    }
     grid.SetTextMatrix(grid.Row(), column, text);
 }
 

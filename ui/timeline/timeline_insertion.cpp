@@ -91,6 +91,9 @@ void AppendOutlineItem(int16_t row) {
     RefreshTimeline();
     MoveGridTo(row + 2);
     InsertTaskAtRow();
+    // A task after the last row is not scheduled by its insertion; under a new outline item it
+    // would show its raw dates until the next reschedule.
+    static_cast<void>(RescheduleWithChange());
 }
 
 void InsertOutlineItemBefore(int16_t row) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
+#include "app/window_placement.h"
 #include "base/numbers.h"
+#include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "platform/color.h"
 #include "platform/platform.h"
@@ -30,6 +32,10 @@ constexpr double kBottomBarHeight = 300;
 constexpr double kChartGap = 40;
 constexpr double kZoomButtonSpan = 4;
 constexpr Color kEditingBackColor = Rgb(255, 255, 128);
+// Besides the summary box's widest line, the cost panel needs its margins; in height its
+// button bar, tabs with a few grid rows and the summary box.
+constexpr double kCostPanelMargin = 240;
+constexpr double kCostPanelLeastHeight = 5000;
 
 using Setter = void (Control::*)(double);
 
@@ -195,6 +201,28 @@ void ArrangeTimelineWindow() {
     shared.CurrentTask = task;
     EndTimelineUpdate();
     ArrangeCostPanel();
+}
+
+double CostPanelRoomRightOfSplitter() {
+    F_Timeline2Form& form = F_Timeline2();
+    const Label& widest = form.Label11(5);
+    return form.Picture1.Width() + widest.Left() + widest.Width() + kCostPanelMargin +
+           kWidthAllowance;
+}
+
+void SizeForFirstShowing() {
+    F_Timeline2Form& form = F_Timeline2();
+    const double chartHeight = kCostPanelLeastHeight + form.Picture5.Height();
+    const int wholeWidth = ToInt32Clamped(form.Picture5.Width() + CostPanelRoomRightOfSplitter());
+    const int wholeHeight = ToInt32Clamped(form.Picture8.Height() + form.StatusBar1.Height() +
+                                           chartHeight + kHeightAllowance);
+    if (form.NormalWidth() >= wholeWidth && form.NormalHeight() >= wholeHeight) {
+        return;
+    }
+    const F_MAIN1Form& main = F_MAIN1();
+    form.Move(form.Left(), form.Top(), std::max(main.Width(), wholeWidth),
+              std::max(main.Height(), wholeHeight));
+    KeepInWorkArea(form);
 }
 
 void FitPanesToSplitter() {

@@ -100,8 +100,7 @@ void ShowPlanningFromTimeline() {
     main.SetEnabled(true);
     if (main.GetWindowState() == WindowState::Normal) {
         if (shared.MainWindowLeft > 0 && shared.MainWindowTop > 0) {
-            main.SetTop(static_cast<int>(shared.MainWindowTop));
-            main.SetLeft(shared.MainWindowLeft);
+            PlaceMainWindowAtSavedPlace();
         } else {
             CentreOnScreen(main);
         }

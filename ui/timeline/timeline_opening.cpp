@@ -44,21 +44,18 @@ void CheckModeMenus(F_Timeline2Form& form) {
 }  // namespace
 
 void OpenTimelineView() {
-    SharedState& shared = Shared();
     F_MAIN1().Hide();
-    shared.ViewStartDate = GetTimelineStartDate();
     SetScaleWordFromMenus();
     F_Timeline2Form& form = F_Timeline2();
     form.m3_MultipleProjects.SetVisible(true);
     ShowTimelineWindow();
-    if (form.Picture7.Visible()) {
-        RefreshCostPanel();
-    }
 }
 
 void ShowTimelineWindow() {
     TimelineState& timeline = Timeline();
     F_Timeline2Form& form = F_Timeline2();
+    // The chart opens on the period of the subproject shown, also after a switch.
+    Shared().ViewStartDate = GetTimelineStartDate();
     timeline.TimelineLayoutSuspended = true;
     form.Show();
     form.SetCaption(WindowCaption());
@@ -73,6 +70,15 @@ void ShowTimelineWindow() {
     EndTimelineUpdate();
     Shared().CurrentTask = 0;
     RefreshTimeline();
+    // Only the refresh gives the grid pane the width of its columns.
+    if (!timeline.ShownOnce) {
+        timeline.ShownOnce = true;
+        SizeForFirstShowing();
+    }
+    // A subproject switch shows the window again: the panel follows the task it now selects.
+    if (form.Picture7.Visible()) {
+        RefreshCostPanel();
+    }
 }
 
 // The restored cell is put back outside the update guard, so its own events run.

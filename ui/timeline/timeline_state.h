@@ -62,6 +62,8 @@ struct TimelineState {
     int32_t GridPaneWidth = 1;
 
     bool TimelineLayoutSuspended = false;
+    // Whether the window has come into view since the run began.
+    bool ShownOnce = false;
     int16_t SplitterDragging = 0;
     int32_t SplitterGrabX = 0;
     // The grid column the date and time pickers return to.

@@ -177,7 +177,11 @@ void MoveSplitter(F_Timeline2Form& form, double x) {
     const double left = splitter.Left();
     const double moved = left + x - grabX;
     if (x >= grabX) {
-        const double rightmost = form.Width() - kRoomRightOfSplitter;
+        // The shown cost panel stays whole.
+        const double room = form.Picture7.Visible()
+                                ? std::max(kRoomRightOfSplitter, CostPanelRoomRightOfSplitter())
+                                : kRoomRightOfSplitter;
+        const double rightmost = form.Width() - room;
         if (rightmost > left) {
             splitter.SetLeft(std::min(moved, rightmost));
         }

@@ -49,7 +49,7 @@ TEST_F(CostPanelView, FollowsTheChartAreaAndKeepsItsLeastSizes) {
     const Row rows[] = {
         {7800, 5900, 7800, 3790, 2850, 3780},
         {300, 5900, 500, 3790, 2850, -1},  // widened to 500
-        {2000, 1500, 2000, 0, 0, 1},       // too narrow for the fixed columns, and too low
+        {2000, 1500, 2000, 0, 0, 1500},    // too narrow and too low: the grid scrolls
     };
     for (const Row& row : rows) {
         form.Picture2.Move(3585, 495, row.areaWidth, row.areaHeight);

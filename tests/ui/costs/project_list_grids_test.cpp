@@ -80,8 +80,34 @@ TEST_F(ProjectListGrids, ANameTypedBelowTheLastIsAddedInNameOrderWithTheEditorOn
     EXPECT_EQ(resources.TextMatrix(1, 2), "$ 1.00");
     EXPECT_EQ(resources.TextMatrix(1, 3), "1");
     EXPECT_EQ(resources.TextMatrix(5, 1), "");
-    EXPECT_EQ(EditorCell(), "1,1 alice");
+    // The cell clicked keeps its entry under the editor.
+    EXPECT_EQ(EditorCell(), "2,2 $ 10.00");
     EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+// Tab after a new name goes on to that entry's cost wherever the sort put it, and a name typed
+// on a re-sorted row follows its entry, so no value typed next lands on another entry.
+TEST_F(ProjectListGrids, TheEditorFollowsItsEntryThroughTheSortToTheNextColumn) {
+    OpenOn(CostTab::ProjectResources);
+    resources.clickCell(3, 1);
+    for (const char* value : {"Alma", "30", "6"}) {
+        Type(value);
+        Press(Key::Tab);
+    }
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Alma", "Bob", "Carl"}));
+    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{30, 0}));
+    EXPECT_EQ(Shared().ProjectResources[1].Amount, 6);
+    EXPECT_EQ(EditorCell(), "1,1 Alma");
+    Type("Zeno");
+    Press(Key::Tab);
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Bob", "Carl", "Zeno"}));
+    EXPECT_EQ(EditorCell(), "3,2 $ 30.00");
+    resources.clickCell(4, 1);
+    Type("Dora");
+    Press(Key::Return);
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Bob", "Carl", "Dora", "Zeno"}));
+    EXPECT_EQ(EditorCell(), "5,1 ");
+    EXPECT_TRUE(Prompts().empty());
 }
 
 TEST_F(ProjectListGrids, NamesInUseBlankNamesAndStrayCostsAddNothing) {
@@ -216,10 +242,10 @@ TEST_F(ProjectListGrids, TheExpenditureGridStepsOnItsClicksAlone) {
     EXPECT_EQ(EditorCell(), "1,1 Chair");
     Enter(expenditures, 4, 1, "Desk", 1, 2);
     EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Desk", "Trash removal"}));
-    EXPECT_EQ(EditorCell(), "2,1 Desk");
-    Type("Dish");
-    expenditures.clickCell(2, 1);  // the cell the editor stands on: nothing is stored
-    EXPECT_EQ(ExpenditureNames()[1], "Desk");
+    EXPECT_EQ(EditorCell(), "1,2 $ 5.00");
+    Type("9");
+    expenditures.clickCell(1, 2);  // the cell the editor stands on: nothing is stored
+    EXPECT_EQ(Shared().CommonExpenditures[1].Rate, (Money{5, 0}));
     Answer(answer::kOk);
     Enter(expenditures, 5, 1, "chair", 1, 1);
     EXPECT_EQ(Prompts(),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/costs/money_text.h"
 #include "model/costs/usage_units.h"
 #include "model/tasks/task_costs.h"
 #include "platform/keys.h"
@@ -227,6 +228,30 @@ TEST_F(TaskItemGrids, AFullTaskHasNoNewEntryRow) {
     OpenOn(CostTab::TaskResources);
     EXPECT_EQ(resources.TextMatrix(100, 1), "  100");
     EXPECT_EQ(EditorCell(), "1,1 1");
+}
+
+// Arrows in the drop-down move between rows and never browse its entries: only a choice
+// assigns, once, and the task's costs show it at once.
+TEST_F(TaskItemGrids, ArrowsInTheDropDownAssignNothingAndAChoiceIsCostedAtOnce) {
+    Assign({{"Plumber", 1, kUsageFullTime}});
+    OpenOn(CostTab::TaskResources);
+    const std::string costBefore = form.Label11(0).Caption();
+    resources.clickCell(1, 3);
+    ASSERT_EQ(form.Combo1.ListIndex(), 1);
+    Press(Key::Up);
+    resources.clickCell(2, 3);
+    Press(Key::Down);
+    Press(Key::Down);
+    EXPECT_EQ(EditorCell(), "4,3 ");
+    EXPECT_EQ(Current(1).NResources, 1);
+    EXPECT_EQ(TrimBlanks(Current(1).Resources[1].Name), "Plumber");
+    form.Combo1.selectItem(0);
+    EXPECT_EQ(Current(1).NResources, 2);
+    EXPECT_EQ(TrimBlanks(Current(1).Resources[2].Name), "Mason");
+    EXPECT_NE(form.Label11(0).Caption(), costBefore);
+    EXPECT_EQ(form.Label11(0).Caption(),
+              FormatCurrencyAmount(static_cast<float>(ComputeTaskLaborCost(1)), -1,
+                                   Shared().Options.Currency));
 }
 
 TEST_F(TaskItemGrids, ExpendituresAreChosenAndCountedByTheirQuantity) {

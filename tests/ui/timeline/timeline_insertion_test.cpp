@@ -8,6 +8,7 @@
 
 #include "forms/f_main1.h"
 #include "model/calendar/working_days.h"
+#include "model/schedule/reschedule.h"
 #include "platform/message_box.h"
 #include "tests/ui/timeline/timeline_structure_fixture.h"
 
@@ -182,6 +183,10 @@ TEST_F(InsertionTest, AnOutlineItemBelowTheLastRowTakesTheLevelOfTheOutlineRowAb
               "Ground | -Dig 0.0 | Walls | -Pour 1.0 | -Cure 1.1 | Roof | -Set 2.0 | "
               "New Outline Item | -New Task 3.0");
     EXPECT_EQ(ReadLabelRecord(4).level, 2);
+    // Its task shows scheduled dates at once: a further reschedule changes nothing.
+    const TaskRecord shown = TaskRecordNamed("New Task");
+    static_cast<void>(RescheduleWithChange());
+    EXPECT_EQ(TaskRecordNamed("New Task"), shown);
 }
 
 TEST_F(InsertionTest, AnOutlineItemOnATaskRowOrTheTopRowChangesNothing) {

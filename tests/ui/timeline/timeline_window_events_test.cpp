@@ -312,6 +312,18 @@ TEST_F(SplitterTest, StopsAtItsLimits) {
     }
 }
 
+TEST_F(SplitterTest, TheChartAreaKeepsRoomForTheShownCostPanel) {
+    F_Timeline2Form& form = Window();
+    form.Move(0, 0, 12000, 7200);
+    form.Picture7.SetVisible(true);
+    PlaceSplitter(3000);
+    Drag(5000);
+    Release();
+    const Label& widest = form.Label11(5);
+    EXPECT_GE(form.Picture2.Width(), widest.Left() + widest.Width());
+    EXPECT_GT(Splitter().Left(), 3000);
+}
+
 TEST_F(SplitterTest, TheChartAreaKeepsItsLeastWidth) {
     PlaceSplitter(9300);
     Drag(-10);
