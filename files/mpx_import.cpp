@@ -20,10 +20,15 @@
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
+#include "model/calendar/duration_text.h"
+#include "model/calendar/working_days.h"
 #include "model/calendar/working_time.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/usage_units.h"
+#include "model/schedule/task_dates.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
 
 namespace kv {
 
@@ -229,6 +234,15 @@ class MpxReader {
             settings_.separator = MpxSeparatorOf(lines[0]);
         }
         for (const std::string& raw : lines) {
+            const std::string line = TrimBlanks(raw);
+            const auto isKind = [&line, this](std::string_view number) {
+                return line.size() > 2 && line.starts_with(number) &&
+                       line[2] == settings_.separator;
+            };
+            numberModels_.tasks = numberModels_.tasks || isKind("61");
+            numberModels_.resources = numberModels_.resources || isKind("41");
+        }
+        for (const std::string& raw : lines) {
             const std::string line = CommaSeparatedLine(TrimBlanks(raw), settings_.separator);
             if (Status handled = Handle(line); !handled) {
                 return handled;
@@ -278,8 +292,13 @@ class MpxReader {
     }
 
     // A model names its fields, or gives their numbers, from its second field on; the record's
-    // own number is no column.
-    static Status ReadModel(const std::string& line, FieldTable& table, bool byName) {
+    // own number is no column. A field it leaves out reads empty, but without an ID and a Name
+    // no record can be told apart. Where the file has a number model, its name models (in the
+    // language of the program that wrote them) change nothing.
+    Status ReadModel(const std::string& line, FieldTable& table, bool byName) {
+        if (byName && (&table == &taskFields_ ? numberModels_.tasks : numberModels_.resources)) {
+            return Status::Ok();
+        }
         std::vector<std::string> fields;
         for (int16_t n = 2; n <= FieldCount(line); ++n) {
             fields.push_back(ToLowerAscii(TrimBlanks(GetCsvField(line, n))));
@@ -287,10 +306,11 @@ class MpxReader {
         for (MpxFieldEntry& entry : table) {
             const std::string wanted = byName ? entry.Name : std::to_string(entry.Number);
             const auto at = std::find(fields.begin(), fields.end(), wanted);
-            if (at == fields.end()) {
-                return Error{kInvalidFormatLine};
-            }
-            entry.Column = static_cast<int16_t>(2 + (at - fields.begin()));
+            entry.Column =
+                at == fields.end() ? int16_t{0} : static_cast<int16_t>(2 + (at - fields.begin()));
+        }
+        if (table[0].Column == 0 || table[1].Column == 0) {
+            return Error{kInvalidFormatLine};
         }
         return Status::Ok();
     }
@@ -328,42 +348,75 @@ class MpxReader {
         task.Col = 0;
         task.Asap = -1;
 
-        const std::optional<std::pair<double, double>> duration =
-            ReadDuration(taskFields_[kTaskDuration].Value, settings_);
-        if (!duration) {
-            return failed(n, "Invalid Duration");
+        std::optional<std::pair<double, double>> duration;
+        if (!TrimBlanks(taskFields_[kTaskDuration].Value).empty()) {
+            duration = ReadDuration(taskFields_[kTaskDuration].Value, settings_);
+            if (!duration) {
+                return failed(n, "Invalid Duration");
+            }
+            if (duration->first > 500 || duration->second > 16000) {
+                return Error{" Error in task entry [ " + std::to_string(n) +
+                             " ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
+                             "4000 hours."};
+            }
+            task.Duration = static_cast<int16_t>(duration->first);
+            task.DurationUnits = static_cast<int16_t>(duration->second);
         }
-        if (duration->first > 500 || duration->second > 16000) {
-            return Error{" Error in task entry [ " + std::to_string(n) +
-                         " ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
-                         "4000 hours."};
-        }
-        task.Duration = static_cast<int16_t>(duration->first);
-        task.DurationUnits = static_cast<int16_t>(duration->second);
-
         const std::optional<std::string> start = ReadDateTime(taskFields_[kTaskStart].Value);
         if (!start) {
             return failed(n, "Invalid Start");
         }
-        task.Start = ParseMpxDate(*start);
-        task.StartUnit = ParseMpxStartTime(*start, task.Start);
         const std::optional<std::string> finish = ReadDateTime(taskFields_[kTaskFinish].Value);
         if (!finish) {
             return failed(n, "Invalid Finish");
         }
-        task.End = ParseMpxDate(*finish);
-        task.EndUnit = ParseMpxEndTime(*finish, task.End);
-        if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
-            task.End = task.Start;
-            task.EndUnit = task.StartUnit;
-            task.Duration = 0;
-            task.DurationUnits = 0;
-        }
+        PlaceTask(*start, *finish, duration.has_value(), task);
         if (!ReadLinks(taskFields_[kTaskLinks].Value, read)) {
             return failed(n, "Invalid Predecessors");
         }
         tasks_.push_back(std::move(read));
         return Status::Ok();
+    }
+
+    // Start, finish and duration from what the record gives: a finish left out follows from
+    // the start and the duration, a start left out from the finish, a duration left out from
+    // both; a record with neither date starts on the first working day from today.
+    static void PlaceTask(const std::string& start, const std::string& finish, bool hasDuration,
+                          TaskRecord& task) {
+        if (!start.empty()) {
+            task.Start = ParseMpxDate(start);
+            task.StartUnit = ParseMpxStartTime(start, task.Start);
+        }
+        if (!finish.empty()) {
+            task.End = ParseMpxDate(finish);
+            task.EndUnit = ParseMpxEndTime(finish, task.End);
+        }
+        if (start.empty() && !finish.empty()) {
+            const std::optional<WorkingQuarter> first =
+                SubtractWorkingSpan(task.End, task.EndUnit, task.Duration, task.DurationUnits);
+            task.Start = first ? first->Date : task.End;
+            task.StartUnit = first ? first->Unit : int16_t{0};
+        } else if (finish.empty()) {
+            if (start.empty()) {
+                task.Start = NextWorkingDate(Platform().clock->Today(), 0);
+                task.StartUnit = 0;
+            }
+            const std::optional<WorkingQuarter> last =
+                AddWorkingSpan(task.Start, task.StartUnit, task.Duration, task.DurationUnits);
+            task.End = last ? last->Date : task.Start;
+            task.EndUnit = last ? last->Unit : task.StartUnit;
+        }
+        if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
+            task.End = task.Start;
+            task.EndUnit = task.StartUnit;
+            task.Duration = 0;
+            task.DurationUnits = 0;
+        } else if (!hasDuration) {
+            const int16_t zero =
+                task.End == task.Start && task.EndUnit == task.StartUnit ? int16_t{-1} : int16_t{0};
+            (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
+                                          -1, task.DurationUnits, task.Duration);
+        }
     }
 
     // An empty field keeps the readers' default (today, the day's first or last unit).
@@ -576,6 +629,10 @@ class MpxReader {
     MpxWeek week_;
     bool weekApplied_ = false;
     std::vector<std::string> droppedLinks_;
+    struct {
+        bool tasks = false;
+        bool resources = false;
+    } numberModels_;
 };
 
 bool ListsQuestionAsked() {

@@ -13,6 +13,7 @@
 #include "files/mpx_export.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
+#include "model/calendar/working_days.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -131,6 +132,57 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
     EXPECT_EQ(calls.front(), "RepositionTasks 1");
 }
 
+// Other planners write only the fields they use; only a model without ID or Name tells nothing.
+TEST_F(MpxImportTest, AModelThatLeavesOutFieldsReadsThemEmptyAndTheDatesFollowFromTheRest) {
+    const double monday = Date(2024, 3, 11);
+    const double today = NextWorkingDate(Today(), 0);
+    const struct {
+        const char* model;
+        const char* task;
+        double start;
+        int16_t startUnit;
+        double end;
+        int16_t endUnit;
+        int16_t days;
+    } cases[] = {
+        {"60,ID,Name,Start,Finish", "70,1,A,3/11/2024 08:00 AM,3/12/2024 05:00 PM", monday, 0,
+         monday + 1, 31, 2},
+        {"60,ID,Name,Duration,Start", "70,1,A,2d,3/11/2024 08:00 AM", monday, 0, monday + 1, 31, 2},
+        {"60,ID,Name,Finish,Duration", "70,1,A,3/12/2024 05:00 PM,2d", monday, 0, monday + 1, 31,
+         2},
+        {"60,Name,ID,Duration", "70,A,1,1d", today, 0, today, 31, 1},
+        {"60,ID,Name", "70,1,A", today, 0, today, 0, 0},
+        // A name model in another language changes nothing where the numbers are given.
+        {"60,Nr.,Vorgangsname,Dauer,Anfang,Ende\r\n61,90,1,40,50,51",
+         "70,1,A,2d,3/11/2024 08:00 AM,3/12/2024 05:00 PM", monday, 0, monday + 1, 31, 2},
+        {"61,90,1,40,50,51\r\n60,Nr.,Vorgangsname,Dauer,Anfang,Ende",
+         "70,1,A,2d,3/11/2024 08:00 AM,3/12/2024 05:00 PM", monday, 0, monday + 1, 31, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ImportMpxFile(File(std::string(c.model) + "\r\n" + c.task + "\r\n"), 0).ok())
+            << c.model;
+        const TaskRecord task = Work().current.tasks.Read(1);
+        EXPECT_EQ(TrimBlanks(task.Description), "A") << c.model;
+        EXPECT_EQ(task.Start, c.start) << c.model;
+        EXPECT_EQ(task.StartUnit, c.startUnit) << c.model;
+        EXPECT_EQ(task.End, c.end) << c.model;
+        EXPECT_EQ(task.EndUnit, c.endUnit) << c.model;
+        EXPECT_EQ(task.Duration, c.days) << c.model;
+        EXPECT_EQ(task.DurationUnits, 0) << c.model;
+    }
+}
+
+TEST_F(MpxImportTest, AResourceModelWithoutRatesOrMaxReadsThemAsNothing) {
+    const std::string file =
+        "60,ID,Name\r\n70,1,A\r\n"
+        "41,1,40\r\n40,Nr.,Name,Standardsatz\r\n50,Crew,1\r\n";
+    ASSERT_TRUE(ImportMpxFile(File(file), 0).ok());
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "Crew");
+    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{0, 0}));
+    EXPECT_EQ(Shared().ProjectResources[1].Amount, 0.0f);
+}
+
 // A task named among its own predecessors would be a loop that refuses every later link.
 TEST_F(MpxImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
     ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,Survey,1d,\"\",,\r\n"
@@ -177,8 +229,8 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
         std::string error;
     } cases[] = {
         {kModels, "Nothing To read!"},
-        {"60,ID,Name,Duration,Start,Finish\r\n" + task,
-         "Can't Read File - Found Invalid Format Line."},
+        {"60,ID,Duration,Start,Finish\r\n" + task, "Can't Read File - Found Invalid Format Line."},
+        {"61,1,40,50,51\r\n" + task, "Can't Read File - Found Invalid Format Line."},
         {"MPX,x\r\n" + task, "Error Importing Task  1\r\nProblem : Invalid Task ID"},
         {kModels + task + "70,2,B,abc,\"\",,\r\n",
          "Error Importing Task  2\r\nProblem : Invalid Duration"},
