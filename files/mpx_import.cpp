@@ -10,6 +10,7 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
@@ -425,7 +426,7 @@ class MpxReader {
         if (text.empty()) {
             return text;
         }
-        return CanonicalMpxDateTime(text, settings_);
+        return CanonicalMpxDateTime(text, settings_, currentYear_);
     }
 
     bool ReadLinks(const std::string& value, ReadTask& read) {
@@ -618,6 +619,7 @@ class MpxReader {
     }
 
     MpxSettings settings_;
+    int currentYear_ = CivilDateOfDateValue(Platform().clock->Today()).year;
     FieldTable taskFields_ = TaskFields();
     FieldTable resourceFields_ = ResourceFields();
     std::vector<ReadTask> tasks_;
