@@ -216,6 +216,10 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
     }
     const WorkUnitTableKeeper keeper;
     std::vector<ImportedTask> tasks;
+    // Blank lines are skipped, so the task number does not tell the user where to look.
+    const auto refused = [](size_t index, const std::string& message) {
+        return Error{message + "\r\nline " + std::to_string(index + 1)};
+    };
     for (size_t i = 1; i < lines.size(); ++i) {
         // A line of nothing but blanks (a spreadsheet's trailing rows) holds no task.
         if (TrimBlanks(lines[i]).empty()) {
@@ -224,17 +228,17 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
         const auto n = static_cast<int16_t>(std::min<size_t>(tasks.size() + 1, 32767));
         const std::string line = FillEmptyFields(lines[i]);
         if (HasBlankField(line)) {
-            return Error{Terminated(n,
-                                    "Invalid Line - Blank Data Item\r\nEach line must have "
-                                    "non-blank entries for every\r\nfield declared in the "
-                                    "first row.")};
+            return refused(i, Terminated(n,
+                                         "Invalid Line - Blank Data Item\r\nEach line must have "
+                                         "non-blank entries for every\r\nfield declared in the "
+                                         "first row."));
         }
         if (n > Shared().MaxTasks) {
-            return Error{"Import Terminated.\r\nFile Has More Than The 200 Tasks Supported"};
+            return refused(i, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported");
         }
         Result<ImportedTask> task = ReadTaskLine(line, columns, n);
         if (!task) {
-            return Error{task.error()};
+            return refused(i, task.error());
         }
         tasks.push_back(std::move(*task));
     }

@@ -222,6 +222,27 @@ std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings
     return link;
 }
 
+// The kind of record a line holds, as the user is told where a file fails.
+std::string RecordKindName(std::string_view line) {
+    const std::string_view kind = line.substr(0, 3);
+    if (kind == "60," || kind == "61,") {
+        return "task model record";
+    }
+    if (kind == "40," || kind == "41,") {
+        return "resource model record";
+    }
+    if (kind == "70,") {
+        return "task record";
+    }
+    if (kind == "50,") {
+        return "resource record";
+    }
+    if (kind == "75,") {
+        return "assignment record";
+    }
+    return "calendar hours record";
+}
+
 class MpxReader {
   public:
     MpxReader(bool replaceLists, bool calendarAsked)
@@ -243,10 +264,12 @@ class MpxReader {
             numberModels_.tasks = numberModels_.tasks || isKind("61");
             numberModels_.resources = numberModels_.resources || isKind("41");
         }
-        for (const std::string& raw : lines) {
-            const std::string line = CommaSeparatedLine(TrimBlanks(raw), settings_.separator);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string line = CommaSeparatedLine(TrimBlanks(lines[i]), settings_.separator);
+            problem_.clear();
             if (Status handled = Handle(line); !handled) {
-                return handled;
+                return Error{handled.error() + "\r\nline " + std::to_string(i + 1) + ", " +
+                             RecordKindName(line) + (problem_.empty() ? "" : ": " + problem_)};
             }
         }
         if (tasks_.empty()) {
@@ -310,8 +333,12 @@ class MpxReader {
             entry.Column =
                 at == fields.end() ? int16_t{0} : static_cast<int16_t>(2 + (at - fields.begin()));
         }
-        if (table[0].Column == 0 || table[1].Column == 0) {
-            return Error{kInvalidFormatLine};
+        for (auto [needed, shown] : {std::pair{&table[0], "ID"}, std::pair{&table[1], "Name"}}) {
+            if (needed->Column == 0) {
+                return Refuse(kInvalidFormatLine,
+                              std::string("it lists no ") + shown + " field" +
+                                  (byName ? "" : " (" + std::to_string(needed->Number) + ")"));
+            }
         }
         return Status::Ok();
     }
@@ -324,16 +351,20 @@ class MpxReader {
 
     Status ReadTaskRecord(const std::string& line) {
         TakeValues(line, taskFields_);
-        const auto failed = [](int16_t n, const char* problem) {
-            return Status{
-                Error{"Error Importing Task " + IntegerText(n) + "\r\nProblem : " + problem}};
+        const auto failed = [this](int16_t n, const char* problem, std::string detail) {
+            return Refuse("Error Importing Task " + IntegerText(n) + "\r\nProblem : " + problem,
+                          std::move(detail));
         };
+        const auto quoted = [](const std::string& value) { return "'" + TrimBlanks(value) + "'"; };
         const std::string idText = TrimBlanks(taskFields_[kTaskId].Value);
         const std::optional<double> idValue = NumberFromText(idText);
         const std::optional<int16_t> id = idValue ? ToInt16(*idValue) : std::nullopt;
         const auto n = static_cast<int16_t>(tasks_.size() + 1);
         if (!id || *id < 0) {
-            return failed(n, "Invalid Task ID");
+            return failed(n, "Invalid Task ID",
+                          taskFields_[kTaskId].Column == 0
+                              ? "no task model record comes before it"
+                              : "the ID " + quoted(idText) + " is not a number");
         }
         lastTaskSkipped_ = *id == 0 || static_cast<int16_t>(tasks_.size()) >= Shared().MaxTasks;
         if (lastTaskSkipped_) {
@@ -353,27 +384,37 @@ class MpxReader {
         if (!TrimBlanks(taskFields_[kTaskDuration].Value).empty()) {
             duration = ReadDuration(taskFields_[kTaskDuration].Value, settings_);
             if (!duration) {
-                return failed(n, "Invalid Duration");
+                return failed(n, "Invalid Duration",
+                              "the duration " + quoted(taskFields_[kTaskDuration].Value) +
+                                  " is not a duration");
             }
             if (duration->first > 500 || duration->second > 16000) {
-                return Error{" Error in task entry [ " + std::to_string(n) +
-                             " ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
-                             "4000 hours."};
+                return Refuse(
+                    " Error in task entry [ " + std::to_string(n) +
+                        " ]\r\nIndividual Task Duration must be\r\nless than 500 days "
+                        "or 4000 hours.",
+                    "the duration " + quoted(taskFields_[kTaskDuration].Value) + " is too long");
             }
             task.Duration = static_cast<int16_t>(duration->first);
             task.DurationUnits = static_cast<int16_t>(duration->second);
         }
         const std::optional<std::string> start = ReadDateTime(taskFields_[kTaskStart].Value);
         if (!start) {
-            return failed(n, "Invalid Start");
+            return failed(n, "Invalid Start",
+                          "the start " + quoted(taskFields_[kTaskStart].Value) +
+                              " is not a date in the file's date form");
         }
         const std::optional<std::string> finish = ReadDateTime(taskFields_[kTaskFinish].Value);
         if (!finish) {
-            return failed(n, "Invalid Finish");
+            return failed(n, "Invalid Finish",
+                          "the finish " + quoted(taskFields_[kTaskFinish].Value) +
+                              " is not a date in the file's date form");
         }
         PlaceTask(*start, *finish, duration.has_value(), task);
-        if (!ReadLinks(taskFields_[kTaskLinks].Value, read)) {
-            return failed(n, "Invalid Predecessors");
+        if (const std::optional<std::string> bad =
+                UnreadableLink(taskFields_[kTaskLinks].Value, read)) {
+            return failed(n, "Invalid Predecessors",
+                          "the predecessor " + quoted(*bad) + " is not a task ID");
         }
         tasks_.push_back(std::move(read));
         return Status::Ok();
@@ -429,7 +470,8 @@ class MpxReader {
         return CanonicalMpxDateTime(text, settings_, currentYear_);
     }
 
-    bool ReadLinks(const std::string& value, ReadTask& read) {
+    // Reads the links into the task; the piece that is no link when one is not.
+    std::optional<std::string> UnreadableLink(const std::string& value, ReadTask& read) {
         std::string text = TrimBlanks(value);
         // A list may also be split by the file's separator.
         std::replace(text.begin(), text.end(), settings_.separator, ',');
@@ -437,7 +479,7 @@ class MpxReader {
             text.pop_back();
         }
         if (text.empty()) {
-            return true;
+            return std::nullopt;
         }
         size_t slot = 0;
         size_t start = 0;
@@ -447,7 +489,7 @@ class MpxReader {
                 start, comma == std::string::npos ? std::string::npos : comma - start);
             const std::optional<LinkPiece> link = ReadLinkPiece(piece, settings_);
             if (!link) {
-                return false;
+                return std::string(piece);
             }
             read.linkIds[slot++] = link->id;
             if (link->dropped) {
@@ -459,7 +501,7 @@ class MpxReader {
             }
             start = comma + 1;
         }
-        return true;
+        return std::nullopt;
     }
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
@@ -490,8 +532,12 @@ class MpxReader {
     Status ReadResourceRecord(const std::string& line) {
         SharedState& shared = Shared();
         ++resourcesRead_;
-        const Status failed = Error{"Error Importing Resource" + IntegerText(resourcesRead_) +
-                                    "\r\nProblem : Invalid Resource Entry"};
+        const auto failed = [this](const char* field, const std::string& value) {
+            return Refuse("Error Importing Resource" + IntegerText(resourcesRead_) +
+                              "\r\nProblem : Invalid Resource Entry",
+                          std::string("the ") + field + " '" + TrimBlanks(value) +
+                              "' is not a number this program can hold");
+        };
         TakeValues(line, resourceFields_);
         const auto beforeSlash = [](const std::string& text) {
             return text.substr(0, text.find('/'));
@@ -502,9 +548,20 @@ class MpxReader {
             ReadMpxNumber(beforeSlash(resourceFields_[kResPerUse].Value), settings_);
         const std::optional<int16_t> number = WholeField(resourceFields_[kResId].Value, settings_);
         const std::optional<double> max = ReadMpxNumber(resourceFields_[kResMax].Value, settings_);
-        if (!rate || !perUse || !number || !max || std::abs(*max) > 1e9 || *rate < 0 ||
-            *perUse < 0 || *rate > 2e9 || *perUse > 2e9) {
-            return failed;
+        if (resourceFields_[kResId].Column == 0) {
+            return Refuse(failed("ID", "").error(), "no resource model record comes before it");
+        }
+        if (!number) {
+            return failed("ID", resourceFields_[kResId].Value);
+        }
+        if (!rate || *rate < 0 || *rate > 2e9) {
+            return failed("standard rate", resourceFields_[kResRate].Value);
+        }
+        if (!perUse || *perUse < 0 || *perUse > 2e9) {
+            return failed("cost per use", resourceFields_[kResPerUse].Value);
+        }
+        if (!max || std::abs(*max) > 1e9) {
+            return failed("max units", resourceFields_[kResMax].Value);
         }
         const bool expenditure = *rate == 0 && *rate + *perUse != 0;
         int16_t& count = expenditure ? shared.CommonExpenditureCount : shared.ResourceCount;
@@ -534,17 +591,25 @@ class MpxReader {
 
     Status ReadAssignment(const std::string& line) {
         const auto n = static_cast<int16_t>(tasks_.size());
-        const Status failed = Error{"Error Importing Resource Data for Task " + IntegerText(n)};
+        const auto failed = [this, n](std::string detail) {
+            return Refuse("Error Importing Resource Data for Task " + IntegerText(n),
+                          std::move(detail));
+        };
         if (lastTaskSkipped_) {
             return Status::Ok();
         }
         if (n == 0) {
-            return failed;
+            return failed("no task record comes before it");
         }
         const std::optional<int16_t> number = WholeField(GetCsvField(line, 2), settings_);
+        if (!number) {
+            return failed("the resource ID '" + TrimBlanks(GetCsvField(line, 2)) +
+                          "' is not a number");
+        }
         const std::optional<double> units = ReadMpxNumber(GetCsvField(line, 3), settings_);
-        if (!number || !units || std::abs(*units) > 1e6) {
-            return failed;
+        if (!units || std::abs(*units) > 1e6) {
+            return failed("the units '" + TrimBlanks(GetCsvField(line, 3)) +
+                          "' are not a number this program can hold");
         }
         const SharedState& shared = Shared();
         const int16_t index = FindImportedCostItem(*number, resourceBase_, expenditureBase_);
@@ -555,7 +620,7 @@ class MpxReader {
         record.PercentComplete = 0;
         if (index <= shared.MaxResources) {
             if (record.NResources >= TaskResourceRecord::kSlots - 1) {
-                return failed;
+                return failed("the task already holds the most resources it can");
             }
             const auto m = static_cast<size_t>(++record.NResources);
             record.Resources[m] = shared.ProjectResources[static_cast<size_t>(index)];
@@ -565,7 +630,7 @@ class MpxReader {
             return Status::Ok();
         }
         if (record.NExpenditures >= TaskResourceRecord::kSlots - 1) {
-            return failed;
+            return failed("the task already holds the most expenditures it can");
         }
         const CostItem& listed =
             shared.CommonExpenditures[static_cast<size_t>(index - shared.MaxResources)];
@@ -588,10 +653,13 @@ class MpxReader {
             return Status::Ok();
         }
         const std::optional<std::string> canonical = CanonicalHoursLine(line);
-        const std::optional<MpxDayHours> hours =
-            canonical ? ParseCalendarHours(*canonical) : std::nullopt;
+        if (!canonical) {
+            return Refuse(kInvalidFormatLine, problem_);
+        }
+        const std::optional<MpxDayHours> hours = ParseCalendarHours(*canonical);
         if (!hours || hours->Day == 0) {
-            return Error{kInvalidFormatLine};
+            return Refuse(kInvalidFormatLine, "the day '" + TrimBlanks(GetCsvField(line, 2)) +
+                                                  "' is not a weekday from 1 to 7");
         }
         week_.days[static_cast<size_t>(hours->Day)] = *hours;
         if (week_.complete()) {
@@ -601,8 +669,9 @@ class MpxReader {
         return Status::Ok();
     }
 
-    // The record with its times in the 12-hour form the hours reader takes.
-    std::optional<std::string> CanonicalHoursLine(const std::string& line) const {
+    // The record with its times in the 12-hour form the hours reader takes; nothing, and the
+    // problem noted, when a time is none.
+    std::optional<std::string> CanonicalHoursLine(const std::string& line) {
         std::string canonical = "25," + TrimBlanks(GetCsvField(line, 2));
         for (int16_t field = 3; field <= 8; ++field) {
             const std::string time = TrimBlanks(GetCsvField(line, field));
@@ -610,6 +679,7 @@ class MpxReader {
             if (!time.empty()) {
                 text = CanonicalMpxTime(time, settings_);
                 if (!text) {
+                    problem_ = "the time '" + time + "' is not a time of day";
                     return std::nullopt;
                 }
             }
@@ -618,7 +688,14 @@ class MpxReader {
         return canonical;
     }
 
+    // The failure's text for the user; what was wrong with the record goes below it.
+    Status Refuse(std::string message, std::string problem) {
+        problem_ = std::move(problem);
+        return Error{std::move(message)};
+    }
+
     MpxSettings settings_;
+    std::string problem_;
     int currentYear_ = CivilDateOfDateValue(Platform().clock->Today()).year;
     FieldTable taskFields_ = TaskFields();
     FieldTable resourceFields_ = ResourceFields();

@@ -45,20 +45,20 @@ TEST_F(CsvImportTest, AFileThatFailsChangesNothing) {
          "The file cannot be accepted.\r\nRequired Field 'Start Date' is missing in the first "
          "line.\r\nPlease see the Help file for details."},
         {"Description,Start Date\r\nA,3/11/2024\r\n",
-         missing + "Missing both End Date and Duration.\r\nAt least one is required."},
+         missing + "Missing both End Date and Duration.\r\nAt least one is required.\r\nline 2"},
         {"Description,Start Date,Duration\r\nA,3/11/2024,2\r\nB, ,2\r\n",
          "Import Terminated at Task # 2\r\nInvalid Line - Blank Data Item\r\nEach line must have "
-         "non-blank entries for every\r\nfield declared in the first row."},
+         "non-blank entries for every\r\nfield declared in the first row.\r\nline 3"},
         {"Description,Start Date,Duration\r\nA,3/11/2024,-1\r\n",
-         missing + "Duration <0 is Unacceptable"},
-        {"Description,Start Date,Duration\r\nA,3/11/2024,abc\r\n",
-         missing + "Duration <0 is Unacceptable"},
+         missing + "Duration <0 is Unacceptable\r\nline 2"},
+        {"Description,Start Date,Duration\r\n\r\nA,3/11/2024,abc\r\n",
+         missing + "Duration <0 is Unacceptable\r\nline 3"},
         {"Description,Start Date,Duration\r\nA,3/11/2024,500.6\r\n",
-         missing + "Duration >500 days is Unacceptable"},
+         missing + "Duration >500 days is Unacceptable\r\nline 2"},
         {"Description,Start Date,Start Time,End Date,End Time\r\nA,3/11/2024,01:00 PM,3/11/2024,"
          "10:00 AM\r\n",
-         missing + "Cannot Set End before Start"},
-        {tooMany, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported"},
+         missing + "Cannot Set End before Start\r\nline 2"},
+        {tooMany, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported\r\nline 202"},
     };
     for (const auto& c : cases) {
         for (int16_t mode : {int16_t{0}, int16_t{2}}) {

@@ -224,35 +224,52 @@ TEST_F(MpxImportTest, TasksPastTheTwoHundredthAreSkippedWithTheirAssignments) {
 TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     const std::string task = "70,1,A,1d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n";
     const std::string week = std::string(kWorkWeek) + "25,7,8:00 AM,12:00 PM\r\n";
+    const std::string invalidLine = "Can't Read File - Found Invalid Format Line.\r\n";
+    const std::string tooLong =
+        " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
+        "4000 hours.\r\nline 4, task record: the duration ";
     const struct {
         std::string content;
         std::string error;
     } cases[] = {
         {kModels, "Nothing To read!"},
-        {"60,ID,Duration,Start,Finish\r\n" + task, "Can't Read File - Found Invalid Format Line."},
-        {"61,1,40,50,51\r\n" + task, "Can't Read File - Found Invalid Format Line."},
-        {"MPX,x\r\n" + task, "Error Importing Task  1\r\nProblem : Invalid Task ID"},
+        {"60,ID,Duration,Start,Finish\r\n" + task,
+         invalidLine + "line 1, task model record: it lists no Name field"},
+        {"61,1,40,50,51\r\n" + task,
+         invalidLine + "line 1, task model record: it lists no ID field (90)"},
+        {"MPX,x\r\n" + task,
+         "Error Importing Task  1\r\nProblem : Invalid Task ID\r\nline 2, task record: no task "
+         "model record comes before it"},
         {kModels + task + "70,2,B,abc,\"\",,\r\n",
-         "Error Importing Task  2\r\nProblem : Invalid Duration"},
-        {kModels + std::string("70,1,A,501d,\"\",,\r\n"),
-         " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
-         "4000 hours."},
-        {kModels + std::string("70,1,A,4001h,\"\",,\r\n"),
-         " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
-         "4000 hours."},
+         "Error Importing Task  2\r\nProblem : Invalid Duration\r\nline 5, task record: the "
+         "duration 'abc' is not a duration"},
+        {kModels + std::string("70,1,A,501d,\"\",,\r\n"), tooLong + "'501d' is too long"},
+        {kModels + std::string("70,1,A,4001h,\"\",,\r\n"), tooLong + "'4001h' is too long"},
         {kModels + std::string("70,1,A,1d,\"2,x\",,\r\n"),
-         "Error Importing Task  1\r\nProblem : Invalid Predecessors"},
+         "Error Importing Task  1\r\nProblem : Invalid Predecessors\r\nline 4, task record: the "
+         "predecessor 'x' is not a task ID"},
         {kModels + std::string("70,1,A,1d,\"\",3/45/2024,\r\n"),
-         "Error Importing Task  1\r\nProblem : Invalid Start"},
+         "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: the start "
+         "'3/45/2024' is not a date in the file's date form"},
+        {kModels + std::string("70,1,A,1d,\"\",,Thu 31.02.2024\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Finish\r\nline 4, task record: the finish "
+         "'Thu 31.02.2024' is not a date in the file's date form"},
         {kModels + std::string("50,1,Crew,1,abc,0\r\n") + task,
-         "Error Importing Resource 1\r\nProblem : Invalid Resource Entry"},
+         "Error Importing Resource 1\r\nProblem : Invalid Resource Entry\r\nline 4, resource "
+         "record: the standard rate 'abc' is not a number this program can hold"},
         {kModels + std::string("50,1,Crew,1,5,0\r\n75,1,1\r\n") + task,
-         "Error Importing Resource Data for Task  0"},
-        {kModels + task + "75,x,1\r\n", "Error Importing Resource Data for Task  1"},
+         "Error Importing Resource Data for Task  0\r\nline 5, assignment record: no task record "
+         "comes before it"},
+        {kModels + task + "75,x,1\r\n",
+         "Error Importing Resource Data for Task  1\r\nline 5, assignment record: the resource ID "
+         "'x' is not a number"},
         {kModels + week + task + "70,2,B,1d,\"x\",,\r\n",
-         "Error Importing Task  2\r\nProblem : Invalid Predecessors"},
+         "Error Importing Task  2\r\nProblem : Invalid Predecessors\r\nline 12, task record: the "
+         "predecessor 'x' is not a task ID"},
         {kModels + std::string("25,9,8:00 AM,5:00 PM\r\n") + task,
-         "Can't Read File - Found Invalid Format Line."},
+         invalidLine + "line 4, calendar hours record: the day '9' is not a weekday from 1 to 7"},
+        {kModels + std::string("25,2,8:00 AM,5:99 PM\r\n") + task,
+         invalidLine + "line 4, calendar hours record: the time '5:99 PM' is not a time of day"},
     };
     SetLists(1, 0);
     const std::string calendarFile = CalendarFile();
@@ -326,7 +343,9 @@ TEST_F(MpxImportTest, FullListsSkipFurtherEntriesAndATaskHoldsAHundredAssignment
     Boxes().QueueAnswer(answer::kOk);  // the second Fee is renamed before the failure
     const Status full = ImportMpxFile(File(file), 2);
     ASSERT_FALSE(full.ok());
-    EXPECT_EQ(full.error(), "Error Importing Resource Data for Task  1");
+    EXPECT_EQ(full.error(),
+              "Error Importing Resource Data for Task  1\r\nline 107, assignment record: the task "
+              "already holds the most expenditures it can");
     EXPECT_EQ(Snapshot(), before);
 }
 
