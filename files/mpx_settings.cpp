@@ -182,25 +182,11 @@ std::string CommaSeparatedLine(std::string_view line, char separator) {
     if (separator == ',') {
         return std::string(line);
     }
-    std::string joined;
-    std::string field;
-    bool quoted = false;
-    const auto flush = [&joined, &field] {
-        const bool hasComma = field.find(',') != std::string::npos;
-        joined += hasComma ? "\"" + field + "\"" : field;
-        field.clear();
-    };
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == separator && !quoted) {
-            flush();
-            joined += ',';
-        } else {
-            field += c;
-        }
+    const std::vector<CsvField> fields = SplitCsvFields(line, separator);
+    std::string joined = QuotedCsvField(fields[0].text);
+    for (size_t i = 1; i < fields.size(); ++i) {
+        joined += "," + QuotedCsvField(fields[i].text);
     }
-    flush();
     return joined;
 }
 

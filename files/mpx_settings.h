@@ -25,8 +25,8 @@ struct MpxSettings {
 // The separator the first line declares; a comma when it declares none.
 char MpxSeparatorOf(std::string_view firstLine);
 
-// The line with its fields joined by commas, a field holding a comma quoted, so that the comma
-// readers take it field by field.
+// The line with its fields joined by commas, a field holding a comma or a double quote quoted,
+// so that the comma readers take it field by field.
 std::string CommaSeparatedLine(std::string_view line, char separator);
 
 // Records 10 and 12 (comma-separated) over the settings; a field left empty keeps its value.

@@ -187,15 +187,17 @@ TEST_F(CsvImportTest, ASubprojectIsAddedLastWithTheCurrentOneBack) {
     EXPECT_EQ(Shared().SubprojectTable[3].NTasks, 1);
 }
 
-// Random subprojects written as the own file and imported back as a subproject keep their
-// tasks: descriptions, dates and units, durations and predecessors.
-TEST_F(CsvImportTest, TheOwnFileReadsBackAsItWasWritten) {
+// Random subprojects written in either layout and imported back as a subproject keep their
+// tasks: descriptions (quotes and commas too), dates and units, durations and predecessors.
+TEST_F(CsvImportTest, BothOwnLayoutsReadBackAsTheyWereWritten) {
+    const char* const kNameEnds[] = {"", ", part", " 3/4\" wide", ",,", "\"quoted\"", "\""};
     std::mt19937 random(7);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 24; ++round) {
         const int count = 1 + static_cast<int>(random() % 12);
         std::vector<TaskPlan> plans;
         for (int i = 0; i < count; ++i) {
-            TaskPlan plan = Task("Task " + std::to_string(i + 1), static_cast<int16_t>(i));
+            TaskPlan plan = Task("Task " + std::to_string(i + 1) + kNameEnds[random() % 6],
+                                 static_cast<int16_t>(i));
             if (i > 0 && random() % 2 == 0) {
                 plan.predecessors[0] =
                     static_cast<int16_t>(1 + random() % static_cast<unsigned>(i));
@@ -226,7 +228,8 @@ TEST_F(CsvImportTest, TheOwnFileReadsBackAsItWasWritten) {
             task.DurationUnits = units;
             Work().current.tasks.Write(record, task);
         }
-        ASSERT_EQ(WriteCsvExportFile({Folder().string() + "/", "round", "csv", "OK   "}), -1);
+        const FilePathParts file{Folder().string() + "/", "round", "csv", "OK   "};
+        ASSERT_EQ(round % 2 == 0 ? WriteCsvExportFile(file) : WriteMsProjectCsvFile(file), -1);
         ASSERT_TRUE(ImportCsvFile(Folder() / "round.csv", 1).ok());
         for (int32_t record = 1; record <= count; ++record) {
             const TaskRecord written = Work().current.tasks.Read(record);

@@ -49,7 +49,10 @@ TEST(GetCsvField, CutsFieldsOutsideQuotes) {
     } cases[] = {
         {"1,a,b,c,\"3,5\"", 5, "3,5"},
         {"1,\"\",b", 2, ""},
-        {"1,\"say \"\"hi\"\"\",b", 2, "say hi"},
+        {"1,\"say \"\"hi\"\"\",b", 2, "say \"hi\""},
+        // A quote inside a field that does not begin with one is a character of it.
+        {"70,1,Pipe 3/4\" wide,1d", 3, "Pipe 3/4\" wide"},
+        {"70,1,Pipe 3/4\" wide,1d", 4, "1d"},
         {"1,a,", 3, ""},
         {"1,a", 3, ""},
         {"1,a", 0, ""},

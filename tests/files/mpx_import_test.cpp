@@ -411,7 +411,8 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
         const int count = 1 + static_cast<int>(random() % 12);
         std::vector<TaskPlan> tasks;
         for (int i = 1; i <= count; ++i) {
-            TaskPlan task = Task("Task " + std::to_string(i) + (i % 3 == 0 ? ", part" : ""),
+            TaskPlan task = Task("Task " + std::to_string(i) + (i % 3 == 0 ? ", part" : "") +
+                                     (i % 4 == 0 ? " 3/4\" wide" : ""),
                                  static_cast<int16_t>(i - 1));
             task.start = Today() - 4 + static_cast<double>(random() % 3);
             task.days = static_cast<int16_t>(1 + random() % 2);
@@ -457,9 +458,7 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
             const TaskRecord original = StoredTask(1, i);
             const TaskRecord imported = StoredTask(3, i);
             EXPECT_EQ(imported.ID, original.ID);
-            std::string name = TrimBlanks(original.Description);
-            std::replace(name.begin(), name.end(), ',', '-');
-            EXPECT_EQ(TrimBlanks(imported.Description), name);
+            EXPECT_EQ(imported.Description, original.Description);
             EXPECT_EQ(imported.Start, original.Start);
             EXPECT_EQ(imported.StartUnit, original.StartUnit);
             EXPECT_EQ(imported.End, original.End);

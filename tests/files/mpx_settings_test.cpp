@@ -22,6 +22,8 @@ TEST(MpxSettingsTest, TheFirstLineNamesTheSeparatorAndQuotedFieldsKeepTheirs) {
     EXPECT_EQ(MpxSeparatorOf("Something else"), ',');
     EXPECT_EQ(CommaSeparatedLine("70;1;A, b;\"2;3\";1,5d", ';'), "70,1,\"A, b\",2;3,\"1,5d\"");
     EXPECT_EQ(CommaSeparatedLine("70,1,\"x\"", ','), "70,1,\"x\"");
+    EXPECT_EQ(CommaSeparatedLine(";1;\"Pipe 3/4\"\" wide\";2\" tall", ';'),
+              ",1,\"Pipe 3/4\"\" wide\",\"2\"\" tall\"");
 }
 
 TEST(MpxSettingsTest, DatesAndTimesReadInTheFilesOrderAndClock) {
