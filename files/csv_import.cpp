@@ -191,6 +191,11 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
     if (!read) {
         return Error{read.error()};
     }
+    // Without an end column the end is the schedule's to find.
+    if (const std::optional<std::string> outside =
+            DateOutsideProjectFile(task, columns[kEndDate] != 0)) {
+        return Error{Terminated(n, *outside)};
+    }
     if (columns[kPredecessors] != 0) {
         PredecessorSlots slots{};
         // A piece that is no number ends the list; the numbers before it stay.

@@ -5,7 +5,10 @@
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
 #include "app/upward_services.h"
+#include "base/fixed_text.h"
+#include "files/exported_task_fields.h"
 #include "files/first_subproject.h"
+#include "files/project_file_parser.h"
 #include "model/planning/label_rows.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -48,6 +51,20 @@ PredecessorRecord WithoutLinksToItself(PredecessorRecord links, int32_t record) 
 
 bool RoomForAnotherSubproject() {
     return Shared().SubprojectCount < Shared().MaxSubprojects;
+}
+
+std::optional<std::string> DateOutsideProjectFile(const TaskRecord& task, bool withEnd) {
+    const auto outside = [&task](const char* what, double date) {
+        return "the task '" + TrimBlanks(task.Description) + "' " + what + " on " +
+               ExportedDateText(date) + ", before 1980, where a project file's dates begin";
+    };
+    if (!ProjectFileHoldsDate(task.Start)) {
+        return outside("starts", task.Start);
+    }
+    if (withEnd && !ProjectFileHoldsDate(task.End)) {
+        return outside("ends", task.End);
+    }
+    return std::nullopt;
 }
 
 void WriteTasksOnOwnRows(const std::vector<ImportedTask>& tasks) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "records/cost_records.h"
@@ -22,6 +24,11 @@ struct ImportedTask {
     PredecessorRecord predecessors;
     TaskResourceRecord resources;
 };
+
+// What a project file could not hold of the task's start, and its end when it has one yet ("the
+// task 'Dig' starts on 5/1/1975, before 1980, ..."); nothing when it holds them, so that a save
+// and an open give back the dates imported.
+std::optional<std::string> DateOutsideProjectFile(const TaskRecord& task, bool withEnd);
 
 // Writes each task on its own planning row under a label row that repeats its description,
 // with the row after the last counted without a label.

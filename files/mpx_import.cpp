@@ -18,6 +18,7 @@
 #include "files/imported_subproject.h"
 #include "files/mpx_settings.h"
 #include "files/mpx_week.h"
+#include "files/project_file_parser.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
@@ -411,6 +412,10 @@ class MpxReader {
                               " is not a date in the file's date form");
         }
         PlaceTask(*start, *finish, duration.has_value(), task);
+        if (const std::optional<std::string> outside = DateOutsideProjectFile(task, true)) {
+            return failed(n, ProjectFileHoldsDate(task.Start) ? "Invalid Finish" : "Invalid Start",
+                          *outside);
+        }
         if (const std::optional<std::string> bad =
                 UnreadableLink(taskFields_[kTaskLinks].Value, read)) {
             return failed(n, "Invalid Predecessors",

@@ -58,6 +58,9 @@ TEST_F(CsvImportTest, AFileThatFailsChangesNothing) {
         {"Description,Start Date,Start Time,End Date,End Time\r\nA,3/11/2024,01:00 PM,3/11/2024,"
          "10:00 AM\r\n",
          missing + "Cannot Set End before Start\r\nline 2"},
+        {"Description,Start Date,Duration\r\nOld,12/31/1979,1\r\n",
+         missing + "the task 'Old' starts on 12/31/1979, before 1980, where a project file's dates "
+                   "begin\r\nline 2"},
         {tooMany, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported\r\nline 202"},
     };
     for (const auto& c : cases) {

@@ -254,6 +254,13 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
         {kModels + std::string("70,1,A,1d,\"\",,Thu 31.02.2024\r\n"),
          "Error Importing Task  1\r\nProblem : Invalid Finish\r\nline 4, task record: the finish "
          "'Thu 31.02.2024' is not a date in the file's date form"},
+        // A project file could not give these dates back.
+        {kModels + std::string("70,1,Old,1d,\"\",12/31/1979 08:00 AM,\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: the task "
+         "'Old' starts on 12/31/1979, before 1980, where a project file's dates begin"},
+        {kModels + std::string("70,1,Old,1d,\"\",,1/6/75\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: the task "
+         "'Old' starts on 1/6/1975, before 1980, where a project file's dates begin"},
         {kModels + std::string("50,1,Crew,1,abc,0\r\n") + task,
          "Error Importing Resource 1\r\nProblem : Invalid Resource Entry\r\nline 4, resource "
          "record: the standard rate 'abc' is not a number this program can hold"},
