@@ -267,11 +267,21 @@ class MpxReader {
         }
         for (size_t i = 0; i < lines.size(); ++i) {
             const std::string line = CommaSeparatedLine(TrimBlanks(lines[i]), settings_.separator);
+            // The file's calendars and its project header come before its tasks, which are read
+            // in the calendar they choose.
+            if (line.starts_with("70,")) {
+                if (Status applied = ApplyProjectCalendar(); !applied) {
+                    return applied;
+                }
+            }
             problem_.clear();
             if (Status handled = Handle(line); !handled) {
                 return Error{handled.error() + "\r\nline " + std::to_string(i + 1) + ", " +
                              RecordKindName(line) + (problem_.empty() ? "" : ": " + problem_)};
             }
+        }
+        if (Status applied = ApplyProjectCalendar(); !applied) {
+            return applied;
         }
         if (tasks_.empty()) {
             return Error{kNothingToRead};
@@ -300,6 +310,10 @@ class MpxReader {
             ReadCurrencySettings(line, settings_);
         } else if (kind == "12,") {
             ReadDateSettings(line, settings_);
+        } else if (kind == "20,") {
+            calendars_.Begin(TrimBlanks(GetCsvField(line, 2)));
+        } else if (kind == "30,") {
+            calendars_.NameProjectCalendar(TrimBlanks(GetCsvField(line, 5)));
         } else if (kind == "60," || kind == "40,") {
             return ReadModel(line, kind == "60," ? taskFields_ : resourceFields_, true);
         } else if (kind == "61," || kind == "41,") {
@@ -666,11 +680,28 @@ class MpxReader {
             return Refuse(kInvalidFormatLine, "the day '" + TrimBlanks(GetCsvField(line, 2)) +
                                                   "' is not a weekday from 1 to 7");
         }
-        week_.days[static_cast<size_t>(hours->Day)] = *hours;
-        if (week_.complete()) {
-            ApplyMpxWeek(week_);
-            weekApplied_ = true;
+        calendars_.TakeHours(*hours);
+        return Status::Ok();
+    }
+
+    // Once, when agreed to: the project's calendar, checked before it replaces the working
+    // calendar.
+    Status ApplyProjectCalendar() {
+        if (calendarDecided_ || calendarAnswer_ != Answer::Yes) {
+            return Status::Ok();
         }
+        calendarDecided_ = true;
+        const MpxWeek* week = calendars_.ProjectWeek();
+        if (week == nullptr) {
+            return Status::Ok();
+        }
+        if (const std::optional<std::string> problem = UnusableWeekProblem(*week)) {
+            const std::string name = calendars_.ProjectCalendarName();
+            return Error{"The file's calendar cannot be used; the calendar in use stays.\r\n" +
+                         (name.empty() ? "" : "calendar '" + name + "': ") + *problem};
+        }
+        ApplyMpxWeek(*week);
+        weekApplied_ = true;
         return Status::Ok();
     }
 
@@ -710,7 +741,8 @@ class MpxReader {
     int16_t expenditureBase_;
     int16_t resourcesRead_ = 0;
     Answer calendarAnswer_;
-    MpxWeek week_;
+    MpxCalendars calendars_;
+    bool calendarDecided_ = false;
     bool weekApplied_ = false;
     std::vector<std::string> droppedLinks_;
     struct {

@@ -400,16 +400,60 @@ TEST_F(MpxImportTest, AWeekWithoutTheStandardDayTakesItsModelDay) {
     EXPECT_EQ(Calendar().StandardDaySaved[4].Unit, 71);
     EXPECT_EQ(Calendar().WeekdayTable[3].Weekend, 0);
     EXPECT_EQ(StoredTask(3, 1).StartUnit, 0);
+}
 
-    // A week without working hours ends its search and keeps the standard day.
-    const ScheduleCopy standard = Calendar().StandardDaySaved;
+// A calendar that cannot serve is refused before it replaces anything.
+TEST_F(MpxImportTest, AnUnusableCalendarIsRefusedWithItsReasonAndTheCalendarInUseStays) {
+    const std::string task = "70,1,A,1d,\"\",,\r\n";
+    const std::string refused =
+        "The file's calendar cannot be used; the calendar in use stays.\r\n";
+    const std::string weekend = "25,1\r\n25,3\r\n25,4\r\n25,5\r\n25,6\r\n25,7\r\n";
+    const struct {
+        std::string monday;
+        std::string error;
+    } cases[] = {
+        {"25,2", refused + "no day of its week has working hours"},
+        {"25,2,5:00 PM,8:00 AM",
+         refused + "Monday's hours 05:00 PM - 08:00 AM end before they start"},
+        {"25,2,8:00 AM,12:00 PM,11:00 AM,5:00 PM",
+         refused + "Monday's hours 11:00 AM - 05:00 PM start before the hours "
+                   "before them end"},
+        {"25,2,8:00 AM,12:00 PM,12:00 AM,12:00 AM",
+         refused + "Monday's hours 12:00 AM - 12:00 AM start before the hours "
+                   "before them end"},
+        {"25,2,8:00 AM", refused + "Monday's hours 08:00 AM lack a start or an end"},
+    };
+    const std::string calendarFile = CalendarFile();
+    const CalendarState calendar = Calendar();
+    for (const auto& c : cases) {
+        const std::string before = Snapshot();
+        Boxes().QueueAnswer(answer::kYes);
+        const Status status = ImportMpxFile(File(kModels + weekend + c.monday + "\r\n" + task), 0);
+        ASSERT_FALSE(status.ok()) << c.monday;
+        EXPECT_EQ(status.error(), c.error);
+        EXPECT_EQ(Snapshot(), before) << c.monday;
+        EXPECT_TRUE(Calendar().WeekdayTable == calendar.WeekdayTable) << c.monday;
+        EXPECT_TRUE(Calendar().StandardDaySaved == calendar.StandardDaySaved) << c.monday;
+        EXPECT_EQ(CalendarFile(), calendarFile) << c.monday;
+    }
+}
+
+// A file may define several base calendars; its project header names the project's.
+TEST_F(MpxImportTest, YesAppliesTheCalendarTheProjectHeaderNames) {
+    std::string night = "20,Night,0,1,1,1,1,1,0\r\n25,1\r\n25,7\r\n";
+    std::string standard = "20,Standard,0,1,1,1,1,1,0\r\n25,1\r\n";
+    for (int day = 2; day <= 6; ++day) {
+        night += "25," + std::to_string(day) + ",8:00 PM,12:00 AM\r\n";
+        standard += "25," + std::to_string(day) + ",7:00 AM,11:00 AM,12:00 PM,4:00 PM\r\n";
+    }
+    standard += "25,7,8:00 AM,12:00 PM\r\n";
+    const std::string header = "30,Site,,,Standard,3/11/2024\r\n";
     Boxes().QueueAnswer(answer::kYes);
-    ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("25,1\r\n25,2\r\n25,3\r\n25,4\r\n25,5\r\n"
-                                                         "25,6\r\n25,7\r\n70,1,A,1d,\"\",,\r\n")),
-                              2)
-                    .ok());
-    EXPECT_TRUE(Calendar().StandardDaySaved == standard);
-    EXPECT_EQ(Calendar().WeekdayTable[4].Weekend, -1);
+    ASSERT_TRUE(
+        ImportMpxFile(File(kModels + standard + night + header + "70,1,A,1d,\"\",,\r\n"), 2).ok());
+    EXPECT_EQ(Calendar().StandardDaySaved[0].Unit, 28);
+    EXPECT_EQ(Calendar().WeekdayTable[2].Shifts.StartUnit[0], 28);
+    EXPECT_EQ(Calendar().WeekdayTable[7].Part, -1);
 }
 
 TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
