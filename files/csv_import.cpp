@@ -257,6 +257,9 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
     if (!tasks) {
         return Error{tasks.error()};
     }
+    if (const std::optional<std::string> cycles = ImportedLinkCycles(path, *tasks)) {
+        return Error{*cycles};
+    }
     if (mode != 0 && !RoomForAnotherSubproject()) {
         return Error{kNoRoomForSubproject};
     }

@@ -800,6 +800,10 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
             return read;
         }
     }
+    const std::vector<ImportedTask> tasks = reader.Tasks();
+    if (const std::optional<std::string> cycles = ImportedLinkCycles(path, tasks)) {
+        return Error{*cycles};
+    }
     if (reader.WeekApplied()) {
         if (Status written = WriteCalendarFile(CalendarFilePath(shared.ProgramFolder)); !written) {
             return written;
@@ -807,7 +811,6 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
         BuildWorkUnitTable(shared.WorkUnitTableBase);
     }
     rollback.Keep();
-    const std::vector<ImportedTask> tasks = reader.Tasks();
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(tasks); });
     TellDroppedLinks(reader.DroppedLinks());
     return Status::Ok();

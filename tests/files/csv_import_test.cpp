@@ -61,6 +61,10 @@ TEST_F(CsvImportTest, AFileThatFailsChangesNothing) {
         {"Description,Start Date,Duration\r\nOld,12/31/1979,1\r\n",
          missing + "the task 'Old' starts on 12/31/1979, before 1980, where a project file's dates "
                    "begin\r\nline 2"},
+        {"Description,Start Date,Duration,Predecessors\r\nA,3/11/2024,1,2\r\nB,3/11/2024,1,1\r\n",
+         "The links of " + File("").string() +
+             " go round in a circle; no schedule can order these tasks until a link is "
+             "removed:\r\nTasks linked in a cycle: task 1 'A', task 2 'B'."},
         {tooMany, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported\r\nline 202"},
     };
     for (const auto& c : cases) {

@@ -261,6 +261,15 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
         {kModels + std::string("70,1,Old,1d,\"\",,1/6/75\r\n"),
          "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: the task "
          "'Old' starts on 1/6/1975, before 1980, where a project file's dates begin"},
+        // Links that go round in a circle are named, longer circles too.
+        {kModels + std::string("70,1,A,1d,\"2\",,\r\n70,2,B,1d,\"1\",,\r\n"),
+         "The links of " + File("").string() +
+             " go round in a circle; no schedule can order these tasks until a link is "
+             "removed:\r\nTasks linked in a cycle: task 1 'A', task 2 'B'."},
+        {kModels + std::string("70,7,A,1d,\"9\",,\r\n70,8,B,1d,\"7\",,\r\n70,9,C,1d,\"8\",,\r\n"),
+         "The links of " + File("").string() +
+             " go round in a circle; no schedule can order these tasks until a link is "
+             "removed:\r\nTasks linked in a cycle: task 1 'A', task 3 'C', task 2 'B'."},
         {kModels + std::string("50,1,Crew,1,abc,0\r\n") + task,
          "Error Importing Resource 1\r\nProblem : Invalid Resource Entry\r\nline 4, resource "
          "record: the standard rate 'abc' is not a number this program can hold"},
