@@ -8,8 +8,8 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "base/text_file.h"
 #include "files/import_fields.h"
+#include "files/import_lines.h"
 #include "files/imported_subproject.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
@@ -249,9 +249,10 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
 }  // namespace
 
 Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
-    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxCsvFileBytes);
+    Result<std::vector<std::string>> lines =
+        ReadImportLines(path, kMaxCsvFileBytes, kCannotOpenImportedFile);
     if (!lines) {
-        return Error{"Cannot Open File\r\nFile may Be In Use By Another Application."};
+        return Error{lines.error()};
     }
     Result<std::vector<ImportedTask>> tasks = ReadTaskLines(*lines);
     if (!tasks) {

@@ -13,8 +13,8 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "base/text_file.h"
 #include "files/import_fields.h"
+#include "files/import_lines.h"
 #include "files/imported_subproject.h"
 #include "files/mpx_settings.h"
 #include "files/mpx_week.h"
@@ -789,9 +789,10 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
         shared.ResourceCount = 0;
         shared.CommonExpenditureCount = 0;
     }
-    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxMpxFileBytes);
+    Result<std::vector<std::string>> lines =
+        ReadImportLines(path, kMaxMpxFileBytes, kNothingToRead);
     if (!lines) {
-        return Error{kNothingToRead};
+        return Error{lines.error()};
     }
     MpxReader reader(replaceLists, true);
     {

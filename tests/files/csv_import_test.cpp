@@ -80,7 +80,9 @@ TEST_F(CsvImportTest, AFileThatFailsChangesNothing) {
     }
     const Status gone = ImportCsvFile(Folder() / "none.csv", 0);
     ASSERT_FALSE(gone.ok());
-    EXPECT_EQ(gone.error(), "Cannot Open File\r\nFile may Be In Use By Another Application.");
+    EXPECT_EQ(gone.error(),
+              "Cannot Open File\r\nFile may Be In Use By Another Application.\r\nCannot open " +
+                  (Folder() / "none.csv").string() + ": No such file or directory.");
 }
 
 TEST_F(CsvImportTest, DurationsBecomeWholeDaysAndAUnitRestThatIsNeverNegative) {

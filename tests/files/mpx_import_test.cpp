@@ -306,7 +306,8 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     }
     const Status gone = ImportMpxFile(Folder() / "none.mpx", 0);
     ASSERT_FALSE(gone.ok());
-    EXPECT_EQ(gone.error(), "Nothing To read!");
+    EXPECT_EQ(gone.error(), "Nothing To read!\r\nCannot open " + (Folder() / "none.mpx").string() +
+                                ": No such file or directory.");
 }
 
 TEST_F(MpxImportTest, TheListsQuestionReplacesOrAppendsOnlyWhenTheImportSucceeds) {
