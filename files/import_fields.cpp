@@ -255,13 +255,31 @@ std::string UniqueImportedName(std::string_view name, bool resource) {
     if (!used) {
         return std::string(name);
     }
-    const std::string renamed = std::string(name) + "_" + std::to_string(count);
-    const std::string kind = resource ? "Resource" : "Expenditure";
-    ShowMessage("Imported " + kind + " Name " + TrimBlanks(name) + " is already in use.\r\n\r\n" +
-                    "To avoid redundancy, the imported " + kind + " has been renamed\r\n[ " +
-                    renamed + " ]",
-                0, "Note");
-    return renamed;
+    return std::string(name) + "_" + std::to_string(count);
+}
+
+void TellRenamedImports(const std::vector<RenamedImport>& renamed) {
+    if (renamed.empty()) {
+        return;
+    }
+    const auto kind = [](const RenamedImport& item) {
+        return std::string(item.resource ? "Resource" : "Expenditure");
+    };
+    if (renamed.size() == 1) {
+        const RenamedImport& item = renamed[0];
+        ShowMessage("Imported " + kind(item) + " Name " + TrimBlanks(item.name) +
+                        " is already in use.\r\n\r\nTo avoid redundancy, the imported " +
+                        kind(item) + " has been renamed\r\n[ " + item.renamed + " ]",
+                    0, "Note");
+        return;
+    }
+    std::string prompt =
+        "Imported names are already in use.\r\n\r\nTo avoid redundancy, these imported "
+        "Resources and Expenditures have been renamed:";
+    for (const RenamedImport& item : renamed) {
+        prompt += "\r\n" + kind(item) + " " + TrimBlanks(item.name) + " [ " + item.renamed + " ]";
+    }
+    ShowMessage(prompt, 0, "Note");
 }
 
 int16_t FindImportedCostItem(int16_t importNumber, int16_t resourcesBefore,

@@ -61,8 +61,18 @@ std::optional<bool> ParsePredecessorList(std::string_view text, PredecessorSlots
 
 // The name an imported resource (resource true) or expenditure takes: unchanged when no item
 // of the project's list bears it (case and outer blanks aside), else the name, "_" and the
-// list's count, after a note to the user.
+// list's count.
 std::string UniqueImportedName(std::string_view name, bool resource);
+
+struct RenamedImport {
+    std::string name;
+    std::string renamed;
+    bool resource = true;
+};
+
+// One note for the user naming every imported resource and expenditure that was renamed;
+// nothing when none was.
+void TellRenamedImports(const std::vector<RenamedImport>& renamed);
 
 // The resource (1..) or expenditure (MaxResources + 1..) appended by the running import that
 // carries the import number; 0 when none does.

@@ -300,6 +300,7 @@ class MpxReader {
     }
     bool WeekApplied() const { return weekApplied_; }
     const std::vector<std::string>& DroppedLinks() const { return droppedLinks_; }
+    const std::vector<RenamedImport>& Renamed() const { return renamed_; }
 
   private:
     enum class Answer { NotAsked, Yes, No };
@@ -590,8 +591,12 @@ class MpxReader {
         }
         CostItem item;
         item.ImportNumber = *number;
-        item.Name = FixedText(
-            UniqueImportedName(TrimBlanks(resourceFields_[kResName].Value), !expenditure), 30);
+        const std::string name = TrimBlanks(resourceFields_[kResName].Value);
+        const std::string unique = UniqueImportedName(name, !expenditure);
+        if (unique != name) {
+            renamed_.push_back({name, unique, !expenditure});
+        }
+        item.Name = FixedText(unique, 30);
         item.Amount = static_cast<float>(*max);
         item.Rate = MoneyOf(expenditure ? *perUse : *rate);
         ++count;
@@ -745,6 +750,7 @@ class MpxReader {
     bool calendarDecided_ = false;
     bool weekApplied_ = false;
     std::vector<std::string> droppedLinks_;
+    std::vector<RenamedImport> renamed_;
     struct {
         bool tasks = false;
         bool resources = false;
@@ -813,6 +819,7 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     }
     rollback.Keep();
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(tasks); });
+    TellRenamedImports(reader.Renamed());
     TellDroppedLinks(reader.DroppedLinks());
     return Status::Ok();
 }

@@ -357,13 +357,29 @@ TEST_F(MpxImportTest, FullListsSkipFurtherEntriesAndATaskHoldsAHundredAssignment
         file += "75,2,1\r\n";
     }
     const std::string before = Snapshot();
-    Boxes().QueueAnswer(answer::kOk);  // the second Fee is renamed before the failure
     const Status full = ImportMpxFile(File(file), 2);
     ASSERT_FALSE(full.ok());
     EXPECT_EQ(full.error(),
               "Error Importing Resource Data for Task  1\r\nline 107, assignment record: the task "
               "already holds the most expenditures it can");
     EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MpxImportTest, ManyRenamedResourcesAreToldInOneNote) {
+    SetLists(1, 0);
+    std::string file = kModels + std::string("70,1,A,1d,\"\",,\r\n");
+    for (int i = 1; i <= 150; ++i) {
+        file += "50," + std::to_string(i) + ",Labor,1,5,0\r\n";
+    }
+    Boxes().QueueAnswer(answer::kOk);
+    ASSERT_TRUE(ImportMpxFile(File(file), 2).ok());
+    EXPECT_EQ(Shared().ResourceCount, 100);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    const std::string& prompt = Boxes().Shown()[0].prompt;
+    EXPECT_TRUE(prompt.starts_with("Imported names are already in use.")) << prompt;
+    EXPECT_NE(prompt.find("\r\nResource Labor [ Labor_1 ]\r\nResource Labor [ Labor_2 ]"),
+              std::string::npos);
+    EXPECT_TRUE(prompt.ends_with("\r\nResource Labor [ Labor_99 ]")) << prompt;
 }
 
 TEST_F(MpxImportTest, TheCalendarWeekTakesEffectOnlyWhenAllSevenDaysAreReadAndAgreedTo) {
