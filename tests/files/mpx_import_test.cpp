@@ -510,6 +510,16 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
             Shared().CommonExpenditures[static_cast<size_t>(++Shared().CommonExpenditureCount)] = {
                 0, FixedText("Job " + std::to_string(r), 30), {r, 5}, 0};
         }
+        // Two electricians and 300 m of cable, and quantities no short text holds.
+        for (int i = 1; i <= count; ++i) {
+            TaskResourceRecord assigned = Work().current.resources.Read(i);
+            for (size_t r = 1; r <= static_cast<size_t>(assigned.NResources); ++r) {
+                assigned.UsageFactor[r] = r == 1 ? 2.0f : 1.0f / 3.0f;
+                assigned.UsageValue[r] = assigned.UsageFactor[r];
+                assigned.Expenditures[r].Amount = r == 1 ? 300.0f : 0.1f;
+            }
+            Work().current.resources.Write(i, assigned);
+        }
         const std::vector<CostItem> resources = Shared().ProjectResources;
         const std::vector<CostItem> expenditures = Shared().CommonExpenditures;
         ASSERT_EQ(WriteMpxFile({Folder().string() + "/", "round", "", "OK   "}), -1);
@@ -551,7 +561,9 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
             ASSERT_EQ(assigned.NExpenditures, originalAssigned.NExpenditures);
             for (size_t r = 1; r <= static_cast<size_t>(assigned.NResources); ++r) {
                 EXPECT_EQ(assigned.Resources[r].Name, originalAssigned.Resources[r].Name);
+                EXPECT_EQ(assigned.UsageFactor[r], originalAssigned.UsageFactor[r]);
                 EXPECT_EQ(assigned.Expenditures[r].Name, originalAssigned.Expenditures[r].Name);
+                EXPECT_EQ(assigned.Expenditures[r].Amount, originalAssigned.Expenditures[r].Amount);
             }
         }
     }
