@@ -17,11 +17,11 @@
 #include "files/import_lines.h"
 #include "files/imported_subproject.h"
 #include "files/mpx_settings.h"
+#include "files/mpx_task_fields.h"
 #include "files/mpx_week.h"
 #include "files/project_file_parser.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
-#include "model/calendar/default_time_unit.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
 #include "model/calendar/working_time.h"
@@ -114,113 +114,10 @@ struct ReadTask {
     std::array<int32_t, 5> linkIds{};
 };
 
-// Fields of a comma-separated line, commas inside double quotes not counted.
-int16_t FieldCount(std::string_view line) {
-    int16_t count = 1;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted && count < 1000) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 // A field as a number, rounded; nothing when it is none or does not fit.
 std::optional<int16_t> WholeField(const std::string& text, const MpxSettings& settings) {
     const std::optional<double> value = ReadMpxNumber(text, settings);
     return value ? ToInt16(*value) : std::nullopt;
-}
-
-// Days and quarter-hour units of a duration text: a number in the file's decimal form and a
-// unit (m, h, d, w, mo, each also elapsed with "e"); a bare number is in the default time unit.
-std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
-                                                      const MpxSettings& settings) {
-    const std::string text = ToLowerAscii(TrimBlanks(input));
-    size_t unitAt = text.size();
-    while (unitAt > 0 && ((text[unitAt - 1] >= 'a' && text[unitAt - 1] <= 'z') ||
-                          text[unitAt - 1] == ' ' || text[unitAt - 1] == '?')) {
-        --unitAt;
-    }
-    std::string unit = TrimBlanks(std::string_view(text).substr(unitAt));
-    unit.erase(std::remove(unit.begin(), unit.end(), '?'), unit.end());
-    if (unit.size() > 1 && unit[0] == 'e') {
-        unit.erase(0, 1);
-    }
-    const std::string number = TrimBlanks(std::string_view(text).substr(0, unitAt));
-    const bool plain = !number.empty() && std::all_of(number.begin(), number.end(), [&](char c) {
-        return (c >= '0' && c <= '9') || c == settings.decimal || c == settings.thousands;
-    });
-    if (!plain) {
-        return std::nullopt;
-    }
-    const std::optional<double> value = ReadMpxNumber(number, settings);
-    if (!value || *value < 0) {
-        return std::nullopt;
-    }
-    if (unit.empty()) {
-        unit = DefaultTimeUnitIsHours() ? "h" : "d";
-    }
-    const double perDay = Shared().UnitsPerStandardDay;
-    if (unit == "d" || unit == "w" || unit == "mo") {
-        const double days = *value * (unit == "w" ? 5 : unit == "mo" ? 20 : 1);
-        const double whole = std::floor(days);
-        return std::pair{whole, std::floor((days - whole) * perDay + 0.5)};
-    }
-    if (unit == "h" || unit == "m") {
-        const double hours = unit == "h" ? *value : *value / 60;
-        return std::pair{0.0, std::floor(hours * 4)};
-    }
-    return std::nullopt;
-}
-
-// A predecessor piece: the task ID, then what this program cannot hold, a link type other than
-// finish-to-start or a lag, which is dropped.
-struct LinkPiece {
-    int32_t id = 0;
-    bool dropped = false;
-};
-
-std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings& settings) {
-    const std::string piece = ToUpperAscii(TrimBlanks(input));
-    size_t digits = 0;
-    while (digits < piece.size() && piece[digits] >= '0' && piece[digits] <= '9') {
-        ++digits;
-    }
-    if (digits == 0 || digits > 5) {
-        return std::nullopt;
-    }
-    LinkPiece link;
-    link.id = std::stoi(piece.substr(0, digits));
-    std::string rest = TrimBlanks(std::string_view(piece).substr(digits));
-    for (const char* type : {"FS", "SS", "FF", "SF"}) {
-        if (rest.starts_with(type)) {
-            link.dropped = rest.substr(0, 2) != "FS";
-            rest = TrimBlanks(std::string_view(rest).substr(2));
-            break;
-        }
-    }
-    if (rest.empty()) {
-        return link;
-    }
-    if (rest[0] != '+' && rest[0] != '-') {
-        return std::nullopt;
-    }
-    const std::optional<std::pair<double, double>> lag =
-        ReadDuration(std::string_view(rest).substr(1), settings);
-    if (!lag) {
-        // A lag in percent of the predecessor's duration.
-        const std::optional<double> share = ReadMpxNumber(rest.substr(1), settings);
-        if (!share || rest.back() != '%') {
-            return std::nullopt;
-        }
-        link.dropped = link.dropped || *share != 0;
-        return link;
-    }
-    link.dropped = link.dropped || lag->first != 0 || lag->second != 0;
-    return link;
 }
 
 // The kind of record a line holds, as the user is told where a file fails.
@@ -340,9 +237,10 @@ class MpxReader {
             return Status::Ok();
         }
         std::vector<std::string> fields;
-        for (int16_t n = 2; n <= FieldCount(line); ++n) {
-            fields.push_back(ToLowerAscii(TrimBlanks(GetCsvField(line, n))));
+        for (const CsvField& field : SplitCsvFields(line)) {
+            fields.push_back(ToLowerAscii(TrimBlanks(field.text)));
         }
+        fields.erase(fields.begin());
         for (MpxFieldEntry& entry : table) {
             const std::string wanted = byName ? entry.Name : std::to_string(entry.Number);
             const auto at = std::find(fields.begin(), fields.end(), wanted);
