@@ -183,6 +183,31 @@ TEST_F(MpxImportTest, AResourceModelWithoutRatesOrMaxReadsThemAsNothing) {
     EXPECT_EQ(Shared().ProjectResources[1].Amount, 0.0f);
 }
 
+// Record 12 declares how the file writes its dates; a task record reads in that form.
+TEST_F(MpxImportTest, TaskDatesReadInTheFormTheDateSettingsDeclare) {
+    const double friday = Date(2005, 11, 14) + 4;
+    const struct {
+        const char* settings;
+        const char* start;
+        const char* finish;
+    } cases[] = {
+        {"12,1,1,480,/,:,,,8", "Fri 18/11/05 08:00", "Fri 18/11/05 17:00"},
+        {"12,1,1,480,.,:,,,2", "18 November 2005 08:00", "18 November 2005 17:00"},
+        {"12,0,0,480,/,:,am,pm,10", "Fri Nov 18 '05 8:00 am", "Fri Nov 18 '05 5:00 pm"},
+        {"12,2,1,480,-,.,,,20", "2005-11-18 08.00", "2005-11-18 17.00"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string(c.settings) + "\r\n" + kModels + "70,1,A,1d,\"\"," +
+                                 c.start + "," + c.finish + "\r\n";
+        ASSERT_TRUE(ImportMpxFile(File(file), 0).ok()) << c.settings;
+        const TaskRecord task = Work().current.tasks.Read(1);
+        EXPECT_EQ(task.Start, friday) << c.settings;
+        EXPECT_EQ(task.StartUnit, 0) << c.settings;
+        EXPECT_EQ(task.End, friday) << c.settings;
+        EXPECT_EQ(task.EndUnit, 31) << c.settings;
+    }
+}
+
 // A task named among its own predecessors would be a loop that refuses every later link.
 TEST_F(MpxImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
     ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,Survey,1d,\"\",,\r\n"
