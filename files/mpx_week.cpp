@@ -109,20 +109,23 @@ void MpxCalendars::TakeHours(const MpxDayHours& hours) {
     found->second.days[static_cast<size_t>(hours.Day)] = hours;
 }
 
-const MpxWeek* MpxCalendars::ProjectWeek() const {
+const std::pair<std::string, MpxWeek>* MpxCalendars::Chosen() const {
     if (weeks_.empty()) {
         return nullptr;
     }
     const auto named = std::find_if(weeks_.begin(), weeks_.end(),
                                     [this](const auto& week) { return week.first == project_; });
-    const MpxWeek& week = named != weeks_.end() ? named->second : weeks_.front().second;
-    return week.complete() ? &week : nullptr;
+    return named != weeks_.end() ? &*named : &weeks_.front();
+}
+
+const MpxWeek* MpxCalendars::ProjectWeek() const {
+    const auto* chosen = Chosen();
+    return chosen != nullptr && chosen->second.complete() ? &chosen->second : nullptr;
 }
 
 std::string MpxCalendars::ProjectCalendarName() const {
-    const auto named = std::find_if(weeks_.begin(), weeks_.end(),
-                                    [this](const auto& week) { return week.first == project_; });
-    return named != weeks_.end() || weeks_.empty() ? project_ : weeks_.front().first;
+    const auto* chosen = Chosen();
+    return chosen != nullptr ? chosen->first : project_;
 }
 
 std::optional<std::string> UnusableWeekProblem(const MpxWeek& week) {

@@ -34,6 +34,8 @@ class MpxCalendars {
     std::string ProjectCalendarName() const;
 
   private:
+    const std::pair<std::string, MpxWeek>* Chosen() const;
+
     std::vector<std::pair<std::string, MpxWeek>> weeks_;
     std::string current_;
     std::string project_;
