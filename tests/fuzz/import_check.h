@@ -72,7 +72,7 @@ class ImportCheck {
     }
 
     void PutBackStartedState() {
-        Shared() = startedShared_;
+        PutBackSharedState();
         Calendar() = startedCalendarState_;
         if (CalendarFileText() != startedCalendarFile_) {
             WriteInput(CalendarPath(), startedCalendarFile_);
@@ -82,13 +82,33 @@ class ImportCheck {
             const std::vector<std::string>& records = startedRecords_[f];
             files[f]->Resize(static_cast<int32_t>(records.size()));
             for (size_t r = 0; r < records.size(); ++r) {
-                files[f]->Put(static_cast<int32_t>(r + 1), records[r]);
+                const auto number = static_cast<int32_t>(r + 1);
+                if (files[f]->View(number) != records[r]) {
+                    files[f]->Put(number, records[r]);
+                }
             }
         }
         // What is put back is checked now and then, so that a state the list above misses shows.
         if (++putBack_ % 64 == 1) {
             ExpectStartedState("putting the started project back missed a change");
         }
+    }
+
+    // The summary records are most of the variables and no import changes them: copying them
+    // back each time would cost more than the import.
+    void PutBackSharedState() {
+        SharedState& shared = Shared();
+        if (shared.SummaryRecords != startedShared_.SummaryRecords) {
+            shared = startedShared_;
+            return;
+        }
+        std::vector<SummaryRecord> current;
+        std::vector<SummaryRecord> started;
+        current.swap(shared.SummaryRecords);
+        started.swap(startedShared_.SummaryRecords);
+        shared = startedShared_;
+        shared.SummaryRecords.swap(current);
+        startedShared_.SummaryRecords.swap(started);
     }
 
     void ExpectStartedState(const std::string& problem) {
