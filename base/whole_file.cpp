@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "base/cp1252.h"
 
@@ -50,7 +51,8 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found || error) {
-        return Error{"Cannot open " + PathText(path) + "."};
+        return Error{"Cannot open " + PathText(path) + ": " +
+                     (error ? error.message() : std::generic_category().message(ENOENT)) + "."};
     }
     if (!std::filesystem::is_regular_file(status)) {
         return NotAFile(path);
@@ -58,7 +60,8 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
     // Non-blocking, so a file swapped for a pipe after the check cannot block the open.
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
-        return Error{"Cannot open " + PathText(path) + "."};
+        return Error{"Cannot open " + PathText(path) + ": " + std::generic_category().message(errno) +
+                     "."};
     }
     struct stat opened {};
     if (::fstat(file.get(), &opened) != 0) {

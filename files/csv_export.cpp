@@ -63,8 +63,8 @@ int16_t WriteTaskList(const FilePathParts& parts, std::string_view header,
 
 int16_t WriteCsvExportFile(const FilePathParts& parts) {
     const SharedState& shared = Shared();
-    const std::string subprojectName =
-        TrimBlanks(shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name);
+    const std::string subprojectName = ExportedNameText(
+        shared.SubprojectTable[static_cast<size_t>(shared.CurrentSubproject)].Name);
     return WriteTaskList(
         parts,
         "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,Duration,"

@@ -8,8 +8,8 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "base/text_file.h"
 #include "files/import_fields.h"
+#include "files/import_lines.h"
 #include "files/imported_subproject.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
@@ -65,47 +65,44 @@ std::string Terminated(int16_t n, std::string_view reason) {
     return "Import Terminated at Task #" + IntegerText(n) + "\r\n" + std::string(reason);
 }
 
-// Puts an "x" into every empty field, so that a field left empty reads as a value.
-std::string FillEmptyFields(std::string_view line) {
-    std::string filled;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (i > 0 && line[i] == ',' && line[i - 1] == ',') {
-            filled += 'x';
+// The fields of a data line. A field left empty between two others reads as "x", so that it
+// counts as a value; one of blanks only is a blank data item.
+class DataLine {
+  public:
+    explicit DataLine(std::string_view line) : fields_(SplitCsvFields(line)) {
+        for (size_t i = 1; i + 1 < fields_.size(); ++i) {
+            CsvField& field = fields_[i];
+            if (!field.quoted && field.text.empty()) {
+                field.text = "x";
+            }
         }
-        filled += line[i];
     }
-    return filled;
-}
 
-// A field of blanks only (outside quotes) between two commas.
-bool HasBlankField(std::string_view line) {
-    if (line.empty()) {
+    bool HasBlankField() const {
+        for (size_t i = 1; i + 1 < fields_.size(); ++i) {
+            const CsvField& field = fields_[i];
+            if (!field.quoted && TrimBlanks(field.text).empty()) {
+                return true;
+            }
+        }
         return false;
     }
-    char last = line[0];
-    bool quoted = false;
-    for (size_t i = 1; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            quoted = !quoted;
-            last = 'x';
-            continue;
-        }
-        if (!quoted && c == ',' && last == ',') {
-            return true;
-        }
-        if (c != ' ') {
-            last = c;
-        }
+
+    std::string Field(int16_t column) const {
+        return column >= 1 && static_cast<size_t>(column) <= fields_.size()
+                   ? fields_[static_cast<size_t>(column - 1)].text
+                   : std::string{};
     }
-    return false;
-}
+
+  private:
+    std::vector<CsvField> fields_;
+};
 
 // The end read from its columns, and the duration from start to end.
-Status ReadEnd(std::string_view line, const ColumnTable& columns, int16_t n, TaskRecord& task) {
-    const std::string startText = GetCsvField(line, columns[kStartTime]);
-    const std::string endText = GetCsvField(line, columns[kEndTime]);
-    task.End = NextWorkingDate(ParseMpxDate(GetCsvField(line, columns[kEndDate])), 0);
+Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task) {
+    const std::string startText = line.Field(columns[kStartTime]);
+    const std::string endText = line.Field(columns[kEndTime]);
+    task.End = NextWorkingDate(ParseMpxDate(line.Field(columns[kEndDate])), 0);
     task.EndUnit = ParseMpxEndTime(columns[kEndTime] != 0 ? endText : "", task.End);
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
     const std::optional<int16_t> startQuarter = MpxClockQuarter(startText, 0);
@@ -141,9 +138,8 @@ Status ReadEnd(std::string_view line, const ColumnTable& columns, int16_t n, Tas
     return Status::Ok();
 }
 
-Status ReadDuration(std::string_view line, const ColumnTable& columns, int16_t n,
-                    TaskRecord& task) {
-    std::string text = GetCsvField(line, columns[kDuration]);
+Status ReadDuration(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task) {
+    std::string text = line.Field(columns[kDuration]);
     if (TrimBlanks(text).empty()) {
         text = "0";
     }
@@ -171,16 +167,16 @@ Status ReadDuration(std::string_view line, const ColumnTable& columns, int16_t n
     return Status::Ok();
 }
 
-Result<ImportedTask> ReadTaskLine(std::string_view line, const ColumnTable& columns, int16_t n) {
+Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& columns, int16_t n) {
     ImportedTask imported;
     TaskRecord& task = imported.task;
     task.ID = 0;
-    task.Description = FixedText(GetCsvField(line, columns[kDescription]), 75);
+    task.Description = FixedText(line.Field(columns[kDescription]), 75);
     task.Row = static_cast<int16_t>(n - 1);
     task.Col = 0;
-    task.Start = NextWorkingDate(ParseMpxDate(GetCsvField(line, columns[kStartDate])), 0);
+    task.Start = NextWorkingDate(ParseMpxDate(line.Field(columns[kStartDate])), 0);
     task.StartUnit = columns[kStartTime] != 0
-                         ? ParseMpxStartTime(GetCsvField(line, columns[kStartTime]), task.Start)
+                         ? ParseMpxStartTime(line.Field(columns[kStartTime]), task.Start)
                          : int16_t{0};
     task.Asap = -1;
     Status read = Status::Ok();
@@ -195,10 +191,15 @@ Result<ImportedTask> ReadTaskLine(std::string_view line, const ColumnTable& colu
     if (!read) {
         return Error{read.error()};
     }
+    // Without an end column the end is the schedule's to find.
+    if (const std::optional<std::string> outside =
+            DateOutsideProjectFile(task, columns[kEndDate] != 0)) {
+        return Error{Terminated(n, *outside)};
+    }
     if (columns[kPredecessors] != 0) {
         PredecessorSlots slots{};
         // A piece that is no number ends the list; the numbers before it stay.
-        (void)ParsePredecessorList(GetCsvField(line, columns[kPredecessors]), slots);
+        (void)ParsePredecessorList(line.Field(columns[kPredecessors]), slots);
         std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
     }
     return imported;
@@ -216,25 +217,29 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
     }
     const WorkUnitTableKeeper keeper;
     std::vector<ImportedTask> tasks;
+    // Blank lines are skipped, so the task number does not tell the user where to look.
+    const auto refused = [](size_t index, const std::string& message) {
+        return Error{message + "\r\nline " + std::to_string(index + 1)};
+    };
     for (size_t i = 1; i < lines.size(); ++i) {
         // A line of nothing but blanks (a spreadsheet's trailing rows) holds no task.
         if (TrimBlanks(lines[i]).empty()) {
             continue;
         }
         const auto n = static_cast<int16_t>(std::min<size_t>(tasks.size() + 1, 32767));
-        const std::string line = FillEmptyFields(lines[i]);
-        if (HasBlankField(line)) {
-            return Error{Terminated(n,
-                                    "Invalid Line - Blank Data Item\r\nEach line must have "
-                                    "non-blank entries for every\r\nfield declared in the "
-                                    "first row.")};
+        const DataLine line(lines[i]);
+        if (line.HasBlankField()) {
+            return refused(i, Terminated(n,
+                                         "Invalid Line - Blank Data Item\r\nEach line must have "
+                                         "non-blank entries for every\r\nfield declared in the "
+                                         "first row."));
         }
         if (n > Shared().MaxTasks) {
-            return Error{"Import Terminated.\r\nFile Has More Than The 200 Tasks Supported"};
+            return refused(i, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported");
         }
         Result<ImportedTask> task = ReadTaskLine(line, columns, n);
         if (!task) {
-            return Error{task.error()};
+            return refused(i, task.error());
         }
         tasks.push_back(std::move(*task));
     }
@@ -244,13 +249,17 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
 }  // namespace
 
 Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
-    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxCsvFileBytes);
+    Result<std::vector<std::string>> lines =
+        ReadImportLines(path, kMaxCsvFileBytes, kCannotOpenImportedFile);
     if (!lines) {
-        return Error{"Cannot Open File\r\nFile may Be In Use By Another Application."};
+        return Error{lines.error()};
     }
     Result<std::vector<ImportedTask>> tasks = ReadTaskLines(*lines);
     if (!tasks) {
         return Error{tasks.error()};
+    }
+    if (const std::optional<std::string> cycles = ImportedLinkCycles(path, *tasks)) {
+        return Error{*cycles};
     }
     if (mode != 0 && !RoomForAnotherSubproject()) {
         return Error{kNoRoomForSubproject};

@@ -4,6 +4,7 @@
 
 #include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "files/import_fields.h"
 #include "model/calendar/time_text.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -25,13 +26,9 @@ std::string ExportedDateText(double date) {
 }
 
 std::string ExportedNameText(std::string_view name) {
-    std::string text = TrimBlanks(name);
-    for (char& c : text) {
-        if (c == ',') {
-            c = '-';
-        }
-    }
-    return text;
+    const std::string text = TrimBlanks(name);
+    // An empty field between two others would read back as a placeholder.
+    return text.empty() ? "\"\"" : QuotedCsvField(text);
 }
 
 std::string ExportedPredecessorText(const PredecessorRecord& predecessors) {

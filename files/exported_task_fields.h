@@ -11,7 +11,8 @@ namespace kv {
 // Month/day/year without leading zeros ("3/9/2009").
 std::string ExportedDateText(double date);
 
-// Trimmed, every comma turned into "-" so that the text stays one field.
+// Trimmed and quoted where it holds a comma or a double quote, so that it stays one field and
+// reads back as it was.
 std::string ExportedNameText(std::string_view name);
 
 // The task IDs of the predecessors in this subproject, in slot order, comma-separated in

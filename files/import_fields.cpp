@@ -81,28 +81,60 @@ int16_t FindCsvColumn(std::string_view headerText, std::string_view nameText) {
     return 0;
 }
 
+std::vector<CsvField> SplitCsvFields(std::string_view line, char separator) {
+    const size_t scanned = std::min(line.size(), TrimBlanks(line).size());
+    std::vector<CsvField> fields(1);
+    bool quoted = false;
+    bool fieldStart = true;
+    for (size_t i = 0; i < scanned; ++i) {
+        const char c = line[i];
+        CsvField& field = fields.back();
+        if (quoted) {
+            if (c != '"') {
+                field.text += c;
+            } else if (i + 1 < scanned && line[i + 1] == '"') {
+                field.text += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == separator) {
+            fields.emplace_back();
+            fieldStart = true;
+        } else if (c == '"' && fieldStart) {
+            quoted = true;
+            field.quoted = true;
+            fieldStart = false;
+        } else {
+            field.text += c;
+            fieldStart = fieldStart && c == ' ';
+        }
+    }
+    return fields;
+}
+
+std::string QuotedCsvField(std::string_view text) {
+    if (text.find_first_of(",\"") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
 std::string GetCsvField(std::string_view line, int16_t n) {
     if (n < 1) {
         return {};
     }
-    const size_t scanned = std::min(line.size(), TrimBlanks(line).size());
-    bool quoted = false;
-    int16_t field = 1;
-    std::string text;
-    for (size_t i = 0; i < scanned; ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            if (field == n) {
-                return text;
-            }
-            ++field;
-        } else if (field == n) {
-            text += c;
-        }
-    }
-    return field == n ? text : std::string{};
+    std::vector<CsvField> fields = SplitCsvFields(line);
+    return static_cast<size_t>(n) <= fields.size()
+               ? std::move(fields[static_cast<size_t>(n - 1)].text)
+               : std::string{};
 }
 
 double ParseMpxDate(std::string_view input) {
@@ -223,13 +255,31 @@ std::string UniqueImportedName(std::string_view name, bool resource) {
     if (!used) {
         return std::string(name);
     }
-    const std::string renamed = std::string(name) + "_" + std::to_string(count);
-    const std::string kind = resource ? "Resource" : "Expenditure";
-    ShowMessage("Imported " + kind + " Name " + TrimBlanks(name) + " is already in use.\r\n\r\n" +
-                    "To avoid redundancy, the imported " + kind + " has been renamed\r\n[ " +
-                    renamed + " ]",
-                0, "Note");
-    return renamed;
+    return std::string(name) + "_" + std::to_string(count);
+}
+
+void TellRenamedImports(const std::vector<RenamedImport>& renamed) {
+    if (renamed.empty()) {
+        return;
+    }
+    const auto kind = [](const RenamedImport& item) {
+        return std::string(item.resource ? "Resource" : "Expenditure");
+    };
+    if (renamed.size() == 1) {
+        const RenamedImport& item = renamed[0];
+        ShowMessage("Imported " + kind(item) + " Name " + TrimBlanks(item.name) +
+                        " is already in use.\r\n\r\nTo avoid redundancy, the imported " +
+                        kind(item) + " has been renamed\r\n[ " + item.renamed + " ]",
+                    0, "Note");
+        return;
+    }
+    std::string prompt =
+        "Imported names are already in use.\r\n\r\nTo avoid redundancy, these imported "
+        "Resources and Expenditures have been renamed:";
+    for (const RenamedImport& item : renamed) {
+        prompt += "\r\n" + kind(item) + " " + TrimBlanks(item.name) + " [ " + item.renamed + " ]";
+    }
+    ShowMessage(prompt, 0, "Note");
 }
 
 int16_t FindImportedCostItem(int16_t importNumber, int16_t resourcesBefore,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -15,8 +16,23 @@ namespace kv {
 // texts first and case counts.
 int16_t FindCsvColumn(std::string_view header, std::string_view name);
 
-// Field n (from 1) of a line: commas inside double quotes belong to the field, the quotes
-// themselves are dropped. Empty when the line has fewer fields.
+// A field of a line: a field that begins with a double quote runs to its closing quote, and a
+// doubled quote inside it stands for one; a quote anywhere else is a character of the field.
+struct CsvField {
+    std::string text;
+    bool quoted = false;
+};
+
+// The fields of a line, cut at the separators outside quoted fields. Blanks that end the line
+// belong to no field.
+std::vector<CsvField> SplitCsvFields(std::string_view line, char separator = ',');
+
+// The text as a field of a comma-separated line: in double quotes, its own doubled, when it
+// holds a comma or a double quote, so that it reads back as it was.
+std::string QuotedCsvField(std::string_view text);
+
+// Field n (from 1) of a comma-separated line, without its quotes. Empty when the line has
+// fewer fields.
 std::string GetCsvField(std::string_view line, int16_t n);
 
 // The whole day of a month/day/year text, a time of day and a leading weekday name allowed;
@@ -45,8 +61,18 @@ std::optional<bool> ParsePredecessorList(std::string_view text, PredecessorSlots
 
 // The name an imported resource (resource true) or expenditure takes: unchanged when no item
 // of the project's list bears it (case and outer blanks aside), else the name, "_" and the
-// list's count, after a note to the user.
+// list's count.
 std::string UniqueImportedName(std::string_view name, bool resource);
+
+struct RenamedImport {
+    std::string name;
+    std::string renamed;
+    bool resource = true;
+};
+
+// One note for the user naming every imported resource and expenditure that was renamed;
+// nothing when none was.
+void TellRenamedImports(const std::vector<RenamedImport>& renamed);
 
 // The resource (1..) or expenditure (MaxResources + 1..) appended by the running import that
 // carries the import number; 0 when none does.

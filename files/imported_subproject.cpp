@@ -5,7 +5,12 @@
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
 #include "app/upward_services.h"
+#include "base/cp1252.h"
+#include "base/fixed_text.h"
+#include "files/exported_task_fields.h"
 #include "files/first_subproject.h"
+#include "files/project_file_parser.h"
+#include "files/project_link_cycles.h"
 #include "model/planning/label_rows.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -48,6 +53,40 @@ PredecessorRecord WithoutLinksToItself(PredecessorRecord links, int32_t record) 
 
 bool RoomForAnotherSubproject() {
     return Shared().SubprojectCount < Shared().MaxSubprojects;
+}
+
+std::optional<std::string> DateOutsideProjectFile(const TaskRecord& task, bool withEnd) {
+    const auto outside = [&task](const char* what, double date) {
+        return "the task '" + TrimBlanks(task.Description) + "' " + what + " on " +
+               ExportedDateText(date) + ", before 1980, where a project file's dates begin";
+    };
+    if (!ProjectFileHoldsDate(task.Start)) {
+        return outside("starts", task.Start);
+    }
+    if (withEnd && !ProjectFileHoldsDate(task.End)) {
+        return outside("ends", task.End);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ImportedLinkCycles(const std::filesystem::path& path,
+                                              const std::vector<ImportedTask>& tasks) {
+    std::vector<std::vector<size_t>> links(tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        for (const int16_t value : tasks[i].predecessors.Slots()) {
+            const auto record = static_cast<size_t>(value);
+            if (value >= 1 && record <= tasks.size() && record != i + 1) {
+                links[i].push_back(record - 1);
+            }
+        }
+    }
+    const std::vector<std::string> cycles = DescribeCycles(links, [&tasks](size_t i) {
+        return "task " + std::to_string(i + 1) + " '" + TrimBlanks(tasks[i].task.Description) + "'";
+    });
+    if (cycles.empty()) {
+        return std::nullopt;
+    }
+    return LinkCyclesNotice(PathTextFromUtf8(path.string()), cycles);
 }
 
 void WriteTasksOnOwnRows(const std::vector<ImportedTask>& tasks) {

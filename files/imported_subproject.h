@@ -4,7 +4,10 @@
 // subproject while the subproject that was current stays current.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "records/cost_records.h"
@@ -22,6 +25,16 @@ struct ImportedTask {
     PredecessorRecord predecessors;
     TaskResourceRecord resources;
 };
+
+// What a project file could not hold of the task's start, and its end when it has one yet ("the
+// task 'Dig' starts on 5/1/1975, before 1980, ..."); nothing when it holds them, so that a save
+// and an open give back the dates imported.
+std::optional<std::string> DateOutsideProjectFile(const TaskRecord& task, bool withEnd);
+
+// The notice naming the links of the imported tasks that go round in a circle (a task's links
+// to itself aside: they are dropped); nothing when there are none.
+std::optional<std::string> ImportedLinkCycles(const std::filesystem::path& path,
+                                              const std::vector<ImportedTask>& tasks);
 
 // Writes each task on its own planning row under a label row that repeats its description,
 // with the row after the last counted without a label.

@@ -8,7 +8,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
-#include "base/text_file.h"
+#include "files/import_lines.h"
 #include "files/imported_subproject.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/working_days.h"
@@ -175,9 +175,10 @@ Status Import(const std::filesystem::path& path, int16_t mode) {
     if (mode != 0 && !RoomForAnotherSubproject()) {
         return Error{kNoRoomForSubproject};
     }
-    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxLpiFileBytes);
+    Result<std::vector<std::string>> lines =
+        ReadImportLines(path, kMaxLpiFileBytes, kCannotOpenImportedFile);
     if (!lines) {
-        return Error{"Cannot Open File\r\nFile may Be In Use By Another Application."};
+        return Error{lines.error()};
     }
     std::vector<OutlineEntryRecord> entries = ReadEntries(*lines);
     if (entries.empty()) {

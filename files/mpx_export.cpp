@@ -10,6 +10,7 @@
 #include "base/text_file.h"
 #include "files/exported_task_fields.h"
 #include "model/calendar/duration_text.h"
+#include "model/costs/cost_arithmetic.h"
 #include "model/costs/money_text.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -62,9 +63,13 @@ std::string TaskLine(const TaskRecord& task, const PredecessorRecord& predecesso
            ExportedEndTimeText(task) + ",";
 }
 
-std::string AssignmentLine(int16_t number) {
+// Units are what the cost counts: the full-time resources of a resource assignment (its usage
+// factor), the quantity of an expenditure; work is the resource hours over the task. Written to
+// the last bit of the stored number, so that they read back equal.
+std::string AssignmentLine(int16_t number, float units, double hours) {
     const std::string n = std::to_string(number);
-    return "75," + n + ",1,40h,,,,,,,,,," + n;
+    const auto text = [](double value) { return TrimBlanks(NumberText(value, Precision::Double)); };
+    return "75," + n + "," + text(units) + "," + text(units * hours) + "h,,,,,,,,,," + n;
 }
 
 bool SameName(std::string_view listed, const std::string& wanted) {
@@ -112,13 +117,18 @@ int16_t WriteMpxFile(const FilePathParts& parts) {
         const TaskRecord task = work.current.tasks.Read(t);
         const TaskResourceRecord resources = work.current.resources.Read(t);
         file.Line(TaskLine(task, work.current.predecessors.Read(t)));
+        const double hours =
+            TaskHours(task.Duration, task.DurationUnits, shared.UnitsPerStandardDay);
         for (int16_t j = 1; j <= resources.NResources; ++j) {
-            file.Line(AssignmentLine(FindMpxResourceNumber(
-                resources.Resources[static_cast<size_t>(j)].Name, "resource")));
+            const auto at = static_cast<size_t>(j);
+            file.Line(
+                AssignmentLine(FindMpxResourceNumber(resources.Resources[at].Name, "resource"),
+                               resources.UsageFactor[at], hours));
         }
         for (int16_t j = 1; j <= resources.NExpenditures; ++j) {
-            file.Line(AssignmentLine(FindMpxResourceNumber(
-                resources.Expenditures[static_cast<size_t>(j)].Name, "expenditure")));
+            const CostItem& expenditure = resources.Expenditures[static_cast<size_t>(j)];
+            file.Line(AssignmentLine(FindMpxResourceNumber(expenditure.Name, "expenditure"),
+                                     expenditure.Amount, 0));
         }
     }
     const std::filesystem::path path = Utf8FromCp1252(parts.Folder + parts.Name + ".mpx");

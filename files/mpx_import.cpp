@@ -10,20 +10,27 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "base/text_file.h"
 #include "files/import_fields.h"
+#include "files/import_lines.h"
 #include "files/imported_subproject.h"
 #include "files/mpx_settings.h"
+#include "files/mpx_task_fields.h"
 #include "files/mpx_week.h"
+#include "files/project_file_parser.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
-#include "model/calendar/default_time_unit.h"
+#include "model/calendar/duration_text.h"
+#include "model/calendar/working_days.h"
 #include "model/calendar/working_time.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/usage_units.h"
+#include "model/schedule/task_dates.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
 
 namespace kv {
 
@@ -107,113 +114,31 @@ struct ReadTask {
     std::array<int32_t, 5> linkIds{};
 };
 
-// Fields of a comma-separated line, commas inside double quotes not counted.
-int16_t FieldCount(std::string_view line) {
-    int16_t count = 1;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted && count < 1000) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 // A field as a number, rounded; nothing when it is none or does not fit.
 std::optional<int16_t> WholeField(const std::string& text, const MpxSettings& settings) {
     const std::optional<double> value = ReadMpxNumber(text, settings);
     return value ? ToInt16(*value) : std::nullopt;
 }
 
-// Days and quarter-hour units of a duration text: a number in the file's decimal form and a
-// unit (m, h, d, w, mo, each also elapsed with "e"); a bare number is in the default time unit.
-std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
-                                                      const MpxSettings& settings) {
-    const std::string text = ToLowerAscii(TrimBlanks(input));
-    size_t unitAt = text.size();
-    while (unitAt > 0 && ((text[unitAt - 1] >= 'a' && text[unitAt - 1] <= 'z') ||
-                          text[unitAt - 1] == ' ' || text[unitAt - 1] == '?')) {
-        --unitAt;
+// The kind of record a line holds, as the user is told where a file fails.
+std::string RecordKindName(std::string_view line) {
+    const std::string_view kind = line.substr(0, 3);
+    if (kind == "60," || kind == "61,") {
+        return "task model record";
     }
-    std::string unit = TrimBlanks(std::string_view(text).substr(unitAt));
-    unit.erase(std::remove(unit.begin(), unit.end(), '?'), unit.end());
-    if (unit.size() > 1 && unit[0] == 'e') {
-        unit.erase(0, 1);
+    if (kind == "40," || kind == "41,") {
+        return "resource model record";
     }
-    const std::string number = TrimBlanks(std::string_view(text).substr(0, unitAt));
-    const bool plain = !number.empty() && std::all_of(number.begin(), number.end(), [&](char c) {
-        return (c >= '0' && c <= '9') || c == settings.decimal || c == settings.thousands;
-    });
-    if (!plain) {
-        return std::nullopt;
+    if (kind == "70,") {
+        return "task record";
     }
-    const std::optional<double> value = ReadMpxNumber(number, settings);
-    if (!value || *value < 0) {
-        return std::nullopt;
+    if (kind == "50,") {
+        return "resource record";
     }
-    if (unit.empty()) {
-        unit = DefaultTimeUnitIsHours() ? "h" : "d";
+    if (kind == "75,") {
+        return "assignment record";
     }
-    const double perDay = Shared().UnitsPerStandardDay;
-    if (unit == "d" || unit == "w" || unit == "mo") {
-        const double days = *value * (unit == "w" ? 5 : unit == "mo" ? 20 : 1);
-        const double whole = std::floor(days);
-        return std::pair{whole, std::floor((days - whole) * perDay + 0.5)};
-    }
-    if (unit == "h" || unit == "m") {
-        const double hours = unit == "h" ? *value : *value / 60;
-        return std::pair{0.0, std::floor(hours * 4)};
-    }
-    return std::nullopt;
-}
-
-// A predecessor piece: the task ID, then what this program cannot hold, a link type other than
-// finish-to-start or a lag, which is dropped.
-struct LinkPiece {
-    int32_t id = 0;
-    bool dropped = false;
-};
-
-std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings& settings) {
-    const std::string piece = ToUpperAscii(TrimBlanks(input));
-    size_t digits = 0;
-    while (digits < piece.size() && piece[digits] >= '0' && piece[digits] <= '9') {
-        ++digits;
-    }
-    if (digits == 0 || digits > 5) {
-        return std::nullopt;
-    }
-    LinkPiece link;
-    link.id = std::stoi(piece.substr(0, digits));
-    std::string rest = TrimBlanks(std::string_view(piece).substr(digits));
-    for (const char* type : {"FS", "SS", "FF", "SF"}) {
-        if (rest.starts_with(type)) {
-            link.dropped = rest.substr(0, 2) != "FS";
-            rest = TrimBlanks(std::string_view(rest).substr(2));
-            break;
-        }
-    }
-    if (rest.empty()) {
-        return link;
-    }
-    if (rest[0] != '+' && rest[0] != '-') {
-        return std::nullopt;
-    }
-    const std::optional<std::pair<double, double>> lag =
-        ReadDuration(std::string_view(rest).substr(1), settings);
-    if (!lag) {
-        // A lag in percent of the predecessor's duration.
-        const std::optional<double> share = ReadMpxNumber(rest.substr(1), settings);
-        if (!share || rest.back() != '%') {
-            return std::nullopt;
-        }
-        link.dropped = link.dropped || *share != 0;
-        return link;
-    }
-    link.dropped = link.dropped || lag->first != 0 || lag->second != 0;
-    return link;
+    return "calendar hours record";
 }
 
 class MpxReader {
@@ -229,10 +154,31 @@ class MpxReader {
             settings_.separator = MpxSeparatorOf(lines[0]);
         }
         for (const std::string& raw : lines) {
-            const std::string line = CommaSeparatedLine(TrimBlanks(raw), settings_.separator);
-            if (Status handled = Handle(line); !handled) {
-                return handled;
+            const std::string line = TrimBlanks(raw);
+            const auto isKind = [&line, this](std::string_view number) {
+                return line.size() > 2 && line.starts_with(number) &&
+                       line[2] == settings_.separator;
+            };
+            numberModels_.tasks = numberModels_.tasks || isKind("61");
+            numberModels_.resources = numberModels_.resources || isKind("41");
+        }
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string line = CommaSeparatedLine(TrimBlanks(lines[i]), settings_.separator);
+            // The file's calendars and its project header come before its tasks, which are read
+            // in the calendar they choose.
+            if (line.starts_with("70,")) {
+                if (Status applied = ApplyProjectCalendar(); !applied) {
+                    return applied;
+                }
             }
+            problem_.clear();
+            if (Status handled = Handle(line); !handled) {
+                return Error{handled.error() + "\r\nline " + std::to_string(i + 1) + ", " +
+                             RecordKindName(line) + (problem_.empty() ? "" : ": " + problem_)};
+            }
+        }
+        if (Status applied = ApplyProjectCalendar(); !applied) {
+            return applied;
         }
         if (tasks_.empty()) {
             return Error{kNothingToRead};
@@ -251,6 +197,7 @@ class MpxReader {
     }
     bool WeekApplied() const { return weekApplied_; }
     const std::vector<std::string>& DroppedLinks() const { return droppedLinks_; }
+    const std::vector<RenamedImport>& Renamed() const { return renamed_; }
 
   private:
     enum class Answer { NotAsked, Yes, No };
@@ -261,6 +208,10 @@ class MpxReader {
             ReadCurrencySettings(line, settings_);
         } else if (kind == "12,") {
             ReadDateSettings(line, settings_);
+        } else if (kind == "20,") {
+            calendars_.Begin(TrimBlanks(GetCsvField(line, 2)));
+        } else if (kind == "30,") {
+            calendars_.NameProjectCalendar(TrimBlanks(GetCsvField(line, 5)));
         } else if (kind == "60," || kind == "40,") {
             return ReadModel(line, kind == "60," ? taskFields_ : resourceFields_, true);
         } else if (kind == "61," || kind == "41,") {
@@ -278,19 +229,30 @@ class MpxReader {
     }
 
     // A model names its fields, or gives their numbers, from its second field on; the record's
-    // own number is no column.
-    static Status ReadModel(const std::string& line, FieldTable& table, bool byName) {
-        std::vector<std::string> fields;
-        for (int16_t n = 2; n <= FieldCount(line); ++n) {
-            fields.push_back(ToLowerAscii(TrimBlanks(GetCsvField(line, n))));
+    // own number is no column. A field it leaves out reads empty, but without an ID and a Name
+    // no record can be told apart. Where the file has a number model, its name models (in the
+    // language of the program that wrote them) change nothing.
+    Status ReadModel(const std::string& line, FieldTable& table, bool byName) {
+        if (byName && (&table == &taskFields_ ? numberModels_.tasks : numberModels_.resources)) {
+            return Status::Ok();
         }
+        std::vector<std::string> fields;
+        for (const CsvField& field : SplitCsvFields(line)) {
+            fields.push_back(ToLowerAscii(TrimBlanks(field.text)));
+        }
+        fields.erase(fields.begin());
         for (MpxFieldEntry& entry : table) {
             const std::string wanted = byName ? entry.Name : std::to_string(entry.Number);
             const auto at = std::find(fields.begin(), fields.end(), wanted);
-            if (at == fields.end()) {
-                return Error{kInvalidFormatLine};
+            entry.Column =
+                at == fields.end() ? int16_t{0} : static_cast<int16_t>(2 + (at - fields.begin()));
+        }
+        for (auto [needed, shown] : {std::pair{&table[0], "ID"}, std::pair{&table[1], "Name"}}) {
+            if (needed->Column == 0) {
+                return Refuse(kInvalidFormatLine,
+                              std::string("it lists no ") + shown + " field" +
+                                  (byName ? "" : " (" + std::to_string(needed->Number) + ")"));
             }
-            entry.Column = static_cast<int16_t>(2 + (at - fields.begin()));
         }
         return Status::Ok();
     }
@@ -303,16 +265,20 @@ class MpxReader {
 
     Status ReadTaskRecord(const std::string& line) {
         TakeValues(line, taskFields_);
-        const auto failed = [](int16_t n, const char* problem) {
-            return Status{
-                Error{"Error Importing Task " + IntegerText(n) + "\r\nProblem : " + problem}};
+        const auto failed = [this](int16_t n, const char* problem, std::string detail) {
+            return Refuse("Error Importing Task " + IntegerText(n) + "\r\nProblem : " + problem,
+                          std::move(detail));
         };
+        const auto quoted = [](const std::string& value) { return "'" + TrimBlanks(value) + "'"; };
         const std::string idText = TrimBlanks(taskFields_[kTaskId].Value);
         const std::optional<double> idValue = NumberFromText(idText);
         const std::optional<int16_t> id = idValue ? ToInt16(*idValue) : std::nullopt;
         const auto n = static_cast<int16_t>(tasks_.size() + 1);
         if (!id || *id < 0) {
-            return failed(n, "Invalid Task ID");
+            return failed(n, "Invalid Task ID",
+                          taskFields_[kTaskId].Column == 0
+                              ? "no task model record comes before it"
+                              : "the ID " + quoted(idText) + " is not a number");
         }
         lastTaskSkipped_ = *id == 0 || static_cast<int16_t>(tasks_.size()) >= Shared().MaxTasks;
         if (lastTaskSkipped_) {
@@ -328,42 +294,89 @@ class MpxReader {
         task.Col = 0;
         task.Asap = -1;
 
-        const std::optional<std::pair<double, double>> duration =
-            ReadDuration(taskFields_[kTaskDuration].Value, settings_);
-        if (!duration) {
-            return failed(n, "Invalid Duration");
+        std::optional<std::pair<double, double>> duration;
+        if (!TrimBlanks(taskFields_[kTaskDuration].Value).empty()) {
+            duration = ReadDuration(taskFields_[kTaskDuration].Value, settings_);
+            if (!duration) {
+                return failed(n, "Invalid Duration",
+                              "the duration " + quoted(taskFields_[kTaskDuration].Value) +
+                                  " is not a duration");
+            }
+            if (duration->first > 500 || duration->second > 16000) {
+                return Refuse(
+                    " Error in task entry [ " + std::to_string(n) +
+                        " ]\r\nIndividual Task Duration must be\r\nless than 500 days "
+                        "or 4000 hours.",
+                    "the duration " + quoted(taskFields_[kTaskDuration].Value) + " is too long");
+            }
+            task.Duration = static_cast<int16_t>(duration->first);
+            task.DurationUnits = static_cast<int16_t>(duration->second);
         }
-        if (duration->first > 500 || duration->second > 16000) {
-            return Error{" Error in task entry [ " + std::to_string(n) +
-                         " ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
-                         "4000 hours."};
-        }
-        task.Duration = static_cast<int16_t>(duration->first);
-        task.DurationUnits = static_cast<int16_t>(duration->second);
-
         const std::optional<std::string> start = ReadDateTime(taskFields_[kTaskStart].Value);
         if (!start) {
-            return failed(n, "Invalid Start");
+            return failed(n, "Invalid Start",
+                          "the start " + quoted(taskFields_[kTaskStart].Value) +
+                              " is not a date in the file's date form");
         }
-        task.Start = ParseMpxDate(*start);
-        task.StartUnit = ParseMpxStartTime(*start, task.Start);
         const std::optional<std::string> finish = ReadDateTime(taskFields_[kTaskFinish].Value);
         if (!finish) {
-            return failed(n, "Invalid Finish");
+            return failed(n, "Invalid Finish",
+                          "the finish " + quoted(taskFields_[kTaskFinish].Value) +
+                              " is not a date in the file's date form");
         }
-        task.End = ParseMpxDate(*finish);
-        task.EndUnit = ParseMpxEndTime(*finish, task.End);
+        PlaceTask(*start, *finish, duration.has_value(), task);
+        if (const std::optional<std::string> outside = DateOutsideProjectFile(task, true)) {
+            return failed(n, ProjectFileHoldsDate(task.Start) ? "Invalid Finish" : "Invalid Start",
+                          *outside);
+        }
+        if (const std::optional<std::string> bad =
+                UnreadableLink(taskFields_[kTaskLinks].Value, read)) {
+            return failed(n, "Invalid Predecessors",
+                          "the predecessor " + quoted(*bad) + " is not a task ID");
+        }
+        tasks_.push_back(std::move(read));
+        return Status::Ok();
+    }
+
+    // Start, finish and duration from what the record gives: a finish left out follows from
+    // the start and the duration, a start left out from the finish, a duration left out from
+    // both; a record with neither date starts on the first working day from today.
+    static void PlaceTask(const std::string& start, const std::string& finish, bool hasDuration,
+                          TaskRecord& task) {
+        if (!start.empty()) {
+            task.Start = ParseMpxDate(start);
+            task.StartUnit = ParseMpxStartTime(start, task.Start);
+        }
+        if (!finish.empty()) {
+            task.End = ParseMpxDate(finish);
+            task.EndUnit = ParseMpxEndTime(finish, task.End);
+        }
+        if (start.empty() && !finish.empty()) {
+            const std::optional<WorkingQuarter> first =
+                SubtractWorkingSpan(task.End, task.EndUnit, task.Duration, task.DurationUnits);
+            task.Start = first ? first->Date : task.End;
+            task.StartUnit = first ? first->Unit : int16_t{0};
+        } else if (finish.empty()) {
+            if (start.empty()) {
+                task.Start = NextWorkingDate(Platform().clock->Today(), 0);
+                task.StartUnit = 0;
+            }
+            const std::optional<WorkingQuarter> last =
+                AddWorkingSpan(task.Start, task.StartUnit, task.Duration, task.DurationUnits);
+            task.End = last ? last->Date : task.Start;
+            task.EndUnit = last ? last->Unit : task.StartUnit;
+        }
         if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
             task.End = task.Start;
             task.EndUnit = task.StartUnit;
             task.Duration = 0;
             task.DurationUnits = 0;
+        } else if (!hasDuration) {
+            const int16_t zero =
+                task.End == task.Start && task.EndUnit == task.StartUnit ? int16_t{-1} : int16_t{0};
+            (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
+                                          -1, task.DurationUnits, task.Duration);
         }
-        if (!ReadLinks(taskFields_[kTaskLinks].Value, read)) {
-            return failed(n, "Invalid Predecessors");
-        }
-        tasks_.push_back(std::move(read));
-        return Status::Ok();
     }
 
     // An empty field keeps the readers' default (today, the day's first or last unit).
@@ -372,10 +385,11 @@ class MpxReader {
         if (text.empty()) {
             return text;
         }
-        return CanonicalMpxDateTime(text, settings_);
+        return CanonicalMpxDateTime(text, settings_, currentYear_);
     }
 
-    bool ReadLinks(const std::string& value, ReadTask& read) {
+    // Reads the links into the task; the piece that is no link when one is not.
+    std::optional<std::string> UnreadableLink(const std::string& value, ReadTask& read) {
         std::string text = TrimBlanks(value);
         // A list may also be split by the file's separator.
         std::replace(text.begin(), text.end(), settings_.separator, ',');
@@ -383,7 +397,7 @@ class MpxReader {
             text.pop_back();
         }
         if (text.empty()) {
-            return true;
+            return std::nullopt;
         }
         size_t slot = 0;
         size_t start = 0;
@@ -393,7 +407,7 @@ class MpxReader {
                 start, comma == std::string::npos ? std::string::npos : comma - start);
             const std::optional<LinkPiece> link = ReadLinkPiece(piece, settings_);
             if (!link) {
-                return false;
+                return std::string(piece);
             }
             read.linkIds[slot++] = link->id;
             if (link->dropped) {
@@ -405,7 +419,7 @@ class MpxReader {
             }
             start = comma + 1;
         }
-        return true;
+        return std::nullopt;
     }
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
@@ -436,8 +450,12 @@ class MpxReader {
     Status ReadResourceRecord(const std::string& line) {
         SharedState& shared = Shared();
         ++resourcesRead_;
-        const Status failed = Error{"Error Importing Resource" + IntegerText(resourcesRead_) +
-                                    "\r\nProblem : Invalid Resource Entry"};
+        const auto failed = [this](const char* field, const std::string& value) {
+            return Refuse("Error Importing Resource" + IntegerText(resourcesRead_) +
+                              "\r\nProblem : Invalid Resource Entry",
+                          std::string("the ") + field + " '" + TrimBlanks(value) +
+                              "' is not a number this program can hold");
+        };
         TakeValues(line, resourceFields_);
         const auto beforeSlash = [](const std::string& text) {
             return text.substr(0, text.find('/'));
@@ -448,9 +466,20 @@ class MpxReader {
             ReadMpxNumber(beforeSlash(resourceFields_[kResPerUse].Value), settings_);
         const std::optional<int16_t> number = WholeField(resourceFields_[kResId].Value, settings_);
         const std::optional<double> max = ReadMpxNumber(resourceFields_[kResMax].Value, settings_);
-        if (!rate || !perUse || !number || !max || std::abs(*max) > 1e9 || *rate < 0 ||
-            *perUse < 0 || *rate > 2e9 || *perUse > 2e9) {
-            return failed;
+        if (resourceFields_[kResId].Column == 0) {
+            return Refuse(failed("ID", "").error(), "no resource model record comes before it");
+        }
+        if (!number) {
+            return failed("ID", resourceFields_[kResId].Value);
+        }
+        if (!rate || *rate < 0 || *rate > 2e9) {
+            return failed("standard rate", resourceFields_[kResRate].Value);
+        }
+        if (!perUse || *perUse < 0 || *perUse > 2e9) {
+            return failed("cost per use", resourceFields_[kResPerUse].Value);
+        }
+        if (!max || std::abs(*max) > 1e9) {
+            return failed("max units", resourceFields_[kResMax].Value);
         }
         const bool expenditure = *rate == 0 && *rate + *perUse != 0;
         int16_t& count = expenditure ? shared.CommonExpenditureCount : shared.ResourceCount;
@@ -460,8 +489,12 @@ class MpxReader {
         }
         CostItem item;
         item.ImportNumber = *number;
-        item.Name = FixedText(
-            UniqueImportedName(TrimBlanks(resourceFields_[kResName].Value), !expenditure), 30);
+        const std::string name = TrimBlanks(resourceFields_[kResName].Value);
+        const std::string unique = UniqueImportedName(name, !expenditure);
+        if (unique != name) {
+            renamed_.push_back({name, unique, !expenditure});
+        }
+        item.Name = FixedText(unique, 30);
         item.Amount = static_cast<float>(*max);
         item.Rate = MoneyOf(expenditure ? *perUse : *rate);
         ++count;
@@ -480,17 +513,25 @@ class MpxReader {
 
     Status ReadAssignment(const std::string& line) {
         const auto n = static_cast<int16_t>(tasks_.size());
-        const Status failed = Error{"Error Importing Resource Data for Task " + IntegerText(n)};
+        const auto failed = [this, n](std::string detail) {
+            return Refuse("Error Importing Resource Data for Task " + IntegerText(n),
+                          std::move(detail));
+        };
         if (lastTaskSkipped_) {
             return Status::Ok();
         }
         if (n == 0) {
-            return failed;
+            return failed("no task record comes before it");
         }
         const std::optional<int16_t> number = WholeField(GetCsvField(line, 2), settings_);
+        if (!number) {
+            return failed("the resource ID '" + TrimBlanks(GetCsvField(line, 2)) +
+                          "' is not a number");
+        }
         const std::optional<double> units = ReadMpxNumber(GetCsvField(line, 3), settings_);
-        if (!number || !units || std::abs(*units) > 1e6) {
-            return failed;
+        if (!units || std::abs(*units) > 1e6) {
+            return failed("the units '" + TrimBlanks(GetCsvField(line, 3)) +
+                          "' are not a number this program can hold");
         }
         const SharedState& shared = Shared();
         const int16_t index = FindImportedCostItem(*number, resourceBase_, expenditureBase_);
@@ -501,7 +542,7 @@ class MpxReader {
         record.PercentComplete = 0;
         if (index <= shared.MaxResources) {
             if (record.NResources >= TaskResourceRecord::kSlots - 1) {
-                return failed;
+                return failed("the task already holds the most resources it can");
             }
             const auto m = static_cast<size_t>(++record.NResources);
             record.Resources[m] = shared.ProjectResources[static_cast<size_t>(index)];
@@ -511,7 +552,7 @@ class MpxReader {
             return Status::Ok();
         }
         if (record.NExpenditures >= TaskResourceRecord::kSlots - 1) {
-            return failed;
+            return failed("the task already holds the most expenditures it can");
         }
         const CostItem& listed =
             shared.CommonExpenditures[static_cast<size_t>(index - shared.MaxResources)];
@@ -534,21 +575,42 @@ class MpxReader {
             return Status::Ok();
         }
         const std::optional<std::string> canonical = CanonicalHoursLine(line);
-        const std::optional<MpxDayHours> hours =
-            canonical ? ParseCalendarHours(*canonical) : std::nullopt;
+        if (!canonical) {
+            return Refuse(kInvalidFormatLine, problem_);
+        }
+        const std::optional<MpxDayHours> hours = ParseCalendarHours(*canonical);
         if (!hours || hours->Day == 0) {
-            return Error{kInvalidFormatLine};
+            return Refuse(kInvalidFormatLine, "the day '" + TrimBlanks(GetCsvField(line, 2)) +
+                                                  "' is not a weekday from 1 to 7");
         }
-        week_.days[static_cast<size_t>(hours->Day)] = *hours;
-        if (week_.complete()) {
-            ApplyMpxWeek(week_);
-            weekApplied_ = true;
-        }
+        calendars_.TakeHours(*hours);
         return Status::Ok();
     }
 
-    // The record with its times in the 12-hour form the hours reader takes.
-    std::optional<std::string> CanonicalHoursLine(const std::string& line) const {
+    // Once, when agreed to: the project's calendar, checked before it replaces the working
+    // calendar.
+    Status ApplyProjectCalendar() {
+        if (calendarDecided_ || calendarAnswer_ != Answer::Yes) {
+            return Status::Ok();
+        }
+        calendarDecided_ = true;
+        const MpxWeek* week = calendars_.ProjectWeek();
+        if (week == nullptr) {
+            return Status::Ok();
+        }
+        if (const std::optional<std::string> problem = UnusableWeekProblem(*week)) {
+            const std::string name = calendars_.ProjectCalendarName();
+            return Error{"The file's calendar cannot be used; the calendar in use stays.\r\n" +
+                         (name.empty() ? "" : "calendar '" + name + "': ") + *problem};
+        }
+        ApplyMpxWeek(*week);
+        weekApplied_ = true;
+        return Status::Ok();
+    }
+
+    // The record with its times in the 12-hour form the hours reader takes; nothing, and the
+    // problem noted, when a time is none.
+    std::optional<std::string> CanonicalHoursLine(const std::string& line) {
         std::string canonical = "25," + TrimBlanks(GetCsvField(line, 2));
         for (int16_t field = 3; field <= 8; ++field) {
             const std::string time = TrimBlanks(GetCsvField(line, field));
@@ -556,6 +618,7 @@ class MpxReader {
             if (!time.empty()) {
                 text = CanonicalMpxTime(time, settings_);
                 if (!text) {
+                    problem_ = "the time '" + time + "' is not a time of day";
                     return std::nullopt;
                 }
             }
@@ -564,7 +627,15 @@ class MpxReader {
         return canonical;
     }
 
+    // The failure's text for the user; what was wrong with the record goes below it.
+    Status Refuse(std::string message, std::string problem) {
+        problem_ = std::move(problem);
+        return Error{std::move(message)};
+    }
+
     MpxSettings settings_;
+    std::string problem_;
+    int currentYear_ = CivilDateOfDateValue(Platform().clock->Today()).year;
     FieldTable taskFields_ = TaskFields();
     FieldTable resourceFields_ = ResourceFields();
     std::vector<ReadTask> tasks_;
@@ -573,9 +644,15 @@ class MpxReader {
     int16_t expenditureBase_;
     int16_t resourcesRead_ = 0;
     Answer calendarAnswer_;
-    MpxWeek week_;
+    MpxCalendars calendars_;
+    bool calendarDecided_ = false;
     bool weekApplied_ = false;
     std::vector<std::string> droppedLinks_;
+    std::vector<RenamedImport> renamed_;
+    struct {
+        bool tasks = false;
+        bool resources = false;
+    } numberModels_;
 };
 
 bool ListsQuestionAsked() {
@@ -617,9 +694,10 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
         shared.ResourceCount = 0;
         shared.CommonExpenditureCount = 0;
     }
-    Result<std::vector<std::string>> lines = ReadTextLines(path, kMaxMpxFileBytes);
+    Result<std::vector<std::string>> lines =
+        ReadImportLines(path, kMaxMpxFileBytes, kNothingToRead);
     if (!lines) {
-        return Error{kNothingToRead};
+        return Error{lines.error()};
     }
     MpxReader reader(replaceLists, true);
     {
@@ -628,6 +706,10 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
             return read;
         }
     }
+    const std::vector<ImportedTask> tasks = reader.Tasks();
+    if (const std::optional<std::string> cycles = ImportedLinkCycles(path, tasks)) {
+        return Error{*cycles};
+    }
     if (reader.WeekApplied()) {
         if (Status written = WriteCalendarFile(CalendarFilePath(shared.ProgramFolder)); !written) {
             return written;
@@ -635,8 +717,8 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
         BuildWorkUnitTable(shared.WorkUnitTableBase);
     }
     rollback.Keep();
-    const std::vector<ImportedTask> tasks = reader.Tasks();
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(tasks); });
+    TellRenamedImports(reader.Renamed());
     TellDroppedLinks(reader.DroppedLinks());
     return Status::Ok();
 }

@@ -64,29 +64,93 @@ int FullYear(int year, size_t digits) {
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
-std::optional<std::string> CanonicalDate(std::string_view text, const MpxSettings& settings) {
-    std::vector<std::string_view> parts = Split(text, settings.dateSeparator);
-    if (parts.size() != 3) {
+// The month a name gives, in full or cut to three letters or more ("Nov", "Sept."); 0 when the
+// word names none.
+int MonthOfName(std::string_view word) {
+    static constexpr std::string_view kMonths[] = {"january",   "february", "march",    "april",
+                                                   "may",       "june",     "july",     "august",
+                                                   "september", "october",  "november", "december"};
+    const std::string name = ToLowerAscii(word);
+    for (size_t m = 0; m < std::size(kMonths); ++m) {
+        if (name.size() >= 3 && kMonths[m].starts_with(name)) {
+            return static_cast<int>(m + 1);
+        }
+    }
+    return 0;
+}
+
+// The words and numbers of a date, whatever stands between them.
+std::vector<std::string> DateTokens(std::string_view text) {
+    std::vector<std::string> tokens;
+    std::string token;
+    const auto flush = [&tokens, &token] {
+        if (!token.empty()) {
+            tokens.push_back(token);
+            token.clear();
+        }
+    };
+    for (char c : text) {
+        // Letters beyond ASCII are Windows-1252 letters of weekday names in other languages.
+        if (!IsDigit(c) && !IsLetter(c) && static_cast<unsigned char>(c) < 0x80) {
+            flush();
+        } else {
+            if (!token.empty() && IsDigit(c) != IsDigit(token.back())) {
+                flush();
+            }
+            token += c;
+        }
+    }
+    flush();
+    return tokens;
+}
+
+// A date in the file's order, numeric ("14/11/05") or with the month's name ("14 November
+// 2005", "Nov 14 '05"), a leading weekday name in any language dropped; a date without its year
+// falls in the year of today.
+std::optional<std::string> CanonicalDate(std::string_view text, const MpxSettings& settings,
+                                         int currentYear) {
+    std::vector<std::string> tokens = DateTokens(text);
+    if (!tokens.empty() && !IsDigit(tokens[0][0]) && MonthOfName(tokens[0]) == 0) {
+        tokens.erase(tokens.begin());
+    }
+    std::vector<std::string> numbers;
+    int namedMonth = 0;
+    for (const std::string& token : tokens) {
+        if (IsDigit(token[0])) {
+            numbers.push_back(token);
+        } else if (namedMonth != 0 || (namedMonth = MonthOfName(token)) == 0) {
+            return std::nullopt;
+        }
+    }
+    std::optional<int> year = currentYear;
+    std::optional<int> month;
+    std::optional<int> day;
+    size_t yearDigits = 4;
+    const auto take = [&numbers](size_t at) { return WholeNumber(numbers[at]); };
+    if (namedMonth != 0 && (numbers.size() == 1 || numbers.size() == 2)) {
+        month = namedMonth;
+        day = take(0);
+        if (numbers.size() == 2) {
+            year = take(1);
+            yearDigits = numbers[1].size();
+        }
+    } else if (namedMonth == 0 && (numbers.size() == 2 || numbers.size() == 3)) {
+        const bool dayFirst = settings.dateOrder == MpxDateOrder::DayMonthYear;
+        const size_t yearAt = settings.dateOrder == MpxDateOrder::YearMonthDay ? 0 : 2;
+        const size_t first = numbers.size() == 3 && yearAt == 0 ? 1 : 0;
+        day = take(dayFirst ? first : first + 1);
+        month = take(dayFirst ? first + 1 : first);
+        if (numbers.size() == 3) {
+            year = take(yearAt);
+            yearDigits = numbers[yearAt].size();
+        }
+    } else {
         return std::nullopt;
     }
-    size_t yearAt = 2;
-    size_t monthAt = 0;
-    size_t dayAt = 1;
-    if (settings.dateOrder == MpxDateOrder::DayMonthYear) {
-        dayAt = 0;
-        monthAt = 1;
-    } else if (settings.dateOrder == MpxDateOrder::YearMonthDay) {
-        yearAt = 0;
-        monthAt = 1;
-        dayAt = 2;
-    }
-    const std::optional<int> year = WholeNumber(parts[yearAt]);
-    const std::optional<int> month = WholeNumber(parts[monthAt]);
-    const std::optional<int> day = WholeNumber(parts[dayAt]);
     if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1) {
         return std::nullopt;
     }
-    const int fullYear = FullYear(*year, parts[yearAt].size());
+    const int fullYear = FullYear(*year, yearDigits);
     if (fullYear < 100) {
         return std::nullopt;
     }
@@ -118,25 +182,11 @@ std::string CommaSeparatedLine(std::string_view line, char separator) {
     if (separator == ',') {
         return std::string(line);
     }
-    std::string joined;
-    std::string field;
-    bool quoted = false;
-    const auto flush = [&joined, &field] {
-        const bool hasComma = field.find(',') != std::string::npos;
-        joined += hasComma ? "\"" + field + "\"" : field;
-        field.clear();
-    };
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == separator && !quoted) {
-            flush();
-            joined += ',';
-        } else {
-            field += c;
-        }
+    const std::vector<CsvField> fields = SplitCsvFields(line, separator);
+    std::string joined = QuotedCsvField(fields[0].text);
+    for (size_t i = 1; i < fields.size(); ++i) {
+        joined += "," + QuotedCsvField(fields[i].text);
     }
-    flush();
     return joined;
 }
 
@@ -236,26 +286,55 @@ std::optional<std::string> CanonicalMpxTime(std::string_view input, const MpxSet
     return std::string(out);
 }
 
-std::optional<std::string> CanonicalMpxDateTime(std::string_view input,
-                                                const MpxSettings& settings) {
-    std::string text = TrimBlanks(input);
-    size_t letters = 0;
-    while (letters < text.size() &&
-           (IsLetter(text[letters]) || text[letters] == '.' || text[letters] == ',')) {
-        ++letters;
+// Where the time of a date-time text begins: at the hour before the first time separator, or at
+// a lone hour before the AM or PM text; the text's end when it holds no time.
+size_t TimeStart(std::string_view text, const MpxSettings& settings) {
+    // The date may use the time separator too ("14.11.2005 17.00"): the time comes after a
+    // blank that follows a digit.
+    const size_t firstDigit = text.find_first_of("0123456789");
+    const size_t afterDate =
+        firstDigit == std::string_view::npos ? text.size() : text.find(' ', firstDigit);
+    if (afterDate == std::string_view::npos) {
+        return text.size();
     }
-    text = TrimBlanks(std::string_view(text).substr(letters));
-    const size_t blank = text.find(' ');
+    size_t end = text.find(settings.timeSeparator, afterDate);
+    if (end == std::string_view::npos) {
+        end = text.find(':', afterDate);
+    }
+    if (end == std::string_view::npos) {
+        for (std::string_view suffix :
+             {std::string_view(settings.amText), std::string_view(settings.pmText),
+              std::string_view("AM"), std::string_view("PM")}) {
+            if (EndsWithNoCase(text, suffix)) {
+                end = TrimBlanks(text.substr(0, text.size() - suffix.size())).size();
+                break;
+            }
+        }
+        if (end == std::string_view::npos) {
+            return text.size();
+        }
+    }
+    size_t start = end;
+    while (start > 0 && IsDigit(text[start - 1])) {
+        --start;
+    }
+    return start < end ? start : text.size();
+}
+
+std::optional<std::string> CanonicalMpxDateTime(std::string_view input, const MpxSettings& settings,
+                                                int currentYear) {
+    const std::string text = TrimBlanks(input);
+    const size_t timeAt = TimeStart(text, settings);
     const std::optional<std::string> date =
-        CanonicalDate(std::string_view(text).substr(0, blank), settings);
+        CanonicalDate(std::string_view(text).substr(0, timeAt), settings, currentYear);
     if (!date) {
         return std::nullopt;
     }
-    if (blank == std::string::npos) {
+    if (timeAt == text.size()) {
         return date;
     }
     const std::optional<std::string> time =
-        CanonicalMpxTime(std::string_view(text).substr(blank + 1), settings);
+        CanonicalMpxTime(std::string_view(text).substr(timeAt), settings);
     if (!time) {
         return std::nullopt;
     }

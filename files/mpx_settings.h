@@ -25,8 +25,8 @@ struct MpxSettings {
 // The separator the first line declares; a comma when it declares none.
 char MpxSeparatorOf(std::string_view firstLine);
 
-// The line with its fields joined by commas, a field holding a comma quoted, so that the comma
-// readers take it field by field.
+// The line with its fields joined by commas, a field holding a comma or a double quote quoted,
+// so that the comma readers take it field by field.
 std::string CommaSeparatedLine(std::string_view line, char separator);
 
 // Records 10 and 12 (comma-separated) over the settings; a field left empty keeps its value.
@@ -38,10 +38,13 @@ void ReadDateSettings(std::string_view line, MpxSettings& settings);
 // reads as 0; nothing when the text holds no number.
 std::optional<double> ReadMpxNumber(std::string_view text, const MpxSettings& settings);
 
-// A date-time text of the file as "3/9/2009 08:30 AM" (month/day/year and the 12-hour clock),
-// the form the field readers take; "3/9/2009" when it carries no time. A leading weekday name
-// is dropped. Nothing for a text that is no date in the file's settings.
-std::optional<std::string> CanonicalMpxDateTime(std::string_view text, const MpxSettings& settings);
+// A date-time text of the file, in any date form of its settings ("Fri 14/11/05 17:00",
+// "14 November 2005 5:00 PM", "Nov 14"), as "11/14/2005 05:00 PM" (month/day/year and the
+// 12-hour clock), the form the field readers take; "11/14/2005" when it carries no time. A
+// leading weekday name is dropped, and a date without its year is in the current year.
+// Nothing for a text that is no date in the file's settings.
+std::optional<std::string> CanonicalMpxDateTime(std::string_view text, const MpxSettings& settings,
+                                                int currentYear);
 
 // A time of day alone ("14:30", "2:30 PM") as "02:30 PM"; nothing when it is no time.
 std::optional<std::string> CanonicalMpxTime(std::string_view text, const MpxSettings& settings);

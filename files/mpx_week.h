@@ -5,6 +5,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "files/import_fields.h"
 
@@ -15,6 +18,32 @@ struct MpxWeek {
     std::array<std::optional<MpxDayHours>, 8> days;
     bool complete() const;
 };
+
+// The base calendars of a file, each with the week its calendar-hours records give, and the
+// one the project header record names.
+class MpxCalendars {
+  public:
+    // A calendar definition record: the hours records after it are this calendar's.
+    void Begin(std::string name);
+    void NameProjectCalendar(std::string name);
+    void TakeHours(const MpxDayHours& hours);
+
+    // The project's calendar, else the first calendar that has hours; nothing when that one
+    // lacks a day of the week.
+    const MpxWeek* ProjectWeek() const;
+    std::string ProjectCalendarName() const;
+
+  private:
+    const std::pair<std::string, MpxWeek>* Chosen() const;
+
+    std::vector<std::pair<std::string, MpxWeek>> weeks_;
+    std::string current_;
+    std::string project_;
+};
+
+// Why the week cannot be the working calendar: a shift that ends before it starts or before
+// the one before it ends, or no working day at all; nothing when it can.
+std::optional<std::string> UnusableWeekProblem(const MpxWeek& week);
 
 // Sets the weekday table, and when no day of the week works the standard day, the standard day
 // from the week's model day (the day at which the second shift is counted, Sunday first). A week

@@ -516,12 +516,22 @@ Result<ProjectFileReading> ParseProjectFile(std::string_view text,
     return Parser(text, limits).Run();
 }
 
+namespace {
+
+constexpr int kFirstYearHeld = 1980;
+
+}  // namespace
+
 double NormalizeDateCentury(double date) {
     CivilDate civil = CivilDateOfDateValue(date);
-    if (civil.year < 1980) {
+    if (civil.year < kFirstYearHeld) {
         civil.year += 100;
     }
     return DayNumberFromDate(civil);
+}
+
+bool ProjectFileHoldsDate(double date) {
+    return CivilDateOfDateValue(date).year >= kFirstYearHeld;
 }
 
 // The leading number of a line, read directly for the plain whole numbers the writer puts

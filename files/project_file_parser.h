@@ -58,4 +58,7 @@ double ProjectFileNumber(std::string_view text);
 // century (15 March 1935 becomes 15 March 2035); the time of day is dropped.
 double NormalizeDateCentury(double date);
 
+// Whether a date comes back from a project file as it was written: from 1980 on.
+bool ProjectFileHoldsDate(double date);
+
 }  // namespace kv

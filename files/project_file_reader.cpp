@@ -20,6 +20,7 @@
 #include "files/paired_files.h"
 #include "files/project_file_format.h"
 #include "files/project_file_parser.h"
+#include "files/project_link_cycles.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/working_time.h"
@@ -35,9 +36,6 @@
 namespace kv {
 
 namespace {
-
-// Corrections listed in the notice after a read; the rest are counted.
-constexpr size_t kListedCorrections = 12;
 
 bool DeclinedInUseFile(std::string_view content) {
     std::string_view firstLine = content.substr(0, content.find('\n'));
@@ -140,15 +138,6 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     }
 }
 
-void AppendListed(std::string& prompt, const std::vector<std::string>& items) {
-    for (size_t i = 0; i < items.size() && i < kListedCorrections; ++i) {
-        prompt += "\r\n" + items[i];
-    }
-    if (items.size() > kListedCorrections) {
-        prompt += "\r\n... and " + std::to_string(items.size() - kListedCorrections) + " more.";
-    }
-}
-
 // One notice for everything the read corrected or found wrong.
 void ReportCorrections(const std::filesystem::path& path, const ProjectFileReading& reading) {
     if (reading.corrections.empty() && reading.cycles.empty()) {
@@ -158,13 +147,10 @@ void ReportCorrections(const std::filesystem::path& path, const ProjectFileReadi
     std::string prompt;
     if (!reading.corrections.empty()) {
         prompt = "Some values of " + file + " were out of range and have been corrected:";
-        AppendListed(prompt, reading.corrections);
+        AppendListedLines(prompt, reading.corrections);
     }
     if (!reading.cycles.empty()) {
-        prompt += (prompt.empty() ? "" : "\r\n\r\n") + std::string("The links of ") + file +
-                  " go round in a circle; no schedule can order these tasks until a link is "
-                  "removed:";
-        AppendListed(prompt, reading.cycles);
+        prompt += (prompt.empty() ? "" : "\r\n\r\n") + LinkCyclesNotice(file, reading.cycles);
     }
     ShowMessage(prompt, buttons::kOkOnly, "Notice");
 }

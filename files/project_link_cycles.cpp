@@ -32,8 +32,7 @@ class LinkGraph {
         }
     }
 
-    size_t size() const { return places_.size(); }
-    const std::vector<size_t>& LinksOf(size_t node) const { return links_[node]; }
+    const std::vector<std::vector<size_t>>& Links() const { return links_; }
 
     std::string Name(size_t node) const {
         const TaskPlace& place = places_[node];
@@ -66,16 +65,23 @@ class LinkGraph {
     std::vector<std::vector<size_t>> links_;
 };
 
+constexpr size_t kListedLines = 12;
+
 }  // namespace
 
 std::vector<std::string> DescribeLinkCycles(const ProjectFileContent& content, int16_t maxTasks) {
     const LinkGraph graph(content, maxTasks);
+    return DescribeCycles(graph.Links(), [&graph](size_t node) { return graph.Name(node); });
+}
+
+std::vector<std::string> DescribeCycles(const std::vector<std::vector<size_t>>& links,
+                                        const std::function<std::string(size_t)>& name) {
     enum class Mark { Unseen, OnPath, Done };
-    std::vector<Mark> marks(graph.size(), Mark::Unseen);
+    std::vector<Mark> marks(links.size(), Mark::Unseen);
     std::vector<std::string> cycles;
     // Depth first without recursion: a chain of 20,000 links must not exhaust the stack.
     std::vector<std::pair<size_t, size_t>> path;  // node, next link to follow
-    for (size_t root = 0; root < graph.size(); ++root) {
+    for (size_t root = 0; root < links.size(); ++root) {
         if (marks[root] != Mark::Unseen) {
             continue;
         }
@@ -83,13 +89,13 @@ std::vector<std::string> DescribeLinkCycles(const ProjectFileContent& content, i
         path.emplace_back(root, 0);
         while (!path.empty()) {
             auto& [node, next] = path.back();
-            const std::vector<size_t>& links = graph.LinksOf(node);
-            if (next == links.size()) {
+            const std::vector<size_t>& targets = links[node];
+            if (next == targets.size()) {
                 marks[node] = Mark::Done;
                 path.pop_back();
                 continue;
             }
-            const size_t target = links[next++];
+            const size_t target = targets[next++];
             if (marks[target] == Mark::Unseen) {
                 marks[target] = Mark::OnPath;
                 path.emplace_back(target, 0);
@@ -98,13 +104,30 @@ std::vector<std::string> DescribeLinkCycles(const ProjectFileContent& content, i
                                           [&](const auto& step) { return step.first == target; });
                 std::string text = "Tasks linked in a cycle:";
                 for (auto step = start; step != path.end(); ++step) {
-                    text += (step == start ? " " : ", ") + graph.Name(step->first);
+                    text += (step == start ? " " : ", ") + name(step->first);
                 }
                 cycles.push_back(text + ".");
             }
         }
     }
     return cycles;
+}
+
+std::string LinkCyclesNotice(std::string_view file, const std::vector<std::string>& cycles) {
+    std::string prompt = "The links of " + std::string(file) +
+                         " go round in a circle; no schedule can order these tasks until a link "
+                         "is removed:";
+    AppendListedLines(prompt, cycles);
+    return prompt;
+}
+
+void AppendListedLines(std::string& prompt, const std::vector<std::string>& items) {
+    for (size_t i = 0; i < items.size() && i < kListedLines; ++i) {
+        prompt += "\r\n" + items[i];
+    }
+    if (items.size() > kListedLines) {
+        prompt += "\r\n... and " + std::to_string(items.size() - kListedLines) + " more.";
+    }
 }
 
 }  // namespace kv

@@ -13,26 +13,6 @@ namespace kv {
 
 namespace {
 
-// SubtractWorkingTime on the table as it stands, then on a table built back from the end,
-// which covers a span of any length, then on one that begins with the end (an end unit beyond
-// its day's quarters reaches forward). Empty when no table holds the span.
-std::optional<WorkingQuarter> SubtractWorkingSpan(double end, int16_t endUnit, int16_t days,
-                                                  int16_t units) {
-    if (!IsCalendarDate(end)) {
-        return std::nullopt;
-    }
-    for (void (*rebuild)(double) : {+[](double) {}, &BuildWorkUnitTableBack, &BuildWorkUnitTable}) {
-        rebuild(end);
-        int16_t startUnit = endUnit;
-        int16_t overflow = 0;
-        double start = SubtractWorkingTime(end, endUnit, days, units, startUnit, overflow);
-        if (overflow != -1) {
-            return WorkingQuarter{start, startUnit};
-        }
-    }
-    return std::nullopt;
-}
-
 // The last working quarter before (date, unit); empty when no working day lies within the
 // calendar's search limit before it.
 std::optional<WorkingQuarter> QuarterBefore(double date, int16_t unit) {

@@ -66,6 +66,23 @@ std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, in
     return std::nullopt;
 }
 
+std::optional<WorkingQuarter> SubtractWorkingSpan(double end, int16_t endUnit, int16_t days,
+                                                  int16_t units) {
+    if (!IsCalendarDate(end)) {
+        return std::nullopt;
+    }
+    for (void (*rebuild)(double) : {+[](double) {}, &BuildWorkUnitTableBack, &BuildWorkUnitTable}) {
+        rebuild(end);
+        int16_t startUnit = endUnit;
+        int16_t overflow = 0;
+        double start = SubtractWorkingTime(end, endUnit, days, units, startUnit, overflow);
+        if (overflow != -1) {
+            return WorkingQuarter{start, startUnit};
+        }
+    }
+    return std::nullopt;
+}
+
 double LateReferenceDay(double today) {
     return GetDayWorkUnits(today) > 0 ? today : PreviousWorkingDate(today);
 }

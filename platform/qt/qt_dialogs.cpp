@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <utility>
 #include <vector>
@@ -88,6 +94,39 @@ int ChosenFilter(const QStringList& filters, const QString& chosen, int fallback
     return fallback;
 }
 
+// A prompt taller than a share of the screen scrolls inside the box, so that the box and its
+// buttons stay on the screen whatever the prompt's length.
+void FitPromptToScreen(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen =
+        box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    if (label == nullptr || grid == nullptr || screen == nullptr) {
+        return;
+    }
+    const int room = screen->availableGeometry().height() * 3 / 5;
+    if (label->sizeHint().height() <= room) {
+        return;
+    }
+    const int at = grid->indexOf(label);
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("kv_prompt_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(label);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(room);
+    scroll->setMinimumWidth(label->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    grid->addWidget(scroll, row, column, rowSpan, columnSpan);
+}
+
 }  // namespace
 
 int QtMessageBoxes::Show(std::string_view prompt, int style, std::string_view title) {
@@ -104,6 +143,7 @@ int QtMessageBoxes::Show(std::string_view prompt, int style, std::string_view ti
         grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    FitPromptToScreen(box);
     const std::vector<BoxButton> set = ButtonsOf(style);
     std::vector<std::pair<QAbstractButton*, int>> answers;
     for (const BoxButton& button : set) {

@@ -51,7 +51,8 @@ TEST(ReadWholeFile, TellsNothingAtThePathFromSomethingUnreadable) {
     EXPECT_TRUE(NothingAtPath(dir / "link"));
     Result<std::string> missing = ReadWholeFile(dir / "none");
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error(), "Cannot open " + (dir / "none").string() + ".");
+    EXPECT_EQ(missing.error(),
+              "Cannot open " + (dir / "none").string() + ": No such file or directory.");
 }
 
 }  // namespace

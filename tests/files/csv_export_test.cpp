@@ -48,15 +48,16 @@ TEST_F(CsvExportTest, OwnFileListsTheCurrentSubprojectsTasks) {
     std::ofstream(Folder() / "out.csv") << "an older export with more lines\n\n\n\n\n\n\n\n";
     const std::string before = Snapshot();
     EXPECT_EQ(WriteCsvExportFile(Target("out")), -1);
-    EXPECT_EQ(Written("out.csv"),
-              "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,"
-              "Duration,Resource Cost,Expenditure Cost,Pct,Earned Value,Predecessors\r\n"
-              " 1,Second,1,Design- build- test,3/11/2024,08:00 AM,3/13/2024,12:00 PM, 2.5,$ 0,"
-              "$ 0, 25,$ 0,\"\"\r\n"
-              " 2,Second,2,Say \"hi\",3/13/2024,01:00 PM,3/13/2024,01:00 PM, 0,$ 0,$ 0, 25,$ 0,"
-              "\"1\"\r\n"
-              " 3,Second,3,Weekend job,3/16/2024,Error,3/16/2024,Error, 1,$ 172,$ 3, 25,$ 44,"
-              "\"2,1\"\r\n");
+    EXPECT_EQ(
+        Written("out.csv"),
+        "Task No.,SubProj,Outline,Description,Start Date,Start Time,End Date,End Time,"
+        "Duration,Resource Cost,Expenditure Cost,Pct,Earned Value,Predecessors\r\n"
+        " 1,Second,1,\"Design, build, test\",3/11/2024,08:00 AM,3/13/2024,12:00 PM, 2.5,$ 0,"
+        "$ 0, 25,$ 0,\"\"\r\n"
+        " 2,Second,2,\"Say \"\"hi\"\"\",3/13/2024,01:00 PM,3/13/2024,01:00 PM, 0,$ 0,$ 0, 25,$ 0,"
+        "\"1\"\r\n"
+        " 3,Second,3,Weekend job,3/16/2024,Error,3/16/2024,Error, 1,$ 172,$ 3, 25,$ 44,"
+        "\"2,1\"\r\n");
     EXPECT_EQ(Shared().CurrentSubproject, 2);
     EXPECT_EQ(Snapshot().size(), before.size());
 }
@@ -65,8 +66,8 @@ TEST_F(CsvExportTest, OtherPlannersLayoutEndsEveryLineWithAnEmptyResourceField) 
     EXPECT_EQ(WriteMsProjectCsvFile(Target("ms")), -1);
     EXPECT_EQ(Written("ms.csv"),
               "ID,Task_Name,Duration,Start_Date,Finish_Date,Predecessors,Resource_Names\r\n"
-              " 1,Design- build- test, 2.5d,3/11/2024 08:00 AM,3/13/2024 12:00 PM,\"\",,\r\n"
-              " 2,Say \"hi\", 0d,3/13/2024 01:00 PM,3/13/2024 01:00 PM,\"1\",,\r\n"
+              " 1,\"Design, build, test\", 2.5d,3/11/2024 08:00 AM,3/13/2024 12:00 PM,\"\",,\r\n"
+              " 2,\"Say \"\"hi\"\"\", 0d,3/13/2024 01:00 PM,3/13/2024 01:00 PM,\"1\",,\r\n"
               " 3,Weekend job, 1d,3/16/2024 Error,3/16/2024 Error,\"2,1\",,\r\n");
 }
 

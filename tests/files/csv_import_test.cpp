@@ -45,20 +45,27 @@ TEST_F(CsvImportTest, AFileThatFailsChangesNothing) {
          "The file cannot be accepted.\r\nRequired Field 'Start Date' is missing in the first "
          "line.\r\nPlease see the Help file for details."},
         {"Description,Start Date\r\nA,3/11/2024\r\n",
-         missing + "Missing both End Date and Duration.\r\nAt least one is required."},
+         missing + "Missing both End Date and Duration.\r\nAt least one is required.\r\nline 2"},
         {"Description,Start Date,Duration\r\nA,3/11/2024,2\r\nB, ,2\r\n",
          "Import Terminated at Task # 2\r\nInvalid Line - Blank Data Item\r\nEach line must have "
-         "non-blank entries for every\r\nfield declared in the first row."},
+         "non-blank entries for every\r\nfield declared in the first row.\r\nline 3"},
         {"Description,Start Date,Duration\r\nA,3/11/2024,-1\r\n",
-         missing + "Duration <0 is Unacceptable"},
-        {"Description,Start Date,Duration\r\nA,3/11/2024,abc\r\n",
-         missing + "Duration <0 is Unacceptable"},
+         missing + "Duration <0 is Unacceptable\r\nline 2"},
+        {"Description,Start Date,Duration\r\n\r\nA,3/11/2024,abc\r\n",
+         missing + "Duration <0 is Unacceptable\r\nline 3"},
         {"Description,Start Date,Duration\r\nA,3/11/2024,500.6\r\n",
-         missing + "Duration >500 days is Unacceptable"},
+         missing + "Duration >500 days is Unacceptable\r\nline 2"},
         {"Description,Start Date,Start Time,End Date,End Time\r\nA,3/11/2024,01:00 PM,3/11/2024,"
          "10:00 AM\r\n",
-         missing + "Cannot Set End before Start"},
-        {tooMany, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported"},
+         missing + "Cannot Set End before Start\r\nline 2"},
+        {"Description,Start Date,Duration\r\nOld,12/31/1979,1\r\n",
+         missing + "the task 'Old' starts on 12/31/1979, before 1980, where a project file's dates "
+                   "begin\r\nline 2"},
+        {"Description,Start Date,Duration,Predecessors\r\nA,3/11/2024,1,2\r\nB,3/11/2024,1,1\r\n",
+         "The links of " + File("").string() +
+             " go round in a circle; no schedule can order these tasks until a link is "
+             "removed:\r\nTasks linked in a cycle: task 1 'A', task 2 'B'."},
+        {tooMany, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported\r\nline 202"},
     };
     for (const auto& c : cases) {
         for (int16_t mode : {int16_t{0}, int16_t{2}}) {
@@ -73,7 +80,9 @@ TEST_F(CsvImportTest, AFileThatFailsChangesNothing) {
     }
     const Status gone = ImportCsvFile(Folder() / "none.csv", 0);
     ASSERT_FALSE(gone.ok());
-    EXPECT_EQ(gone.error(), "Cannot Open File\r\nFile may Be In Use By Another Application.");
+    EXPECT_EQ(gone.error(),
+              "Cannot Open File\r\nFile may Be In Use By Another Application.\r\nCannot open " +
+                  (Folder() / "none.csv").string() + ": No such file or directory.");
 }
 
 TEST_F(CsvImportTest, DurationsBecomeWholeDaysAndAUnitRestThatIsNeverNegative) {
@@ -187,15 +196,17 @@ TEST_F(CsvImportTest, ASubprojectIsAddedLastWithTheCurrentOneBack) {
     EXPECT_EQ(Shared().SubprojectTable[3].NTasks, 1);
 }
 
-// Random subprojects written as the own file and imported back as a subproject keep their
-// tasks: descriptions, dates and units, durations and predecessors.
-TEST_F(CsvImportTest, TheOwnFileReadsBackAsItWasWritten) {
+// Random subprojects written in either layout and imported back as a subproject keep their
+// tasks: descriptions (quotes and commas too), dates and units, durations and predecessors.
+TEST_F(CsvImportTest, BothOwnLayoutsReadBackAsTheyWereWritten) {
+    const char* const kNameEnds[] = {"", ", part", " 3/4\" wide", ",,", "\"quoted\"", "\""};
     std::mt19937 random(7);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 24; ++round) {
         const int count = 1 + static_cast<int>(random() % 12);
         std::vector<TaskPlan> plans;
         for (int i = 0; i < count; ++i) {
-            TaskPlan plan = Task("Task " + std::to_string(i + 1), static_cast<int16_t>(i));
+            TaskPlan plan = Task("Task " + std::to_string(i + 1) + kNameEnds[random() % 6],
+                                 static_cast<int16_t>(i));
             if (i > 0 && random() % 2 == 0) {
                 plan.predecessors[0] =
                     static_cast<int16_t>(1 + random() % static_cast<unsigned>(i));
@@ -226,7 +237,8 @@ TEST_F(CsvImportTest, TheOwnFileReadsBackAsItWasWritten) {
             task.DurationUnits = units;
             Work().current.tasks.Write(record, task);
         }
-        ASSERT_EQ(WriteCsvExportFile({Folder().string() + "/", "round", "csv", "OK   "}), -1);
+        const FilePathParts file{Folder().string() + "/", "round", "csv", "OK   "};
+        ASSERT_EQ(round % 2 == 0 ? WriteCsvExportFile(file) : WriteMsProjectCsvFile(file), -1);
         ASSERT_TRUE(ImportCsvFile(Folder() / "round.csv", 1).ok());
         for (int32_t record = 1; record <= count; ++record) {
             const TaskRecord written = Work().current.tasks.Read(record);

@@ -49,7 +49,10 @@ TEST(GetCsvField, CutsFieldsOutsideQuotes) {
     } cases[] = {
         {"1,a,b,c,\"3,5\"", 5, "3,5"},
         {"1,\"\",b", 2, ""},
-        {"1,\"say \"\"hi\"\"\",b", 2, "say hi"},
+        {"1,\"say \"\"hi\"\"\",b", 2, "say \"hi\""},
+        // A quote inside a field that does not begin with one is a character of it.
+        {"70,1,Pipe 3/4\" wide,1d", 3, "Pipe 3/4\" wide"},
+        {"70,1,Pipe 3/4\" wide,1d", 4, "1d"},
         {"1,a,", 3, ""},
         {"1,a", 3, ""},
         {"1,a", 0, ""},
@@ -128,19 +131,31 @@ TEST(ParsePredecessorList, FillsFiveSlotsAndDropsOtherSubprojects) {
     }
 }
 
-TEST_F(ImportFieldsTest, ImportedNamesInUseAreRenamedWithANote) {
+TEST_F(ImportFieldsTest, ImportedNamesInUseAreRenamed) {
     Shared().ResourceCount = 3;
     Shared().ProjectResources[2].Name = FixedText(" labor", 30);
-    Boxes().QueueAnswer(answer::kOk);
     EXPECT_EQ(UniqueImportedName("Labor", true), "Labor_3");
-    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(UniqueImportedName(" Crane ", true), " Crane ");
+    EXPECT_EQ(UniqueImportedName("Labor", false), "Labor");
+    EXPECT_TRUE(Boxes().Shown().empty());
+}
+
+// A file of many items of one name tells of them in one note, not one box each.
+TEST_F(ImportFieldsTest, RenamedImportsAreToldInOneNote) {
+    TellRenamedImports({});
+    Boxes().QueueAnswer(answer::kOk);
+    Boxes().QueueAnswer(answer::kOk);
+    TellRenamedImports({{"Labor", "Labor_3", true}});
+    TellRenamedImports({{"Labor", "Labor_3", true}, {"Fee", "Fee_1", false}});
+    ASSERT_EQ(Boxes().Shown().size(), 2u);
     EXPECT_EQ(Boxes().Shown()[0].prompt,
               "Imported Resource Name Labor is already in use.\r\n\r\nTo avoid redundancy, the "
               "imported Resource has been renamed\r\n[ Labor_3 ]");
     EXPECT_EQ(Boxes().Shown()[0].title, "Note");
-    EXPECT_EQ(UniqueImportedName(" Crane ", true), " Crane ");
-    EXPECT_EQ(UniqueImportedName("Labor", false), "Labor");
-    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[1].prompt,
+              "Imported names are already in use.\r\n\r\nTo avoid redundancy, these imported "
+              "Resources and Expenditures have been renamed:\r\nResource Labor [ Labor_3 ]\r\n"
+              "Expenditure Fee [ Fee_1 ]");
 }
 
 TEST_F(ImportFieldsTest, ImportedCostItemsAreFoundAmongThoseTheImportAppended) {

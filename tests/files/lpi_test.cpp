@@ -175,7 +175,9 @@ TEST_F(LpiTest, AFileWithNothingAfterItsTitleChangesNothingAndTheScratchFileGoes
         EXPECT_FALSE(std::filesystem::exists(Folder() / "mindmap.dat"));
     }
     const Status gone = ImportLpiFile(Folder() / "none.lpi", 0);
-    EXPECT_EQ(gone.error(), "Cannot Open File\r\nFile may Be In Use By Another Application.");
+    EXPECT_EQ(gone.error(),
+              "Cannot Open File\r\nFile may Be In Use By Another Application.\r\nCannot open " +
+                  (Folder() / "none.lpi").string() + ": No such file or directory.");
 }
 
 }  // namespace

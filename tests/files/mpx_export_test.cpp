@@ -62,14 +62,17 @@ class MpxExportTest : public OpenProjectTest<FilesRun> {
 
     void Assign(int32_t record, std::vector<std::string> resources,
                 std::vector<std::string> expenditures) {
+        // The n-th resource counts n full-time people, the n-th expenditure 150 x n items.
         TaskResourceRecord assigned;
         for (const std::string& name : resources) {
-            assigned.Resources[static_cast<size_t>(++assigned.NResources)].Name =
-                FixedText(name, 30);
+            const auto at = static_cast<size_t>(++assigned.NResources);
+            assigned.Resources[at].Name = FixedText(name, 30);
+            assigned.UsageFactor[at] = static_cast<float>(at);
         }
         for (const std::string& name : expenditures) {
-            assigned.Expenditures[static_cast<size_t>(++assigned.NExpenditures)].Name =
-                FixedText(name, 30);
+            const auto at = static_cast<size_t>(++assigned.NExpenditures);
+            assigned.Expenditures[at].Name = FixedText(name, 30);
+            assigned.Expenditures[at].Amount = 150.0f * static_cast<float>(at);
         }
         Work().current.resources.Write(record, assigned);
     }
@@ -101,7 +104,7 @@ TEST_F(MpxExportTest, TasksFollowTheFixedLinesWithDaysDurationsAndLinksByTaskId)
     std::ofstream(Folder() / "out.mpx") << "an older export with more lines\n\n\n\n\n\n\n\n\n\n";
     EXPECT_EQ(Exported(),
               std::string(kFixedLines) +
-                  "70,1,Dig- level, 2.5d,\"\",3/11/2024 08:00 AM,3/13/2024 12:00 PM,\r\n"
+                  "70,1,\"Dig, level\", 2.5d,\"\",3/11/2024 08:00 AM,3/13/2024 12:00 PM,\r\n"
                   "70,2,Pour, 0d,\"1\",3/13/2024 01:00 PM,3/13/2024 01:00 PM,\r\n"
                   "70,3,Cure, .25d,\"2,1\",3/14/2024 08:00 AM,3/14/2024 10:00 AM,\r\n");
     EXPECT_EQ(Shared().CurrentSubproject, 2);
@@ -115,19 +118,19 @@ TEST_F(MpxExportTest, ResourcesThenExpendituresAreNumberedInOneSequence) {
     const std::string text = Exported();
     EXPECT_EQ(text.substr(std::string(kFixedLines).size()),
               "50, 1,Labor, 2,$ 20.00,,\r\n"
-              "50, 2,Mixer- big, 1.5,$ 7.25,,\r\n"
+              "50, 2,\"Mixer, big\", 1.5,$ 7.25,,\r\n"
               "50, 3,Crane, 1,$ 0.00,,\r\n"
               "50, 4,Permit,,,$ 15.50,\r\n"
               "50, 5,Fuel,,,$ 3.00,\r\n"
-              "70,1,Dig- level, 2.5d,\"\",3/11/2024 08:00 AM,3/13/2024 12:00 PM,\r\n"
-              "75,1,1,40h,,,,,,,,,,1\r\n"
-              "75,0,1,40h,,,,,,,,,,0\r\n"
-              "75,3,1,40h,,,,,,,,,,3\r\n"
-              "75,5,1,40h,,,,,,,,,,5\r\n"
-              "75,0,1,40h,,,,,,,,,,0\r\n"
+              "70,1,\"Dig, level\", 2.5d,\"\",3/11/2024 08:00 AM,3/13/2024 12:00 PM,\r\n"
+              "75,1,1,20h,,,,,,,,,,1\r\n"
+              "75,0,2,40h,,,,,,,,,,0\r\n"
+              "75,3,3,60h,,,,,,,,,,3\r\n"
+              "75,5,150,0h,,,,,,,,,,5\r\n"
+              "75,0,300,0h,,,,,,,,,,0\r\n"
               "70,2,Pour, 0d,\"1\",3/13/2024 01:00 PM,3/13/2024 01:00 PM,\r\n"
               "70,3,Cure, .25d,\"2,1\",3/14/2024 08:00 AM,3/14/2024 10:00 AM,\r\n"
-              "75,1,1,40h,,,,,,,,,,1\r\n");
+              "75,1,1,2h,,,,,,,,,,1\r\n");
 }
 
 TEST_F(MpxExportTest, ResourceNumbersIgnoreCaseAndOuterBlanksAndTakeTheFirstOfTwins) {

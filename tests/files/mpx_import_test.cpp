@@ -13,6 +13,7 @@
 #include "files/mpx_export.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
+#include "model/calendar/working_days.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -131,6 +132,82 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
     EXPECT_EQ(calls.front(), "RepositionTasks 1");
 }
 
+// Other planners write only the fields they use; only a model without ID or Name tells nothing.
+TEST_F(MpxImportTest, AModelThatLeavesOutFieldsReadsThemEmptyAndTheDatesFollowFromTheRest) {
+    const double monday = Date(2024, 3, 11);
+    const double today = NextWorkingDate(Today(), 0);
+    const struct {
+        const char* model;
+        const char* task;
+        double start;
+        int16_t startUnit;
+        double end;
+        int16_t endUnit;
+        int16_t days;
+    } cases[] = {
+        {"60,ID,Name,Start,Finish", "70,1,A,3/11/2024 08:00 AM,3/12/2024 05:00 PM", monday, 0,
+         monday + 1, 31, 2},
+        {"60,ID,Name,Duration,Start", "70,1,A,2d,3/11/2024 08:00 AM", monday, 0, monday + 1, 31, 2},
+        {"60,ID,Name,Finish,Duration", "70,1,A,3/12/2024 05:00 PM,2d", monday, 0, monday + 1, 31,
+         2},
+        {"60,Name,ID,Duration", "70,A,1,1d", today, 0, today, 31, 1},
+        {"60,ID,Name", "70,1,A", today, 0, today, 0, 0},
+        // A name model in another language changes nothing where the numbers are given.
+        {"60,Nr.,Vorgangsname,Dauer,Anfang,Ende\r\n61,90,1,40,50,51",
+         "70,1,A,2d,3/11/2024 08:00 AM,3/12/2024 05:00 PM", monday, 0, monday + 1, 31, 2},
+        {"61,90,1,40,50,51\r\n60,Nr.,Vorgangsname,Dauer,Anfang,Ende",
+         "70,1,A,2d,3/11/2024 08:00 AM,3/12/2024 05:00 PM", monday, 0, monday + 1, 31, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ImportMpxFile(File(std::string(c.model) + "\r\n" + c.task + "\r\n"), 0).ok())
+            << c.model;
+        const TaskRecord task = Work().current.tasks.Read(1);
+        EXPECT_EQ(TrimBlanks(task.Description), "A") << c.model;
+        EXPECT_EQ(task.Start, c.start) << c.model;
+        EXPECT_EQ(task.StartUnit, c.startUnit) << c.model;
+        EXPECT_EQ(task.End, c.end) << c.model;
+        EXPECT_EQ(task.EndUnit, c.endUnit) << c.model;
+        EXPECT_EQ(task.Duration, c.days) << c.model;
+        EXPECT_EQ(task.DurationUnits, 0) << c.model;
+    }
+}
+
+TEST_F(MpxImportTest, AResourceModelWithoutRatesOrMaxReadsThemAsNothing) {
+    const std::string file =
+        "60,ID,Name\r\n70,1,A\r\n"
+        "41,1,40\r\n40,Nr.,Name,Standardsatz\r\n50,Crew,1\r\n";
+    ASSERT_TRUE(ImportMpxFile(File(file), 0).ok());
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "Crew");
+    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{0, 0}));
+    EXPECT_EQ(Shared().ProjectResources[1].Amount, 0.0f);
+}
+
+// Record 12 declares how the file writes its dates; a task record reads in that form.
+TEST_F(MpxImportTest, TaskDatesReadInTheFormTheDateSettingsDeclare) {
+    const double friday = Date(2005, 11, 14) + 4;
+    const struct {
+        const char* settings;
+        const char* start;
+        const char* finish;
+    } cases[] = {
+        {"12,1,1,480,/,:,,,8", "Fri 18/11/05 08:00", "Fri 18/11/05 17:00"},
+        {"12,1,1,480,.,:,,,2", "18 November 2005 08:00", "18 November 2005 17:00"},
+        {"12,0,0,480,/,:,am,pm,10", "Fri Nov 18 '05 8:00 am", "Fri Nov 18 '05 5:00 pm"},
+        {"12,2,1,480,-,.,,,20", "2005-11-18 08.00", "2005-11-18 17.00"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string(c.settings) + "\r\n" + kModels + "70,1,A,1d,\"\"," +
+                                 c.start + "," + c.finish + "\r\n";
+        ASSERT_TRUE(ImportMpxFile(File(file), 0).ok()) << c.settings;
+        const TaskRecord task = Work().current.tasks.Read(1);
+        EXPECT_EQ(task.Start, friday) << c.settings;
+        EXPECT_EQ(task.StartUnit, 0) << c.settings;
+        EXPECT_EQ(task.End, friday) << c.settings;
+        EXPECT_EQ(task.EndUnit, 31) << c.settings;
+    }
+}
+
 // A task named among its own predecessors would be a loop that refuses every later link.
 TEST_F(MpxImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
     ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,Survey,1d,\"\",,\r\n"
@@ -172,35 +249,68 @@ TEST_F(MpxImportTest, TasksPastTheTwoHundredthAreSkippedWithTheirAssignments) {
 TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     const std::string task = "70,1,A,1d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n";
     const std::string week = std::string(kWorkWeek) + "25,7,8:00 AM,12:00 PM\r\n";
+    const std::string invalidLine = "Can't Read File - Found Invalid Format Line.\r\n";
+    const std::string tooLong =
+        " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
+        "4000 hours.\r\nline 4, task record: the duration ";
     const struct {
         std::string content;
         std::string error;
     } cases[] = {
         {kModels, "Nothing To read!"},
-        {"60,ID,Name,Duration,Start,Finish\r\n" + task,
-         "Can't Read File - Found Invalid Format Line."},
-        {"MPX,x\r\n" + task, "Error Importing Task  1\r\nProblem : Invalid Task ID"},
+        {"60,ID,Duration,Start,Finish\r\n" + task,
+         invalidLine + "line 1, task model record: it lists no Name field"},
+        {"61,1,40,50,51\r\n" + task,
+         invalidLine + "line 1, task model record: it lists no ID field (90)"},
+        {"MPX,x\r\n" + task,
+         "Error Importing Task  1\r\nProblem : Invalid Task ID\r\nline 2, task record: no task "
+         "model record comes before it"},
         {kModels + task + "70,2,B,abc,\"\",,\r\n",
-         "Error Importing Task  2\r\nProblem : Invalid Duration"},
-        {kModels + std::string("70,1,A,501d,\"\",,\r\n"),
-         " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
-         "4000 hours."},
-        {kModels + std::string("70,1,A,4001h,\"\",,\r\n"),
-         " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
-         "4000 hours."},
+         "Error Importing Task  2\r\nProblem : Invalid Duration\r\nline 5, task record: the "
+         "duration 'abc' is not a duration"},
+        {kModels + std::string("70,1,A,501d,\"\",,\r\n"), tooLong + "'501d' is too long"},
+        {kModels + std::string("70,1,A,4001h,\"\",,\r\n"), tooLong + "'4001h' is too long"},
         {kModels + std::string("70,1,A,1d,\"2,x\",,\r\n"),
-         "Error Importing Task  1\r\nProblem : Invalid Predecessors"},
+         "Error Importing Task  1\r\nProblem : Invalid Predecessors\r\nline 4, task record: the "
+         "predecessor 'x' is not a task ID"},
         {kModels + std::string("70,1,A,1d,\"\",3/45/2024,\r\n"),
-         "Error Importing Task  1\r\nProblem : Invalid Start"},
+         "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: the start "
+         "'3/45/2024' is not a date in the file's date form"},
+        {kModels + std::string("70,1,A,1d,\"\",,Thu 31.02.2024\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Finish\r\nline 4, task record: the finish "
+         "'Thu 31.02.2024' is not a date in the file's date form"},
+        // A project file could not give these dates back.
+        {kModels + std::string("70,1,Old,1d,\"\",12/31/1979 08:00 AM,\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: the task "
+         "'Old' starts on 12/31/1979, before 1980, where a project file's dates begin"},
+        {kModels + std::string("70,1,Old,1d,\"\",,1/6/75\r\n"),
+         "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: the task "
+         "'Old' starts on 1/6/1975, before 1980, where a project file's dates begin"},
+        // Links that go round in a circle are named, longer circles too.
+        {kModels + std::string("70,1,A,1d,\"2\",,\r\n70,2,B,1d,\"1\",,\r\n"),
+         "The links of " + File("").string() +
+             " go round in a circle; no schedule can order these tasks until a link is "
+             "removed:\r\nTasks linked in a cycle: task 1 'A', task 2 'B'."},
+        {kModels + std::string("70,7,A,1d,\"9\",,\r\n70,8,B,1d,\"7\",,\r\n70,9,C,1d,\"8\",,\r\n"),
+         "The links of " + File("").string() +
+             " go round in a circle; no schedule can order these tasks until a link is "
+             "removed:\r\nTasks linked in a cycle: task 1 'A', task 3 'C', task 2 'B'."},
         {kModels + std::string("50,1,Crew,1,abc,0\r\n") + task,
-         "Error Importing Resource 1\r\nProblem : Invalid Resource Entry"},
+         "Error Importing Resource 1\r\nProblem : Invalid Resource Entry\r\nline 4, resource "
+         "record: the standard rate 'abc' is not a number this program can hold"},
         {kModels + std::string("50,1,Crew,1,5,0\r\n75,1,1\r\n") + task,
-         "Error Importing Resource Data for Task  0"},
-        {kModels + task + "75,x,1\r\n", "Error Importing Resource Data for Task  1"},
+         "Error Importing Resource Data for Task  0\r\nline 5, assignment record: no task record "
+         "comes before it"},
+        {kModels + task + "75,x,1\r\n",
+         "Error Importing Resource Data for Task  1\r\nline 5, assignment record: the resource ID "
+         "'x' is not a number"},
         {kModels + week + task + "70,2,B,1d,\"x\",,\r\n",
-         "Error Importing Task  2\r\nProblem : Invalid Predecessors"},
+         "Error Importing Task  2\r\nProblem : Invalid Predecessors\r\nline 12, task record: the "
+         "predecessor 'x' is not a task ID"},
         {kModels + std::string("25,9,8:00 AM,5:00 PM\r\n") + task,
-         "Can't Read File - Found Invalid Format Line."},
+         invalidLine + "line 4, calendar hours record: the day '9' is not a weekday from 1 to 7"},
+        {kModels + std::string("25,2,8:00 AM,5:99 PM\r\n") + task,
+         invalidLine + "line 4, calendar hours record: the time '5:99 PM' is not a time of day"},
     };
     SetLists(1, 0);
     const std::string calendarFile = CalendarFile();
@@ -221,7 +331,8 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     }
     const Status gone = ImportMpxFile(Folder() / "none.mpx", 0);
     ASSERT_FALSE(gone.ok());
-    EXPECT_EQ(gone.error(), "Nothing To read!");
+    EXPECT_EQ(gone.error(), "Nothing To read!\r\nCannot open " + (Folder() / "none.mpx").string() +
+                                ": No such file or directory.");
 }
 
 TEST_F(MpxImportTest, TheListsQuestionOfAnAddedFileReplacesOrAppendsOnlyWhenItSucceeds) {
@@ -289,11 +400,29 @@ TEST_F(MpxImportTest, FullListsSkipFurtherEntriesAndATaskHoldsAHundredAssignment
         file += "75,2,1\r\n";
     }
     const std::string before = Snapshot();
-    Boxes().QueueAnswer(answer::kOk);  // the second Fee is renamed before the failure
     const Status full = ImportMpxFile(File(file), 2);
     ASSERT_FALSE(full.ok());
-    EXPECT_EQ(full.error(), "Error Importing Resource Data for Task  1");
+    EXPECT_EQ(full.error(),
+              "Error Importing Resource Data for Task  1\r\nline 107, assignment record: the task "
+              "already holds the most expenditures it can");
     EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MpxImportTest, ManyRenamedResourcesAreToldInOneNote) {
+    SetLists(1, 0);
+    std::string file = kModels + std::string("70,1,A,1d,\"\",,\r\n");
+    for (int i = 1; i <= 150; ++i) {
+        file += "50," + std::to_string(i) + ",Labor,1,5,0\r\n";
+    }
+    Boxes().QueueAnswer(answer::kOk);
+    ASSERT_TRUE(ImportMpxFile(File(file), 2).ok());
+    EXPECT_EQ(Shared().ResourceCount, 100);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    const std::string& prompt = Boxes().Shown()[0].prompt;
+    EXPECT_TRUE(prompt.starts_with("Imported names are already in use.")) << prompt;
+    EXPECT_NE(prompt.find("\r\nResource Labor [ Labor_1 ]\r\nResource Labor [ Labor_2 ]"),
+              std::string::npos);
+    EXPECT_TRUE(prompt.ends_with("\r\nResource Labor [ Labor_99 ]")) << prompt;
 }
 
 TEST_F(MpxImportTest, TheCalendarWeekTakesEffectOnlyWhenAllSevenDaysAreReadAndAgreedTo) {
@@ -340,16 +469,60 @@ TEST_F(MpxImportTest, AWeekWithoutTheStandardDayTakesItsModelDay) {
     EXPECT_EQ(Calendar().StandardDaySaved[4].Unit, 71);
     EXPECT_EQ(Calendar().WeekdayTable[3].Weekend, 0);
     EXPECT_EQ(StoredTask(3, 1).StartUnit, 0);
+}
 
-    // A week without working hours ends its search and keeps the standard day.
-    const ScheduleCopy standard = Calendar().StandardDaySaved;
+// A calendar that cannot serve is refused before it replaces anything.
+TEST_F(MpxImportTest, AnUnusableCalendarIsRefusedWithItsReasonAndTheCalendarInUseStays) {
+    const std::string task = "70,1,A,1d,\"\",,\r\n";
+    const std::string refused =
+        "The file's calendar cannot be used; the calendar in use stays.\r\n";
+    const std::string weekend = "25,1\r\n25,3\r\n25,4\r\n25,5\r\n25,6\r\n25,7\r\n";
+    const struct {
+        std::string monday;
+        std::string error;
+    } cases[] = {
+        {"25,2", refused + "no day of its week has working hours"},
+        {"25,2,5:00 PM,8:00 AM",
+         refused + "Monday's hours 05:00 PM - 08:00 AM end before they start"},
+        {"25,2,8:00 AM,12:00 PM,11:00 AM,5:00 PM",
+         refused + "Monday's hours 11:00 AM - 05:00 PM start before the hours "
+                   "before them end"},
+        {"25,2,8:00 AM,12:00 PM,12:00 AM,12:00 AM",
+         refused + "Monday's hours 12:00 AM - 12:00 AM start before the hours "
+                   "before them end"},
+        {"25,2,8:00 AM", refused + "Monday's hours 08:00 AM lack a start or an end"},
+    };
+    const std::string calendarFile = CalendarFile();
+    const CalendarState calendar = Calendar();
+    for (const auto& c : cases) {
+        const std::string before = Snapshot();
+        Boxes().QueueAnswer(answer::kYes);
+        const Status status = ImportMpxFile(File(kModels + weekend + c.monday + "\r\n" + task), 0);
+        ASSERT_FALSE(status.ok()) << c.monday;
+        EXPECT_EQ(status.error(), c.error);
+        EXPECT_EQ(Snapshot(), before) << c.monday;
+        EXPECT_TRUE(Calendar().WeekdayTable == calendar.WeekdayTable) << c.monday;
+        EXPECT_TRUE(Calendar().StandardDaySaved == calendar.StandardDaySaved) << c.monday;
+        EXPECT_EQ(CalendarFile(), calendarFile) << c.monday;
+    }
+}
+
+// A file may define several base calendars; its project header names the project's.
+TEST_F(MpxImportTest, YesAppliesTheCalendarTheProjectHeaderNames) {
+    std::string night = "20,Night,0,1,1,1,1,1,0\r\n25,1\r\n25,7\r\n";
+    std::string standard = "20,Standard,0,1,1,1,1,1,0\r\n25,1\r\n";
+    for (int day = 2; day <= 6; ++day) {
+        night += "25," + std::to_string(day) + ",8:00 PM,12:00 AM\r\n";
+        standard += "25," + std::to_string(day) + ",7:00 AM,11:00 AM,12:00 PM,4:00 PM\r\n";
+    }
+    standard += "25,7,8:00 AM,12:00 PM\r\n";
+    const std::string header = "30,Site,,,Standard,3/11/2024\r\n";
     Boxes().QueueAnswer(answer::kYes);
-    ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("25,1\r\n25,2\r\n25,3\r\n25,4\r\n25,5\r\n"
-                                                         "25,6\r\n25,7\r\n70,1,A,1d,\"\",,\r\n")),
-                              2)
-                    .ok());
-    EXPECT_TRUE(Calendar().StandardDaySaved == standard);
-    EXPECT_EQ(Calendar().WeekdayTable[4].Weekend, -1);
+    ASSERT_TRUE(
+        ImportMpxFile(File(kModels + standard + night + header + "70,1,A,1d,\"\",,\r\n"), 2).ok());
+    EXPECT_EQ(Calendar().StandardDaySaved[0].Unit, 28);
+    EXPECT_EQ(Calendar().WeekdayTable[2].Shifts.StartUnit[0], 28);
+    EXPECT_EQ(Calendar().WeekdayTable[7].Part, -1);
 }
 
 TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
@@ -358,7 +531,8 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
         const int count = 1 + static_cast<int>(random() % 12);
         std::vector<TaskPlan> tasks;
         for (int i = 1; i <= count; ++i) {
-            TaskPlan task = Task("Task " + std::to_string(i) + (i % 3 == 0 ? ", part" : ""),
+            TaskPlan task = Task("Task " + std::to_string(i) + (i % 3 == 0 ? ", part" : "") +
+                                     (i % 4 == 0 ? " 3/4\" wide" : ""),
                                  static_cast<int16_t>(i - 1));
             task.start = Today() - 4 + static_cast<double>(random() % 3);
             task.days = static_cast<int16_t>(1 + random() % 2);
@@ -378,6 +552,16 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
                 2, FixedText("Crew " + std::to_string(r), 30), {20 + r, 50}, 0};
             Shared().CommonExpenditures[static_cast<size_t>(++Shared().CommonExpenditureCount)] = {
                 0, FixedText("Job " + std::to_string(r), 30), {r, 5}, 0};
+        }
+        // Two electricians and 300 m of cable, and quantities no short text holds.
+        for (int i = 1; i <= count; ++i) {
+            TaskResourceRecord assigned = Work().current.resources.Read(i);
+            for (size_t r = 1; r <= static_cast<size_t>(assigned.NResources); ++r) {
+                assigned.UsageFactor[r] = r == 1 ? 2.0f : 1.0f / 3.0f;
+                assigned.UsageValue[r] = assigned.UsageFactor[r];
+                assigned.Expenditures[r].Amount = r == 1 ? 300.0f : 0.1f;
+            }
+            Work().current.resources.Write(i, assigned);
         }
         const std::vector<CostItem> resources = Shared().ProjectResources;
         const std::vector<CostItem> expenditures = Shared().CommonExpenditures;
@@ -404,9 +588,7 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
             const TaskRecord original = StoredTask(1, i);
             const TaskRecord imported = StoredTask(3, i);
             EXPECT_EQ(imported.ID, original.ID);
-            std::string name = TrimBlanks(original.Description);
-            std::replace(name.begin(), name.end(), ',', '-');
-            EXPECT_EQ(TrimBlanks(imported.Description), name);
+            EXPECT_EQ(imported.Description, original.Description);
             EXPECT_EQ(imported.Start, original.Start);
             EXPECT_EQ(imported.StartUnit, original.StartUnit);
             EXPECT_EQ(imported.End, original.End);
@@ -422,7 +604,9 @@ TEST_F(MpxImportTest, ProgramsOwnFilesImportBackEqual) {
             ASSERT_EQ(assigned.NExpenditures, originalAssigned.NExpenditures);
             for (size_t r = 1; r <= static_cast<size_t>(assigned.NResources); ++r) {
                 EXPECT_EQ(assigned.Resources[r].Name, originalAssigned.Resources[r].Name);
+                EXPECT_EQ(assigned.UsageFactor[r], originalAssigned.UsageFactor[r]);
                 EXPECT_EQ(assigned.Expenditures[r].Name, originalAssigned.Expenditures[r].Name);
+                EXPECT_EQ(assigned.Expenditures[r].Amount, originalAssigned.Expenditures[r].Amount);
             }
         }
     }

@@ -2,8 +2,8 @@
 // The check every import fuzz target makes: arbitrary bytes imported into a program that holds
 // an open project, an odd first byte as a new subproject, else as the whole project. An import
 // that fails must leave the work files, the program's variables, the calendar and the calendar
-// file exactly as they were; one that succeeds has changed the project, so a program starts
-// again for the next input.
+// file exactly as they were; one that succeeds has changed them, and they are put back for the
+// next input. Starting a program anew instead took most of each input's time.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +12,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/shared_state.h"
+#include "base/record_file.h"
 #include "base/result.h"
 #include "base/whole_file.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
+#include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "tests/support/fuzz_support.h"
 #include "tests/support/open_project.h"
@@ -40,19 +44,14 @@ class ImportCheck {
         const Status imported =
             importer_(path, asSubproject ? project_->Shared().SubprojectCount : int16_t{0});
         if (imported.ok()) {
-            StartProgram();
+            PutBackStartedState();
             return;
         }
-        if (project_->Snapshot() != started_ || CalendarNow() != startedCalendar_) {
-            std::fprintf(stderr, "a failed import changed the open project: %s\n",
-                         imported.error().c_str());
-            std::abort();
-        }
+        ExpectStartedState("a failed import changed the open project: " + imported.error());
     }
 
   private:
     void StartProgram() {
-        project_.reset();
         project_ = std::make_unique<OpenProject>(std::make_unique<TestProgram>());
         Platform().messageBox = &boxes_;
         TaskPlan second = Task("Build", 1, 1);
@@ -60,6 +59,83 @@ class ImportCheck {
         project_->MakeProject("Plan", {{"House", {Task("Survey"), second}, {"Ground"}}});
         started_ = project_->Snapshot();
         startedCalendar_ = CalendarNow();
+        startedShared_ = Shared();
+        startedCalendarState_ = Calendar();
+        startedCalendarFile_ = CalendarFileText();
+        startedRecords_.clear();
+        for (const RecordFile* file : RecordFiles()) {
+            std::vector<std::string>& records = startedRecords_.emplace_back();
+            for (int32_t r = 1; r <= file->RecordCount(); ++r) {
+                records.push_back(file->Get(r));
+            }
+        }
+    }
+
+    void PutBackStartedState() {
+        PutBackSharedState();
+        Calendar() = startedCalendarState_;
+        if (CalendarFileText() != startedCalendarFile_) {
+            WriteInput(CalendarPath(), startedCalendarFile_);
+        }
+        const std::vector<RecordFile*> files = RecordFiles();
+        for (size_t f = 0; f < files.size(); ++f) {
+            const std::vector<std::string>& records = startedRecords_[f];
+            files[f]->Resize(static_cast<int32_t>(records.size()));
+            for (size_t r = 0; r < records.size(); ++r) {
+                const auto number = static_cast<int32_t>(r + 1);
+                if (files[f]->View(number) != records[r]) {
+                    files[f]->Put(number, records[r]);
+                }
+            }
+        }
+        // What is put back is checked now and then, so that a state the list above misses shows.
+        if (++putBack_ % 64 == 1) {
+            ExpectStartedState("putting the started project back missed a change");
+        }
+    }
+
+    // The summary records are most of the variables and no import changes them: copying them
+    // back each time would cost more than the import.
+    void PutBackSharedState() {
+        SharedState& shared = Shared();
+        if (shared.SummaryRecords != startedShared_.SummaryRecords) {
+            shared = startedShared_;
+            return;
+        }
+        std::vector<SummaryRecord> current;
+        std::vector<SummaryRecord> started;
+        current.swap(shared.SummaryRecords);
+        started.swap(startedShared_.SummaryRecords);
+        shared = startedShared_;
+        shared.SummaryRecords.swap(current);
+        startedShared_.SummaryRecords.swap(started);
+    }
+
+    void ExpectStartedState(const std::string& problem) {
+        if (project_->Snapshot() != started_ || CalendarNow() != startedCalendar_) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            std::abort();
+        }
+    }
+
+    static std::vector<RecordFile*> RecordFiles() {
+        std::vector<RecordFile*> files;
+        for (WorkFileSet* set : {&Work().current, &Work().all}) {
+            for (RecordFile* file : {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
+                                     &set->predecessors.file(), &set->resources.file()}) {
+                files.push_back(file);
+            }
+        }
+        return files;
+    }
+
+    std::filesystem::path CalendarPath() const {
+        return CalendarFilePath(project_->Shared().ProgramFolder);
+    }
+
+    std::string CalendarFileText() const {
+        const Result<std::string> file = ReadWholeFile(CalendarPath());
+        return file.ok() ? *file : "";
     }
 
     std::string CalendarNow() const {
@@ -75,9 +151,7 @@ class ImportCheck {
         for (const ShiftTime& time : calendar.StandardDaySaved) {
             text += time.Text + std::to_string(time.Unit);
         }
-        const Result<std::string> file =
-            ReadWholeFile(CalendarFilePath(project_->Shared().ProgramFolder));
-        return text + (file.ok() ? *file : "");
+        return text + CalendarFileText();
     }
 
     MessageBoxService& boxes_;
@@ -86,6 +160,11 @@ class ImportCheck {
     std::unique_ptr<OpenProject> project_;
     std::string started_;
     std::string startedCalendar_;
+    SharedState startedShared_;
+    CalendarState startedCalendarState_;
+    std::string startedCalendarFile_;
+    std::vector<std::vector<std::string>> startedRecords_;
+    uint64_t putBack_ = 0;
 };
 
 }  // namespace kv::test

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <utility>
 #include <vector>
@@ -89,6 +91,31 @@ TEST(QtMessageBoxes, AnUntitledBoxBearsTheProgramsNameAndNoTitleIsCut) {
     for (const auto& [title, roomBesideTitle] : shown) {
         EXPECT_GE(roomBesideTitle, 100) << title.toStdString();
     }
+}
+
+// A notice of two hundred lines would reach far below the screen with its OK button.
+TEST(QtMessageBoxes, ALongPromptScrollsInsideABoxThatFitsTheScreen) {
+    QtMessageBoxes boxes;
+    std::string prompt = "These links were kept as finish-to-start links:";
+    for (int i = 1; i <= 200; ++i) {
+        prompt += "\r\nTask " + std::to_string(i) + ": 1SS+2d";
+    }
+    int boxHeight = 0;
+    int screenHeight = 0;
+    QString scrolled;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxHeight = box->frameGeometry().height();
+        screenHeight = box->screen()->availableGeometry().height();
+        if (auto* scroll = box->findChild<QScrollArea*>()) {
+            scrolled = qobject_cast<QLabel*>(scroll->widget())->text();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(boxes.Show(prompt, buttons::kOkOnly, "Note"), answer::kOk);
+    EXPECT_LE(boxHeight, screenHeight);
+    EXPECT_TRUE(scrolled.endsWith(QStringLiteral("Task 200: 1SS+2d")));
 }
 
 TEST(QtFileDialogs, FiltersOfDescriptionAndPatternMatchSmallAndCapitalLetters) {
