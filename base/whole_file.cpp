@@ -60,8 +60,8 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
     // Non-blocking, so a file swapped for a pipe after the check cannot block the open.
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
-        return Error{"Cannot open " + PathText(path) + ": " + std::generic_category().message(errno) +
-                     "."};
+        return Error{"Cannot open " + PathText(path) + ": " +
+                     std::generic_category().message(errno) + "."};
     }
     struct stat opened {};
     if (::fstat(file.get(), &opened) != 0) {

@@ -18,11 +18,11 @@
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/window_system.h"
-#include "ui/printing/printing_state.h"
-#include "ui/reports/reports_state.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/gantt/gantt_state.h"
+#include "ui/printing/printing_state.h"
 #include "ui/report_generator/report_state.h"
+#include "ui/reports/reports_state.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timesheet/timesheet_state.h"
 

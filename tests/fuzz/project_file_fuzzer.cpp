@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tests/support/fuzz_support.h"
 #include "tests/fuzz/project_read_check.h"
+#include "tests/support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Destroyed when libFuzzer calls exit(), which removes the program folder.

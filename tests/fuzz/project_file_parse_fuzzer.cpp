@@ -16,8 +16,8 @@
 
 #include "files/project_file_format.h"
 #include "files/project_file_parser.h"
-#include "tests/support/fuzz_support.h"
 #include "tests/fuzz/project_read_check.h"
+#include "tests/support/fuzz_support.h"
 
 namespace {
 

@@ -76,7 +76,8 @@ void ResetPreviewScroll(int32_t count) {
     window.VScroll1.SetLargeChange(std::max(1, static_cast<int>(RoundHalfEven(count / 5.0))));
     shared.ControlUpdateFlag = 0;
     ReportGenerator().FirstVisibleReportLine = 1;
-    ReportGenerator().ReportLinesPerScreen = static_cast<int16_t>(Int(window.Text1.Height() / 5325 * 25));
+    ReportGenerator().ReportLinesPerScreen =
+        static_cast<int16_t>(Int(window.Text1.Height() / 5325 * 25));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "platform/printer.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
-#include "tests/ui/reports/task_assignments.h"
 #include "tests/support/ui_reports_run.h"
+#include "tests/ui/reports/task_assignments.h"
 
 namespace kv::test {
 
