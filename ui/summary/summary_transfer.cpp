@@ -44,7 +44,8 @@ namespace {
 
 enum class ImportKind { Project, Csv, Mpx, Lpi };
 
-ImportKind KindOfExtension(const std::string& extension) {
+// None for a kind no reader reads; a name without an extension is a project file's.
+std::optional<ImportKind> KindOfExtension(const std::string& extension) {
     const std::string lower = ToLowerCp1252(extension);
     if (lower == "csv") {
         return ImportKind::Csv;
@@ -52,7 +53,13 @@ ImportKind KindOfExtension(const std::string& extension) {
     if (lower == "mpx") {
         return ImportKind::Mpx;
     }
-    return lower == "lpi" ? ImportKind::Lpi : ImportKind::Project;
+    if (lower == "lpi") {
+        return ImportKind::Lpi;
+    }
+    if (lower.empty() || lower == "prm") {
+        return ImportKind::Project;
+    }
+    return std::nullopt;
 }
 
 void Warn(const std::string& text) {
@@ -245,17 +252,24 @@ bool ImportChosenFile() {
         ShowMessage("Invalid Filename", buttons::kOkOnly, "");
         return false;
     }
-    const ImportKind kind = KindOfExtension(parts.Extension);
+    // Another kind is named, never swapped for the project file of its name.
+    const std::optional<ImportKind> kind = KindOfExtension(parts.Extension);
+    if (!kind) {
+        ShowError("The file " + *chosen +
+                  " cannot be imported: project (.prm), comma-delimited (.csv), MPX (.mpx) and"
+                  " LPI (.lpi) files can.");
+        return false;
+    }
     parts.Extension = "prm";
     shared.ProjectFile = parts;
     shared.ProjectName = parts.Name;
-    const LimitCheck limit = CheckLimit(kind, Utf8FromCp1252(parts.Folder + parts.Name + ".prm"));
+    const LimitCheck limit = CheckLimit(*kind, Utf8FromCp1252(parts.Folder + parts.Name + ".prm"));
     if (limit == LimitCheck::Unreadable) {
         return false;
     }
     if (limit == LimitCheck::Accepted) {
         const int16_t before = shared.SubprojectCount;
-        if (!ReadFileAfterSubprojects(kind, parts)) {
+        if (!ReadFileAfterSubprojects(*kind, parts)) {
             return false;
         }
         if (shared.SubprojectCount != before) {

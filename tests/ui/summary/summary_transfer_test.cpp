@@ -134,12 +134,18 @@ TEST_F(SummaryTransferTest, AProjectFileIsAppendedInItsOwnOrderAndItsLastBecomes
     EXPECT_EQ(F_TemplateMenu().DTPicker1.Value(), work_.current.tasks.Read(1).Start);
 }
 
-TEST_F(SummaryTransferTest, AChosenTextFileIsReadAsTheProjectFileOfItsName) {
+TEST_F(SummaryTransferTest, AChosenFileOfAnotherKindIsRefusedByNameNotSwappedForAProjectFile) {
     WriteTwoSubprojectFile("plan.prm");
     Show(1);
     Dialogs().QueueChoice(Path("plan.txt"));
+    Boxes().QueueAnswer(answer::kOk);
     ImportProjectAsSubproject();
-    EXPECT_EQ(Shared().SubprojectCount, 3);
+    EXPECT_EQ(Shared().SubprojectCount, 1);
+    ASSERT_EQ(Boxes().Shown().size(), 1U);
+    EXPECT_EQ(Boxes().Shown()[0].prompt,
+              "The file " + Path("plan.txt") +
+                  " cannot be imported: project (.prm), comma-delimited (.csv), MPX (.mpx) and"
+                  " LPI (.lpi) files can.");
 }
 
 TEST_F(SummaryTransferTest, ACommaSeparatedFileIsTitledByItsNameAndAnMpxFileByItsNumber) {
