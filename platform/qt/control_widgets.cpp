@@ -293,6 +293,16 @@ bool CanvasWidget::Drawn() const {
     return box_ != nullptr && box_->DrawingVersion() != shownVersion_;
 }
 
+bool CanvasWidget::Cleared() const {
+    return Drawn() && box_->Items().empty();
+}
+
+bool CanvasWidget::HoldsControls() const {
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(controls,
+                               [](const QWidget* control) { return control->isVisible(); });
+}
+
 void CanvasWidget::ShowDrawing(bool now) {
     if (box_ != nullptr) {
         shownVersion_ = box_->DrawingVersion();
@@ -308,6 +318,10 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (box_ == nullptr) {
         return;
+    }
+    // A paint of all that shows has shown this drawing: the loop need not paint it again.
+    if ((visibleRegion() - event->region()).isEmpty()) {
+        shownVersion_ = box_->DrawingVersion();
     }
     const QRect inside = contentsRect();
     QPainter painter(this);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/keys.h"
@@ -633,7 +635,22 @@ void QtBackend::Shield(const std::function<void()>& work) {
 }
 
 void QtBackend::ProcessEvents() {
+    // A surface cleared for a new drawing is not painted blank in between: its paint comes
+    // once, with the drawing. One that holds controls is left alone, so that they show what
+    // changes while the events run.
+    std::vector<QPointer<CanvasWidget>> held;
+    ForEachDrawnCanvas([&held](CanvasWidget& canvas) {
+        if (canvas.Cleared() && !canvas.HoldsControls() && canvas.updatesEnabled()) {
+            canvas.setUpdatesEnabled(false);
+            held.emplace_back(&canvas);
+        }
+    });
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (const QPointer<CanvasWidget>& canvas : held) {
+        if (canvas != nullptr) {
+            canvas->setUpdatesEnabled(true);
+        }
+    }
 }
 
 void QtBackend::WaitForEvents(int64_t maxMs) {
