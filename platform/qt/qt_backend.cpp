@@ -635,20 +635,22 @@ void QtBackend::Shield(const std::function<void()>& work) {
 }
 
 void QtBackend::ProcessEvents() {
-    // A surface cleared for a new drawing is not painted blank in between: its paint comes
-    // once, with the drawing. One that holds controls is left alone, so that they show what
-    // changes while the events run.
+    // A surface cleared for a new drawing is not painted blank in between: a cleared surface
+    // counts as drawn, so its one paint comes with the drawing when the input ends. The flag
+    // alone is set, as setUpdatesEnabled would ask for a paint at once. One that holds controls
+    // is left alone, so that they show what changes while the events run.
     std::vector<QPointer<CanvasWidget>> held;
     ForEachDrawnCanvas([&held](CanvasWidget& canvas) {
-        if (canvas.Cleared() && !canvas.HoldsControls() && canvas.updatesEnabled()) {
-            canvas.setUpdatesEnabled(false);
+        if (canvas.Cleared() && !canvas.HoldsControls() &&
+            !canvas.testAttribute(Qt::WA_UpdatesDisabled)) {
+            canvas.setAttribute(Qt::WA_UpdatesDisabled, true);
             held.emplace_back(&canvas);
         }
     });
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     for (const QPointer<CanvasWidget>& canvas : held) {
         if (canvas != nullptr) {
-            canvas->setUpdatesEnabled(true);
+            canvas->setAttribute(Qt::WA_UpdatesDisabled, false);
         }
     }
 }
