@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -29,18 +30,26 @@ namespace {
 using namespace kv;
 using bench::WindowSystemKind;
 
+// The main window maximized with the linked subproject, or the reason it is not.
+std::string StartWithSubproject(bench::StartedProgram& program) {
+    if (Status shown = program.RunMain(); !shown) {
+        return shown.error();
+    }
+    F_MAIN1().SetWindowState(WindowState::Maximized);
+    bench::MakeLinkedSubproject();
+    return {};
+}
+
 void RedrawPert(benchmark::State& state, WindowSystemKind kind, bool painted) {
     try {
         bench::TemporaryFolder folder;
         // 1200 pixels high: the largest screens' level, 4.
         bench::StartedProgram program(kind, folder.Path(), {1600, 1200});
-        if (Status shown = program.RunMain(); !shown) {
-            state.SkipWithError(shown.error().c_str());
+        if (const std::string failure = StartWithSubproject(program); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
             return;
         }
         F_MAIN1Form& form = F_MAIN1();
-        form.SetWindowState(WindowState::Maximized);
-        bench::MakeLinkedSubproject();
         ShowPertView();
         DoEvents();
         SharedState& shared = Shared();
@@ -83,13 +92,11 @@ void BM_PertSwitchPainted(benchmark::State& state) {
     try {
         bench::TemporaryFolder folder;
         bench::StartedProgram program(WindowSystemKind::Qt, folder.Path(), {1600, 1200});
-        if (Status shown = program.RunMain(); !shown) {
-            state.SkipWithError(shown.error().c_str());
+        if (const std::string failure = StartWithSubproject(program); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
             return;
         }
         F_MAIN1Form& form = F_MAIN1();
-        form.SetWindowState(WindowState::Maximized);
-        bench::MakeLinkedSubproject();
         auto& windows = dynamic_cast<QtWindowSystem&>(program.GetProgram().Windows());
         QAction* pert = windows.Backend().ActionOf(form.m1_Pert);
         if (pert == nullptr) {
