@@ -17,15 +17,7 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-constexpr char kMark = '\x81';
 constexpr size_t kMarkedUnitSize = 5;
-
-char32_t CodePointOfByte(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0) {
-        return kHighControls[byte - 0x80];
-    }
-    return byte;
-}
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -63,7 +55,7 @@ std::optional<char> ByteOfCodePoint(char32_t cp) {
 
 // The mark's own character is marked too, so a mark in a path text is never plain.
 bool NeedsMark(char32_t cp) {
-    return cp == static_cast<unsigned char>(kMark) || !ByteOfCodePoint(cp).has_value();
+    return cp == static_cast<unsigned char>(kPathMark) || !ByteOfCodePoint(cp).has_value();
 }
 
 struct Decoded {
@@ -94,7 +86,7 @@ Decoded DecodeUtf8(std::string_view text, size_t i) {
 
 // Hex digits of either case: the program's upper- and lower-casing of a name keeps its path.
 std::optional<char32_t> MarkedUnitAt(std::string_view text, size_t i) {
-    if (text[i] != kMark || i + kMarkedUnitSize > text.size()) {
+    if (text[i] != kPathMark || i + kMarkedUnitSize > text.size()) {
         return std::nullopt;
     }
     char32_t unit = 0;
@@ -138,7 +130,7 @@ Decoded MarkedCharacterAt(std::string_view text, size_t i) {
 
 void AppendMarkedUnit(std::string& out, char32_t unit) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    out += kMark;
+    out += kPathMark;
     for (int shift = 12; shift >= 0; shift -= 4) {
         out += kDigits[(unit >> shift) & 0xF];
     }
@@ -154,6 +146,13 @@ void AppendMarked(std::string& out, char32_t cp) {
 }
 }  // namespace
 
+char32_t CodePointOfCp1252Byte(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0) {
+        return kHighControls[byte - 0x80];
+    }
+    return byte;
+}
+
 std::string Utf8FromCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -164,7 +163,7 @@ std::string Utf8FromCp1252(std::string_view text) {
             i += marked.length;
             continue;
         }
-        AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(text[i])));
+        AppendUtf8(out, CodePointOfCp1252Byte(static_cast<unsigned char>(text[i])));
         ++i;
     }
     return out;

@@ -12,6 +12,10 @@
 
 namespace kv {
 
+// The character of one byte.
+char32_t CodePointOfCp1252Byte(unsigned char byte);
+// The byte that a path text starts each marked character with (see above).
+inline constexpr char kPathMark = '\x81';
 // Marked characters come back as themselves.
 std::string Utf8FromCp1252(std::string_view text);
 // A character that Windows-1252 lacks, or a malformed UTF-8 sequence, becomes "?".

@@ -1,10 +1,17 @@
 // The PERT view of the largest subproject at display level 4 (10 x 10 cells), scrolled to its
 // middle rows where the detours of links across rows crowd: the map grid built and the chart
 // redrawn into the canvas's display list; the painted run also paints the display list into an
-// image as the Qt window does.
+// image as the Qt window does. The switch on Qt runs from the View menu's PERT item, chosen in
+// the planning view, to the painted window.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/shared_state.h"
 #include "bench/linked_subproject.h"
@@ -13,6 +20,8 @@
 #include "model/planning/map_grid.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas_painter.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_window_system.h"
 #include "ui/main/view_switching.h"
 #include "ui/pert/pert_redraw.h"
 
@@ -21,18 +30,26 @@ namespace {
 using namespace kv;
 using bench::WindowSystemKind;
 
+// The main window maximized with the linked subproject, or the reason it is not.
+std::string StartWithSubproject(bench::StartedProgram& program) {
+    if (Status shown = program.RunMain(); !shown) {
+        return shown.error();
+    }
+    F_MAIN1().SetWindowState(WindowState::Maximized);
+    bench::MakeLinkedSubproject();
+    return {};
+}
+
 void RedrawPert(benchmark::State& state, WindowSystemKind kind, bool painted) {
     try {
         bench::TemporaryFolder folder;
         // 1200 pixels high: the largest screens' level, 4.
         bench::StartedProgram program(kind, folder.Path(), {1600, 1200});
-        if (Status shown = program.RunMain(); !shown) {
-            state.SkipWithError(shown.error().c_str());
+        if (const std::string failure = StartWithSubproject(program); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
             return;
         }
         F_MAIN1Form& form = F_MAIN1();
-        form.SetWindowState(WindowState::Maximized);
-        bench::MakeLinkedSubproject();
         ShowPertView();
         DoEvents();
         SharedState& shared = Shared();
@@ -70,5 +87,40 @@ void BM_PertRedrawPainted(benchmark::State& state) {
     RedrawPert(state, WindowSystemKind::Qt, true);
 }
 BENCHMARK(BM_PertRedrawPainted)->Unit(benchmark::kMillisecond);
+
+void BM_PertSwitchPainted(benchmark::State& state) {
+    try {
+        bench::TemporaryFolder folder;
+        bench::StartedProgram program(WindowSystemKind::Qt, folder.Path(), {1600, 1200});
+        if (const std::string failure = StartWithSubproject(program); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        F_MAIN1Form& form = F_MAIN1();
+        auto& windows = dynamic_cast<QtWindowSystem&>(program.GetProgram().Windows());
+        QAction* pert = windows.Backend().ActionOf(form.m1_Pert);
+        if (pert == nullptr) {
+            state.SkipWithError("no PERT menu item");
+            return;
+        }
+        for (auto _ : state) {
+            state.PauseTiming();
+            ShowEntryView(-1);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            pert->trigger();
+            QCoreApplication::processEvents();
+        }
+        state.counters["items"] = static_cast<double>(form.Picture1.Items().size());
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+    }
+}
+BENCHMARK(BM_PertSwitchPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    });
 
 }  // namespace

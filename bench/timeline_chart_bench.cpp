@@ -5,8 +5,12 @@
 // run also paints the canvas's display list into an image as the Qt window does. The grid's
 // redraw builds its rows and fills it; the painted run also paints the grid's widget. In the
 // resource modes 100 project resources share the tasks, up to three a task, and the load's
-// redraw rebuilds the load file before the background and the load bars.
+// redraw rebuilds the load file before the background and the load bars. The zoom on Qt runs
+// from the press of the zoom button to the painted window, in and out between month and week.
 #include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <exception>
@@ -223,6 +227,38 @@ void RedrawLoad(benchmark::State& state) {
     }
 }
 
+void ZoomPainted(benchmark::State& state) {
+    try {
+        bench::TemporaryFolder folder;
+        bench::StartedProgram program(WindowSystemKind::Qt, folder.Path(), {1920, 1080});
+        if (const std::string failure = OpenWindow(program, kMonth); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        auto& windows = dynamic_cast<QtWindowSystem&>(program.GetProgram().Windows());
+        const auto button = [&windows](int index) {
+            return qobject_cast<QAbstractButton*>(
+                windows.Backend().WidgetOf(F_Timeline2().Command1(index)));
+        };
+        QAbstractButton* zoomIn = button(10);
+        QAbstractButton* zoomOut = button(11);
+        if (zoomIn == nullptr || zoomOut == nullptr) {
+            state.SkipWithError("no zoom buttons");
+            return;
+        }
+        QCoreApplication::processEvents();
+        bool in = true;
+        for (auto _ : state) {
+            (in ? zoomIn : zoomOut)->click();
+            QCoreApplication::processEvents();
+            in = !in;
+        }
+        CountChart(state);
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+    }
+}
+
 // Five runs each, with their least and their median time.
 void WithStatistics(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond);
@@ -267,5 +303,10 @@ BENCHMARK(BM_TimelineLoadRedraw)
     ->ArgNames({"scale", "bytask"})
     ->ArgsProduct({{kMonth, kYear}, {0, 1}})
     ->Apply(WithStatistics);
+
+void BM_TimelineZoomPainted(benchmark::State& state) {
+    ZoomPainted(state);
+}
+BENCHMARK(BM_TimelineZoomPainted)->Apply(WithStatistics);
 
 }  // namespace

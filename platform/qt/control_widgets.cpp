@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/buttons.h"
 #include "platform/date_format.h"
@@ -35,6 +36,7 @@
 #include "platform/qt/canvas_painter.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/grid_widget.h"
+#include "platform/qt/long_text.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_dates.h"
 #include "platform/qt/qt_screen.h"
@@ -116,14 +118,16 @@ void ShowToolBarButtons(const ToolBar& bar, QWidget& strip) {
 
 void ShowTextBoxText(const TextBox& box, QWidget& widget) {
     const QSignalBlocker blocker(widget);
-    const QString text = LinesToQString(box.Text());
+    QString text = LinesToQString(box.Text());
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         if (edit->text() != text) {
             edit->setText(text);
         }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
-        if (edit->toPlainText() != text) {
-            edit->setPlainText(text);
+        // The document counts one more character than its text; a length that differs spares
+        // reading a long text back.
+        if (edit->document()->characterCount() - 1 != text.size() || edit->toPlainText() != text) {
+            SetBoxLines(*edit, std::move(text));
         }
     }
 }
@@ -296,6 +300,16 @@ bool CanvasWidget::Drawn() const {
     return box_ != nullptr && box_->DrawingVersion() != shownVersion_;
 }
 
+bool CanvasWidget::Cleared() const {
+    return Drawn() && box_->Items().empty();
+}
+
+bool CanvasWidget::HoldsControls() const {
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(controls,
+                               [](const QWidget* control) { return control->isVisible(); });
+}
+
 void CanvasWidget::ShowDrawing(bool now) {
     if (box_ != nullptr) {
         shownVersion_ = box_->DrawingVersion();
@@ -311,6 +325,10 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (box_ == nullptr) {
         return;
+    }
+    // A paint of all that shows has shown this drawing: the loop need not paint it again.
+    if ((visibleRegion() - event->region()).isEmpty()) {
+        shownVersion_ = box_->DrawingVersion();
     }
     const QRect inside = contentsRect();
     QPainter painter(this);

@@ -33,9 +33,16 @@ class CanvasWidget : public QFrame {
     // part that shows and the rest when it comes into view, so the drawing counts as shown
     // once asked for: a partly hidden surface never gets a complete paint to wait for.
     void ShowDrawing(bool now);
+    // Cleared since its last paint was asked for, with nothing drawn yet: a drawing under way.
+    bool Cleared() const;
+    // Controls of the form show on the surface.
+    bool HoldsControls() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The surface shows no focus of its own: taking or losing it paints nothing.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
   private:
     PictureBox* box_;

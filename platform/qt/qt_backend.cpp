@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/keys.h"
@@ -633,7 +635,24 @@ void QtBackend::Shield(const std::function<void()>& work) {
 }
 
 void QtBackend::ProcessEvents() {
+    // A surface cleared for a new drawing is not painted blank in between: a cleared surface
+    // counts as drawn, so its one paint comes with the drawing when the input ends. The flag
+    // alone is set, as setUpdatesEnabled would ask for a paint at once. One that holds controls
+    // is left alone, so that they show what changes while the events run.
+    std::vector<QPointer<CanvasWidget>> held;
+    ForEachDrawnCanvas([&held](CanvasWidget& canvas) {
+        if (canvas.Cleared() && !canvas.HoldsControls() &&
+            !canvas.testAttribute(Qt::WA_UpdatesDisabled)) {
+            canvas.setAttribute(Qt::WA_UpdatesDisabled, true);
+            held.emplace_back(&canvas);
+        }
+    });
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (const QPointer<CanvasWidget>& canvas : held) {
+        if (canvas != nullptr) {
+            canvas->setAttribute(Qt::WA_UpdatesDisabled, false);
+        }
+    }
 }
 
 void QtBackend::WaitForEvents(int64_t maxMs) {

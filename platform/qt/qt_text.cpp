@@ -19,17 +19,44 @@ std::string PathTextFromQString(const QString& path) {
     return PathTextFromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
+// One pass, as a long report needs: each byte is one UTF-16 unit.
 QString LinesToQString(std::string_view cp1252) {
-    QString text = ToQString(cp1252);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (cp1252.find(kPathMark) != std::string_view::npos) {
+        QString text = ToQString(cp1252);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return text;
+    }
+    QString text(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype length = 0;
+    for (size_t i = 0; i < cp1252.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp1252[i]);
+        if (byte == '\r') {
+            out[length++] = QLatin1Char('\n');
+            if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            out[length++] =
+                QChar(static_cast<char16_t>(byte < 0x80 ? byte : CodePointOfCp1252Byte(byte)));
+        }
+    }
+    text.truncate(length);
     return text;
 }
 
 std::string LinesFromQString(const QString& text) {
-    QString lines = text;
-    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QString lines;
+    lines.reserve(text.size() + text.size() / 16);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            lines.append(QLatin1Char('\r'));
+            lines.append(QLatin1Char('\n'));
+        } else {
+            lines.append(c);
+        }
+    }
     return FromQString(lines);
 }
 

@@ -99,7 +99,14 @@ class ScheduleWriter {
             }
         }
         if (details_.notes) {
-            WriteNote(current.notes.Read(task).NoteText);
+            // Read in place; a note past the file's end reads as the record it decodes to.
+            std::string_view note = current.notes.ViewBytes(task);
+            std::string decoded;
+            if (note.size() != NoteRecord::kSize) {
+                decoded = current.notes.Read(task).NoteText;
+                note = decoded;
+            }
+            WriteNote(note);
         }
         if (details_.headcount || details_.notes || details_.predecessors ||
             details_.expenditures || details_.showHours) {
@@ -130,8 +137,8 @@ class ScheduleWriter {
         PlaceField(line, 2, GetOutlineNumber(task), 8);
         PlaceField(line, 35,
                    RightAlignText(FormatDuration(record.Duration, record.DurationUnits), 6));
-        PlaceField(line, 42, RightAlignText(FormatReportDate(record.Start), 9));
-        PlaceField(line, 51, RightAlignText(FormatReportDate(end), 9));
+        PlaceField(line, 42, RightAlignText(dates_.Format(record.Start), 9));
+        PlaceField(line, 51, RightAlignText(dates_.Format(end), 9));
         store_.WriteLine(line);
         store_.WriteLine(ColumnStopLine({1, 12, 35, 42, 51}));
         store_.WriteCodedLine(TrimBlanks(record.Description), 2);
@@ -179,8 +186,8 @@ class ScheduleWriter {
                                                             : GetSlotTaskOutlineNumber(slot),
                    8);
         PlaceField(line, 36, NumberText(predecessor.Duration), 5);
-        PlaceField(line, 42, FormatReportDate(predecessor.Start), 9);
-        PlaceField(line, 51, FormatReportDate(predecessor.End), 9);
+        PlaceField(line, 42, dates_.Format(predecessor.Start), 9);
+        PlaceField(line, 51, dates_.Format(predecessor.End), 9);
         store_.WriteLine(line);
         store_.WriteLine(ColumnStopLine({1, 12, 36}));
         store_.WriteCodedLine(TrimBlanks(predecessor.Description), 2);
@@ -236,7 +243,8 @@ class ScheduleWriter {
 
     void WriteNote(std::string_view note) {
         bool first = true;
-        for (const std::string& piece : SplitNoteIntoPieces(TrimTrailingSpaces(note))) {
+        for (const std::string& piece :
+             SplitNoteIntoPieces(note.substr(0, note.find_last_not_of(' ') + 1))) {
             store_.WriteLine(ColumnStopLine({1, 3}));
             if (first) {
                 std::string title = Blank();
@@ -253,6 +261,7 @@ class ScheduleWriter {
 
     ReportLineStore& store_;
     const ScheduleDetails& details_;
+    ReportDateTexts dates_;
 };
 
 }  // namespace

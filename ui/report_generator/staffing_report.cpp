@@ -196,8 +196,8 @@ class StaffingWriter {
         lines.push_back({ColumnStopLine({1, 2, 13, 39, 47, 58})});
         lines.push_back({LineOf({{2, GetOutlineNumber(entry.task), 8},
                                  {39, RightAlignText(FormatDuration(effortDays, effortUnits), 5)},
-                                 {47, RightAlignText(FormatReportDate(task.Start), 9)},
-                                 {58, RightAlignText(FormatReportDate(ShownEndDate(task)), 9)}})});
+                                 {47, RightAlignText(dates_.Format(task.Start), 9)},
+                                 {58, RightAlignText(dates_.Format(ShownEndDate(task)), 9)}})});
         lines.push_back({description, 3});
         if (showHours_) {
             const int16_t zero = task.Duration + task.DurationUnits <= 0 ? -1 : 0;
@@ -320,6 +320,7 @@ class StaffingWriter {
     ReportLineStore& store_;
     int16_t remembered_ = 0;
     double grandTotal_ = 0;
+    ReportDateTexts dates_;
 };
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <string>
 
 #include "platform/form.h"
@@ -42,6 +48,53 @@ TEST_F(QtTextLines, AHiddenBoxCountsItsBreaks) {
     note.Hide();
     Settle();
     EXPECT_EQ(note.Box.DisplayedLineCount(), 2);
+}
+
+// A report of many lines: "Line 1" to "Line 1000", each with CR LF.
+std::string ManyLines() {
+    std::string text;
+    for (int line = 1; line <= 1000; ++line) {
+        text += "Line " + std::to_string(line) + "\r\n";
+    }
+    return text;
+}
+
+TEST_F(QtTextLines, ALongTextScrollsToItsEndAndCopiesItsLines) {
+    const std::string text = ManyLines();
+    note.Box.SetText(text);
+    Settle();
+    auto* edit = WidgetOf<QPlainTextEdit>(note.Box);
+    ASSERT_NE(edit, nullptr);
+    edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
+    Settle();
+    const QPoint bottom(2, edit->viewport()->height() - 8);
+    // The last line, "Line 1000", shows at the bottom.
+    EXPECT_GE(edit->cursorForPosition(bottom).position(), edit->document()->characterCount() - 12);
+    // Lines 99 to 102, across the end of a hundred lines.
+    const auto start = static_cast<int>(text.find("Line 99\r"));
+    const auto end = static_cast<int>(text.find("Line 103\r"));
+    note.Box.SetSelStart(start);
+    note.Box.SetSelLength(end - start);
+    Settle();
+    edit->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Line 99\nLine 100\nLine 101\nLine 102\n"));
+}
+
+TEST_F(QtTextLines, AKeyTypedIntoALongTextKeepsEveryLineBreak) {
+    const std::string text = ManyLines();
+    note.Box.SetText(text);
+    Settle();
+    auto* edit = WidgetOf<QPlainTextEdit>(note.Box);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTextCursor cursor = edit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    edit->setTextCursor(cursor);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(edit, &press);
+    Settle();
+    EXPECT_EQ(note.Box.Text(), text + "x");
 }
 
 }  // namespace

@@ -6,35 +6,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
+#include "tests/program/qt/full_paints.h"
 #include "tests/program/qt/main_window_qt.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {
 namespace {
-
-// Counts the paints of a widget that cover the whole of it.
-class FullPaints : public QObject {
-  public:
-    explicit FullPaints(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
-    ~FullPaints() override { widget_.removeEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget_ && event->type() == QEvent::Paint &&
-            static_cast<QPaintEvent*>(event)->rect().contains(widget_.rect())) {
-            ++count;
-        }
-        return false;
-    }
-
-  private:
-    QWidget& widget_;
-};
 
 class BoardPaintsQt : public MainWindowQt {
   protected:
