@@ -22,6 +22,16 @@ class BusyScope {
     BusyScope& operator=(const BusyScope&) = delete;
 };
 
+// Clears the busy flag for a part of a command that must find the program idle (a save, or the
+// editor taking the focus back); the flag is set again when the part ends.
+class BusyPause {
+  public:
+    BusyPause() { ClearBusy(); }
+    ~BusyPause() { SetBusy(); }
+    BusyPause(const BusyPause&) = delete;
+    BusyPause& operator=(const BusyPause&) = delete;
+};
+
 // Runs the command in a BusyScope; a change already running makes it return at once.
 template <typename Command>
 void RunUnlessBusy(Command&& command) {

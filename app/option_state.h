@@ -79,4 +79,20 @@ struct OptionState {
     double ReminderEnd = 0;
 };
 
+// Holds the timeline window's own layout off while the program places or sizes the window.
+// The layout is on when the hold ends, whatever it was before: the settings' loading turns it on
+// this way for the first time, and a hold inside another turns it on early, as it always has.
+class TimelineLayoutHold {
+  public:
+    explicit TimelineLayoutHold(OptionState& options) : options_(options) {
+        options_.TimelineLayoutEnabled = 0;
+    }
+    ~TimelineLayoutHold() { options_.TimelineLayoutEnabled = -1; }
+    TimelineLayoutHold(const TimelineLayoutHold&) = delete;
+    TimelineLayoutHold& operator=(const TimelineLayoutHold&) = delete;
+
+  private:
+    OptionState& options_;
+};
+
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "program/load_settings.h"
 
+#include "app/option_state.h"
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
@@ -219,9 +220,10 @@ void LoadSettings() {
             ReadSettingsFile(ProgramFile(kSettingsFileName), context)) {
         TakeSettings(*read);
     }
-    options.TimelineLayoutEnabled = 0;
-    RestoreWindowPlacement();
-    options.TimelineLayoutEnabled = -1;
+    {
+        const TimelineLayoutHold hold(options);
+        RestoreWindowPlacement();
+    }
     PlaceSummaryWindow();
     options.SettingsLoading = 0;
 }

@@ -1,5 +1,6 @@
 #include "program/main_window_canvas.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "app/shared_state.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
+#include "base/scoped_value.h"
 #include "forms/f_main1.h"
 #include "ui/gantt/gantt_canvas_input.h"
 #include "ui/pert/pert_canvas_input.h"
@@ -31,8 +33,10 @@ struct HeldRelease {
     int button;
     double x, y;
 };
-bool pressRunning = false;
-std::optional<HeldRelease> releaseDuringPress;
+struct CanvasPress {
+    bool running = false;
+    std::optional<HeldRelease> releaseDuringPress;
+};
 
 void ReleaseOnCanvas(int button, double x, double y) {
     RunUnlessBusy([&] {
@@ -46,6 +50,7 @@ void ReleaseOnCanvas(int button, double x, double y) {
 
 void InstallMainCanvasHandlers() {
     F_MAIN1Form& form = Forms().Instance<F_MAIN1Form>();
+    const auto press = std::make_shared<CanvasPress>();
     form.Picture1.onKeyUp = [](int& keyCode, int) {
         RunUnlessBusy([&] {
             if (ShowsPert()) {
@@ -55,17 +60,16 @@ void InstallMainCanvasHandlers() {
             }
         });
     };
-    form.Picture1.onMouseDown = [](int button, int, double x, double y) {
+    form.Picture1.onMouseDown = [press](int button, int, double x, double y) {
         RunUnlessBusy([&] {
-            pressRunning = true;
+            const ScopedValue running(press->running, true);
             if (ShowsPert()) {
                 PressPertCanvas(button, x, y);
             } else if (ShowsGantt()) {
                 PressGanttCanvas(y);
             }
-            pressRunning = false;
         });
-        if (const std::optional<HeldRelease> held = std::exchange(releaseDuringPress, {})) {
+        if (const std::optional<HeldRelease> held = std::exchange(press->releaseDuringPress, {})) {
             ReleaseOnCanvas(held->button, held->x, held->y);
         }
     };
@@ -77,9 +81,9 @@ void InstallMainCanvasHandlers() {
             }
         });
     };
-    form.Picture1.onMouseUp = [](int button, int, double x, double y) {
-        if (pressRunning) {
-            releaseDuringPress = HeldRelease{button, x, y};
+    form.Picture1.onMouseUp = [press](int button, int, double x, double y) {
+        if (press->running) {
+            press->releaseDuringPress = HeldRelease{button, x, y};
         } else {
             ReleaseOnCanvas(button, x, y);
         }

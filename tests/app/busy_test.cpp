@@ -97,5 +97,18 @@ TEST_F(BusyTest, ACommandThatThrowsStillClearsTheFlag) {
     EXPECT_EQ(State().BusyFlag, 0);
 }
 
+// A save inside a command must find the program idle; the command holds the flag again after.
+TEST_F(BusyTest, APauseClearsTheFlagOnlyUntilItEnds) {
+    const BusyScope busy;
+    EXPECT_THROW(
+        {
+            const BusyPause idle;
+            EXPECT_FALSE(IsBusy());
+            throw std::runtime_error("failed");
+        },
+        std::runtime_error);
+    EXPECT_TRUE(IsBusy());
+}
+
 }  // namespace
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/busy.h"
+#include "app/quiet_changes.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
@@ -67,14 +68,10 @@ void LayoutGanttView(int16_t levelColumns) {
 }
 
 void SetQuietly(ScrollBar& bar, int min, int max, int value) {
-    SharedState& shared = Shared();
-    shared.QuietChangeFlag = -1;
-    bar.SetMin(min);
-    shared.QuietChangeFlag = -1;
-    bar.SetMax(max);
-    shared.QuietChangeFlag = -1;
-    bar.SetValue(value);
-    shared.QuietChangeFlag = 0;
+    const QuietChanges quiet;
+    quiet.Set(bar, &ScrollBar::SetMin, min);
+    quiet.Set(bar, &ScrollBar::SetMax, max);
+    quiet.Set(bar, &ScrollBar::SetValue, value);
 }
 
 }  // namespace

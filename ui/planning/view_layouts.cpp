@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "app/quiet_changes.h"
 #include "app/shared_state.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
@@ -65,21 +66,15 @@ void SizePertCanvas(PictureBox& canvas) {
     canvas.SetHeight(shared.StandardWindowHeight * (scale * *factor) - fixedHeight);
 }
 
-// Each assignment is made quietly, so the bars' Change handlers leave the view alone.
-void SetQuietly(ScrollBar& bar, void (ScrollBar::*setter)(int), int value) {
-    Shared().QuietChangeFlag = -1;
-    (bar.*setter)(value);
-}
-
 // The columns and rows in use, then the ranges of both bars.
-void SetScrollRanges(F_MAIN1Form& form) {
+void SetScrollRanges(F_MAIN1Form& form, const QuietChanges& quiet) {
     SharedState& shared = Shared();
     shared.UsedColumnCount = MaxTaskColumn();
     UpdateUsedRowCount();
-    SetQuietly(form.HScroll1, &ScrollBar::SetMax, shared.UsedColumnCount);
-    SetQuietly(form.VScroll1, &ScrollBar::SetMax, shared.LabelRowCount);
-    SetQuietly(form.HScroll1, &ScrollBar::SetMin, 1);
-    SetQuietly(form.VScroll1, &ScrollBar::SetMin, 1);
+    quiet.Set(form.HScroll1, &ScrollBar::SetMax, shared.UsedColumnCount);
+    quiet.Set(form.VScroll1, &ScrollBar::SetMax, shared.LabelRowCount);
+    quiet.Set(form.HScroll1, &ScrollBar::SetMin, 1);
+    quiet.Set(form.VScroll1, &ScrollBar::SetMin, 1);
 }
 
 }  // namespace
@@ -148,23 +143,23 @@ void PlaceChartCanvas() {
 void UpdatePertScrollbars() {
     SharedState& shared = Shared();
     F_MAIN1Form& form = F_MAIN1();
-    SetScrollRanges(form);
-    SetQuietly(form.HScroll1, &ScrollBar::SetValue,
-               std::max(std::min(shared.MapSelectedColumn, shared.UsedColumnCount), int16_t{1}));
-    SetQuietly(form.VScroll1, &ScrollBar::SetValue,
-               std::max(std::min(shared.MapSelectedRow, shared.LabelRowCount), int16_t{1}));
-    shared.QuietChangeFlag = 0;
+    const QuietChanges quiet;
+    SetScrollRanges(form, quiet);
+    quiet.Set(form.HScroll1, &ScrollBar::SetValue,
+              std::max(std::min(shared.MapSelectedColumn, shared.UsedColumnCount), int16_t{1}));
+    quiet.Set(form.VScroll1, &ScrollBar::SetValue,
+              std::max(std::min(shared.MapSelectedRow, shared.LabelRowCount), int16_t{1}));
 }
 
 void UpdateEntryScrollbars() {
     SharedState& shared = Shared();
     F_MAIN1Form& form = F_MAIN1();
-    SetScrollRanges(form);
-    SetQuietly(form.HScroll1, &ScrollBar::SetValue,
-               std::min(std::max(shared.SelectedColumn + 1, 1), int{shared.UsedColumnCount}));
-    SetQuietly(form.VScroll1, &ScrollBar::SetValue,
-               std::min(std::max(shared.SelectedRow + 1, 1), int{shared.LabelRowCount}));
-    shared.QuietChangeFlag = 0;
+    const QuietChanges quiet;
+    SetScrollRanges(form, quiet);
+    quiet.Set(form.HScroll1, &ScrollBar::SetValue,
+              std::min(std::max(shared.SelectedColumn + 1, 1), int{shared.UsedColumnCount}));
+    quiet.Set(form.VScroll1, &ScrollBar::SetValue,
+              std::min(std::max(shared.SelectedRow + 1, 1), int{shared.LabelRowCount}));
 }
 
 }  // namespace kv

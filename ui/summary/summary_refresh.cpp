@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/quiet_changes.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -186,7 +187,6 @@ void PlaceTitleEditor() {
 }
 
 void RefreshSummaryView(int16_t kind) {
-    SharedState& shared = Shared();
     ShowCaptions();
     if (kind == 0 || kind == 1) {
         ShowFields();
@@ -196,11 +196,10 @@ void RefreshSummaryView(int16_t kind) {
     if (kind == 1 || kind >= 3) {
         return;
     }
-    shared.QuietChangeFlag = -1;
+    const QuietChanges quiet;
     ShowCommandStates();
     FillList();
     FocusTitleEditor();
-    shared.QuietChangeFlag = 0;
 }
 
 }  // namespace kv

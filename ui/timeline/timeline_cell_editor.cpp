@@ -73,9 +73,10 @@ std::string BeginTimelineDurationEdit() {
     FlexGrid& grid = form.MSFlexGrid1;
     const std::string text = form.Text1.Text();
     Timeline().DurationEditColumn = static_cast<int16_t>(grid.Col());
-    BeginTimelineUpdate();
-    grid.SetCol(kDurationColumn);
-    EndTimelineUpdate();
+    {
+        const TimelineUpdateScope update;
+        grid.SetCol(kDurationColumn);
+    }
     form.Text1.SetVisible(false);
     return text;
 }
@@ -85,14 +86,13 @@ void ShowTimelineDuration(const std::string& text) {
 }
 
 void EndTimelineDurationEdit() {
-    BeginTimelineUpdate();
+    const TimelineUpdateScope update;
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
     grid.SetCol(Timeline().DurationEditColumn);
     const bool editorShown = form.Text1.Visible();
     RefreshTimelineKeepingCell();
     form.Text1.SetVisible(editorShown);
-    EndTimelineUpdate();
 }
 
 }  // namespace kv

@@ -84,7 +84,7 @@ bool EndMayBePicked() {
 }
 
 void EditStartDate() {
-    BeginTimelineUpdate();
+    const TimelineUpdateScope update;
     if (!EditSummaryRow(kStartDate)) {
         Shared().ProjectChanged = -1;
         DoEvents();
@@ -93,7 +93,6 @@ void EditStartDate() {
             OpenPicker(kStartDate, kStartDate.tag);
         }
     }
-    EndTimelineUpdate();
 }
 
 // The row's duration is applied again first, which reschedules.
@@ -113,7 +112,7 @@ void EditStartTime() {
 // An opened date picker keeps the update guard until its Done leaves it.
 void EditEndDate() {
     Shared().ProjectChanged = -1;
-    BeginTimelineUpdate();
+    TimelineUpdateScope update;
     bool opened = false;
     if (IsSummaryMode()) {
         const int16_t subproject = SummaryRowSubproject();
@@ -127,8 +126,8 @@ void EditEndDate() {
         opened = true;
         OpenPicker(kEndDate, kEndDate.tag);
     }
-    if (!opened) {
-        EndTimelineUpdate();
+    if (opened) {
+        update.HandOver();
     }
 }
 
@@ -215,9 +214,10 @@ void EditTimelineColumn(int16_t column) {
     }
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     timeline.SavedTimelineColumn = static_cast<int16_t>(grid.Col());
-    BeginTimelineUpdate();
-    grid.SetCol(column);
-    EndTimelineUpdate();
+    {
+        const TimelineUpdateScope update;
+        grid.SetCol(column);
+    }
     SelectTimelineCell();
 }
 

@@ -118,7 +118,7 @@ std::string DurationHeader() {
 void FillTimelineGrid() {
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     grid.Clear();
-    BeginTimelineUpdate();
+    const TimelineUpdateScope update;
     const std::string& mode = Shared().ModeWord;
     if (mode == "tasks") {
         FillTaskGrid(grid);
@@ -127,7 +127,6 @@ void FillTimelineGrid() {
     } else {
         FillResourceTaskGrid(grid);
     }
-    EndTimelineUpdate();
 }
 
 }  // namespace kv

@@ -64,21 +64,16 @@ void MoveToColumn(FlexGrid& grid, int col, int col0) {
 
 void SaveFromEditor(TextBox& editor) {
     Shared().CallingFormName = "F_Main1";
-    ClearBusy();
+    const BusyPause idle;
     SaveProject();
     editor.SetFocus();
-    SetBusy();
 }
 
 // Any other key is typing: a description or label is stored as it stands, a duration waits.
-void CommitTyped(TextBox& editor, int keyCode) {
+void CommitTyped(int keyCode) {
     Shared().ProjectChanged = -1;
     if (CurrentCellIsEditable()) {
         CommitTimelineCellEdit(static_cast<int16_t>(keyCode));
-    }
-    ClearBusy();
-    if (editor.Enabled()) {
-        editor.SetFocus();
     }
 }
 
@@ -114,11 +109,10 @@ GridKeyAction TimelineGridKeyAction(int keyCode, int shift) {
     }
 }
 
-void HandleTimelineGridKey(int keyCode, int shift) {
-    if (IsBusy()) {
-        return;
-    }
-    SetBusy();
+namespace {
+
+void RunGridKeyAction(GridKeyAction action, int keyCode) {
+    const BusyScope busy;
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
     TextBox& editor = form.Text1;
@@ -128,7 +122,7 @@ void HandleTimelineGridKey(int keyCode, int shift) {
     int row = row0;
     int col = col0;
     const bool caretAtEnd = editor.SelStart() == static_cast<int>(TrimBlanks(editor.Text()).size());
-    switch (TimelineGridKeyAction(keyCode, shift)) {
+    switch (action) {
         using enum GridKeyAction;
         case PreviousColumn:
             MoveToColumn(grid, col > 1 ? col - 1 : col, col0);
@@ -179,10 +173,27 @@ void HandleTimelineGridKey(int keyCode, int shift) {
             break;
         }
         case Typed:
-            CommitTyped(editor, keyCode);
-            return;
+            CommitTyped(keyCode);
+            break;
     }
-    ClearBusy();
+}
+
+}  // namespace
+
+void HandleTimelineGridKey(int keyCode, int shift) {
+    if (IsBusy()) {
+        return;
+    }
+    const GridKeyAction action = TimelineGridKeyAction(keyCode, shift);
+    RunGridKeyAction(action, keyCode);
+    if (action != GridKeyAction::Typed) {
+        return;
+    }
+    // Typing gives the editor the focus back once the busy flag is clear.
+    TextBox& editor = F_Timeline2().Text1;
+    if (editor.Enabled()) {
+        editor.SetFocus();
+    }
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/option_state.h"
 #include "app/shared_state.h"
 #include "app/window_placement.h"
 #include "base/numbers.h"
@@ -65,12 +66,10 @@ void WidenToFitGridPane(F_Timeline2Form& form) {
     if (least <= form.Width()) {
         return;
     }
-    OptionState& options = Shared().Options;
-    options.TimelineLayoutEnabled = 0;
+    const TimelineLayoutHold hold(Shared().Options);
     if (form.GetWindowState() == WindowState::Normal) {
         form.SetWidth(ToInt32Clamped(least));
     }
-    options.TimelineLayoutEnabled = -1;
 }
 
 void PlaceGridPane(F_Timeline2Form& form) {
@@ -172,16 +171,15 @@ void PlaceNavigationBar(F_Timeline2Form& form) {
     AlignNavigationBarRight(form);
 }
 
-}  // namespace
-
-void ArrangeTimelineWindow() {
+// False while the layout is held off.
+bool LayOutGridAndChart() {
     SharedState& shared = Shared();
     if (shared.Options.TimelineLayoutEnabled == 0) {
-        return;
+        return false;
     }
     F_Timeline2Form& form = F_Timeline2();
     WidenToFitGridPane(form);
-    BeginTimelineUpdate();
+    const TimelineUpdateScope update;
     const int16_t task = shared.CurrentTask;
     PlaceGridPane(form);
     if (shared.ModeWord == "tasks") {
@@ -199,8 +197,15 @@ void ArrangeTimelineWindow() {
     shared.CurrentTask = task;
     DrawTimelineChart(shared.ViewStartDate);
     shared.CurrentTask = task;
-    EndTimelineUpdate();
-    ArrangeCostPanel();
+    return true;
+}
+
+}  // namespace
+
+void ArrangeTimelineWindow() {
+    if (LayOutGridAndChart()) {
+        ArrangeCostPanel();
+    }
 }
 
 double CostPanelRoomRightOfSplitter() {

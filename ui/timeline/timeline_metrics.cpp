@@ -154,14 +154,13 @@ void SetTimelineMetrics() {
 }
 
 void SetUpTimelineControls() {
-    BeginTimelineUpdate();
+    const TimelineUpdateScope update;
     F_Timeline2Form& window = F_Timeline2();
     ShapeTimelineGrid(window.MSFlexGrid1);
     ScaleTimelineChartToGrid();
     SetNavigationButtons(window);
     SetOutlineButtons(window);
     SetFileMenu(window);
-    EndTimelineUpdate();
 }
 
 void MeasureVisibleGridRows() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/option_state.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
@@ -64,10 +65,11 @@ void ShowTimelineWindow() {
     SetTimelineMetrics();
     SetUpTimelineControls();
     DoEvents();
-    BeginTimelineUpdate();
-    form.MSFlexGrid1.SetRow(1);
-    form.MSFlexGrid1.SetCol(1);
-    EndTimelineUpdate();
+    {
+        const TimelineUpdateScope update;
+        form.MSFlexGrid1.SetRow(1);
+        form.MSFlexGrid1.SetCol(1);
+    }
     Shared().CurrentTask = 0;
     RefreshTimeline();
     // Only the refresh gives the grid pane the width of its columns.
@@ -118,10 +120,10 @@ void RefreshTimelineKeepingCell() {
     const int row = grid.Row();
     const int32_t paneWidth = ToInt32Clamped(form.Picture5.Width());
     ComputeResourceUsage();
-    OptionState& options = Shared().Options;
-    options.TimelineLayoutEnabled = 0;
-    RefreshTimeline();
-    options.TimelineLayoutEnabled = -1;
+    {
+        const TimelineLayoutHold hold(Shared().Options);
+        RefreshTimeline();
+    }
     grid.SetCol(col);
     grid.SetRow(row);
     form.Picture5.SetWidth(paneWidth);
@@ -129,14 +131,13 @@ void RefreshTimelineKeepingCell() {
 }
 
 void RefreshTimelineInPlace() {
-    BeginTimelineUpdate();
+    const TimelineUpdateScope update;
     F_Timeline2Form& form = F_Timeline2();
     form.SetEnabled(true);
     RefreshTimelineKeepingCell();
     form.Text1.SetVisible(false);
     form.SetFocus();
     F_MAIN1().SetVisible(false);
-    EndTimelineUpdate();
 }
 
 }  // namespace kv

@@ -69,14 +69,11 @@ void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
 
 enum class PercentSource { Chosen, Typed };
 
-// The percent stored under both guards, then the window redrawn and the row's duration
-// applied again, which reschedules; the grid goes back to the column it was on.
-void StorePercent(int16_t percent, PercentSource source) {
-    BeginTimelineUpdate();
-    SetBusy();
-    F_Timeline2Form& form = F_Timeline2();
+// The percent stored under the busy flag with the grid on the duration column; returns the
+// percent as stored.
+int16_t StorePercentOnDurationColumn(F_Timeline2Form& form, int16_t percent, PercentSource source) {
+    const BusyScope busy;
     FlexGrid& grid = form.MSFlexGrid1;
-    const int column = grid.Col();
     grid.SetCol(kDurationColumn);
     form.Text1.SetText(grid.TextMatrix(grid.Row(), kDurationColumn));
     SetPercentComplete(percent);
@@ -84,7 +81,17 @@ void StorePercent(int16_t percent, PercentSource source) {
     if (source == PercentSource::Typed) {
         ShowPercentWithCaretAtEnd(form.Combo2, stored);
     }
-    ClearBusy();
+    return stored;
+}
+
+// The percent stored under both guards, then the window redrawn and the row's duration
+// applied again, which reschedules; the grid goes back to the column it was on.
+void StorePercent(int16_t percent, PercentSource source) {
+    const TimelineUpdateScope update;
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = form.MSFlexGrid1;
+    const int column = grid.Col();
+    const int16_t stored = StorePercentOnDurationColumn(form, percent, source);
     ComputeResourceUsage();
     RefreshTimeline();
     Shared().TaskDetailsEnabled = -1;
@@ -94,12 +101,11 @@ void StorePercent(int16_t percent, PercentSource source) {
     form.Combo2.SetText(NumberText(stored));
     DoEvents();
     grid.SetCol(column);
-    EndTimelineUpdate();
 }
 
+// Only called when the flag is clear: the save finds the program idle.
 void SaveFromPercentBox() {
     Shared().CallingFormName = "F_Main1";
-    ClearBusy();
     SaveProject();
     F_Timeline2().Combo2.SetFocus();
 }
@@ -184,11 +190,10 @@ void TypeTimelinePercent(int keyCode, int shift) {
 }
 
 void EnterTimelinePercentBox() {
-    BeginTimelineUpdate();
+    const TimelineUpdateScope update;
     ComboBox& box = F_Timeline2().Combo2;
     box.SetSelLength(0);
     box.SetSelStart(static_cast<int>(TrimBlanks(box.Text()).size()));
-    EndTimelineUpdate();
 }
 
 // The change is made in the all-subproject files under the reschedule, so that a failed run

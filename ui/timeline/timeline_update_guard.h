@@ -8,6 +8,25 @@ namespace kv {
 void BeginTimelineUpdate();
 void EndTimelineUpdate();
 
+// Holds the guard for one scope: the update ends on every way out of it.
+class TimelineUpdateScope {
+  public:
+    TimelineUpdateScope() { BeginTimelineUpdate(); }
+    ~TimelineUpdateScope() {
+        if (held_) {
+            EndTimelineUpdate();
+        }
+    }
+    TimelineUpdateScope(const TimelineUpdateScope&) = delete;
+    TimelineUpdateScope& operator=(const TimelineUpdateScope&) = delete;
+
+    // Leaves the update running past the scope, for a window that ends it when it closes.
+    void HandOver() { held_ = false; }
+
+  private:
+    bool held_ = true;
+};
+
 // A right click on the cell editor shows only the program's own pop-up menu while hooked.
 void HookTimelineWindow();
 void UnhookTimelineWindow();

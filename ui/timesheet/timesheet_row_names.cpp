@@ -140,7 +140,7 @@ void EditRowName(int16_t keyCode) {
         }
     } else if (tasks) {
         shared.ProjectChanged = -1;
-        ClearBusy();
+        const BusyPause idle;
         TextBox& editor = F_MAIN1().TextT1;
         if (editor.Enabled()) {
             editor.SetFocus();

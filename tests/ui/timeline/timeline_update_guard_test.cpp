@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "forms/f_timeline2.h"
 #include "tests/support/ui_timeline_run.h"
 #include "ui/timeline/timeline_state.h"
@@ -31,6 +33,24 @@ TEST_F(TimelineUpdateGuardTest, AnExtraLeaveLeavesTheDepthAtZero) {
     EndTimelineUpdate();
     EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
     BeginTimelineUpdate();
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{-1}, 1));
+    EndTimelineUpdate();
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
+}
+
+TEST_F(TimelineUpdateGuardTest, AScopeEndsTheUpdateOnEveryExitUnlessHandedOver) {
+    EXPECT_THROW(
+        {
+            const TimelineUpdateScope update;
+            EXPECT_EQ(Guard(), std::make_pair(int16_t{-1}, 1));
+            throw std::runtime_error("stopped");
+        },
+        std::runtime_error);
+    EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
+    {
+        TimelineUpdateScope update;
+        update.HandOver();
+    }
     EXPECT_EQ(Guard(), std::make_pair(int16_t{-1}, 1));
     EndTimelineUpdate();
     EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
