@@ -90,6 +90,11 @@ bool SummaryFlavour() {
     return ToLowerCp1252(Shared().CallingFormName) == "f_summary";
 }
 
+KeptSubproject::Storing CallerStoring() {
+    return SummaryFlavour() ? KeptSubproject::Storing::AlreadyStored
+                            : KeptSubproject::Storing::Store;
+}
+
 const char* const* ReportNames(bool summary, int& count) {
     count = summary ? static_cast<int>(std::size(kSummaryReports))
                     : static_cast<int>(std::size(kOutlineReports));
