@@ -124,12 +124,13 @@ class StaffingWriter {
 
     bool InScope(int16_t subproject) const { return !oneProject_ || subproject == remembered_; }
 
-    // The summary's walks leave the current subproject's slot as it is and load the others
-    // without making them current; the outline window's store it and make each current.
+    // The summary's walks leave the current subproject's slot as it is; the outline window's
+    // store it first.
     KeptSubproject::Storing Storing() const {
         return Summary() ? KeptSubproject::Storing::AlreadyStored : KeptSubproject::Storing::Store;
     }
 
+    // The outline window's walks make each subproject current, the summary's only load it.
     SubprojectWalk Walk(bool all, SubprojectOrder order) const {
         return {.all = all, .order = order, .makesCurrent = !Summary()};
     }

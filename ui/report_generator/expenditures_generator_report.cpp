@@ -1,4 +1,4 @@
-#include "ui/report_generator/expenditures_report.h"
+#include "ui/report_generator/expenditures_generator_report.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/reports/earned_value_report.h"
+#include "ui/reports/earned_value_text_report.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/report_generator/earned_value_report.h"
+#include "ui/report_generator/earned_value_generator_report.h"
 
 #include <string>
 #include <vector>

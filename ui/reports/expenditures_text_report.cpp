@@ -1,4 +1,4 @@
-#include "ui/reports/expenditures_report.h"
+#include "ui/reports/expenditures_text_report.h"
 
 #include <string>
 
