@@ -15,6 +15,7 @@
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/assignments_view.h"
 #include "ui/report_generator/project_schedule_report.h"
+#include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
@@ -47,9 +48,7 @@ class CostByTaskWriter {
         {
             const KeptSubproject kept;
             // Every subproject is loaded, those left out of the report too.
-            const SubprojectWalk walk{
-                .all = true, .order = SubprojectOrder::AsListed, .makesCurrent = true};
-            kept.ForEach(walk, [&](int16_t subproject) {
+            kept.ForEach(ListedSubprojects(true), [&](int16_t subproject) {
                 if (boxes_.allProjects || subproject == kept.Number()) {
                     WriteSubproject(subproject);
                 }

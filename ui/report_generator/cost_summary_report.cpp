@@ -11,6 +11,7 @@
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/project_schedule_report.h"
+#include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
@@ -76,9 +77,7 @@ void BuildCostSummaryReport() {
     const bool allProjects = Ticked(F_ReportGenerator().Check5(1));
     store.BeginReport();
     CostSums project;
-    const SubprojectWalk walk{
-        .all = allProjects, .order = SubprojectOrder::AsListed, .makesCurrent = true};
-    ForEachReportedSubproject(walk, [&](int16_t subproject) {
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         NormalizeCellPositions();
         WriteCostSummaryHeading(store, subproject, allProjects);
         CostSums sums;
@@ -122,9 +121,7 @@ void BuildProjectListCostReport() {
     store.WriteLine(LineOf({{1, "Project"}, {34, "Labor"}, {47, "Expenses"}, {60, "Cost"}}));
     store.WriteLine(LineOf(
         {{1, Dashes(9)}, {10, Dashes(23)}, {34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}}));
-    const SubprojectWalk walk{
-        .all = allProjects, .order = SubprojectOrder::AsListed, .makesCurrent = true};
-    ForEachReportedSubproject(walk, [&](int16_t subproject) {
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         if (PassesProjectFilter(subproject) == 0) {
             return;
         }

@@ -13,6 +13,7 @@
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/project_schedule_report.h"
+#include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
@@ -89,9 +90,7 @@ void BuildEarnedValueReport() {
     const bool allProjects = Ticked(F_ReportGenerator().Check5(1));
     EarnedSums project;
     store.BeginReport();
-    const SubprojectWalk walk{
-        .all = allProjects, .order = SubprojectOrder::AsListed, .makesCurrent = true};
-    ForEachReportedSubproject(walk, [&](int16_t subproject) {
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         NormalizeCellPositions();
         WriteEarnedValueHeading(store, subproject, allProjects);
         EarnedSums sums;
@@ -133,9 +132,7 @@ void BuildProjectListEarnedValueReport() {
     store.WriteLine(LineOf({{2, "Project"}, {33, "Value"}, {58, "Value"}}));
     store.WriteLine(ColumnStopLine({1, 2, 12, 33, 56, 70}));
     store.WriteLine(LineOf({{2, Dashes(10)}, {33, Dashes(12)}, {56, Dashes(12)}}));
-    const SubprojectWalk walk{
-        .all = allProjects, .order = SubprojectOrder::AsListed, .makesCurrent = true};
-    ForEachReportedSubproject(walk, [&](int16_t subproject) {
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         if (PassesProjectFilter(subproject) == 0) {
             return;
         }

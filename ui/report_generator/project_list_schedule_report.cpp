@@ -95,11 +95,9 @@ void BuildProjectListScheduleReport() {
                             {63, "End"}}));
     store.WriteLine(ColumnStopLine({1, 2, 41, 48, 59}));
     store.WriteLine(" -------------------------------------- ------ ---------- ----------");
-    const SubprojectWalk walk{
-        .all = allProjects, .order = SubprojectOrder::AsListed, .makesCurrent = true};
     {
         const KeptSubproject kept(CallerStoring());
-        kept.ForEach(walk, [&](int16_t subproject) {
+        kept.ForEach(ListedSubprojects(allProjects), [&](int16_t subproject) {
             if (PassesProjectFilter(subproject) == 0) {
                 return;
             }

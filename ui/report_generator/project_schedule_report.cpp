@@ -304,9 +304,7 @@ void BuildProjectScheduleReport() {
     store.BeginReport();
     ScheduleWriter writer(store, details);
     const ReportFilterBoxes filter = FilterBoxesOfWindow();
-    const SubprojectWalk walk{
-        .all = details.allProjects, .order = SubprojectOrder::AsListed, .makesCurrent = true};
-    ForEachReportedSubproject(walk, [&](int16_t subproject) {
+    ForEachReportedSubproject(ListedSubprojects(details.allProjects), [&](int16_t subproject) {
         int16_t lastLabelRow = -1;
         writer.WriteSubprojectHeading(subproject);
         const WorkFileSet& current = Work().current;

@@ -84,9 +84,7 @@ class RemindersWriter {
   private:
     void WriteSection(const KeptSubproject& kept, Section section) {
         const SharedState& shared = Shared();
-        const SubprojectWalk walk{
-            .all = allProjects_, .order = SubprojectOrder::AsListed, .makesCurrent = true};
-        kept.ForEach(walk, [&](int16_t subproject) {
+        kept.ForEach(ListedSubprojects(allProjects_), [&](int16_t subproject) {
             WriteBlockHeading(subproject);
             store_.WriteLine(ColumnStopLine({1, 22, 36, 43, 51}));
             if (chosen_[section]) {

@@ -95,6 +95,10 @@ KeptSubproject::Storing CallerStoring() {
                             : KeptSubproject::Storing::Store;
 }
 
+SubprojectWalk ListedSubprojects(bool all) {
+    return {.all = all, .order = SubprojectOrder::AsListed, .makesCurrent = true};
+}
+
 const char* const* ReportNames(bool summary, int& count) {
     count = summary ? static_cast<int>(std::size(kSummaryReports))
                     : static_cast<int>(std::size(kOutlineReports));

@@ -14,6 +14,9 @@ bool SummaryFlavour();
 // leaves the subproject's slot as it is.
 KeptSubproject::Storing CallerStoring();
 
+// The walk most reports take: the subprojects as the summary lists them, each made current.
+SubprojectWalk ListedSubprojects(bool all);
+
 // Builds report `index` of the list into the line store; an index outside the list builds
 // nothing.
 void RunReportBuilder(int index);
