@@ -17,7 +17,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
-#include "ui/report_generator/expenditures_report.h"
+#include "ui/report_generator/expenditures_generator_report.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/report_generator/report_text_file.h"

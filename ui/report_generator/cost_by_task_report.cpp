@@ -12,16 +12,17 @@
 #include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/assignments_view.h"
 #include "ui/report_generator/project_schedule_report.h"
+#include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/report_generator/two_decimals.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -42,37 +43,37 @@ class CostByTaskWriter {
     }
 
     void Build() {
-        SharedState& shared = Shared();
-        const int16_t remembered = shared.CurrentSubproject;
-        StoreSubproject(remembered);
         store_.BeginReport();
         store_.WriteLine(" ");
-        for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-            const int16_t subproject = shared.SubprojectAtPosition[position];
-            shared.CurrentSubproject = subproject;
-            LoadSubproject(subproject);
-            if (!boxes_.allProjects && subproject != remembered) {
-                continue;
-            }
-            WriteHeading(subproject);
-            const std::vector<int16_t> byId = TasksById(shared.TaskCount);
-            for (int16_t id = 1; id <= shared.TaskCount; ++id) {
-                const int16_t task = byId[id];
-                if (task == 0 || PassesTaskFilter(task) == 0) {
-                    continue;
+        {
+            const KeptSubproject kept;
+            // Every subproject is loaded, those left out of the report too.
+            kept.ForEach(ListedSubprojects(true), [&](int16_t subproject) {
+                if (boxes_.allProjects || subproject == kept.Number()) {
+                    WriteSubproject(subproject);
                 }
-                WriteTask(task);
-            }
+            });
         }
         if (boxes_.allProjects) {
             WriteProjectTotals();
         }
-        shared.CurrentSubproject = remembered;
-        LoadSubproject(remembered);
         store_.FinishReport();
     }
 
   private:
+    void WriteSubproject(int16_t subproject) {
+        const SharedState& shared = Shared();
+        WriteHeading(subproject);
+        const std::vector<int16_t> byId = TasksById(shared.TaskCount);
+        for (int16_t id = 1; id <= shared.TaskCount; ++id) {
+            const int16_t task = byId[id];
+            if (task == 0 || PassesTaskFilter(task) == 0) {
+                continue;
+            }
+            WriteTask(task);
+        }
+    }
+
     void WriteHeading(int16_t subproject) {
         store_.WriteLine(ColumnStopLine({1, 2, 10, 35, 44, 57}));
         store_.WriteLine(LineOf({{2, "Outline"},

@@ -8,15 +8,16 @@
 #include "forms/f_report_generator.h"
 #include "model/planning/outline_numbers.h"
 #include "model/planning/task_slots.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/project_schedule_report.h"
+#include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -75,16 +76,8 @@ void BuildCostSummaryReport() {
     ReportLineStore& store = ReportGenerator().Store;
     const bool allProjects = Ticked(F_ReportGenerator().Check5(1));
     store.BeginReport();
-    const int16_t remembered = shared.CurrentSubproject;
-    StoreSubproject(remembered);
     CostSums project;
-    for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-        const int16_t subproject = shared.SubprojectAtPosition[position];
-        shared.CurrentSubproject = subproject;
-        if (subproject != remembered && !allProjects) {
-            continue;
-        }
-        LoadSubproject(subproject);
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         NormalizeCellPositions();
         WriteCostSummaryHeading(store, subproject, allProjects);
         CostSums sums;
@@ -107,12 +100,10 @@ void BuildCostSummaryReport() {
         store.WriteLine(CostColumns(LineOf({{12, "Totals ="}}), sums));
         store.WriteLine("");
         store.WriteLine(Dashes(70));
-    }
+    });
     if (allProjects) {
         WriteProjectTotals(store, project);
     }
-    shared.CurrentSubproject = remembered;
-    LoadSubproject(remembered);
     NormalizeCellPositions();
     store.FinishReport();
 }
@@ -123,8 +114,6 @@ void BuildProjectListCostReport() {
     const bool allProjects = Ticked(F_ReportGenerator().Check5(1));
     store.BeginReport();
     NormalizeCellPositions();
-    const int16_t remembered = shared.CurrentSubproject;
-    StoreSubproject(remembered);
     CostSums project;
     store.WriteLine(ColumnStopLine({1, 60, 70}));
     store.WriteLine(LineOf({{60, "Total"}}));
@@ -132,15 +121,9 @@ void BuildProjectListCostReport() {
     store.WriteLine(LineOf({{1, "Project"}, {34, "Labor"}, {47, "Expenses"}, {60, "Cost"}}));
     store.WriteLine(LineOf(
         {{1, Dashes(9)}, {10, Dashes(23)}, {34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}}));
-    for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-        const int16_t subproject = shared.SubprojectAtPosition[position];
-        shared.CurrentSubproject = subproject;
-        if (subproject != remembered && !allProjects) {
-            continue;
-        }
-        LoadSubproject(subproject);
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         if (PassesProjectFilter(subproject) == 0) {
-            continue;
+            return;
         }
         NormalizeCellPositions();
         CostSums sums;
@@ -153,13 +136,11 @@ void BuildProjectListCostReport() {
         }
         store.WriteLine(CostColumns("", sums));
         store.WriteCodedLine(TrimBlanks(shared.SummaryRecords[subproject].Title), 1);
-    }
+    });
     store.WriteLine(ColumnStopLine({1, 10, 34, 47, 60, 75}));
     if (allProjects) {
         WriteProjectTotals(store, project);
     }
-    shared.CurrentSubproject = remembered;
-    LoadSubproject(remembered);
     NormalizeCellPositions();
     store.FinishReport();
 }

@@ -11,7 +11,6 @@
 #include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/tasks/subproject_dates.h"
-#include "model/tasks/subproject_slots.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
@@ -19,6 +18,7 @@
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -80,7 +80,6 @@ void WriteComments(ReportLineStore& store, int16_t subproject) {
 }  // namespace
 
 void BuildProjectListScheduleReport() {
-    SharedState& shared = Shared();
     ReportLineStore& store = ReportGenerator().Store;
     F_ReportGeneratorForm& window = F_ReportGenerator();
     const bool allProjects = Ticked(window.Check5(1));
@@ -88,10 +87,6 @@ void BuildProjectListScheduleReport() {
     const bool showHours = Ticked(window.Check1(5));
     const bool dataFields = Ticked(window.Check1(6));
     store.BeginReport();
-    const int16_t remembered = shared.CurrentSubproject;
-    if (!SummaryFlavour()) {
-        StoreSubproject(remembered);
-    }
     store.WriteLine(ColumnStopLine({1, 2, 40, 50, 62}));
     store.WriteLine(" ");
     store.WriteLine(LineOf({{2, "Project"},
@@ -100,29 +95,24 @@ void BuildProjectListScheduleReport() {
                             {63, "End"}}));
     store.WriteLine(ColumnStopLine({1, 2, 41, 48, 59}));
     store.WriteLine(" -------------------------------------- ------ ---------- ----------");
-    for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-        const int16_t subproject = shared.SubprojectAtPosition[position];
-        if (!allProjects && subproject != remembered) {
-            continue;
-        }
-        shared.CurrentSubproject = subproject;
-        LoadSubproject(subproject);
-        if (PassesProjectFilter(subproject) == 0) {
-            continue;
-        }
-        store.WriteLine(ColumnStopLine({1, 2, 41, 48, 59}));
-        WriteSchedule(store, subproject, showHours);
-        store.WriteLine(ColumnStopLine({1, 2, 17, 19, 41, 48, 59}));
-        if (dataFields) {
-            WriteDataFields(store, subproject);
-        }
-        store.WriteLine(ColumnStopLine({1, 2}));
-        if (notes) {
-            WriteComments(store, subproject);
-        }
+    {
+        const KeptSubproject kept(CallerStoring());
+        kept.ForEach(ListedSubprojects(allProjects), [&](int16_t subproject) {
+            if (PassesProjectFilter(subproject) == 0) {
+                return;
+            }
+            store.WriteLine(ColumnStopLine({1, 2, 41, 48, 59}));
+            WriteSchedule(store, subproject, showHours);
+            store.WriteLine(ColumnStopLine({1, 2, 17, 19, 41, 48, 59}));
+            if (dataFields) {
+                WriteDataFields(store, subproject);
+            }
+            store.WriteLine(ColumnStopLine({1, 2}));
+            if (notes) {
+                WriteComments(store, subproject);
+            }
+        });
     }
-    shared.CurrentSubproject = remembered;
-    LoadSubproject(remembered);
     store.FinishReport();
 }
 

@@ -14,13 +14,13 @@
 #include "model/calendar/time_text.h"
 #include "model/costs/money_text.h"
 #include "model/planning/outline_numbers.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/assignments_view.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/report_generator/two_decimals.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -311,17 +311,9 @@ void BuildProjectScheduleReport() {
     ReportLineStore& store = ReportGenerator().Store;
     const ScheduleDetails details = DetailsOfWindow();
     store.BeginReport();
-    const int16_t remembered = shared.CurrentSubproject;
-    StoreSubproject(remembered);
     ScheduleWriter writer(store, details);
     const ReportFilterBoxes filter = FilterBoxesOfWindow();
-    for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-        const int16_t subproject = shared.SubprojectAtPosition[position];
-        if (!details.allProjects && subproject != remembered) {
-            continue;
-        }
-        shared.CurrentSubproject = subproject;
-        LoadSubproject(subproject);
+    ForEachReportedSubproject(ListedSubprojects(details.allProjects), [&](int16_t subproject) {
         int16_t lastLabelRow = -1;
         writer.WriteSubprojectHeading(subproject);
         const WorkFileSet& current = Work().current;
@@ -338,9 +330,7 @@ void BuildProjectScheduleReport() {
             }
             writer.WriteTask(subproject, task, record, lastLabelRow);
         }
-    }
-    shared.CurrentSubproject = remembered;
-    LoadSubproject(remembered);
+    });
     store.FinishReport();
 }
 

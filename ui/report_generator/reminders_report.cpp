@@ -13,7 +13,6 @@
 #include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/report_builders.h"
@@ -21,6 +20,7 @@
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -62,39 +62,29 @@ class RemindersWriter {
     }
 
     void Build() {
-        SharedState& shared = Shared();
         store_.BeginReport();
-        remembered_ = shared.CurrentSubproject;
-        if (!SummaryFlavour()) {
-            StoreSubproject(remembered_);
-        }
-        bool first = true;
-        for (int section = 0; section < 3; ++section) {
-            const bool noneChosen = !chosen_[0] && !chosen_[1] && !chosen_[2];
-            if (!chosen_[section] && !(section == kStarting && noneChosen)) {
-                continue;
+        {
+            const KeptSubproject kept(CallerStoring());
+            bool first = true;
+            for (int section = 0; section < 3; ++section) {
+                const bool noneChosen = !chosen_[0] && !chosen_[1] && !chosen_[2];
+                if (!chosen_[section] && !(section == kStarting && noneChosen)) {
+                    continue;
+                }
+                if (!first) {
+                    store_.WriteLine(" ");
+                }
+                first = false;
+                WriteSection(kept, static_cast<Section>(section));
             }
-            if (!first) {
-                store_.WriteLine(" ");
-            }
-            first = false;
-            WriteSection(static_cast<Section>(section));
         }
-        shared.CurrentSubproject = remembered_;
-        LoadSubproject(remembered_);
         store_.FinishReport();
     }
 
   private:
-    void WriteSection(Section section) {
-        SharedState& shared = Shared();
-        for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-            const int16_t subproject = shared.SubprojectAtPosition[position];
-            shared.CurrentSubproject = subproject;
-            if (subproject != remembered_ && !allProjects_) {
-                continue;
-            }
-            LoadSubproject(subproject);
+    void WriteSection(const KeptSubproject& kept, Section section) {
+        const SharedState& shared = Shared();
+        kept.ForEach(ListedSubprojects(allProjects_), [&](int16_t subproject) {
             WriteBlockHeading(subproject);
             store_.WriteLine(ColumnStopLine({1, 22, 36, 43, 51}));
             if (chosen_[section]) {
@@ -112,7 +102,7 @@ class RemindersWriter {
                     WriteTask(number, task);
                 }
             }
-        }
+        });
     }
 
     void WriteBlockHeading(int16_t subproject) {
@@ -162,7 +152,6 @@ class RemindersWriter {
     bool allProjects_;
     bool showHours_;
     std::array<bool, 3> chosen_{};
-    int16_t remembered_ = 0;
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "app/text_helpers.h"
 #include "ui/report_generator/cost_by_task_report.h"
 #include "ui/report_generator/cost_summary_report.h"
-#include "ui/report_generator/earned_value_report.h"
-#include "ui/report_generator/expenditures_report.h"
+#include "ui/report_generator/earned_value_generator_report.h"
+#include "ui/report_generator/expenditures_generator_report.h"
 #include "ui/report_generator/project_list_schedule_report.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/reminders_report.h"
@@ -88,6 +88,15 @@ void RunOutlineBuilder(int index) {
 
 bool SummaryFlavour() {
     return ToLowerCp1252(Shared().CallingFormName) == "f_summary";
+}
+
+KeptSubproject::Storing CallerStoring() {
+    return SummaryFlavour() ? KeptSubproject::Storing::AlreadyStored
+                            : KeptSubproject::Storing::Store;
+}
+
+SubprojectWalk ListedSubprojects(bool all) {
+    return {.all = all, .order = SubprojectOrder::AsListed, .makesCurrent = true};
 }
 
 const char* const* ReportNames(bool summary, int& count) {

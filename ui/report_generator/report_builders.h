@@ -3,10 +3,19 @@
 
 #include <cstdint>
 
+#include "ui/reports/reported_subprojects.h"
+
 namespace kv {
 
 // The outline window's list, or the summary's (opened from the summary window).
 bool SummaryFlavour();
+
+// How a report keeps the current subproject while it walks the others: the summary's list
+// leaves the subproject's slot as it is.
+KeptSubproject::Storing CallerStoring();
+
+// The walk most reports take: the subprojects as the summary lists them, each made current.
+SubprojectWalk ListedSubprojects(bool all);
 
 // Builds report `index` of the list into the line store; an index outside the list builds
 // nothing.

@@ -14,7 +14,6 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/planning/task_slots.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/report_generator/assignments_view.h"
@@ -28,6 +27,7 @@
 #include "ui/report_generator/two_decimals.h"
 #include "ui/reports/report_names.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -64,24 +64,10 @@ class StaffingWriter {
         DoEvents();
         WriteHeader();
         remembered_ = shared.CurrentSubproject;
-        if (kind_ != StaffingKind::ProjectList) {
-            StoreSubproject(remembered_);
-        }
         WriteNamedGroups();
-        if (kind_ != StaffingKind::ProjectList) {
-            MakeCurrent(remembered_);
-            StoreSubproject(remembered_);
-        }
         WriteSingleEntries();
-        if (kind_ != StaffingKind::ProjectList) {
-            MakeCurrent(remembered_);
-        }
         if (kind_ != StaffingKind::Assignments) {
             WriteGrandTotal();
-        }
-        if (kind_ == StaffingKind::ProjectList) {
-            shared.CurrentSubproject = remembered_;
-            LoadSubproject(remembered_);
         }
         store_.FinishReport();
     }
@@ -138,10 +124,32 @@ class StaffingWriter {
 
     bool InScope(int16_t subproject) const { return !oneProject_ || subproject == remembered_; }
 
-    void MakeCurrent(int16_t subproject) {
-        Shared().CurrentSubproject = subproject;
-        LoadSubproject(subproject);
+    // The summary's walks leave the current subproject's slot as it is; the outline window's
+    // store it first.
+    KeptSubproject::Storing Storing() const {
+        return Summary() ? KeptSubproject::Storing::AlreadyStored : KeptSubproject::Storing::Store;
+    }
+
+    // The outline window's walks make each subproject current, the summary's only load it.
+    SubprojectWalk Walk(bool all, SubprojectOrder order) const {
+        return {.all = all, .order = order, .makesCurrent = !Summary()};
+    }
+
+    // Readies the loaded subproject: the outline window's walks normalize it, the summary's
+    // ask the project filter whether it takes part.
+    bool TakesPart(int16_t subproject) const {
+        if (Summary()) {
+            return PassesProjectFilter(subproject) != 0;
+        }
         NormalizeCellPositions();
+        return true;
+    }
+
+    // The outline window's walks end with the current subproject normalized again.
+    void AfterWalk() const {
+        if (!Summary()) {
+            NormalizeCellPositions();
+        }
     }
 
     // The assignments of the loaded subproject's reported tasks: in display order through the
@@ -213,41 +221,32 @@ class StaffingWriter {
                        {55, CentsMoneyText(entry.LaborCost(), 13)}});
     }
 
-    // Loads the subproject for a walk: the outline window's walks make it current and
-    // normalize it, the summary's only load it and ask the project filter.
-    bool Visit(int16_t subproject) {
-        if (Summary()) {
-            LoadSubproject(subproject);
-            return PassesProjectFilter(subproject) != 0;
-        }
-        MakeCurrent(subproject);
-        return true;
-    }
-
     void WriteNamedGroups() {
         NameGroups groups;
         const SharedState& shared = Shared();
-        if (shared.ReportNameCount > 0) {
-            for (int16_t n = 1; n <= shared.SubprojectCount; ++n) {
-                const int16_t subproject = Summary() ? shared.SubprojectAtPosition[n] : n;
-                if (!InScope(subproject) || !Visit(subproject)) {
-                    continue;
-                }
-                ForEachAssignment(subproject,
-                                  [&](const std::string& name, const Assignment& entry) {
-                                      NameGroup* group = groups.Find(name);
-                                      if (group == nullptr) {
-                                          return;
-                                      }
-                                      AddEntryLines(group->lines, entry);
-                                      group->amountTotal += entry.factor;
-                                      group->costTotal += entry.LaborCost();
-                                  });
-            }
-            if (Summary()) {
-                LoadSubproject(remembered_);
+        {
+            const KeptSubproject kept(Storing());
+            if (shared.ReportNameCount > 0) {
+                const SubprojectOrder order =
+                    Summary() ? SubprojectOrder::AsListed : SubprojectOrder::ByNumber;
+                kept.ForEach(Walk(!oneProject_, order), [&](int16_t subproject) {
+                    if (!TakesPart(subproject)) {
+                        return;
+                    }
+                    ForEachAssignment(subproject,
+                                      [&](const std::string& name, const Assignment& entry) {
+                                          NameGroup* group = groups.Find(name);
+                                          if (group == nullptr) {
+                                              return;
+                                          }
+                                          AddEntryLines(group->lines, entry);
+                                          group->amountTotal += entry.factor;
+                                          group->costTotal += entry.LaborCost();
+                                      });
+                });
             }
         }
+        AfterWalk();
         for (int16_t i = 1; i <= shared.ReportNameCount; ++i) {
             const NameGroup& group = groups.Group(i);
             if (!Summary()) {
@@ -274,36 +273,42 @@ class StaffingWriter {
     }
 
     void WriteSingleEntries() {
-        const SharedState& shared = Shared();
         std::vector<HeldReportLine> lines;
-        for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-            const int16_t subproject = shared.SubprojectAtPosition[position];
-            if (!Visit(subproject)) {
-                continue;
-            }
-            if (Summary()) {
-                store_.WriteLine(ColumnStopLine({1, 74}));
-            }
-            if (!InScope(subproject)) {
-                continue;
-            }
-            ForEachAssignment(subproject, [&](const std::string& name, const Assignment& entry) {
-                if (IsNameInList(name)) {
-                    return;
-                }
-                if (!Summary()) {
-                    store_.WriteLine(ColumnStopLine({1}));
-                }
-                store_.WriteLine(" " + name);
-                lines.clear();
-                AddEntryLines(lines, entry);
-                WriteHeldLines(store_, lines);
-                store_.WriteLine("");
-                if (kind_ != StaffingKind::Assignments) {
-                    grandTotal_ += entry.LaborCost();
-                }
-            });
+        {
+            const KeptSubproject kept(Storing());
+            // Every subproject is loaded, those out of scope too.
+            kept.ForEach(Walk(true, SubprojectOrder::AsListed),
+                         [&](int16_t subproject) { WriteSingleEntriesOf(subproject, lines); });
         }
+        AfterWalk();
+    }
+
+    void WriteSingleEntriesOf(int16_t subproject, std::vector<HeldReportLine>& lines) {
+        if (!TakesPart(subproject)) {
+            return;
+        }
+        if (Summary()) {
+            store_.WriteLine(ColumnStopLine({1, 74}));
+        }
+        if (!InScope(subproject)) {
+            return;
+        }
+        ForEachAssignment(subproject, [&](const std::string& name, const Assignment& entry) {
+            if (IsNameInList(name)) {
+                return;
+            }
+            if (!Summary()) {
+                store_.WriteLine(ColumnStopLine({1}));
+            }
+            store_.WriteLine(" " + name);
+            lines.clear();
+            AddEntryLines(lines, entry);
+            WriteHeldLines(store_, lines);
+            store_.WriteLine("");
+            if (kind_ != StaffingKind::Assignments) {
+                grandTotal_ += entry.LaborCost();
+            }
+        });
     }
 
     void WriteGrandTotal() {

@@ -11,6 +11,7 @@
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -71,7 +72,7 @@ void ReportProjectCost() {
     Costs project;
     const bool all = dialog.Option1(1).Value();
     const bool screen = shared.ReportOutputTarget == "screen";
-    ForEachReportedSubproject(all, [&](int16_t subproject) {
+    ForEachReportedSubproject({.all = all}, [&](int16_t subproject) {
         Costs costs;
         if (!screen) {
             WriteProjectCostHeader(subproject);

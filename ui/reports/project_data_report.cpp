@@ -13,10 +13,10 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 #include "ui/reports/reports_state.h"
 
 namespace kv {
@@ -247,7 +247,7 @@ void ReportOutline() {
     const bool all = dialog.Option1(1).Value();
     const bool screen = Shared().ReportOutputTarget == "screen";
     ForEachReportedSubproject(
-        all, [&](int16_t subproject) { ReportSubproject(subproject, all, screen); });
+        {.all = all}, [&](int16_t subproject) { ReportSubproject(subproject, all, screen); });
 }
 
 }  // namespace kv

@@ -10,7 +10,6 @@
 #include "base/numbers.h"
 #include "forms/f_calendar.h"
 #include "model/costs/money_text.h"
-#include "model/tasks/subproject_slots.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -63,20 +62,6 @@ std::string RegionalNumberText(double value) {
 
 std::string TodayReportDate() {
     return FormatReportDate(Platform().clock->Today());
-}
-
-void ForEachReportedSubproject(bool all, const std::function<void(int16_t subproject)>& report) {
-    const SharedState& shared = Shared();
-    const int16_t current = shared.CurrentSubproject;
-    StoreSubproject(current);
-    const int16_t count = shared.SubprojectCount;
-    for (int16_t subproject = 1; subproject <= count; ++subproject) {
-        if (all || subproject == current) {
-            LoadSubproject(subproject);
-            report(subproject);
-        }
-    }
-    LoadSubproject(current);
 }
 
 void WriteCostReportHeading(void (*write)(std::string_view), size_t titleIndent,

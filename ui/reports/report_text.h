@@ -3,7 +3,6 @@
 // money, number and note texts of their columns, and the heading date.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +37,6 @@ std::string RegionalNumberText(double value);
 
 // Today in the reports' date form.
 std::string TodayReportDate();
-
-// Runs report with each subproject of the run loaded in turn: the current one, or every one
-// when all is set. The current subproject is stored before and loaded again after.
-void ForEachReportedSubproject(bool all, const std::function<void(int16_t subproject)>& report);
 
 // The heading of a cost report on paper and in a file: the title behind titleIndent blanks,
 // "Project :" with the project's and the subproject's names and today's date ending in

@@ -1,4 +1,4 @@
-#include "ui/report_generator/earned_value_report.h"
+#include "ui/report_generator/earned_value_generator_report.h"
 
 #include <string>
 #include <vector>
@@ -10,15 +10,16 @@
 #include "forms/f_report_generator.h"
 #include "model/planning/outline_numbers.h"
 #include "model/planning/task_slots.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "ui/report_generator/project_schedule_report.h"
+#include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -87,17 +88,9 @@ void BuildEarnedValueReport() {
     SharedState& shared = Shared();
     ReportLineStore& store = ReportGenerator().Store;
     const bool allProjects = Ticked(F_ReportGenerator().Check5(1));
-    const int16_t remembered = shared.CurrentSubproject;
-    StoreSubproject(remembered);
     EarnedSums project;
     store.BeginReport();
-    for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-        const int16_t subproject = shared.SubprojectAtPosition[position];
-        shared.CurrentSubproject = subproject;
-        if (!allProjects && subproject != remembered) {
-            continue;
-        }
-        LoadSubproject(subproject);
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         NormalizeCellPositions();
         WriteEarnedValueHeading(store, subproject, allProjects);
         EarnedSums sums;
@@ -118,14 +111,12 @@ void BuildEarnedValueReport() {
         store.WriteLine(
             ValueColumns(LineOf({{12, "Totals ="}}), sums.Cost(), sums.Percent(), sums.earned));
         store.WriteLine(" " + Dashes(57));
-    }
+    });
     if (allProjects) {
         store.WriteLine(OutlineDashLine());
         store.WriteLine(ValueColumns(LineOf({{12, "Project Totals ="}}), project.Cost(),
                                      project.Percent(), project.earned));
     }
-    shared.CurrentSubproject = remembered;
-    LoadSubproject(remembered);
     NormalizeCellPositions();
     store.FinishReport();
 }
@@ -134,8 +125,6 @@ void BuildProjectListEarnedValueReport() {
     SharedState& shared = Shared();
     ReportLineStore& store = ReportGenerator().Store;
     const bool allProjects = Ticked(F_ReportGenerator().Check5(1));
-    const int16_t remembered = shared.CurrentSubproject;
-    StoreSubproject(remembered);
     EarnedSums project;
     store.BeginReport();
     store.WriteLine(ColumnStopLine({1, 2, 33, 58, 70}));
@@ -143,15 +132,9 @@ void BuildProjectListEarnedValueReport() {
     store.WriteLine(LineOf({{2, "Project"}, {33, "Value"}, {58, "Value"}}));
     store.WriteLine(ColumnStopLine({1, 2, 12, 33, 56, 70}));
     store.WriteLine(LineOf({{2, Dashes(10)}, {33, Dashes(12)}, {56, Dashes(12)}}));
-    for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-        const int16_t subproject = shared.SubprojectAtPosition[position];
-        shared.CurrentSubproject = subproject;
-        if (!allProjects && subproject != remembered) {
-            continue;
-        }
-        LoadSubproject(subproject);
+    ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         if (PassesProjectFilter(subproject) == 0) {
-            continue;
+            return;
         }
         NormalizeCellPositions();
         EarnedSums sums;
@@ -165,7 +148,7 @@ void BuildProjectListEarnedValueReport() {
         store.WriteLine(LineOf({{33, CentsMoneyText(sums.Cost(), kEarnedValueMoneyWidth)},
                                 {56, CentsMoneyText(sums.earned, kEarnedValueMoneyWidth)}}));
         store.WriteCodedLine(TrimBlanks(shared.SummaryRecords[subproject].Title), 2);
-    }
+    });
     if (allProjects) {
         store.WriteLine(ColumnStopLine({1, 2, 34, 56, 70}));
         store.WriteLine(LineOf({{34, Dashes(12)}, {56, Dashes(12)}}));
@@ -174,8 +157,6 @@ void BuildProjectListEarnedValueReport() {
                                 {33, CentsMoneyText(project.Cost(), kEarnedValueMoneyWidth)},
                                 {56, CentsMoneyText(project.earned, kEarnedValueMoneyWidth)}}));
     }
-    shared.CurrentSubproject = remembered;
-    LoadSubproject(remembered);
     NormalizeCellPositions();
     store.FinishReport();
 }

@@ -1,4 +1,4 @@
-#include "ui/report_generator/expenditures_report.h"
+#include "ui/report_generator/expenditures_generator_report.h"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,6 @@
 #include "base/fixed_text.h"
 #include "forms/f_report_generator.h"
 #include "model/planning/outline_numbers.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/report_generator/assignments_view.h"
@@ -19,6 +18,7 @@
 #include "ui/report_generator/shared_item_names.h"
 #include "ui/reports/report_names.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -32,21 +32,19 @@ class ExpendituresWriter {
           store_(ReportGenerator().Store) {}
 
     void Build() {
-        SharedState& shared = Shared();
-        StoreSubproject(shared.CurrentSubproject);
-        remembered_ = shared.CurrentSubproject;
-        store_.BeginReport();
-        CollectResourceNames(kExpenditureItems);
-        DoEvents();
-        WriteHeader();
-        WriteNamedGroups();
-        WriteSingleEntries();
+        {
+            const KeptSubproject kept;
+            store_.BeginReport();
+            CollectResourceNames(kExpenditureItems);
+            DoEvents();
+            WriteHeader();
+            WriteNamedGroups(kept);
+            WriteSingleEntries(kept);
+        }
         store_.WriteLine(summary_ ? ColumnStopLine({1, 22, 55, 71}) : ColumnStopLine({1, 22, 55}));
         store_.WriteLine(LineOf({{55, Dashes(13)}}));
         store_.WriteLine(LineOf({{22, "Grand Total ="}, {55, CentsMoneyText(grandTotal_, 13)}}));
         store_.WriteLine("");
-        shared.CurrentSubproject = remembered_;
-        LoadSubproject(remembered_);
         store_.FinishReport();
     }
 
@@ -81,11 +79,8 @@ class ExpendituresWriter {
                                  {53, Dashes(12)}}));
     }
 
-    bool InScope(int16_t subproject) const { return !oneProject_ || subproject == remembered_; }
-
-    // Loads the subproject; false when the summary's project filter leaves it out.
-    bool Visit(int16_t subproject) {
-        LoadSubproject(subproject);
+    // False when the summary's project filter leaves the loaded subproject out.
+    bool TakesPart(int16_t subproject) const {
         return !summary_ || PassesProjectFilter(subproject) != 0;
     }
 
@@ -135,20 +130,26 @@ class ExpendituresWriter {
         return {item.Amount, each, item.Amount * each};
     }
 
-    // The subprojects each named group walks: by number in the outline window, in summary
-    // order in the summary window.
-    int16_t NamedGroupSubproject(int16_t n) const {
-        return summary_ ? Shared().SubprojectAtPosition[n] : n;
+    // The named groups walk the subprojects by number in the outline window, in summary
+    // order in the summary window, and leave the current one as it is.
+    SubprojectWalk NamedGroupWalk() const {
+        return {.all = !oneProject_,
+                .order = summary_ ? SubprojectOrder::AsListed : SubprojectOrder::ByNumber};
     }
 
-    void WriteNamedGroups() {
+    // The single entries walk the subprojects in summary order, and the outline window's make
+    // each current.
+    SubprojectWalk SingleEntryWalk() const {
+        return {.all = !oneProject_, .order = SubprojectOrder::AsListed, .makesCurrent = !summary_};
+    }
+
+    void WriteNamedGroups(const KeptSubproject& kept) {
         NameGroups groups;
         const SharedState& shared = Shared();
         if (shared.ReportNameCount > 0) {
-            for (int16_t n = 1; n <= shared.SubprojectCount; ++n) {
-                const int16_t subproject = NamedGroupSubproject(n);
-                if (!InScope(subproject) || !Visit(subproject)) {
-                    continue;
+            kept.ForEach(NamedGroupWalk(), [&](int16_t subproject) {
+                if (!TakesPart(subproject)) {
+                    return;
                 }
                 ForEachExpenditure(subproject, [&](int16_t s, int16_t task, const CostItem& item) {
                     NameGroup* group = groups.Find(TrimBlanks(item.Name));
@@ -160,7 +161,7 @@ class ExpendituresWriter {
                     group->amountTotal += entry.quantity;
                     group->costTotal += entry.cost;
                 });
-            }
+            });
         }
         for (int16_t i = 1; i <= shared.ReportNameCount; ++i) {
             const NameGroup& group = groups.Group(i);
@@ -182,19 +183,11 @@ class ExpendituresWriter {
         }
     }
 
-    void WriteSingleEntries() {
-        SharedState& shared = Shared();
+    void WriteSingleEntries(const KeptSubproject& kept) {
         std::vector<HeldReportLine> lines;
-        for (int16_t position = 1; position <= shared.SubprojectCount; ++position) {
-            const int16_t subproject = shared.SubprojectAtPosition[position];
-            if (!InScope(subproject)) {
-                continue;
-            }
-            if (!summary_) {
-                shared.CurrentSubproject = subproject;
-            }
-            if (!Visit(subproject)) {
-                continue;
+        kept.ForEach(SingleEntryWalk(), [&](int16_t subproject) {
+            if (!TakesPart(subproject)) {
+                return;
             }
             ForEachExpenditure(subproject, [&](int16_t s, int16_t task, const CostItem& item) {
                 if (!summary_) {
@@ -212,13 +205,12 @@ class ExpendituresWriter {
                 store_.WriteLine("");
                 grandTotal_ += entry.cost;
             });
-        }
+        });
     }
 
     bool summary_;
     bool oneProject_;
     ReportLineStore& store_;
-    int16_t remembered_ = 0;
     double grandTotal_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/reports/earned_value_report.h"
+#include "ui/reports/earned_value_text_report.h"
 
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -81,7 +82,7 @@ void ReportEarnedValue() {
     Values project;
     const bool all = dialog.Option1(1).Value();
     const bool screen = shared.ReportOutputTarget == "screen";
-    ForEachReportedSubproject(all, [&](int16_t subproject) {
+    ForEachReportedSubproject({.all = all}, [&](int16_t subproject) {
         Values values;
         if (!screen) {
             WriteEarnedValueHeader(subproject);

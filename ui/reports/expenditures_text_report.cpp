@@ -1,4 +1,4 @@
-#include "ui/reports/expenditures_report.h"
+#include "ui/reports/expenditures_text_report.h"
 
 #include <string>
 
@@ -9,12 +9,12 @@
 #include "base/numbers.h"
 #include "forms/f_expenditures.h"
 #include "model/planning/outline_numbers.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/reports/report_names.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
+#include "ui/reports/reported_subprojects.h"
 
 namespace kv {
 
@@ -34,8 +34,13 @@ void WriteToExpenditures(const ReportLine& line) {
     WriteExpendituresLine(line.Text());
 }
 
+// Every subproject, or only the current one.
+bool AllChosen() {
+    return !F_Expenditures().Option2(0).Value();
+}
+
 bool Chosen(int16_t subproject) {
-    return !F_Expenditures().Option2(0).Value() || subproject == Shared().CurrentSubproject;
+    return AllChosen() || subproject == Shared().CurrentSubproject;
 }
 
 std::string QuantityText(double quantity, int width) {
@@ -88,15 +93,11 @@ void WriteAssignment(int16_t subproject, const Assignment& assignment) {
 // Calls visit for each assignment of the kind in the chosen subprojects, loaded in turn, tasks
 // in record order and items in their order.
 template <class Visit>
-void ForEachAssignment(bool expenditures, Visit visit) {
+void ForEachAssignment(const KeptSubproject& kept, bool expenditures, Visit visit) {
     const SharedState& shared = Shared();
     TaskRecord task;
     TaskResourceRecord resources;
-    for (int16_t subproject = 1; subproject <= shared.SubprojectCount; ++subproject) {
-        if (!Chosen(subproject)) {
-            continue;
-        }
-        LoadSubproject(subproject);
+    kept.ForEach({.all = AllChosen()}, [&](int16_t subproject) {
         const WorkFileSet& current = Work().current;
         for (int16_t t = 1; t <= shared.SubprojectTable[subproject].NTasks; ++t) {
             current.tasks.ReadInto(t, task);
@@ -117,13 +118,12 @@ void ForEachAssignment(bool expenditures, Visit visit) {
                 visit(subproject, assignment);
             }
         }
-    }
+    });
 }
 
 void WriteReport(bool expenditures) {
     SharedState& shared = Shared();
-    const int16_t current = shared.CurrentSubproject;
-    StoreSubproject(current);
+    const KeptSubproject kept;
     CollectRepeatedItemNames(expenditures ? kExpenditureItems : 0);
     F_Expenditures().Text1.SetText("");
     DoEvents();
@@ -136,13 +136,14 @@ void WriteReport(bool expenditures) {
         double quantitySum = 0;
         double costSum = 0;
         WriteExpendituresLine(" " + name);
-        ForEachAssignment(expenditures, [&](int16_t subproject, const Assignment& assignment) {
-            if (TrimBlanks(assignment.item->Name) == name) {
-                WriteAssignment(subproject, assignment);
-                quantitySum += assignment.quantity;
-                costSum += assignment.net;
-            }
-        });
+        ForEachAssignment(kept, expenditures,
+                          [&](int16_t subproject, const Assignment& assignment) {
+                              if (TrimBlanks(assignment.item->Name) == name) {
+                                  WriteAssignment(subproject, assignment);
+                                  quantitySum += assignment.quantity;
+                                  costSum += assignment.net;
+                              }
+                          });
         WriteToExpenditures(ReportLine(kExpendituresWidth)
                                 .Put(39, 42, std::string(4, '-'))
                                 .Put(57, 64, std::string(8, '-')));
@@ -153,7 +154,7 @@ void WriteReport(bool expenditures) {
         WriteExpendituresLine("");
         grandTotal += costSum;
     }
-    ForEachAssignment(expenditures, [&](int16_t subproject, const Assignment& assignment) {
+    ForEachAssignment(kept, expenditures, [&](int16_t subproject, const Assignment& assignment) {
         const std::string name = TrimBlanks(assignment.item->Name);
         if (!IsNameInList(name)) {
             WriteExpendituresLine(" " + name);
@@ -167,7 +168,6 @@ void WriteReport(bool expenditures) {
                             .Put(22, 34, "Grand Total =")
                             .Put(55, 64, WholeMoneyText(grandTotal, 10)));
     WriteExpendituresLine("");
-    LoadSubproject(current);
 }
 
 }  // namespace
