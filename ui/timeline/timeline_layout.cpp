@@ -184,7 +184,7 @@ void ArrangeTimelineWindow() {
     BeginTimelineUpdate();
     const int16_t task = shared.CurrentTask;
     PlaceGridPane(form);
-    if (shared.ModeWord == "tasks") {
+    if (shared.Rows == RowMode::Tasks) {
         WriteDurationHeader(form);
     }
     PlaceSplitterAndChartArea(form);

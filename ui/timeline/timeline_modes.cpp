@@ -21,9 +21,9 @@ namespace kv {
 
 namespace {
 
-void SetTimelineMode(const char* modeWord) {
-    Shared().ModeWord = modeWord;
-    SetTimelineRowMode(modeWord);
+void SetTimelineMode(RowMode mode) {
+    Shared().Rows = mode;
+    SetTimelineRowMode(mode);
     RefreshTimeline();
 }
 
@@ -34,24 +34,22 @@ bool ViewKeyIsTimeline() {
 }  // namespace
 
 void SetTimelineModeTasks() {
-    SetTimelineMode("tasks");
+    SetTimelineMode(RowMode::Tasks);
 }
 
 void SetTimelineModeResources() {
-    SetTimelineMode("resources");
+    SetTimelineMode(RowMode::Resources);
 }
 
 void SetTimelineModeResourcesByTask() {
-    SetTimelineMode("resourcesbytask");
+    SetTimelineMode(RowMode::ResourcesByTask);
 }
 
-void SetTimelineRowMode(const std::string& mode) {
-    const std::string modeWord = ToLowerCp1252(mode);
+void SetTimelineRowMode(RowMode mode) {
+    CheckRowModeMarks(mode);
+    // The resource list has no task to cost.
     F_Timeline2Form& timeline = F_Timeline2();
-    if (CheckRowModeMarks(modeWord)) {
-        // The resource list has no task to cost.
-        timeline.PB1(6).SetEnabled(modeWord != "resources");
-    }
+    timeline.PB1(6).SetEnabled(mode != RowMode::Resources);
     timeline.Picture7.SetVisible(false);
     Upward().SaveSettings();
 }
@@ -100,7 +98,7 @@ void EnableTimelineViewButtons() {
 // Asked from every window after an edit: a window never loaded is not showing.
 bool IsTimelineTaskViewActive() {
     return Forms().Instance<F_Timeline2Form>().Visible() && ViewKeyIsTimeline() &&
-           Shared().ModeWord == "tasks";
+           Shared().Rows == RowMode::Tasks;
 }
 
 }  // namespace kv
