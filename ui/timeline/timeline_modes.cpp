@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/shared_state.h"
-#include "app/text_helpers.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
@@ -25,10 +24,6 @@ void SetTimelineMode(RowMode mode) {
     Shared().Rows = mode;
     SetTimelineRowMode(mode);
     RefreshTimeline();
-}
-
-bool ViewKeyIsTimeline() {
-    return ToLowerCp1252(Shared().ViewKey).find(ViewKeys::TimeSheetStem) != std::string::npos;
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ double GetTimelineStartDate() {
 }
 
 void EnableTimelineViewButtons() {
-    if (!ViewKeyIsTimeline()) {
+    if (!IsTimeSheetView()) {
         return;
     }
     F_Timeline2Form& timeline = F_Timeline2();
@@ -97,7 +92,7 @@ void EnableTimelineViewButtons() {
 
 // Asked from every window after an edit: a window never loaded is not showing.
 bool IsTimelineTaskViewActive() {
-    return Forms().Instance<F_Timeline2Form>().Visible() && ViewKeyIsTimeline() &&
+    return Forms().Instance<F_Timeline2Form>().Visible() && IsTimeSheetView() &&
            Shared().Rows == RowMode::Tasks;
 }
 
