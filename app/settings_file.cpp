@@ -88,11 +88,11 @@ std::string TrueFalseWord(bool on, std::string_view stem, std::string_view trueE
     return std::string(stem) + std::string(on ? trueEnd : falseEnd);
 }
 
-std::string RowsModeWord(const std::string& modeWord) {
-    if (modeWord == "tasks") {
+std::string RowsModeWord(RowMode mode) {
+    if (mode == RowMode::Tasks) {
         return "TSTASK";
     }
-    return modeWord == "resources" ? "TSRESC" : "TSRESCBT";
+    return mode == RowMode::Resources ? "TSRESC" : "TSRESCBT";
 }
 
 std::string InfoBoxLetters(const SettingsValues& values) {
@@ -355,7 +355,7 @@ std::string SettingsFileText(const SettingsValues& values) {
     out.Line("misc11   =",
              TrueFalseWord(values.TimeSheetMarkCompletion, "TSMC", "_True", "_False"));
     out.Line("misc12   =", TrueFalseWord(values.AutoFitTimeSheetLegend, "AFTS", "_True", "_False"));
-    out.Line("misc13   =", RowsModeWord(values.ModeWord));
+    out.Line("misc13   =", RowsModeWord(values.Rows));
     out.Line("misc14   =", IntegerText(std::max<int16_t>(values.PrintDialogFontIndex, 0)));
     out.Line("misc15   =", TrueFalseWord(values.ShowHintBar, "SHOWHINTBAR", "T", "F"));
     const bool barTexts[] = {values.TimelineShowTaskDescription, values.TimelineShowTaskStartEnd,
@@ -484,7 +484,7 @@ SettingsValues ParseSettingsText(std::string_view content, const SettingsContext
         values.CalendarUnitHours = *value == "hours";
     }
     if (auto value = lines.Value(13)) {
-        values.ModeWord = *value == "TSRESC" ? "resources" : "tasks";
+        values.Rows = *value == "TSRESC" ? RowMode::Resources : RowMode::Tasks;
     }
     if (auto value = lines.Value(14)) {
         if (std::optional<double> number = NumberFromText(*value)) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/row_mode.h"
 #include "app/view_keys.h"
 #include "base/result.h"
 
@@ -56,8 +57,7 @@ struct SettingsValues {
     bool TimeSheetMarkCompletion = false;
     // Written, never taken back on reading.
     bool AutoFitTimeSheetLegend = false;
-    // Rows mode of both time-lines: "tasks", "resources" or "resourcesbytask".
-    std::string ModeWord = "tasks";
+    RowMode Rows = RowMode::Tasks;
     int16_t PrintDialogFontIndex = 0;
     bool ShowHintBar = true;
     bool TimelineShowTaskDescription = false;

@@ -11,6 +11,7 @@
 #include "app/file_names.h"
 #include "app/option_state.h"
 #include "app/page_setup.h"
+#include "app/row_mode.h"
 #include "app/view_keys.h"
 #include "records/cost_records.h"
 #include "records/project_records.h"
@@ -243,7 +244,7 @@ struct SharedState {
     // The main window's saved place in twips; 0 until the settings are read.
     double MainWindowTop = 0;
     int32_t MainWindowLeft = 0;
-    std::string ModeWord = "tasks";
+    RowMode Rows = RowMode::Tasks;
     // SetUpGlobals leaves them: they hold the user's options.
     OptionState Options;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/file_names.h"
+#include "app/row_mode.h"
 #include "app/view_keys.h"
 #include "base/result.h"
 
@@ -48,12 +49,11 @@ struct UpwardServices {
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
     // The timeline window (ui/timeline): its update guard left; whether it shows its task
-    // view (-1) or not (0); its row mode ("tasks", "resources" or "resourcesbytask") checked
-    // on every window; its task mode shown; the scale word taken from the main window's
-    // checked scale item.
+    // view (-1) or not (0); its row mode checked on every window; its task mode shown; the
+    // scale word taken from the main window's checked scale item.
     std::function<void()> EndTimelineUpdate;
     std::function<int16_t()> IsTimelineTaskViewActive;
-    std::function<void(const std::string& modeWord)> SetTimelineRowMode;
+    std::function<void(RowMode mode)> SetTimelineRowMode;
     std::function<void()> SetTimelineModeTasks;
     std::function<void()> SetScaleWordFromMenus;
     // The timeline window brought up in place of the planning window, shown for the current

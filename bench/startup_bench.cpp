@@ -36,7 +36,7 @@ SettingsValues FullSettings() {
     values.CalendarUnitHours = true;
     values.TimeSheetMarkCompletion = true;
     values.AutoFitTimeSheetLegend = true;
-    values.ModeWord = "resourcesbytask";
+    values.Rows = RowMode::ResourcesByTask;
     values.PrintDialogFontIndex = 2;
     values.ShowHintBar = false;
     values.TimelineShowTaskDescription = true;

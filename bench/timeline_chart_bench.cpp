@@ -112,7 +112,7 @@ void MakeSubproject() {
                              &main.m1_TimelineShowTaskNotes, &main.m1_TimeSheetMarkCompletion}) {
         option->SetChecked(true);
     }
-    shared.ModeWord = "tasks";
+    shared.Rows = RowMode::Tasks;
 }
 
 enum Scale : int64_t { kDay, kWeek, kMonth, kQuarter, kYear };
@@ -212,7 +212,7 @@ void RedrawLoad(benchmark::State& state) {
             state.SkipWithError(failure.c_str());
             return;
         }
-        Shared().ModeWord = state.range(1) == 0 ? "resources" : "resourcesbytask";
+        Shared().Rows = state.range(1) == 0 ? RowMode::Resources : RowMode::ResourcesByTask;
         BuildTimelineRows();
         FillTimelineGrid();
         for (auto _ : state) {

@@ -58,7 +58,7 @@ void MakeProject() {
     shared.CurrentSubproject = 1;
     shared.Options.TaskNumberingStyle = 3;
     shared.Options.DisplaySummaryInformation = -1;
-    shared.ModeWord = "resourcesbytask";
+    shared.Rows = RowMode::ResourcesByTask;
     LoadSubproject(1);
 }
 

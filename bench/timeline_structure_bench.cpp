@@ -34,7 +34,7 @@ void ShowTimeline() {
     SharedState& shared = Shared();
     shared.Options.TaskNumberingStyle = 3;
     shared.Options.DisplaySummaryInformation = -1;
-    shared.ModeWord = "tasks";
+    shared.Rows = RowMode::Tasks;
     shared.ViewKey = "TimeSheet-Month";
     shared.ViewStartDate = Platform().clock->Today();
     ShowTimelineWindow();

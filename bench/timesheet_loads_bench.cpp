@@ -79,8 +79,8 @@ enum Case : int64_t { kMonthResources, kMonthByTask, kYearResources, kYearByTask
 
 void Show(int64_t which) {
     SharedState& shared = Shared();
-    shared.ModeWord =
-        which == kMonthResources || which == kYearResources ? "resources" : "resourcesbytask";
+    shared.Rows = which == kMonthResources || which == kYearResources ? RowMode::Resources
+                                                                      : RowMode::ResourcesByTask;
     shared.ViewKey = which <= kMonthByTask ? "TimeSheet-Month" : "TimeSheet-Year";
     SetTimeSheetMetrics();
     ArrangeTimeSheetPanel();

@@ -105,7 +105,7 @@ void ChooseOnePortraitPage() {
     Shared().Options.PageSize = "A";
 }
 
-void FilePage(benchmark::State& state, const char* mode) {
+void FilePage(benchmark::State& state, RowMode mode) {
     try {
         bench::TemporaryFolder folder;
         bench::StartedProgram program(WindowSystemKind::Qt, folder.Path(), {1280, 1024});
@@ -114,7 +114,7 @@ void FilePage(benchmark::State& state, const char* mode) {
             return;
         }
         MakeMonthOfTasks();
-        Shared().ModeWord = mode;
+        Shared().Rows = mode;
         ChooseOnePortraitPage();
         for (auto _ : state) {
             SaveTimeSheetPagePictures(1, -1);
@@ -139,12 +139,12 @@ void WithStatistics(benchmark::internal::Benchmark* bench) {
 }
 
 void BM_PreviewPageTimelineTasks(benchmark::State& state) {
-    FilePage(state, "tasks");
+    FilePage(state, RowMode::Tasks);
 }
 BENCHMARK(BM_PreviewPageTimelineTasks)->Apply(WithStatistics);
 
 void BM_PreviewPageTimelineResources(benchmark::State& state) {
-    FilePage(state, "resources");
+    FilePage(state, RowMode::Resources);
 }
 BENCHMARK(BM_PreviewPageTimelineResources)->Apply(WithStatistics);
 

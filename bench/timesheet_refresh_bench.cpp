@@ -88,7 +88,7 @@ void MakeSubproject() {
                              &main.m1_TimelineShowTaskNotes, &main.m1_TimeSheetMarkCompletion}) {
         option->SetChecked(true);
     }
-    shared.ModeWord = "tasks";
+    shared.Rows = RowMode::Tasks;
 }
 
 enum Scale : int64_t { kDay, kWeek, kMonth, kQuarter, kYear, kTwoYears };

@@ -100,7 +100,7 @@ void DefaultOptions(const SettingsValues& defaults) {
         item->SetChecked(false);
     }
     main.HScrollT5.SetEnabled(true);
-    SetRowsMode("tasks");
+    SetRowsMode(RowMode::Tasks);
     SetHintBarMarks(true);
     SetBarTextMarks(false, false, false, false);
     main.m1_ShowNetworkDiagram.SetChecked(true);
@@ -189,7 +189,7 @@ void TakeSettings(const SettingsValues& values) {
     main.m1_PertLargeFonts.SetChecked(values.PertLargeFonts);
     SetCalendarUnit(values.CalendarUnitHours);
     SetTimeSheetMarkCompletion(values.TimeSheetMarkCompletion);
-    SetRowsMode(values.ModeWord);
+    SetRowsMode(values.Rows);
     SetHintBarMarks(values.ShowHintBar);
     SetBarTextMarks(values.TimelineShowTaskDescription, values.TimelineShowTaskStartEnd,
                     values.TimelineShowTaskDuration, values.TimelineShowTaskNotes);

@@ -114,9 +114,9 @@ void InstallEditMenu(F_MAIN1Form& main) {
 }
 
 void InstallViewMenu(F_MAIN1Form& main) {
-    Bind(main.m1_TimeSheetTasks, [] { ShowTimeLineMode("tasks"); });
-    Bind(main.m1_TimeSheetResources, [] { ShowTimeLineMode("resources"); });
-    Bind(main.m1_TimeSheetResourcesByTask, [] { ShowTimeLineMode("resourcesbytask"); });
+    Bind(main.m1_TimeSheetTasks, [] { ShowTimeLineMode(RowMode::Tasks); });
+    Bind(main.m1_TimeSheetResources, [] { ShowTimeLineMode(RowMode::Resources); });
+    Bind(main.m1_TimeSheetResourcesByTask, [] { ShowTimeLineMode(RowMode::ResourcesByTask); });
     Bind(main.m1_Entry, [] { ShowEntryView(-1); });
     Bind(main.m1_Pert, ShowPertView);
 }
@@ -169,10 +169,10 @@ void PrintCurrentView() {
     }
 }
 
-void ShowTimeLineMode(const std::string& modeWord) {
+void ShowTimeLineMode(RowMode mode) {
     SharedState& shared = Shared();
-    shared.ModeWord = modeWord;
-    SetTimelineRowMode(modeWord);
+    shared.Rows = mode;
+    SetTimelineRowMode(mode);
     SetScaleWordFromMenus();
     if (shared.SummaryModeWord != "summary") {
         OpenTimelineView();

@@ -4,7 +4,8 @@
 // that does the rest.
 
 #include <cstdint>
-#include <string>
+
+#include "app/row_mode.h"
 
 namespace kv {
 
@@ -13,8 +14,7 @@ void InstallMenuCommands();
 // The commands other controls run too.
 void OpenFromMainWindow();
 void PrintCurrentView();
-// modeWord "tasks", "resources" or "resourcesbytask".
-void ShowTimeLineMode(const std::string& modeWord);
+void ShowTimeLineMode(RowMode mode);
 // Recent project 1 to 4.
 void OpenRecentProject(int16_t entry);
 

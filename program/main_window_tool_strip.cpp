@@ -65,7 +65,7 @@ void PressToolButton(int index) {
 
 // The cost panel of the timeline window on a tab: 0 the task's resources, 2 the project's.
 void OpenCostPanelOnTab(int16_t tab) {
-    ShowTimeLineMode("tasks");
+    ShowTimeLineMode(RowMode::Tasks);
     Shared().ResourceDialogCaller = "F_Main1";
     OpenTaskCosts();
     SelectCostPanelTab(tab);

@@ -16,12 +16,12 @@ namespace kv {
 
 namespace {
 
-std::string RowsModeOfMarks() {
+RowMode RowsModeOfMarks() {
     const F_Timeline2Form& timeline = F_Timeline2();
     if (timeline.m3_TimelineTasks.Checked()) {
-        return "tasks";
+        return RowMode::Tasks;
     }
-    return timeline.m3_ResourcesSummary.Checked() ? "resources" : "resourcesbytask";
+    return timeline.m3_ResourcesSummary.Checked() ? RowMode::Resources : RowMode::ResourcesByTask;
 }
 
 void TakeWindowMeasures(SettingsValues& values) {
@@ -94,7 +94,7 @@ SettingsValues CurrentSettings() {
     values.GanttScaleDays = options.GanttScaleDays != 0;
     TakeMainWindowMarks(values);
     values.CalendarUnitHours = !F_Calendar().Option1(0).Value();
-    values.ModeWord = RowsModeOfMarks();
+    values.Rows = RowsModeOfMarks();
     if (options.PrintDialogFontIndex < 0) {
         options.PrintDialogFontIndex = 0;
     }

@@ -46,9 +46,9 @@ void InstallSummaryFileMenu(F_SummaryForm& summary) {
 }
 
 void InstallSummaryViewMenu(F_SummaryForm& summary) {
-    Bind(summary.m2_Timeline, [] { ShowSummaryTimeline("tasks"); });
-    Bind(summary.m2_TimelineResources, [] { ShowSummaryTimeline("resources"); });
-    Bind(summary.m2_TimelineResourcesByTask, [] { ShowSummaryTimeline("resourcesbytask"); });
+    Bind(summary.m2_Timeline, [] { ShowSummaryTimeline(RowMode::Tasks); });
+    Bind(summary.m2_TimelineResources, [] { ShowSummaryTimeline(RowMode::Resources); });
+    Bind(summary.m2_TimelineResourcesByTask, [] { ShowSummaryTimeline(RowMode::ResourcesByTask); });
 }
 
 void InstallSummaryOptionsMenu(F_SummaryForm& summary) {

@@ -214,14 +214,14 @@ TEST_F(SetUpGlobalsTest, SwitchesFollowTheProgramFolder) {
 TEST_F(SetUpGlobalsTest, KeepsTheValuesOfSettingsAndTheOpenProject) {
     SharedState& s = State();
     s.StartViewName = "TimeSheet-Week";
-    s.ModeWord = "resources";
+    s.Rows = RowMode::Resources;
     s.ReportUpdateHold = -1;
     s.CommandLineFile = "/home/ann/house.prm";
     s.ProjectName = "house";
     SetUpGlobals();
     SetUpGlobals();
     EXPECT_EQ(s.StartViewName, "TimeSheet-Week");
-    EXPECT_EQ(s.ModeWord, "resources");
+    EXPECT_EQ(s.Rows, RowMode::Resources);
     EXPECT_EQ(s.ReportUpdateHold, -1);
     EXPECT_EQ(s.CommandLineFile, "/home/ann/house.prm");
     EXPECT_EQ(s.ProjectName, "house");

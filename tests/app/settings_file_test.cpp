@@ -50,7 +50,7 @@ SettingsValues ChangedValues() {
     values.PertLargeFonts = false;
     values.CalendarUnitHours = true;
     values.TimeSheetMarkCompletion = true;
-    values.ModeWord = "resources";
+    values.Rows = RowMode::Resources;
     values.PrintDialogFontIndex = 4;
     values.ShowHintBar = false;
     values.TimelineShowTaskDescription = true;
@@ -160,7 +160,7 @@ TEST(SettingsFile, WriterSpecialForms) {
               "RG Flags =RGRIDF,REMINDER_F,REMINDERSTARTS_F,REMINDERENDS_F,"
               "REMINDERINPROGRESS_F,REMINDEROPTION4,");
     EXPECT_EQ(lines[88], "rem start=31-dec-2023");
-    values.ModeWord = "resourcesbytask";
+    values.Rows = RowMode::ResourcesByTask;
     values.CurrencySymbol = " ";
     EXPECT_EQ(SplitLines(SettingsFileText(values))[12], "misc13   =TSRESCBT");
     EXPECT_EQ(SplitLines(SettingsFileText(values))[0], "Currency = ");
@@ -248,7 +248,7 @@ const RuleRow kWordRows[] = {
     {"hours in any case", {{10, "HOURS"}}, [](V& v) { v.CalendarUnitHours = true; }},
     {"time sheet completion", {{11, "TSMC_True"}}, [](V& v) { v.TimeSheetMarkCompletion = true; }},
     {"auto fit is not taken", {{12, "AFTS_True"}}, [](V&) {}},
-    {"rows resources", {{13, "TSRESC"}}, [](V& v) { v.ModeWord = "resources"; }},
+    {"rows resources", {{13, "TSRESC"}}, [](V& v) { v.Rows = RowMode::Resources; }},
     {"rows by task gives tasks", {{13, "TSRESCBT"}}, [](V&) {}},
     {"rows case counts", {{13, "tsresc"}}, [](V&) {}},
     {"hint bar off", {{15, "SHOWHINTBARF"}}, [](V& v) { v.ShowHintBar = false; }},

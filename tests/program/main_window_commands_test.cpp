@@ -130,7 +130,7 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
     EXPECT_EQ(CallsOf([&f] { f.m1_TimeSheetResources.onClick(); }),
               (Calls{"SaveSettings", "SaveSettings"}));
     EXPECT_TRUE(F_Timeline2().Visible());
-    EXPECT_EQ(State().ModeWord, "resources");
+    EXPECT_EQ(State().Rows, RowMode::Resources);
     EXPECT_TRUE(f.m1_TimeSheetResources.Checked());
     EXPECT_TRUE(F_Timeline2().m3_ResourcesSummary.Checked());
     EXPECT_EQ(State().ViewKey, ViewKeys::TimeSheetMonth);

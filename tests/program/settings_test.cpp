@@ -68,7 +68,7 @@ TEST_F(Settings, WithoutAFileEveryOptionHasItsDefaultAndNothingIsShown) {
     EXPECT_TRUE(F_Timeline2().m3_Dollarsign.Checked());
     EXPECT_EQ(Shared().Options.Currency.Symbol, "$");
     EXPECT_TRUE(main.m1_TimeSheetTasks.Checked());
-    EXPECT_EQ(Shared().ModeWord, "tasks");
+    EXPECT_EQ(Shared().Rows, RowMode::Tasks);
     EXPECT_TRUE(main.m1_CP_Normal.Checked());
     EXPECT_TRUE(F_Timeline2().m3_NormalCriticalPath.Checked());
     EXPECT_EQ(Shared().Options.TaskNumberingStyle, 1);
@@ -342,13 +342,13 @@ const TakenValue kTakenValues[] = {
          EXPECT_TRUE(F_Summary().m2_TimelineResources.Checked());
          EXPECT_TRUE(F_Timeline2().m3_ResourcesSummary.Checked());
          EXPECT_FALSE(F_Timeline2().m3_TimelineTasks.Checked());
-         EXPECT_EQ(Shared().ModeWord, "resources");
+         EXPECT_EQ(Shared().Rows, RowMode::Resources);
      }},
     {"ResourcesByTaskStartsWithTasks", 13, "TSRESCBT",
      [] {
          EXPECT_TRUE(F_MAIN1().m1_TimeSheetTasks.Checked());
          EXPECT_TRUE(F_Timeline2().m3_TimelineTasks.Checked());
-         EXPECT_EQ(Shared().ModeWord, "tasks");
+         EXPECT_EQ(Shared().Rows, RowMode::Tasks);
      }},
     {"ImportantCriticalPath", 17, "important",
      [] {

@@ -144,7 +144,7 @@ const ItemCase kItemCases[] = {
      }},
     {"Resources", Click(&F_SummaryForm::m2_TimelineResources),
      [](SummaryItemTest& t) {
-         EXPECT_EQ(t.Shared().ModeWord, "resources");
+         EXPECT_EQ(t.Shared().Rows, RowMode::Resources);
          Marks(&F_MAIN1Form::m1_TimeSheetResources, &F_SummaryForm::m2_TimelineResources,
                &F_Timeline2Form::m3_ResourcesSummary, true, true)(t);
      }},
@@ -208,7 +208,7 @@ const ItemCase kItemCases[] = {
          EXPECT_TRUE(F_Timeline2().Picture7.Visible());
          EXPECT_TRUE(F_Timeline2().Visible());
          EXPECT_FALSE(S().Visible());
-         EXPECT_EQ(t.Shared().ModeWord, "tasks");
+         EXPECT_EQ(t.Shared().Rows, RowMode::Tasks);
          EXPECT_EQ(t.Shared().StartViewTracking, -1);
      }},
     {"ButtonResources", Press("resources"),

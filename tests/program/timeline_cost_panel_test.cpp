@@ -39,7 +39,7 @@ class TimelineCostPanel : public OpenProjectTest<TestProgram> {
         MakeProject("plan", {{"Move", {Staffed("Unpack", 1)}, {"Start Project"}},
                              {"Build", build, {"Start Project", "Finish"}}});
         NormalizeCellPositions();
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         OpenTimelineView();
         RefreshSubprojectMenus();
         Shared().ProjectChanged = 0;

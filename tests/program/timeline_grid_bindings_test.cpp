@@ -25,7 +25,7 @@ class TimelineGridBindings : public OpenProjectTest<TestProgram> {
         MakeProject("plan", {{"One", {Task("A", 0, 0), Task("B", 1, 0), Task("C", 2, 0)}, {}}});
         NormalizeCellPositions();
         Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         OpenTimelineView();
     }
     static F_Timeline2Form& T() { return F_Timeline2(); }

@@ -45,7 +45,7 @@ TEST_F(TimelineWindowButtons, TheZoomButtonsChangeTheScale) {
 TEST_F(TimelineWindowButtons, ADragOnTheChartBelowTheRowsCreatesATask) {
     MakeProject("drag", {{"One", {Task("A")}, {}}});
     NormalizeCellPositions();
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     F_MAIN1().m1_TimeSheetMonth.SetChecked(true);
     OpenTimelineView();
     PictureBox& chart = F_Timeline2().Picture4;

@@ -53,7 +53,7 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
             *service = [this, name = name] { calls.push_back(name); };
         }
         MakeProject("plan", {{"One", {Task("A", 0, 0), Task("B", 1, 0), Task("C", 2, 0)}, {}}});
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         OpenTimelineView();
         Shared().ProjectChanged = 0;
     }
@@ -140,11 +140,11 @@ const TimelineItemCase kTimelineItemCases[] = {
     {"Top", [] { T().Command5.onClick(); }, ExpectTimelineCalls({"ShowSummaryView"})},
     {"Resources", Click(&F_Timeline2Form::m3_ResourcesSummary),
      [](TimelineItemTest& t) {
-         EXPECT_EQ(t.Shared().ModeWord, "resources");
+         EXPECT_EQ(t.Shared().Rows, RowMode::Resources);
          EXPECT_TRUE(T().m3_ResourcesSummary.Checked());
      }},
     {"ResourcesByTask", Click(&F_Timeline2Form::m3_ResourcesByTask),
-     [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().ModeWord, "resourcesbytask"); }},
+     [](TimelineItemTest& t) { EXPECT_EQ(t.Shared().Rows, RowMode::ResourcesByTask); }},
     {"Planning", Click(&F_Timeline2Form::m3_Planning),
      [](TimelineItemTest& t) {
          EXPECT_EQ(t.Shared().ViewKey, ViewKeys::Entry);

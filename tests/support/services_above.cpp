@@ -41,8 +41,8 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
     if (level < Level::UiTimeline) {
         s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
-        s.SetTimelineRowMode = [&calls](const std::string& mode) {
-            calls.push_back("SetTimelineRowMode " + mode);
+        s.SetTimelineRowMode = [&calls](RowMode mode) {
+            calls.push_back("SetTimelineRowMode " + std::to_string(static_cast<int>(mode)));
         };
         s.SetTimelineModeTasks = record("SetTimelineModeTasks");
         s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");

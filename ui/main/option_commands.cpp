@@ -40,7 +40,7 @@ void SaveSettings() {
 // resources has no task fields to refill.
 void RefreshTaskFieldBar() {
     SharedState& shared = Shared();
-    if (IsTimeSheetView() && shared.ModeWord != "tasks") {
+    if (IsTimeSheetView() && shared.Rows != RowMode::Tasks) {
         return;
     }
     ShowTaskDetails(shared.CurrentTask);

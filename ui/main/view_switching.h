@@ -13,7 +13,7 @@ void ShowEntryView(int16_t firstTime);
 // The planning view's key and control states.
 void SetPlanningViewControls();
 void ShowPertView();
-// The caller has set the view key to a time-line word and the mode word.
+// The caller has set the view key to a time-line word and the row mode.
 void ShowTimeSheetView();
 // Shows the current view again in the window's new size class. A new layout changes nothing of
 // the project, so the project's changed flag stays as it was through the cell it re-selects.

@@ -59,7 +59,7 @@ void SetAllTasksAsap() {
     }
     LoadSubproject(shared.CurrentSubproject);
     shared.CurrentTask = task;
-    if (!(IsTimeSheetView() && shared.ModeWord != "tasks")) {
+    if (!(IsTimeSheetView() && shared.Rows != RowMode::Tasks)) {
         SetTaskDuration();
         shared.ProjectChanged = -1;
     }

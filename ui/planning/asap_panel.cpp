@@ -47,7 +47,7 @@ void RefuseAlapWhileLevelling() {
 // The unchanged duration applied again reschedules the project with the new flag.
 void ReapplyDuration() {
     SharedState& shared = Shared();
-    if (IsTimeSheetView() && shared.ModeWord != "tasks") {
+    if (IsTimeSheetView() && shared.Rows != RowMode::Tasks) {
         return;
     }
     SetTaskDuration();

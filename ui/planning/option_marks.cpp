@@ -1,6 +1,5 @@
 #include "ui/planning/option_marks.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/shared_state.h"
@@ -75,39 +74,34 @@ void SetCurrencyPosition(bool before, MirroredOn windows) {
     }
 }
 
-bool CheckRowModeMarks(std::string_view modeWord) {
+void CheckRowModeMarks(RowMode chosenMode) {
     F_MAIN1Form& main = F_MAIN1();
     F_SummaryForm& summary = F_Summary();
     F_Timeline2Form& timeline = F_Timeline2();
     struct Mode {
-        std::string_view word;
+        RowMode mode;
         MenuItem& main;
         MenuItem& summary;
         MenuItem& timeline;
     };
     const Mode modes[] = {
-        {"tasks", main.m1_TimeSheetTasks, summary.m2_Timeline, timeline.m3_TimelineTasks},
-        {"resources", main.m1_TimeSheetResources, summary.m2_TimelineResources,
+        {RowMode::Tasks, main.m1_TimeSheetTasks, summary.m2_Timeline, timeline.m3_TimelineTasks},
+        {RowMode::Resources, main.m1_TimeSheetResources, summary.m2_TimelineResources,
          timeline.m3_ResourcesSummary},
-        {"resourcesbytask", main.m1_TimeSheetResourcesByTask, summary.m2_TimelineResourcesByTask,
-         timeline.m3_ResourcesByTask},
+        {RowMode::ResourcesByTask, main.m1_TimeSheetResourcesByTask,
+         summary.m2_TimelineResourcesByTask, timeline.m3_ResourcesByTask},
     };
-    if (std::ranges::none_of(modes,
-                             [modeWord](const Mode& mode) { return mode.word == modeWord; })) {
-        return false;
-    }
     for (const Mode& mode : modes) {
-        const bool chosen = mode.word == modeWord;
+        const bool chosen = mode.mode == chosenMode;
         mode.main.SetChecked(chosen);
         mode.summary.SetChecked(chosen);
         mode.timeline.SetChecked(chosen);
     }
-    return true;
 }
 
-void SetRowsMode(std::string_view modeWord) {
-    CheckRowModeMarks(modeWord);
-    Shared().ModeWord = std::string(modeWord);
+void SetRowsMode(RowMode mode) {
+    CheckRowModeMarks(mode);
+    Shared().Rows = mode;
 }
 
 void SetCriticalPathMarks(CriticalPathMarking marking) {

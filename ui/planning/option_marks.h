@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "app/row_mode.h"
 #include "app/settings_file.h"
 
 namespace kv {
@@ -21,11 +22,10 @@ void CheckCurrencyItem(CurrencyChoice choice, MirroredOn windows = MirroredOn::A
 void SetCurrencyMarks(CurrencyChoice choice, std::string_view symbol);
 void SetCurrencyPosition(bool before, MirroredOn windows = MirroredOn::AllMainWindows);
 // The row mode's items checked on the three windows and the other two of each window
-// unchecked; false, with no mark changed, for a word that is not "tasks", "resources" or
-// "resourcesbytask".
-bool CheckRowModeMarks(std::string_view modeWord);
-// The same, and the mode word set.
-void SetRowsMode(std::string_view modeWord);
+// unchecked.
+void CheckRowModeMarks(RowMode mode);
+// The same, and the mode set.
+void SetRowsMode(RowMode mode);
 void SetCriticalPathMarks(CriticalPathMarking marking);
 void SetLevelling(bool on);
 void SetFileInUseOption(bool on);

@@ -149,7 +149,7 @@ void ShowTaskDetails(int16_t task) {
     }
 
     const DateTimeText start = TaskStartText(record);
-    if (ToLowerCp1252(shared.ModeWord) == "tasks" && TimelineVisible()) {
+    if (shared.Rows == RowMode::Tasks && TimelineVisible()) {
         services.SetTimelineTaskCell(3, start.date);
         services.SetTimelineTaskCell(4, start.time);
     }

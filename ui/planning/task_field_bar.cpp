@@ -226,7 +226,7 @@ void InstallTaskFieldBarHandlers() {
     };
     main.Text5.onMouseDown = [](int, int, double, double) {
         RunUnlessBusy([] {
-            if ((Shared().ModeWord == "tasks" || !IsTimeSheetView()) && !IsSummaryMode()) {
+            if ((Shared().Rows == RowMode::Tasks || !IsTimeSheetView()) && !IsSummaryMode()) {
                 ApplyDurationBox();
             }
         });

@@ -190,7 +190,7 @@ void CommitDurationEdit(int16_t keyCode) {
     }
     const BusyScope busy;
     SharedState& shared = Shared();
-    if (shared.ModeWord != "tasks" && IsTimeSheetView()) {
+    if (shared.Rows != RowMode::Tasks && IsTimeSheetView()) {
         return;
     }
     if (keyCode != Key::Return) {

@@ -118,7 +118,7 @@ std::vector<ControlState> GanttStates(F_MAIN1Form& form) {
 
 std::vector<ControlState> TimeLineStates(F_MAIN1Form& form) {
     const SharedState& shared = Shared();
-    const bool tasks = ToLowerCp1252(shared.ModeWord) == "tasks";
+    const bool tasks = shared.Rows == RowMode::Tasks;
     const bool notFromSummary = ToLowerCp1252(shared.CallingFormName) != "f_summary";
     StateList list;
     SetEach(list, TaskTextBoxes(form), kKeep, tasks);

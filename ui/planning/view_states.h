@@ -18,7 +18,7 @@ struct ControlState {
     std::optional<bool> enabled;
 };
 
-// The time-line column reads the mode word (the task fields take input only for tasks) and
+// The time-line column reads the row mode (the task fields take input only for tasks) and
 // the calling-form name (the planning and PERT commands are off when the summary window
 // opened the time-line).
 std::vector<ControlState> ViewControlStates(MainView view);

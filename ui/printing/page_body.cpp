@@ -61,7 +61,7 @@ void DrawBody(const BodyTarget& target, double& pageDate) {
     Canvas& canvas = target.canvas;
     canvas.SetFontBold(false);
     PrintTimeSheetHeaderTexts(canvas, TimeSheetHeaderTexts(period, kPageHeader));
-    if (shared.ModeWord != "tasks") {
+    if (shared.Rows != RowMode::Tasks) {
         PaintPageLoads(canvas, period);
         return;
     }

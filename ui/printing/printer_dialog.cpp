@@ -232,11 +232,11 @@ void SetLegendWidthFromTimelineGrid() {
     const SharedState& shared = Shared();
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     int column = -1;
-    if (shared.ModeWord == "tasks" && grid.Cols() >= 2) {
+    if (shared.Rows == RowMode::Tasks && grid.Cols() >= 2) {
         column = 1;
-    } else if (shared.ModeWord == "resources") {
+    } else if (shared.Rows == RowMode::Resources) {
         column = 0;
-    } else if (shared.ModeWord == "resourcesbytask" && grid.Cols() >= 3) {
+    } else if (shared.Rows == RowMode::ResourcesByTask && grid.Cols() >= 3) {
         column = 2;
     }
     if (column < 0) {

@@ -8,6 +8,7 @@
 #include "app/text_helpers.h"
 #include "app/text_translation.h"
 #include "app/upward_services.h"
+#include "app/view_keys.h"
 #include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -187,7 +188,7 @@ void KeepChecks(F_ReportGeneratorForm& window) {
 
 void EnableOpener() {
     SharedState& shared = Shared();
-    if (ToLowerCp1252(shared.ViewKey) == "entry" && SummaryFlavour()) {
+    if (ToLowerCp1252(shared.ViewKey) == ViewKeys::Entry && SummaryFlavour()) {
         Forms().Instance<F_SummaryForm>().SetEnabled(true);
     } else {
         for (Form* opener : DetailWindows()) {

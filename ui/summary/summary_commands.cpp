@@ -86,10 +86,10 @@ void SaveProjectAsFromSummary() {
     SaveProjectAs();
 }
 
-void ShowSummaryTimeline(const std::string& modeWord) {
+void ShowSummaryTimeline(RowMode mode) {
     CommitFromSummary();
-    Shared().ModeWord = modeWord;
-    SetTimelineRowMode(modeWord);
+    Shared().Rows = mode;
+    SetTimelineRowMode(mode);
     SwitchToTimeline();
 }
 
@@ -108,8 +108,8 @@ void OpenSummaryCostPanel(int16_t tab) {
     LeaveSummaryForDetail(-1);
     PlaceMainWindowAtSavedPlace();
     ApplyMaximizePreference(F_Timeline2());
-    SetTimelineRowMode("tasks");
-    shared.ModeWord = "tasks";
+    SetTimelineRowMode(RowMode::Tasks);
+    shared.Rows = RowMode::Tasks;
     OpenTimelineView();
     PlaceOpenedTimelineWindow();
     shared.ResourceDialogCaller = "F_Main1";

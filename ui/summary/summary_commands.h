@@ -5,8 +5,8 @@
 // selected subproject filed or printed.
 
 #include <cstdint>
-#include <string>
 
+#include "app/row_mode.h"
 #include "app/settings_file.h"
 
 namespace kv {
@@ -18,7 +18,7 @@ void SaveProjectAsFromSummary();
 
 // The whole project as one row per subproject in the main window's time-line, in the row
 // mode given.
-void ShowSummaryTimeline(const std::string& modeWord);
+void ShowSummaryTimeline(RowMode mode);
 // The toolbar's "timeline": the row mode unchanged, the main window captioned by the project.
 void ShowSummaryTimelineKeepingMode();
 // The selected subproject in the timeline window with its cost panel on a tab: 0 the task's

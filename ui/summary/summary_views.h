@@ -22,7 +22,7 @@ void ShowSummaryView();
 void LeaveSummaryForDetail(int16_t planningVisible);
 
 // The roll-up subproject in the main window's time-line at the scale its menu marks (Month
-// when none is marked). The caller has committed the summary edits and set the mode word.
+// when none is marked). The caller has committed the summary edits and set the row mode.
 void SwitchToTimeline();
 
 // Back from the summary's time-line (the main window's TOP button): the subproject selected

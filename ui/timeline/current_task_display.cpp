@@ -33,7 +33,7 @@ void EnableOutlineButtons(F_Timeline2Form& form, bool promoteAndDemote) {
 // find.
 void TakeTaskFromRow(F_Timeline2Form& form) {
     SharedState& shared = Shared();
-    if (shared.ModeWord != "tasks") {
+    if (shared.Rows != RowMode::Tasks) {
         return;
     }
     shared.CurrentTask = TaskOfGridRow(form.MSFlexGrid1.Row());

@@ -20,7 +20,7 @@ namespace {
 // Only the task rows of the resources-by-task mode carry a task's description.
 std::vector<LoadRow> LoadRowsOfTimeline() {
     const TimelineState& timeline = Timeline();
-    const bool byTask = Shared().ModeWord == "resourcesbytask";
+    const bool byTask = Shared().Rows == RowMode::ResourcesByTask;
     std::vector<LoadRow> rows;
     rows.reserve(static_cast<size_t>(std::max<int16_t>(timeline.TimelineRowCount, 0)));
     for (int32_t r = 1; r <= timeline.TimelineRowCount; ++r) {
@@ -40,7 +40,7 @@ bool WriteProgramLoadFile(const char* name, const std::vector<Record>& records) 
 
 void ComputeResourceUsage() {
     const SharedState& shared = Shared();
-    if (shared.ModeWord != "resources" && shared.ModeWord != "resourcesbytask") {
+    if (shared.Rows == RowMode::Tasks) {
         return;
     }
     const std::optional<TimelineScale> scale = ScaleNamedExactly(shared.ViewKey);

@@ -8,7 +8,7 @@ namespace kv {
 
 // Rebuilds the load file for the scale and the view start date: the day file for the day,
 // week (from its Sunday) and month scales, the year file for the quarter and year scales;
-// nothing in mode "tasks" or for another scale word.
+// nothing in the task mode or for another scale word.
 void ComputeResourceUsage();
 // The day file for the days start .. start + days - 1.
 void BuildTimelineDayLoadFile(double start, int16_t days);

@@ -114,7 +114,7 @@ void CommitTimelineCellEdit(int16_t keyCode) {
 
 void CommitTimelineDuration(int16_t keyCode) {
     SharedState& shared = Shared();
-    if (shared.ModeWord != "tasks" && IsTimeSheetView()) {
+    if (shared.Rows != RowMode::Tasks && IsTimeSheetView()) {
         return;
     }
     if (keyCode != Key::Return) {

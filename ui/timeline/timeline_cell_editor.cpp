@@ -19,7 +19,7 @@ constexpr int kDescriptionColumn = 1;
 }  // namespace
 
 bool IsEditableCell(int col) {
-    return Shared().ModeWord == "tasks" && (col == kDescriptionColumn || col == kDurationColumn);
+    return Shared().Rows == RowMode::Tasks && (col == kDescriptionColumn || col == kDurationColumn);
 }
 
 bool CurrentCellIsEditable() {
@@ -59,8 +59,7 @@ std::string TimelineTaskCell(int16_t column) {
 // switch: only the current task's own row takes its texts.
 void SetTimelineTaskCell(int16_t column, const std::string& text) {
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-    if (ToLowerCp1252(Shared().ModeWord) == "tasks" &&
-        TaskOfGridRow(grid.Row()) != Shared().CurrentTask) {
+    if (Shared().Rows == RowMode::Tasks && TaskOfGridRow(grid.Row()) != Shared().CurrentTask) {
         return;
     }
     grid.SetTextMatrix(grid.Row(), column, text);

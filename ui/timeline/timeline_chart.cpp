@@ -181,7 +181,7 @@ void DrawTimelineChart(double& viewStartDate) {
         chart.SetCurrentY(text.y);
         chart.Print(text.text);
     }
-    const bool taskMode = shared.ModeWord == "tasks";
+    const bool taskMode = shared.Rows == RowMode::Tasks;
     if (taskMode) {
         DrawTimelineTaskBars(*period);
     } else {

@@ -170,7 +170,7 @@ void PressTimelineChart(double x, double y) {
     form.Label4.SetVisible(false);
     ResetDrag(timeline);
     const int row = RowIndexAt(y);
-    if (Shared().ModeWord == "tasks" && row > timeline.TimelineRowCount) {
+    if (Shared().Rows == RowMode::Tasks && row > timeline.TimelineRowCount) {
         StartBand(x, y);
         return;
     }

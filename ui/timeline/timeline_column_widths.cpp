@@ -24,9 +24,9 @@ void SaveTimelineColumnWidths() {
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     SharedState& shared = Shared();
     OptionState& options = shared.Options;
-    if (shared.ModeWord == "tasks") {
+    if (shared.Rows == RowMode::Tasks) {
         CopyWidths(grid, options.TimelineTaskColumnWidths);
-    } else if (shared.ModeWord == "resources") {
+    } else if (shared.Rows == RowMode::Resources) {
         options.TimelineResourceColumnWidth = grid.ColWidth(0);
     } else {
         CopyWidths(grid, options.TimelineResourceTaskColumnWidths);

@@ -187,7 +187,7 @@ void EditColumn(int col) {
 // task as it is.
 void SelectTimelineCell() {
     SharedState& shared = Shared();
-    if (shared.ModeWord != "tasks") {
+    if (shared.Rows != RowMode::Tasks) {
         return;
     }
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;

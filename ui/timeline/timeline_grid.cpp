@@ -119,10 +119,10 @@ void FillTimelineGrid() {
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     grid.Clear();
     const TimelineUpdateScope update;
-    const std::string& mode = Shared().ModeWord;
-    if (mode == "tasks") {
+    const RowMode mode = Shared().Rows;
+    if (mode == RowMode::Tasks) {
         FillTaskGrid(grid);
-    } else if (mode == "resources") {
+    } else if (mode == RowMode::Resources) {
         FillResourceGrid(grid);
     } else {
         FillResourceTaskGrid(grid);

@@ -123,7 +123,7 @@ void PressMouseOnTimelineGrid(int button, double x) {
     }
     if (inNumberColumn && mouseRow > 1) {
         form.PopupMenu(form.m2a_PopUp2);
-    } else if (mouseRow == 0 && Shared().ModeWord == "tasks") {
+    } else if (mouseRow == 0 && Shared().Rows == RowMode::Tasks) {
         ShowColumnPopUp(form, x);
     }
 }

@@ -182,7 +182,7 @@ bool LayOutGridAndChart() {
     const TimelineUpdateScope update;
     const int16_t task = shared.CurrentTask;
     PlaceGridPane(form);
-    if (shared.ModeWord == "tasks") {
+    if (shared.Rows == RowMode::Tasks) {
         WriteDurationHeader(form);
     }
     PlaceSplitterAndChartArea(form);

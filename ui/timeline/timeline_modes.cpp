@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/shared_state.h"
-#include "app/text_helpers.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
@@ -21,37 +20,31 @@ namespace kv {
 
 namespace {
 
-void SetTimelineMode(const char* modeWord) {
-    Shared().ModeWord = modeWord;
-    SetTimelineRowMode(modeWord);
+void SetTimelineMode(RowMode mode) {
+    Shared().Rows = mode;
+    SetTimelineRowMode(mode);
     RefreshTimeline();
-}
-
-bool ViewKeyIsTimeline() {
-    return ToLowerCp1252(Shared().ViewKey).find(ViewKeys::TimeSheetStem) != std::string::npos;
 }
 
 }  // namespace
 
 void SetTimelineModeTasks() {
-    SetTimelineMode("tasks");
+    SetTimelineMode(RowMode::Tasks);
 }
 
 void SetTimelineModeResources() {
-    SetTimelineMode("resources");
+    SetTimelineMode(RowMode::Resources);
 }
 
 void SetTimelineModeResourcesByTask() {
-    SetTimelineMode("resourcesbytask");
+    SetTimelineMode(RowMode::ResourcesByTask);
 }
 
-void SetTimelineRowMode(const std::string& mode) {
-    const std::string modeWord = ToLowerCp1252(mode);
+void SetTimelineRowMode(RowMode mode) {
+    CheckRowModeMarks(mode);
+    // The resource list has no task to cost.
     F_Timeline2Form& timeline = F_Timeline2();
-    if (CheckRowModeMarks(modeWord)) {
-        // The resource list has no task to cost.
-        timeline.PB1(6).SetEnabled(modeWord != "resources");
-    }
+    timeline.PB1(6).SetEnabled(mode != RowMode::Resources);
     timeline.Picture7.SetVisible(false);
     Upward().SaveSettings();
 }
@@ -88,7 +81,7 @@ double GetTimelineStartDate() {
 }
 
 void EnableTimelineViewButtons() {
-    if (!ViewKeyIsTimeline()) {
+    if (!IsTimeSheetView()) {
         return;
     }
     F_Timeline2Form& timeline = F_Timeline2();
@@ -99,8 +92,8 @@ void EnableTimelineViewButtons() {
 
 // Asked from every window after an edit: a window never loaded is not showing.
 bool IsTimelineTaskViewActive() {
-    return Forms().Instance<F_Timeline2Form>().Visible() && ViewKeyIsTimeline() &&
-           Shared().ModeWord == "tasks";
+    return Forms().Instance<F_Timeline2Form>().Visible() && IsTimeSheetView() &&
+           Shared().Rows == RowMode::Tasks;
 }
 
 }  // namespace kv

@@ -34,12 +34,11 @@ std::string WindowCaption() {
     return shared.ProjectName + "\\" + shared.SubprojectTable[shared.CurrentSubproject].Name;
 }
 
-// The exact mode word; any word but the two resource modes shows the task rows.
 void CheckModeMenus(F_Timeline2Form& form) {
-    const std::string& mode = Shared().ModeWord;
-    form.m3_ResourcesSummary.SetChecked(mode == "resources");
-    form.m3_ResourcesByTask.SetChecked(mode == "resourcesbytask");
-    form.m3_TimelineTasks.SetChecked(mode != "resources" && mode != "resourcesbytask");
+    const RowMode mode = Shared().Rows;
+    form.m3_ResourcesSummary.SetChecked(mode == RowMode::Resources);
+    form.m3_ResourcesByTask.SetChecked(mode == RowMode::ResourcesByTask);
+    form.m3_TimelineTasks.SetChecked(mode == RowMode::Tasks);
 }
 
 }  // namespace
@@ -103,7 +102,7 @@ void RefreshTimeline() {
     grid.SetRow(row);
     DrawTimelineGrid();
     DoEvents();
-    if (shared.ModeWord != "tasks") {
+    if (shared.Rows != RowMode::Tasks) {
         ComputeResourceUsage();
     }
     ArrangeTimelineWindow();

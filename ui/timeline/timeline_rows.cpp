@@ -169,10 +169,10 @@ void BuildResourcesByTaskRows(TimelineState& timeline) {
 
 void BuildTimelineRows() {
     TimelineState& timeline = Timeline();
-    const std::string& mode = Shared().ModeWord;
-    if (mode == "tasks") {
+    const RowMode mode = Shared().Rows;
+    if (mode == RowMode::Tasks) {
         BuildTaskRows(timeline);
-    } else if (mode == "resources") {
+    } else if (mode == RowMode::Resources) {
         BuildResourceRows(timeline);
     } else {
         BuildResourcesByTaskRows(timeline);

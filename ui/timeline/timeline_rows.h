@@ -1,7 +1,7 @@
 #pragma once
-// The timeline window's row model, rebuilt for the mode word on every refresh: the current
-// subproject's outline ("tasks"), the project resources ("resources"), or each resource
-// followed by the tasks assigned to it (any other mode word).
+// The timeline window's row model, rebuilt for the row mode on every refresh: the current
+// subproject's outline, the project resources, or each resource followed by the tasks assigned
+// to it.
 
 #include <cstdint>
 

@@ -233,7 +233,7 @@ void DrawTimeSheetChart(double& startDate) {
     main.LabelT1.SetCaption(TimeSheetCaption(period));
     PictureBox& grid = main.PictureGrid1;
     PrintTimeSheetHeaderTexts(grid, TimeSheetHeaderTexts(period));
-    if (shared.ModeWord != "tasks") {
+    if (shared.Rows != RowMode::Tasks) {
         // A load file that cannot be read leaves the rows without bars; the chart is complete
         // without them.
         (void)PaintLoads(period);

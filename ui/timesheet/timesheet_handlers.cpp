@@ -33,7 +33,7 @@ void InstallTimesheetHandlers() {
     main.VScrollT1.onChange = [] { ScrollTimeSheetRows(true); };
     // Only the task mode moves by keys.
     main.PictureGrid1.onKeyUp = [](int& keyCode, int) {
-        if (Shared().ModeWord == "tasks") {
+        if (Shared().Rows == RowMode::Tasks) {
             HandleTimeSheetKey(keyCode);
         }
     };

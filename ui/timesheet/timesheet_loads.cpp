@@ -62,7 +62,7 @@ Status BuildLoadFile(const char* fileName, Compute compute) {
 
 Status ComputeTimeSheetResourceUsage() {
     const SharedState& shared = Shared();
-    if (shared.ModeWord != "resources" && shared.ModeWord != "resourcesbytask") {
+    if (shared.Rows == RowMode::Tasks) {
         return Status::Ok();
     }
     const std::string& key = shared.ViewKey;

@@ -10,8 +10,8 @@
 namespace kv {
 
 // The day file at the day, week (from its Sunday) and month scales, the year file at the
-// quarter and year scales, for the view key and mode word compared exactly; nothing in the
-// mode "tasks" or for another key.
+// quarter and year scales, for the view key compared exactly and the row mode; nothing in the
+// task mode or for another key.
 [[nodiscard]] Status ComputeTimeSheetResourceUsage();
 
 // The day file for the days first .. first + days - 1 (days 1 to 31): the working quarter-hours.

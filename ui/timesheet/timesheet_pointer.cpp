@@ -56,7 +56,7 @@ std::string TimeSheetPointerHint(double x, double y) {
     if (legend) {
         return "Edit/Display task names here.";
     }
-    if (shared.ModeWord != "tasks") {
+    if (shared.Rows != RowMode::Tasks) {
         return "YELLOW=Resource Is Over-Allocated.  GREEN = OK";
     }
     return F_MAIN1().m1_TimeSheetMarkCompletion.Checked()
@@ -71,7 +71,7 @@ void ReleaseOnTimeSheet(double x, double y) {
     }
     const BusyScope busy;
     SharedState& shared = Shared();
-    if (shared.ModeWord != "tasks") {
+    if (shared.Rows != RowMode::Tasks) {
         FocusRowEditor();
         DeselectTask();
         return;

@@ -26,7 +26,7 @@ std::string RowName(const TimeSheetState& sheet, int index) {
 
 void ShowCurrentTaskInPanel(F_MAIN1Form& main) {
     SharedState& shared = Shared();
-    if (shared.ModeWord == "tasks" && shared.CurrentTask > 0) {
+    if (shared.Rows == RowMode::Tasks && shared.CurrentTask > 0) {
         ShowTaskDetails(shared.CurrentTask);
         SetTimeSheetTaskButtons(true);
         // Opened from the summary window, links are the summary's to make.

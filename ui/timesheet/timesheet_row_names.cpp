@@ -48,7 +48,7 @@ void SelectCursorRow() {
     SharedState& shared = Shared();
     const int16_t index = CursorRowIndex();
     shared.SelectedRow = static_cast<int16_t>(index - 1);
-    if (shared.ModeWord == "tasks") {
+    if (shared.Rows == RowMode::Tasks) {
         shared.SelectedRow = static_cast<int16_t>(CountRowsBefore(index) - 1);
     }
     shared.SelectedLabelRow = static_cast<int16_t>(shared.SelectedRow + 1);
@@ -109,7 +109,7 @@ void EnterRowEditor() {
         return;
     }
     const BusyScope busy;
-    if (Shared().ModeWord == "tasks") {
+    if (Shared().Rows == RowMode::Tasks) {
         SelectRowOfEditor();
     }
     SelectCursorRow();
@@ -118,7 +118,7 @@ void EnterRowEditor() {
 void ReleaseKeyInRowEditor(int keyCode) {
     EditRowName(static_cast<int16_t>(keyCode));
     SelectCursorRow();
-    if (Shared().ModeWord == "tasks") {
+    if (Shared().Rows == RowMode::Tasks) {
         SetRowButtons(!IsTaskRow(CursorRowIndex()));
     }
     F_MAIN1().TextT1.SetFocus();
@@ -130,7 +130,7 @@ void EditRowName(int16_t keyCode) {
     }
     const BusyScope busy;
     SharedState& shared = Shared();
-    const bool tasks = shared.ModeWord == "tasks";
+    const bool tasks = shared.Rows == RowMode::Tasks;
     if (IsStoreKey(keyCode)) {
         if (tasks) {
             CommitRowName(static_cast<int16_t>(CursorRowIndex() - 1));

@@ -173,10 +173,10 @@ class ResourcesByTaskBuilder {
 
 void BuildTimeSheetRows(int16_t& allSubprojects) {
     TimeSheetState& sheet = TimeSheet();
-    const std::string& mode = Shared().ModeWord;
-    if (mode == "tasks") {
+    const RowMode mode = Shared().Rows;
+    if (mode == RowMode::Tasks) {
         BuildTaskRows(sheet);
-    } else if (mode == "resources") {
+    } else if (mode == RowMode::Resources) {
         BuildResourceRows(sheet);
     } else {
         sheet.TimeSheetRowCount = 0;

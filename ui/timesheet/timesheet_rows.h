@@ -1,6 +1,6 @@
 #pragma once
-// The time-line's row list for the mode word: the current subproject's outline ("tasks"), the
-// project's resources ("resources"), or each resource followed by the tasks that use it.
+// The time-line's row list for the row mode: the current subproject's outline, the project's
+// resources, or each resource followed by the tasks that use it.
 
 #include <cstdint>
 
@@ -22,7 +22,7 @@ int16_t TimeSheetSubprojectsFlag();
 
 // The row-list index of the cursor's row.
 int16_t CursorRowIndex();
-// The outline entry a row index shows in the mode "tasks"; past the outline's count or its 400
+// The outline entry a row index shows in the task mode; past the outline's count or its 400
 // entries an empty label row.
 RowOrderEntry TimeSheetOutlineEntry(int rowIndex);
 // The label rows among the outline entries 1 .. n; 1 for n 0 or past the row count. Less one it

@@ -99,7 +99,7 @@ class PrintingQt : public QtProgramTest {
     void ShowTimeLine() {
         MakeOutline(false);
         NormalizeCellPositions();
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         Shared().ViewStartDate = DayNumberFromDate(2024, 3, 18);
         SetTimeSheetScaleWeek();
         Settle();

@@ -58,7 +58,7 @@ class TimelineChartQt : public QtProgramTest {
         NormalizeCellPositions();
         F_MAIN1().m1_TimelineShowTaskDescription.SetChecked(true);
         F_MAIN1().m1_TimeSheetMarkCompletion.SetChecked(true);
-        shared.ModeWord = "tasks";
+        shared.Rows = RowMode::Tasks;
         BuildTimelineRows();
         shared.ViewKey = ViewKeys::TimeSheetWeek;
         shared.ViewStartDate = sunday;

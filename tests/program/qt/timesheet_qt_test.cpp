@@ -56,7 +56,7 @@ class TimeSheetQt : public QtProgramTest {
         LoadSubproject(1);
         NormalizeCellPositions();
         F_MAIN1().m1_TimeSheetMarkCompletion.SetChecked(true);
-        shared.ModeWord = "tasks";
+        shared.Rows = RowMode::Tasks;
         shared.ViewStartDate = sunday;
         F_MAIN1().Show();
         SetTimeSheetScaleWeek();
@@ -66,7 +66,7 @@ class TimeSheetQt : public QtProgramTest {
 
     // Crew 1 (at most 1) on both tasks, Monday to Wednesday and Tuesday to Thursday, so over
     // its limit on Tuesday and Wednesday; the row list of the mode at the week scale.
-    void ShowLoads(const char* modeWord) {
+    void ShowLoads(RowMode mode) {
         ShowWeek();
         SharedState& shared = Shared();
         shared.ResourceCount = 1;
@@ -79,7 +79,7 @@ class TimeSheetQt : public QtProgramTest {
             resources.UsageFactor[1] = 1;
             Work().current.resources.Write(t, resources);
         }
-        shared.ModeWord = modeWord;
+        shared.Rows = mode;
         SetTimeSheetScaleWeek();
         Settle();
         image_ = RenderCanvas(Grid(), *Platform().textMetrics);
@@ -137,7 +137,7 @@ TEST_F(TimeSheetQt, TheRowEditorIsATextBoxOnTheCursorRow) {
 }
 
 TEST_F(TimeSheetQt, TheLoadBarsArePaintedInTheirColoursWithATwoPixelOutline) {
-    ShowLoads("resourcesbytask");
+    ShowLoads(RowMode::ResourcesByTask);
     SavePicture(F_MAIN1(), "timesheet-resources-by-task");
     // Crew 1, then Pour and Cure (critical) under it; Monday is the second day column, its
     // morning the left half.

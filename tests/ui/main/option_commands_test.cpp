@@ -90,7 +90,7 @@ TEST_F(OptionCommandsTest, EuroAlwaysShowsItsNotice) {
 
 TEST_F(OptionCommandsTest, ThePositionAlreadyChosenStillRefreshesAndSaves) {
     State().ViewKey = ViewKeys::TimeSheetWeek;
-    State().ModeWord = "resources";
+    State().Rows = RowMode::Resources;
     EXPECT_EQ(CallsOf([this] { Main().m1_CurrencySymbolBefore.onClick(); }), Calls{"SaveSettings"});
     EXPECT_EQ(State().Options.Currency.Before, -1);
     Main().m1_CurrencySymbolAfterValue.onClick();

@@ -153,12 +153,12 @@ TEST_F(ViewSwitchingTest, PertViewLeavesEveryControlInItsState) {
 }
 
 TEST_F(ViewSwitchingTest, TimeLineViewLeavesEveryControlInItsState) {
-    for (const char* mode : {"tasks", "resources"}) {
+    for (RowMode mode : {RowMode::Tasks, RowMode::Resources}) {
         for (const char* caller : {"F_Main1", "F_SUMMARY"}) {
-            SCOPED_TRACE(std::string(mode) + " from " + caller);
-            State().ModeWord = mode;
+            SCOPED_TRACE(testing::PrintToString(mode) + " from " + caller);
+            State().Rows = mode;
             State().CallingFormName = caller;
-            const bool tasks = std::string(mode) == "tasks";
+            const bool tasks = mode == RowMode::Tasks;
             const bool notFromSummary = std::string(caller) == "F_Main1";
             F_MAIN1Form& f = Main();
             std::vector<Expected> rows;

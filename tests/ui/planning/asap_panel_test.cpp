@@ -93,7 +93,7 @@ TEST_F(AsapPanelTest, ExecuteByEntry) {
 TEST_F(AsapPanelTest, NoDurationIsReappliedInAResourceTimeLine) {
     MakeTasks(2, "1");
     State().ViewKey = ViewKeys::TimeSheetDay;
-    State().ModeWord = "resources";
+    State().Rows = RowMode::Resources;
     Choose(4);
     EXPECT_EQ(Execute(), Calls{});
     EXPECT_EQ(CurrentSetTask(2).Asap, 0);

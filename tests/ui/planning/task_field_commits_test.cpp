@@ -159,7 +159,7 @@ TEST_F(TaskFieldCommitsTest, KeysAreIgnoredWhileBusyOrInAResourceTimeLine) {
     ClearBusy();
 
     Shared().ViewKey = ViewKeys::TimeSheetWeek;
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     CommitDurationEdit('6');
     CommitDurationEdit(kEnter);
     EXPECT_EQ(AllTask(1, 1).Duration, 1);

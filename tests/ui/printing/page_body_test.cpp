@@ -29,7 +29,7 @@ class PageBody : public PrintingTest {
         NormalizeCellPositions();
         EditTask(1, [](TaskRecord& task) { task.Critical = 0; });
         SetPercentComplete(1, 0);
-        kv::Shared().ModeWord = "tasks";
+        kv::Shared().Rows = RowMode::Tasks;
         F_MAIN1().m1_TimelineShowTaskDescription.SetChecked(false);
         Canvas& picture = Picture();
         picture.SetDeviceSize(41 * 300, 22 * 300);

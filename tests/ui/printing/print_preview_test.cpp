@@ -34,7 +34,7 @@ class PrintPreview : public PrintingTest {
         MakeProject("plan", {{"one", tasks, {}}});
         NormalizeCellPositions();
         Shared().ViewKey = "TimeSheet-Week";
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         Shared().ViewStartDate = DayNumberFromDate(2024, 3, 10);
         SetTimeSheetMetrics();
         F_PrinterDialogForm& dialog = F_PrinterDialog();

@@ -35,7 +35,7 @@ class PrinterDialog : public PrintingTest {
         task.start = DayNumberFromDate(2025, 1, 8);
         MakeProject("plan", {{"one", {task}, {}}});
         NormalizeCellPositions();
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         Shared().ViewStartDate = DayNumberFromDate(2025, 1, 8);
         F_MAIN1().Show();
     }

@@ -52,7 +52,7 @@ class TimeSheetPrintRun : public PrintingTest {
         MakeProject("plan", {{"one", tasks, {}}});
         NormalizeCellPositions();
         Shared().ViewKey = viewKey;
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         Shared().ViewStartDate = start;
         SetTimeSheetMetrics();
         InitPrintDialogFontSizes();

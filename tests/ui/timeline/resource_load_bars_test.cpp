@@ -21,7 +21,7 @@ class ResourceLoadBars : public TimelineChartTest {
     ResourceLoadBars() {
         Chart().SetHasBorder(false);
         MakeProject("bars", {{"One", {Task("A")}, {}}});
-        Shared().ModeWord = "resources";
+        Shared().Rows = RowMode::Resources;
     }
 
     template <class Record>

@@ -127,9 +127,9 @@ class ResourceLoadTestOn : public OpenProjectTest<LevelRun> {
 class ResourceLoadTest : public ResourceLoadTestOn<UiTimelineRun> {
   protected:
     // The rows of the mode, then the load file of the scale built from the view start.
-    void Build(const std::string& mode, const std::string& viewKey, double start) {
+    void Build(RowMode mode, const std::string& viewKey, double start) {
         SharedState& shared = Shared();
-        shared.ModeWord = mode;
+        shared.Rows = mode;
         shared.ViewKey = viewKey;
         shared.ViewStartDate = start;
         BuildTimelineRows();

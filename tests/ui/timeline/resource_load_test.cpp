@@ -26,33 +26,35 @@ class ResourceLoad : public ResourceLoadTest {
 TEST_F(ResourceLoad, EachScaleAndModeBuildsItsOwnFileOrNone) {
     OneMondayTask();
     struct Case {
-        const char* mode;
+        RowMode mode;
         const char* viewKey;
         bool dayFile;
         bool yearFile;
     };
     const Case cases[] = {
-        {"tasks", "TimeSheet-Month", false, false},
-        {"resources", "TimeSheet-Fortnight", false, false},
-        {"resources", "timesheet-day", false, false},
-        {"resources", "TimeSheet-Day", true, false},
-        {"resourcesbytask", "TimeSheet-Week", true, false},
-        {"resources", "TimeSheet-Month", true, false},
-        {"resourcesbytask", "TimeSheet-Quarter", false, true},
-        {"resources", "TimeSheet-Year", false, true},
+        {RowMode::Tasks, "TimeSheet-Month", false, false},
+        {RowMode::Resources, "TimeSheet-Fortnight", false, false},
+        {RowMode::Resources, "timesheet-day", false, false},
+        {RowMode::Resources, "TimeSheet-Day", true, false},
+        {RowMode::ResourcesByTask, "TimeSheet-Week", true, false},
+        {RowMode::Resources, "TimeSheet-Month", true, false},
+        {RowMode::ResourcesByTask, "TimeSheet-Quarter", false, true},
+        {RowMode::Resources, "TimeSheet-Year", false, true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(DayFile());
         std::filesystem::remove(YearFile());
         Build(c.mode, c.viewKey, mon);
-        EXPECT_EQ(std::filesystem::exists(DayFile()), c.dayFile) << c.mode << " " << c.viewKey;
-        EXPECT_EQ(std::filesystem::exists(YearFile()), c.yearFile) << c.mode << " " << c.viewKey;
+        EXPECT_EQ(std::filesystem::exists(DayFile()), c.dayFile)
+            << testing::PrintToString(c.mode) << " " << c.viewKey;
+        EXPECT_EQ(std::filesystem::exists(YearFile()), c.yearFile)
+            << testing::PrintToString(c.mode) << " " << c.viewKey;
     }
 }
 
 TEST_F(ResourceLoad, ATaskLoadsItsWorkingQuarterHoursAcrossTheBreak) {
     OneMondayTask();
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     EXPECT_EQ(std::filesystem::file_size(DayFile()), 12408u);
     // Unit 8 is 10:00, unit 19 ends at 14:00; 12:00 to 13:00 is the break.
     EXPECT_EQ(Filled(DayRecord(1)), Joined({Run(40, 47, "1"), Run(52, 55, "1")}));
@@ -62,7 +64,7 @@ TEST_F(ResourceLoad, ATaskLoadsItsWorkingQuarterHoursAcrossTheBreak) {
 TEST_F(ResourceLoad, TheWeekRunsFromItsSundayAndTheMonthFromTheStart) {
     OneMondayTask();
     Place(1, mon, 0, thu, 31);
-    Build("resources", "TimeSheet-Week", thu);
+    Build(RowMode::Resources, "TimeSheet-Week", thu);
     // Sunday is day 0: Monday to Thursday are days 1 to 4, whole working days.
     Slots expected;
     for (int day = 1; day <= 4; ++day) {
@@ -73,14 +75,14 @@ TEST_F(ResourceLoad, TheWeekRunsFromItsSundayAndTheMonthFromTheStart) {
     }
     EXPECT_EQ(Filled(DayRecord(1)), expected);
 
-    Build("resources", "TimeSheet-Month", thu);
+    Build(RowMode::Resources, "TimeSheet-Month", thu);
     EXPECT_EQ(Filled(DayRecord(1)), Joined({Run(32, 47, "1"), Run(52, 67, "1")}));
 }
 
 TEST_F(ResourceLoad, AZeroDurationTaskLoadsOneQuarterHour) {
     OneMondayTask();
     Place(1, mon, 5, mon, 5);
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     EXPECT_EQ(Filled(DayRecord(1)), Slots{"37=1"});
 }
 
@@ -91,7 +93,7 @@ TEST_F(ResourceLoad, SharedQuarterHoursSumTheFactorsInSinglePrecision) {
     Place(2, mon, 2, mon, 5);
     Assign(1, {{"Crew", 1}, {"Van", 0.1f}});
     Assign(2, {{"Crew", 0.5f}, {"Van", 0.2f}, {"Nobody", 7}});
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     EXPECT_EQ(Filled(DayRecord(1)),
               Joined({Run(32, 33, "1"), Run(34, 35, "1.5"), Run(36, 37, "0.5")}));
     EXPECT_EQ(DayRecord(2).Load[34], 0.1f + 0.2f);
@@ -111,7 +113,7 @@ TEST_F(ResourceLoad, TaskRowsCarryTheSpanMarkersOfTheirDescription) {
     Assign(2, {{"Van", 1}});
     Assign(3, {{"Crew", 1}});
     Assign(4, {{"Crew", 1}});
-    Build("resourcesbytask", "TimeSheet-Day", mon);
+    Build(RowMode::ResourcesByTask, "TimeSheet-Day", mon);
     // Crew, its tasks Dig (1), Dig (3) and the blank one (4); Van, its tasks Dig (1), Pour.
     const TimelineState& timeline = Timeline();
     ASSERT_EQ(timeline.TimelineRowCount, 7);
@@ -137,7 +139,7 @@ TEST_F(ResourceLoad, TheYearFileLoadsEveryCalendarDayOfTheSpanCutAtTheEnds) {
     Assign(1, {{"Crew", 1}});
     Assign(2, {{"Crew", 0.25f}});
     // From 1 January 2024: Friday 12 January is day 12.
-    Build("resources", "TimeSheet-Year", thu);
+    Build(RowMode::Resources, "TimeSheet-Year", thu);
     Slots expected = Run(1, 365, "0.25");
     for (int d = 12; d <= 15; ++d) {
         expected[static_cast<size_t>(d - 1)] = std::to_string(d) + "=1.25";
@@ -146,7 +148,7 @@ TEST_F(ResourceLoad, TheYearFileLoadsEveryCalendarDayOfTheSpanCutAtTheEnds) {
     EXPECT_EQ(std::filesystem::file_size(YearFile()), 4008u);
 
     Shared().YearsShown = 2;
-    Build("resources", "TimeSheet-Quarter", thu);
+    Build(RowMode::Resources, "TimeSheet-Quarter", thu);
     EXPECT_EQ(Filled(YearRecord(1)).size(), 730u);
     EXPECT_EQ(YearRecord(1).Load[730], 0.25f);
     EXPECT_EQ(YearRecord(1).Load[731], 0);
@@ -164,33 +166,33 @@ TEST_F(ResourceLoad, FromTheSummaryTheYearCountsTheSubprojectsBeforeTheCurrentOn
         StoreSubproject(s);
     }
     Shared().CallingFormName = "F_Summary";
-    Build("resources", "TimeSheet-Year", mon);
+    Build(RowMode::Resources, "TimeSheet-Year", mon);
     EXPECT_EQ(Filled(YearRecord(1)), Slots({"9=1", "10=2"}));
     EXPECT_EQ(Shared().CurrentSubproject, 3);
     EXPECT_EQ(Shared().TaskCount, 1);
 
     Shared().CallingFormName = "F_Main1";
-    Build("resources", "TimeSheet-Year", mon);
+    Build(RowMode::Resources, "TimeSheet-Year", mon);
     EXPECT_EQ(Filled(YearRecord(1)), Slots({"11=3"}));
 }
 
 TEST_F(ResourceLoad, ABuildLeavesTheOtherFileAsItWas) {
     OneMondayTask();
-    Build("resources", "TimeSheet-Year", mon);
+    Build(RowMode::Resources, "TimeSheet-Year", mon);
     const std::string year = *ReadWholeFile(YearFile());
     Place(1, mon + 1, 0, mon + 1, 0);
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     EXPECT_EQ(*ReadWholeFile(YearFile()), year);
 }
 
 TEST_F(ResourceLoad, AFileThatCannotBeWrittenIsMarkedFailedUntilABuildSucceeds) {
     OneMondayTask();
     std::filesystem::create_directories(DayFile() / "held");
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     EXPECT_TRUE(Timeline().DayLoadBuildFailed);
     EXPECT_FALSE(Timeline().YearLoadBuildFailed);
     std::filesystem::remove_all(DayFile());
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     EXPECT_FALSE(Timeline().DayLoadBuildFailed);
 }
 

@@ -123,7 +123,7 @@ TEST_F(ResourceRowsDifferential, TheRowsAgreeWithTheLiteralBuildOnRandomProjects
         const std::string literalFiles = Snapshot();
 
         MakeRandomProject(seed);
-        const std::vector<std::string> rows = Rows("resourcesbytask");
+        const std::vector<std::string> rows = Rows(RowMode::ResourcesByTask);
         ASSERT_EQ(rows, literal) << "seed " << seed;
         ASSERT_EQ(Snapshot(), literalFiles) << "seed " << seed;
         full += literalCount == kResourcesByTaskCapacity ? 1 : 0;

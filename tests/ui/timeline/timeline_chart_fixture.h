@@ -38,7 +38,7 @@ class TimelineChartTest : public OpenProjectTest<UiTimelineRun> {
     void Open(const std::vector<TaskPlan>& tasks) {
         MakeProject("chart", {{"One", tasks, {}}});
         NormalizeCellPositions();
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         BuildTimelineRows();
     }
 

@@ -135,10 +135,10 @@ TEST_F(ChartMouseTest, TheCaptionKeepsClearOfTheBand) {
 }
 
 TEST_F(ChartMouseTest, NoBandOutsideTheTaskMode) {
-    for (const char* mode : {"resources", "resourcesbytask"}) {
-        Shared().ModeWord = mode;
+    for (RowMode mode : {RowMode::Resources, RowMode::ResourcesByTask}) {
+        Shared().Rows = mode;
         Press(3, 12.5);
-        EXPECT_FALSE(Band().Visible()) << mode;
+        EXPECT_FALSE(Band().Visible()) << testing::PrintToString(mode);
         Release(3, 12.5);
     }
 }

@@ -133,24 +133,28 @@ TEST_F(TimelineChart, TheTopRowsTaskBecomesCurrentInTheTaskModeOnly) {
     Shared().Options.TaskNumberingStyle = 3;
     Shared().Options.DisplaySummaryInformation = -1;
     NormalizeCellPositions();
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     BuildTimelineRows();
     Show("TimeSheet-Week", Date(2024, 3, 10));
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     struct Row {
-        const char* mode;
+        RowMode mode;
         int topRow;
         int16_t current;
     };
     // The rows: Phase, A, Later, B.
-    const Row rows[] = {{"tasks", 2, 1}, {"tasks", 1, 0}, {"tasks", 4, 2}, {"resources", 2, 7}};
+    const Row rows[] = {{RowMode::Tasks, 2, 1},
+                        {RowMode::Tasks, 1, 0},
+                        {RowMode::Tasks, 4, 2},
+                        {RowMode::Resources, 2, 7}};
     for (const Row& row : rows) {
-        Shared().ModeWord = row.mode;
+        Shared().Rows = row.mode;
         Shared().CurrentTask = 7;
         grid.SetTopRow(row.topRow);
         Chart().Cls();
         DrawChart();
-        EXPECT_EQ(Shared().CurrentTask, row.current) << row.mode << " " << row.topRow;
+        EXPECT_EQ(Shared().CurrentTask, row.current)
+            << testing::PrintToString(row.mode) << " " << row.topRow;
     }
     EXPECT_TRUE(Drawn("box").empty());
 }

@@ -35,21 +35,20 @@ class TimelineColumnWidthsTest : public TimelineTest {
 };
 
 TEST_F(TimelineColumnWidthsTest, OnlyTheWidthsOfTheModeShownAreSavedThenTheSettings) {
-    const std::pair<std::string, std::string> rows[] = {
-        {"tasks", "1000 1100 1200 1300 1400 1500 1600 | 8 | 9 10 11"},
-        {"resources", "1 2 3 4 5 6 7 | 1000 | 9 10 11"},
-        {"resourcesbytask", "1 2 3 4 5 6 7 | 8 | 1000 1100 1200"},
-        {"Tasks", "1 2 3 4 5 6 7 | 8 | 1000 1100 1200"},
+    const std::pair<RowMode, std::string> rows[] = {
+        {RowMode::Tasks, "1000 1100 1200 1300 1400 1500 1600 | 8 | 9 10 11"},
+        {RowMode::Resources, "1 2 3 4 5 6 7 | 1000 | 9 10 11"},
+        {RowMode::ResourcesByTask, "1 2 3 4 5 6 7 | 8 | 1000 1100 1200"},
     };
     for (const auto& [mode, widths] : rows) {
         Shared().Options.TimelineTaskColumnWidths = {1, 2, 3, 4, 5, 6, 7};
         Shared().Options.TimelineResourceColumnWidth = 8;
         Shared().Options.TimelineResourceTaskColumnWidths = {9, 10, 11};
-        Shared().ModeWord = mode;
+        Shared().Rows = mode;
         calls.clear();
         SaveTimelineColumnWidths();
-        EXPECT_EQ(Widths(), widths) << mode;
-        EXPECT_EQ(calls, std::vector<std::string>{"SaveSettings"}) << mode;
+        EXPECT_EQ(Widths(), widths) << testing::PrintToString(mode);
+        EXPECT_EQ(calls, std::vector<std::string>{"SaveSettings"}) << testing::PrintToString(mode);
     }
 }
 

@@ -146,17 +146,17 @@ TEST_F(TimelineDateEdits, RowsWithoutATaskOpenNothing) {
 
 // Their rows are resources, whatever task the outline table has at the same place.
 TEST_F(TimelineDateEdits, TheResourceModesOpenNoPickerAndKeepTheCurrentTask) {
-    for (const char* mode : {"resources", "resourcesbytask"}) {
+    for (RowMode mode : {RowMode::Resources, RowMode::ResourcesByTask}) {
         Reset();
-        Shared().ModeWord = mode;
+        Shared().Rows = mode;
         for (int col : {3, 4, 5, 6}) {
             Shared().CurrentTask = 2;
             SelectQuietly(RowOfTask(1), col);
             SelectTimelineCell();
-            EXPECT_EQ(Shared().CurrentTask, 2) << mode << " " << col;
+            EXPECT_EQ(Shared().CurrentTask, 2) << testing::PrintToString(mode) << " " << col;
         }
-        EXPECT_FALSE(DatePickerShown()) << mode;
-        EXPECT_FALSE(TimePickerShown()) << mode;
+        EXPECT_FALSE(DatePickerShown()) << testing::PrintToString(mode);
+        EXPECT_FALSE(TimePickerShown()) << testing::PrintToString(mode);
     }
 }
 

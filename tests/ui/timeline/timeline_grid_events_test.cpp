@@ -120,7 +120,7 @@ TEST_F(TimelineGridEvents, TheHeaderPopUpHidesOnlyColumnsRightOfTheDescription) 
     EXPECT_EQ(LastPopUp(),
               (std::vector<std::string>{"m3_HideColumn:on", "m3_RestoreAllColumns:on"}));
     // In the resource modes the header shows nothing.
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     RefreshTimeline();
     const size_t shown = Popups().Shown().size();
     Grid().clickCell(0, 0, MouseButton::Right);

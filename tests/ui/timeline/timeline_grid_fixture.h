@@ -19,7 +19,7 @@ namespace kv::test {
 class GridEditTest : public TimelineWindowTest {
   protected:
     GridEditTest() {
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         const SettingsValues defaults;
         OptionState& options = Shared().Options;
         options.TimelineTaskColumnWidths = defaults.TimelineTaskColumnWidths;

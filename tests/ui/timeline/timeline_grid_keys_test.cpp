@@ -239,7 +239,7 @@ TEST_F(TimelineGridKeys, NothingRunsWhileAnotherChangeDoes) {
 }
 
 TEST_F(TimelineGridKeys, TheResourceModesMoveButCommitNothing) {
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Select(1, 1);
     Type("Renamed", Key::Down);
     Type("Renamed", 'X');

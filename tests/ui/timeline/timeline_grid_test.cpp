@@ -74,7 +74,7 @@ class TimelineGridTest : public TimelineTest {
 };
 
 TEST_F(TimelineGridTest, TheTaskModeShowsTheNumberUntrimmedAndTheRestTrimmed) {
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     SetRows({OutlineRow(), TaskRow()}, {{RowOrderEntry::kLabelRow, 1}, {RowOrderEntry::kTask, 1}});
     FillTimelineGrid();
     EXPECT_EQ(Grid().Cols(), 7);
@@ -88,7 +88,7 @@ TEST_F(TimelineGridTest, TheTaskModeShowsTheNumberUntrimmedAndTheRestTrimmed) {
 }
 
 TEST_F(TimelineGridTest, OnlyOutlineDescriptionsAreBold) {
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     SetRows(
         {OutlineRow(), TaskRow(), TimelineRow{}},
         {{RowOrderEntry::kLabelRow, 1}, {RowOrderEntry::kTask, 1}, {RowOrderEntry::kLabelRow, 0}});
@@ -100,13 +100,13 @@ TEST_F(TimelineGridTest, OnlyOutlineDescriptionsAreBold) {
         EXPECT_EQ(Grid().CellAlignment(row, 1), GridAlignment::LeftCenter) << row;
     }
     // A refill in another mode clears the marks.
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     FillTimelineGrid();
     EXPECT_FALSE(Grid().CellBold(1, 1));
 }
 
 TEST_F(TimelineGridTest, TheDurationHeaderNamesTheUnitLetter) {
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     SetRows({});
     for (const auto& [caption, header] :
          {std::pair{"Hours", "Duration (h)"}, {"Days", "Duration (d)"}, {"", "Duration ()"}}) {
@@ -117,7 +117,7 @@ TEST_F(TimelineGridTest, TheDurationHeaderNamesTheUnitLetter) {
 }
 
 TEST_F(TimelineGridTest, HiddenColumnsHaveNoWidthAndShrinkThePane) {
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     SetRows({TaskRow()}, {{RowOrderEntry::kTask, 1}});
     FillTimelineGrid();
     EXPECT_EQ(Widths(), (std::vector<int>{700, 1500, 700, 1000, 1000, 1000, 1000}));
@@ -129,7 +129,7 @@ TEST_F(TimelineGridTest, HiddenColumnsHaveNoWidthAndShrinkThePane) {
     EXPECT_EQ(Window().Picture5.Width(), 6200);
     EXPECT_EQ(Grid().TextMatrix(1, 4), "08:00 AM");
 
-    Shared().ModeWord = "resourcesbytask";
+    Shared().Rows = RowMode::ResourcesByTask;
     Timeline().ColumnShown[1][3] = 0;
     FillTimelineGrid();
     EXPECT_EQ(Widths(), (std::vector<int>{2000, 0, 1500}));
@@ -137,7 +137,7 @@ TEST_F(TimelineGridTest, HiddenColumnsHaveNoWidthAndShrinkThePane) {
 }
 
 TEST_F(TimelineGridTest, TheSplittersPaneWidthHoldsBetweenTheFirstColumnAndAllColumns) {
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     SetRows({});
     const std::pair<int32_t, double> rows[] = {
         {1, 7200}, {699, 7200}, {700, 700}, {3000, 3000}, {6900, 6900}, {6901, 7200}, {8000, 7200},
@@ -151,9 +151,9 @@ TEST_F(TimelineGridTest, TheSplittersPaneWidthHoldsBetweenTheFirstColumnAndAllCo
 
 TEST_F(TimelineGridTest, TheResourceModeShowsOneColumnAsWideAsThePane) {
     SetRows({OutlineRow()}, {{RowOrderEntry::kLabelRow, 1}});
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     FillTimelineGrid();
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Timeline().GridPaneWidth = 3000;
     FillTimelineGrid();
     EXPECT_EQ(Grid().Cols(), 1);
@@ -176,9 +176,9 @@ TEST_F(TimelineGridTest, TheResourcesByTaskModeShowsResourceNumberAndTask) {
     task.RowText = " 1.2";
     task.DurationText = " Dig ";
     SetRows({resource, task});
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     FillTimelineGrid();
-    Shared().ModeWord = "resourcesbytask";
+    Shared().Rows = RowMode::ResourcesByTask;
     FillTimelineGrid();
     EXPECT_EQ(Grid().Cols(), 3);
     EXPECT_EQ(Grid().FixedCols(), 0);
@@ -191,7 +191,7 @@ TEST_F(TimelineGridTest, TheResourcesByTaskModeShowsResourceNumberAndTask) {
 }
 
 TEST_F(TimelineGridTest, TheFillLeavesTheGuardAsItFoundIt) {
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     SetRows({});
     FillTimelineGrid();
     EXPECT_EQ(Timeline().TimelineUpdateFlag, 0);

@@ -145,7 +145,7 @@ TEST_F(LayoutTest, TheChartAreaIsNeverNarrowerThan500) {
 }
 
 TEST_F(LayoutTest, TheTaskModeNamesTheDurationUnitInTheHeaderAndKeepsTheCell) {
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     F_MAIN1().Label24.SetCaption("Hours");
     Grid().SetRow(3);
     Grid().SetCol(4);
@@ -160,7 +160,7 @@ TEST_F(LayoutTest, TheTaskModeNamesTheDurationUnitInTheHeaderAndKeepsTheCell) {
 }
 
 TEST_F(LayoutTest, TheResourceModesLeaveTheHeaderAlone) {
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Grid().SetTextMatrix(0, 2, "As filled");
     ArrangeTimelineWindow();
     EXPECT_EQ(Grid().TextMatrix(0, 2), "As filled");

@@ -36,53 +36,43 @@ std::string ModeMarks() {
     return marks + (timeline.PB1(6).Enabled() ? "PB1(6) on" : "PB1(6) off");
 }
 
-TEST_F(TimelineModesTest, TheRowModeIsCheckedOnEveryWindowInAnyLetterCase) {
-    const std::pair<std::string, std::string> rows[] = {
-        {"Resources", "m1_TimeSheetResources m2_TimelineResources m3_ResourcesSummary PB1(6) off"},
-        {"RESOURCESBYTASK",
+TEST_F(TimelineModesTest, TheRowModeIsCheckedOnEveryWindow) {
+    const std::pair<RowMode, std::string> rows[] = {
+        {RowMode::ResourcesByTask,
          "m1_TimeSheetResourcesByTask m2_TimelineResourcesByTask m3_ResourcesByTask PB1(6) on"},
-        {"resources", "m1_TimeSheetResources m2_TimelineResources m3_ResourcesSummary PB1(6) off"},
-        {"tasks", "m1_TimeSheetTasks m2_Timeline m3_TimelineTasks PB1(6) on"},
+        {RowMode::Resources,
+         "m1_TimeSheetResources m2_TimelineResources m3_ResourcesSummary PB1(6) off"},
+        {RowMode::Tasks, "m1_TimeSheetTasks m2_Timeline m3_TimelineTasks PB1(6) on"},
     };
     for (const auto& [mode, marks] : rows) {
         Window().Picture7.SetVisible(true);
         calls.clear();
         SetTimelineRowMode(mode);
-        EXPECT_EQ(ModeMarks(), marks) << mode;
-        EXPECT_FALSE(Window().Picture7.Visible()) << mode;
-        EXPECT_EQ(calls, Calls{"SaveSettings"}) << mode;
+        EXPECT_EQ(ModeMarks(), marks) << testing::PrintToString(mode);
+        EXPECT_FALSE(Window().Picture7.Visible()) << testing::PrintToString(mode);
+        EXPECT_EQ(calls, Calls{"SaveSettings"}) << testing::PrintToString(mode);
     }
 }
 
-TEST_F(TimelineModesTest, AnUnknownModeOnlyHidesTheCostPanelAndSaves) {
-    SetTimelineRowMode("resources");
-    const std::string before = ModeMarks();
-    Window().Picture7.SetVisible(true);
-    calls.clear();
-    SetTimelineRowMode("gantt");
-    EXPECT_EQ(ModeMarks(), before);
-    EXPECT_FALSE(Window().Picture7.Visible());
-    EXPECT_EQ(calls, Calls{"SaveSettings"});
-}
-
-TEST_F(TimelineModesTest, TheModeSettersSetTheWordShowItAndRefresh) {
+TEST_F(TimelineModesTest, TheModeSettersSetTheModeShowItAndRefresh) {
     const struct {
         void (*setter)();
-        std::string mode;
+        RowMode mode;
         int columns;
     } rows[] = {
-        {SetTimelineModeResources, "resources", 1},
-        {SetTimelineModeResourcesByTask, "resourcesbytask", 3},
-        {SetTimelineModeTasks, "tasks", 7},
+        {SetTimelineModeResources, RowMode::Resources, 1},
+        {SetTimelineModeResourcesByTask, RowMode::ResourcesByTask, 3},
+        {SetTimelineModeTasks, RowMode::Tasks, 7},
     };
     for (const auto& [setter, mode, columns] : rows) {
         calls.clear();
         setter();
-        EXPECT_EQ(Shared().ModeWord, mode);
-        EXPECT_TRUE(F_MAIN1().m1_TimeSheetTasks.Checked() == (mode == "tasks")) << mode;
+        EXPECT_EQ(Shared().Rows, mode);
+        EXPECT_TRUE(F_MAIN1().m1_TimeSheetTasks.Checked() == (mode == RowMode::Tasks))
+            << testing::PrintToString(mode);
         // The refresh fills the mode's grid and writes the settings again.
-        EXPECT_EQ(Grid().Cols(), columns) << mode;
-        EXPECT_EQ(calls, (Calls{"SaveSettings", "SaveSettings"})) << mode;
+        EXPECT_EQ(Grid().Cols(), columns) << testing::PrintToString(mode);
+        EXPECT_EQ(calls, (Calls{"SaveSettings", "SaveSettings"})) << testing::PrintToString(mode);
     }
 }
 
@@ -163,22 +153,23 @@ TEST_F(TimelineModesTest, TheTaskViewIsActiveOnlyWhenShownOnAScaleInTaskMode) {
     struct Row {
         bool shown;
         std::string viewKey;
-        std::string mode;
+        RowMode mode;
         bool active;
     };
     const Row rows[] = {
-        {true, "TimeSheet-Week", "tasks", true},
-        {true, "timesheet-day", "tasks", true},
-        {false, "TimeSheet-Week", "tasks", false},
-        {true, "entry", "tasks", false},
-        {true, "TimeSheet-Week", "resources", false},
-        {true, "TimeSheet-Week", "resourcesbytask", false},
+        {true, "TimeSheet-Week", RowMode::Tasks, true},
+        {true, "timesheet-day", RowMode::Tasks, true},
+        {false, "TimeSheet-Week", RowMode::Tasks, false},
+        {true, "entry", RowMode::Tasks, false},
+        {true, "TimeSheet-Week", RowMode::Resources, false},
+        {true, "TimeSheet-Week", RowMode::ResourcesByTask, false},
     };
     for (const Row& row : rows) {
         Window().SetVisible(row.shown);
         Shared().ViewKey = row.viewKey;
-        Shared().ModeWord = row.mode;
-        EXPECT_EQ(IsTimelineTaskViewActive(), row.active) << row.viewKey << " " << row.mode;
+        Shared().Rows = row.mode;
+        EXPECT_EQ(IsTimelineTaskViewActive(), row.active)
+            << row.viewKey << " " << testing::PrintToString(row.mode);
         EXPECT_EQ(Upward().IsTimelineTaskViewActive(), row.active ? -1 : 0) << row.viewKey;
     }
 }

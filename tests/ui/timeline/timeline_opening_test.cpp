@@ -72,21 +72,19 @@ TEST_F(OpeningTest, TheCaptionNamesTheSubprojectWhenThereAreSeveral) {
     }
 }
 
-// The mode word is compared exactly; any word but the two resource modes checks Tasks.
-TEST_F(OpeningTest, TheRowModeMenusShowTheModeWord) {
+TEST_F(OpeningTest, TheRowModeMenusShowTheMode) {
     F_Timeline2Form& form = Window();
     const struct {
-        const char* mode;
+        RowMode mode;
         const MenuItem& checked;
     } cases[] = {
-        {"tasks", form.m3_TimelineTasks},
-        {"resources", form.m3_ResourcesSummary},
-        {"resourcesbytask", form.m3_ResourcesByTask},
-        {"Resources", form.m3_TimelineTasks},
+        {RowMode::Tasks, form.m3_TimelineTasks},
+        {RowMode::Resources, form.m3_ResourcesSummary},
+        {RowMode::ResourcesByTask, form.m3_ResourcesByTask},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        Shared().ModeWord = c.mode;
+        SCOPED_TRACE(testing::PrintToString(c.mode));
+        Shared().Rows = c.mode;
         ShowTimelineWindow();
         for (const MenuItem* item :
              {&form.m3_TimelineTasks, &form.m3_ResourcesSummary, &form.m3_ResourcesByTask}) {
@@ -145,7 +143,7 @@ TEST_F(OpeningTest, RefreshKeepsTheCursorWithItsColumnInTheNewGrid) {
     EXPECT_EQ(Grid().Col(), 4);
 
     // The resource grid has one column.
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     RefreshTimeline();
     EXPECT_EQ(Grid().Row(), 3);
     EXPECT_EQ(Grid().Col(), 0);

@@ -73,8 +73,8 @@ class TimelineRowsTest : public OpenProjectTest<UiTimelineRun> {
     }
 
     // Rows 1 .. TimelineRowCount of a build in the mode.
-    std::vector<std::string> Rows(const std::string& mode) {
-        Shared().ModeWord = mode;
+    std::vector<std::string> Rows(RowMode mode) {
+        Shared().Rows = mode;
         BuildTimelineRows();
         std::vector<std::string> rows;
         for (int16_t i = 1; i <= Timeline().TimelineRowCount; ++i) {
@@ -85,8 +85,8 @@ class TimelineRowsTest : public OpenProjectTest<UiTimelineRun> {
 
     // The same with one field of each row.
     template <class Field>
-    std::vector<std::string> Column(const std::string& mode, Field field) {
-        Shared().ModeWord = mode;
+    std::vector<std::string> Column(RowMode mode, Field field) {
+        Shared().Rows = mode;
         BuildTimelineRows();
         std::vector<std::string> values;
         for (int16_t i = 1; i <= Timeline().TimelineRowCount; ++i) {

@@ -34,7 +34,7 @@ TEST_F(TaskModeTest, EveryFieldByRowKind) {
     OpenOutline(3, -1);
     // An unplaced task leaves the last position an empty row.
     Shared().TaskDisplayOrder[3].Task = 0;
-    EXPECT_EQ(Rows("tasks"),
+    EXPECT_EQ(Rows(RowMode::Tasks),
               (Texts{
                   "1.0|Design||||||0|0|0|comment|1",
                   "  1.0.1|A| 2|3/18/2024|08:00 AM|3/19/2024|05:00 PM|2|0|0|task|9",
@@ -63,7 +63,7 @@ TEST_F(TaskModeTest, NumbersAndIndentsByStyleAndSummaryMode) {
         SCOPED_TRACE(c.name);
         OpenOutline(c.style, c.summaryInformation);
         Shared().SummaryRowsMode = c.summaryRowsMode;
-        EXPECT_EQ(Column("tasks", &TimelineRow::RowText), c.numbers);
+        EXPECT_EQ(Column(RowMode::Tasks, &TimelineRow::RowText), c.numbers);
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(TaskModeTest, TheOutlineIsRenumberedBeforeItIsNumbered) {
     LabelRecord design = ReadLabelRecord(1);
     design.d1 = 7;
     work_.current.labels.Write(1, design);
-    EXPECT_EQ(Column("tasks", &TimelineRow::RowText)[0], "1.0");
+    EXPECT_EQ(Column(RowMode::Tasks, &TimelineRow::RowText)[0], "1.0");
 }
 
 // A shift from midnight and one to midnight: unit 0 starts at 12:00 AM and unit 91 ends then.
@@ -96,8 +96,8 @@ TEST_F(TaskModeTest, AMidnightEndShowsTheNextWorkingDateOnlyWithDuration) {
         task.Duration = c.days;
         task.DurationUnits = 0;
         work_.current.tasks.Write(1, task);
-        EXPECT_EQ(Column("tasks", &TimelineRow::EndTimeText), Texts{"12:00 AM"});
-        EXPECT_EQ(Column("tasks", &TimelineRow::EndDateText), Texts{c.endDate});
+        EXPECT_EQ(Column(RowMode::Tasks, &TimelineRow::EndTimeText), Texts{"12:00 AM"});
+        EXPECT_EQ(Column(RowMode::Tasks, &TimelineRow::EndDateText), Texts{c.endDate});
     }
 }
 
@@ -113,9 +113,9 @@ class ResourceModesTest : public TimelineRowsTest {
 TEST_F(ResourceModesTest, EveryFieldByModeAndRowKind) {
     Assign(1, {"Crew"});
     Assign(2, {"Crane", "  Crew"});
-    EXPECT_EQ(Rows("resources"),
+    EXPECT_EQ(Rows(RowMode::Resources),
               (Texts{"|Crew||||||0|0|0||0", "|Crane||||||0|0|0||0", "|Idle||||||0|0|0||0"}));
-    EXPECT_EQ(Rows("resourcesbytask"),
+    EXPECT_EQ(Rows(RowMode::ResourcesByTask),
               (Texts{"|Crew||||||0|0|0||0", "1||First|||||0|0|0||0", "3||Third|||||0|0|0||0",
                      "|Crane||||||0|0|0||0", "1||First|||||0|0|0||0", "|Idle||||||0|0|0||0"}));
 }
@@ -126,9 +126,9 @@ TEST_F(ResourceModesTest, ResourcesByTaskListsEveryMatchingAssignmentInIdOrder) 
     Assign(1, {"Crew", "crew", "Crew  "});
     Assign(3, {"Crane"});
     Assign(2, {"Crewman", "Crew"});
-    EXPECT_EQ(Column("resourcesbytask", &TimelineRow::RowText),
+    EXPECT_EQ(Column(RowMode::ResourcesByTask, &TimelineRow::RowText),
               (Texts{"", "1", "3", "3", "", "2", ""}));
-    EXPECT_EQ(Column("resourcesbytask", &TimelineRow::Name),
+    EXPECT_EQ(Column(RowMode::ResourcesByTask, &TimelineRow::Name),
               (Texts{"Crew", "", "", "", "Crane", "", "Idle"}));
 }
 
@@ -141,7 +141,7 @@ TEST_F(ResourceModesTest, ResourcesByTaskNormalisesAndStoresTheSubprojectFirst) 
     Assign(1, {"Crew"});
     Assign(2, {"Crew"});
     Assign(3, {"Crew"});
-    EXPECT_EQ(Column("resourcesbytask", &TimelineRow::DurationText),
+    EXPECT_EQ(Column(RowMode::ResourcesByTask, &TimelineRow::DurationText),
               (Texts{"", "First", "Second", "Third", "", ""}));
     EXPECT_EQ(work_.all.tasks.Read(3).Col, 1);
     EXPECT_EQ(work_.all.tasks.Read(3).ID, 2);
@@ -160,7 +160,7 @@ TEST_F(ResourceModesTest, ResourcesByTaskNeverPassesItsCapacity) {
     }
     // 998 rows of Crew's tasks; Crane's resource row is the last that fits.
     Assign(200, {"Crew", "Crane", "Crew", "Crew"});
-    const Texts names = Column("resourcesbytask", &TimelineRow::Name);
+    const Texts names = Column(RowMode::ResourcesByTask, &TimelineRow::Name);
     ASSERT_EQ(names.size(), 1000u);
     EXPECT_EQ(names[0], "Crew");
     EXPECT_EQ(names[998], "");
@@ -169,11 +169,11 @@ TEST_F(ResourceModesTest, ResourcesByTaskNeverPassesItsCapacity) {
 }
 
 TEST_F(ResourceModesTest, AnEmptyResourceListGivesNoRows) {
-    EXPECT_EQ(Rows("tasks").size(), 3u);
+    EXPECT_EQ(Rows(RowMode::Tasks).size(), 3u);
     SetResourceList({});
-    EXPECT_EQ(Rows("resources"), Texts{});
-    EXPECT_EQ(Rows("tasks").size(), 3u);
-    EXPECT_EQ(Rows("resourcesbytask"), Texts{});
+    EXPECT_EQ(Rows(RowMode::Resources), Texts{});
+    EXPECT_EQ(Rows(RowMode::Tasks).size(), 3u);
+    EXPECT_EQ(Rows(RowMode::ResourcesByTask), Texts{});
 }
 
 }  // namespace

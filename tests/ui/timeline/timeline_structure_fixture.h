@@ -32,7 +32,7 @@ class TimelineStructureTest : public TimelineTest {
         SharedState& shared = Shared();
         shared.Options.TaskNumberingStyle = 3;
         shared.Options.DisplaySummaryInformation = -1;
-        shared.ModeWord = "tasks";
+        shared.Rows = RowMode::Tasks;
         shared.ViewKey = "TimeSheet-Week";
     }
 

@@ -24,7 +24,7 @@ using CallList = std::vector<std::string>;
 class TimelineToolStrip : public TimelineWindowTest {
   protected:
     TimelineToolStrip() {
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         Window().Show();
         NormalizeCellPositions();
         RefreshTimeline();
@@ -147,17 +147,17 @@ TEST_F(TimelineToolStrip, TheCostButtonsOpenThePanelOnTheirTab) {
 }
 
 TEST_F(TimelineToolStrip, TheTimelineButtonActsOnlyWhenItMayAct) {
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Window().Picture7.SetVisible(false);
     calls.clear();
     PressTimelineToolButton(10);
-    EXPECT_EQ(Shared().ModeWord, "resources");
+    EXPECT_EQ(Shared().Rows, RowMode::Resources);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(Boxes().Shown().empty());
 
     Window().Picture7.SetVisible(true);
     PressTimelineToolButton(10);
-    EXPECT_EQ(Shared().ModeWord, "tasks");
+    EXPECT_EQ(Shared().Rows, RowMode::Tasks);
     EXPECT_FALSE(Window().Picture7.Visible());
 }
 

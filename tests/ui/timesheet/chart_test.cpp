@@ -111,7 +111,7 @@ TEST_F(ChartTest, AQuarterDrawnBeforeAnyBackgroundCountsItsOwnDays) {
 TEST_F(ChartTest, TheCursorRowsTaskBecomesCurrentAndALabelRowClearsIt) {
     MakeProject("sheet", {{"One", {Task("A", 0, 0), Task("B", 1, 0)}, {"Plan", "Build"}}});
     NormalizeCellPositions();
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     Shared().Options.DisplaySummaryInformation = -1;
     Shared().Options.TaskNumberingStyle = 2;
     Show("TimeSheet-Month", Date(2024, 3, 4));
@@ -137,7 +137,7 @@ TEST_F(ChartTest, TheEndStepNeverReadsPastTheOutlineTable) {
 
 TEST_F(ChartTest, TheResourceModesDrawNoBarsAndKeepTheCurrentTask) {
     Open({Task("A")});
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Show("TimeSheet-Month", Date(2024, 3, 4));
     Shared().CurrentTask = 1;
     Grid().Cls();

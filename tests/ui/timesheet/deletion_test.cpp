@@ -23,7 +23,7 @@ class DeletionTest : public TimeSheetTest {
         NormalizeCellPositions();
         Shared().Options.DisplaySummaryInformation = -1;
         Shared().Options.TaskNumberingStyle = 2;
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         F_MAIN1().Show();
         F_MAIN1().SetEnabled(true);
         Show("TimeSheet-Month", Date(2024, 3, 4));

@@ -97,7 +97,7 @@ TEST_F(KeysTest, AnotherKeyRedrawsAndABusyProgramIgnoresKeys) {
 }
 
 TEST_F(KeysTest, TheResourceModesTakeNoKeys) {
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Type(Key::Down);
     EXPECT_EQ(TimeSheet().CursorRow, 2);
 }

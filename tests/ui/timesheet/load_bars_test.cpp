@@ -28,7 +28,7 @@ class TimeSheetLoadBars : public TimeSheetTest {
   protected:
     TimeSheetLoadBars() {
         Open({Task("A")});
-        Shared().ModeWord = "resources";
+        Shared().Rows = RowMode::Resources;
     }
 
     template <class Record>

@@ -18,9 +18,9 @@ using Slots = std::vector<std::string>;
 class TimeSheetLoads : public ResourceLoadTestOn<UiTimesheetRun> {
   protected:
     // The load file of the scale built from the view start, the rows rebuilt with it.
-    void Build(const std::string& mode, const std::string& viewKey, double start) {
+    void Build(RowMode mode, const std::string& viewKey, double start) {
         SharedState& shared = Shared();
-        shared.ModeWord = mode;
+        shared.Rows = mode;
         shared.ViewKey = viewKey;
         shared.ViewStartDate = start;
         ASSERT_TRUE(ComputeTimeSheetResourceUsage().ok());
@@ -38,35 +38,36 @@ class TimeSheetLoads : public ResourceLoadTestOn<UiTimesheetRun> {
 TEST_F(TimeSheetLoads, EachScaleAndModeBuildsItsOwnFileOrNone) {
     OneMondayTask();
     struct Case {
-        const char* mode;
+        RowMode mode;
         const char* viewKey;
         bool dayFile;
         bool yearFile;
     };
     const Case cases[] = {
-        {"tasks", "TimeSheet-Month", false, false},
-        {"resources", "TimeSheet-Fortnight", false, false},
-        {"resources", "timesheet-day", false, false},
-        {"Resources", "TimeSheet-Day", false, false},
-        {"resources", "TimeSheet-Day", true, false},
-        {"resourcesbytask", "TimeSheet-Week", true, false},
-        {"resources", "TimeSheet-Month", true, false},
-        {"resourcesbytask", "TimeSheet-Quarter", false, true},
-        {"resources", "TimeSheet-Year", false, true},
+        {RowMode::Tasks, "TimeSheet-Month", false, false},
+        {RowMode::Resources, "TimeSheet-Fortnight", false, false},
+        {RowMode::Resources, "timesheet-day", false, false},
+        {RowMode::Resources, "TimeSheet-Day", true, false},
+        {RowMode::ResourcesByTask, "TimeSheet-Week", true, false},
+        {RowMode::Resources, "TimeSheet-Month", true, false},
+        {RowMode::ResourcesByTask, "TimeSheet-Quarter", false, true},
+        {RowMode::Resources, "TimeSheet-Year", false, true},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(DayFile());
         std::filesystem::remove(YearFile());
         Build(c.mode, c.viewKey, mon);
-        EXPECT_EQ(std::filesystem::exists(DayFile()), c.dayFile) << c.mode << " " << c.viewKey;
-        EXPECT_EQ(std::filesystem::exists(YearFile()), c.yearFile) << c.mode << " " << c.viewKey;
+        EXPECT_EQ(std::filesystem::exists(DayFile()), c.dayFile)
+            << testing::PrintToString(c.mode) << " " << c.viewKey;
+        EXPECT_EQ(std::filesystem::exists(YearFile()), c.yearFile)
+            << testing::PrintToString(c.mode) << " " << c.viewKey;
     }
 }
 
 TEST_F(TimeSheetLoads, TheDayFileHoldsTheWorkingQuarterHoursOfEachPeriodWithZeroTails) {
     OneMondayTask();
     Place(1, mon, 4, thu, 10);
-    Build("resources", "TimeSheet-Week", thu);
+    Build(RowMode::Resources, "TimeSheet-Week", thu);
     EXPECT_EQ(std::filesystem::file_size(DayFile()), 12408u);
     // Sunday is day 0; Monday from working number 4, Thursday through working number 10.
     Slots expected = Joined({Run(96 + 36, 96 + 47, "1"), Run(96 + 52, 96 + 67, "1")});
@@ -81,9 +82,9 @@ TEST_F(TimeSheetLoads, TheDayFileHoldsTheWorkingQuarterHoursOfEachPeriodWithZero
     EXPECT_EQ(DayRecord(1).Limit, 1);
 
     // The month's 31 days from the start: Thursday is day 0; the weekend holds nothing.
-    Build("resources", "TimeSheet-Month", thu);
+    Build(RowMode::Resources, "TimeSheet-Month", thu);
     EXPECT_EQ(Filled(DayRecord(1)), Run(32, 42, "1"));
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     EXPECT_EQ(Filled(DayRecord(1)), Joined({Run(36, 47, "1"), Run(52, 67, "1")}));
 }
 
@@ -92,7 +93,7 @@ TEST_F(TimeSheetLoads, RepeatedAssignmentsAddUpAndTheFirstResourceOfANameGivesTh
     OpenTasks({"Dig"});
     Place(1, mon, 0, mon, 0);
     Assign(1, {{"Crew", 1}, {"Crew", 1}});
-    Build("resources", "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
     // Rows "Crew" and "Crew": the first takes every load, both the first resource's maximum.
     EXPECT_EQ(Filled(DayRecord(1)), Slots{"32=2"});
     EXPECT_EQ(Filled(DayRecord(2)), Slots{});
@@ -108,7 +109,7 @@ TEST_F(TimeSheetLoads, TaskRowsCarryTheMarkersOfEveryTaskOfTheirDescription) {
     Assign(1, {{"Crew", 1}});
     Assign(2, {{"Crew", 1}});
     Assign(3, {{"Dig", 1}});
-    Build("resourcesbytask", "TimeSheet-Day", mon);
+    Build(RowMode::ResourcesByTask, "TimeSheet-Day", mon);
     // Crew, its tasks Dig (1) and Pour; the resource Dig, its task Dig (3).
     const TimeSheetState& sheet = TimeSheet();
     ASSERT_EQ(sheet.TimeSheetRowCount, 5);
@@ -127,13 +128,13 @@ TEST_F(TimeSheetLoads, TheYearFileCountsEveryCalendarDayOfEachYearShown) {
     OpenTasks({"Fri to Mon"});
     Place(1, fri, 20, fri + 3, 2);
     Assign(1, {{"Crew", 1}});
-    Build("resources", "TimeSheet-Year", thu);
+    Build(RowMode::Resources, "TimeSheet-Year", thu);
     EXPECT_EQ(std::filesystem::file_size(YearFile()), 4008u);
     EXPECT_EQ(Filled(YearRecord(1)), Run(12, 15, "1"));
     Shared().YearsShown = 2;
     // 730 days from 1 January 2024, a leap year: 29 December 2025 is day 729.
     Place(1, Date(2025, 12, 29), 0, Date(2026, 1, 2), 0);
-    Build("resources", "TimeSheet-Quarter", thu);
+    Build(RowMode::Resources, "TimeSheet-Quarter", thu);
     EXPECT_EQ(Filled(YearRecord(1)), Slots({"729=1", "730=1"}));
 }
 
@@ -149,15 +150,15 @@ TEST_F(TimeSheetLoads, TheSummaryOutlineTakesEverySubprojectInBothFilesUnlessThe
         StoreSubproject(s);
     }
     Shared().CallingFormName = "F_Summary";
-    Build("resources", "TimeSheet-Year", mon);
+    Build(RowMode::Resources, "TimeSheet-Year", mon);
     EXPECT_EQ(Filled(YearRecord(1)), Slots({"9=1", "10=2"}));
-    Build("resources", "TimeSheet-Month", mon);
+    Build(RowMode::Resources, "TimeSheet-Month", mon);
     EXPECT_EQ(Filled(DayRecord(1)), Slots({"128=1", "224=2"}));
     EXPECT_EQ(Shared().CurrentSubproject, 3);
     EXPECT_EQ(Shared().TaskCount, 1);
 
     F_Timeline2().Show();
-    Build("resources", "TimeSheet-Year", mon);
+    Build(RowMode::Resources, "TimeSheet-Year", mon);
     EXPECT_EQ(Filled(YearRecord(1)), Slots({"11=3"}));
 }
 
@@ -172,7 +173,7 @@ TEST_F(TimeSheetLoads, ThePanelsRowsAndTheLoadFilesTakeTheSameSubprojects) {
         Assign(1, {{"Crew", 1}});
         StoreSubproject(s);
     }
-    Shared().ModeWord = "resourcesbytask";
+    Shared().Rows = RowMode::ResourcesByTask;
     Shared().ViewKey = "TimeSheet-Year";
     const struct {
         const char* caller;
@@ -191,13 +192,13 @@ TEST_F(TimeSheetLoads, ThePanelsRowsAndTheLoadFilesTakeTheSameSubprojects) {
 
 TEST_F(TimeSheetLoads, TheTaskModeTouchesNeitherFile) {
     OneMondayTask();
-    Build("resources", "TimeSheet-Day", mon);
-    Build("resources", "TimeSheet-Year", mon);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
+    Build(RowMode::Resources, "TimeSheet-Year", mon);
     const std::string day = *ReadWholeFile(DayFile());
     const std::string year = *ReadWholeFile(YearFile());
     Place(1, mon + 1, 0, mon + 1, 0);
-    Build("tasks", "TimeSheet-Day", mon);
-    Build("tasks", "TimeSheet-Year", mon);
+    Build(RowMode::Tasks, "TimeSheet-Day", mon);
+    Build(RowMode::Tasks, "TimeSheet-Year", mon);
     EXPECT_EQ(*ReadWholeFile(DayFile()), day);
     EXPECT_EQ(*ReadWholeFile(YearFile()), year);
 }
@@ -205,7 +206,7 @@ TEST_F(TimeSheetLoads, TheTaskModeTouchesNeitherFile) {
 TEST_F(TimeSheetLoads, AFileThatCannotBeMadeIsAnError) {
     OneMondayTask();
     std::filesystem::create_directories(DayFile() / "held");
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Shared().ViewKey = "TimeSheet-Day";
     EXPECT_FALSE(ComputeTimeSheetResourceUsage().ok());
 }

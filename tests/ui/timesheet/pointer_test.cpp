@@ -28,7 +28,7 @@ class PointerTest : public TimeSheetTest {
         }
         Shared().Options.DisplaySummaryInformation = -1;
         Shared().Options.TaskNumberingStyle = 2;
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         F_MAIN1().Show();
         F_MAIN1().SetEnabled(true);
         Show("TimeSheet-Month", Date(2024, 3, 4));
@@ -43,21 +43,23 @@ TEST_F(PointerTest, TheHintNamesTheRegionWithItsEdgesBelongingToTheLegendAndTheH
     struct Case {
         double x;
         double y;
-        const char* mode;
+        RowMode mode;
         bool marks;
         const char* hint;
     };
     const Case cases[] = {
-        {10, 2.5, "tasks", false, "Edit/Display task names here."},
-        {10.1, 2.5, "tasks", true, "RED=Critical, BLUE=NonCritical. GREEN=Completed. YELLOW=Late"},
-        {10.1, 2.5, "tasks", false,
+        {10, 2.5, RowMode::Tasks, false, "Edit/Display task names here."},
+        {10.1, 2.5, RowMode::Tasks, true,
+         "RED=Critical, BLUE=NonCritical. GREEN=Completed. YELLOW=Late"},
+        {10.1, 2.5, RowMode::Tasks, false,
          "Task durations shown here. Use OPTIONS+TIMELINE+MARK_COMPLETEION to view %Complete."},
-        {10.1, 2.5, "resourcesbytask", false, "YELLOW=Resource Is Over-Allocated.  GREEN = OK"},
-        {10.1, 2, "resources", false, "Day/Time."},
-        {10, 2, "tasks", false, " "},
+        {10.1, 2.5, RowMode::ResourcesByTask, false,
+         "YELLOW=Resource Is Over-Allocated.  GREEN = OK"},
+        {10.1, 2, RowMode::Resources, false, "Day/Time."},
+        {10, 2, RowMode::Tasks, false, " "},
     };
     for (const Case& c : cases) {
-        Shared().ModeWord = c.mode;
+        Shared().Rows = c.mode;
         F_MAIN1().m1_TimeSheetMarkCompletion.SetChecked(c.marks);
         EXPECT_EQ(TimeSheetPointerHint(c.x, c.y), c.hint) << c.x << " " << c.y;
     }
@@ -113,7 +115,7 @@ TEST_F(PointerTest, TheHeaderGivesTheTopRowAndTheBottomEdgeTheLastShownRow) {
 
 TEST_F(PointerTest, InTheResourceModesAReleaseOnlyDeselectsAndABusyReleaseIsDropped) {
     Release(12.5, 4.5);
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Grid().Cls();
     Release(12.5, 5.5);
     EXPECT_EQ(TimeSheet().CursorRow, 4);
@@ -122,7 +124,7 @@ TEST_F(PointerTest, InTheResourceModesAReleaseOnlyDeselectsAndABusyReleaseIsDrop
     EXPECT_FALSE(F_MAIN1().Command4(1).Enabled());
     EXPECT_TRUE(Drawn().empty());
 
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     SetBusy();
     Release(12.5, 3.5);
     EXPECT_EQ(TimeSheet().CursorRow, 4);

@@ -65,11 +65,11 @@ TEST_F(RowEditorTest, TheTaskPanelFollowsTheCurrentTaskInTheTaskModeOnly) {
     PlaceRowEditor();
     EXPECT_TRUE(LinksOn());
     EXPECT_TRUE(CostOn());
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     PlaceRowEditor();
     EXPECT_FALSE(LinksOn());
     EXPECT_FALSE(CostOn());
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     Shared().CurrentTask = 0;
     PlaceRowEditor();
     EXPECT_FALSE(CostOn());

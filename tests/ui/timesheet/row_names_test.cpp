@@ -22,7 +22,7 @@ class RowNamesTest : public TimeSheetTest {
         NormalizeCellPositions();
         Shared().Options.DisplaySummaryInformation = -1;
         Shared().Options.TaskNumberingStyle = 2;
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         Shared().DisplaySizeLevel = 1;  // 15 rows
         F_MAIN1().Show();
         F_MAIN1().SetEnabled(true);
@@ -137,7 +137,7 @@ TEST_F(RowNamesTest, TheKeysStopAtTheEnds) {
 }
 
 TEST_F(RowNamesTest, TheResourceModesStoreNothingAndPutTheNameBack) {
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     Shared().ResourceCount = 1;
     Shared().ProjectResources[1].Name = FixedText("Crew", 30);
     Show("TimeSheet-Month", Date(2024, 3, 4));

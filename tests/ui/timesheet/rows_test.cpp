@@ -36,7 +36,7 @@ class RowsTest : public TimeSheetTest {
 TEST_F(RowsTest, TaskRowsAreIndentedByTheLevelAboveThemAndTheSummaryIndent) {
     MakeProject("sheet", {{"One", {Task("Draw plans", 0, 0), Task("Pour", 1, 0)}, {"Design", ""}}});
     NormalizeCellPositions();
-    Shared().ModeWord = "tasks";
+    Shared().Rows = RowMode::Tasks;
     Shared().Options.DisplaySummaryInformation = -1;
     Shared().Options.TaskNumberingStyle = 2;
     LabelRecord second = ReadLabelRecord(2);
@@ -69,7 +69,7 @@ TEST_F(RowsTest, WithoutLabelRowsTaskRowsHaveNoIndent) {
 
 TEST_F(RowsTest, TheResourceModeListsTheTrimmedNames) {
     Open({Task("A")});
-    Shared().ModeWord = "resources";
+    Shared().Rows = RowMode::Resources;
     SetResources({"  Crew 1 ", "Mason"});
     EXPECT_EQ(Build(), (std::vector<std::string>{"Crew 1", "Mason"}));
     SetResources({});
@@ -83,7 +83,7 @@ TEST_F(RowsTest, ResourcesByTaskListEachAssignmentUnderItsResource) {
     second.resources = 1;
     MakeProject("sheet", {{"One", {first, second}, {}}, {"Two", {first}, {}}});
     NormalizeCellPositions();
-    Shared().ModeWord = "resourcesbytask";
+    Shared().Rows = RowMode::ResourcesByTask;
     SetResources({"Crew 1", "crew 2", "Crew 2"});
     const std::string before = work_.current.tasks.ReadBytes(1);
     std::vector<std::string> rows = Build(0);
@@ -111,7 +111,7 @@ TEST_F(RowsTest, ResourcesByTaskStopAtAThousandRows) {
     TaskPlan task = Task("A");
     task.resources = 1;
     Open({task});
-    Shared().ModeWord = "resourcesbytask";
+    Shared().Rows = RowMode::ResourcesByTask;
     std::vector<std::string> names(1001, "Crew 1");
     SetResources(names);
     const std::vector<std::string> rows = Build();
@@ -123,7 +123,7 @@ TEST_F(RowsTest, ResourcesByTaskStopAtAThousandRows) {
 TEST_F(RowsTest, ResourcesByTaskWithoutResourcesKeepTheOldList) {
     Open({Task("A")});
     TimeSheet().Rows = {"", "kept"};
-    Shared().ModeWord = "resourcesbytask";
+    Shared().Rows = RowMode::ResourcesByTask;
     SetResources({});
     EXPECT_TRUE(Build().empty());
     EXPECT_EQ(TimeSheet().Rows[1], "kept");

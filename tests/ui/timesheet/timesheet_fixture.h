@@ -32,7 +32,7 @@ class TimeSheetTest : public OpenProjectTest<UiTimesheetRun> {
     void Open(const std::vector<TaskPlan>& tasks) {
         MakeProject("sheet", {{"One", tasks, {}}});
         NormalizeCellPositions();
-        Shared().ModeWord = "tasks";
+        Shared().Rows = RowMode::Tasks;
         for (int16_t t = 1; t <= static_cast<int16_t>(tasks.size()); ++t) {
             SetPercentComplete(t, 0);
         }
