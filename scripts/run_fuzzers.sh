@@ -4,11 +4,11 @@
 # each briefly from its fixtures, side by side. Each run's progress goes to
 # <build folder>/fuzz/logs/<run>.log and one line a run is printed; a finding prints the end of its
 # log, keeps the input under <build folder>/fuzz/findings/ and fails the script. KV_FUZZ_SECONDS
-# sets the time of each run (default 25).
+# sets the time of each run (default 40).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?"usage: $0 <build folder configured with KV_FUZZ>"}
-seconds=${KV_FUZZ_SECONDS:-25}
+seconds=${KV_FUZZ_SECONDS:-40}
 logs=$build/fuzz/logs
 findings=$build/fuzz/findings
 mkdir -p "$logs" "$findings"
@@ -47,7 +47,9 @@ runs=(
     "paired_save|kv_paired_save_fuzzer|$project_seeds|"
 )
 
-pids=()
+# As many runs at a time as there are cores, so that each run has its time on a core of its own
+# whatever the machine.
+cores=$(nproc)
 for run in "${runs[@]}"; do
     IFS='|' read -r name target fixtures options <<<"$run"
     corpus=$build/fuzz/corpus/$name
@@ -56,18 +58,26 @@ for run in "${runs[@]}"; do
     for folder in $fixtures; do
         seeds+=("tests/fixtures/$folder")
     done
+    while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do
+        wait -n || true
+    done
+    rm -f "$logs/$name.status"
     # shellcheck disable=SC2086  # the options are words
-    TMPDIR=$scratch "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-        -artifact_prefix="$findings/$name-" $options "$corpus" "${seeds[@]}" \
-        >"$logs/$name.log" 2>&1 &
-    pids+=($!)
+    (if TMPDIR=$scratch "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+            -artifact_prefix="$findings/$name-" $options "$corpus" "${seeds[@]}" \
+            >"$logs/$name.log" 2>&1; then
+        echo 0
+    else
+        echo $?
+    fi >"$logs/$name.status") &
 done
+wait
 
 failed=0
-for i in "${!runs[@]}"; do
-    IFS='|' read -r name _ <<<"${runs[$i]}"
+for run in "${runs[@]}"; do
+    IFS='|' read -r name _ <<<"$run"
     log=$logs/$name.log
-    if wait "${pids[$i]}"; then
+    if [ "$(cat "$logs/$name.status" 2>/dev/null)" = 0 ]; then
         result=ok
     else
         result="FAILED (see $log)"
