@@ -38,6 +38,9 @@ UpwardServices::UpwardServices() {
     FailLoudly(SaveSettings, "SaveSettings");
     FailLoudly(ExitProgram, "ExitProgram");
     FailLoudly(CreateNewProject, "CreateNewProject");
+    FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
+    FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
+    FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
     FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
     FailLoudly(EndTimelineUpdate, "EndTimelineUpdate");

@@ -22,14 +22,13 @@ namespace kv {
 namespace {
 
 constexpr int32_t kPageLines = 60;
-const std::string kBlankRecord(kReportLineLength, ' ');
 
 // A page assembled record by record in the page buffer and copied out when complete.
 class PageBuffer {
   public:
     explicit PageBuffer(RecordFile& file) : file_(file) {
         for (int32_t record = 1; record <= kPageLines; ++record) {
-            file_.Put(record, kBlankRecord);
+            file_.Put(record, blank_);
         }
     }
 
@@ -63,13 +62,14 @@ class PageBuffer {
             line.resize(kReportLineLength, ' ');
             text += line;
             text += "\r\n";
-            file_.Put(record, kBlankRecord);
+            file_.Put(record, blank_);
         }
         placed_ = 0;
     }
 
   private:
     RecordFile& file_;
+    const std::string blank_ = std::string(kReportLineLength, ' ');
     int32_t placed_ = 0;
 };
 

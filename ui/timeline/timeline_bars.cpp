@@ -47,8 +47,12 @@ BarStyle WholeBarStyle(const TaskRecord& task) {
             0.6};
 }
 
-const BarStyle kCompletedStyle{QBColor(Palette::Black), QBColor(Palette::Green), 0.4, 0.2};
-const BarStyle kOverdueStyle{QBColor(Palette::Black), QBColor(Palette::Yellow), 0.4, 0.2};
+BarStyle CompletedStyle() {
+    return {QBColor(Palette::Black), QBColor(Palette::Green), 0.4, 0.2};
+}
+BarStyle OverdueStyle() {
+    return {QBColor(Palette::Black), QBColor(Palette::Yellow), 0.4, 0.2};
+}
 
 // The first row of each task among the rows shown, by task number; 0 for a task without one.
 std::vector<int32_t> FirstRowOfTasks(int16_t taskCount) {
@@ -89,7 +93,7 @@ class BarPainter {
         if (!done) {
             return;
         }
-        DrawBoxes(*done, kCompletedStyle, rowTop);
+        DrawBoxes(*done, CompletedStyle(), rowTop);
         const double today = Platform().clock->Today();
         if (today <= progress) {
             return;
@@ -100,7 +104,7 @@ class BarPainter {
             overdue.endUnit = whole.endUnit;
         }
         if (const std::optional<BarExtent> late = TimelineBarExtent(period_, overdue)) {
-            DrawBoxes(*late, kOverdueStyle, rowTop);
+            DrawBoxes(*late, OverdueStyle(), rowTop);
         }
     }
 
