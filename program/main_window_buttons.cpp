@@ -64,7 +64,6 @@ void G_COSTS_BUTTON() {
                                 TrimBlanks(task.Description);
     F_MAIN1().SetEnabled(false);
     ShowTaskCostsDialog(caption);
-    shared.ProjectChanged = -1;
 }
 
 }  // namespace kv

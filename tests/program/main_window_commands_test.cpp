@@ -278,7 +278,7 @@ TEST_F(CommandsTest, CostsButtonOpensTheDialogOfTheCurrentTask) {
     EXPECT_EQ(F_TaskResources().Caption(),
               "Costs : Task # " + GetOutlineNumber(3) + " - Pour concrete");
     EXPECT_FALSE(Main().Enabled());
-    EXPECT_EQ(State().ProjectChanged, -1);
+    EXPECT_EQ(State().ProjectChanged, 0) << "opening is no edit";
 }
 
 // A task number below 0 names no subproject of the summary's time-line.

@@ -125,5 +125,29 @@ TEST_F(TimelineCostPanel, OpeningBrowsingAndClosingThePanelChangesNothing) {
     EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 
+// The panel as a user first meets it: opened from the planning window's icons, closed, and the
+// planning window shown again.
+TEST_F(TimelineCostPanel, OpeningThePanelFromThePlanningWindowAndGoingBackChangesNothing) {
+    Open(0);
+    ASSERT_TRUE(window.m3_Planning.click());
+    for (int icon : {9, 11}) {
+        SCOPED_TRACE(icon);
+        ASSERT_TRUE(F_MAIN1().Picture10(icon).click());
+        ASSERT_TRUE(window.Picture7.Visible());
+        window.Command6.click();
+        ASSERT_TRUE(window.m3_Planning.click());
+        EXPECT_EQ(Shared().ProjectChanged, 0);
+    }
+}
+
+TEST_F(TimelineCostPanel, AQuantityTypedInThePanelLeavesTheProjectToSave) {
+    Open(0);
+    window.PB1(6).click();
+    window.Text2.editText("2", 1);
+    window.Text2.typeKey(0x09);
+    ASSERT_EQ(Work().current.resources.Read(1).UsageValue[1], 2);
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
 }  // namespace
 }  // namespace kv::test

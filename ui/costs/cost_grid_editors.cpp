@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
@@ -144,10 +143,6 @@ std::string ShownEditorText() {
         return TrimBlanks(form.Text2.Text());
     }
     return {};
-}
-
-void MarkProjectChanged() {
-    Shared().ProjectChanged = -1;
 }
 
 }  // namespace kv

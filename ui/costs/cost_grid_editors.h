@@ -40,7 +40,4 @@ void HideCostEditors();
 // The text of the editor that shows, trimmed: Combo1's, else Text2's, else empty.
 std::string ShownEditorText();
 
-// The edit reached the work files or the project lists: leaving the project asks to save it.
-void MarkProjectChanged();
-
 }  // namespace kv

@@ -14,6 +14,7 @@
 #include "model/tasks/project_list_upkeep.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/cost_panel.h"

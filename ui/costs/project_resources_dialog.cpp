@@ -18,6 +18,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/task_costs_dialog.h"
 
@@ -276,6 +277,43 @@ void CommitEditor(bool resources, Control* focusAfter) {
     }
 }
 
+// A button of the dialog; the ones that edit a list do it to the list in view.
+void PressButton(const CommandButton& button) {
+    const bool expenditures = ExpenditureView();
+    switch (button.Index()) {
+        case 0:
+            expenditures ? AddCommonExpenditure() : AddProjectResource();
+            break;
+        case 1:
+            expenditures ? DeleteSelectedExpenditure() : DeleteSelectedResource();
+            break;
+        case 3:
+            ProjectResourcesDone();
+            break;
+        case 4:
+            if (!expenditures) {
+                Save();
+            }
+            break;
+        case 5:
+            AddResourceListFromFile();
+            break;
+        case 6:
+            if (!expenditures) {
+                Clear();
+            }
+            break;
+        case 7:
+            ShowResourceView(true);
+            break;
+        case 8:
+            ShowResourceView(false);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 void FillProjectResourceList() {
@@ -411,41 +449,7 @@ void InstallProjectResourcesDialogHandlers() {
         LayOutHelpPanel();
     };
     dialog.Command1.Wire([](CommandButton& button) {
-        button.onClick = [&button] {
-            const bool expenditures = ExpenditureView();
-            switch (button.Index()) {
-                case 0:
-                    expenditures ? AddCommonExpenditure() : AddProjectResource();
-                    break;
-                case 1:
-                    expenditures ? DeleteSelectedExpenditure() : DeleteSelectedResource();
-                    break;
-                case 3:
-                    ProjectResourcesDone();
-                    break;
-                case 4:
-                    if (!expenditures) {
-                        Save();
-                    }
-                    break;
-                case 5:
-                    AddResourceListFromFile();
-                    break;
-                case 6:
-                    if (!expenditures) {
-                        Clear();
-                    }
-                    break;
-                case 7:
-                    ShowResourceView(true);
-                    break;
-                case 8:
-                    ShowResourceView(false);
-                    break;
-                default:
-                    break;
-            }
-        };
+        button.onClick = [&button] { EditProjectLists([&button] { PressButton(button); }); };
     });
     dialog.m_ProjectResources_Done.onClick = ProjectResourcesDone;
     dialog.Command2.onClick = [] { SetHelpShown(0); };
@@ -469,8 +473,9 @@ void InstallProjectResourcesDialogHandlers() {
                 return;
             }
             const ListKind kind = entry.resources ? ResourceListEditor() : ExpenditureListEditor();
-            CommitEditor(entry.resources, kind.lines.ListIndex() >= 0 ? entry.focusAfterUpdate
-                                                                      : entry.focusAfterAdd);
+            Control* focusAfter =
+                kind.lines.ListIndex() >= 0 ? entry.focusAfterUpdate : entry.focusAfterAdd;
+            EditProjectLists([&entry, focusAfter] { CommitEditor(entry.resources, focusAfter); });
         };
     }
     dialog.Text2.onGotFocus = [&dialog] { CaretToEnd(dialog.Text2); };

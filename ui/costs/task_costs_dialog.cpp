@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/kept_change_mark.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
@@ -21,10 +22,10 @@
 #include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_costs.h"
-#include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_resource_records.h"
@@ -40,10 +41,6 @@ constexpr double kMaxAddedQuantity = 1000;
 constexpr double kMaxQuantity = 10000;
 constexpr const char* kDefinePrompt = "Click 'Define' to Create Resource List";
 constexpr const char* kQuantityTooLarge = "Qty Cannot Exceed = 10,000";
-
-void WriteTask(int16_t task, const TaskResourceRecord& record) {
-    Work().current.resources.Write(task, record);
-}
 
 std::string QuantityText(double value) {
     return RightAlignText(NumberTextTrimmed(value), 5);
@@ -152,7 +149,7 @@ void StorePercentComplete() {
     if (typed) {
         TaskResourceRecord record = ReadTaskResources(shared.CurrentTask);
         record.PercentComplete = static_cast<int16_t>(std::clamp(std::floor(*typed), 0.0, 100.0));
-        WriteTask(shared.CurrentTask, record);
+        StoreTaskResources(shared.CurrentTask, record);
     }
     FillTaskResourceList(shared.CurrentTask);
 }
@@ -190,6 +187,8 @@ void TaskCostsDone() {
         return;
     }
     // Unlike RedrawCurrentView: any letter case, no Gantt offset, the timeline window refreshed.
+    // The dialog's edits have marked the project themselves.
+    const KeptChangeMark kept;
     if (view == ViewKeys::Pert) {
         Upward().RedrawPertChart();
     } else if (view == ViewKeys::Entry) {
@@ -328,7 +327,7 @@ void AssignResourceToTask(int16_t task) {
         item.Amount = entry.Amount;
         item.Name = entry.Name;
         item.Rate = entry.Rate;
-        WriteTask(task, record);
+        StoreTaskResources(task, record);
     } else {
         ShowMessage("Cannot Exceed 50 Resources Per One Task.", 0, "Warning");
     }
@@ -359,7 +358,7 @@ void DeleteAssignedResource() {
         record.Resources[k] = record.Resources[k + 1];
     }
     record.NResources = static_cast<int16_t>(count - 1);
-    WriteTask(task, record);
+    StoreTaskResources(task, record);
     FillTaskResourceList(task);
 }
 
@@ -380,7 +379,7 @@ void UpdateAssignedResource(int16_t task) {
     const CostItem& entry = Shared().ProjectResources[static_cast<size_t>(chosen)];
     record.Resources[k].Name = entry.Name;
     record.Resources[k].Rate = entry.Rate;
-    WriteTask(task, record);
+    StoreTaskResources(task, record);
     dialog.List2.Clear();
     FillTaskResourceList(task);
     FocusIfEnabled(dialog.Text2);
@@ -421,7 +420,7 @@ void AddTaskExpenditure(int16_t task) {
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
     item.Name = FixedLineText(dialog.Combo2.Text(), 30);
     item.Rate = ParseMoneyText(cost);
-    WriteTask(task, record);
+    StoreTaskResources(task, record);
     FillTaskResourceList(task);
     FocusIfEnabled(dialog.Text2);
 }
@@ -447,7 +446,7 @@ void DeleteTaskExpenditure() {
         record.Expenditures[k] = record.Expenditures[k + 1];
     }
     record.NExpenditures = static_cast<int16_t>(count - 1);
-    WriteTask(task, record);
+    StoreTaskResources(task, record);
     FillTaskResourceList(task);
 }
 
@@ -467,7 +466,7 @@ void UpdateTaskExpenditure(int16_t task) {
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
     item.Name = FixedLineText(dialog.Combo2.Text(), 30);
     item.Rate = ParseMoneyText(cost);
-    WriteTask(task, record);
+    StoreTaskResources(task, record);
     dialog.List2.Clear();
     FillTaskResourceList(task);
     FocusIfEnabled(dialog.Text2);

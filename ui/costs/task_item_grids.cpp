@@ -12,9 +12,9 @@
 #include "model/costs/usage_units.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "model/tasks/task_costs.h"
-#include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/cost_panel.h"
@@ -48,15 +48,6 @@ TaskItemKind TaskExpenditureGrid() {
 
 bool IsTask(int16_t task) {
     return task >= 1 && task <= Shared().TaskCount;
-}
-
-// Writes the record when it differs from the stored one.
-void StoreTask(int16_t task, const TaskResourceRecord& record) {
-    if (ReadTaskResources(task) == record) {
-        return;
-    }
-    Work().current.resources.Write(task, record);
-    MarkProjectChanged();
 }
 
 int ItemCount(const TaskResourceRecord& record, bool resources) {
@@ -223,7 +214,7 @@ void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t
             if (ShowMessage(std::string("Delete ") + kind.noun + " '" + name + "' ?",
                             buttons::kYesNo, "Delete?") == answer::kYes) {
                 RemoveItem(record, kind.resources, row);
-                StoreTask(task, record);
+                StoreTaskResources(task, record);
                 FillTaskGrid(kind, Shared().CurrentTask);
             }
         } else {
@@ -232,7 +223,7 @@ void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t
                 grid.SetRow(row);
                 grid.SetCol(col);
                 StoreItemCell(kind, record, row, col);
-                StoreTask(task, record);
+                StoreTaskResources(task, record);
             }
         }
     }
@@ -275,7 +266,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
             record.Expenditures[n] = entry;
             record.Expenditures[n].Amount = 1;
         }
-        StoreTask(shared.CurrentTask, record);
+        StoreTaskResources(shared.CurrentTask, record);
         ShowItemRow(kind, record, n);
     } else {
         CostItem& item = ItemOf(record, kind.resources, row);
@@ -284,7 +275,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
         if (!kind.resources) {
             item.Amount = quantity;
         }
-        StoreTask(shared.CurrentTask, record);
+        StoreTaskResources(shared.CurrentTask, record);
         grid.SetTextMatrix(row, kind.rateCol, MoneyWithSymbol(item.Rate));
     }
     grid.SetCol(kind.nameCol);
@@ -303,7 +294,7 @@ void DeleteTaskRow(const TaskItemKind& kind, int16_t row) {
         return;
     }
     RemoveItem(record, kind.resources, row);
-    StoreTask(task, record);
+    StoreTaskResources(task, record);
 }
 
 void OfferRemoval(const TaskItemKind& kind, int button, int16_t row) {

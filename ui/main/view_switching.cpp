@@ -1,5 +1,6 @@
 #include "ui/main/view_switching.h"
 
+#include "app/kept_change_mark.h"
 #include "app/shared_state.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
@@ -76,6 +77,8 @@ void ApplyWindowMaximizePreference() {
 }
 
 void ShowEntryView(int16_t firstTime) {
+    // Switching to the planning view edits nothing.
+    const KeptChangeMark kept;
     SharedState& shared = Shared();
     ApplyWindowMaximizePreference();
     if (const std::optional<ViewSizes> sizes = ViewSizesOfLevel(shared.DisplaySizeLevel)) {

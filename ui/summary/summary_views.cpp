@@ -180,7 +180,6 @@ void EditSingleTaskCosts() {
     RefreshResourceLists();
     F_Summary().SetEnabled(false);
     dialog.Show();
-    shared.ProjectChanged = -1;
 }
 
 }  // namespace kv

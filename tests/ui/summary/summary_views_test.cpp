@@ -127,12 +127,13 @@ TEST_F(SummaryViewsTest, TheReturnFromTheTimeLineSelectsTheSubprojectSelectedBef
 TEST_F(SummaryViewsTest, SingleTaskCostsOpenTheCostDialogOrExplainTheDetailedSchedule) {
     MakeSubprojects({1, 2});
     ShowSummaryView();
+    Shared().ProjectChanged = 0;
     EditSingleTaskCosts();
     EXPECT_TRUE(F_TaskResources().Visible());
     EXPECT_EQ(F_TaskResources().Caption(), "Costs : Task # " + std::string("1") + " - task");
     EXPECT_FALSE(Window().Enabled());
     EXPECT_EQ(Shared().ResourceDialogCaller, "F_Summary");
-    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_EQ(Shared().ProjectChanged, 0) << "opening is no edit";
 }
 
 TEST_F(SummaryViewsTest, SingleTaskCostsRefuseADetailedSchedule) {
