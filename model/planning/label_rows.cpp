@@ -5,6 +5,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "base/fixed_text.h"
+#include "model/planning/outline_numbers.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
 
@@ -187,6 +188,8 @@ void PrepareLabelRow(int16_t row, int16_t levelForUnused) {
 void AppendLabelRow() {
     PrepareLabelRow(static_cast<int16_t>(Shared().SelectedRow + 1), 1);
     UpdateUsedRowCount();
+    // The task that made the row is numbered by it at once, in every view.
+    RenumberLabelRows();
 }
 
 }  // namespace kv

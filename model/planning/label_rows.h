@@ -37,7 +37,8 @@ void ClearLabelRow(int16_t row);
 // beyond LabelRowCount is made only for a title, with blank rows before it, and raises
 // LabelRowCount to it; a titled row without a level takes the level of the rows above.
 void StoreRowTitle(int16_t row, std::string_view title);
-// Makes sure the selected cell's row exists as a labelled row, then updates LabelRowCount.
+// Makes sure the selected cell's row exists as a labelled row, then updates LabelRowCount and
+// the outline numbers.
 void AppendLabelRow();
 
 // Creates the label rows up to `row` (blank, the last one at level 1) when it lies beyond

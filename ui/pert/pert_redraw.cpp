@@ -43,6 +43,8 @@ void DrawLabelOfRow(const PertCellDrawing& drawing, int16_t column, int16_t row,
 }  // namespace
 
 void DrawPertCells(const PertCellDrawing& drawing) {
+    // The numbers of the rows and boxes follow the levels as they are now.
+    RenumberLabelRows();
     const SharedState& shared = Shared();
     WorkFiles& work = Work();
     const MapGrid& map = Planning().Map;

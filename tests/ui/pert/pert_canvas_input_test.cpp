@@ -160,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
             "AMoveOntoATaskChangesNothing", MouseButton::Right, {1, 1, 0, 0}, kUnchanged, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A task moved below the outline opens a row without a title; its box shows the number the
+// planning view gives it, not the parts the new row had before the outline was counted again.
+TEST_F(PertTest, ATaskMovedIntoANewRowIsNumberedAsThePlanningViewNumbersIt) {
+    Shared().Options.TaskNumberingStyle = 3;
+    Open({Task("Dig", 0, 0), Task("Pour", 0, 1)}, {"Start Project"});
+    BuildMapGrid();
+    PressPertCanvas(MouseButton::Right, 150, 50);
+    MovePertCanvas(MouseButton::Right, 150, 150);
+    ReleasePertCanvas(MouseButton::Right, 150, 150);
+    ASSERT_EQ(ReadTask(2).Row, 1);
+    EXPECT_EQ(F_MAIN1().Label15.Caption(), "2.0.1");
+    const std::vector<std::string> texts = Texts();
+    EXPECT_NE(std::ranges::find(texts, "# 2.0.1"), texts.end()) << ::testing::PrintToString(texts);
+}
+
 TEST_F(PertDrag, AtTheTaskLimitTheNewTaskIsRefusedAndNothingLinked) {
     Shared().MaxTasks = 3;
     Boxes().QueueAnswer(1);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/fixed_text.h"
 #include "model/planning/grid_cells.h"
 #include "model/planning/planning_state.h"
 #include "tests/ui/pert/pert_fixture.h"
@@ -91,6 +92,20 @@ TEST_F(PertRedraw, LabelsStandOnlyInTheFirstMapColumnOfTitledRows) {
     RedrawPertChart();
     EXPECT_EQ(Drawn("text").size(), 7U) << "the box texts of Pour alone";
     EXPECT_FALSE(Shows("text 0 0 1  Start here"));
+}
+
+// A row given its level by a step that did not count the outline again is numbered as the
+// planning view numbers it.
+TEST_F(PertRedraw, RowsAreNumberedByTheLevelsAsTheyAreNow) {
+    Shared().Options.TaskNumberingStyle = 3;
+    Open({Task("Dig", 0, 0), Task("Pour", 1, 0)}, {"Start"});
+    LabelRecord uncounted = work_.current.labels.Read(2);
+    uncounted.level = 1;
+    uncounted.label = FixedText("Build", 60);
+    work_.current.labels.Write(2, uncounted);
+    BuildMapGrid();
+    RedrawPertChart();
+    EXPECT_TRUE(Shows("text 0 100 2.0  Build"));
 }
 
 TEST_F(PertRedraw, LabelsInTheNumbersStyleStartWithTheTwoBlanks) {
