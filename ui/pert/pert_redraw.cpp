@@ -15,6 +15,10 @@ namespace kv {
 
 namespace {
 
+// A label starts level with the task boxes, clear of the frame that a selected cell gets after
+// the label is drawn.
+constexpr double kRowLabelInset = 5;
+
 // The last cell of the routed area along one axis.
 int16_t RoutedEnd(int16_t used, int16_t visible) {
     return static_cast<int16_t>(used < visible ? visible : used + visible);
@@ -106,7 +110,7 @@ void DrawRowLabel(int16_t column, int16_t row, const std::string& text) {
         canvas.SetFontName(pertFont);
         canvas.SetFontSize(kPertLargeFontSize);
     }
-    canvas.SetCurrentX((column - 1) * 100.0);
+    canvas.SetCurrentX((column - 1) * 100.0 + kRowLabelInset);
     canvas.SetCurrentY((row - 1) * 100.0);
     canvas.Print(text);
     if (large) {

@@ -34,8 +34,8 @@ void DrawPertCanvas(float scale, bool keepInsideRoutedArea);
 // together) and draws every visible cell; CurrentTask is the same afterwards.
 void RedrawPertChart();
 
-// Prints a row label at the top-left corner of the visible cell (both from 1), in the view's
-// font at 8 points while "Large Fonts" is checked and a font was recorded.
+// Prints a row label at the top of the visible cell (both from 1), level with its task box, in the
+// view's font at 8 points while "Large Fonts" is checked and a font was recorded.
 void DrawRowLabel(int16_t column, int16_t row, const std::string& text);
 
 }  // namespace kv

@@ -82,16 +82,16 @@ TEST_F(PertRedraw, LabelsStandOnlyInTheFirstMapColumnOfTitledRows) {
     work_.current.labels.Write(2, untitled);
     BuildMapGrid();
     RedrawPertChart();
-    EXPECT_TRUE(Shows("text 0 0 1  Start here"));
-    EXPECT_FALSE(Shows("text 0 100 2  Middle")) << "a row without a level";
-    EXPECT_TRUE(Shows("text 0 200 3  End"));
+    EXPECT_TRUE(Shows("text 5 0 1  Start here"));
+    EXPECT_FALSE(Shows("text 5 100 2  Middle")) << "a row without a level";
+    EXPECT_TRUE(Shows("text 5 200 3  End"));
 
     Canvas().Cls();
     Shared().UsedColumnCount = 8;
     Shared().MapFirstColumn = 2;
     RedrawPertChart();
     EXPECT_EQ(Drawn("text").size(), 7U) << "the box texts of Pour alone";
-    EXPECT_FALSE(Shows("text 0 0 1  Start here"));
+    EXPECT_FALSE(Shows("text 5 0 1  Start here"));
 }
 
 // A row given its level by a step that did not count the outline again is numbered as the
@@ -105,7 +105,28 @@ TEST_F(PertRedraw, RowsAreNumberedByTheLevelsAsTheyAreNow) {
     work_.current.labels.Write(2, uncounted);
     BuildMapGrid();
     RedrawPertChart();
-    EXPECT_TRUE(Shows("text 0 100 2.0  Build"));
+    EXPECT_TRUE(Shows("text 5 100 2.0  Build"));
+}
+
+// The frame of a selected first cell is drawn after the row's label: the label starts clear of
+// it, so that its first character shows.
+TEST_F(PertRedraw, TheFrameOfTheSelectedFirstCellLeavesTheLabelsFirstCharacterClear) {
+    Open({Task("Dig")}, {"Start"});
+    Shared().MapSelectedColumn = 1;
+    Shared().MapSelectedRow = 1;
+    BuildMapGrid();
+    RedrawPertChart();
+    ASSERT_EQ(Drawn("box"), std::vector<std::string>{"box 0 0 100 100 blue w2"});
+    const DrawnText* label = nullptr;
+    for (const DrawItem& item : Canvas().Items()) {
+        if (const auto* text = std::get_if<DrawnText>(&item); text && text->text == "1  Start") {
+            label = text;
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    const double twipsPerUnit = Canvas().DeviceHeight() / Canvas().ScaleHeight();
+    const double middle = label->y + Canvas().TextHeight("1") / 2 * twipsPerUnit;
+    EXPECT_NE(Canvas().PointAtDevice(label->x, middle), QBColor(Palette::Blue));
 }
 
 TEST_F(PertRedraw, LabelsInTheNumbersStyleStartWithTheTwoBlanks) {
@@ -113,7 +134,7 @@ TEST_F(PertRedraw, LabelsInTheNumbersStyleStartWithTheTwoBlanks) {
     Open({Task("Dig")}, {"Start"});
     BuildMapGrid();
     RedrawPertChart();
-    EXPECT_TRUE(Shows("text 0 0   Start"));
+    EXPECT_TRUE(Shows("text 5 0   Start"));
 }
 
 TEST_F(PertRedraw, LargeFontLabelsTakeTheViewFontAtEightPoints) {
@@ -125,7 +146,7 @@ TEST_F(PertRedraw, LargeFontLabelsTakeTheViewFontAtEightPoints) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->font.name, "Arial");
     EXPECT_EQ(text->font.size, 8);
-    EXPECT_EQ(Drawn("text").back(), "text 0 100 label");
+    EXPECT_EQ(Drawn("text").back(), "text 5 100 label");
     EXPECT_EQ(Canvas().FontName(), "Small Fonts");
 
     Shared().PertFontName = "";
