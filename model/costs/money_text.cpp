@@ -63,6 +63,17 @@ Money ParseMoneyText(std::string& text) {
     return money;
 }
 
+Money ParseShownMoney(std::string_view text, const CurrencyStyle& style) {
+    std::string amount = TrimBlanks(text);
+    const std::string symbol = TrimBlanks(style.Symbol);
+    if (!symbol.empty() && amount.starts_with(symbol)) {
+        amount.erase(0, symbol.size());
+    } else if (!symbol.empty() && amount.ends_with(symbol)) {
+        amount.erase(amount.size() - symbol.size());
+    }
+    return ParseMoneyText(amount);
+}
+
 std::string AttachCurrencySymbol(std::string_view text, const CurrencyStyle& style) {
     if (style.Before == -1) {
         return style.Symbol + " " + std::string(text);

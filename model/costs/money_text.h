@@ -15,6 +15,10 @@ namespace kv {
 // Signs are dropped, so the amount is never negative; whole units saturate at the Long range.
 Money ParseMoneyText(std::string& text);
 
+// Reads an amount as a window shows it, with the style's symbol before or after it, or as typed:
+// a point or digit of the symbol itself ("R.") is not taken for the amount's.
+Money ParseShownMoney(std::string_view text, const CurrencyStyle& style);
+
 // The amount with two cents digits (showCents non-zero) or in whole units, with the symbol.
 std::string FormatCurrencyAmount(double amount, int16_t showCents, const CurrencyStyle& style);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
@@ -51,6 +52,16 @@ class TimelineCostPanel : public OpenProjectTest<TestProgram> {
             texts.push_back(window.MSFlexGrid1.TextMatrix(row, col));
         }
         return texts;
+    }
+
+    // The rate of the list's entry of that name; the lists sort as they are browsed.
+    static Money RateOf(const std::vector<CostItem>& list, const std::string& name) {
+        for (const CostItem& entry : list) {
+            if (entry.Name == FixedText(name, 30)) {
+                return entry.Rate;
+            }
+        }
+        return {-1, 0};
     }
 
     F_Timeline2Form& window = F_Timeline2();
@@ -122,6 +133,28 @@ TEST_F(TimelineCostPanel, OpeningBrowsingAndClosingThePanelChangesNothing) {
     window.PB1(7).click();
     window.Text2.typeKey(0x0D);
     window.Command6.click();
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+}
+
+// Moving through the project's lists reads back each rate it shows, also beside a symbol that
+// holds a point.
+TEST_F(TimelineCostPanel, BrowsingTheListsKeepsTheRatesWhateverTheSymbol) {
+    Shared().Options.Currency.Symbol = "R.";
+    Open(0);
+    Shared().ResourceCount = 1;
+    Shared().ProjectResources[1] = {1, FixedText("Mason", 30), {20, 5}, 0};
+    Shared().CommonExpenditureCount = 1;
+    Shared().CommonExpenditures[1] = {1, FixedText("Sand", 30), {3, 50}, 0};
+    window.PB1(7).click();
+    for (int tab : {2, 3}) {
+        window.SSTab1.clickTab(tab);
+        for (int step = 0; step < 6; ++step) {
+            window.Text2.typeKey(0x09);
+        }
+    }
+    window.Command6.click();
+    EXPECT_EQ(RateOf(Shared().ProjectResources, "Mason"), (Money{20, 5}));
+    EXPECT_EQ(RateOf(Shared().CommonExpenditures, "Sand"), (Money{3, 50}));
     EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 

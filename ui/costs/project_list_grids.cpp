@@ -211,8 +211,7 @@ void StoreEntryCell(const ProjectListKind& kind, int row, int col, const std::st
     if (col == kNameCol) {
         RenameEntry(kind, row, KeptName(typed));
     } else if (col == kCostCol) {
-        std::string cost = name;
-        const Money rate = ParseMoneyText(cost);
+        const Money rate = ParseShownMoney(name, Shared().Options.Currency);
         const bool changed = !(rate == entry.Rate);
         entry.Rate = rate;
         if (changed) {

@@ -415,11 +415,10 @@ void AddTaskExpenditure(int16_t task) {
     }
     const int n = UsableItemCount(record.NExpenditures) + 1;
     record.NExpenditures = static_cast<int16_t>(n);
-    std::string cost = dialog.Text4.Text();
     CostItem& item = record.Expenditures[static_cast<size_t>(n)];
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
     item.Name = FixedLineText(dialog.Combo2.Text(), 30);
-    item.Rate = ParseMoneyText(cost);
+    item.Rate = ParseShownMoney(dialog.Text4.Text(), Shared().Options.Currency);
     StoreTaskResources(task, record);
     FillTaskResourceList(task);
     FocusIfEnabled(dialog.Text2);
@@ -461,11 +460,10 @@ void UpdateTaskExpenditure(int16_t task) {
         return;
     }
     TaskResourceRecord record = ReadTaskResources(task);
-    std::string cost = dialog.Text4.Text();
     CostItem& item = record.Expenditures[static_cast<size_t>(line + 1)];
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
     item.Name = FixedLineText(dialog.Combo2.Text(), 30);
-    item.Rate = ParseMoneyText(cost);
+    item.Rate = ParseShownMoney(dialog.Text4.Text(), Shared().Options.Currency);
     StoreTaskResources(task, record);
     dialog.List2.Clear();
     FillTaskResourceList(task);

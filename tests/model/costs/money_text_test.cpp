@@ -39,6 +39,24 @@ TEST(ParseMoneyText, ReadsTypedAmounts) {
     }
 }
 
+// A shown rate reads back as the rate it shows, whatever the symbol and its place.
+TEST(ParseShownMoney, ReadsTheAmountBesideTheSymbol) {
+    struct Case {
+        CurrencyStyle style;
+        std::string shown;
+        Money money;
+    };
+    const Case cases[] = {
+        {{"R.", -1}, "R. 20.05", {20, 5}}, {{"R.", 0}, "20.05 R.", {20, 5}},
+        {{"R.", -1}, "20.05", {20, 5}},    {{"$", -1}, "$ 12.50", {12, 50}},
+        {{"", -1}, "  7.10", {7, 10}},     {{"kr", 0}, "3 kr", {3, 0}},
+        {{"R.", -1}, "R. 1.2.3", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseShownMoney(c.shown, c.style), c.money) << c.shown;
+    }
+}
+
 struct FormatCase {
     double amount;
     int16_t showCents;
