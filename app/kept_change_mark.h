@@ -5,18 +5,13 @@
 #include <cstdint>
 
 #include "app/shared_state.h"
+#include "base/scoped_value.h"
 
 namespace kv {
 
-class KeptChangeMark {
+class KeptChangeMark : ScopedValue<int16_t> {
   public:
-    KeptChangeMark() : mark_(Shared().ProjectChanged) {}
-    ~KeptChangeMark() { Shared().ProjectChanged = mark_; }
-    KeptChangeMark(const KeptChangeMark&) = delete;
-    KeptChangeMark& operator=(const KeptChangeMark&) = delete;
-
-  private:
-    int16_t mark_;
+    KeptChangeMark() : ScopedValue(Shared().ProjectChanged, Shared().ProjectChanged) {}
 };
 
 }  // namespace kv
