@@ -3,8 +3,7 @@
 // one-shift day, so that a change of how the chart is painted shows here first.
 #include <gtest/gtest.h>
 
-#include "model/calendar/calendar_model.h"
-#include "tests/support/custom_days.h"
+#include "tests/ui/timeline/chart_pin_project.h"
 #include "tests/ui/timeline/exact_drawing.h"
 #include "timesheet_fixture.h"
 #include "ui/timesheet/timesheet_background.h"
@@ -16,22 +15,8 @@ namespace {
 class TimeSheetDrawingPin : public TimeSheetTest {
   protected:
     TimeSheetDrawingPin() {
-        std::vector<TaskPlan> tasks;
-        const std::pair<double, int16_t> spans[] = {{Date(2024, 3, 11), 3}, {Date(2024, 3, 14), 1},
-                                                    {Date(2024, 3, 16), 9}, {Date(2024, 2, 20), 40},
-                                                    {Date(2024, 5, 2), 60}, {Date(2025, 1, 6), 5}};
-        for (const auto& [start, days] : spans) {
-            TaskPlan task = Task("Task " + std::to_string(tasks.size() + 1),
-                                 static_cast<int16_t>(tasks.size()));
-            task.start = start;
-            task.days = days;
-            tasks.push_back(task);
-        }
-        Open(tasks);
-        InsertHoliday(Date(2024, 3, 12));
-        int16_t index = 0;
-        InsertCustomDay(Date(2024, 3, 20), index);
-        InsertOneShiftDay(Date(2024, 3, 14), "05:00 AM", 20, "05:00 PM", 67);
+        Open(ChartPinTasks());
+        MarkChartPinDays();
     }
 
     uint64_t Screen(std::string_view viewKey, double start) {
