@@ -1,12 +1,14 @@
 #pragma once
 // The project both time-line charts are pinned with: tasks from a day to two months, one
-// reaching into the next year, over a weekday holiday, a custom day and a one-shift day.
+// reaching into the next year, over a weekday holiday, a custom day and a one-shift day, labelled
+// with their descriptions.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/day_number.h"
+#include "forms/f_main1.h"
 #include "model/calendar/calendar_model.h"
 #include "tests/support/custom_days.h"
 #include "tests/support/open_project.h"
@@ -29,8 +31,9 @@ inline std::vector<TaskPlan> ChartPinTasks() {
     return tasks;
 }
 
-// After the project is open.
-inline void MarkChartPinDays() {
+// After the project is open: the days, and the bars labelled with their descriptions.
+inline void SetChartPinDaysAndLabels() {
+    F_MAIN1().m1_TimelineShowTaskDescription.SetChecked(true);
     InsertHoliday(DayNumberFromDate(2024, 3, 12));
     int16_t index = 0;
     InsertCustomDay(DayNumberFromDate(2024, 3, 20), index);

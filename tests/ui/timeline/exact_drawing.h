@@ -47,6 +47,8 @@ class ExactDrawingWriter {
         }
     }
 
+    void EndItem() { text_ += "\n"; }
+
     const std::string& Text() const { return text_; }
 
   private:
@@ -73,7 +75,7 @@ inline std::string ExactDrawing(const Canvas& canvas) {
     ExactDrawingWriter writer;
     for (const DrawItem& item : canvas.Items()) {
         std::visit(writer, item);
-        writer(DrawnText{});
+        writer.EndItem();
     }
     return writer.Text();
 }

@@ -15,7 +15,7 @@ class TimelineDrawingPin : public TimelineChartTest {
   protected:
     TimelineDrawingPin() {
         Open(ChartPinTasks());
-        MarkChartPinDays();
+        SetChartPinDaysAndLabels();
     }
 
     uint64_t Drawing(std::string_view viewKey, double start, int16_t years = 1) {
@@ -35,13 +35,13 @@ TEST_F(TimelineDrawingPin, EveryScaleDrawsAsItDid) {
         uint64_t fingerprint;
     };
     const Row rows[] = {
-        {"TimeSheet-Day", Date(2024, 3, 14), 1, 440977733825686891U},
-        {"TimeSheet-Day", Date(2024, 3, 13), 1, 11886057040905123511U},
-        {"TimeSheet-Week", Date(2024, 3, 13), 1, 4853257349528121810U},
-        {"TimeSheet-Month", Date(2024, 3, 5), 1, 2725615697819926861U},
-        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 18235191230968341998U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 1, 5704536675550819065U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 2, 4866149941576148572U},
+        {"TimeSheet-Day", Date(2024, 3, 14), 1, 13581883033893092850U},
+        {"TimeSheet-Day", Date(2024, 3, 13), 1, 17057462758099550559U},
+        {"TimeSheet-Week", Date(2024, 3, 13), 1, 13128079662242094167U},
+        {"TimeSheet-Month", Date(2024, 3, 5), 1, 10719104029723169382U},
+        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 6766273572858995824U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 1, 14699853415859413809U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 2, 5792693270476360188U},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Drawing(row.key, row.start, row.years), row.fingerprint)

@@ -16,7 +16,7 @@ class TimeSheetDrawingPin : public TimeSheetTest {
   protected:
     TimeSheetDrawingPin() {
         Open(ChartPinTasks());
-        MarkChartPinDays();
+        SetChartPinDaysAndLabels();
     }
 
     uint64_t Screen(std::string_view viewKey, double start) {
@@ -66,13 +66,13 @@ TEST_F(TimeSheetDrawingPin, EveryScaleDrawsAsItDidOnTheScreenAndThePage) {
         uint64_t page;
     };
     const Row rows[] = {
-        {"TimeSheet-Day", Date(2024, 3, 14), 1, 11056509850818203217U, 5963070499229472365U},
-        {"TimeSheet-Day", Date(2024, 3, 13), 1, 1167749352651647760U, 16043312652661235440U},
-        {"TimeSheet-Week", Date(2024, 3, 13), 1, 7974846949824404928U, 2816285792718914004U},
-        {"TimeSheet-Month", Date(2024, 3, 5), 1, 1503403189192701986U, 9664499000654937246U},
-        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 6361866448520356074U, 6361866448520356074U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 1, 10534030736783864633U, 797151835276072U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 2, 2649427282375500519U, 18138216326711408079U},
+        {"TimeSheet-Day", Date(2024, 3, 14), 1, 6227279305224109906U, 16010745165939032762U},
+        {"TimeSheet-Day", Date(2024, 3, 13), 1, 14298479768092069258U, 12045263061019735521U},
+        {"TimeSheet-Week", Date(2024, 3, 13), 1, 1062572239370803466U, 8906131520996971858U},
+        {"TimeSheet-Month", Date(2024, 3, 5), 1, 5751593154143371870U, 15108908492263577005U},
+        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 17830357805011889137U, 14037736312551369702U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 1, 7183569377726249503U, 7433063235148288863U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 2, 13864932778461671763U, 17041227874425155688U},
     };
     for (const Row& row : rows) {
         Shared().YearsShown = row.years;
