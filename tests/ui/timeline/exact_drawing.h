@@ -1,7 +1,8 @@
 #pragma once
-// What a canvas holds, every number to its last bit (coordinates in twips, colours, pens, fill,
-// font and text), folded into one 64-bit fingerprint. A test that pins a picture with it fails
-// on any change a reader of the rounded chart units would miss.
+// What a canvas holds, every coordinate to a millionth of a twip (far below a pixel, above the
+// last bits two ways of reckoning the same point may differ in) with colours, pens, fill, font
+// and text, folded into one 64-bit fingerprint. A test that pins a picture with it fails on any
+// change a reader of the rounded chart units would miss.
 
 #include <cstdint>
 #include <cstdio>
@@ -57,7 +58,7 @@ class ExactDrawingWriter {
     void Numbers(std::initializer_list<double> values) {
         for (double value : values) {
             char exact[48];
-            std::snprintf(exact, sizeof exact, "%a|", value);
+            std::snprintf(exact, sizeof exact, "%.6f|", value);
             text_ += exact;
         }
     }

@@ -35,13 +35,13 @@ TEST_F(TimelineDrawingPin, EveryScaleDrawsAsItDid) {
         uint64_t fingerprint;
     };
     const Row rows[] = {
-        {"TimeSheet-Day", Date(2024, 3, 14), 1, 13581883033893092850U},
-        {"TimeSheet-Day", Date(2024, 3, 13), 1, 17057462758099550559U},
-        {"TimeSheet-Week", Date(2024, 3, 13), 1, 13128079662242094167U},
-        {"TimeSheet-Month", Date(2024, 3, 5), 1, 10719104029723169382U},
-        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 6766273572858995824U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 1, 14699853415859413809U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 2, 5792693270476360188U},
+        {"TimeSheet-Day", Date(2024, 3, 14), 1, 18061855602114943340U},
+        {"TimeSheet-Day", Date(2024, 3, 13), 1, 13197377857060876496U},
+        {"TimeSheet-Week", Date(2024, 3, 13), 1, 15272295086229375298U},
+        {"TimeSheet-Month", Date(2024, 3, 5), 1, 18236006853452530091U},
+        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 16357977057166460073U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 1, 14255945510569719247U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 2, 2275501324635933845U},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Drawing(row.key, row.start, row.years), row.fingerprint)

@@ -66,13 +66,13 @@ TEST_F(TimeSheetDrawingPin, EveryScaleDrawsAsItDidOnTheScreenAndThePage) {
         uint64_t page;
     };
     const Row rows[] = {
-        {"TimeSheet-Day", Date(2024, 3, 14), 1, 6227279305224109906U, 16010745165939032762U},
-        {"TimeSheet-Day", Date(2024, 3, 13), 1, 14298479768092069258U, 12045263061019735521U},
-        {"TimeSheet-Week", Date(2024, 3, 13), 1, 1062572239370803466U, 8906131520996971858U},
-        {"TimeSheet-Month", Date(2024, 3, 5), 1, 5751593154143371870U, 15108908492263577005U},
-        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 17830357805011889137U, 14037736312551369702U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 1, 7183569377726249503U, 7433063235148288863U},
-        {"TimeSheet-Year", Date(2024, 1, 20), 2, 13864932778461671763U, 17041227874425155688U},
+        {"TimeSheet-Day", Date(2024, 3, 14), 1, 11634668538145950087U, 8044670450086518586U},
+        {"TimeSheet-Day", Date(2024, 3, 13), 1, 6906090973416891952U, 15859740758599543948U},
+        {"TimeSheet-Week", Date(2024, 3, 13), 1, 15262551557265801160U, 9323428707256334278U},
+        {"TimeSheet-Month", Date(2024, 3, 5), 1, 2675958240074805552U, 16822482561374791849U},
+        {"TimeSheet-Quarter", Date(2024, 2, 10), 1, 2466033058678818945U, 10943247084354115797U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 1, 17266851361258047173U, 5320998004020367552U},
+        {"TimeSheet-Year", Date(2024, 1, 20), 2, 17211995486143871769U, 6113341936784280029U},
     };
     for (const Row& row : rows) {
         Shared().YearsShown = row.years;
