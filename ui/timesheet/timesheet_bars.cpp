@@ -340,6 +340,10 @@ std::optional<TimeSheetBar> BarOfScale(const TimeSheetPeriod& period, const Task
 
 }  // namespace
 
+TimelinePeriod TimeScalePeriodOf(const TimeSheetPeriod& period) {
+    return {period.scale, period.first, period.days, period.hours};
+}
+
 std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task,
                                            const TimeSheetBarRules& rules) {
     std::optional<TimeSheetBar> bar = BarOfScale(period, task, rules);

@@ -25,6 +25,9 @@ struct TimeSheetPeriod {
     double timeColumns = 31;
 };
 
+// The same period as the time-scale core reads it.
+TimelinePeriod TimeScalePeriodOf(const TimeSheetPeriod& period);
+
 struct TimeSheetBox {
     double x = 0;
     double width = 0;

@@ -39,11 +39,11 @@ class TimeSheetDrawingPin : public TimeSheetTest {
             date = SundayOnOrBefore(date);
         }
         const TimeSheetPeriod period = TimeSheetPeriodFrom(date, ChartScaleOf(viewKey));
-        PrintTimeSheetHeaderTexts(Grid(), TimeSheetHeaderTexts(period, {.upperY = 0.1,
-                                                                        .lowerY = 1.1,
-                                                                        .weekDateInset = 0.6,
-                                                                        .yearDaysPerColumn = 30.41,
-                                                                        .yearLabelDayShift = -1}));
+        PrintHeaderTexts(Grid(), TimeSheetHeaderTexts(period, {.upperY = 0.1,
+                                                               .lowerY = 1.1,
+                                                               .weekDateInset = 0.6,
+                                                               .yearDaysPerColumn = 30.41,
+                                                               .yearLabelDayShift = -1}));
         DrawTimeSheetBars(Grid(), period,
                           {.rules = {.yearDaysPerColumn = 30.41,
                                      .yearTakesTheDayAfter = true,
