@@ -212,14 +212,10 @@ TimeScaleBackground PaintTimeScaleBackground(Canvas& canvas, const TimeScaleArea
             painter.ColumnLines(start, drawn.columns, false);
             break;
         }
-        case TimelineScale::Year: {
-            const std::optional<int16_t> days = YearsToDays(yearsShown);
-            if (days || !style.overlongYearsKeepTheColumns) {
-                drawn.columns = yearsShown == 2 ? 24 : 12;
-                painter.YearMonthLines(FirstDayOfMonth(start), days.value_or(0));
-            }
+        case TimelineScale::Year:
+            drawn.columns = yearsShown == 2 ? 24 : 12;
+            painter.YearMonthLines(FirstDayOfMonth(start), YearsToDays(yearsShown).value_or(0));
             break;
-        }
         case TimelineScale::Quarter:
             drawn.columns = kQuarterColumns;
             drawn.quarterDays = painter.Quarter(FirstDayOfMonth(start));

@@ -24,9 +24,6 @@ struct TimeScaleBackgroundStyle {
     // The week and month columns of a holiday take the custom day's grey, leaving silver to the
     // weekend, instead of greying a holiday as a day off.
     bool holidaysAsCustomDays;
-    // A year count too large for the year scale's days leaves the columns as they were rather
-    // than setting a year's.
-    bool overlongYearsKeepTheColumns;
 };
 
 // The palette's dark grey, the chart's line colour.
@@ -34,7 +31,7 @@ inline constexpr Color kTimeScaleGrey = Rgb(128, 128, 128);
 
 // The timeline window greys every line and shades a holiday as a day off.
 inline constexpr TimeScaleBackgroundStyle kTimelineWindowBackground{kTimeScaleGrey, kTimeScaleGrey,
-                                                                    kTimeScaleGrey, false, true};
+                                                                    kTimeScaleGrey, false};
 
 // Where the chart lies on its canvas, in the canvas's units: the time columns begin at `left`,
 // the header takes the first `headerRows` rows and the body the next `bodyRows`.

@@ -22,8 +22,7 @@ void DrawTimeSheetGridOn(Canvas& canvas, const TimeSheetGridStyle& style) {
         {.headerLines = Rgb(0, 0, 0),
          .bodyColumnLines = style.bodyColumnLines.value_or(kTimeScaleGrey),
          .rowLines = style.rowLines,
-         .holidaysAsCustomDays = style.holidaysAsCustomDays,
-         .overlongYearsKeepTheColumns = false},
+         .holidaysAsCustomDays = style.holidaysAsCustomDays},
         BackgroundScaleOf(shared.ViewKey), shared.ViewStartDate, shared.TimeSheetColumns,
         shared.YearsShown);
     shared.TimeSheetColumns = static_cast<float>(drawn.columns);
