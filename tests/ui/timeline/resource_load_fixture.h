@@ -81,6 +81,13 @@ class ResourceLoadTestOn : public OpenProjectTest<LevelRun> {
         this->work_.current.resources.Write(task, record);
     }
 
+    static void SetView(RowMode mode, const std::string& viewKey, double start) {
+        SharedState& shared = Shared();
+        shared.Rows = mode;
+        shared.ViewKey = viewKey;
+        shared.ViewStartDate = start;
+    }
+
     // One task on "Crew" (maximum 1) on Monday, units 8 to 19.
     void OneMondayTask() {
         SetResources({{"Crew", 1}});
@@ -190,10 +197,7 @@ class ResourceLoadTest : public ResourceLoadTestOn<UiTimelineRun> {
   protected:
     // The rows of the mode, then the load file of the scale built from the view start.
     void Build(RowMode mode, const std::string& viewKey, double start) override {
-        SharedState& shared = Shared();
-        shared.Rows = mode;
-        shared.ViewKey = viewKey;
-        shared.ViewStartDate = start;
+        SetView(mode, viewKey, start);
         BuildTimelineRows();
         ComputeResourceUsage();
     }

@@ -19,10 +19,7 @@ class TimeSheetLoads : public ResourceLoadTestOn<UiTimesheetRun> {
   protected:
     // The load file of the scale built from the view start, the rows rebuilt with it.
     void Build(RowMode mode, const std::string& viewKey, double start) override {
-        SharedState& shared = Shared();
-        shared.Rows = mode;
-        shared.ViewKey = viewKey;
-        shared.ViewStartDate = start;
+        SetView(mode, viewKey, start);
         ASSERT_TRUE(ComputeTimeSheetResourceUsage().ok());
     }
 };
