@@ -48,11 +48,7 @@ void DrawTimelineChart(double& viewStartDate) {
     SharedState& shared = Shared();
     F_Timeline2Form& form = F_Timeline2();
     const TimelineScale scale = ChartScaleOf(shared.ViewKey);
-    if (scale == TimelineScale::Week) {
-        viewStartDate = SundayOnOrBefore(viewStartDate);
-    } else if (scale == TimelineScale::Day) {
-        viewStartDate = shared.ViewStartDate;
-    }
+    viewStartDate = ChartStartDate(scale, viewStartDate);
     const std::optional<TimelinePeriod> period = ChartPeriod(scale, viewStartDate);
     if (!period) {
         return;

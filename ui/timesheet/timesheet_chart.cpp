@@ -104,10 +104,8 @@ void DrawTimeSheetChart(double& startDate) {
     SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
     const TimelineScale scale = ChartScaleOf(shared.ViewKey);
-    if (scale == TimelineScale::Week) {
-        startDate = SundayOnOrBefore(startDate);
-    } else if (scale == TimelineScale::Day) {
-        startDate = shared.ViewStartDate;
+    startDate = ChartStartDate(scale, startDate);
+    if (scale == TimelineScale::Day) {
         shared.TimeSheetColumns = GetTimelineDayHours(startDate).count;
     }
     const TimeSheetPeriod period = TimeSheetPeriodFrom(startDate);
