@@ -15,7 +15,7 @@ namespace kv {
 
 namespace {
 
-const TimeSheetHeaderLayout kPageHeader{.upperY = 0.1,
+const TimeScaleHeaderLayout kPageHeader{.upperY = 0.1,
                                         .lowerY = 1.1,
                                         .weekDateInset = 0.6,
                                         .yearDaysPerColumn = 30.41,
@@ -60,7 +60,7 @@ void DrawBody(const BodyTarget& target, double& pageDate) {
     const TimeSheetPeriod period = TimeSheetPeriodFrom(pageDate, scale);
     Canvas& canvas = target.canvas;
     canvas.SetFontBold(false);
-    PrintTimeSheetHeaderTexts(canvas, TimeSheetHeaderTexts(period, kPageHeader));
+    PrintHeaderTexts(canvas, TimeSheetHeaderTexts(period, kPageHeader));
     if (shared.Rows != RowMode::Tasks) {
         PaintPageLoads(canvas, period);
         return;

@@ -13,7 +13,7 @@
 #include "platform/color.h"
 #include "platform/platform.h"
 #include "ui/timeline/saved_pens.h"
-#include "ui/timeline/timeline_bar_extent.h"
+#include "ui/timeline/time_scale_bar_extent.h"
 #include "ui/timeline/timeline_bar_label.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -76,7 +76,7 @@ class BarPainter {
     void DrawTask(const TaskRecord& task, int16_t taskNumber, double rowTop) const {
         const BarSegment whole{WholeDay(task.Start), task.StartUnit, WholeDay(task.End),
                                task.EndUnit};
-        const std::optional<BarExtent> bar = TimelineBarExtent(period_, whole);
+        const std::optional<BarExtent> bar = Extent(whole);
         if (!bar) {
             return;
         }
@@ -89,7 +89,7 @@ class BarPainter {
         }
         const double progress = WholeDay(task.ProgressDate);
         const BarSegment completed{whole.start, whole.startUnit, progress, task.ProgressUnit};
-        const std::optional<BarExtent> done = TimelineBarExtent(period_, completed);
+        const std::optional<BarExtent> done = Extent(completed);
         if (!done) {
             return;
         }
@@ -103,13 +103,17 @@ class BarPainter {
             overdue.end = whole.end;
             overdue.endUnit = whole.endUnit;
         }
-        if (const std::optional<BarExtent> late = TimelineBarExtent(period_, overdue)) {
+        if (const std::optional<BarExtent> late = Extent(overdue)) {
             DrawBoxes(*late, OverdueStyle(), rowTop);
         }
     }
 
   private:
     static double WholeDay(double date) { return DayOfDateValue(date); }
+
+    std::optional<BarExtent> Extent(const BarSegment& segment) const {
+        return TimeScaleBarExtent(period_, 0, period_.dayHours.count, segment, kTimelineWindowBars);
+    }
 
     void DrawBoxes(const BarExtent& extent, const BarStyle& style, double rowTop) const {
         chart_.SetFillStyle(FillStyle::Solid);

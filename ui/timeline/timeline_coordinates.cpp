@@ -110,6 +110,20 @@ double ColumnsPerDay(const TimelinePeriod& period) {
     return 1;
 }
 
+double ChartStartDate(TimelineScale scale, double date) {
+    switch (scale) {
+        case TimelineScale::Week:
+            return SundayOnOrBefore(date);
+        case TimelineScale::Day:
+            return Shared().ViewStartDate;
+        case TimelineScale::Month:
+        case TimelineScale::Quarter:
+        case TimelineScale::Year:
+            break;
+    }
+    return date;
+}
+
 double DayX(const TimelinePeriod& period, double k) {
     return k * ColumnsPerDay(period);
 }

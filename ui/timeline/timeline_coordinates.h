@@ -41,6 +41,10 @@ struct TimelinePeriod {
     TimelineDayHours dayHours;
 };
 
+// Where a chart at the scale begins when drawn from `date`: the week scale on its Sunday, the
+// day scale on the view start date, another at the date itself.
+double ChartStartDate(TimelineScale scale, double date);
+
 // What the chart shows from the start date, which on the week scale is already its Sunday.
 // None when the years shown overflow the year scale's day count.
 std::optional<TimelinePeriod> ChartPeriod(TimelineScale scale, double start);

@@ -6,12 +6,12 @@
 #include "app/shared_state.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
-#include "model/calendar/calendar_model.h"
 #include "model/planning/outline_rows.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "ui/timeline/time_scale_bar_extent.h"
 #include "ui/timeline/timeline_bar_label.h"
 #include "ui/timeline/timeline_coordinates.h"
 #include "ui/timesheet/timesheet_state.h"
@@ -20,169 +20,47 @@ namespace kv {
 
 namespace {
 
-constexpr double kLeastQuarterWidth = 0.1;
 constexpr double kDayLabelGap = 0.2;
 // Room the day scale's label may take past the chart's right edge.
 constexpr double kDayLabelOverhang = 7;
 constexpr double kDaysLabelMargin = 2;
 
-// The days of [first, first + days) from the task's start to its end: the 1-based index of the
-// first and how many.
-struct CountedDays {
-    int32_t first = 0;
-    int32_t count = 0;
-};
-
-CountedDays CountDays(const TimeSheetPeriod& period, const TaskRecord& task) {
-    CountedDays counted;
-    for (int32_t k = 1; k <= period.days; ++k) {
-        const double day = period.first + k - 1;
-        if (task.Start <= day && day <= task.End) {
-            if (counted.first == 0) {
-                counted.first = k;
-            }
-            ++counted.count;
-        }
-    }
-    // Dates with fractions can overlap yet count no whole day: the first day stands in.
-    counted.first = std::max(counted.first, 1);
-    return counted;
+TimeScaleBarRules ExtentRulesOf(const TimeSheetBarRules& rules) {
+    return {.yearDaysPerColumn = rules.yearDaysPerColumn,
+            .yearTakesTheDayAfter = rules.yearTakesTheDayAfter,
+            .spanWithoutColumnDrawn = rules.spanWithoutColumnDrawn,
+            .daysOffPassedBeforeBar = rules.daysOffPassedBeforeBar,
+            .spanWithoutDaysAtItsStart = false};
 }
 
-TimeSheetBar BarAfter(double x, double width, double end, double labelGap, double labelRoomEnd) {
-    return {{{x, width}}, end, end + labelGap, labelRoomEnd - end};
-}
-
-std::optional<TimeSheetBar> YearBar(const TimeSheetPeriod& period, const TaskRecord& task,
-                                    const TimeSheetBarRules& rules) {
-    const double after = period.first + period.days;
-    if (!(rules.yearTakesTheDayAfter ? task.Start <= after : task.Start < after) ||
-        task.End < period.first) {
-        return std::nullopt;
+// Where the bar's label begins after its end, and the room it has up to where the scale lets
+// it reach.
+TimeSheetBar LabelledBar(const TimeSheetPeriod& period, BarExtent extent,
+                         const TimeSheetBarRules& rules) {
+    double labelGap = kDayLabelGap;
+    double roomEnd = 0;
+    switch (period.scale) {
+        case TimelineScale::Year:
+            labelGap = 1 / rules.yearDaysPerColumn;
+            roomEnd = period.legend + period.days / rules.yearDaysPerColumn;
+            break;
+        case TimelineScale::Quarter:
+            // The room is the quarter's day count less the x: a label is cut only when it is
+            // wider than that, else it runs on to the picture's edge.
+            labelGap = 1 / kQuarterColumns;
+            roomEnd = period.days;
+            break;
+        case TimelineScale::Day:
+            roomEnd = period.legend + period.timeColumns + kDayLabelOverhang;
+            break;
+        case TimelineScale::Week:
+        case TimelineScale::Month:
+            roomEnd = period.legend +
+                      rules.daysLabelRoomEnd.value_or(period.timeColumns - kDaysLabelMargin);
+            break;
     }
-    const CountedDays days = CountDays(period, task);
-    if (days.count == 0 && !rules.spanWithoutColumnDrawn) {
-        return TimeSheetBar{};
-    }
-    const double perColumn = rules.yearDaysPerColumn;
-    const double x = period.legend + (days.first - 1) / perColumn;
-    const double width = (days.count > 0 ? days.count : 1) / perColumn;
-    const double end = period.legend + (days.first + days.count - 1) / perColumn;
-    return BarAfter(x, width, end, 1 / perColumn, period.legend + period.days / perColumn);
-}
-
-std::optional<TimeSheetBar> QuarterBar(const TimeSheetPeriod& period, const TaskRecord& task,
-                                       const TimeSheetBarRules& rules) {
-    if (!(task.Start < period.first + period.days && task.End >= period.first)) {
-        return std::nullopt;
-    }
-    const CountedDays days = CountDays(period, task);
-    if (days.count == 0 && !rules.spanWithoutColumnDrawn) {
-        return TimeSheetBar{};
-    }
-    double start = days.first;
-    double length = days.count;
-    const int16_t startUnits = GetDayWorkUnits(task.Start);
-    const int16_t endUnits = GetDayWorkUnits(task.End);
-    if (startUnits > 0 && endUnits > 0) {
-        const double startPart = static_cast<double>(task.StartUnit) / startUnits;
-        start += startPart;
-        length -= startPart + static_cast<double>(endUnits - task.EndUnit) / endUnits;
-        length = std::max(length, 0.0);
-    }
-    const double perDay = kQuarterColumns / period.days;
-    const double x = period.legend + (start - 1) * perDay;
-    const double width = length > 0 ? length * perDay : kLeastQuarterWidth;
-    const double end = period.legend + (start + length - 1) * perDay;
-    // The room is the quarter's day count less the x: a label is cut only when it is wider
-    // than that, else it runs on to the picture's edge.
-    return BarAfter(x, width, end, 1 / kQuarterColumns, period.days);
-}
-
-// Week and month: a column a day, a working day's part by its working quarter-hours. Days off
-// before the first working day are passed over; a day without working time counts whole.
-std::optional<TimeSheetBar> DaysBar(const TimeSheetPeriod& period, const TaskRecord& task,
-                                    const TimeSheetBarRules& rules) {
-    if (!(task.Start <= period.first + period.days - 1 && task.End >= period.first)) {
-        return std::nullopt;
-    }
-    std::optional<double> start;
-    std::optional<double> firstLookedAt;
-    double length = 0;
-    for (int32_t i = 0; i < period.days; ++i) {
-        const double day = period.first + i;
-        if (day < task.Start || day > task.End) {
-            continue;
-        }
-        if (!firstLookedAt) {
-            firstLookedAt = i;
-        }
-        const int16_t units = GetDayWorkUnits(day);
-        if (!start && (IsWeekendDay(day) == -1 || (rules.daysOffPassedBeforeBar && units == 0))) {
-            continue;
-        }
-        if (units == 0) {
-            length += 1;
-            continue;
-        }
-        const double from = day == task.Start ? static_cast<double>(task.StartUnit) / units : 0;
-        const double to = day == task.End ? (task.EndUnit + 1.0) / units : 1;
-        if (!start) {
-            start = i + from;
-        }
-        length += to - from;
-    }
-    if (!start && !rules.spanWithoutColumnDrawn) {
-        return TimeSheetBar{};
-    }
-    // No day set the start (all passed over or without working time): the bar stands at the
-    // first day looked at, never in the legend.
-    const double x = period.legend + start.value_or(firstLookedAt.value_or(0));
-    const double end = x + length;
-    return BarAfter(
-        x, length > 0 ? length : 1, end, kDayLabelGap,
-        period.legend + rules.daysLabelRoomEnd.value_or(period.timeColumns - kDaysLabelMargin));
-}
-
-// Day: a box for each run of the day's working quarter-hours that belong to the task.
-std::optional<TimeSheetBar> HoursBar(const TimeSheetPeriod& period, const TaskRecord& task) {
-    const double day = period.first;
-    if (!(task.Start <= day && day <= task.End)) {
-        return std::nullopt;
-    }
-    TimeSheetBar bar;
-    std::optional<TimeSheetBox> open;
-    auto close = [&] {
-        if (open && open->width > 0) {
-            bar.boxes.push_back(*open);
-        }
-        open.reset();
-    };
-    int working = -1;
-    for (int i = 1; i <= period.timeColumns; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            const int unit = (period.hours.firstShown + i - 2) * 4 + j;
-            bool belongs = false;
-            if (IsWorkingUnit(day, static_cast<int16_t>(unit))) {
-                ++working;
-                belongs = (day != task.Start || working >= task.StartUnit) &&
-                          (day != task.End || working <= task.EndUnit);
-            }
-            if (!belongs) {
-                close();
-                continue;
-            }
-            if (!open) {
-                open = TimeSheetBox{period.legend + i + j / 4.0 - 1, 0};
-            }
-            open->width += 0.25;
-            bar.end = open->x + open->width;
-        }
-    }
-    close();
-    bar.labelX = bar.end + kDayLabelGap;
-    bar.labelRoom = period.legend + period.timeColumns + kDayLabelOverhang - bar.end;
-    return bar;
+    const double end = extent.endX;
+    return {std::move(extent.boxes), end, end + labelGap, roomEnd - end};
 }
 
 enum class Pass { Plan, Completed, Overdue };
@@ -322,29 +200,27 @@ class BarPainter {
     double today_;
 };
 
-std::optional<TimeSheetBar> BarOfScale(const TimeSheetPeriod& period, const TaskRecord& task,
-                                       const TimeSheetBarRules& rules) {
-    switch (period.scale) {
-        case TimelineScale::Year:
-            return YearBar(period, task, rules);
-        case TimelineScale::Quarter:
-            return QuarterBar(period, task, rules);
-        case TimelineScale::Day:
-            return HoursBar(period, task);
-        case TimelineScale::Week:
-        case TimelineScale::Month:
-            break;
-    }
-    return DaysBar(period, task, rules);
-}
-
 }  // namespace
+
+TimelinePeriod TimeScalePeriodOf(const TimeSheetPeriod& period) {
+    return {period.scale, period.first, period.days, period.hours};
+}
 
 std::optional<TimeSheetBar> TimeSheetBarOf(const TimeSheetPeriod& period, const TaskRecord& task,
                                            const TimeSheetBarRules& rules) {
-    std::optional<TimeSheetBar> bar = BarOfScale(period, task, rules);
-    if (bar && rules.labelKeptInsideChart) {
-        bar->labelRoom = std::min(bar->labelRoom, period.legend + period.timeColumns - bar->labelX);
+    const std::optional<BarExtent> extent = TimeScaleBarExtent(
+        TimeScalePeriodOf(period), period.legend, period.timeColumns,
+        {task.Start, task.StartUnit, task.End, task.EndUnit}, ExtentRulesOf(rules));
+    if (!extent) {
+        return std::nullopt;
+    }
+    // A stretch the rules draw no box for has no label either.
+    if (extent->boxes.empty() && period.scale != TimelineScale::Day) {
+        return TimeSheetBar{};
+    }
+    TimeSheetBar bar = LabelledBar(period, *extent, rules);
+    if (rules.labelKeptInsideChart) {
+        bar.labelRoom = std::min(bar.labelRoom, period.legend + period.timeColumns - bar.labelX);
     }
     return bar;
 }

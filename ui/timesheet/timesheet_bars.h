@@ -10,6 +10,7 @@
 #include "model/calendar/day_hours.h"
 #include "platform/canvas.h"
 #include "records/task_records.h"
+#include "ui/timeline/time_scale_bar_extent.h"
 #include "ui/timeline/timeline_coordinates.h"
 
 namespace kv {
@@ -25,11 +26,10 @@ struct TimeSheetPeriod {
     double timeColumns = 31;
 };
 
-struct TimeSheetBox {
-    double x = 0;
-    double width = 0;
-    friend bool operator==(const TimeSheetBox&, const TimeSheetBox&) = default;
-};
+// The same period as the time-scale core reads it.
+TimelinePeriod TimeScalePeriodOf(const TimeSheetPeriod& period);
+
+using TimeSheetBox = BarBox;
 
 struct TimeSheetBar {
     // One box; on the day scale one for each run of the task's working quarter-hours.

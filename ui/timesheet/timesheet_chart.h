@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/timeline/time_scale_header.h"
 #include "ui/timesheet/timesheet_bars.h"
 
 namespace kv {
@@ -20,33 +21,9 @@ TimeSheetPeriod TimeSheetPeriodFrom(double startDate);
 // The same at a given scale.
 TimeSheetPeriod TimeSheetPeriodFrom(double startDate, TimelineScale scale);
 
-// The caption over the period; empty for the quarter and year scales.
-std::string TimeSheetCaption(const TimeSheetPeriod& period);
-
-// A header text with its top-left corner at (x, y), y 0 the upper line and 1 the lower.
-struct TimeSheetHeaderText {
-    double x = 0;
-    double y = 0;
-    std::string text;
-    friend bool operator==(const TimeSheetHeaderText&, const TimeSheetHeaderText&) = default;
-};
-// Where a printed page sets its header texts otherwise than the screen.
-struct TimeSheetHeaderLayout {
-    // The week's dates and the year's years.
-    double upperY = 0;
-    // The month's weekday letters, the week's weekday names and the year's months.
-    double lowerY = 1;
-    // How far left of its column's right edge a week's date begins.
-    double weekDateInset = 0.8;
-    double yearDaysPerColumn = 30;
-    // A year label stands after its month's first day (0) or at it (-1).
-    int yearLabelDayShift = 0;
-};
-
-// The quarter scale's header is the background's.
-std::vector<TimeSheetHeaderText> TimeSheetHeaderTexts(const TimeSheetPeriod& period,
-                                                      const TimeSheetHeaderLayout& layout = {});
-
-void PrintTimeSheetHeaderTexts(Canvas& canvas, const std::vector<TimeSheetHeaderText>& texts);
+// The timeline window's header at the time sheet's legend (the week's dates and the year's
+// labels placed otherwise on a page).
+std::vector<HeaderText> TimeSheetHeaderTexts(const TimeSheetPeriod& period,
+                                             const TimeScaleHeaderLayout& layout = {});
 
 }  // namespace kv

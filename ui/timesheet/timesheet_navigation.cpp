@@ -1,14 +1,10 @@
 #include "ui/timesheet/timesheet_navigation.h"
 
-#include <array>
-#include <optional>
 #include <string_view>
 
 #include "app/shared_state.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
-#include "platform/clock.h"
-#include "platform/platform.h"
 #include "ui/main/view_switching.h"
 #include "ui/timeline/timeline_coordinates.h"
 #include "ui/timesheet/timesheet_background.h"
@@ -22,109 +18,25 @@ namespace kv {
 
 namespace {
 
-// Step buttons 0 to 9 move by these days, two buttons a size.
-constexpr std::array<int, 5> kStepDays = {365, 365 / 4, 31, 7, 1};
-constexpr int16_t kOneDayBack = 8;
-// How far from today the view start date may go, tested before a step: back (the one-day
-// step has its own limit) and on.
-constexpr double kStepBackLimit = 3560;
-constexpr double kOneDayBackLimit = 3650;
-constexpr double kStepOnLimit = 18250;
-
-// "<<", ">>", "<" and ">" by the scale word, compared exactly; another word keeps years and
-// quarter years.
-int16_t StepButtonOf(int16_t button) {
-    using Steps = std::array<int16_t, 4>;
-    const std::string& key = Shared().ViewKey;
-    Steps steps = {0, 1, 2, 3};
-    if (key == ViewKeys::TimeSheetDay) {
-        steps = {6, 7, 8, 9};
-    } else if (key == ViewKeys::TimeSheetWeek) {
-        steps = {4, 5, 6, 7};
-    } else if (key == ViewKeys::TimeSheetMonth) {
-        steps = {4, 5, 8, 9};
-    } else if (key == ViewKeys::TimeSheetQuarter || key == ViewKeys::TimeSheetYear) {
-        steps = {0, 1, 4, 5};
-    }
-    return steps[static_cast<size_t>(button)];
-}
-
-void Step(int16_t stepButton) {
-    double& start = Shared().ViewStartDate;
-    const double today = Platform().clock->Today();
-    const int days = kStepDays[static_cast<size_t>(stepButton / 2)];
-    if (stepButton % 2 == 1) {
-        if (start < today + kStepOnLimit) {
-            start += days;
-        }
-        return;
-    }
-    const double limit = stepButton == kOneDayBack ? kOneDayBackLimit : kStepBackLimit;
-    if (start > today - limit) {
-        start -= days;
-    }
-}
-
-void Zoom(bool in) {
-    SharedState& shared = Shared();
-    const std::optional<TimelineScale> scale = ScaleNamedInAnyCase(shared.ViewKey);
-    if (!scale) {
-        return;
-    }
-    switch (*scale) {
-        case TimelineScale::Day:
-            if (!in) {
-                SetTimeSheetScaleWeek();
-            }
-            break;
-        case TimelineScale::Week:
-            in ? SetTimeSheetScaleDay() : SetTimeSheetScaleMonth();
-            break;
-        case TimelineScale::Month:
-            in ? SetTimeSheetScaleWeek() : SetTimeSheetScaleQuarter();
-            break;
-        case TimelineScale::Quarter:
-            in ? SetTimeSheetScaleMonth() : SetTimeSheetScaleYear();
-            break;
-        case TimelineScale::Year: {
-            const bool twoYears = shared.YearsShown == 2;
-            shared.YearsShown = in ? 1 : 2;
-            if (in && !twoYears) {
-                SetTimeSheetScaleQuarter();
-            } else {
-                SetTimeSheetScaleYear();
-            }
-            break;
-        }
-    }
-}
-
-void ShowScale(std::string_view scaleWord, const MenuItem& checked) {
-    F_MAIN1Form& main = F_MAIN1();
-    for (MenuItem* item :
-         {&main.m1_TimeSheetDay, &main.m1_TimeSheetWeek, &main.m1_TimeSheetMonth,
-          &main.m1_TimeSheetQuarter, &main.m1_TimeSheetYear, &main.m1_TimeSheetYear2}) {
-        item->SetChecked(item == &checked);
-    }
-    Shared().ViewKey = scaleWord;
+void ShowScale(const MenuItem& checked, std::string_view viewKey) {
+    CheckTimeScaleItem(checked);
+    Shared().ViewKey = viewKey;
     ShowTimeSheetView();
-}
-
-void EnableZoomButtons(bool zoomIn) {
-    F_MAIN1Form& main = F_MAIN1();
-    main.CommandT2(kZoomIn).SetEnabled(zoomIn);
-    main.CommandT2(kZoomOut).SetEnabled(true);
 }
 
 }  // namespace
 
 void StepTimeSheetView(int16_t& button) {
     if (button == kZoomIn || button == kZoomOut) {
-        Zoom(button == kZoomIn);
+        ZoomTimeScale(ScaleNamedInAnyCase(Shared().ViewKey), button == kZoomIn,
+                      {SetTimeSheetScaleDay, SetTimeSheetScaleWeek, SetTimeSheetScaleMonth,
+                       SetTimeSheetScaleQuarter, SetTimeSheetScaleYear});
         return;
     }
     if (button >= 0 && button <= 9) {
-        Step(button <= 3 ? StepButtonOf(button) : button);
+        // "<<", ">>", "<" and ">" read the scale word exactly.
+        StepViewStart(Shared().ViewStartDate,
+                      ScaleStepButton(button, ScaleNamedExactly(Shared().ViewKey)));
     }
     TimeSheetState& sheet = TimeSheet();
     F_MAIN1().LabelTT3.SetVisible(false);
@@ -137,29 +49,27 @@ void StepTimeSheetView(int16_t& button) {
 }
 
 void SetTimeSheetScaleDay() {
-    ShowScale(ViewKeys::TimeSheetDay, F_MAIN1().m1_TimeSheetDay);
-    EnableZoomButtons(false);
+    ShowScale(F_MAIN1().m1_TimeSheetDay, ViewKeys::TimeSheetDay);
+    EnableZoomButtons(F_MAIN1().CommandT2, false);
 }
 
 void SetTimeSheetScaleWeek() {
-    ShowScale(ViewKeys::TimeSheetWeek, F_MAIN1().m1_TimeSheetWeek);
-    EnableZoomButtons(true);
+    ShowScale(F_MAIN1().m1_TimeSheetWeek, ViewKeys::TimeSheetWeek);
+    EnableZoomButtons(F_MAIN1().CommandT2, true);
 }
 
 void SetTimeSheetScaleMonth() {
-    ShowScale(ViewKeys::TimeSheetMonth, F_MAIN1().m1_TimeSheetMonth);
-    EnableZoomButtons(true);
+    ShowScale(F_MAIN1().m1_TimeSheetMonth, ViewKeys::TimeSheetMonth);
+    EnableZoomButtons(F_MAIN1().CommandT2, true);
 }
 
 void SetTimeSheetScaleQuarter() {
-    ShowScale(ViewKeys::TimeSheetQuarter, F_MAIN1().m1_TimeSheetQuarter);
-    EnableZoomButtons(true);
+    ShowScale(F_MAIN1().m1_TimeSheetQuarter, ViewKeys::TimeSheetQuarter);
+    EnableZoomButtons(F_MAIN1().CommandT2, true);
 }
 
 void SetTimeSheetScaleYear() {
-    F_MAIN1Form& main = F_MAIN1();
-    ShowScale(ViewKeys::TimeSheetYear,
-              Shared().YearsShown == 2 ? main.m1_TimeSheetYear2 : main.m1_TimeSheetYear);
+    ShowScale(YearScaleItem(), ViewKeys::TimeSheetYear);
 }
 
 void ScrollTimeSheetRows(bool settled) {

@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/timeline/time_scale_steps.h"
+
 namespace kv {
 
-// Buttons 0 to 9 step back (even) or on (odd) by a year, a quarter, 31 days, a week or a day;
-// 0 to 3 first become the steps of the scale. 10 zooms in, 11 out.
+// The navigation buttons (see time_scale_steps.h); "<<", ">>", "<" and ">" read the scale word
+// exactly.
 void StepTimeSheetView(int16_t& button);
-// The zoom buttons among the navigation buttons.
-inline constexpr int16_t kZoomIn = 10;
-inline constexpr int16_t kZoomOut = 11;
 
 void SetTimeSheetScaleDay();
 void SetTimeSheetScaleWeek();

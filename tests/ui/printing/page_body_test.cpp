@@ -13,7 +13,7 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "printing_fixture.h"
-#include "tests/ui/timesheet/drawn_items.h"
+#include "tests/ui/timeline/drawn_items.h"
 #include "ui/timesheet/timesheet_metrics.h"
 #include "ui/timesheet/timesheet_state.h"
 

@@ -9,7 +9,7 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "printing_fixture.h"
-#include "tests/ui/timesheet/drawn_items.h"
+#include "tests/ui/timeline/drawn_items.h"
 #include "ui/timesheet/timesheet_state.h"
 
 namespace kv::test {

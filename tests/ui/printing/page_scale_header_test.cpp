@@ -11,7 +11,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_model.h"
 #include "printing_fixture.h"
-#include "tests/ui/timesheet/drawn_items.h"
+#include "tests/ui/timeline/drawn_items.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timesheet/timesheet_background.h"
 

@@ -3,6 +3,8 @@
 // by date and working unit (standard days 8:00 to 12:00 and 13:00 to 17:00, 32 quarter-hours)
 // with their assignments, and the load files of the program folder read back.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "files/resource_load_file.h"
+#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_timeline_run.h"
@@ -30,6 +33,10 @@ template <class LevelRun>
 class ResourceLoadTestOn : public OpenProjectTest<LevelRun> {
   protected:
     static double Date(int year, int month, int day) { return DayNumberFromDate(year, month, day); }
+
+    // The rows of the mode and the load file of the scale, built from the view start the way
+    // the window under test builds them.
+    virtual void Build(RowMode mode, const std::string& viewKey, double start) = 0;
 
     // Each resource by name and maximum, in list order.
     void SetResources(const std::vector<std::pair<std::string, float>>& resources) {
@@ -72,6 +79,68 @@ class ResourceLoadTestOn : public OpenProjectTest<LevelRun> {
             record.Resources[g + 1].Name = FixedText(assignments[g].resource, 30);
         }
         this->work_.current.resources.Write(task, record);
+    }
+
+    static void SetView(RowMode mode, const std::string& viewKey, double start) {
+        SharedState& shared = Shared();
+        shared.Rows = mode;
+        shared.ViewKey = viewKey;
+        shared.ViewStartDate = start;
+    }
+
+    // One task on "Crew" (maximum 1) on Monday, units 8 to 19.
+    void OneMondayTask() {
+        SetResources({{"Crew", 1}});
+        OpenTasks({"Dig"});
+        Place(1, mon, 8, mon, 19);
+        Assign(1, {{"Crew", 1}});
+    }
+
+    // Subprojects One, Two and Three, task 1 of subproject s on Monday + s with s of "Crew"
+    // (maximum 9).
+    void ThreeSubprojectsOfCrew() {
+        SetResources({{"Crew", 9}});
+        this->MakeProject(
+            "loads",
+            {{"One", {Task("A")}, {}}, {"Two", {Task("B")}, {}}, {"Three", {Task("C")}, {}}});
+        for (int16_t s = 1; s <= 3; ++s) {
+            Shared().CurrentSubproject = s;
+            LoadSubproject(s);
+            Place(1, mon + s, 0, mon + s, 0);
+            Assign(1, {{"Crew", static_cast<float>(s)}});
+            StoreSubproject(s);
+        }
+    }
+
+    // The task mode and an unknown or miswritten scale build no file; the day, week and month
+    // build the day file, the quarter and year the year file.
+    void ExpectEachScaleAndModeBuildsItsOwnFileOrNone() {
+        OneMondayTask();
+        struct Case {
+            RowMode mode;
+            const char* viewKey;
+            bool dayFile;
+            bool yearFile;
+        };
+        const Case cases[] = {
+            {RowMode::Tasks, "TimeSheet-Month", false, false},
+            {RowMode::Resources, "TimeSheet-Fortnight", false, false},
+            {RowMode::Resources, "timesheet-day", false, false},
+            {RowMode::Resources, "TimeSheet-Day", true, false},
+            {RowMode::ResourcesByTask, "TimeSheet-Week", true, false},
+            {RowMode::Resources, "TimeSheet-Month", true, false},
+            {RowMode::ResourcesByTask, "TimeSheet-Quarter", false, true},
+            {RowMode::Resources, "TimeSheet-Year", false, true},
+        };
+        for (const Case& c : cases) {
+            std::filesystem::remove(DayFile());
+            std::filesystem::remove(YearFile());
+            Build(c.mode, c.viewKey, mon);
+            EXPECT_EQ(std::filesystem::exists(DayFile()), c.dayFile)
+                << testing::PrintToString(c.mode) << " " << c.viewKey;
+            EXPECT_EQ(std::filesystem::exists(YearFile()), c.yearFile)
+                << testing::PrintToString(c.mode) << " " << c.viewKey;
+        }
     }
 
     std::filesystem::path DayFile() const { return this->Folder() / kDayLoadFile; }
@@ -127,11 +196,8 @@ class ResourceLoadTestOn : public OpenProjectTest<LevelRun> {
 class ResourceLoadTest : public ResourceLoadTestOn<UiTimelineRun> {
   protected:
     // The rows of the mode, then the load file of the scale built from the view start.
-    void Build(RowMode mode, const std::string& viewKey, double start) {
-        SharedState& shared = Shared();
-        shared.Rows = mode;
-        shared.ViewKey = viewKey;
-        shared.ViewStartDate = start;
+    void Build(RowMode mode, const std::string& viewKey, double start) override {
+        SetView(mode, viewKey, start);
         BuildTimelineRows();
         ComputeResourceUsage();
     }

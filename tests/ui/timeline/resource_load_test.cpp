@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/whole_file.h"
-#include "model/tasks/subproject_slots.h"
 #include "resource_load_fixture.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -12,44 +11,10 @@ namespace {
 
 using Slots = std::vector<std::string>;
 
-class ResourceLoad : public ResourceLoadTest {
-  protected:
-    // One task on "Crew" (maximum 1) on Monday, units 8 to 19.
-    void OneMondayTask() {
-        SetResources({{"Crew", 1}});
-        OpenTasks({"Dig"});
-        Place(1, mon, 8, mon, 19);
-        Assign(1, {{"Crew", 1}});
-    }
-};
+using ResourceLoad = ResourceLoadTest;
 
 TEST_F(ResourceLoad, EachScaleAndModeBuildsItsOwnFileOrNone) {
-    OneMondayTask();
-    struct Case {
-        RowMode mode;
-        const char* viewKey;
-        bool dayFile;
-        bool yearFile;
-    };
-    const Case cases[] = {
-        {RowMode::Tasks, "TimeSheet-Month", false, false},
-        {RowMode::Resources, "TimeSheet-Fortnight", false, false},
-        {RowMode::Resources, "timesheet-day", false, false},
-        {RowMode::Resources, "TimeSheet-Day", true, false},
-        {RowMode::ResourcesByTask, "TimeSheet-Week", true, false},
-        {RowMode::Resources, "TimeSheet-Month", true, false},
-        {RowMode::ResourcesByTask, "TimeSheet-Quarter", false, true},
-        {RowMode::Resources, "TimeSheet-Year", false, true},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::remove(DayFile());
-        std::filesystem::remove(YearFile());
-        Build(c.mode, c.viewKey, mon);
-        EXPECT_EQ(std::filesystem::exists(DayFile()), c.dayFile)
-            << testing::PrintToString(c.mode) << " " << c.viewKey;
-        EXPECT_EQ(std::filesystem::exists(YearFile()), c.yearFile)
-            << testing::PrintToString(c.mode) << " " << c.viewKey;
-    }
+    ExpectEachScaleAndModeBuildsItsOwnFileOrNone();
 }
 
 TEST_F(ResourceLoad, ATaskLoadsItsWorkingQuarterHoursAcrossTheBreak) {
@@ -155,16 +120,7 @@ TEST_F(ResourceLoad, TheYearFileLoadsEveryCalendarDayOfTheSpanCutAtTheEnds) {
 }
 
 TEST_F(ResourceLoad, FromTheSummaryTheYearCountsTheSubprojectsBeforeTheCurrentOne) {
-    SetResources({{"Crew", 9}});
-    MakeProject("loads",
-                {{"One", {Task("A")}, {}}, {"Two", {Task("B")}, {}}, {"Three", {Task("C")}, {}}});
-    for (int16_t s = 1; s <= 3; ++s) {
-        Shared().CurrentSubproject = s;
-        LoadSubproject(s);
-        Place(1, mon + s, 0, mon + s, 0);
-        Assign(1, {{"Crew", static_cast<float>(s)}});
-        StoreSubproject(s);
-    }
+    ThreeSubprojectsOfCrew();
     Shared().CallingFormName = "F_Summary";
     Build(RowMode::Resources, "TimeSheet-Year", mon);
     EXPECT_EQ(Filled(YearRecord(1)), Slots({"9=1", "10=2"}));

@@ -21,13 +21,6 @@ class TimelineBackground : public TimelineChartTest {
         return Drawn(kinds);
     }
 
-    static Texts Starting(const Texts& drawn, const std::string& prefix) {
-        Texts picked;
-        std::ranges::copy_if(drawn, std::back_inserter(picked),
-                             [&](const std::string& text) { return text.starts_with(prefix); });
-        return picked;
-    }
-
     static void AddCustomDay(double date) {
         int16_t index = 0;
         InsertCustomDay(date, index);
@@ -40,7 +33,7 @@ TEST_F(TimelineBackground, ClearsTheChartAndPutsTheLegendOffsetBack) {
     Timeline().ChartLeftOffset = 3;
     DrawTimelineGrid();
     EXPECT_EQ(Timeline().ChartLeftOffset, 0);
-    EXPECT_TRUE(Starting(Drawn(), "line 0 0 1 1").empty());
+    EXPECT_TRUE(DrawnStarting(Drawn(), "line 0 0 1 1").empty());
 }
 
 TEST_F(TimelineBackground, AWeekShadesItsDaysOffFromItsSundayThenRulesColumnsAndRows) {
@@ -62,10 +55,11 @@ TEST_F(TimelineBackground, AWeekShadesItsDaysOffFromItsSundayThenRulesColumnsAnd
 TEST_F(TimelineBackground, AMonthStartGetsADoubledBlackLineThroughTheBody) {
     // From 20 March the 1st of April is the thirteenth column.
     const Texts lines = Background("TimeSheet-Month", Date(2024, 3, 20), 3, "line");
-    EXPECT_EQ(Starting(lines, "line 12"),
+    EXPECT_EQ(DrawnStarting(lines, "line 12"),
               (Texts{"line 12 0 12 2 grey", "line 12 2 12 5 black", "line 12.1 0 12.1 2 grey",
                      "line 12.1 2 12.1 5 black"}));
-    EXPECT_EQ(Starting(lines, "line 11 "), (Texts{"line 11 0 11 2 grey", "line 11 2 11 5 grey"}));
+    EXPECT_EQ(DrawnStarting(lines, "line 11 "),
+              (Texts{"line 11 0 11 2 grey", "line 11 2 11 5 grey"}));
     EXPECT_EQ(std::ranges::count_if(lines, [](auto& l) { return l.ends_with("black"); }), 2);
 }
 
@@ -79,7 +73,7 @@ TEST_F(TimelineBackground, TheDayScaleShadesTheQuarterHoursOutsideTheShifts) {
     EXPECT_EQ(boxes[15], "box 11.75 2 0.25 3 dayoff/=");
     InsertHoliday(Date(2024, 3, 31));
     const Texts holiday = Background("TimeSheet-Day", Date(2024, 3, 31), 3);
-    EXPECT_EQ(Starting(holiday, "box").size(), 48U);
+    EXPECT_EQ(DrawnStarting(holiday, "box").size(), 48U);
     // Hour columns mark no month start.
     EXPECT_EQ(std::ranges::count_if(holiday, [](auto& l) { return l.ends_with("black"); }), 0);
 }
@@ -98,10 +92,10 @@ TEST_F(TimelineBackground, TheQuarterCountsItsDaysAndLabelsMonthsAndSundays) {
                               "line 0 2 0 5 grey", "text 0 1  1",
                               "box 0.783 2 0.13 3 dayoff/=", "box 0.783 2 0.13 3 grey"}));
     // Sundays the 24th and 31st of January: only the first has room for its number.
-    EXPECT_EQ(Starting(drawn, "text 10.957"), Texts{"text 10.957 1  24"});
-    EXPECT_EQ(Starting(drawn, "line 11.87"),
+    EXPECT_EQ(DrawnStarting(drawn, "text 10.957"), Texts{"text 10.957 1  24"});
+    EXPECT_EQ(DrawnStarting(drawn, "line 11.87"),
               (Texts{"line 11.87 1 11.87 2 grey", "line 11.87 2 11.87 5 grey"}));
-    EXPECT_TRUE(Starting(drawn, "text 11.87").empty());
+    EXPECT_TRUE(DrawnStarting(drawn, "text 11.87").empty());
 }
 
 TEST_F(TimelineBackground, ALeapYearsFirstQuarterHasNinetyOneDays) {
@@ -133,9 +127,9 @@ TEST_F(TimelineBackground, OneRowGetsTheHeaderLinesAndThePensComeBack) {
     Chart().SetDrawWidth(3);
     Chart().SetFillStyle(FillStyle::Solid);
     const Texts lines = Background("TimeSheet-Week", Date(2024, 3, 10), 1, "line");
-    EXPECT_EQ(Starting(lines, "line 0 1 7"), Texts{"line 0 1 7 1 grey"});
-    EXPECT_EQ(Starting(lines, "line 0 2 7"), Texts{"line 0 2 7 2 grey w2"});
-    EXPECT_EQ(Starting(lines, "line 0 3 7").size(), 0U);
+    EXPECT_EQ(DrawnStarting(lines, "line 0 1 7"), Texts{"line 0 1 7 1 grey"});
+    EXPECT_EQ(DrawnStarting(lines, "line 0 2 7"), Texts{"line 0 2 7 2 grey w2"});
+    EXPECT_EQ(DrawnStarting(lines, "line 0 3 7").size(), 0U);
     EXPECT_EQ(Chart().DrawWidth(), 3);
     EXPECT_EQ(Chart().GetFillStyle(), FillStyle::Solid);
 }

@@ -5,6 +5,7 @@
 #include "model/planning/label_rows.h"
 #include "tests/support/custom_days.h"
 #include "timeline_chart_fixture.h"
+#include "ui/timeline/time_scale_header.h"
 
 namespace kv::test {
 namespace {
@@ -14,13 +15,13 @@ using Texts = std::vector<std::string>;
 class TimelineChart : public TimelineChartTest {
   protected:
     static std::string Caption(std::string_view viewKey, double start) {
-        return TimelinePeriodCaption(*ChartPeriod(ChartScaleOf(viewKey), start));
+        return TimeScaleCaption(*ChartPeriod(ChartScaleOf(viewKey), start));
     }
 
     // Header texts as "x y text", picked by their places in the list.
     static Texts Header(std::string_view viewKey, double start, std::vector<size_t> picked) {
-        const std::vector<HeaderText> texts =
-            TimelineHeaderTexts(*ChartPeriod(ChartScaleOf(viewKey), start));
+        const std::vector<HeaderText> texts = TimeScaleHeaderTexts(
+            *ChartPeriod(ChartScaleOf(viewKey), start), 0, kTimelineWindowHeader);
         Texts shown = {std::to_string(texts.size()) + " texts"};
         for (size_t index : picked) {
             const HeaderText& text = texts.at(index);

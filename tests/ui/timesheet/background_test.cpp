@@ -25,13 +25,6 @@ class BackgroundTest : public TimeSheetTest {
         return Drawn(kinds);
     }
 
-    static Texts Starting(const Texts& drawn, const std::string& prefix) {
-        Texts picked;
-        std::ranges::copy_if(drawn, std::back_inserter(picked),
-                             [&](const std::string& text) { return text.starts_with(prefix); });
-        return picked;
-    }
-
     static long Count(const Texts& drawn, const std::string& part) {
         return std::ranges::count_if(
             drawn, [&](const std::string& text) { return text.find(part) != std::string::npos; });
@@ -71,7 +64,7 @@ TEST_F(BackgroundTest, AMonthMarksTheColumnOfAMonthsFirstDayWithADoubleLine) {
 TEST_F(BackgroundTest, TheDayScaleShadesQuarterHoursAndDrawsPlainHourLines) {
     // Hours 7 to 18 from 6:00; a week on is 1 April, which must not mark an hour column.
     const Texts drawn = Background("TimeSheet-Day", Date(2024, 3, 25), "box line");
-    const Texts boxes = Starting(drawn, "box");
+    const Texts boxes = DrawnStarting(drawn, "box");
     // 6:00 to 8:00, the lunch hour and 17:00 to 18:00: 16 quarter-hours.
     EXPECT_EQ(boxes.size(), 16U);
     EXPECT_TRUE(Has(boxes, "box 4 2 0.25 15 dayoff/="));
@@ -107,7 +100,7 @@ TEST_F(BackgroundTest, AQuarterSundayPastElevenAndAHalfColumnsGetsNoDayNumber) {
     const Texts drawn = Background("TimeSheet-Quarter", Date(2023, 10, 1), "line text");
     const std::string x = DrawnNumber(4 + 91 * 12.0 / 92);
     EXPECT_TRUE(Has(drawn, "line " + x + " 1 " + x + " 2 black"));
-    EXPECT_EQ(Starting(drawn, "text " + x).size(), 0U);
+    EXPECT_EQ(DrawnStarting(drawn, "text " + x).size(), 0U);
 }
 
 TEST_F(BackgroundTest, AQuarterOutlinesItsDaysOffInGrey) {
@@ -124,7 +117,7 @@ TEST_F(BackgroundTest, TwoYearsShowTwentyFourMonthLinesTheFirstOnTheLegendsEdge)
     const Texts lines = Background("TimeSheet-Year", Date(2009, 1, 15), "line");
     EXPECT_EQ(Shared().TimeSheetColumns, 24);
     EXPECT_EQ(Count(lines, " 0 black"), 0);
-    EXPECT_EQ(Starting(lines, "line 6 0 6 2 black").size(), 1U);
+    EXPECT_EQ(DrawnStarting(lines, "line 6 0 6 2 black").size(), 1U);
     long monthLines = 0;
     for (const std::string& line : lines) {
         monthLines += line.ends_with(" 2 black") && line.find(" 0 ") != std::string::npos;
@@ -135,11 +128,11 @@ TEST_F(BackgroundTest, TwoYearsShowTwentyFourMonthLinesTheFirstOnTheLegendsEdge)
 TEST_F(BackgroundTest, RowLinesRuleTheTimeAreaWithAThickLineUnderTheHeader) {
     const Texts lines = Background("TimeSheet-Month", Date(2024, 3, 4), "line");
     const std::string fore = "line 10 2 41 2 ";
-    EXPECT_EQ(Starting(lines, fore).size(), 1U);
-    EXPECT_TRUE(Starting(lines, fore)[0].ends_with(" w2"));
-    EXPECT_EQ(Starting(lines, "line 10 1 41 1").size(), 1U);
-    EXPECT_EQ(Starting(lines, "line 10 16 41 16").size(), 1U);
-    EXPECT_EQ(Starting(lines, "line 10 17 41 17").size(), 0U);
+    EXPECT_EQ(DrawnStarting(lines, fore).size(), 1U);
+    EXPECT_TRUE(DrawnStarting(lines, fore)[0].ends_with(" w2"));
+    EXPECT_EQ(DrawnStarting(lines, "line 10 1 41 1").size(), 1U);
+    EXPECT_EQ(DrawnStarting(lines, "line 10 16 41 16").size(), 1U);
+    EXPECT_EQ(DrawnStarting(lines, "line 10 17 41 17").size(), 0U);
 }
 
 }  // namespace

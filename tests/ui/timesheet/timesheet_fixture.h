@@ -4,26 +4,26 @@
 // back in chart units.
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/shared_state.h"
 #include "base/day_number.h"
-#include "drawn_items.h"
 #include "forms/f_main1.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_timesheet_run.h"
+#include "tests/ui/timeline/drawn_items.h"
+#include "tests/ui/timeline/task_editing_test.h"
 #include "ui/timesheet/timesheet_metrics.h"
 #include "ui/timesheet/timesheet_panel.h"
 #include "ui/timesheet/timesheet_state.h"
 
 namespace kv::test {
 
-class TimeSheetTest : public OpenProjectTest<UiTimesheetRun> {
+class TimeSheetTest : public TaskEditingTest<OpenProjectTest<UiTimesheetRun>> {
   protected:
     static PictureBox& Grid() { return F_MAIN1().PictureGrid1; }
     static double Date(int year, int month, int day) { return DayNumberFromDate(year, month, day); }
@@ -36,18 +36,6 @@ class TimeSheetTest : public OpenProjectTest<UiTimesheetRun> {
         for (int16_t t = 1; t <= static_cast<int16_t>(tasks.size()); ++t) {
             SetPercentComplete(t, 0);
         }
-    }
-
-    void EditTask(int16_t task, const std::function<void(TaskRecord&)>& edit) {
-        TaskRecord record = work_.current.tasks.Read(task);
-        edit(record);
-        work_.current.tasks.Write(task, record);
-    }
-
-    void SetPercentComplete(int16_t task, int16_t percent) {
-        TaskResourceRecord record = work_.current.resources.Read(task);
-        record.PercentComplete = percent;
-        work_.current.resources.Write(task, record);
     }
 
     // The view key and start, the metrics and the laid-out panel for them, nothing drawn.

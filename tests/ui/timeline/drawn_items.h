@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -95,6 +96,15 @@ inline std::vector<std::string> DrawnItems(const Canvas& canvas,
         }
     }
     return drawn;
+}
+
+// The drawn items that begin with `prefix`, in order.
+inline std::vector<std::string> DrawnStarting(const std::vector<std::string>& drawn,
+                                              const std::string& prefix) {
+    std::vector<std::string> picked;
+    std::ranges::copy_if(drawn, std::back_inserter(picked),
+                         [&](const std::string& text) { return text.starts_with(prefix); });
+    return picked;
 }
 
 }  // namespace kv::test

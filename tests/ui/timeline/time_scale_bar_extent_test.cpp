@@ -1,4 +1,4 @@
-#include "ui/timeline/timeline_bar_extent.h"
+#include "ui/timeline/time_scale_bar_extent.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,10 @@ class BarExtents : public TimelineChartTest {
     void Check(TimelineScale scale, double start, const std::vector<Row>& rows) {
         const TimelinePeriod period = *ChartPeriod(scale, start);
         for (const Row& row : rows) {
-            EXPECT_EQ(Describe(TimelineBarExtent(period, row.segment)), row.extent) << row.what;
+            EXPECT_EQ(Describe(TimeScaleBarExtent(period, 0, period.dayHours.count, row.segment,
+                                                  kTimelineWindowBars)),
+                      row.extent)
+                << row.what;
         }
     }
 
