@@ -13,7 +13,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/map_grid.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
 #include "platform/keys.h"

@@ -5,7 +5,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"

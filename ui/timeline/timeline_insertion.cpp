@@ -9,7 +9,7 @@
 #include "model/calendar/working_days.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/planning/row_header.h"

@@ -13,7 +13,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/map_grid.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"

@@ -7,7 +7,7 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/predecessor_queries.h"
 #include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "ui/timesheet/timesheet_loads.h"
