@@ -22,6 +22,15 @@ void WriteTaskDescription(int16_t task, std::string_view text);
 // Turns the task's Important flag on or off in the current set.
 void ToggleTaskImportant(int16_t task);
 
+// Gives the task the Asap flag (-1 as soon as possible, 0 as late as possible) in the current
+// set; false, with nothing written, when it had that flag already.
+[[nodiscard]] bool SetTaskAsapFlag(int16_t task, int16_t flag);
+
+// Makes every task of every subproject as soon as possible in the all-subproject files, the
+// current subproject's edits with them: stores the current subproject first and loads it again
+// afterwards. Nothing is rescheduled.
+void MakeEveryTaskAsap();
+
 // Writes the record as the current task's in the current set and in its slot of the
 // all-subproject files; false, with nothing written, without a current task.
 [[nodiscard]] bool WriteCurrentTask(const TaskRecord& record);
