@@ -85,6 +85,18 @@ bool WriteCurrentTask(const TaskRecord& record) {
     return true;
 }
 
+void StartCurrentTaskOn(double date) {
+    const SharedState& shared = Shared();
+    if (CurrentTaskSlot() == 0) {
+        return;
+    }
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord task = tasks.Read(shared.CurrentTask);
+    task.Start = date;
+    tasks.Write(shared.CurrentTask, task);
+    StoreSubproject(shared.CurrentSubproject);
+}
+
 bool WriteCurrentTaskDuration(int16_t days, int16_t units) {
     const int32_t slot = CurrentTaskSlot();
     if (slot == 0) {

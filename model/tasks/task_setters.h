@@ -35,6 +35,10 @@ void MakeEveryTaskAsap();
 // all-subproject files; false, with nothing written, without a current task.
 [[nodiscard]] bool WriteCurrentTask(const TaskRecord& record);
 
+// Starts the current task on the date in the current set and stores the current subproject;
+// nothing without a current task.
+void StartCurrentTaskOn(double date);
+
 // Gives the current task's record in the all-subproject files the duration; the current set is
 // the caller's to load. False, with nothing written, without a current task.
 [[nodiscard]] bool WriteCurrentTaskDuration(int16_t days, int16_t units);
