@@ -45,6 +45,13 @@ void ToggleTaskImportant(int16_t task) {
     tasks.Write(task, record);
 }
 
+void PutBackCurrentTask(const TaskRecord& kept) {
+    const int16_t task = Shared().CurrentTask;
+    if (task >= 1) {
+        Work().current.tasks.Write(task, kept);
+    }
+}
+
 bool SetTaskAsapFlag(int16_t task, int16_t flag) {
     RecordStore<TaskRecord>& tasks = Work().current.tasks;
     TaskRecord record = tasks.Read(task);

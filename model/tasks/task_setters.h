@@ -22,6 +22,10 @@ void WriteTaskDescription(int16_t task, std::string_view text);
 // Turns the task's Important flag on or off in the current set.
 void ToggleTaskImportant(int16_t task);
 
+// Writes the record, as the current task was before an edit that is refused, back into the
+// current set; nothing without a current task.
+void PutBackCurrentTask(const TaskRecord& kept);
+
 // Gives the task the Asap flag (-1 as soon as possible, 0 as late as possible) in the current
 // set; false, with nothing written, when it had that flag already.
 [[nodiscard]] bool SetTaskAsapFlag(int16_t task, int16_t flag);

@@ -291,9 +291,7 @@ void CommitEndEdit(int16_t keyCode, std::string_view boxLetter) {
         main.Text8.SetText(oldEndTime);
         main.Text7.SetText(oldEndDate);
         main.Text5.SetText(oldDuration);
-        if (shared.CurrentTask >= 1) {
-            Work().current.tasks.Write(shared.CurrentTask, kept);
-        }
+        PutBackCurrentTask(kept);
     }
 }
 

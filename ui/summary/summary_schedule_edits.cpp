@@ -7,6 +7,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "model/calendar/time_text.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
@@ -117,7 +118,7 @@ void CommitSummaryStartTimeEdit(int16_t keyCode) {
     if (!applied || main.Text3.Text() == "error") {
         main.Text3.SetText(startTime);
         main.Text8.SetText(endTime);
-        Work().current.tasks.Write(shared.CurrentTask, kept);
+        PutBackCurrentTask(kept);
     } else {
         shared.ProjectChanged = -1;
     }
