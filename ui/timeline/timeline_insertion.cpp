@@ -83,7 +83,7 @@ void MoveGridTo(int row) {
     DoEvents();
 }
 
-void AppendOutlineItem(int16_t row) {
+ScheduleOutcome AppendOutlineItem(int16_t row) {
     SharedState& shared = Shared();
     const LabelRecord label = NewOutlineItem(row);
     ++shared.LabelRowCount;
@@ -93,10 +93,10 @@ void AppendOutlineItem(int16_t row) {
     InsertTaskAtRow();
     // A task after the last row is not scheduled by its insertion; under a new outline item it
     // would show its raw dates until the next reschedule.
-    static_cast<void>(RescheduleWithChange());
+    return RescheduleWithChange();
 }
 
-void InsertOutlineItemBefore(int16_t row) {
+std::optional<ScheduleOutcome> InsertOutlineItemBefore(int16_t row) {
     SharedState& shared = Shared();
     RecordStore<LabelRecord>& labels = Work().current.labels;
     const int16_t first = static_cast<int16_t>(RowAt(row).PlanRow + 1);
@@ -115,7 +115,7 @@ void InsertOutlineItemBefore(int16_t row) {
     }
     RefreshTimeline();
     MoveGridTo(row + 1);
-    InsertTaskAtRow();
+    return InsertTaskAtRow();
 }
 
 }  // namespace
@@ -142,13 +142,14 @@ int16_t OutlineLevelAbove(int16_t row) {
     return 1;
 }
 
-void InsertTaskAtRow() {
+std::optional<ScheduleOutcome> InsertTaskAtRow() {
     SharedState& shared = Shared();
     const int16_t count = Timeline().TimelineRowCount;
     const int16_t row = std::min<int16_t>(static_cast<int16_t>(F_Timeline2().MSFlexGrid1.Row()),
                                           static_cast<int16_t>(count + 1));
     int16_t tasksFromRow = 0;
     std::string refusal;
+    std::optional<ScheduleOutcome> outcome;
     FindTaskInsertPosition(row, tasksFromRow, refusal);
     if (!refusal.empty()) {
         ShowMessage(refusal, 0, "Note");
@@ -164,23 +165,25 @@ void InsertTaskAtRow() {
         // In front of shown rows the links changed; the dates follow them. No duration is
         // typed here, so none is applied.
         if (row <= count) {
-            static_cast<void>(RescheduleWithChange());
+            outcome = RescheduleWithChange();
         }
         SettleNewTask();
     }
     RefreshTimeline();
     SelectCellEditorText();
+    return outcome;
 }
 
-void InsertOutlineItemAtRow() {
+std::optional<ScheduleOutcome> InsertOutlineItemAtRow() {
     const TimelineState& timeline = Timeline();
     const int16_t row = static_cast<int16_t>(F_Timeline2().MSFlexGrid1.Row());
     const bool roomForRow = Shared().LabelRowCount < Shared().MaxRows;
+    std::optional<ScheduleOutcome> outcome;
     if (row != 1 && roomForRow) {
         if (row > timeline.TimelineRowCount) {
-            AppendOutlineItem(static_cast<int16_t>(timeline.TimelineRowCount + 1));
+            outcome = AppendOutlineItem(static_cast<int16_t>(timeline.TimelineRowCount + 1));
         } else if (IsKind(row, TimelineRowKind::OutlineItem)) {
-            InsertOutlineItemBefore(row);
+            outcome = InsertOutlineItemBefore(row);
         }
     }
     UpdateUsedRowCount();
@@ -188,6 +191,7 @@ void InsertOutlineItemAtRow() {
     NormalizeCellPositions();
     RefreshTimeline();
     SelectCellEditorText();
+    return outcome;
 }
 
 }  // namespace kv

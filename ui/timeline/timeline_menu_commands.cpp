@@ -136,13 +136,15 @@ void SaveProjectFromTimeline() {
 }
 
 // A failed run has put every record back; the window is redrawn either way.
-void ChooseTimelineCriticalPath(CriticalPathMarking marking) {
-    RunUnlessBusy([marking] {
+std::optional<ScheduleOutcome> ChooseTimelineCriticalPath(CriticalPathMarking marking) {
+    std::optional<ScheduleOutcome> outcome;
+    RunUnlessBusy([marking, &outcome] {
         SetCriticalPathMarks(marking);
         SaveSettings();
-        (void)RescheduleWithChange();
+        outcome = RescheduleWithChange();
         RefreshTimeline();
     });
+    return outcome;
 }
 
 void ToggleTimelineLevelling() {
