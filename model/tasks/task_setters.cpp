@@ -46,10 +46,8 @@ void ToggleTaskImportant(int16_t task) {
 }
 
 void PutBackCurrentTask(const TaskRecord& kept) {
-    const int16_t task = Shared().CurrentTask;
-    if (task >= 1) {
-        Work().current.tasks.Write(task, kept);
-    }
+    // Without a current task the number is below 1, which the store ignores.
+    Work().current.tasks.Write(Shared().CurrentTask, kept);
 }
 
 bool SetTaskAsapFlag(int16_t task, int16_t flag) {
