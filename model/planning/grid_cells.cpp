@@ -61,6 +61,12 @@ void PlaceTaskAtCell(int16_t task, int16_t row, int16_t column) {
     tasks.Write(task, record);
 }
 
+void MoveTaskBy(int16_t task, int16_t rows, int16_t columns) {
+    const TaskRecord record = Work().current.tasks.Read(task);
+    PlaceTaskAtCell(task, static_cast<int16_t>(record.Row + rows),
+                    static_cast<int16_t>(record.Col + columns));
+}
+
 int16_t FindTaskAtCell(int16_t row, int16_t column) {
     const int16_t count = Shared().TaskCount;
     for (int16_t task = 1; task <= count; ++task) {

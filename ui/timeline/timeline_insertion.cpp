@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/working_days.h"
+#include "model/planning/grid_cells.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/schedule/rescheduled_edits.h"
@@ -43,13 +44,10 @@ TaskRecord InsertedTask(const TaskPlace& place) {
 
 // The tasks of the same run of task rows from the insertion on move one column right.
 void MakeRoom(int row, int16_t tasksFromRow) {
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
     for (int i = 1; i <= tasksFromRow; ++i) {
         const int shown = row + i - 1;
         if (IsKind(shown, TimelineRowKind::Task)) {
-            TaskRecord record = tasks.Read(RowAt(shown).TaskNumber);
-            ++record.Col;
-            tasks.Write(RowAt(shown).TaskNumber, record);
+            MoveTaskBy(static_cast<int16_t>(RowAt(shown).TaskNumber), 0, 1);
         }
     }
 }
@@ -105,12 +103,9 @@ std::optional<ScheduleOutcome> InsertOutlineItemBefore(int16_t row) {
     }
     labels.Write(first, NewOutlineItem(row));
     ++shared.LabelRowCount;
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
     for (int shown = row + 1; shown <= Timeline().TimelineRowCount; ++shown) {
         if (IsKind(shown, TimelineRowKind::Task)) {
-            TaskRecord record = tasks.Read(RowAt(shown).TaskNumber);
-            ++record.Row;
-            tasks.Write(RowAt(shown).TaskNumber, record);
+            MoveTaskBy(static_cast<int16_t>(RowAt(shown).TaskNumber), 1, 0);
         }
     }
     RefreshTimeline();
