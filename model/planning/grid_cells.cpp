@@ -53,6 +53,20 @@ int16_t TaskAtCell(int16_t row, int16_t column) {
     return matrix.entries[static_cast<size_t>(row) * matrix.columns + column];
 }
 
+void PlaceTaskAtCell(int16_t task, int16_t row, int16_t column) {
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord record = tasks.Read(task);
+    record.Row = row;
+    record.Col = column;
+    tasks.Write(task, record);
+}
+
+void MoveTaskBy(int16_t task, int16_t rows, int16_t columns) {
+    const TaskRecord record = Work().current.tasks.Read(task);
+    PlaceTaskAtCell(task, static_cast<int16_t>(record.Row + rows),
+                    static_cast<int16_t>(record.Col + columns));
+}
+
 int16_t FindTaskAtCell(int16_t row, int16_t column) {
     const int16_t count = Shared().TaskCount;
     for (int16_t task = 1; task <= count; ++task) {

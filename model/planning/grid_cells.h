@@ -14,6 +14,11 @@ void BuildCellTaskMatrix(int16_t rows, int16_t columns);
 // before the first build.
 int16_t TaskAtCell(int16_t row, int16_t column);
 
+// Puts the task of the current set into the cell, or moves it by rows and columns; the caller
+// renumbers and redraws.
+void PlaceTaskAtCell(int16_t task, int16_t row, int16_t column);
+void MoveTaskBy(int16_t task, int16_t rows, int16_t columns);
+
 // The lowest record number whose task sits in the cell, read from the task file; 0 for none.
 int16_t FindTaskAtCell(int16_t row, int16_t column);
 

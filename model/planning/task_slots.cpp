@@ -204,10 +204,7 @@ void InsertNewTask() {
     task.Duration = 1;
     task.Critical = NewTaskCriticalFlag();
     task.Asap = F_MAIN1().Combo1.ListIndex() == 1 ? 0 : -1;
-    WorkFileSet& current = Work().current;
-    current.tasks.Write(slot, task);
-    current.notes.Write(slot, NoteRecord{});
-    current.predecessors.Write(slot, PredecessorRecord{});
+    WriteNewTaskSlot(slot, task);
 
     UpdateUsedRowCount();
     Upward().DrawLabelRows();
@@ -234,6 +231,21 @@ void NormalizeCellPositions() {
         current.tasks.Write(static_cast<int32_t>(k + 1), tasks[k]);
     }
     StoreSubproject(shared.CurrentSubproject);
+}
+
+void WriteNewTaskSlot(int16_t slot, const TaskRecord& task) {
+    WorkFileSet& current = Work().current;
+    current.tasks.Write(slot, task);
+    current.notes.Write(slot, NoteRecord{});
+    current.predecessors.Write(slot, PredecessorRecord{});
+}
+
+void WriteTaskBundle(int16_t slot, const TaskBundle& bundle) {
+    WorkFileSet& current = Work().current;
+    current.tasks.Write(slot, bundle.Task);
+    current.notes.Write(slot, bundle.Note);
+    current.predecessors.Write(slot, bundle.Predecessors);
+    current.resources.Write(slot, bundle.Resources);
 }
 
 void ClearTaskSlot(int16_t slot) {

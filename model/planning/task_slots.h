@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "records/task_bundle.h"
+
 namespace kv {
 
 // Appends a new task at the selected cell with the defaults of new tasks, makes it the
@@ -16,6 +18,12 @@ int16_t NewTaskCriticalFlag();
 // beyond the last column: where the shift would, the task sharing the cell goes to the
 // nearest free cell of its row (then of the rows below) and nothing else moves.
 void NormalizeCellPositions();
+
+// Writes a new task into the slot of the current set with an empty note and no predecessors;
+// the slot's resource record is left as it is.
+void WriteNewTaskSlot(int16_t slot, const TaskRecord& task);
+// Writes the task with its note, predecessors and resources into the slot of the current set.
+void WriteTaskBundle(int16_t slot, const TaskBundle& bundle);
 
 // Blanks the slot's task, note, predecessor and resource records.
 void ClearTaskSlot(int16_t slot);

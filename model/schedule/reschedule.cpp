@@ -16,7 +16,6 @@
 #include "model/schedule/schedule_pass.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/schedule_backup.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 
@@ -118,14 +117,6 @@ int16_t RescheduleAfter(const std::function<void()>& change) {
             TellScheduleNotUpdated(restored.error());
         }
     }
-    return result;
-}
-
-int16_t RescheduleWithChange(const std::function<void()>& change) {
-    const int16_t subproject = Shared().CurrentSubproject;
-    StoreSubproject(subproject);
-    const int16_t result = RescheduleAfter(change);
-    LoadSubproject(subproject);
     return result;
 }
 

@@ -5,7 +5,8 @@
 // were, so no caller is left with half-scheduled records, whether it reads the result or
 // not. Callers therefore write no backup or restore of their own: a change of task records
 // that a failed run must undo as well is handed to RescheduleAfter. Callers store the current
-// subproject before and load it again afterwards; RescheduleWithChange does both.
+// subproject before and load it again afterwards; the windows take the whole step through
+// rescheduled_edits.h.
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +23,5 @@ int16_t Reschedule();
 // reschedules; a failed run also undoes the change's task records. When the backup cannot be
 // made, the change is not made either.
 int16_t RescheduleAfter(const std::function<void()>& change);
-
-// Runs the current subproject's edits and a change through the whole schedule: stores the
-// current subproject, makes the change and reschedules as RescheduleAfter does, and loads the
-// current subproject again. The result is the run's.
-int16_t RescheduleWithChange(const std::function<void()>& change = [] {});
 
 }  // namespace kv

@@ -45,6 +45,40 @@ void ToggleTaskImportant(int16_t task) {
     tasks.Write(task, record);
 }
 
+void PutBackCurrentTask(const TaskRecord& kept) {
+    // Without a current task the number is below 1, which the store ignores.
+    Work().current.tasks.Write(Shared().CurrentTask, kept);
+}
+
+bool SetTaskAsapFlag(int16_t task, int16_t flag) {
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord record = tasks.Read(task);
+    if (record.Asap == flag) {
+        return false;
+    }
+    record.Asap = flag;
+    tasks.Write(task, record);
+    return true;
+}
+
+void MakeEveryTaskAsap() {
+    const SharedState& shared = Shared();
+    StoreSubproject(shared.CurrentSubproject);
+    RecordStore<TaskRecord>& tasks = Work().all.tasks;
+    for (int16_t subproject = 1; subproject <= shared.SubprojectCount; ++subproject) {
+        const int16_t count = static_cast<size_t>(subproject) < shared.SubprojectTable.size()
+                                  ? shared.SubprojectTable[subproject].NTasks
+                                  : 0;
+        for (int16_t t = 1; t <= count && t <= kSlotRecords; ++t) {
+            const int32_t slot = SlotRecordNumber(subproject, t);
+            TaskRecord record = tasks.Read(slot);
+            record.Asap = -1;
+            tasks.Write(slot, record);
+        }
+    }
+    LoadSubproject(shared.CurrentSubproject);
+}
+
 bool WriteCurrentTask(const TaskRecord& record) {
     const int32_t slot = CurrentTaskSlot();
     if (slot == 0) {
@@ -54,6 +88,18 @@ bool WriteCurrentTask(const TaskRecord& record) {
     work.current.tasks.Write(Shared().CurrentTask, record);
     work.all.tasks.Write(slot, record);
     return true;
+}
+
+void StartCurrentTaskOn(double date) {
+    const SharedState& shared = Shared();
+    if (CurrentTaskSlot() == 0) {
+        return;
+    }
+    RecordStore<TaskRecord>& tasks = Work().current.tasks;
+    TaskRecord task = tasks.Read(shared.CurrentTask);
+    task.Start = date;
+    tasks.Write(shared.CurrentTask, task);
+    StoreSubproject(shared.CurrentSubproject);
 }
 
 bool WriteCurrentTaskDuration(int16_t days, int16_t units) {

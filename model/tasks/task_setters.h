@@ -22,9 +22,26 @@ void WriteTaskDescription(int16_t task, std::string_view text);
 // Turns the task's Important flag on or off in the current set.
 void ToggleTaskImportant(int16_t task);
 
+// Writes the record, as the current task was before an edit that is refused, back into the
+// current set; nothing without a current task.
+void PutBackCurrentTask(const TaskRecord& kept);
+
+// Gives the task the Asap flag (-1 as soon as possible, 0 as late as possible) in the current
+// set; false, with nothing written, when it had that flag already.
+[[nodiscard]] bool SetTaskAsapFlag(int16_t task, int16_t flag);
+
+// Makes every task of every subproject as soon as possible in the all-subproject files, the
+// current subproject's edits with them: stores the current subproject first and loads it again
+// afterwards. Nothing is rescheduled.
+void MakeEveryTaskAsap();
+
 // Writes the record as the current task's in the current set and in its slot of the
 // all-subproject files; false, with nothing written, without a current task.
 [[nodiscard]] bool WriteCurrentTask(const TaskRecord& record);
+
+// Starts the current task on the date in the current set and stores the current subproject;
+// nothing without a current task.
+void StartCurrentTaskOn(double date);
 
 // Gives the current task's record in the all-subproject files the duration; the current set is
 // the caller's to load. False, with nothing written, without a current task.

@@ -12,12 +12,11 @@
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/working_days.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_setters.h"
-#include "model/tasks/work_files.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/planning/task_date_setters.h"
@@ -41,18 +40,6 @@ bool RefusedAsNonWorking(double picked) {
     ShowMessage("Selected Date is not a scheduled work day\n\rPlease select another date.", 0,
                 "Warning");
     return true;
-}
-
-// The current task starting on the picked date, in both sets of work files.
-void WriteCurrentStart(double picked) {
-    const SharedState& shared = Shared();
-    if (CurrentTaskSlot() == 0) {
-        return;
-    }
-    TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
-    task.Start = picked;
-    Work().current.tasks.Write(shared.CurrentTask, task);
-    StoreSubproject(shared.CurrentSubproject);
 }
 
 // The summary window's boxes of the subproject's start and end, with the picked end date.
@@ -102,20 +89,20 @@ void PickSummaryTimeLineEnd(const std::string& dateText) {
 
 // Moves the subproject's free starts by the working days from the start its summary box
 // showed; a failed run puts every record back.
-void PickSummaryStart(double picked) {
+std::optional<ScheduleOutcome> PickSummaryStart(double picked) {
     if (RefusedAsNonWorking(picked)) {
-        return;
+        return std::nullopt;
     }
     SharedState& shared = Shared();
     // The shift stores the subproject itself, after the backup.
-    static_cast<void>(
-        RescheduleAfter([&] { ShiftProjectStart(picked, shared.ShiftReferenceDate); }));
-    LoadSubproject(shared.CurrentSubproject);
+    const ScheduleOutcome outcome =
+        RescheduleStored([&] { ShiftProjectStart(picked, shared.ShiftReferenceDate); });
     F_Summary().SetEnabled(true);
     F_Summary().Show();
     Upward().RefreshSummaryView(1);
     FocusAtEnd(F_Summary().Text6);
     F_Calendar().Hide();
+    return outcome;
 }
 
 void PickTaskEnd(const std::string& dateText) {
@@ -139,7 +126,7 @@ void PickSummaryTimeLineStart(double picked) {
         return;
     }
     const SharedState& shared = Shared();
-    WriteCurrentStart(picked);
+    StartCurrentTaskOn(picked);
     if (const int32_t slot = CurrentTaskSlot(); slot != 0) {
         ComputeTaskDates(static_cast<int16_t>(slot), -1);
     }
@@ -149,16 +136,15 @@ void PickSummaryTimeLineStart(double picked) {
 
 // The current task starts on the picked date and the whole project is rescheduled; a failed
 // run puts every record back.
-void PickTaskStart(double picked, const std::string& dateText) {
+std::optional<ScheduleOutcome> PickTaskStart(double picked, const std::string& dateText) {
     F_MAIN1Form& main = F_MAIN1();
     main.Text6.SetText(dateText);
     if (RefusedAsNonWorking(picked)) {
-        return;
+        return std::nullopt;
     }
     const SharedState& shared = Shared();
     // The change stores the subproject itself, after the backup.
-    static_cast<void>(RescheduleAfter([&] { WriteCurrentStart(picked); }));
-    LoadSubproject(shared.CurrentSubproject);
+    const ScheduleOutcome outcome = RescheduleStored([&] { StartCurrentTaskOn(picked); });
     if (Upward().IsTimelineTaskViewActive() == -1) {
         Upward().RefreshTimelineInPlace();
         Upward().RestoreSavedTimelineColumn();
@@ -170,6 +156,7 @@ void PickTaskStart(double picked, const std::string& dateText) {
     ShowTaskDetails(shared.CurrentTask);
     F_Timeline2().Text1.SetVisible(false);
     F_Calendar().Hide();
+    return outcome;
 }
 
 }  // namespace
@@ -178,11 +165,11 @@ EndDateError ApplyPickedEndDate() {
     return SetTaskEndDate();
 }
 
-void ApplyPickedDate() {
+std::optional<ScheduleOutcome> ApplyPickedDate() {
     CalendarWindowState& window = Calendar().Window;
     const double picked = window.SelectedDate();
     if (picked == 0) {
-        return;
+        return std::nullopt;
     }
     window.ShownDate = picked;
     window.PickerDate = picked;
@@ -195,14 +182,15 @@ void ApplyPickedDate() {
     } else if (tag == "f_summarytimelineenddate") {
         PickSummaryTimeLineEnd(dateText);
     } else if (tag == "f_summarystartdate") {
-        PickSummaryStart(picked);
+        return PickSummaryStart(picked);
     } else if (tag == "f_main1enddate") {
         PickTaskEnd(dateText);
     } else if (tag == "f_summarytimelinestartdate") {
         PickSummaryTimeLineStart(picked);
     } else {
-        PickTaskStart(picked, dateText);
+        return PickTaskStart(picked, dateText);
     }
+    return std::nullopt;
 }
 
 }  // namespace kv

@@ -2,6 +2,9 @@
 // The date picker's Select Date: the picked date of the month grid applied to the start or end
 // date field named by the field tag its opener stored in the calling-form name.
 
+#include <optional>
+
+#include "model/schedule/rescheduled_edits.h"
 #include "ui/planning/task_date_setters.h"
 
 namespace kv {
@@ -13,7 +16,8 @@ EndDateError ApplyPickedEndDate();
 
 // Select Date with the selected cell's date: closes the picker and gives the field's window
 // back when the field took the date; after a refusal the picker stays open. Nothing happens
-// for a cell without a date (an empty cell or a weekday heading).
-void ApplyPickedDate();
+// for a cell without a date (an empty cell or a weekday heading). A picked start reschedules
+// the project: the result is what that step came to, nothing where no start was applied.
+std::optional<ScheduleOutcome> ApplyPickedDate();
 
 }  // namespace kv

@@ -163,7 +163,7 @@ bool FieldAccepted(const TimeField& field, const std::string& picked) {
         return true;
     }
     // A setter's own refusal was told already; a start box reading "error" was not.
-    const bool accepted = SetTaskStartDate();
+    const bool accepted = SetTaskStartDate().has_value();
     if (ToLowerCp1252(main.Text3.Text()).find("error") != std::string::npos) {
         restore();
         ShowMessage(kInvalidTime, 0, "Warning");

@@ -1,5 +1,6 @@
 #include "ui/main/option_commands.h"
 
+#include <optional>
 #include <string>
 
 #include "app/busy.h"
@@ -13,7 +14,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/map_grid.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
 #include "platform/keys.h"
@@ -48,9 +49,10 @@ void RefreshTaskFieldBar() {
 
 namespace {
 
-void ChooseCriticalPath(CriticalPathMarking chosen) {
+// What the reschedule came to; nothing while another change holds the busy flag.
+std::optional<ScheduleOutcome> ChooseCriticalPath(CriticalPathMarking chosen) {
     if (IsBusy()) {
-        return;
+        return std::nullopt;
     }
     const BusyScope busy;
     CriticalPathMarking marking = chosen;
@@ -60,8 +62,9 @@ void ChooseCriticalPath(CriticalPathMarking chosen) {
     SetCriticalPathMarks(marking);
     SaveSettings();
     // A failed run has put every record back; the view is redrawn either way.
-    (void)RescheduleWithChange();
+    const ScheduleOutcome outcome = RescheduleWithChange();
     RedrawCurrentView();
+    return outcome;
 }
 
 }  // namespace

@@ -183,10 +183,8 @@ void CreateLinkedTask(int16_t source) {
 // Answers the task selected afterwards: the moved one.
 int16_t MoveTask(int16_t source) {
     SharedState& shared = Shared();
-    TaskRecord task = Work().current.tasks.Read(source);
-    task.Row = static_cast<int16_t>(shared.MapSelectedRow - 1);
-    task.Col = static_cast<int16_t>(shared.MapSelectedColumn - 1);
-    Work().current.tasks.Write(source, task);
+    PlaceTaskAtCell(source, static_cast<int16_t>(shared.MapSelectedRow - 1),
+                    static_cast<int16_t>(shared.MapSelectedColumn - 1));
     RepositionTasks(1);
     RebuildMap();
     shared.SelectedRow = static_cast<int16_t>(shared.MapSelectedRow - 1);

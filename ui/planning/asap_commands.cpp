@@ -6,8 +6,7 @@
 #include "app/shared_state.h"
 #include "app/view_keys.h"
 #include "model/schedule/schedule_state.h"
-#include "model/tasks/subproject_slots.h"
-#include "model/tasks/work_files.h"
+#include "model/tasks/task_setters.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
 
@@ -23,13 +22,9 @@ constexpr int16_t kAlap = 0;
 // Sets the flag of the current task in the current set; false when it already had it.
 bool SetCurrentTaskFlag(int16_t flag) {
     const int16_t task = Shared().CurrentTask;
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
-    TaskRecord record = tasks.Read(task);
-    if (record.Asap == flag) {
+    if (!SetTaskAsapFlag(task, flag)) {
         return false;
     }
-    record.Asap = flag;
-    tasks.Write(task, record);
     ShowTaskDetails(task);
     return true;
 }
@@ -44,20 +39,7 @@ void SetAllTasksAsap() {
     }
     SharedState& shared = Shared();
     const int16_t task = shared.CurrentTask;
-    StoreSubproject(shared.CurrentSubproject);
-    RecordStore<TaskRecord>& tasks = Work().all.tasks;
-    for (int16_t subproject = 1; subproject <= shared.SubprojectCount; ++subproject) {
-        const int16_t count = static_cast<size_t>(subproject) < shared.SubprojectTable.size()
-                                  ? shared.SubprojectTable[subproject].NTasks
-                                  : 0;
-        for (int16_t t = 1; t <= count && t <= kSlotRecords; ++t) {
-            const int32_t slot = SlotRecordNumber(subproject, t);
-            TaskRecord record = tasks.Read(slot);
-            record.Asap = kAsap;
-            tasks.Write(slot, record);
-        }
-    }
-    LoadSubproject(shared.CurrentSubproject);
+    MakeEveryTaskAsap();
     shared.CurrentTask = task;
     if (!(IsTimeSheetView() && shared.Rows != RowMode::Tasks)) {
         SetTaskDuration();

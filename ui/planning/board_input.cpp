@@ -211,10 +211,7 @@ void CreateFollowingTask(int16_t source, int16_t row, int16_t column) {
 
 void MoveTask(int16_t source, int16_t row, int16_t column) {
     SharedState& shared = Shared();
-    TaskRecord record = Work().current.tasks.Read(source);
-    record.Row = row;
-    record.Col = column;
-    Work().current.tasks.Write(source, record);
+    PlaceTaskAtCell(source, row, column);
     SetSelectionGlobals(row, column);
     AppendLabelRow();
     DrawLabelRows();

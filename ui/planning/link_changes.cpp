@@ -10,7 +10,6 @@
 #include "forms/f_timeline2.h"
 #include "model/planning/map_grid.h"
 #include "model/schedule/link_addition.h"
-#include "model/schedule/reschedule.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -83,13 +82,13 @@ void RefreshTimelineAfterLinkChange() {
 
 }  // namespace
 
-void AddPredecessor(int16_t predecessor, int16_t task) {
+std::optional<ScheduleOutcome> AddPredecessor(int16_t predecessor, int16_t task) {
     SharedState& shared = Shared();
     shared.CurrentTask = task;
     F_MAIN1().SetMousePointer(MousePointer::Hourglass);
     WorkFiles& work = Work();
     if (work.current.predecessors.Read(task).SlotOf(predecessor) != 0) {
-        return;
+        return std::nullopt;
     }
     StoreSubproject(shared.CurrentSubproject);
     // Without the backup nothing is linked; the project is rescheduled either way.
@@ -102,14 +101,14 @@ void AddPredecessor(int16_t predecessor, int16_t task) {
     } else if (added && *added == LinkAddition::WouldMakeCycle) {
         ShowCycleRefusal();
     }
-    static_cast<void>(Reschedule());
-    LoadSubproject(shared.CurrentSubproject);
+    const ScheduleOutcome outcome = RescheduleStored();
     DoEvents();
     Upward().RepositionTasks(kRepositionAll);
     if (shared.ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
     ShowTaskDetails(shared.CurrentTask);
+    return outcome;
 }
 
 void AddPredecessorLink() {

@@ -4,12 +4,16 @@
 // close a dependency cycle is undone in both copies of the predecessor records.
 
 #include <cstdint>
+#include <optional>
+
+#include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
 
 // Makes `predecessor` a predecessor of `task` (both of the current subproject), reschedules
-// and redraws; `task` becomes the current task. The caller holds the busy flag.
-void AddPredecessor(int16_t predecessor, int16_t task);
+// and redraws; `task` becomes the current task. The caller holds the busy flag. Nothing when
+// the task already had that predecessor, which changes and reschedules nothing.
+std::optional<ScheduleOutcome> AddPredecessor(int16_t predecessor, int16_t task);
 
 // The link manager's "Make Predecessor", "Make Successor" and "Delete".
 void AddPredecessorLink();

@@ -9,7 +9,7 @@
 #include "forms/f_main1.h"
 #include "model/planning/map_grid.h"
 #include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/rows_columns.h"
@@ -37,10 +37,10 @@ void AddOrRemoveTask() {
     }
 }
 
-void InsertTaskAfterCurrent() {
+std::optional<ScheduleOutcome> InsertTaskAfterCurrent() {
     SharedState& shared = Shared();
     if (shared.CurrentTask < 1) {
-        return;
+        return std::nullopt;
     }
     const int16_t old = shared.CurrentTask;
     InsertColumn(static_cast<int16_t>(shared.SelectedColumn + 2));
@@ -48,11 +48,11 @@ void InsertTaskAfterCurrent() {
     const int16_t countBefore = shared.TaskCount;
     InsertNewTask();
     if (shared.TaskCount == countBefore) {
-        return;
+        return std::nullopt;
     }
     const int16_t added = shared.TaskCount;
     InsertBetweenTaskAndSuccessors(old, added);
-    static_cast<void>(RescheduleWithChange());
+    const ScheduleOutcome outcome = RescheduleWithChange();
     shared.CurrentTask = added;
     ShowTaskDetails(shared.CurrentTask);
     BuildMapGrid();
@@ -63,6 +63,7 @@ void InsertTaskAfterCurrent() {
         int16_t enabled = -1;
         UpdateCommandStates(enabled);
     }
+    return outcome;
 }
 
 void InstallTaskButtonHandlers() {

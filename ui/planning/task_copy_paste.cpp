@@ -88,11 +88,7 @@ void PasteTask() {
     task.Critical = NewTaskCriticalFlag();
     task.Row = shared.SelectedRow;
     task.Col = shared.SelectedColumn;
-    WorkFileSet& current = Work().current;
-    current.tasks.Write(shared.TaskCount, task);
-    current.notes.Write(shared.TaskCount, buffer.Note);
-    current.predecessors.Write(shared.TaskCount, PredecessorRecord{});
-    current.resources.Write(shared.TaskCount, buffer.Resources);
+    WriteTaskBundle(shared.TaskCount, {task, buffer.Note, PredecessorRecord{}, buffer.Resources});
     UpdateUsedRowCount();
     NormalizeCellPositions();
     DrawLabelRows();

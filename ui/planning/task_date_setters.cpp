@@ -13,7 +13,6 @@
 #include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/calendar/working_days.h"
-#include "model/schedule/reschedule.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
@@ -124,7 +123,7 @@ std::optional<double> ReadTypedDate(std::string_view text) {
     return DayNumberFromDate(date);
 }
 
-bool SetTaskStartDate() {
+std::optional<ScheduleOutcome> SetTaskStartDate() {
     SharedState& shared = Shared();
     F_MAIN1Form& main = F_MAIN1();
     // Edits that reached only the current set survive the reload below.
@@ -137,35 +136,37 @@ bool SetTaskStartDate() {
         }
         ShowStoredTask();
         RedrawAfterStart();
-        return false;
+        return std::nullopt;
     }
     task.Start = OnWorkingDay(*typed);
     int16_t clock = 0;
     if (ToLowerAscii(ParseTimeText(main.Text3.Text(), clock, 0)) == "error") {
         RefuseStart(kOutsideHours);
-        return false;
+        return std::nullopt;
     }
     int16_t bound = 0;
     task.StartUnit = CountWorkUnitsBefore(task.Start, clock, bound);
     // A time after the last working quarter of a custom day names no working unit.
     if (task.StartUnit == kOutsideWorkingTime) {
         RefuseStart(kOutsideHours);
-        return false;
+        return std::nullopt;
     }
+    ScheduleOutcome outcome = ScheduleOutcome::Computed;
     if (ToLowerAscii(shared.CallingFormName) == "f_summarytimelinestarthours") {
         if (WriteCurrentTask(task)) {
             ComputeTaskDates(static_cast<int16_t>(CurrentTaskSlot()), -1);
         }
         LoadSubproject(shared.CurrentSubproject);
         MarkCriticalPath();
+        LoadSubproject(shared.CurrentSubproject);
     } else {
-        // Stored before the checks above, which refuse without rescheduling.
-        static_cast<void>(RescheduleAfter([&] { static_cast<void>(WriteCurrentTask(task)); }));
+        // Stored before the checks above, which refuse without rescheduling; without a current
+        // task nothing is written and the project is rescheduled as it is.
+        outcome = RescheduleStored([&] { static_cast<void>(WriteCurrentTask(task)); });
     }
-    LoadSubproject(shared.CurrentSubproject);
     ShowStoredTask();
     RedrawAfterStart();
-    return true;
+    return outcome;
 }
 
 EndDateError SetTaskEndDate() {
@@ -290,9 +291,7 @@ void CommitEndEdit(int16_t keyCode, std::string_view boxLetter) {
         main.Text8.SetText(oldEndTime);
         main.Text7.SetText(oldEndDate);
         main.Text5.SetText(oldDuration);
-        if (shared.CurrentTask >= 1) {
-            Work().current.tasks.Write(shared.CurrentTask, kept);
-        }
+        PutBackCurrentTask(kept);
     }
 }
 

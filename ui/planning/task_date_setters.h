@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/schedule/rescheduled_edits.h"
+
 namespace kv {
 
 // A typed date in the short date form after the year window: a year after 2050 loses a
@@ -14,8 +16,9 @@ namespace kv {
 std::optional<double> ReadTypedDate(std::string_view text);
 
 // Applies Text6 and Text3 as the current task's start, reschedules and redraws the charts.
-// False when it refused the boxes (its message shown, the stored task shown again).
-bool SetTaskStartDate();
+// Nothing when it refused the boxes (its message shown, the stored task shown again). The
+// summary's start-hours edit computes the task's dates alone, which always computes.
+std::optional<ScheduleOutcome> SetTaskStartDate();
 // The refusal the end setter showed; empty when it accepted the end, and when the end box held
 // no date (that message closes no picker).
 using EndDateError = std::string;

@@ -12,7 +12,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "model/planning/map_grid.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
@@ -192,16 +192,18 @@ void ReleaseKeyInDescription(int keyCode) {
     shared.ProjectChanged = -1;
 }
 
-void ToggleImportant() {
+std::optional<ScheduleOutcome> ToggleImportant() {
     SharedState& shared = Shared();
+    std::optional<ScheduleOutcome> outcome;
     if (shared.CurrentTask > 0) {
         ToggleTaskImportant(shared.CurrentTask);
-        static_cast<void>(RescheduleWithChange());
+        outcome = RescheduleWithChange();
         ShowTaskDetails(shared.CurrentTask);
         BuildMapGrid();
     }
     shared.ProjectChanged = -1;
     RedrawAfterImportantToggle();
+    return outcome;
 }
 
 void FocusNewTaskDescriptionOr(Control& canvas) {

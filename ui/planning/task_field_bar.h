@@ -3,6 +3,9 @@
 // setter or commit step, which picker opens, and what is redrawn afterwards.
 
 #include <cstdint>
+#include <optional>
+
+#include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
 
@@ -18,7 +21,8 @@ void PressTaskDateBox(TaskDateBox box);
 void ReleaseKeyInDescription(int keyCode);
 
 // Label34's Click: the current task's Important flag inverted, rescheduled and redrawn.
-void ToggleImportant();
+// Nothing is changed or rescheduled without a current task.
+std::optional<ScheduleOutcome> ToggleImportant();
 
 // After a task command: the description box with "New" selected when it reads "New", so
 // typing names the task; otherwise the canvas, when it takes the focus.

@@ -13,7 +13,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/duration_text.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
@@ -112,7 +112,7 @@ bool IsSummaryMode() {
     return IsTimeSheetView() && ToLowerAscii(shared.CallingFormName) == "f_summary";
 }
 
-void SetTaskDuration() {
+std::optional<ScheduleOutcome> SetTaskDuration() {
     F_MAIN1Form& main = F_MAIN1();
     main.SetMousePointer(MousePointer::Hourglass);
     SharedState& shared = Shared();
@@ -139,22 +139,24 @@ void SetTaskDuration() {
             main.Text5.SetText(shown);
         }
         RedrawAfterDuration();
-        return;
+        return std::nullopt;
     }
     // Stored before the check above; in summary mode the summary row is synced before the load.
-    static_cast<void>(RescheduleAfter(
-        [&] { static_cast<void>(WriteCurrentTaskDuration(parsed.days, parsed.units)); }));
-    shared.CurrentTask = task;
-    shared.CurrentSubproject = subproject;
-    if (IsSummaryMode()) {
-        Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-        Upward().RollUpSubprojectSchedules();
-    }
-    shared.CurrentTask = task;
-    shared.CurrentSubproject = subproject;
-    LoadSubproject(subproject);
+    const ScheduleOutcome outcome = RescheduleStored(
+        [&] { static_cast<void>(WriteCurrentTaskDuration(parsed.days, parsed.units)); },
+        [&] {
+            shared.CurrentTask = task;
+            shared.CurrentSubproject = subproject;
+            if (IsSummaryMode()) {
+                Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
+                Upward().RollUpSubprojectSchedules();
+            }
+            shared.CurrentTask = task;
+            shared.CurrentSubproject = subproject;
+        });
     ShowTaskDetails(task);
     RedrawAfterDuration();
+    return outcome;
 }
 
 void SetEditorDuration() {

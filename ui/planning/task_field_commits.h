@@ -3,6 +3,9 @@
 // commit step of the duration box.
 
 #include <cstdint>
+#include <optional>
+
+#include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
 
@@ -19,9 +22,9 @@ void ShowDetailedScheduleNotice(int16_t subproject);
 
 // Applies the duration text of Text5 (of the timeline window's cell editor while that window
 // is shown) to the current task, reschedules, reloads the subproject, refills the panel and
-// redraws the current view. A refused text puts the previous duration back and still redraws.
-// Leaves the hourglass for its caller's ClearBusy.
-void SetTaskDuration();
+// redraws the current view. A refused text puts the previous duration back and still redraws,
+// and nothing is rescheduled. Leaves the hourglass for its caller's ClearBusy.
+std::optional<ScheduleOutcome> SetTaskDuration();
 // Applies Text5 to the one task of a summary row's subproject and recomputes that task alone;
 // the caller redraws.
 void SetEditorDuration();

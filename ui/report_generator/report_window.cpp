@@ -15,7 +15,7 @@
 #include "forms/f_report_generator.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
-#include "model/tasks/subproject_slots.h"
+#include "model/tasks/current_subproject.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
@@ -198,8 +198,7 @@ void EnableOpener() {
         }
     }
     if (int16_t& before = ReportGenerator().SubprojectBeforeOpening; before != 0) {
-        shared.CurrentSubproject = before;
-        LoadSubproject(before);
+        MakeSubprojectCurrent(before);
         before = 0;
     }
 }
@@ -260,8 +259,7 @@ void OpenReportGeneratorFromDetail() {
         const int16_t position = shared.CurrentTask;
         if (position >= 1 && position <= shared.SubprojectCount) {
             ReportGenerator().SubprojectBeforeOpening = shared.CurrentSubproject;
-            shared.CurrentSubproject = shared.SubprojectAtPosition[position];
-            LoadSubproject(shared.CurrentSubproject);
+            MakeSubprojectCurrent(shared.SubprojectAtPosition[position]);
         }
     }
     for (Form* opener : DetailWindows()) {

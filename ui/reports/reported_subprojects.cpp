@@ -1,6 +1,7 @@
 #include "ui/reports/reported_subprojects.h"
 
 #include "app/shared_state.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/subproject_slots.h"
 
 namespace kv {
@@ -12,8 +13,7 @@ KeptSubproject::KeptSubproject(Storing storing) : number_(Shared().CurrentSubpro
 }
 
 KeptSubproject::~KeptSubproject() {
-    Shared().CurrentSubproject = number_;
-    LoadSubproject(number_);
+    MakeSubprojectCurrent(number_);
 }
 
 void KeptSubproject::ForEach(const SubprojectWalk& walk,

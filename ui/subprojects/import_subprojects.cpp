@@ -21,6 +21,7 @@
 #include "files/project_paths.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -109,8 +110,7 @@ bool ReadAfterOpenSubprojects(const std::filesystem::path& path) {
 void ShowImportedSubproject(const std::string& projectName) {
     SharedState& shared = Shared();
     shared.ProjectChanged = -1;
-    shared.CurrentSubproject = shared.SubprojectCount;
-    LoadSubproject(shared.CurrentSubproject);
+    MakeSubprojectCurrent(shared.SubprojectCount);
     shared.ProjectName = projectName;
     RefreshSubprojectMenus();
     shared.FirstVisibleColumn = 0;

@@ -10,7 +10,6 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/link_addition.h"
-#include "model/schedule/reschedule.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -93,53 +92,53 @@ void SelectInterlockSource() {
     shared.InterlockSourceSubprojectName = CurrentSubprojectName();
 }
 
-void ConnectInterlock() {
+std::optional<ScheduleOutcome> ConnectInterlock() {
     if (IsBusy()) {
-        return;
+        return std::nullopt;
     }
     SharedState& shared = Shared();
     if (!SourceExists()) {
         ShowError("No Source Selected.");
-        return;
+        return std::nullopt;
     }
     if (shared.InterlockSourceSubproject == shared.CurrentSubproject) {
         ShowError("Interlock Source and Destination\n\rMust Be In Different Windows.");
-        return;
+        return std::nullopt;
     }
     if (!HasSelectedTask()) {
         ShowError("No Destination Selected.");
-        return;
+        return std::nullopt;
     }
     if (ShowMessage(ConfirmationText(), buttons::kYesNo, "Confirm Interlock") != answer::kYes) {
-        return;
+        return std::nullopt;
     }
     const BusyScope busy;
-    AddInterlockPredecessor(
+    return AddInterlockPredecessor(
         InterlockValue(shared.InterlockSourceSubproject, shared.InterlockSourceTask));
 }
 
-void AddInterlockPredecessor(int16_t value) {
+std::optional<ScheduleOutcome> AddInterlockPredecessor(int16_t value) {
     SharedState& shared = Shared();
     StoreSubproject(shared.CurrentSubproject);
     const Result<LinkAddition> added =
         AddPredecessorValue(shared.CurrentSubproject, shared.CurrentTask, value);
     if (!added) {
         ShowError(added.error());
-        return;
+        return std::nullopt;
     }
     if (*added == LinkAddition::AllSlotsFull) {
         ShowError("Cannot Add More Predecessors");
-        return;
+        return std::nullopt;
     }
     if (*added == LinkAddition::WouldMakeCycle) {
         ShowError("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop");
-        return;
+        return std::nullopt;
     }
     shared.ProjectChanged = -1;
     // A failed run puts the task dates back itself; the link stays.
-    static_cast<void>(Reschedule());
-    LoadSubproject(shared.CurrentSubproject);
+    const ScheduleOutcome outcome = RescheduleStored();
     RedrawAfterLink();
+    return outcome;
 }
 
 }  // namespace kv

@@ -10,8 +10,7 @@
 #include "forms/f_timeline2.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
-#include "model/tasks/subproject_slots.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "ui/main/subproject_menus.h"
@@ -26,7 +25,7 @@ namespace kv {
 
 namespace {
 
-void ShowMergedProject() {
+ScheduleOutcome ShowMergedProject() {
     SharedState& shared = Shared();
     NormalizeCellPositions();
     ShowEntryView(0);
@@ -37,9 +36,8 @@ void ShowMergedProject() {
     F_MAIN1().SetCaption(caption);
     F_Timeline2().SetCaption(caption);
     UpdateUsedRowCount();
-    StoreSubproject(1);
-    (void)Reschedule();
-    LoadSubproject(1);
+    // The merged project is subproject 1, the current one.
+    const ScheduleOutcome outcome = RescheduleWithChange();
     if (shared.CurrentTask == 0) {
         shared.CurrentTask = 1;
     }
@@ -54,30 +52,31 @@ void ShowMergedProject() {
         Upward().RefreshTimeline();
     }
     DoEvents();
+    return outcome;
 }
 
 }  // namespace
 
-void MergeAllSubprojects() {
+std::optional<ScheduleOutcome> MergeAllSubprojects() {
     StoreOpenNote();
-    MergeSubprojects();
+    return MergeSubprojects();
 }
 
-void MergeSubprojects() {
+std::optional<ScheduleOutcome> MergeSubprojects() {
     switch (MergeSubprojectRecords()) {
         case MergeOutcome::NothingToMerge:
             ShowSubprojectWarning("Nothing to Merge - Only Have One SubProject");
-            return;
+            return std::nullopt;
         case MergeOutcome::TooManyTasks:
             ShowSubprojectWarning("Cannot Merge - Too Many Tasks");
-            return;
+            return std::nullopt;
         case MergeOutcome::TooManyRows:
             ShowSubprojectWarning("Cannot Merge - Too Many Rows");
-            return;
+            return std::nullopt;
         case MergeOutcome::Merged:
             break;
     }
-    ShowMergedProject();
+    return ShowMergedProject();
 }
 
 }  // namespace kv

@@ -14,8 +14,8 @@
 #include "model/planning/map_grid.h"
 #include "model/planning/outline_rows.h"
 #include "model/planning/task_slots.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/store_queries.h"
-#include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/planning/board_painter.h"
@@ -127,9 +127,7 @@ void SwitchToSubproject(int16_t n) {
     {
         const BusyScope busy;
         StoreOpenNote();
-        StoreSubproject(shared.CurrentSubproject);
-        shared.CurrentSubproject = n;
-        LoadSubproject(n);
+        SwitchCurrentSubproject(n);
         NormalizeCellPositions();
         F_MAIN1().SetCaption(SubprojectWindowCaption());
         shared.CurrentTask = 1;

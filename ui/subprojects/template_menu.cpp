@@ -12,9 +12,8 @@
 #include "forms/f_template_menu.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/working_days.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/subproject_dates.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
@@ -39,12 +38,10 @@ std::optional<double> ShiftBaseDate() {
     return Work().current.tasks.Read(shared.CurrentTask).Start;
 }
 
-void ShiftCurrentSubproject(double newStart, double base) {
-    const int16_t subproject = Shared().CurrentSubproject;
+ScheduleOutcome ShiftCurrentSubproject(double newStart, double base) {
     // The shift stores the subproject itself.
     ShiftProjectStart(newStart, base);
-    (void)Reschedule();
-    LoadSubproject(subproject);
+    return RescheduleStored();
 }
 
 void ShowSummaryDates(double start, double end) {
@@ -77,27 +74,28 @@ void ReturnToSummary() {
 
 }  // namespace
 
-void ShiftToPickedStart() {
+std::optional<ScheduleOutcome> ShiftToPickedStart() {
     const std::optional<double> base = ShiftBaseDate();
     if (!base) {
-        return;
+        return std::nullopt;
     }
     F_TemplateMenuForm& dialog = F_TemplateMenu();
     const double newStart = dialog.DTPicker1.Value();
     if (GetDayWorkUnits(newStart) == 0) {
         ShowMessage("Selected Date is not a scheduled work day\n\rPlease select another date.",
                     buttons::kOkOnly, "Warning");
-        return;
+        return std::nullopt;
     }
-    ShiftCurrentSubproject(newStart, *base);
+    const ScheduleOutcome outcome = ShiftCurrentSubproject(newStart, *base);
     dialog.DTPicker2.SetValue(GetLatestTaskEnd());
     ShowSummaryDates(dialog.DTPicker1.Value(), dialog.DTPicker2.Value());
+    return outcome;
 }
 
-void ShiftToPickedEnd() {
+std::optional<ScheduleOutcome> ShiftToPickedEnd() {
     const std::optional<double> base = ShiftBaseDate();
     if (!base) {
-        return;
+        return std::nullopt;
     }
     F_TemplateMenuForm& dialog = F_TemplateMenu();
     // An end at midnight counts as the following day, which need not be a working day; the
@@ -117,7 +115,7 @@ void ShiftToPickedEnd() {
     if (GetDayWorkUnits(newStart) == 0) {
         newStart = PreviousWorkingDay(newStart);
     }
-    ShiftCurrentSubproject(newStart, *base);
+    const ScheduleOutcome outcome = ShiftCurrentSubproject(newStart, *base);
     dialog.DTPicker1.SetValue(GetEarliestTaskStart());
     ShowSummaryDates(newStart, newEnd);
     dialog.DTPicker2.SetEnabled(false);
@@ -125,6 +123,7 @@ void ShiftToPickedEnd() {
     dialog.DTPicker2.SetValue(GetLatestTaskEnd());
     dialog.DTPicker2.SetEnabled(true);
     DoEvents();
+    return outcome;
 }
 
 void InstallTemplateMenuHandlers() {

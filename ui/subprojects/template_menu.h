@@ -3,12 +3,18 @@
 // a new start or end date, keeping the working days between its tasks, or the selected
 // subproject exported as a template. Only a date the user picks starts a shift.
 
+#include <optional>
+
+#include "model/schedule/rescheduled_edits.h"
+
 namespace kv {
 
 // Moves the current subproject so its current task starts on the date picked in DTPicker1.
-void ShiftToPickedStart();
+// Both give what the shift's reschedule came to; nothing when they refused the date or there
+// was no current task.
+std::optional<ScheduleOutcome> ShiftToPickedStart();
 // Moves the current subproject so its latest end falls on the date picked in DTPicker2.
-void ShiftToPickedEnd();
+std::optional<ScheduleOutcome> ShiftToPickedEnd();
 
 void InstallTemplateMenuHandlers();
 

@@ -10,6 +10,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "model/planning/subproject_rollup.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/subproject_slots.h"
 #include "ui/timesheet/timesheet_row_editor.h"
 #include "ui/timesheet/timesheet_rows.h"
@@ -79,8 +80,7 @@ void StoreSummaryRowTitle() {
         return;
     }
     const int16_t subproject = shared.SubprojectAtPosition[static_cast<size_t>(row)];
-    shared.CurrentSubproject = subproject;
-    LoadSubproject(subproject);
+    MakeSubprojectCurrent(subproject);
     shared.CurrentTask = 1;
     shared.SummaryRecords[static_cast<size_t>(subproject)].Title =
         FixedText(TrimBlanks(F_MAIN1().Text4.Text()), 75);

@@ -8,7 +8,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_summary.h"
 #include "model/planning/task_slots.h"
-#include "model/tasks/subproject_slots.h"
+#include "model/tasks/current_subproject.h"
 #include "platform/keys.h"
 #include "ui/summary/summary_entries.h"
 #include "ui/summary/summary_fields.h"
@@ -38,8 +38,7 @@ void NameCurrentSubprojectFromEditor() {
 void SelectPosition(int16_t position) {
     SharedState& shared = Shared();
     NameCurrentSubprojectFromEditor();
-    shared.CurrentSubproject = shared.SubprojectAtPosition[static_cast<size_t>(position)];
-    LoadSubproject(shared.CurrentSubproject);
+    MakeSubprojectCurrent(shared.SubprojectAtPosition[static_cast<size_t>(position)]);
     NormalizeCellPositions();
     RefreshSummaryView(0);
 }
@@ -68,9 +67,7 @@ void SelectSummaryRow() {
     }
     CommitSummaryEdits();
     RenameSubprojectFromTitle();
-    StoreSubproject(shared.CurrentSubproject);
-    shared.CurrentSubproject = chosen;
-    LoadSubproject(chosen);
+    SwitchCurrentSubproject(chosen);
     shared.CurrentTask = 1;
     NormalizeCellPositions();
     LayoutSummaryForm();

@@ -7,6 +7,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "model/calendar/time_text.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
@@ -113,11 +114,11 @@ void CommitSummaryStartTimeEdit(int16_t keyCode) {
     const int16_t point = kept.Duration + kept.DurationUnits <= 0 ? -1 : 0;
     const std::string startTime = FormatTimeUnit(kept.StartUnit, kept.Start, 0, point);
     const std::string endTime = FormatTimeUnit(kept.EndUnit, kept.End, -1, point);
-    const bool applied = SetTaskStartDate();
+    const bool applied = SetTaskStartDate().has_value();
     if (!applied || main.Text3.Text() == "error") {
         main.Text3.SetText(startTime);
         main.Text8.SetText(endTime);
-        Work().current.tasks.Write(shared.CurrentTask, kept);
+        PutBackCurrentTask(kept);
     } else {
         shared.ProjectChanged = -1;
     }

@@ -11,6 +11,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/duration_text.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/subproject_dates.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -160,8 +161,7 @@ void PrepareProjectSortData() {
         // The records go straight into the spare slot, as loading and storing it around each
         // one would copy the ones before it again to the same effect.
         for (int16_t s = 1; s <= shared.SubprojectCount; ++s) {
-            shared.CurrentSubproject = s;
-            LoadSubproject(s);
+            MakeSubprojectCurrent(s);
             const int32_t source = SlotRecordNumber(s, 1);
             const int32_t target = SlotRecordNumber(spare, s);
             work.all.tasks.Write(target, SortTaskOf(s));
@@ -170,8 +170,7 @@ void PrepareProjectSortData() {
             work.all.resources.WriteBytes(target, work.all.resources.ViewBytes(source));
             shared.SubprojectTable[static_cast<size_t>(spare)].NTasks = s;
         }
-        shared.CurrentSubproject = saved;
-        LoadSubproject(saved);
+        MakeSubprojectCurrent(saved);
     }
     F_Timeline2().SetEnabled(true);
     DoEvents();

@@ -29,6 +29,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "forms/f_template_menu.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/subproject_dates.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/file_dialog.h"
@@ -225,8 +226,7 @@ void TitleLastSubprojectIfBlank() {
 // The last subproject current, with the templates dialog's pickers on its dates.
 void ShowLastSubproject() {
     SharedState& shared = Shared();
-    shared.CurrentSubproject = shared.SubprojectCount;
-    LoadSubproject(shared.CurrentSubproject);
+    MakeSubprojectCurrent(shared.SubprojectCount);
     shared.CurrentTask = 1;
     RefreshSummaryView(0);
     F_TemplateMenuForm& dialog = Forms().Instance<F_TemplateMenuForm>();

@@ -16,7 +16,7 @@
 #include "model/planning/subproject_rollup.h"
 #include "model/planning/task_slots.h"
 #include "model/schedule/schedule_operations.h"
-#include "model/tasks/subproject_slots.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -150,8 +150,7 @@ void SwitchToTimeline() {
 void ReturnToSummaryView() {
     SharedState& shared = Shared();
     if (shared.CurrentSubproject > shared.SubprojectCount) {
-        shared.CurrentSubproject = shared.SavedCurrentSubproject;
-        LoadSubproject(shared.CurrentSubproject);
+        MakeSubprojectCurrent(shared.SavedCurrentSubproject);
     }
     if (shared.CurrentSubproject < 1) {
         shared.CurrentSubproject = 1;

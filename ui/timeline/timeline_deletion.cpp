@@ -5,7 +5,7 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "forms/f_timeline2.h"
-#include "model/planning/label_rows.h"
+#include "model/planning/grid_shifts.h"
 #include "model/planning/predecessor_queries.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
@@ -61,24 +61,6 @@ void PromoteNestedRows(int16_t row, int16_t labelRow) {
         }
         --record.level;
         labels.Write(nested, record);
-    }
-}
-
-void CloseLabelRowGap(int16_t labelRow) {
-    SharedState& shared = Shared();
-    RecordStore<LabelRecord>& labels = Work().current.labels;
-    for (int16_t r = labelRow; r < shared.LabelRowCount; ++r) {
-        labels.Write(r, labels.Read(r + 1));
-    }
-    ClearLabelRow(shared.LabelRowCount);
-    --shared.LabelRowCount;
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
-    for (int16_t task = 1; task <= shared.TaskCount; ++task) {
-        TaskRecord record = tasks.Read(task);
-        if (record.Row + 1 >= labelRow) {
-            --record.Row;
-            tasks.Write(task, record);
-        }
     }
 }
 
@@ -141,7 +123,7 @@ void DeleteOutlineItemAtRow() {
     if (current.number != Timeline().TimelineRowCount) {
         PromoteNestedRows(current.number, labelRow);
     }
-    CloseLabelRowGap(labelRow);
+    CloseLabelRow(labelRow);
     Shared().ProjectChanged = -1;
     RefreshTimeline();
 }

@@ -5,7 +5,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/schedule_backup.h"
 #include "model/tasks/subproject_slots.h"
@@ -72,26 +72,26 @@ void CreateTaskFromDrag() {
     SelectLastRow();
 }
 
-void AddPredecessorByDrag(int16_t source, int16_t target) {
+std::optional<ScheduleOutcome> AddPredecessorByDrag(int16_t source, int16_t target) {
     SharedState& shared = Shared();
     const Remembered remembered{shared.CurrentTask, shared.CurrentSubproject};
     StoreSubproject(shared.CurrentSubproject);
     if (source == 0 || target == 0 || source == target) {
-        return;
+        return std::nullopt;
     }
     shared.CurrentTask = source;
     // The reschedule undoes a failed pass from this copy; without it no link is made.
     if (const Status backup = BackupPredecessors(); !backup) {
         ShowMessage(backup.error(), 0, "Error");
         remembered.Restore();
-        return;
+        return std::nullopt;
     }
     RecordStore<PredecessorRecord>& links = Work().current.predecessors;
     const PredecessorRecord kept = links.Read(target);
     const int slot = kept.LowestEmptySlot();
     if (slot == 0) {
         ShowMessage("A Task Cannot Have More Than 5 Predecessors", 0, "Warning");
-        return;
+        return std::nullopt;
     }
     PredecessorRecord linked = kept;
     linked.Slots()[static_cast<size_t>(slot - 1)] = source;
@@ -103,15 +103,16 @@ void AddPredecessorByDrag(int16_t source, int16_t target) {
         shared.CurrentTask = remembered.task;
         links.Write(target, kept);
         StoreSubproject(shared.CurrentSubproject);
-        return;
+        return std::nullopt;
     }
     remembered.Restore();
-    static_cast<void>(RescheduleWithChange());
+    const ScheduleOutcome outcome = RescheduleWithChange();
     remembered.Restore();
     ShowTaskDetails(remembered.task);
     shared.ProjectChanged = -1;
     shared.DurationEditPending = 0;
     RefreshTimeline();
+    return outcome;
 }
 
 }  // namespace kv

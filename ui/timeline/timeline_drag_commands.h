@@ -3,6 +3,9 @@
 // task's bar to another's.
 
 #include <cstdint>
+#include <optional>
+
+#include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
 
@@ -14,7 +17,7 @@ void CreateTaskFromDrag();
 // Makes `source` a predecessor of `target` (both tasks of the current subproject) in the
 // target's lowest free slot, reschedules and refreshes. Nothing for a missing or same task;
 // refused with a warning when the target has five predecessors, and undone with an error when
-// the link closes a loop.
-void AddPredecessorByDrag(int16_t source, int16_t target);
+// the link closes a loop, which reschedule nothing.
+std::optional<ScheduleOutcome> AddPredecessorByDrag(int16_t source, int16_t target);
 
 }  // namespace kv

@@ -7,9 +7,10 @@
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/working_days.h"
+#include "model/planning/grid_cells.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/planning/row_header.h"
@@ -43,13 +44,10 @@ TaskRecord InsertedTask(const TaskPlace& place) {
 
 // The tasks of the same run of task rows from the insertion on move one column right.
 void MakeRoom(int row, int16_t tasksFromRow) {
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
     for (int i = 1; i <= tasksFromRow; ++i) {
         const int shown = row + i - 1;
         if (IsKind(shown, TimelineRowKind::Task)) {
-            TaskRecord record = tasks.Read(RowAt(shown).TaskNumber);
-            ++record.Col;
-            tasks.Write(RowAt(shown).TaskNumber, record);
+            MoveTaskBy(static_cast<int16_t>(RowAt(shown).TaskNumber), 0, 1);
         }
     }
 }
@@ -83,7 +81,7 @@ void MoveGridTo(int row) {
     DoEvents();
 }
 
-void AppendOutlineItem(int16_t row) {
+ScheduleOutcome AppendOutlineItem(int16_t row) {
     SharedState& shared = Shared();
     const LabelRecord label = NewOutlineItem(row);
     ++shared.LabelRowCount;
@@ -93,10 +91,10 @@ void AppendOutlineItem(int16_t row) {
     InsertTaskAtRow();
     // A task after the last row is not scheduled by its insertion; under a new outline item it
     // would show its raw dates until the next reschedule.
-    static_cast<void>(RescheduleWithChange());
+    return RescheduleWithChange();
 }
 
-void InsertOutlineItemBefore(int16_t row) {
+std::optional<ScheduleOutcome> InsertOutlineItemBefore(int16_t row) {
     SharedState& shared = Shared();
     RecordStore<LabelRecord>& labels = Work().current.labels;
     const int16_t first = static_cast<int16_t>(RowAt(row).PlanRow + 1);
@@ -105,17 +103,14 @@ void InsertOutlineItemBefore(int16_t row) {
     }
     labels.Write(first, NewOutlineItem(row));
     ++shared.LabelRowCount;
-    RecordStore<TaskRecord>& tasks = Work().current.tasks;
     for (int shown = row + 1; shown <= Timeline().TimelineRowCount; ++shown) {
         if (IsKind(shown, TimelineRowKind::Task)) {
-            TaskRecord record = tasks.Read(RowAt(shown).TaskNumber);
-            ++record.Row;
-            tasks.Write(RowAt(shown).TaskNumber, record);
+            MoveTaskBy(static_cast<int16_t>(RowAt(shown).TaskNumber), 1, 0);
         }
     }
     RefreshTimeline();
     MoveGridTo(row + 1);
-    InsertTaskAtRow();
+    return InsertTaskAtRow();
 }
 
 }  // namespace
@@ -142,13 +137,14 @@ int16_t OutlineLevelAbove(int16_t row) {
     return 1;
 }
 
-void InsertTaskAtRow() {
+std::optional<ScheduleOutcome> InsertTaskAtRow() {
     SharedState& shared = Shared();
     const int16_t count = Timeline().TimelineRowCount;
     const int16_t row = std::min<int16_t>(static_cast<int16_t>(F_Timeline2().MSFlexGrid1.Row()),
                                           static_cast<int16_t>(count + 1));
     int16_t tasksFromRow = 0;
     std::string refusal;
+    std::optional<ScheduleOutcome> outcome;
     FindTaskInsertPosition(row, tasksFromRow, refusal);
     if (!refusal.empty()) {
         ShowMessage(refusal, 0, "Note");
@@ -164,23 +160,25 @@ void InsertTaskAtRow() {
         // In front of shown rows the links changed; the dates follow them. No duration is
         // typed here, so none is applied.
         if (row <= count) {
-            static_cast<void>(RescheduleWithChange());
+            outcome = RescheduleWithChange();
         }
         SettleNewTask();
     }
     RefreshTimeline();
     SelectCellEditorText();
+    return outcome;
 }
 
-void InsertOutlineItemAtRow() {
+std::optional<ScheduleOutcome> InsertOutlineItemAtRow() {
     const TimelineState& timeline = Timeline();
     const int16_t row = static_cast<int16_t>(F_Timeline2().MSFlexGrid1.Row());
     const bool roomForRow = Shared().LabelRowCount < Shared().MaxRows;
+    std::optional<ScheduleOutcome> outcome;
     if (row != 1 && roomForRow) {
         if (row > timeline.TimelineRowCount) {
-            AppendOutlineItem(static_cast<int16_t>(timeline.TimelineRowCount + 1));
+            outcome = AppendOutlineItem(static_cast<int16_t>(timeline.TimelineRowCount + 1));
         } else if (IsKind(row, TimelineRowKind::OutlineItem)) {
-            InsertOutlineItemBefore(row);
+            outcome = InsertOutlineItemBefore(row);
         }
     }
     UpdateUsedRowCount();
@@ -188,6 +186,7 @@ void InsertOutlineItemAtRow() {
     NormalizeCellPositions();
     RefreshTimeline();
     SelectCellEditorText();
+    return outcome;
 }
 
 }  // namespace kv

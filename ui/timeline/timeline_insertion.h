@@ -2,7 +2,10 @@
 // Inserting a task or an outline item at the timeline grid's current row.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
 
@@ -10,11 +13,12 @@ namespace kv {
 // that task's predecessors and becoming its only one; on an outline row or below the last row
 // the task ends the group above. Afterwards CurrentTask is the new task (the last task when the
 // subproject was full, which shows a notice) and TaskCount says whether one was added. An
-// insertion in front of rows reschedules; one below the last row does not.
-void InsertTaskAtRow();
+// insertion in front of rows reschedules; one below the last row does not. Both give what
+// their reschedule came to, nothing where they did not reschedule.
+std::optional<ScheduleOutcome> InsertTaskAtRow();
 // Puts "New Outline Item" with a first task in front of the current outline row, or after the
 // last row, at the level of the outline row above; on a task row or the top row nothing.
-void InsertOutlineItemAtRow();
+std::optional<ScheduleOutcome> InsertOutlineItemAtRow();
 
 // For a grid row: the task rows that follow from it on, and the refusal of the top row (else
 // empty). The count is left as it was for the top row.

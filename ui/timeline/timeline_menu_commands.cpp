@@ -13,7 +13,7 @@
 #include "files/files_state.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/subproject_slots.h"
@@ -136,13 +136,15 @@ void SaveProjectFromTimeline() {
 }
 
 // A failed run has put every record back; the window is redrawn either way.
-void ChooseTimelineCriticalPath(CriticalPathMarking marking) {
-    RunUnlessBusy([marking] {
+std::optional<ScheduleOutcome> ChooseTimelineCriticalPath(CriticalPathMarking marking) {
+    std::optional<ScheduleOutcome> outcome;
+    RunUnlessBusy([marking, &outcome] {
         SetCriticalPathMarks(marking);
         SaveSettings();
-        (void)RescheduleWithChange();
+        outcome = RescheduleWithChange();
         RefreshTimeline();
     });
+    return outcome;
 }
 
 void ToggleTimelineLevelling() {

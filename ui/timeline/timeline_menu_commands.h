@@ -4,8 +4,10 @@
 // the help items. Each option writes the settings file.
 
 #include <cstdint>
+#include <optional>
 
 #include "app/settings_file.h"
+#include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
 
@@ -22,8 +24,9 @@ void OpenWorkingCalendarFromTimeline();
 void NewProjectFromTimeline();
 void SaveProjectFromTimeline();
 
-// Reschedules the whole project with the marking; nothing while a change runs.
-void ChooseTimelineCriticalPath(CriticalPathMarking marking);
+// Reschedules the whole project with the marking and gives what that came to; nothing while a
+// change runs.
+std::optional<ScheduleOutcome> ChooseTimelineCriticalPath(CriticalPathMarking marking);
 // Refused while any task of any subproject is ALAP; the row's duration is applied again
 // either way.
 void ToggleTimelineLevelling();

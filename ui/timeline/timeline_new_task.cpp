@@ -9,7 +9,6 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
-#include "model/tasks/work_files.h"
 #include "ui/planning/asap_panel.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
@@ -67,11 +66,7 @@ TaskRecord NewTaskRecord(const TaskPlace& place) {
 }
 
 void WriteNewTask(const TaskRecord& task) {
-    const int16_t slot = Shared().TaskCount;
-    WorkFileSet& current = Work().current;
-    current.tasks.Write(slot, task);
-    current.notes.Write(slot, NoteRecord{});
-    current.predecessors.Write(slot, PredecessorRecord{});
+    WriteNewTaskSlot(Shared().TaskCount, task);
 }
 
 void SettleNewTask() {

@@ -13,7 +13,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/map_grid.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
@@ -198,13 +198,14 @@ void EnterTimelinePercentBox() {
 
 // The change is made in the all-subproject files under the reschedule, so that a failed run
 // undoes it with the schedule.
-void ToggleTimelineImportant() {
-    RunUnlessBusy([] {
+std::optional<ScheduleOutcome> ToggleTimelineImportant() {
+    std::optional<ScheduleOutcome> outcome;
+    RunUnlessBusy([&outcome] {
         SharedState& shared = Shared();
         const int16_t task = shared.CurrentTask;
         if (task > 0) {
             const int32_t slot = SlotRecordNumber(shared.CurrentSubproject, task);
-            (void)RescheduleWithChange([slot] {
+            outcome = RescheduleWithChange([slot] {
                 RecordStore<TaskRecord>& tasks = Work().all.tasks;
                 TaskRecord record = tasks.Read(slot);
                 record.Important = record.Important == -1 ? 0 : -1;
@@ -217,6 +218,7 @@ void ToggleTimelineImportant() {
         shared.ProjectChanged = -1;
         RefreshTimeline();
     });
+    return outcome;
 }
 
 void ShowPlanningFromTimelineButton() {

@@ -4,6 +4,9 @@
 // buttons over the grid.
 
 #include <cstdint>
+#include <optional>
+
+#include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
 
@@ -17,8 +20,9 @@ void TypeTimelinePercent(int keyCode, int shift);
 void EnterTimelinePercentBox();
 // Label2 in the colour of an important task (-1) or of another.
 void ColourImportantMarker(int16_t important);
-// Label2 Click: the current task's Important flag inverted, the project rescheduled.
-void ToggleTimelineImportant();
+// Label2 Click: the current task's Important flag inverted, the project rescheduled; what that
+// came to, nothing while a change runs or without a current task.
+std::optional<ScheduleOutcome> ToggleTimelineImportant();
 // Keeps the timeline window's place, shows the planning view and puts the main window at its
 // own saved place.
 void ShowPlanningFromTimelineButton();

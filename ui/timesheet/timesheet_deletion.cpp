@@ -7,7 +7,7 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/predecessor_queries.h"
 #include "model/planning/task_slots.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "ui/timesheet/timesheet_loads.h"
@@ -50,12 +50,12 @@ bool ConfirmDeletion(int16_t task) {
     return choice == answer::kYes || choice == answer::kNo;
 }
 
-void DeleteTask(int16_t task) {
+ScheduleOutcome DeleteTask(int16_t task) {
     SharedState& shared = Shared();
     RemoveTaskReferences(task);
     NormalizeCellPositions();
     shared.ProjectChanged = -1;
-    (void)RescheduleWithChange();
+    return RescheduleWithChange();
 }
 
 void RedrawAfterDeletion() {
@@ -73,21 +73,23 @@ void RedrawAfterDeletion() {
 
 }  // namespace
 
-void DeleteTaskFromTimeSheet() {
+std::optional<ScheduleOutcome> DeleteTaskFromTimeSheet() {
     const int16_t task = Shared().CurrentTask;
     if (task == 1) {
         ShowMessage("Cannot Delete First Task", 0, "Error");
-        return;
+        return std::nullopt;
     }
+    std::optional<ScheduleOutcome> outcome;
     if (task <= 0) {
         ShowMessage("No Task At This Location", 0, "Error");
     } else {
         if (!ConfirmDeletion(task)) {
-            return;
+            return std::nullopt;
         }
-        DeleteTask(task);
+        outcome = DeleteTask(task);
     }
     RedrawAfterDeletion();
+    return outcome;
 }
 
 }  // namespace kv

@@ -13,6 +13,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/working_time.h"
 #include "model/schedule/removal_log.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
@@ -233,7 +234,7 @@ TEST_F(RescheduleTest, WithChangeRunsTheCurrentSubprojectsEditsAndLoadsItsDatesA
     edited.Duration = 2;  // only the current set holds it
     Work().current.tasks.Write(1, edited);
 
-    EXPECT_EQ(RescheduleWithChange(LengthenOtherSubprojectsTask), -1);
+    EXPECT_EQ(RescheduleWithChange(LengthenOtherSubprojectsTask), ScheduleOutcome::Computed);
     EXPECT_EQ(TaskAt(1, 2).Start, kWeekStart + 2);
     EXPECT_EQ(TaskAt(2, 1).End, kWeekStart + 2);
     EXPECT_EQ(Work().current.tasks.Read(2), TaskAt(1, 2));
@@ -252,9 +253,28 @@ TEST_F(RescheduleTest, AFailedRunWithChangeUndoesTheChangeButKeepsTheStoredEdits
     std::vector<TaskRecord> expected = AllTasks();
     expected[0] = edited;
 
-    EXPECT_EQ(RescheduleWithChange(LengthenOtherSubprojectsTask), 0);
+    EXPECT_EQ(RescheduleWithChange(LengthenOtherSubprojectsTask), ScheduleOutcome::RecordsRestored);
     EXPECT_EQ(AllTasks(), expected);
     EXPECT_EQ(Work().current.tasks.Read(1), edited);
+}
+
+TEST_F(RescheduleTest, StoredKeepsTheAllSubprojectWritesAndLoadsWhatTheRunLeft) {
+    MakeProject({2, 1});
+    Link(1, 2, {1});
+    Shared().CurrentSubproject = 1;
+    LoadSubproject(1);
+    TaskRecord longer = TaskAt(1, 1);
+    longer.Duration = 2;  // written after the caller stored: storing again would undo it
+    Work().all.tasks.Write(SlotRecordNumber(1, 1), longer);
+    int16_t currentAtLoad = 0;
+
+    EXPECT_EQ(RescheduleStored(LengthenOtherSubprojectsTask,
+                               [&] { currentAtLoad = Shared().CurrentSubproject = 2; }),
+              ScheduleOutcome::Computed);
+    EXPECT_EQ(TaskAt(1, 2).Start, kWeekStart + 2);
+    EXPECT_EQ(TaskAt(2, 1).End, kWeekStart + 2);
+    EXPECT_EQ(currentAtLoad, 2);
+    EXPECT_EQ(Work().current.tasks.Read(1), TaskAt(2, 1));
 }
 
 TEST_F(RescheduleTest, WhenTheBackupFailsNothingChanges) {

@@ -33,6 +33,25 @@ class TaskSettersTest : public OpenProjectTest<TasksRun> {
     int16_t Percent(int task) { return work_.current.resources.Read(task).PercentComplete; }
 };
 
+TEST_F(TaskSettersTest, AKeptTaskIsPutBackOnlyIntoTheCurrentTasksRecord) {
+    MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}});
+    const TaskRecord first = work_.current.tasks.Read(1);
+    const TaskRecord kept = work_.current.tasks.Read(2);
+    TaskRecord edited = kept;
+    edited.Duration = 9;
+    work_.current.tasks.Write(2, edited);
+
+    Shared().CurrentTask = 2;
+    PutBackCurrentTask(kept);
+    EXPECT_EQ(work_.current.tasks.Read(2), kept);
+
+    Shared().CurrentTask = 0;
+    PutBackCurrentTask(edited);
+    EXPECT_EQ(work_.current.tasks.Read(1), first);
+    EXPECT_EQ(work_.current.tasks.Read(2), kept);
+    EXPECT_EQ(work_.all.tasks.Read(SlotRecordNumber(1, 2)).Duration, 1);
+}
+
 TEST_F(TaskSettersTest, DescriptionAndNoteAreStoredAtTheirFieldLengths) {
     MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}});
     WriteTaskDescription(2, std::string(80, 'd'));

@@ -191,7 +191,7 @@ TEST_F(DatePicking, AFailedRescheduleLeavesTheTaskAsItWas) {
     const TaskRecord before = AllTask(1, 1);
     Open("F_Main1startdate");
     Click(monday);
-    Select();
+    EXPECT_EQ(ApplyPickedDate(), ScheduleOutcome::RecordsRestored);
     EXPECT_EQ(AllTask(1, 1), before);
     EXPECT_EQ(work_.current.tasks.Read(1), before);
 }

@@ -101,7 +101,7 @@ class LinkChangesTest : public TaskEditsTest<UiPlanningRun> {
 };
 
 TEST_F(LinkChangesTest, DraggingALinkAddsItToBothCopiesAndReschedules) {
-    AddPredecessor(1, 3);
+    EXPECT_EQ(AddPredecessor(1, 3), ScheduleOutcome::Computed);
     EXPECT_EQ(SlotsOf(CurrentLinks(3)), Slots(1));
     EXPECT_EQ(SlotsOf(AllLinks(1, 3)), Slots(1));
     EXPECT_EQ(AllTask(1, 3).Start, AllTask(1, 1).End + 3);  // Friday's successor is Monday
@@ -112,7 +112,7 @@ TEST_F(LinkChangesTest, DraggingALinkAddsItToBothCopiesAndReschedules) {
 TEST_F(LinkChangesTest, DraggingAnExistingLinkChangesNothing) {
     const std::vector<Words> before = Snapshot();
     BoardRedrawWatch board;
-    AddPredecessor(1, 2);
+    EXPECT_EQ(AddPredecessor(1, 2), std::nullopt);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(board.Redrawn());

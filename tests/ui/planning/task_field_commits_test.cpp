@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/busy.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
@@ -58,7 +60,8 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
         }
         Type(row.text);
         calls.clear();
-        SetTaskDuration();
+        const std::optional<ScheduleOutcome> outcome = SetTaskDuration();
+        EXPECT_EQ(outcome.has_value(), row.refusal.empty()) << row.text;
         const TaskRecord task = AllTask(1, 1);
         EXPECT_EQ(task.Duration, row.days) << row.text;
         EXPECT_EQ(task.DurationUnits, row.units) << row.text;
@@ -76,7 +79,7 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
 TEST_F(TaskFieldCommitsTest, AnAcceptedDurationIsScheduledAndShown) {
     MakeTwoTasks();
     Type("3");
-    SetTaskDuration();
+    EXPECT_EQ(SetTaskDuration(), ScheduleOutcome::Computed);
     const double friday = Today();
     EXPECT_EQ(AllTask(1, 1).End, friday + 4);
     EXPECT_EQ(AllTask(1, 2).Start, friday + 5);
@@ -96,7 +99,7 @@ TEST_F(TaskFieldCommitsTest, AFailedRunRestoresEveryTask) {
         before.push_back(AllTask(1, t));
     }
     Type("7");
-    SetTaskDuration();
+    EXPECT_EQ(SetTaskDuration(), ScheduleOutcome::RecordsRestored);
     for (int16_t t = 1; t <= 3; ++t) {
         EXPECT_EQ(AllTask(1, t), before[t - 1]) << t;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "base/fixed_text.h"
 #include "tests/support/ui_subprojects_run.h"
@@ -63,9 +64,9 @@ class InterlocksTest : public SubprojectsTest<UiSubprojectsRun> {
         }
         return all;
     }
-    void Connect(int answer) {
+    std::optional<ScheduleOutcome> Connect(int answer) {
         Boxes().QueueAnswer(answer);
-        ConnectInterlock();
+        return ConnectInterlock();
     }
 };
 
@@ -84,7 +85,7 @@ TEST_F(InterlocksTest, AsksWithBothTasksAndSubprojectsNamed) {
     ChooseSource(1, 1);
     GoTo(2, 1);
     const uint64_t board = Main().Picture3.DrawingVersion();
-    Connect(answer::kNo);
+    EXPECT_EQ(Connect(answer::kNo), std::nullopt);
     ASSERT_EQ(Boxes().Shown().size(), 1U);
     EXPECT_EQ(Boxes().Shown()[0],
               (ShownMessage{"Set [Pour slab] in SubProject [one]\n\ras predecessor of\n\r"
@@ -101,7 +102,7 @@ TEST_F(InterlocksTest, YesPutsTheValueIntoTheLowestEmptySlotOfBothCopies) {
     GoTo(1, 1);
     SetLinks(1, 1, {2, 0, 0, 0, 0});
     const uint64_t board = Main().Picture3.DrawingVersion();
-    Connect(answer::kYes);
+    EXPECT_EQ(Connect(answer::kYes), ScheduleOutcome::Computed);
     EXPECT_EQ(LinksOf(1, 1), (Slots{2, 607, 0, 0, 0}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_TRUE(Called("RepositionTasks 1"));
@@ -134,7 +135,7 @@ class InterlockRefusalTest : public InterlocksTest,
 TEST_P(InterlockRefusalTest, RefusesWithItsMessageAndChangesNothing) {
     GetParam().arrange(*this);
     const Slots before = LinksOf(Shared().CurrentSubproject, 1);
-    Connect(answer::kOk);
+    EXPECT_EQ(Connect(answer::kOk), std::nullopt);
     ASSERT_FALSE(Boxes().Shown().empty());
     EXPECT_EQ(Boxes().Shown().back(), (ShownMessage{GetParam().prompt, 0, "Error"}));
     EXPECT_EQ(LinksOf(Shared().CurrentSubproject, 1), before);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "base/fixed_text.h"
 #include "files/files_state.h"
@@ -27,7 +28,7 @@ TEST_F(MergeTest, StacksTasksAndRowsAndRenumbersLinksBothWays) {
     second.tasks[1].predecessors = {1, 201};  // task 1 here, task 1 of subproject 1
     MakeProject("Plan", {first, second});
 
-    MergeAllSubprojects();
+    EXPECT_EQ(MergeAllSubprojects(), ScheduleOutcome::Computed);
 
     EXPECT_TRUE(Boxes().Shown().empty());
     EXPECT_EQ(Shared().SubprojectCount, 1);
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MergeTest, OneSubprojectIsNothingToMerge) {
     MakeProject("Plan", {Plan("Only", 2, 1)});
     Boxes().QueueAnswer(answer::kOk);
-    MergeAllSubprojects();
+    EXPECT_EQ(MergeAllSubprojects(), std::nullopt);
     EXPECT_EQ(Prompts(), (std::vector<std::string>{"Nothing to Merge - Only Have One SubProject"}));
     EXPECT_EQ(Shared().ProjectName, "Plan");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,15 @@ TEST_F(TemplateMenuTest, APickedStartMovesTheFreeTasksAndTheLinkedOnesFollow) {
     EXPECT_EQ(F_Summary().Text6.Text(), "3/18/2024");
     EXPECT_EQ(F_Summary().Text8.Text(), "3/19/2024");
     EXPECT_EQ(Work().all.tasks.Read(1).Start, monday);
+}
+
+TEST_F(TemplateMenuTest, AShiftTellsWhatItsRescheduleCameTo) {
+    ImportFile();
+    F_TemplateMenu().DTPicker1.SetValue(friday + 3);
+    EXPECT_EQ(ShiftToPickedStart(), ScheduleOutcome::Computed);
+    Boxes().QueueAnswer(answer::kOk);
+    F_TemplateMenu().DTPicker1.SetValue(friday + 1);
+    EXPECT_EQ(ShiftToPickedStart(), std::nullopt);
 }
 
 TEST_F(TemplateMenuTest, ANonWorkingStartIsRefused) {

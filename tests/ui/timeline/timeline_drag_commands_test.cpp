@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,7 @@ class LinkByDragTest : public DragCommandsTest {
 
 TEST_F(LinkByDragTest, TheSourceGoesIntoTheLowestFreeSlotAndTheProjectIsRescheduled) {
     Shared().CurrentTask = 2;
-    AddPredecessorByDrag(2, 7);
+    EXPECT_EQ(AddPredecessorByDrag(2, 7), ScheduleOutcome::Computed);
     EXPECT_EQ(Predecessors(7), (std::vector<int16_t>{1, 2, 3, 0, 0}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_TRUE(Rescheduled());
@@ -164,7 +165,7 @@ TEST_F(LinkByDragTest, ASixthLinkIsRefused) {
 TEST_F(LinkByDragTest, ALoopIsRefusedAndTheRecordRestored) {
     Boxes().QueueAnswer(answer::kOk);
     Shared().CurrentTask = 7;
-    AddPredecessorByDrag(7, 1);
+    EXPECT_EQ(AddPredecessorByDrag(7, 1), std::nullopt);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Error: Cannot Add Predecessor\r This Would "
                                                     "Create A\rCircular Dependency Loop"}));
     EXPECT_EQ(Predecessors(1), (std::vector<int16_t>(5, 0)));

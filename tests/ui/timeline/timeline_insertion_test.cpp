@@ -8,7 +8,7 @@
 
 #include "forms/f_main1.h"
 #include "model/calendar/working_days.h"
-#include "model/schedule/reschedule.h"
+#include "model/schedule/rescheduled_edits.h"
 #include "platform/message_box.h"
 #include "tests/ui/timeline/timeline_structure_fixture.h"
 
@@ -185,7 +185,7 @@ TEST_F(InsertionTest, AnOutlineItemBelowTheLastRowTakesTheLevelOfTheOutlineRowAb
     EXPECT_EQ(ReadLabelRecord(4).level, 2);
     // Its task shows scheduled dates at once: a further reschedule changes nothing.
     const TaskRecord shown = TaskRecordNamed("New Task");
-    static_cast<void>(RescheduleWithChange());
+    EXPECT_EQ(RescheduleWithChange(), ScheduleOutcome::Computed);
     EXPECT_EQ(TaskRecordNamed("New Task"), shown);
 }
 

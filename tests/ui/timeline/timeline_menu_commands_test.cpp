@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ TEST_F(TimelineMenuCommands, ACriticalPathOptionMarksBothWindowsAndReschedules) 
     };
     for (const Case& c : cases) {
         calls.clear();
-        ChooseTimelineCriticalPath(c.marking);
+        EXPECT_EQ(ChooseTimelineCriticalPath(c.marking), ScheduleOutcome::Computed) << c.marks;
         EXPECT_EQ(CriticalPathMarks(), c.marks);
         if (!c.critical.empty()) {
             EXPECT_EQ(CriticalFlags(), c.critical) << c.marks;
@@ -83,7 +84,7 @@ TEST_F(TimelineMenuCommands, ACriticalPathOptionMarksBothWindowsAndReschedules) 
     }
     // Nothing while another change runs.
     SetBusy();
-    ChooseTimelineCriticalPath(CriticalPathMarking::AllCritical);
+    EXPECT_EQ(ChooseTimelineCriticalPath(CriticalPathMarking::AllCritical), std::nullopt);
     EXPECT_EQ(CriticalPathMarks(), "m1_CP_Normal m3_NormalCriticalPath");
     ClearBusy();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,7 @@ TEST_F(TimelineToolStrip, CtrlSInThePercentBoxSavesAndLeavesTheNextChangeFree) {
 TEST_F(TimelineToolStrip, TheImportantMarkerTurnsTheFlagAndItsColour) {
     const Color important = F_MAIN1().PicturePattern1(4).BackColor();
     const Color plain = F_MAIN1().PicturePattern1(1).BackColor();
-    ToggleTimelineImportant();
+    EXPECT_EQ(ToggleTimelineImportant(), ScheduleOutcome::Computed);
     EXPECT_EQ(Important(2), -1);
     EXPECT_EQ(Window().Label2.BackColor(), important);
     EXPECT_EQ(Shared().ProjectChanged, -1);
@@ -112,7 +113,7 @@ TEST_F(TimelineToolStrip, TheImportantMarkerTurnsTheFlagAndItsColour) {
     Shared().CurrentTask = 0;
     Shared().ProjectChanged = 0;
     const std::string before = Snapshot();
-    ToggleTimelineImportant();
+    EXPECT_EQ(ToggleTimelineImportant(), std::nullopt);
     EXPECT_EQ(Shared().ProjectChanged, -1);
     Shared().ProjectChanged = 0;
     EXPECT_EQ(Snapshot(), before);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/fixed_text.h"
 #include "model/planning/label_rows.h"
 #include "platform/message_box.h"
@@ -31,13 +33,14 @@ class DeletionTest : public TimeSheetTest {
         Shared().ProjectChanged = 0;
     }
 
-    // The messages the deletion of the current task showed.
+    // The messages the deletion of the current task showed; `outcome` what it came to.
     std::vector<ShownMessage> Delete() {
         const size_t before = Boxes().Shown().size();
-        DeleteTaskFromTimeSheet();
+        outcome = DeleteTaskFromTimeSheet();
         return {Boxes().Shown().begin() + static_cast<std::ptrdiff_t>(before),
                 Boxes().Shown().end()};
     }
+    std::optional<ScheduleOutcome> outcome;
     std::string Description(int16_t task) {
         return TrimBlanks(work_.current.tasks.Read(task).Description);
     }
@@ -54,6 +57,7 @@ TEST_F(DeletionTest, TheFirstTaskAndNoTaskAreRefusedWithTheirMessages) {
     Shared().CurrentTask = 0;
     Boxes().QueueAnswer(answer::kOk);
     EXPECT_EQ(Delete(), std::vector<ShownMessage>({{"No Task At This Location", 0, "Error"}}));
+    EXPECT_EQ(outcome, std::nullopt);
     // No task: the time-line is drawn again all the same.
     EXPECT_FALSE(Drawn().empty());
     EXPECT_EQ(Shared().TaskCount, 4);
@@ -73,6 +77,7 @@ TEST_F(DeletionTest, APredecessorGoesOnlyOnOkAndTakesItsLinksAlong) {
     // Beta shares its row: no label question.
     Boxes().QueueAnswer(answer::kOk);
     EXPECT_EQ(Delete().size(), 1u);
+    EXPECT_EQ(outcome, ScheduleOutcome::Computed);
     EXPECT_EQ(Shared().TaskCount, 3);
     EXPECT_EQ(Description(2), "Gamma");
     EXPECT_EQ(work_.current.predecessors.Read(2).Slots()[0], 0);

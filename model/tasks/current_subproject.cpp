@@ -1,0 +1,18 @@
+#include "model/tasks/current_subproject.h"
+
+#include "app/shared_state.h"
+#include "model/tasks/subproject_slots.h"
+
+namespace kv {
+
+void MakeSubprojectCurrent(int16_t subproject) {
+    Shared().CurrentSubproject = subproject;
+    LoadSubproject(subproject);
+}
+
+void SwitchCurrentSubproject(int16_t subproject) {
+    StoreSubproject(Shared().CurrentSubproject);
+    MakeSubprojectCurrent(subproject);
+}
+
+}  // namespace kv
