@@ -246,6 +246,39 @@ std::string RecordFile::Get(int32_t recordNumber) const {
     return record;
 }
 
+// Hands visit the pieces of bytes offset .. offset + length - 1 of a held record, one a page,
+// each with its place in the part, until visit returns false.
+template <class Visit>
+void RecordFile::VisitPart(const HeldRecord& held, size_t offset, size_t length,
+                           Visit visit) const {
+    for (size_t done = 0; done < length;) {
+        const size_t position = offset + done;
+        const std::string_view piece =
+            Page(held, position / pageLength_).substr(position % pageLength_, length - done);
+        if (!visit(piece, done)) {
+            return;
+        }
+        done += piece.size();
+    }
+}
+
+void RecordFile::ReadPart(int32_t recordNumber, size_t offset, std::span<char> out) const {
+    std::ranges::fill(out, '\0');
+    if (recordNumber < 1 || recordNumber > RecordCount() || offset >= recordLength_) {
+        return;
+    }
+    const size_t length = std::min(out.size(), recordLength_ - offset);
+    const auto index = static_cast<size_t>(recordNumber - 1);
+    if (flat_) {
+        std::memcpy(out.data(), flatRecords_.data() + index * recordLength_ + offset, length);
+        return;
+    }
+    VisitPart(records_[index], offset, length, [&](std::string_view piece, size_t done) {
+        std::memcpy(out.data() + done, piece.data(), piece.size());
+        return true;
+    });
+}
+
 std::string_view RecordFile::View(int32_t recordNumber) const {
     if (recordNumber < 1 || recordNumber > RecordCount()) {
         return {};
@@ -302,6 +335,36 @@ void RecordFile::Put(int32_t recordNumber, std::string_view record) {
         PutWhole(index, record.substr(0, recordLength_));
     }
     MarkChanged();
+}
+
+void RecordFile::PutPart(int32_t recordNumber, size_t offset, std::string_view bytes) {
+    if (!open_ || recordNumber < 1) {
+        return;
+    }
+    offset = std::min(offset, recordLength_);
+    bytes = bytes.substr(0, recordLength_ - offset);
+    // Past the end the Put below grows the file, whatever the bytes.
+    if (recordNumber <= RecordCount() &&
+        HoldsPart(static_cast<size_t>(recordNumber - 1), offset, bytes)) {
+        return;
+    }
+    std::string record = Get(recordNumber);
+    bytes.copy(record.data() + offset, bytes.size());
+    Put(recordNumber, record);
+}
+
+// bytes lie within the record, and index is a record of the file.
+bool RecordFile::HoldsPart(size_t index, size_t offset, std::string_view bytes) const {
+    if (flat_) {
+        return std::string_view(flatRecords_).substr(index * recordLength_ + offset,
+                                                     bytes.size()) == bytes;
+    }
+    bool same = true;
+    VisitPart(records_[index], offset, bytes.size(), [&](std::string_view piece, size_t done) {
+        same = bytes.substr(done, piece.size()) == piece;
+        return same;
+    });
+    return same;
 }
 
 bool RecordFile::Holds(const HeldRecord& held, std::string_view record) const {
