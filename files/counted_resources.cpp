@@ -68,9 +68,9 @@ TaskResources CountedResources(const RecordFile& records, int32_t recordNumber) 
     return resources;
 }
 
-std::string ResourceRecordBytes(const TaskResources& resources) {
+void ResourceRecordBytes(const TaskResources& resources, std::string& bytes) {
     static const std::string kBlank = TaskResourceRecord{}.Encode();
-    std::string bytes = kBlank;
+    bytes.assign(kBlank);
     Patch(bytes, 0, Packed([&](PackedWriter& out) {
               out.Int16(static_cast<int16_t>(resources.Assignments.size()));
               out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
@@ -90,7 +90,6 @@ std::string ResourceRecordBytes(const TaskResources& resources) {
         Patch(bytes, SlotOffset(R::kExpendituresOffset, CostItem::kSize, j),
               resources.Expenditures[j - 1].Encode());
     }
-    return bytes;
 }
 
 }  // namespace kv

@@ -15,7 +15,8 @@ namespace kv {
 // 100 reads as the nearest of the two). Only those are read of the record's nearly 10 KB.
 TaskResources CountedResources(const RecordFile& records, int32_t recordNumber);
 
-// An encoded record holding the counted entries, every other byte as in a blank record.
-std::string ResourceRecordBytes(const TaskResources& resources);
+// An encoded record holding the counted entries, every other byte as in a blank record; into
+// bytes, reusing its buffer (a read puts 20,000 records of nearly 10 KB).
+void ResourceRecordBytes(const TaskResources& resources, std::string& bytes);
 
 }  // namespace kv
