@@ -142,16 +142,34 @@ class ListIndex {
             Add(list[k], k);
         }
     }
-    // The entry of the item's name, or 0.
+    // The entry of the item's name, or 0. A pass asks for the same few names thousands of
+    // times, so each answer is kept by the name as asked and its key is made once.
     int Find(std::string_view name) const {
-        auto found = first_.find(key_(name));
-        return found == first_.end() ? 0 : found->second;
+        if (const auto known = answers_.find(name); known != answers_.end()) {
+            return known->second;
+        }
+        const auto found = first_.find(key_(name));
+        const int entry = found == first_.end() ? 0 : found->second;
+        answers_.emplace(name, entry);
+        return entry;
     }
-    void Add(const CostItem& entry, int k) { first_.emplace(key_(entry.Name), k); }
+    void Add(const CostItem& entry, int k) {
+        first_.emplace(key_(entry.Name), k);
+        answers_.clear();
+    }
 
   private:
+    // Lets the answers be looked up by a view, without a string made for each.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     std::string (*key_)(std::string_view);
     std::unordered_map<std::string, int> first_;
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> answers_;
 };
 
 std::string ExactKey(std::string_view name) {
