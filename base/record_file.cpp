@@ -476,6 +476,30 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
     }
     const bool sameLayout =
         &other != this && other.recordLength_ == recordLength_ && other.blank_ == blank_;
+    // Flat records lie back to back in both files, so a run the other file holds whole is
+    // compared and copied at once (a schedule backup copies 20,000 records every run), leaving
+    // what a Put of each record would leave.
+    if (sameLayout && flat_ && from >= 1 && to >= 1 && from - 1 + count <= other.RecordCount()) {
+        const auto first = static_cast<size_t>(to - 1);
+        const auto records = static_cast<size_t>(count);
+        const std::string_view source =
+            std::string_view(other.flatRecords_)
+                .substr(static_cast<size_t>(from - 1) * recordLength_, records * recordLength_);
+        const size_t start = first * recordLength_;
+        const bool grows = flatRecords_.size() < start + source.size();
+        if (grows) {
+            GrowTo(first + records);
+        }
+        char* held = flatRecords_.data() + start;
+        if (grows || std::memcmp(held, source.data(), source.size()) != 0) {
+            std::memcpy(held, source.data(), source.size());
+            for (size_t k = 0; k < records; ++k) {
+                SetColumnWords(first + k, source.substr(k * recordLength_, recordLength_));
+            }
+            MarkChanged();
+        }
+        return;
+    }
     for (int32_t k = 0; k < count; ++k) {
         const int32_t source = from + k;
         const int32_t target = to + k;
