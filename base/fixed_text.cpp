@@ -1,5 +1,7 @@
 #include "base/fixed_text.h"
 
+#include <algorithm>
+
 namespace kv {
 
 std::string FixedText(std::string_view text, size_t length) {
@@ -30,6 +32,12 @@ size_t LengthWithoutTrailingBlanks(std::string_view text) {
 }  // namespace
 
 std::string FixedLineText(std::string_view text, size_t length) {
+    // Most lines hold no control character: they are cut or padded as they are, without a
+    // copy a character at a time.
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32; };
+    if (std::ranges::none_of(text, isControl)) {
+        return FixedText(text, length);
+    }
     std::string line;
     line.reserve(text.size());
     for (char c : text) {

@@ -246,6 +246,39 @@ std::string RecordFile::Get(int32_t recordNumber) const {
     return record;
 }
 
+// Hands visit the pieces of bytes offset .. offset + length - 1 of a held record, one a page,
+// each with its place in the part, until visit returns false.
+template <class Visit>
+void RecordFile::VisitPart(const HeldRecord& held, size_t offset, size_t length,
+                           Visit visit) const {
+    for (size_t done = 0; done < length;) {
+        const size_t position = offset + done;
+        const std::string_view piece =
+            Page(held, position / pageLength_).substr(position % pageLength_, length - done);
+        if (!visit(piece, done)) {
+            return;
+        }
+        done += piece.size();
+    }
+}
+
+void RecordFile::ReadPart(int32_t recordNumber, size_t offset, std::span<char> out) const {
+    std::ranges::fill(out, '\0');
+    if (recordNumber < 1 || recordNumber > RecordCount() || offset >= recordLength_) {
+        return;
+    }
+    const size_t length = std::min(out.size(), recordLength_ - offset);
+    const auto index = static_cast<size_t>(recordNumber - 1);
+    if (flat_) {
+        std::memcpy(out.data(), flatRecords_.data() + index * recordLength_ + offset, length);
+        return;
+    }
+    VisitPart(records_[index], offset, length, [&](std::string_view piece, size_t done) {
+        std::memcpy(out.data() + done, piece.data(), piece.size());
+        return true;
+    });
+}
+
 std::string_view RecordFile::View(int32_t recordNumber) const {
     if (recordNumber < 1 || recordNumber > RecordCount()) {
         return {};
@@ -302,6 +335,36 @@ void RecordFile::Put(int32_t recordNumber, std::string_view record) {
         PutWhole(index, record.substr(0, recordLength_));
     }
     MarkChanged();
+}
+
+void RecordFile::PutPart(int32_t recordNumber, size_t offset, std::string_view bytes) {
+    if (!open_ || recordNumber < 1) {
+        return;
+    }
+    offset = std::min(offset, recordLength_);
+    bytes = bytes.substr(0, recordLength_ - offset);
+    // Past the end the Put below grows the file, whatever the bytes.
+    if (recordNumber <= RecordCount() &&
+        HoldsPart(static_cast<size_t>(recordNumber - 1), offset, bytes)) {
+        return;
+    }
+    std::string record = Get(recordNumber);
+    bytes.copy(record.data() + offset, bytes.size());
+    Put(recordNumber, record);
+}
+
+// bytes lie within the record, and index is a record of the file.
+bool RecordFile::HoldsPart(size_t index, size_t offset, std::string_view bytes) const {
+    if (flat_) {
+        return std::string_view(flatRecords_).substr(index * recordLength_ + offset,
+                                                     bytes.size()) == bytes;
+    }
+    bool same = true;
+    VisitPart(records_[index], offset, bytes.size(), [&](std::string_view piece, size_t done) {
+        same = bytes.substr(done, piece.size()) == piece;
+        return same;
+    });
+    return same;
 }
 
 bool RecordFile::Holds(const HeldRecord& held, std::string_view record) const {
@@ -413,6 +476,30 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
     }
     const bool sameLayout =
         &other != this && other.recordLength_ == recordLength_ && other.blank_ == blank_;
+    // Flat records lie back to back in both files, so a run the other file holds whole is
+    // compared and copied at once (a schedule backup copies 20,000 records every run), leaving
+    // what a Put of each record would leave.
+    if (sameLayout && flat_ && from >= 1 && to >= 1 && from - 1 + count <= other.RecordCount()) {
+        const auto first = static_cast<size_t>(to - 1);
+        const auto records = static_cast<size_t>(count);
+        const std::string_view source =
+            std::string_view(other.flatRecords_)
+                .substr(static_cast<size_t>(from - 1) * recordLength_, records * recordLength_);
+        const size_t start = first * recordLength_;
+        const bool grows = flatRecords_.size() < start + source.size();
+        if (grows) {
+            GrowTo(first + records);
+        }
+        char* held = flatRecords_.data() + start;
+        if (grows || std::memcmp(held, source.data(), source.size()) != 0) {
+            std::memcpy(held, source.data(), source.size());
+            for (size_t k = 0; k < records; ++k) {
+                SetColumnWords(first + k, source.substr(k * recordLength_, recordLength_));
+            }
+            MarkChanged();
+        }
+        return;
+    }
     for (int32_t k = 0; k < count; ++k) {
         const int32_t source = from + k;
         const int32_t target = to + k;

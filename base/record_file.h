@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -67,8 +68,15 @@ class RecordFile {
     // The little-endian 16-bit word at offset of a record (0 past the end), from a kept
     // column where there is one.
     int16_t Word(int32_t recordNumber, size_t offset) const;
+    // Bytes offset .. offset + out.size() - 1 of a record, without expanding the rest of it:
+    // a pass that needs a few fields of a large record copies only those. Bytes past the end
+    // of the file or of the record read as zeros.
+    void ReadPart(int32_t recordNumber, size_t offset, std::span<char> out) const;
     // Writing past the end extends the file with zero records; number 0 or less is ignored.
     void Put(int32_t recordNumber, std::string_view record);
+    // Puts bytes at offset of a record and keeps the rest, as a Put of the whole record would;
+    // bytes past the record's end are dropped. A part the record holds already costs a compare.
+    void PutPart(int32_t recordNumber, size_t offset, std::string_view bytes);
     // Puts records from .. from + count - 1 of another file as records to .. to + count - 1
     // of this one; from a file of the same record length and blank record they are copied as
     // they are held, without a look inside. Records past the other file's end are zero records.
@@ -95,6 +103,9 @@ class RecordFile {
     void Expand(const HeldRecord& held, char* out) const;
     char ByteAt(const HeldRecord& held, size_t position) const;
     bool Holds(const HeldRecord& held, std::string_view record) const;
+    bool HoldsPart(size_t index, size_t offset, std::string_view bytes) const;
+    template <class Visit>
+    void VisitPart(const HeldRecord& held, size_t offset, size_t length, Visit visit) const;
     void PutWhole(size_t index, std::string_view record);
     void PutFlat(size_t index, std::string_view record);
     void GrowTo(size_t count);

@@ -28,42 +28,49 @@ std::string Packed(Write write) {
 
 }  // namespace
 
-TaskResources CountedResources(std::string_view recordBytes) {
-    std::string padded;
-    if (recordBytes.size() < R::kSize) {
-        padded = std::string(recordBytes);
-        padded.resize(R::kSize, '\0');
-        recordBytes = padded;
-    }
-    PackedReader counts(recordBytes);
+TaskResources CountedResources(const RecordFile& records, int32_t recordNumber) {
+    // The counts and the usage arrays.
+    std::string head(R::kResourcesOffset, '\0');
+    records.ReadPart(recordNumber, 0, head);
+    PackedReader counts(head);
     const int assignments = UsableItemCount(counts.Int16());
     const int expenditures = UsableItemCount(counts.Int16());
     TaskResources resources;
     resources.PercentComplete = counts.Int16();
-    const std::string_view view = recordBytes;
+    const std::string_view usage = head;
+    // Items 1 to count of the array at arrayOffset, back to back.
+    std::string items;
+    auto readItems = [&](size_t arrayOffset, int count) {
+        items.assign(CostItem::kSize * static_cast<size_t>(count), '\0');
+        records.ReadPart(recordNumber, SlotOffset(arrayOffset, CostItem::kSize, 1), items);
+    };
+    auto item = [&](size_t i) {
+        return CostItem::Decode(
+            std::string_view(items).substr(CostItem::kSize * (i - 1), CostItem::kSize));
+    };
+    readItems(R::kResourcesOffset, assignments);
     resources.Assignments.resize(static_cast<size_t>(assignments));
     for (size_t i = 1; i <= resources.Assignments.size(); ++i) {
         ResourceAssignment& assignment = resources.Assignments[i - 1];
         assignment.UsageFactor =
-            PackedReader(view.substr(SlotOffset(R::kUsageFactorOffset, 4, i))).Single();
+            PackedReader(usage.substr(SlotOffset(R::kUsageFactorOffset, 4, i))).Single();
         assignment.UsageValue =
-            PackedReader(view.substr(SlotOffset(R::kUsageValueOffset, 4, i))).Single();
+            PackedReader(usage.substr(SlotOffset(R::kUsageValueOffset, 4, i))).Single();
         assignment.UsageUnit =
-            PackedReader(view.substr(SlotOffset(R::kUsageUnitOffset, 4, i))).Int32();
-        assignment.Item = CostItem::Decode(
-            view.substr(SlotOffset(R::kResourcesOffset, CostItem::kSize, i), CostItem::kSize));
+            PackedReader(usage.substr(SlotOffset(R::kUsageUnitOffset, 4, i))).Int32();
+        assignment.Item = item(i);
     }
+    readItems(R::kExpendituresOffset, expenditures);
     resources.Expenditures.resize(static_cast<size_t>(expenditures));
     for (size_t j = 1; j <= resources.Expenditures.size(); ++j) {
-        resources.Expenditures[j - 1] = CostItem::Decode(
-            view.substr(SlotOffset(R::kExpendituresOffset, CostItem::kSize, j), CostItem::kSize));
+        resources.Expenditures[j - 1] = item(j);
     }
     return resources;
 }
 
-std::string ResourceRecordBytes(const TaskResources& resources) {
+void ResourceRecordBytes(const TaskResources& resources, std::string& bytes) {
     static const std::string kBlank = TaskResourceRecord{}.Encode();
-    std::string bytes = kBlank;
+    bytes.assign(kBlank);
     Patch(bytes, 0, Packed([&](PackedWriter& out) {
               out.Int16(static_cast<int16_t>(resources.Assignments.size()));
               out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
@@ -83,7 +90,6 @@ std::string ResourceRecordBytes(const TaskResources& resources) {
         Patch(bytes, SlotOffset(R::kExpendituresOffset, CostItem::kSize, j),
               resources.Expenditures[j - 1].Encode());
     }
-    return bytes;
 }
 
 }  // namespace kv

@@ -2,18 +2,21 @@
 // The counted part of a task's encoded TaskResourceRecord, for the project file: entries
 // beyond the counts are neither read nor written.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/record_file.h"
 #include "files/project_file_content.h"
 
 namespace kv {
 
-// The assignments and expenditures 1 to their counts (a count outside 0 to 100 reads as the
-// nearest of the two).
-TaskResources CountedResources(std::string_view recordBytes);
+// The assignments and expenditures 1 to their counts of a task's record (a count outside 0 to
+// 100 reads as the nearest of the two). Only those are read of the record's nearly 10 KB.
+TaskResources CountedResources(const RecordFile& records, int32_t recordNumber);
 
-// An encoded record holding the counted entries, every other byte as in a blank record.
-std::string ResourceRecordBytes(const TaskResources& resources);
+// An encoded record holding the counted entries, every other byte as in a blank record; into
+// bytes, reusing its buffer (a read puts 20,000 records of nearly 10 KB).
+void ResourceRecordBytes(const TaskResources& resources, std::string& bytes);
 
 }  // namespace kv

@@ -28,15 +28,18 @@ class FileText {
         Line(value);
     }
     // A whole number with a blank in place of the plus sign.
+    // The number's line is put together aside and appended once: a file has a million of them.
     void Integer(std::string_view key, int64_t value) {
         text_ += key;
+        char line[32];
+        char* end = line;
         if (value >= 0) {
-            text_ += ' ';
+            *end++ = ' ';
         }
-        char digits[24];
-        std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-        text_.append(digits, end.ptr);
-        text_ += "\r\n";
+        end = std::to_chars(end, line + sizeof line - 2, value).ptr;
+        *end++ = '\r';
+        *end++ = '\n';
+        text_.append(line, end);
     }
     void Date(std::string_view key, double date) { Integer(key, NearestDayOfDateValue(date)); }
     void BareInteger(int64_t value) { Integer({}, value); }

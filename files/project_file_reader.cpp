@@ -56,6 +56,7 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
     WorkFiles& work = Work();
     shared.ProjectStartDate = subproject.Start;
     shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
+    std::string resources;
     for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
         const ProjectFileTask& task = subproject.Tasks[i - 1];
         const int32_t record = static_cast<int32_t>(i);
@@ -69,7 +70,8 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
         }
         work.current.predecessors.Write(record, predecessors);
         work.current.notes.Write(record, NoteRecord{task.Note});
-        work.current.resources.WriteBytes(record, ResourceRecordBytes(task.Resources));
+        ResourceRecordBytes(task.Resources, resources);
+        work.current.resources.WriteBytes(record, resources);
     }
     shared.LabelRowCount = static_cast<int16_t>(subproject.Labels.size());
     for (size_t j = 1; j <= subproject.Labels.size(); ++j) {
@@ -205,6 +207,9 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     limits.maxOutlineLevels = shared.MaxOutlineLevels;
     limits.dateFormat = Platform().dateFormat;
     Result<ProjectFileReading> reading = ParseProjectFile(*content, limits);
+    // The text, and the parsed subprojects once they are in the work files, are each about a
+    // third of the memory an open of a large project takes at its peak; nothing reads them on.
+    std::string().swap(*content);
     if (!reading) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be read.\r\n" + reading.error()};
@@ -220,6 +225,7 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     }
 
     CommitProject(*reading, offset);
+    std::vector<ProjectFileSubproject>().swap(reading->content.Subprojects);
     FinishReading(path, *reading, *resourceList, offset);
     ReportCorrections(path, *reading);
     if (reading->alapSeen && Schedule().LevellingEnabled == -1) {

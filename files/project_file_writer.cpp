@@ -65,7 +65,7 @@ ProjectFileSubproject GatherCurrentSubproject(const std::vector<int16_t>& fileNu
         std::ranges::transform(
             stored.Slots(), task.Predecessors.Slots().begin(),
             [&](int16_t value) { return RenumberedPredecessor(value, fileNumbers); });
-        task.Resources = CountedResources(work.current.resources.ReadBytes(i));
+        task.Resources = CountedResources(work.current.resources.file(), i);
     }
     const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);
     subproject.Labels.reserve(static_cast<size_t>(rows));

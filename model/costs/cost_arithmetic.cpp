@@ -75,8 +75,8 @@ float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int1
 
 void RecomputeUsageFactors(std::string& recordBytes, int16_t days, int16_t units,
                            int16_t unitsPerDay) {
-    if (recordBytes.size() < TaskResourceRecord::kSize) {
-        recordBytes.resize(TaskResourceRecord::kSize, '\0');
+    if (recordBytes.size() < kUsageHeadSize) {
+        recordBytes.resize(kUsageHeadSize, '\0');
     }
     using R = TaskResourceRecord;
     int count = UsableItemCount(PackedReader(recordBytes).Int16());

@@ -28,6 +28,9 @@ float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int1
 
 // Recomputes the usage factors of assignments 1 to NResources inside an encoded
 // TaskResourceRecord, touching no other byte; the stores call it for every task they copy.
+// It reads and writes only the record's head (its first kUsageHeadSize bytes), which is
+// enough for recordBytes to hold.
+inline constexpr size_t kUsageHeadSize = TaskResourceRecord::kResourcesOffset;
 void RecomputeUsageFactors(std::string& recordBytes, int16_t days, int16_t units,
                            int16_t unitsPerDay);
 

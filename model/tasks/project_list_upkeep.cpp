@@ -33,32 +33,48 @@ std::string MatchKey(std::string_view name) {
     return ToLowerAscii(TrimBlanks(name));
 }
 
-// The passes read only the counted items of each stored record and decode or write a whole
-// record only when it changes: a pass walks 20,000 records on every cell change of the cost
-// panel.
-int StoredCount(std::string_view bytes, size_t offset) {
-    return bytes.size() < Record::kSize
-               ? 0
-               : UsableItemCount(PackedReader(bytes.substr(offset)).Int16());
-}
-int StoredResourceCount(std::string_view bytes) {
-    return StoredCount(bytes, 0);
-}
-int StoredExpenditureCount(std::string_view bytes) {
-    return StoredCount(bytes, 2);
-}
 size_t ItemOffset(size_t arrayOffset, int i) {
     return arrayOffset + static_cast<size_t>(i) * CostItem::kSize;
 }
-CostItem StoredItem(std::string_view bytes, size_t arrayOffset, int i) {
-    return CostItem::Decode(bytes.substr(ItemOffset(arrayOffset, i), CostItem::kSize));
-}
-std::string_view StoredName(std::string_view bytes, size_t arrayOffset, int i) {
-    return bytes.substr(ItemOffset(arrayOffset, i) + 4, 30);
-}
-void PutItem(std::string& bytes, size_t arrayOffset, int i, const CostItem& item) {
-    bytes.replace(ItemOffset(arrayOffset, i), CostItem::kSize, item.Encode());
-}
+
+// One task's stored record as the passes see it. They read only its counts and counted items,
+// each in place, and write only the items they change: a pass walks 20,000 records of nearly
+// 10 KB on every cell change of the cost panel.
+class StoredRecord {
+  public:
+    StoredRecord(RecordStore<Record>& records, int32_t number)
+        : records_(records), number_(number) {
+        char counts[4];
+        records.ReadBytesAt(number, 0, counts);
+        PackedReader in(std::string_view(counts, sizeof counts));
+        resourceCount_ = UsableItemCount(in.Int16());
+        expenditureCount_ = UsableItemCount(in.Int16());
+    }
+    int ResourceCount() const { return resourceCount_; }
+    int ExpenditureCount() const { return expenditureCount_; }
+    int Count(bool resources) const { return resources ? resourceCount_ : expenditureCount_; }
+    CostItem Item(size_t arrayOffset, int i) const {
+        char bytes[CostItem::kSize];
+        records_.ReadBytesAt(number_, ItemOffset(arrayOffset, i), bytes);
+        return CostItem::Decode(std::string_view(bytes, sizeof bytes));
+    }
+    std::string Name(size_t arrayOffset, int i) const {
+        std::string name(30, ' ');
+        records_.ReadBytesAt(number_, ItemOffset(arrayOffset, i) + 4, name);
+        return name;
+    }
+    Record Decode() const { return records_.Read(number_); }
+    void PutItem(size_t arrayOffset, int i, const CostItem& item) {
+        records_.WriteBytesAt(number_, ItemOffset(arrayOffset, i), item.Encode());
+    }
+    void Put(const Record& record) { records_.Write(number_, record); }
+
+  private:
+    RecordStore<Record>& records_;
+    int32_t number_;
+    int resourceCount_ = 0;
+    int expenditureCount_ = 0;
+};
 
 // SubprojectCount as far as the subproject table reaches.
 int16_t TableSubprojectCount() {
@@ -67,11 +83,10 @@ int16_t TableSubprojectCount() {
         shared.SubprojectCount, 0, static_cast<int>(shared.SubprojectTable.size()) - 1));
 }
 
-// Stores the current subproject, runs `step` on the record number and stored bytes of every
-// task of every subproject in the all-subproject file, and loads the current subproject again
-// with CurrentTask and CurrentSubproject as they were.
-void ForEveryTaskRecord(
-    const std::function<void(RecordStore<Record>&, int32_t, std::string_view)>& step) {
+// Stores the current subproject, runs `step` on the stored record of every task of every
+// subproject in the all-subproject file, and loads the current subproject again with
+// CurrentTask and CurrentSubproject as they were.
+void ForEveryTaskRecord(const std::function<void(StoredRecord&)>& step) {
     SharedState& shared = Shared();
     StoreSubproject(shared.CurrentSubproject);
     const int16_t keptTask = shared.CurrentTask;
@@ -82,8 +97,8 @@ void ForEveryTaskRecord(
         const int32_t tasks =
             std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0, kSlotRecords);
         for (int32_t t = 1; t <= tasks; ++t) {
-            const int32_t number = SlotRecordNumber(s, t);
-            step(records, number, records.ViewBytes(number));
+            StoredRecord stored(records, SlotRecordNumber(s, t));
+            step(stored);
         }
     }
     shared.CurrentTask = keptTask;
@@ -94,16 +109,15 @@ void ForEveryTaskRecord(
 // Removes every item whose name matches `key` (trimmed, any case) from every task.
 void RemoveFromAllTasks(const std::string& key, bool resources) {
     const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
-    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
-        const int count = resources ? StoredResourceCount(bytes) : StoredExpenditureCount(bytes);
+    ForEveryTaskRecord([&](StoredRecord& stored) {
         bool carries = false;
-        for (int i = 1; i <= count && !carries; ++i) {
-            carries = MatchKey(StoredName(bytes, arrayOffset, i)) == key;
+        for (int i = 1; i <= stored.Count(resources) && !carries; ++i) {
+            carries = MatchKey(stored.Name(arrayOffset, i)) == key;
         }
         if (!carries) {
             return;
         }
-        Record record = Record::Decode(bytes);
+        Record record = stored.Decode();
         int i = 1;
         while (i <= UsableItemCount(resources ? record.NResources : record.NExpenditures)) {
             const CostItem& item = resources ? record.Resources[i] : record.Expenditures[i];
@@ -115,7 +129,7 @@ void RemoveFromAllTasks(const std::string& key, bool resources) {
                 RemoveTaskExpenditure(record, i);
             }
         }
-        records.Write(number, record);
+        stored.Put(record);
     });
 }
 
@@ -128,16 +142,34 @@ class ListIndex {
             Add(list[k], k);
         }
     }
-    // The entry of the item's name, or 0.
+    // The entry of the item's name, or 0. A pass asks for the same few names thousands of
+    // times, so each answer is kept by the name as asked and its key is made once.
     int Find(std::string_view name) const {
-        auto found = first_.find(key_(name));
-        return found == first_.end() ? 0 : found->second;
+        if (const auto known = answers_.find(name); known != answers_.end()) {
+            return known->second;
+        }
+        const auto found = first_.find(key_(name));
+        const int entry = found == first_.end() ? 0 : found->second;
+        answers_.emplace(name, entry);
+        return entry;
     }
-    void Add(const CostItem& entry, int k) { first_.emplace(key_(entry.Name), k); }
+    void Add(const CostItem& entry, int k) {
+        first_.emplace(key_(entry.Name), k);
+        answers_.clear();
+    }
 
   private:
+    // Lets the answers be looked up by a view, without a string made for each.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     std::string (*key_)(std::string_view);
     std::unordered_map<std::string, int> first_;
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> answers_;
 };
 
 std::string ExactKey(std::string_view name) {
@@ -180,23 +212,15 @@ bool SyncItems(std::vector<CostItem>& items, int count, std::vector<CostItem>& l
 void CarryEntryToAllTasks(std::string_view oldName, const CostItem& entry, bool resources) {
     const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
     const std::string key = MatchKey(oldName);
-    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
-        const int count = resources ? StoredResourceCount(bytes) : StoredExpenditureCount(bytes);
-        std::string changed;
-        for (int i = 1; i <= count; ++i) {
-            if (MatchKey(StoredName(bytes, arrayOffset, i)) != key) {
+    ForEveryTaskRecord([&](StoredRecord& stored) {
+        for (int i = 1; i <= stored.Count(resources); ++i) {
+            if (MatchKey(stored.Name(arrayOffset, i)) != key) {
                 continue;
             }
-            CostItem item = StoredItem(bytes, arrayOffset, i);
+            CostItem item = stored.Item(arrayOffset, i);
             item.Name = entry.Name;
             item.Rate = entry.Rate;
-            if (changed.empty()) {
-                changed.assign(bytes);
-            }
-            PutItem(changed, arrayOffset, i, item);
-        }
-        if (!changed.empty()) {
-            records.WriteBytes(number, changed);
+            stored.PutItem(arrayOffset, i, item);
         }
     });
 }
@@ -205,23 +229,14 @@ void CarryEntryToAllTasks(std::string_view oldName, const CostItem& entry, bool 
 // whose items it changed.
 void ChangeEveryTaskItem(bool resources, const std::function<void(CostItem&)>& change) {
     const size_t arrayOffset = resources ? Record::kResourcesOffset : Record::kExpendituresOffset;
-    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
-        const int count = resources ? StoredResourceCount(bytes) : StoredExpenditureCount(bytes);
-        std::string changed;
-        for (int i = 1; i <= count; ++i) {
-            const CostItem stored = StoredItem(bytes, arrayOffset, i);
-            CostItem item = stored;
+    ForEveryTaskRecord([&](StoredRecord& stored) {
+        for (int i = 1; i <= stored.Count(resources); ++i) {
+            const CostItem before = stored.Item(arrayOffset, i);
+            CostItem item = before;
             change(item);
-            if (item == stored) {
-                continue;
+            if (!(item == before)) {
+                stored.PutItem(arrayOffset, i, item);
             }
-            if (changed.empty()) {
-                changed.assign(bytes);
-            }
-            PutItem(changed, arrayOffset, i, item);
-        }
-        if (!changed.empty()) {
-            records.WriteBytes(number, changed);
         }
     });
 }
@@ -289,10 +304,9 @@ void ApplyResourceRatesToAllTasks() {
     const int16_t keptTaskCount = shared.TaskCount;
     const ListIndex index(shared.ProjectResources,
                           ListCount(shared.ResourceCount, shared.ProjectResources), ExactKey);
-    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
-        std::string changed;
-        for (int i = 1; i <= StoredResourceCount(bytes); ++i) {
-            CostItem item = StoredItem(bytes, Record::kResourcesOffset, i);
+    ForEveryTaskRecord([&](StoredRecord& stored) {
+        for (int i = 1; i <= stored.ResourceCount(); ++i) {
+            CostItem item = stored.Item(Record::kResourcesOffset, i);
             const int found = index.Find(item.Name);
             const float amount = found > 0 ? shared.ProjectResources[found].Amount : 1.0f;
             const Money rate = found > 0 ? shared.ProjectResources[found].Rate : item.Rate;
@@ -301,13 +315,7 @@ void ApplyResourceRatesToAllTasks() {
             }
             item.Amount = amount;
             item.Rate = rate;
-            if (changed.empty()) {
-                changed.assign(bytes);
-            }
-            PutItem(changed, Record::kResourcesOffset, i, item);
-        }
-        if (!changed.empty()) {
-            records.WriteBytes(number, changed);
+            stored.PutItem(Record::kResourcesOffset, i, item);
         }
     });
     shared.TaskCount = keptTaskCount;
@@ -378,14 +386,14 @@ void SyncTaskItemsWithProjectLists() {
                                MatchKey);
     std::vector<CostItem> resources(Record::kSlots);
     std::vector<CostItem> expenditures(Record::kSlots);
-    ForEveryTaskRecord([&](RecordStore<Record>& records, int32_t number, std::string_view bytes) {
-        const int resourceCount = StoredResourceCount(bytes);
-        const int expenditureCount = StoredExpenditureCount(bytes);
+    ForEveryTaskRecord([&](StoredRecord& stored) {
+        const int resourceCount = stored.ResourceCount();
+        const int expenditureCount = stored.ExpenditureCount();
         for (int i = 1; i <= resourceCount; ++i) {
-            resources[i] = StoredItem(bytes, Record::kResourcesOffset, i);
+            resources[i] = stored.Item(Record::kResourcesOffset, i);
         }
         for (int j = 1; j <= expenditureCount; ++j) {
-            expenditures[j] = StoredItem(bytes, Record::kExpendituresOffset, j);
+            expenditures[j] = stored.Item(Record::kExpendituresOffset, j);
         }
         const bool resourcesChanged =
             SyncItems(resources, resourceCount, shared.ProjectResources, shared.ResourceCount,
@@ -396,14 +404,12 @@ void SyncTaskItemsWithProjectLists() {
         if (!resourcesChanged && !expendituresChanged) {
             return;
         }
-        std::string changed(bytes);
         for (int i = 1; i <= resourceCount; ++i) {
-            PutItem(changed, Record::kResourcesOffset, i, resources[i]);
+            stored.PutItem(Record::kResourcesOffset, i, resources[i]);
         }
         for (int j = 1; j <= expenditureCount; ++j) {
-            PutItem(changed, Record::kExpendituresOffset, j, expenditures[j]);
+            stored.PutItem(Record::kExpendituresOffset, j, expenditures[j]);
         }
-        records.WriteBytes(number, changed);
     });
 }
 

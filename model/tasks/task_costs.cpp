@@ -26,10 +26,12 @@ void ComputeUsageFactors(int16_t task) {
     }
     WorkFileSet& current = Work().current;
     TaskRecord record = current.tasks.Read(task);
-    std::string resources = current.resources.ReadBytes(task);
-    RecomputeUsageFactors(resources, record.Duration, record.DurationUnits,
+    // The factors lie in the head of a record of nearly 10 KB; a store passes every task.
+    std::string head(kUsageHeadSize, '\0');
+    current.resources.ReadBytesAt(task, 0, head);
+    RecomputeUsageFactors(head, record.Duration, record.DurationUnits,
                           Shared().UnitsPerStandardDay);
-    current.resources.WriteBytes(task, resources);
+    current.resources.WriteBytesAt(task, 0, head);
 }
 
 void ComputeAllUsageFactors() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,14 @@ class RecordStore {
     std::string_view ViewBytes(int32_t recordNumber) const { return file_.View(recordNumber); }
     void WriteBytes(int32_t recordNumber, std::string_view bytes) {
         file_.Put(recordNumber, bytes);
+    }
+    // A part of the stored bytes, for passes that need a few fields of a large record
+    // (RecordFile::ReadPart and PutPart).
+    void ReadBytesAt(int32_t recordNumber, size_t offset, std::span<char> out) const {
+        file_.ReadPart(recordNumber, offset, out);
+    }
+    void WriteBytesAt(int32_t recordNumber, size_t offset, std::string_view bytes) {
+        file_.PutPart(recordNumber, offset, bytes);
     }
     int32_t RecordCount() const { return file_.RecordCount(); }
     RecordFile& file() { return file_; }

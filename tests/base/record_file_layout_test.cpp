@@ -1,6 +1,6 @@
 // The memory layouts of RecordFile (pages, or records back to back for short ones) against
-// the plain flat one they replaced (kept only here): on random edits and copies both read the
-// same records and words and write the same bytes.
+// the plain flat one they replaced (kept only here): on random edits, copies and parts of
+// records read and written both read the same records and words and write the same bytes.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -138,10 +138,26 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
                             flat.Put(number + k, from.Get(first + k));
                         }
                     }
-                } else if (action == 18) {
+                } else if (action < 18 + 3) {
+                    // A part of a record, often one it holds already.
+                    const size_t offset = random() % (length + 2);
+                    std::string part = RandomRecord(random, blank).substr(0, random() % 50);
+                    if (action == 19 && number >= 1) {
+                        part = flat.Get(number).substr(std::min(offset, length), part.size());
+                    }
+                    file.PutPart(number, offset, part);
+                    if (number >= 1) {
+                        std::string record = flat.Get(number);
+                        if (offset < length) {
+                            record.replace(offset, std::min(part.size(), length - offset),
+                                           part.substr(0, length - offset));
+                        }
+                        flat.Put(number, record);
+                    }
+                } else if (action == 21) {
                     file.Clear();
                     flat.Clear();
-                } else if (action == 19 && step % 8 == 0) {
+                } else if (action == 22 && step % 4 == 0) {
                     ASSERT_TRUE(file.Flush());
                     ASSERT_EQ(*ReadWholeFile(path), flat.data());
                 }
@@ -161,6 +177,12 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
                 } else {
                     ASSERT_TRUE(view.empty());
                 }
+                const size_t partOffset = random() % (length + 2);
+                std::string part(random() % 60, '?');
+                file.ReadPart(probe, partOffset, part);
+                std::string expected = flat.Get(probe).substr(std::min(partOffset, length));
+                expected.resize(part.size(), '\0');
+                ASSERT_EQ(part, expected) << length << " " << seed;
             }
             ASSERT_TRUE(file.Close());
             ASSERT_EQ(*ReadWholeFile(path), flat.data());

@@ -1,0 +1,37 @@
+#include "base/fixed_text.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace kv {
+namespace {
+
+// The literal way: every control character dropped, then cut or padded.
+std::string LineTextByFiltering(std::string_view text, size_t length) {
+    std::string kept;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 32) {
+            kept += c;
+        }
+    }
+    return FixedText(kept, length);
+}
+
+TEST(FixedLineText, AgreesWithDroppingControlCharactersOnRandomLines) {
+    std::mt19937 random(66);
+    const std::string alphabet = std::string("ab \t\r\n\x1f\x7f") + "\xe9" + std::string(1, '\0');
+    for (int round = 0; round < 500; ++round) {
+        std::string text(random() % 40, ' ');
+        const bool plain = round % 2 == 0;
+        for (char& c : text) {
+            c = alphabet[random() % (plain ? 3 : alphabet.size())];
+        }
+        const size_t length = random() % 35;
+        ASSERT_EQ(FixedLineText(text, length), LineTextByFiltering(text, length)) << round;
+    }
+}
+
+}  // namespace
+}  // namespace kv
