@@ -24,7 +24,9 @@ enum class Level {
     Schedule,
     Planning,
     Files,
+    UiReports,
     UiDialogs,
+    UiReportGenerator,
     UiPlanning,
     UiCalendar,
     UiMain,
@@ -33,11 +35,9 @@ enum class Level {
     UiTimeline,
     UiPert,
     UiTimesheet,
-    UiReports,
     UiPrinting,
     UiSummary,
     UiGantt,
-    UiReportGenerator,
     Program
 };
 

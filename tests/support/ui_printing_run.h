@@ -2,12 +2,12 @@
 // The run of the tests of ui/printing: the run of ui/reports with the printing state and the
 // preview's and print dialog's events.
 
-#include "tests/support/ui_reports_run.h"
+#include "tests/support/ui_timesheet_run.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv::test {
 
-class UiPrintingRun : public UiReportsRun {
+class UiPrintingRun : public UiTimesheetRun {
   public:
     static constexpr Level kLevel = Level::UiPrinting;
 
