@@ -45,7 +45,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
     FailLoudly(EndTimelineUpdate, "EndTimelineUpdate");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
-    FailLoudly(SetTimelineRowMode, "SetTimelineRowMode");
     FailLoudly(SetTimelineModeTasks, "SetTimelineModeTasks");
     FailLoudly(SetScaleWordFromMenus, "SetScaleWordFromMenus");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
@@ -75,10 +74,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(ExportSubprojectAsProject, "ExportSubprojectAsProject");
     FailLoudly(RedrawGanttChart, "RedrawGanttChart");
     FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
-    FailLoudly(ResetGanttPosition, "ResetGanttPosition");
-    FailLoudly(PositionGanttRowMarker, "PositionGanttRowMarker");
-    FailLoudly(UpdateGanttScrollbars, "UpdateGanttScrollbars");
-    FailLoudly(PrintGanttChart, "PrintGanttChart");
     FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");
 }
 

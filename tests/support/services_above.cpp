@@ -41,9 +41,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
     if (level < Level::UiTimeline) {
         s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
-        s.SetTimelineRowMode = [&calls](RowMode mode) {
-            calls.push_back("SetTimelineRowMode " + std::to_string(static_cast<int>(mode)));
-        };
         s.SetTimelineModeTasks = record("SetTimelineModeTasks");
         s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
         s.OpenTimelineView = record("OpenTimelineView");
@@ -103,10 +100,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
     if (level < Level::UiGantt) {
         s.RedrawGanttChart = record("RedrawGanttChart");
         s.ComputeGanttOffset = record("ComputeGanttOffset");
-        s.ResetGanttPosition = record("ResetGanttPosition");
-        s.PositionGanttRowMarker = record("PositionGanttRowMarker");
-        s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
-        s.PrintGanttChart = record("PrintGanttChart");
         s.ScrollGanttToColumn = [withNumber](int16_t column) {
             withNumber("ScrollGanttToColumn", column);
         };

@@ -30,6 +30,7 @@ enum class Level {
     UiPlanning,
     UiCalendar,
     UiMain,
+    UiGantt,
     UiCosts,
     UiSubprojects,
     UiTimeline,
@@ -37,7 +38,6 @@ enum class Level {
     UiTimesheet,
     UiPrinting,
     UiSummary,
-    UiGantt,
     Program
 };
 

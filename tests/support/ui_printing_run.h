@@ -1,5 +1,5 @@
 #pragma once
-// The run of the tests of ui/printing: the run of ui/reports with the printing state and the
+// The run of the tests of ui/printing: the run of ui/timesheet with the printing state and the
 // preview's and print dialog's events.
 
 #include "tests/support/ui_timesheet_run.h"

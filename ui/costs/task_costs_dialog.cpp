@@ -28,6 +28,7 @@
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_resource_records.h"
+#include "ui/gantt/gantt_frame.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 
@@ -195,7 +196,7 @@ void TaskCostsDone() {
     } else if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
     } else if (view == ViewKeys::Gantt) {
-        Upward().RedrawGanttChart();
+        RedrawGanttChart();
     }
     if (F_Timeline2().Visible() && IsTimeSheetView()) {
         Upward().RefreshTimeline();

@@ -17,6 +17,8 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/platform.h"
+#include "ui/gantt/gantt_frame.h"
+#include "ui/gantt/gantt_view.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/cell_selection.h"
@@ -46,15 +48,14 @@ void RedrawPertView() {
 }
 
 void RedrawGanttView() {
-    UpwardServices& services = Upward();
-    services.ResetGanttPosition();
+    ResetGanttPosition();
     FindLatestTaskEnd();
-    services.ComputeGanttOffset();
+    ComputeGanttOffset();
     BuildGanttRowOrder();
-    services.RedrawGanttChart();
+    RedrawGanttChart();
     ShowTaskDetails(1);
-    services.PositionGanttRowMarker();
-    services.UpdateGanttScrollbars();
+    PositionGanttRowMarker();
+    UpdateGanttScrollbars();
 }
 
 // Every subproject's switch recomputes the in-window time-line, so the panel never shows the

@@ -15,7 +15,6 @@ void InstallTimelineServices(UpwardServices& services) {
     services.IsTimelineTaskViewActive = []() -> int16_t {
         return IsTimelineTaskViewActive() ? -1 : 0;
     };
-    services.SetTimelineRowMode = SetTimelineRowMode;
     services.SetTimelineModeTasks = SetTimelineModeTasks;
     services.SetScaleWordFromMenus = SetScaleWordFromMenus;
     services.OpenTimelineView = OpenTimelineView;

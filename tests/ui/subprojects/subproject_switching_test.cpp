@@ -10,6 +10,7 @@
 #include "model/planning/planning_state.h"
 #include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
+#include "ui/gantt/gantt_state.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/row_header.h"
 
@@ -104,30 +105,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ViewCase{"Entry", "entry", true, {}, {"RedrawPertChart", "ShowTimeSheetPanel"}},
         ViewCase{"Pert", "pert", false, {"RedrawPertChart"}, {}},
-        ViewCase{"Gantt",
-                 "gantt_n",
-                 false,
-                 {"ResetGanttPosition", "ComputeGanttOffset", "RedrawGanttChart",
-                  "PositionGanttRowMarker", "UpdateGanttScrollbars"},
-                 {}},
+        ViewCase{"Gantt", "gantt_n", false, {}, {}},
         ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, kTimeSheet, {}},
         ViewCase{"TimeSheetLowerCase", "timesheet-week", true, {}, kTimeSheet}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SwitchingTest, TheGanttChartIsDrawnFromTheRowOrderOfTheSubprojectSwitchedTo) {
+// The Gantt view starts again at its first column and row, drawn from the row order of the
+// subproject switched to, with its row marker and scroll bars placed for it.
+TEST_F(SwitchingTest, TheGanttViewStartsAtItsTopLeftWithTheRowOrderOfTheSubprojectSwitchedTo) {
     Shared().ViewKey = ViewKeys::Gantt;
     Shared().Options.TaskNumberingStyle = 2;
     Shared().Options.DisplaySummaryInformation = -1;
-    std::vector<RowOrderEntry> drawn;
-    Upward().RedrawGanttChart = [&drawn] {
-        const PlanningState& planning = Planning();
-        drawn.assign(planning.OutlineRowTable.begin() + 1,
-                     planning.OutlineRowTable.begin() + 1 + planning.OutlineRowCount);
-    };
+    GanttState& gantt = Gantt();
+    gantt.FirstColumn = 4;
+    gantt.FirstRow = 3;
+    gantt.CurrentRow = 5;
+    Main().Label21.SetVisible(false);
+    const uint64_t chart = Main().Picture1.DrawingVersion();
+
     SwitchToSubproject(2);
-    EXPECT_EQ(drawn, (std::vector<RowOrderEntry>{{RowOrderEntry::kLabelRow, 1},
-                                                 {RowOrderEntry::kTask, 1},
-                                                 {RowOrderEntry::kTask, 2}}));
+
+    const PlanningState& planning = Planning();
+    EXPECT_EQ(
+        std::vector<RowOrderEntry>(planning.OutlineRowTable.begin() + 1,
+                                   planning.OutlineRowTable.begin() + 1 + planning.OutlineRowCount),
+        (std::vector<RowOrderEntry>{
+            {RowOrderEntry::kLabelRow, 1}, {RowOrderEntry::kTask, 1}, {RowOrderEntry::kTask, 2}}));
+    EXPECT_EQ(gantt.FirstColumn, 1);
+    EXPECT_EQ(gantt.FirstRow, 1);
+    EXPECT_EQ(gantt.CurrentRow, 1);
+    EXPECT_GT(Main().Picture1.DrawingVersion(), chart);
+    EXPECT_TRUE(Main().Label21.Visible());
+    EXPECT_EQ(Main().VScroll1.Max(), 3);
 }
 
 TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {

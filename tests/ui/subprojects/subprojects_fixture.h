@@ -22,9 +22,6 @@ class SubprojectsTest : public TaskEditsTest<LevelRun> {
         s.ShowTimelineWindow = record("ShowTimelineWindow");
         s.SetTimelineModeTasks = record("SetTimelineModeTasks");
         s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
-        s.ResetGanttPosition = record("ResetGanttPosition");
-        s.PositionGanttRowMarker = record("PositionGanttRowMarker");
-        s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
     }
     // Subproject 1 "one" (three tasks), 2 "two" (two tasks), 3 "three" (one task).
     void SetUp() override {
