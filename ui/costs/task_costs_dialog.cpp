@@ -29,6 +29,7 @@
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_resource_records.h"
 #include "ui/gantt/gantt_frame.h"
+#include "ui/pert/pert_redraw.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 
@@ -192,7 +193,7 @@ void TaskCostsDone() {
     }
     // Unlike RedrawCurrentView: any letter case, no Gantt offset, the timeline window refreshed.
     if (view == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
+        RedrawPertChart();
     } else if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
     } else if (view == ViewKeys::Gantt) {

@@ -16,6 +16,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "ui/pert/task_repositioning.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 
@@ -67,7 +68,7 @@ std::string ConfirmationText() {
 void RedrawAfterLink() {
     SharedState& shared = Shared();
     ShowTaskDetails(shared.CurrentTask);
-    Upward().RepositionTasks(kRepositionAll);
+    RepositionTasks(kRepositionAll);
     if (F_MAIN1().Visible()) {
         RedrawPlanningGrid();
         ShowTaskDetails(shared.CurrentTask);

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/main/view_switching.h"
+#include "ui/pert/task_repositioning.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/view_layouts.h"
@@ -44,7 +45,7 @@ void ShowMergedProject() {
         shared.CurrentTask = 1;
     }
     if (F_MAIN1().Visible()) {
-        Upward().RepositionTasks(1);
+        RepositionTasks(1);
         RedrawPlanningGrid();
         ShowTaskDetails(shared.CurrentTask);
     }

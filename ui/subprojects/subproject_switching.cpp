@@ -20,6 +20,7 @@
 #include "ui/gantt/gantt_frame.h"
 #include "ui/gantt/gantt_view.h"
 #include "ui/main/subproject_menus.h"
+#include "ui/pert/pert_redraw.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/row_header.h"
@@ -43,7 +44,7 @@ void RedrawPertView() {
     shared.MapSelectedRow = 1;
     shared.MapSelectedColumn = 1;
     BuildMapGrid();
-    Upward().RedrawPertChart();
+    RedrawPertChart();
     UpdatePertScrollbars();
 }
 

@@ -54,6 +54,8 @@ struct ViewCase {
     const char* viewKey;
     // The row titles drawn, the board redrawn and its first cell selected.
     bool planningView;
+    // The PERT or Gantt chart drawn on the main window's chart.
+    bool chartDrawn;
     std::vector<std::string> expected;
     std::vector<std::string> absent;
 };
@@ -83,6 +85,7 @@ TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
     const Color boxOfB = SecondCell();
     ASSERT_NE(boxOfB, Main().Picture3.BackColor());
     const uint64_t board = Main().Picture3.DrawingVersion();
+    const uint64_t chart = Main().Picture1.DrawingVersion();
     SwitchToSubproject(3);
     for (const std::string& name : GetParam().expected) {
         EXPECT_TRUE(Called(name)) << name;
@@ -93,6 +96,7 @@ TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
     const bool planning = GetParam().planningView;
     EXPECT_EQ(Main().Text2(0).Text(), planning ? "r3" : "r1");
     EXPECT_EQ(Main().Picture3.DrawingVersion() > board, planning);
+    EXPECT_EQ(Main().Picture1.DrawingVersion() > chart, GetParam().chartDrawn);
     EXPECT_EQ(SecondCell() == boxOfB, !planning) << "subproject 3 has no task there";
     EXPECT_EQ(Shared().SelectedColumn, planning ? 0 : 2);
     EXPECT_EQ(Shared().SelectedRow, 0);
@@ -102,12 +106,12 @@ const std::vector<std::string> kTimeSheet = {"ComputeTimeSheetResourceUsage", "S
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SwitchingViewTest,
-    ::testing::Values(
-        ViewCase{"Entry", "entry", true, {}, {"RedrawPertChart", "ShowTimeSheetPanel"}},
-        ViewCase{"Pert", "pert", false, {"RedrawPertChart"}, {}},
-        ViewCase{"Gantt", "gantt_n", false, {}, {}},
-        ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, kTimeSheet, {}},
-        ViewCase{"TimeSheetLowerCase", "timesheet-week", true, {}, kTimeSheet}),
+    ::testing::Values(ViewCase{"Entry", "entry", true, false, {}, {"ShowTimeSheetPanel"}},
+                      ViewCase{"Pert", "pert", false, true, {}, {}},
+                      ViewCase{"Gantt", "gantt_n", false, true, {}, {}},
+                      ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, false, kTimeSheet, {}},
+                      ViewCase{
+                          "TimeSheetLowerCase", "timesheet-week", true, false, {}, kTimeSheet}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Gantt view starts again at its first column and row, drawn from the row order of the
