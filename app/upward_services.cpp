@@ -45,10 +45,7 @@ UpwardServices::UpwardServices() {
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
     FailLoudly(EndTimelineUpdate, "EndTimelineUpdate");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
-    FailLoudly(SetTimelineModeTasks, "SetTimelineModeTasks");
-    FailLoudly(SetScaleWordFromMenus, "SetScaleWordFromMenus");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
-    FailLoudly(ShowTimelineWindow, "ShowTimelineWindow");
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");

@@ -48,17 +48,12 @@ struct UpwardServices {
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
     // The timeline window (ui/timeline): its update guard left; whether it shows its task
-    // view (-1) or not (0); its task mode shown; the scale word taken from the main window's
-    // checked scale item.
+    // view (-1) or not (0).
     std::function<void()> EndTimelineUpdate;
     std::function<int16_t()> IsTimelineTaskViewActive;
-    std::function<void()> SetTimelineModeTasks;
-    std::function<void()> SetScaleWordFromMenus;
-    // The timeline window brought up in place of the planning window, shown for the current
-    // subproject, refreshed (also in place after a change made in another window, its grid
-    // cursor and pane width kept) and laid out.
+    // The timeline window brought up in place of the planning window, refreshed (also in place
+    // after a change made in another window, its grid cursor and pane width kept) and laid out.
     std::function<void()> OpenTimelineView;
-    std::function<void()> ShowTimelineWindow;
     std::function<void()> RefreshTimeline;
     std::function<void()> RefreshTimelineInPlace;
     std::function<void()> ArrangeTimelineWindow;

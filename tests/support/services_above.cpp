@@ -41,10 +41,7 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
     if (level < Level::UiTimeline) {
         s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
-        s.SetTimelineModeTasks = record("SetTimelineModeTasks");
-        s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
         s.OpenTimelineView = record("OpenTimelineView");
-        s.ShowTimelineWindow = record("ShowTimelineWindow");
         s.RefreshTimeline = record("RefreshTimeline");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");

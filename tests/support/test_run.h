@@ -33,9 +33,9 @@ enum class Level {
     UiGantt,
     UiPert,
     UiCosts,
-    UiSubprojects,
     UiTimeline,
     UiTimesheet,
+    UiSubprojects,
     UiPrinting,
     UiSummary,
     Program

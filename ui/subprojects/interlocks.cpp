@@ -5,7 +5,6 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -19,6 +18,7 @@
 #include "ui/pert/task_repositioning.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -74,7 +74,7 @@ void RedrawAfterLink() {
         ShowTaskDetails(shared.CurrentTask);
     }
     if (F_Timeline2().Visible()) {
-        Upward().RefreshTimeline();
+        RefreshTimeline();
     }
     DoEvents();
 }

@@ -4,7 +4,6 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "files/subproject_merge.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -22,6 +21,8 @@
 #include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
 #include "ui/subprojects/subproject_warning.h"
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -51,8 +52,8 @@ void ShowMergedProject() {
     }
     if (F_Timeline2().Visible()) {
         // The planning view above took the view key; the timeline draws by its own.
-        Upward().SetScaleWordFromMenus();
-        Upward().RefreshTimeline();
+        SetScaleWordFromMenus();
+        RefreshTimeline();
     }
     DoEvents();
 }

@@ -6,7 +6,6 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -27,6 +26,9 @@
 #include "ui/planning/task_details.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
+#include "ui/timeline/timeline_opening.h"
+#include "ui/timesheet/timesheet_loads.h"
+#include "ui/timesheet/timesheet_panel.h"
 
 namespace kv {
 
@@ -63,11 +65,11 @@ void RedrawGanttView() {
 // load of the subproject just left.
 void RedrawTimeSheetViews() {
     if (F_MAIN1().Visible()) {
-        Upward().ComputeTimeSheetResourceUsage();
-        Upward().ShowTimeSheetPanel();
+        static_cast<void>(ComputeTimeSheetResourceUsage());
+        ShowTimeSheetPanel();
     }
     if (F_Timeline2().Visible()) {
-        Upward().ShowTimelineWindow();
+        ShowTimelineWindow();
     }
 }
 

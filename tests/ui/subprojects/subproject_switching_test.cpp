@@ -56,8 +56,8 @@ struct ViewCase {
     bool planningView;
     // The PERT or Gantt chart drawn on the main window's chart.
     bool chartDrawn;
-    std::vector<std::string> expected;
-    std::vector<std::string> absent;
+    // The in-window time-line's panel shown.
+    bool timeSheetShown;
 };
 
 class SwitchingViewTest : public SwitchingTest, public ::testing::WithParamInterface<ViewCase> {
@@ -86,13 +86,9 @@ TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
     ASSERT_NE(boxOfB, Main().Picture3.BackColor());
     const uint64_t board = Main().Picture3.DrawingVersion();
     const uint64_t chart = Main().Picture1.DrawingVersion();
+    Main().PictureHolder2.SetVisible(false);
     SwitchToSubproject(3);
-    for (const std::string& name : GetParam().expected) {
-        EXPECT_TRUE(Called(name)) << name;
-    }
-    for (const std::string& name : GetParam().absent) {
-        EXPECT_FALSE(Called(name)) << name;
-    }
+    EXPECT_EQ(Main().PictureHolder2.Visible(), GetParam().timeSheetShown);
     const bool planning = GetParam().planningView;
     EXPECT_EQ(Main().Text2(0).Text(), planning ? "r3" : "r1");
     EXPECT_EQ(Main().Picture3.DrawingVersion() > board, planning);
@@ -102,16 +98,13 @@ TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
     EXPECT_EQ(Shared().SelectedRow, 0);
 }
 
-const std::vector<std::string> kTimeSheet = {"ComputeTimeSheetResourceUsage", "ShowTimeSheetPanel"};
-
 INSTANTIATE_TEST_SUITE_P(
     Keys, SwitchingViewTest,
-    ::testing::Values(ViewCase{"Entry", "entry", true, false, {}, {"ShowTimeSheetPanel"}},
-                      ViewCase{"Pert", "pert", false, true, {}, {}},
-                      ViewCase{"Gantt", "gantt_n", false, true, {}, {}},
-                      ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, false, kTimeSheet, {}},
-                      ViewCase{
-                          "TimeSheetLowerCase", "timesheet-week", true, false, {}, kTimeSheet}),
+    ::testing::Values(ViewCase{"Entry", "entry", true, false, false},
+                      ViewCase{"Pert", "pert", false, true, false},
+                      ViewCase{"Gantt", "gantt_n", false, true, false},
+                      ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, false, true},
+                      ViewCase{"TimeSheetLowerCase", "timesheet-week", true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Gantt view starts again at its first column and row, drawn from the row order of the
@@ -156,10 +149,9 @@ TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {
 TEST_F(SwitchingTest, BackToTheFirstSubprojectRecomputesTheTimeSheet) {
     SwitchToSubproject(2);
     Shared().ViewKey = ViewKeys::TimeSheetDay;
-    calls.clear();
+    Main().PictureHolder2.SetVisible(false);
     SwitchToSubproject(1);
-    EXPECT_TRUE(Called("ComputeTimeSheetResourceUsage"));
-    EXPECT_TRUE(Called("ShowTimeSheetPanel"));
+    EXPECT_TRUE(Main().PictureHolder2.Visible());
 }
 
 TEST_F(SwitchingTest, TheOpenNoteIsWrittenBackBeforeTheSubprojectIsStored) {
