@@ -67,8 +67,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
-    FailLoudly(ImportProjectAsSubproject, "ImportProjectAsSubproject");
-    FailLoudly(ExportSubprojectAsProject, "ExportSubprojectAsProject");
     FailLoudly(RedrawGanttChart, "RedrawGanttChart");
     FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
     FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");

@@ -103,10 +103,6 @@ struct UpwardServices {
     // The in-window time-line's own add and delete task commands.
     std::function<void()> AddTaskFromTimeSheet;
     std::function<void()> DeleteTaskFromTimeSheet;
-    // The summary view's import of a file as one more subproject, and its export of the
-    // selected subproject as a project file of its own.
-    std::function<void()> ImportProjectAsSubproject;
-    std::function<void()> ExportSubprojectAsProject;
     // The Gantt view (ui/gantt) scrolled to a first time column by the shared horizontal bar.
     std::function<void(int16_t column)> ScrollGanttToColumn;
 

@@ -91,8 +91,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
             withNumber("SyncSubprojectFromSummaryRow", row);
         };
         s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
-        s.ImportProjectAsSubproject = record("ImportProjectAsSubproject");
-        s.ExportSubprojectAsProject = record("ExportSubprojectAsProject");
     }
     if (level < Level::UiGantt) {
         s.RedrawGanttChart = record("RedrawGanttChart");

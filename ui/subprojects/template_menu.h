@@ -3,6 +3,8 @@
 // a new start or end date, keeping the working days between its tasks, or the selected
 // subproject exported as a template. Only a date the user picks starts a shift.
 
+#include <functional>
+
 namespace kv {
 
 // Moves the current subproject so its current task starts on the date picked in DTPicker1.
@@ -10,6 +12,14 @@ void ShiftToPickedStart();
 // Moves the current subproject so its latest end falls on the date picked in DTPicker2.
 void ShiftToPickedEnd();
 
-void InstallTemplateMenuHandlers();
+// What the dialog's buttons leave to the summary window that opens it: a project file imported
+// as a subproject, the selected subproject exported, and the summary refreshed after Done.
+struct TemplateMenuActions {
+    std::function<void()> importProject;
+    std::function<void()> exportSubproject;
+    std::function<void()> refreshOpener;
+};
+
+void InstallTemplateMenuHandlers(const TemplateMenuActions& actions);
 
 }  // namespace kv
