@@ -45,11 +45,7 @@ UpwardServices::UpwardServices() {
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
     FailLoudly(EndTimelineUpdate, "EndTimelineUpdate");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
-    FailLoudly(SetTimelineRowMode, "SetTimelineRowMode");
-    FailLoudly(SetTimelineModeTasks, "SetTimelineModeTasks");
-    FailLoudly(SetScaleWordFromMenus, "SetScaleWordFromMenus");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
-    FailLoudly(ShowTimelineWindow, "ShowTimelineWindow");
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
@@ -71,14 +67,8 @@ UpwardServices::UpwardServices() {
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
-    FailLoudly(ImportProjectAsSubproject, "ImportProjectAsSubproject");
-    FailLoudly(ExportSubprojectAsProject, "ExportSubprojectAsProject");
     FailLoudly(RedrawGanttChart, "RedrawGanttChart");
     FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
-    FailLoudly(ResetGanttPosition, "ResetGanttPosition");
-    FailLoudly(PositionGanttRowMarker, "PositionGanttRowMarker");
-    FailLoudly(UpdateGanttScrollbars, "UpdateGanttScrollbars");
-    FailLoudly(PrintGanttChart, "PrintGanttChart");
     FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");
 }
 

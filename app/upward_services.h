@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/file_names.h"
-#include "app/row_mode.h"
 #include "app/view_keys.h"
 #include "base/result.h"
 
@@ -49,18 +48,12 @@ struct UpwardServices {
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
     // The timeline window (ui/timeline): its update guard left; whether it shows its task
-    // view (-1) or not (0); its row mode checked on every window; its task mode shown; the
-    // scale word taken from the main window's checked scale item.
+    // view (-1) or not (0).
     std::function<void()> EndTimelineUpdate;
     std::function<int16_t()> IsTimelineTaskViewActive;
-    std::function<void(RowMode mode)> SetTimelineRowMode;
-    std::function<void()> SetTimelineModeTasks;
-    std::function<void()> SetScaleWordFromMenus;
-    // The timeline window brought up in place of the planning window, shown for the current
-    // subproject, refreshed (also in place after a change made in another window, its grid
-    // cursor and pane width kept) and laid out.
+    // The timeline window brought up in place of the planning window, refreshed (also in place
+    // after a change made in another window, its grid cursor and pane width kept) and laid out.
     std::function<void()> OpenTimelineView;
-    std::function<void()> ShowTimelineWindow;
     std::function<void()> RefreshTimeline;
     std::function<void()> RefreshTimelineInPlace;
     std::function<void()> ArrangeTimelineWindow;
@@ -90,14 +83,9 @@ struct UpwardServices {
 
     // The windows not built yet; each only marks its place.
 
-    // The Gantt view: the chart redrawn, its offset after the latest end moved, its first
-    // shown time column, first shown row and marked row back to 1, its row marker and its
-    // scroll bars.
+    // The Gantt view: the chart redrawn, its offset after the latest end moved.
     std::function<void()> RedrawGanttChart;
     std::function<void()> ComputeGanttOffset;
-    std::function<void()> ResetGanttPosition;
-    std::function<void()> PositionGanttRowMarker;
-    std::function<void()> UpdateGanttScrollbars;
     // The in-window time-line's resource-load file rebuilt.
     std::function<void()> ComputeTimeSheetResourceUsage;
     // The summary outline of the time-line: one task per subproject.
@@ -115,12 +103,6 @@ struct UpwardServices {
     // The in-window time-line's own add and delete task commands.
     std::function<void()> AddTaskFromTimeSheet;
     std::function<void()> DeleteTaskFromTimeSheet;
-    // The summary view's import of a file as one more subproject, and its export of the
-    // selected subproject as a project file of its own.
-    std::function<void()> ImportProjectAsSubproject;
-    std::function<void()> ExportSubprojectAsProject;
-    // The Gantt chart printed.
-    std::function<void()> PrintGanttChart;
     // The Gantt view (ui/gantt) scrolled to a first time column by the shared horizontal bar.
     std::function<void(int16_t column)> ScrollGanttToColumn;
 

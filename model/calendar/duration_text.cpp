@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -51,12 +50,13 @@ std::string HoursText(int64_t quarters) {
     return std::to_string(hours) + "." + QuarterText(quarters - 4 * hours);
 }
 
-// Switches the default time unit to what the text asked for and saves the settings.
-void FollowTypedUnit(bool hours) {
-    if (DefaultTimeUnitIsHours() != hours) {
-        SelectDefaultTimeUnit(hours);
-        Upward().SaveSettings();
+// Switches the default time unit to what the text asked for; whether it switched.
+bool FollowTypedUnit(bool hours) {
+    if (DefaultTimeUnitIsHours() == hours) {
+        return false;
     }
+    SelectDefaultTimeUnit(hours);
+    return true;
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ std::string KeepDurationCharacters(std::string_view text) {
     return kept;
 }
 
-std::string ParseDurationText(std::string_view text, int16_t& days, int16_t& units,
-                              int16_t defaultDaysFlag) {
+TypedDuration ParseDurationText(std::string_view text, int16_t& days, int16_t& units,
+                                int16_t defaultDaysFlag) {
     std::string t = ToLowerAscii(TrimBlanks(text));
     const char defaultLetter = defaultDaysFlag == -1 ? 'd' : 'h';
     const char otherLetter = defaultDaysFlag == -1 ? 'h' : 'd';
@@ -84,9 +84,9 @@ std::string ParseDurationText(std::string_view text, int16_t& days, int16_t& uni
     // Read as 0 days, a text without a digit would turn the task into a milestone.
     if (number.find_first_of("0123456789") == std::string::npos) {
         units = 0;
-        return "error";
+        return {"error"};
     }
-    FollowTypedUnit(unit == 'h');
+    const bool unitSwitched = FollowTypedUnit(unit == 'h');
 
     const float value = static_cast<float>(LeadingNumber(number));
     const double whole = std::floor(value);
@@ -95,25 +95,25 @@ std::string ParseDurationText(std::string_view text, int16_t& days, int16_t& uni
         const int32_t perDay = Shared().UnitsPerStandardDay;
         if (whole > kInt16Max || perDay <= 0) {
             units = 0;
-            return "error";
+            return {"error", unitSwitched};
         }
         // Halves round up; a fraction that rounds up to a whole day keeps its units uncarried.
         const float dayShare = fraction * static_cast<float>(perDay);
         const int64_t u = static_cast<int64_t>(std::floor(static_cast<double>(dayShare) + 0.5));
         days = static_cast<int16_t>(whole);
         units = static_cast<int16_t>(u);
-        return DaysText(days, u, perDay);
+        return {DaysText(days, u, perDay), unitSwitched};
     }
     // Hours: the fraction is cut to its quarter, not rounded.
     const int64_t quarter = fraction < 0.25f ? 0 : fraction < 0.5f ? 1 : fraction < 0.75f ? 2 : 3;
     const double quarters = 4 * whole + static_cast<double>(quarter);
     if (quarters > kInt16Max) {
         units = 0;
-        return "error";
+        return {"error", unitSwitched};
     }
     units = static_cast<int16_t>(quarters);
     days = 0;
-    return HoursText(units);
+    return {HoursText(units), unitSwitched};
 }
 
 std::string FormatDuration(int16_t days, int16_t units) {

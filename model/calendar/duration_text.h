@@ -11,13 +11,20 @@ namespace kv {
 // The text with only its digits and points, in order ("1,5" gives "15").
 std::string KeepDurationCharacters(std::string_view text);
 
+struct TypedDuration {
+    // The normalised text ("2.50", "10.75"), or "error".
+    std::string text;
+    // The text's unit letter switched the default time unit: the settings that keep the unit
+    // are the caller's to save.
+    bool unitSwitched = false;
+};
+
 // Reads a duration typed in days or hours ("2.5", "2.25d", "10.9h"); defaultDaysFlag -1 makes
-// days the unit of a text without "d" or "h". Gives the normalised text ("2.50", "10.75"), or
-// "error" with units 0 (days untouched) when the text holds no digit or the number does not
-// fit. A text with a number naming the other unit than the default time unit switches the
-// default time unit and saves the settings.
-std::string ParseDurationText(std::string_view text, int16_t& days, int16_t& units,
-                              int16_t defaultDaysFlag);
+// days the unit of a text without "d" or "h". Gives the normalised text, or "error" with units
+// 0 (days untouched) when the text holds no digit or the number does not fit. A text with a
+// number naming the other unit than the default time unit switches the default time unit.
+TypedDuration ParseDurationText(std::string_view text, int16_t& days, int16_t& units,
+                                int16_t defaultDaysFlag);
 
 // The duration in the default time unit: days as blank-signed number text (" 2.25", " .25",
 // " 0"), hours with a quarter fraction ("8.50").

@@ -41,13 +41,7 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
     if (level < Level::UiTimeline) {
         s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
-        s.SetTimelineRowMode = [&calls](RowMode mode) {
-            calls.push_back("SetTimelineRowMode " + std::to_string(static_cast<int>(mode)));
-        };
-        s.SetTimelineModeTasks = record("SetTimelineModeTasks");
-        s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
         s.OpenTimelineView = record("OpenTimelineView");
-        s.ShowTimelineWindow = record("ShowTimelineWindow");
         s.RefreshTimeline = record("RefreshTimeline");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
@@ -97,16 +91,10 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
             withNumber("SyncSubprojectFromSummaryRow", row);
         };
         s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
-        s.ImportProjectAsSubproject = record("ImportProjectAsSubproject");
-        s.ExportSubprojectAsProject = record("ExportSubprojectAsProject");
     }
     if (level < Level::UiGantt) {
         s.RedrawGanttChart = record("RedrawGanttChart");
         s.ComputeGanttOffset = record("ComputeGanttOffset");
-        s.ResetGanttPosition = record("ResetGanttPosition");
-        s.PositionGanttRowMarker = record("PositionGanttRowMarker");
-        s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
-        s.PrintGanttChart = record("PrintGanttChart");
         s.ScrollGanttToColumn = [withNumber](int16_t column) {
             withNumber("ScrollGanttToColumn", column);
         };

@@ -1,13 +1,13 @@
 #pragma once
-// The run of the tests of ui/costs: the run of ui/main with the cost dialogs' and the cost
+// The run of the tests of ui/costs: the run of ui/pert with the cost dialogs' and the cost
 // panel's behaviour.
 
-#include "tests/support/ui_main_run.h"
+#include "tests/support/ui_pert_run.h"
 #include "ui/costs/cost_panel_state.h"
 
 namespace kv::test {
 
-class UiCostsRun : public UiMainRun {
+class UiCostsRun : public UiPertRun {
   public:
     static constexpr Level kLevel = Level::UiCosts;
 

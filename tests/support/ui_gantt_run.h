@@ -1,13 +1,13 @@
 #pragma once
-// The run of the tests of ui/gantt: the run of ui/summary with the Gantt view's state, its
+// The run of the tests of ui/gantt: the run of ui/main with the Gantt view's state, its
 // controls' events and its services.
 
-#include "tests/support/ui_summary_run.h"
+#include "tests/support/ui_main_run.h"
 #include "ui/gantt/gantt_state.h"
 
 namespace kv::test {
 
-class UiGanttRun : public UiSummaryRun {
+class UiGanttRun : public UiMainRun {
   public:
     static constexpr Level kLevel = Level::UiGantt;
 

@@ -1,11 +1,11 @@
 #pragma once
-// The run of the tests of ui/pert: the run of ui/timeline with the PERT view's services.
+// The run of the tests of ui/pert: the run of ui/gantt with the PERT view's services.
 
-#include "tests/support/ui_timeline_run.h"
+#include "tests/support/ui_gantt_run.h"
 
 namespace kv::test {
 
-class UiPertRun : public UiTimelineRun {
+class UiPertRun : public UiGanttRun {
   public:
     static constexpr Level kLevel = Level::UiPert;
 

@@ -1,13 +1,13 @@
 #pragma once
-// The run of the tests of ui/printing: the run of ui/reports with the printing state and the
+// The run of the tests of ui/printing: the run of ui/subprojects with the printing state and the
 // preview's and print dialog's events.
 
-#include "tests/support/ui_reports_run.h"
+#include "tests/support/ui_subprojects_run.h"
 #include "ui/printing/printing_state.h"
 
 namespace kv::test {
 
-class UiPrintingRun : public UiReportsRun {
+class UiPrintingRun : public UiSubprojectsRun {
   public:
     static constexpr Level kLevel = Level::UiPrinting;
 

@@ -4,7 +4,7 @@
 
 namespace kv::test {
 
-UiReportsRun::UiReportsRun() {
+ReportsInstalled::ReportsInstalled() {
     InstallReportsHandlers();
 }
 

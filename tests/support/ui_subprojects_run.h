@@ -1,12 +1,12 @@
 #pragma once
-// The run of the tests of ui/subprojects: the run of ui/costs with the subproject dialogs'
+// The run of the tests of ui/subprojects: the run of ui/timesheet with the subproject dialogs'
 // behaviour.
 
-#include "tests/support/ui_costs_run.h"
+#include "tests/support/ui_timesheet_run.h"
 
 namespace kv::test {
 
-class UiSubprojectsRun : public UiCostsRun {
+class UiSubprojectsRun : public UiTimesheetRun {
   public:
     static constexpr Level kLevel = Level::UiSubprojects;
 

@@ -1,13 +1,13 @@
 #pragma once
-// The run of the tests of ui/timeline: the run of ui/subprojects with the timeline window's
+// The run of the tests of ui/timeline: the run of ui/costs with the timeline window's
 // state, its own events and its services.
 
-#include "tests/support/ui_subprojects_run.h"
+#include "tests/support/ui_costs_run.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
 
-class UiTimelineRun : public UiSubprojectsRun {
+class UiTimelineRun : public UiCostsRun {
   public:
     static constexpr Level kLevel = Level::UiTimeline;
 

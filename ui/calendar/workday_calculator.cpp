@@ -7,12 +7,12 @@
 #include "forms/f_calendar.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/default_time_unit.h"
-#include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/calendar/working_time.h"
 #include "platform/date_format.h"
 #include "platform/platform.h"
 #include "ui/calendar/main_duration_unit.h"
+#include "ui/planning/typed_duration.h"
 
 namespace kv {
 
@@ -44,7 +44,7 @@ void AddWorkdayCalculator() {
     int16_t units = 0;
     const bool hoursBefore = DefaultTimeUnitIsHours();
     const std::string duration =
-        ParseDurationText(form.Text2.Text(), days, units, hoursBefore ? 0 : -1);
+        ReadTypedDuration(form.Text2.Text(), days, units, hoursBefore ? 0 : -1);
     // A unit letter typed here changed the default unit: Done reads the main window's
     // duration box back in the new unit, so the box must show it.
     if (DefaultTimeUnitIsHours() != hoursBefore) {

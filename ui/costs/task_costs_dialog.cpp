@@ -29,6 +29,8 @@
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_resource_records.h"
+#include "ui/gantt/gantt_frame.h"
+#include "ui/pert/pert_redraw.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 
@@ -190,11 +192,11 @@ void TaskCostsDone() {
     // The dialog's edits have marked the project themselves.
     const KeptChangeMark kept;
     if (view == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
+        RedrawPertChart();
     } else if (view == ViewKeys::Entry) {
         RedrawPlanningGrid();
     } else if (view == ViewKeys::Gantt) {
-        Upward().RedrawGanttChart();
+        RedrawGanttChart();
     }
     if (F_Timeline2().Visible() && IsTimeSheetView()) {
         Upward().RefreshTimeline();

@@ -2,7 +2,6 @@
 
 #include "forms/f_main1.h"
 #include "ui/gantt/gantt_frame.h"
-#include "ui/gantt/gantt_print_job.h"
 #include "ui/gantt/gantt_view.h"
 
 namespace kv {
@@ -18,10 +17,6 @@ void InstallGanttHandlers() {
 void InstallGanttServices(UpwardServices& services) {
     services.RedrawGanttChart = RedrawGanttChart;
     services.ComputeGanttOffset = ComputeGanttOffset;
-    services.ResetGanttPosition = ResetGanttPosition;
-    services.PositionGanttRowMarker = PositionGanttRowMarker;
-    services.UpdateGanttScrollbars = UpdateGanttScrollbars;
-    services.PrintGanttChart = PrintGanttChart;
     services.ScrollGanttToColumn = ScrollGanttToColumn;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/typed_duration.h"
 
 namespace kv {
 
@@ -41,7 +42,7 @@ struct ParsedDuration {
 ParsedDuration ParseDuration(const std::string& text, const char* limitLine) {
     ParsedDuration parsed;
     const std::string result =
-        ParseDurationText(text, parsed.days, parsed.units, DefaultTimeUnitIsHours() ? 0 : -1);
+        ReadTypedDuration(text, parsed.days, parsed.units, DefaultTimeUnitIsHours() ? 0 : -1);
     if (parsed.days > kMaxDays || parsed.units > kMaxUnits) {
         parsed.refusal = std::string(limitLine) + "\r\nless than 500 days or 4000 hours.";
     } else if (result == "error") {

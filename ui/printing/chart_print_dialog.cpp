@@ -8,7 +8,6 @@
 #include "app/please_wait.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "app/window_placement.h"
 #include "forms/f_main1.h"
@@ -16,6 +15,7 @@
 #include "forms/f_printer_dialog2.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "ui/gantt/gantt_print_job.h"
 #include "ui/pert/chart_paper_list.h"
 #include "ui/pert/pert_page_pictures.h"
 #include "ui/pert/pert_print_job.h"
@@ -146,7 +146,7 @@ void PrintChart() {
     dialog.Frame3.SetVisible(true);
     shared.ChartPrintCancel = 0;
     if (shared.ViewKey != ViewKeys::Pert) {
-        Upward().PrintGanttChart();
+        PrintGanttChart();
     } else if (toFile) {
         FileChartAsBitmaps(1, kPageFileMode);
     } else {

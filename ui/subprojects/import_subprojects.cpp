@@ -10,7 +10,6 @@
 #include "app/please_wait.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -34,6 +33,7 @@
 #include "ui/subprojects/main_windows.h"
 #include "ui/subprojects/open_note.h"
 #include "ui/subprojects/subproject_warning.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -119,7 +119,7 @@ void ShowImportedSubproject(const std::string& projectName) {
     UpdateEntryScrollbars();
     DoEvents();
     if (F_Timeline2().Visible()) {
-        Upward().OpenTimelineView();
+        OpenTimelineView();
     }
     const std::string caption = SubprojectWindowCaption();
     for (Form* form : {static_cast<Form*>(&F_MAIN1()), static_cast<Form*>(&F_Timeline2())}) {

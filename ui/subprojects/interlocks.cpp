@@ -5,7 +5,6 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -15,8 +14,10 @@
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "ui/pert/task_repositioning.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -66,13 +67,13 @@ std::string ConfirmationText() {
 void RedrawAfterLink() {
     SharedState& shared = Shared();
     ShowTaskDetails(shared.CurrentTask);
-    Upward().RepositionTasks(kRepositionAll);
+    RepositionTasks(kRepositionAll);
     if (F_MAIN1().Visible()) {
         RedrawPlanningGrid();
         ShowTaskDetails(shared.CurrentTask);
     }
     if (F_Timeline2().Visible()) {
-        Upward().RefreshTimeline();
+        RefreshTimeline();
     }
     DoEvents();
 }

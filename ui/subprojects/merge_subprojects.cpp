@@ -4,7 +4,6 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "files/subproject_merge.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -15,11 +14,14 @@
 #include "platform/platform.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/main/view_switching.h"
+#include "ui/pert/task_repositioning.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
 #include "ui/subprojects/subproject_warning.h"
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -42,14 +44,14 @@ ScheduleOutcome ShowMergedProject() {
         shared.CurrentTask = 1;
     }
     if (F_MAIN1().Visible()) {
-        Upward().RepositionTasks(1);
+        RepositionTasks(1);
         RedrawPlanningGrid();
         ShowTaskDetails(shared.CurrentTask);
     }
     if (F_Timeline2().Visible()) {
         // The planning view above took the view key; the timeline draws by its own.
-        Upward().SetScaleWordFromMenus();
-        Upward().RefreshTimeline();
+        SetScaleWordFromMenus();
+        RefreshTimeline();
     }
     DoEvents();
     return outcome;

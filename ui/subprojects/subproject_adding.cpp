@@ -16,6 +16,8 @@
 #include "ui/planning/task_details.h"
 #include "ui/subprojects/open_note.h"
 #include "ui/subprojects/subproject_names.h"
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -71,8 +73,8 @@ void StartNewSubproject() {
     shared.ResourceCount = resourceCount;
     if (F_Timeline2().Visible()) {
         F_MAIN1().Hide();
-        services.ShowTimelineWindow();
-        services.SetTimelineModeTasks();
+        ShowTimelineWindow();
+        SetTimelineModeTasks();
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/form_translation.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -16,6 +15,8 @@
 #include "platform/platform.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/subprojects/main_windows.h"
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
 
 namespace kv {
 
@@ -69,8 +70,8 @@ void ApplyNewSubprojectName() {
     RefreshSubprojectMenus();
     EnableAndCaptionVisibleMainWindows();
     if (F_Timeline2().Visible()) {
-        Upward().SetScaleWordFromMenus();
-        Upward().ShowTimelineWindow();
+        SetScaleWordFromMenus();
+        ShowTimelineWindow();
     }
     F_Name1().Hide();
 }

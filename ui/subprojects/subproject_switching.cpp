@@ -6,7 +6,6 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -17,13 +16,19 @@
 #include "model/tasks/current_subproject.h"
 #include "model/tasks/store_queries.h"
 #include "platform/platform.h"
+#include "ui/gantt/gantt_frame.h"
+#include "ui/gantt/gantt_view.h"
 #include "ui/main/subproject_menus.h"
+#include "ui/pert/pert_redraw.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
+#include "ui/timeline/timeline_opening.h"
+#include "ui/timesheet/timesheet_loads.h"
+#include "ui/timesheet/timesheet_panel.h"
 
 namespace kv {
 
@@ -41,31 +46,30 @@ void RedrawPertView() {
     shared.MapSelectedRow = 1;
     shared.MapSelectedColumn = 1;
     BuildMapGrid();
-    Upward().RedrawPertChart();
+    RedrawPertChart();
     UpdatePertScrollbars();
 }
 
 void RedrawGanttView() {
-    UpwardServices& services = Upward();
-    services.ResetGanttPosition();
+    ResetGanttPosition();
     FindLatestTaskEnd();
-    services.ComputeGanttOffset();
+    ComputeGanttOffset();
     BuildGanttRowOrder();
-    services.RedrawGanttChart();
+    RedrawGanttChart();
     ShowTaskDetails(1);
-    services.PositionGanttRowMarker();
-    services.UpdateGanttScrollbars();
+    PositionGanttRowMarker();
+    UpdateGanttScrollbars();
 }
 
 // Every subproject's switch recomputes the in-window time-line, so the panel never shows the
 // load of the subproject just left.
 void RedrawTimeSheetViews() {
     if (F_MAIN1().Visible()) {
-        Upward().ComputeTimeSheetResourceUsage();
-        Upward().ShowTimeSheetPanel();
+        static_cast<void>(ComputeTimeSheetResourceUsage());
+        ShowTimeSheetPanel();
     }
     if (F_Timeline2().Visible()) {
-        Upward().ShowTimelineWindow();
+        ShowTimelineWindow();
     }
 }
 

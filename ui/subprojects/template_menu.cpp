@@ -6,7 +6,6 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/window_placement.h"
 #include "forms/f_summary.h"
 #include "forms/f_template_menu.h"
@@ -126,7 +125,7 @@ std::optional<ScheduleOutcome> ShiftToPickedEnd() {
     return outcome;
 }
 
-void InstallTemplateMenuHandlers() {
+void InstallTemplateMenuHandlers(const TemplateMenuActions& actions) {
     F_TemplateMenuForm& dialog = Forms().Instance<F_TemplateMenuForm>();
     dialog.onLoad = [] {
         CentreOnScreen(F_TemplateMenu());
@@ -138,8 +137,8 @@ void InstallTemplateMenuHandlers() {
         SetImportMode(false);
         ShowToday();
     };
-    dialog.Command2.onClick = [] {
-        Upward().ImportProjectAsSubproject();
+    dialog.Command2.onClick = [importProject = actions.importProject] {
+        importProject();
         F_TemplateMenuForm& form = F_TemplateMenu();
         form.DTPicker1.SetEnabled(true);
         form.DTPicker2.SetEnabled(true);
@@ -154,13 +153,13 @@ void InstallTemplateMenuHandlers() {
             ShiftToPickedEnd();
         }
     };
-    dialog.Command3.onClick = [] {
+    dialog.Command3.onClick = [refreshOpener = actions.refreshOpener] {
         F_TemplateMenu().Unload();
         ReturnToSummary();
-        Upward().RefreshSummaryView(0);
+        refreshOpener();
     };
-    dialog.Command4.onClick = [] {
-        Upward().ExportSubprojectAsProject();
+    dialog.Command4.onClick = [exportSubproject = actions.exportSubproject] {
+        exportSubproject();
         F_TemplateMenu().Unload();
         ReturnToSummary();
     };

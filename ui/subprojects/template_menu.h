@@ -3,6 +3,7 @@
 // a new start or end date, keeping the working days between its tasks, or the selected
 // subproject exported as a template. Only a date the user picks starts a shift.
 
+#include <functional>
 #include <optional>
 
 #include "model/schedule/rescheduled_edits.h"
@@ -16,6 +17,14 @@ std::optional<ScheduleOutcome> ShiftToPickedStart();
 // Moves the current subproject so its latest end falls on the date picked in DTPicker2.
 std::optional<ScheduleOutcome> ShiftToPickedEnd();
 
-void InstallTemplateMenuHandlers();
+// What the dialog's buttons leave to the summary window that opens it: a project file imported
+// as a subproject, the selected subproject exported, and the summary refreshed after Done.
+struct TemplateMenuActions {
+    std::function<void()> importProject;
+    std::function<void()> exportSubproject;
+    std::function<void()> refreshOpener;
+};
+
+void InstallTemplateMenuHandlers(const TemplateMenuActions& actions);
 
 }  // namespace kv

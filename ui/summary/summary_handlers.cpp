@@ -3,6 +3,7 @@
 #include "forms/f_summary.h"
 #include "model/planning/subproject_rollup.h"
 #include "ui/main/main_window_close.h"
+#include "ui/subprojects/template_menu.h"
 #include "ui/summary/sort_dialog.h"
 #include "ui/summary/summary_field_editors.h"
 #include "ui/summary/summary_fields.h"
@@ -105,6 +106,8 @@ void InstallSummaryHandlers() {
     InstallScheduleBoxHandlers(form);
     InstallSummaryHints();
     InstallSortDialogHandlers();
+    InstallTemplateMenuHandlers(
+        {ImportProjectAsSubproject, ExportSubprojectAsProject, [] { RefreshSummaryView(0); }});
 }
 
 void InstallSummaryServices(UpwardServices& services) {
@@ -113,8 +116,6 @@ void InstallSummaryServices(UpwardServices& services) {
     services.RollUpSubprojectSchedules = RollUpSubprojectSchedules;
     services.SyncSubprojectFromSummaryRow = SyncSubprojectFromSummaryRow;
     services.StoreSummaryRowTitle = StoreSummaryRowTitle;
-    services.ImportProjectAsSubproject = ImportProjectAsSubproject;
-    services.ExportSubprojectAsProject = ExportSubprojectAsProject;
 }
 
 }  // namespace kv

@@ -2,13 +2,13 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
+#include "ui/pert/task_repositioning.h"
 #include "ui/planning/asap_panel.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
@@ -80,7 +80,7 @@ void SettleNewTask() {
     ShowTaskDetails(shared.CurrentTask);
     StoreSubproject(shared.CurrentSubproject);
     shared.CurrentTask = shared.TaskCount;
-    Upward().RepositionTasks(kRepositionByPredecessors);
+    RepositionTasks(kRepositionByPredecessors);
 }
 
 void SelectCellEditorText() {

@@ -15,11 +15,7 @@ void InstallTimelineServices(UpwardServices& services) {
     services.IsTimelineTaskViewActive = []() -> int16_t {
         return IsTimelineTaskViewActive() ? -1 : 0;
     };
-    services.SetTimelineRowMode = SetTimelineRowMode;
-    services.SetTimelineModeTasks = SetTimelineModeTasks;
-    services.SetScaleWordFromMenus = SetScaleWordFromMenus;
     services.OpenTimelineView = OpenTimelineView;
-    services.ShowTimelineWindow = ShowTimelineWindow;
     services.RefreshTimeline = RefreshTimeline;
     services.RefreshTimelineInPlace = RefreshTimelineInPlace;
     services.ArrangeTimelineWindow = ArrangeTimelineWindow;

@@ -41,7 +41,7 @@ TEST_F(DurationText, ParsesDays) {
     for (const Row& row : rows) {
         int16_t days = -1;
         int16_t units = -1;
-        EXPECT_EQ(ParseDurationText(row.text, days, units, -1), row.result) << row.text;
+        EXPECT_EQ(ParseDurationText(row.text, days, units, -1).text, row.result) << row.text;
         EXPECT_EQ(days, row.days) << row.text;
         EXPECT_EQ(units, row.units) << row.text;
     }
@@ -52,10 +52,10 @@ TEST_F(DurationText, ParsesDays) {
 TEST_F(DurationText, TooManyDaysIsAnError) {
     int16_t days = 7;
     int16_t units = 5;
-    EXPECT_EQ(ParseDurationText("40000", days, units, -1), "error");
+    EXPECT_EQ(ParseDurationText("40000", days, units, -1).text, "error");
     EXPECT_EQ(days, 7);
     EXPECT_EQ(units, 0);
-    EXPECT_EQ(ParseDurationText("9000h", days, units, -1), "error");
+    EXPECT_EQ(ParseDurationText("9000h", days, units, -1).text, "error");
     EXPECT_EQ(units, 0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(DurationText, TextWithoutADigitIsAnErrorThatSwitchesNoUnit) {
     for (const char* text : {"", "abc", ".", "  ", "h", "two days"}) {
         int16_t days = 7;
         int16_t units = 5;
-        EXPECT_EQ(ParseDurationText(text, days, units, -1), "error") << text;
+        EXPECT_EQ(ParseDurationText(text, days, units, -1).text, "error") << text;
         EXPECT_EQ(days, 7) << text;
         EXPECT_EQ(units, 0) << text;
     }
@@ -72,28 +72,36 @@ TEST_F(DurationText, TextWithoutADigitIsAnErrorThatSwitchesNoUnit) {
     EXPECT_EQ(settingsSaved, 0);
 }
 
-TEST_F(DurationText, HoursSwitchTheDefaultUnitOnce) {
+// The reader tells its caller of the switch; the settings that keep the unit are the caller's
+// to save.
+TEST_F(DurationText, HoursSwitchTheDefaultUnitOnceAndSaveNoSettings) {
     int16_t days = -1;
     int16_t units = -1;
-    EXPECT_EQ(ParseDurationText("10.9h", days, units, -1), "10.75");
+    TypedDuration read = ParseDurationText("10.9h", days, units, -1);
+    EXPECT_EQ(read.text, "10.75");
+    EXPECT_TRUE(read.unitSwitched);
     EXPECT_EQ(days, 0);
     EXPECT_EQ(units, 43);
     EXPECT_TRUE(DefaultTimeUnitIsHours());
     EXPECT_EQ(F_Calendar().Label4.Caption(), "Hours");
     EXPECT_EQ(F_MAIN1().Label24.Caption(), "Hours");
-    EXPECT_EQ(settingsSaved, 1);
 
-    EXPECT_EQ(ParseDurationText("10.9", days, units, 0), "10.75");
+    read = ParseDurationText("10.9", days, units, 0);
+    EXPECT_EQ(read.text, "10.75");
+    EXPECT_FALSE(read.unitSwitched);
     EXPECT_EQ(units, 43);
-    EXPECT_EQ(ParseDurationText("2.2", days, units, 0), "2.00");  // the quarter is cut
+    read = ParseDurationText("2.2", days, units, 0);
+    EXPECT_EQ(read.text, "2.00");  // the quarter is cut
+    EXPECT_FALSE(read.unitSwitched);
     EXPECT_EQ(units, 8);
-    EXPECT_EQ(settingsSaved, 1);
 
-    EXPECT_EQ(ParseDurationText("2d", days, units, 0), "2.00");
+    read = ParseDurationText("2d", days, units, 0);
+    EXPECT_EQ(read.text, "2.00");
+    EXPECT_TRUE(read.unitSwitched);
     EXPECT_EQ(days, 2);
     EXPECT_FALSE(DefaultTimeUnitIsHours());
     EXPECT_EQ(F_MAIN1().Label24.Caption(), "Days");
-    EXPECT_EQ(settingsSaved, 2);
+    EXPECT_EQ(settingsSaved, 0);
 }
 
 TEST_F(DurationText, FormatsInTheDefaultUnit) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_export.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/qt_backend.h"
 #include "tests/support/qt_program.h"
 #include "ui/subprojects/export_dialog.h"
+#include "ui/subprojects/template_menu.h"
 
 namespace kv::test {
 namespace {
@@ -26,7 +26,8 @@ namespace {
 using SubprojectDialogsQt = QtProgramTest;
 
 TEST_F(SubprojectDialogsQt, TemplatePickersShowTodayAndOpenAfterAnImport) {
-    Upward().ImportProjectAsSubproject = [] {};
+    // The import does nothing here: the test looks at the pickers it opens.
+    InstallTemplateMenuHandlers({[] {}, [] {}, [] {}});
     F_TemplateMenuForm& dialog = F_TemplateMenu();
     dialog.Show();
     Settle();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/busy.h"
@@ -86,6 +87,18 @@ TEST_F(TaskFieldCommitsTest, AnAcceptedDurationIsScheduledAndShown) {
     EXPECT_EQ(work_.current.tasks.Read(1).Duration, 3);
     EXPECT_EQ(Main().Text5.Text(), " 3");
     EXPECT_EQ(Shared().CurrentTask, 1);
+}
+
+// The unit letter that switches the default time unit is kept in the settings at once.
+TEST_F(TaskFieldCommitsTest, ADurationInTheOtherUnitSavesTheSettingsOnce) {
+    MakeTwoTasks();
+    SelectDefaultTimeUnit(false);
+    for (const char* text : {"3", "6h", "7h"}) {
+        Type(text);
+        SetTaskDuration();
+    }
+    EXPECT_TRUE(DefaultTimeUnitIsHours());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SaveSettings"), 1);
 }
 
 TEST_F(TaskFieldCommitsTest, AFailedRunRestoresEveryTask) {

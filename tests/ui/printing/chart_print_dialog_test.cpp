@@ -7,7 +7,6 @@
 
 #include "base/cp1252.h"
 
-#include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "forms/f_printer_dialog2.h"
 #include "printing_fixture.h"
@@ -25,7 +24,6 @@ class ChartPrintDialog : public PrintingTest {
         second.paperSizes = {paper::kLetter, paper::k11x17};
         second.fonts = {"Arial", "Times New Roman"};
         Printers().Install(second);
-        Upward().PrintGanttChart = [this] { calls.push_back("PrintGanttChart"); };
     }
 
     // Opens the dialog as the PERT or Gantt print command does.
@@ -37,7 +35,6 @@ class ChartPrintDialog : public PrintingTest {
         return F_PrinterDialog2();
     }
 
-    std::vector<std::string> calls;
     bool framesShown = false;
 };
 
@@ -47,7 +44,7 @@ TEST_F(ChartPrintDialog, ThePertListEndsWithTheGraphicsEntryAndTheGanttListHasNo
     EXPECT_EQ(dialog.Combo2.List(0), "Office");
     EXPECT_EQ(dialog.Combo2.List(1), "Plotter");
     EXPECT_EQ(dialog.Combo2.List(2), kGraphicsEntry);
-    EXPECT_TRUE(calls.empty()) << "filling the list does not act";
+    EXPECT_TRUE(Printers().Documents().empty()) << "filling the list does not act";
     Open("gantt_n");
     EXPECT_EQ(dialog.Combo2.ListCount(), 2);
 }
@@ -90,6 +87,7 @@ TEST_F(ChartPrintDialog, PagePicturesKeepTheChosenNameAndFolderInEveryScript) {
 }
 
 TEST_F(ChartPrintDialog, APrinterTakesThePaperAndOrientationAndThePreferredFont) {
+    MakeProject("plan", {{"one", {Task("a")}, {}}});
     F_PrinterDialog2Form& dialog = Open("gantt_n");
     dialog.Combo2.selectItem(1);
     EXPECT_EQ(ThePrinter().DeviceName(), "Plotter");
@@ -99,7 +97,7 @@ TEST_F(ChartPrintDialog, APrinterTakesThePaperAndOrientationAndThePreferredFont)
     EXPECT_EQ(ThePrinter().PaperSize(), paper::k11x17);
     dialog.Option2(1).click();
     dialog.Command1(0).click();
-    EXPECT_EQ(calls, (std::vector<std::string>{"PrintGanttChart"}));
+    EXPECT_EQ(Printers().Documents().size(), 1u) << "the Gantt chart printed";
     EXPECT_EQ(ThePrinter().Orientation(), kLandscape);
     EXPECT_EQ(Shared().ChartPrintOrientation, kLandscape);
     EXPECT_EQ(Shared().ChartPrintFontName, "Arial");
@@ -117,10 +115,12 @@ TEST_F(ChartPrintDialog, PrintWithoutAPaperEntryKeepsThePrintersPaper) {
     dialog.Combo2.selectItem(2);
     ASSERT_EQ(dialog.Combo1.ListCount(), 1);
     EXPECT_EQ(dialog.Combo1.ListIndex(), -1);
+    Boxes().QueueAnswer(answer::kOk);
     dialog.Command1(0).click();
-    EXPECT_EQ(calls.back(), "PrintGanttChart");
     EXPECT_EQ(ThePrinter().PaperSize(), paper::kEnvelope10);
-    EXPECT_TRUE(Boxes().Shown().empty());
+    // The Gantt printing is what refuses the printer's paper.
+    EXPECT_EQ(Boxes().Shown(),
+              (std::vector<ShownMessage>{{"This Page Size Not Supported.", 0, ""}}));
 }
 
 TEST_F(ChartPrintDialog, ThePertViewPrintsThePertChartOnAPrinter) {

@@ -56,6 +56,24 @@ class InterlocksTest : public SubprojectsTest<UiSubprojectsRun> {
             work_.current.predecessors.Write(task, record);
         }
     }
+    // Automatic repositioning on and every task of the current subproject marked 99, so that
+    // a repositioning shows in the marks it writes.
+    void WatchRepositioning() {
+        Main().m1_AutoReposition.SetChecked(true);
+        for (int16_t t = 1; t <= Shared().TaskCount; ++t) {
+            PredecessorRecord links = work_.current.predecessors.Read(t);
+            links.words[PredecessorRecord::kMarkWord] = 99;
+            work_.current.predecessors.Write(t, links);
+        }
+    }
+    bool Repositioned() {
+        for (int16_t t = 1; t <= Shared().TaskCount; ++t) {
+            if (work_.current.predecessors.Read(t).words[PredecessorRecord::kMarkWord] != 99) {
+                return true;
+            }
+        }
+        return false;
+    }
     // The destination's slots in both copies must agree.
     Slots LinksOf(int16_t subproject, int16_t task) {
         const Slots all = SlotsOf(AllLinks(subproject, task));
@@ -101,11 +119,12 @@ TEST_F(InterlocksTest, YesPutsTheValueIntoTheLowestEmptySlotOfBothCopies) {
     ChooseSource(3, 7);
     GoTo(1, 1);
     SetLinks(1, 1, {2, 0, 0, 0, 0});
+    WatchRepositioning();
     const uint64_t board = Main().Picture3.DrawingVersion();
     EXPECT_EQ(Connect(answer::kYes), ScheduleOutcome::Computed);
     EXPECT_EQ(LinksOf(1, 1), (Slots{2, 607, 0, 0, 0}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_TRUE(Called("RepositionTasks 1"));
+    EXPECT_TRUE(Repositioned());
     EXPECT_GT(Main().Picture3.DrawingVersion(), board) << "the planning board is redrawn";
 
     // The source stays for the next destination; slot 1 is the lowest empty one there.
@@ -188,12 +207,13 @@ TEST_F(InterlocksTest, ACycleIsRefusedAndBothCopiesRestored) {
     Connect(answer::kYes);
     ChooseSource(2, 1);
     GoTo(1, 1);
+    WatchRepositioning();
     Boxes().QueueAnswer(answer::kYes);
     Connect(answer::kOk);
     EXPECT_EQ(Boxes().Shown().back(), (ShownMessage{kCycle, 0, "Error"}));
     EXPECT_EQ(LinksOf(1, 1), Slots{});
     EXPECT_EQ(LinksOf(2, 1), (Slots{201, 0, 0, 0, 0}));
-    EXPECT_FALSE(Called("RepositionTasks 1"));
+    EXPECT_FALSE(Repositioned());
 }
 
 TEST_F(InterlocksTest, TheLinkMovesTheDestinationAfterTheSource) {

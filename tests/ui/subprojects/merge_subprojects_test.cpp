@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "files/files_state.h"
 #include "files/subproject_merge.h"
@@ -69,14 +70,14 @@ TEST_F(MergeTest, TheWindowsAreCaptionedWithTheMergedProject) {
 TEST_F(MergeTest, AShownTimelineIsRedrawnWithItsOwnScale) {
     MakeProject("Plan", {Plan("First", 2, 1), Plan("Second", 2, 1)});
     F_Timeline2().Show();
-    callsAbove.clear();
+    F_Timeline2().SetEnabled(false);
+    F_MAIN1().m1_TimeSheetDay.SetChecked(true);
+    Shared().ViewKey = ViewKeys::Entry;
 
     MergeAllSubprojects();
 
-    const auto scale = std::ranges::find(callsAbove, "SetScaleWordFromMenus");
-    const auto refresh = std::ranges::find(callsAbove, "RefreshTimeline");
-    ASSERT_NE(refresh, callsAbove.end());
-    EXPECT_LT(scale, refresh);
+    EXPECT_EQ(Shared().ViewKey, ViewKeys::TimeSheetDay);
+    EXPECT_TRUE(F_Timeline2().Enabled()) << "the timeline refreshed";
 }
 
 TEST_F(MergeTest, InterlocksCountTheTasksOfEarlierSubprojects) {

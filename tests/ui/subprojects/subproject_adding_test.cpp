@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/busy.h"
+#include "app/row_mode.h"
+#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_name1.h"
 #include "forms/f_timeline2.h"
@@ -61,16 +63,19 @@ TEST_F(AddingTest, OtherKeysAreLeftToTheTextBox) {
 
 TEST_F(AddingTest, TheTimelineWindowShowsTheNewSubproject) {
     F_Timeline2().Show();
+    Shared().Rows = RowMode::Resources;
+    Shared().ViewStartDate = 0;
     AddSubproject();
     EXPECT_FALSE(Main().Visible());
     EXPECT_FALSE(F_Timeline2().Enabled());
-    EXPECT_TRUE(Called("ShowTimelineWindow"));
-    EXPECT_TRUE(Called("SetTimelineModeTasks"));
-    calls.clear();
+    EXPECT_EQ(Shared().Rows, RowMode::Tasks);
+    EXPECT_NE(Shared().ViewStartDate, 0) << "the timeline window shown for the new subproject";
+    Main().m1_TimeSheetWeek.SetChecked(true);
+    Shared().ViewKey = ViewKeys::Entry;
     TypeName("Roof");
     EXPECT_TRUE(F_Timeline2().Enabled());
     EXPECT_EQ(F_Timeline2().Caption(), "plan\\" + FixedText("Roof", 20));
-    EXPECT_EQ(calls, (std::vector<std::string>{"SetScaleWordFromMenus", "ShowTimelineWindow"}));
+    EXPECT_EQ(Shared().ViewKey, ViewKeys::TimeSheetWeek) << "the scale word from the menus";
 }
 
 TEST_F(AddingTest, TheHundredAndFirstIsRefused) {

@@ -10,6 +10,7 @@
 #include "model/planning/planning_state.h"
 #include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
+#include "ui/gantt/gantt_state.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/row_header.h"
 
@@ -53,8 +54,10 @@ struct ViewCase {
     const char* viewKey;
     // The row titles drawn, the board redrawn and its first cell selected.
     bool planningView;
-    std::vector<std::string> expected;
-    std::vector<std::string> absent;
+    // The PERT or Gantt chart drawn on the main window's chart.
+    bool chartDrawn;
+    // The in-window time-line's panel shown.
+    bool timeSheetShown;
 };
 
 class SwitchingViewTest : public SwitchingTest, public ::testing::WithParamInterface<ViewCase> {
@@ -82,52 +85,55 @@ TEST_P(SwitchingViewTest, RedrawsTheViewTheKeyNames) {
     const Color boxOfB = SecondCell();
     ASSERT_NE(boxOfB, Main().Picture3.BackColor());
     const uint64_t board = Main().Picture3.DrawingVersion();
+    const uint64_t chart = Main().Picture1.DrawingVersion();
+    Main().PictureHolder2.SetVisible(false);
     SwitchToSubproject(3);
-    for (const std::string& name : GetParam().expected) {
-        EXPECT_TRUE(Called(name)) << name;
-    }
-    for (const std::string& name : GetParam().absent) {
-        EXPECT_FALSE(Called(name)) << name;
-    }
+    EXPECT_EQ(Main().PictureHolder2.Visible(), GetParam().timeSheetShown);
     const bool planning = GetParam().planningView;
     EXPECT_EQ(Main().Text2(0).Text(), planning ? "r3" : "r1");
     EXPECT_EQ(Main().Picture3.DrawingVersion() > board, planning);
+    EXPECT_EQ(Main().Picture1.DrawingVersion() > chart, GetParam().chartDrawn);
     EXPECT_EQ(SecondCell() == boxOfB, !planning) << "subproject 3 has no task there";
     EXPECT_EQ(Shared().SelectedColumn, planning ? 0 : 2);
     EXPECT_EQ(Shared().SelectedRow, 0);
 }
 
-const std::vector<std::string> kTimeSheet = {"ComputeTimeSheetResourceUsage", "ShowTimeSheetPanel"};
-
 INSTANTIATE_TEST_SUITE_P(
     Keys, SwitchingViewTest,
-    ::testing::Values(
-        ViewCase{"Entry", "entry", true, {}, {"RedrawPertChart", "ShowTimeSheetPanel"}},
-        ViewCase{"Pert", "pert", false, {"RedrawPertChart"}, {}},
-        ViewCase{"Gantt",
-                 "gantt_n",
-                 false,
-                 {"ResetGanttPosition", "ComputeGanttOffset", "RedrawGanttChart",
-                  "PositionGanttRowMarker", "UpdateGanttScrollbars"},
-                 {}},
-        ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, kTimeSheet, {}},
-        ViewCase{"TimeSheetLowerCase", "timesheet-week", true, {}, kTimeSheet}),
+    ::testing::Values(ViewCase{"Entry", "entry", true, false, false},
+                      ViewCase{"Pert", "pert", false, true, false},
+                      ViewCase{"Gantt", "gantt_n", false, true, false},
+                      ViewCase{"TimeSheetWeek", "TimeSheet-Week", false, false, true},
+                      ViewCase{"TimeSheetLowerCase", "timesheet-week", true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SwitchingTest, TheGanttChartIsDrawnFromTheRowOrderOfTheSubprojectSwitchedTo) {
+// The Gantt view starts again at its first column and row, drawn from the row order of the
+// subproject switched to, with its row marker and scroll bars placed for it.
+TEST_F(SwitchingTest, TheGanttViewStartsAtItsTopLeftWithTheRowOrderOfTheSubprojectSwitchedTo) {
     Shared().ViewKey = ViewKeys::Gantt;
     Shared().Options.TaskNumberingStyle = 2;
     Shared().Options.DisplaySummaryInformation = -1;
-    std::vector<RowOrderEntry> drawn;
-    Upward().RedrawGanttChart = [&drawn] {
-        const PlanningState& planning = Planning();
-        drawn.assign(planning.OutlineRowTable.begin() + 1,
-                     planning.OutlineRowTable.begin() + 1 + planning.OutlineRowCount);
-    };
+    GanttState& gantt = Gantt();
+    gantt.FirstColumn = 4;
+    gantt.FirstRow = 3;
+    gantt.CurrentRow = 5;
+    Main().Label21.SetVisible(false);
+    const uint64_t chart = Main().Picture1.DrawingVersion();
+
     SwitchToSubproject(2);
-    EXPECT_EQ(drawn, (std::vector<RowOrderEntry>{{RowOrderEntry::kLabelRow, 1},
-                                                 {RowOrderEntry::kTask, 1},
-                                                 {RowOrderEntry::kTask, 2}}));
+
+    const PlanningState& planning = Planning();
+    EXPECT_EQ(
+        std::vector<RowOrderEntry>(planning.OutlineRowTable.begin() + 1,
+                                   planning.OutlineRowTable.begin() + 1 + planning.OutlineRowCount),
+        (std::vector<RowOrderEntry>{
+            {RowOrderEntry::kLabelRow, 1}, {RowOrderEntry::kTask, 1}, {RowOrderEntry::kTask, 2}}));
+    EXPECT_EQ(gantt.FirstColumn, 1);
+    EXPECT_EQ(gantt.FirstRow, 1);
+    EXPECT_EQ(gantt.CurrentRow, 1);
+    EXPECT_GT(Main().Picture1.DrawingVersion(), chart);
+    EXPECT_TRUE(Main().Label21.Visible());
+    EXPECT_EQ(Main().VScroll1.Max(), 3);
 }
 
 TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {
@@ -143,10 +149,9 @@ TEST_F(SwitchingTest, PertSwitchSelectsTheFirstCell) {
 TEST_F(SwitchingTest, BackToTheFirstSubprojectRecomputesTheTimeSheet) {
     SwitchToSubproject(2);
     Shared().ViewKey = ViewKeys::TimeSheetDay;
-    calls.clear();
+    Main().PictureHolder2.SetVisible(false);
     SwitchToSubproject(1);
-    EXPECT_TRUE(Called("ComputeTimeSheetResourceUsage"));
-    EXPECT_TRUE(Called("ShowTimeSheetPanel"));
+    EXPECT_TRUE(Main().PictureHolder2.Visible());
 }
 
 TEST_F(SwitchingTest, TheOpenNoteIsWrittenBackBeforeTheSubprojectIsStored) {

@@ -19,12 +19,6 @@ class SubprojectsTest : public TaskEditsTest<LevelRun> {
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         s.RefreshTimeline = record("RefreshTimeline");
         s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
-        s.ShowTimelineWindow = record("ShowTimelineWindow");
-        s.SetTimelineModeTasks = record("SetTimelineModeTasks");
-        s.SetScaleWordFromMenus = record("SetScaleWordFromMenus");
-        s.ResetGanttPosition = record("ResetGanttPosition");
-        s.PositionGanttRowMarker = record("PositionGanttRowMarker");
-        s.UpdateGanttScrollbars = record("UpdateGanttScrollbars");
     }
     // Subproject 1 "one" (three tasks), 2 "two" (two tasks), 3 "three" (one task).
     void SetUp() override {

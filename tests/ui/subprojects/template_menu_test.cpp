@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "forms/f_summary.h"
 #include "forms/f_template_menu.h"
@@ -20,12 +19,9 @@ namespace {
 class TemplateMenuTest : public SubprojectOperationsTest {
   protected:
     TemplateMenuTest() {
-        UpwardServices& services = Upward();
-        services.ImportProjectAsSubproject = [this] { calls.push_back("Import"); };
-        services.ExportSubprojectAsProject = [this] { calls.push_back("Export"); };
-        services.RefreshSummaryView = [this](int16_t kind) {
-            calls.push_back("Refresh " + std::to_string(kind));
-        };
+        InstallTemplateMenuHandlers({[this] { calls.push_back("Import"); },
+                                     [this] { calls.push_back("Export"); },
+                                     [this] { calls.push_back("Refresh"); }});
         // Task 2 follows task 1; both take one day from Friday 15 March 2024.
         TaskPlan first = Task("First");
         TaskPlan second = Task("Second", 0, 1);
@@ -151,7 +147,7 @@ TEST_F(TemplateMenuTest, EveryWayOutEnablesTheSummaryWindow) {
     ASSERT_TRUE(F_TemplateMenu().Command3.click());
     EXPECT_FALSE(F_TemplateMenu().Visible());
     EXPECT_TRUE(F_Summary().Enabled());
-    EXPECT_EQ(calls, (std::vector<std::string>{"Refresh 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Refresh"}));
 
     F_Summary().SetEnabled(false);
     F_TemplateMenu().Show();

@@ -19,6 +19,8 @@ namespace {
 class InsertionTest : public TimelineStructureTest {
   protected:
     InsertionTest() {
+        // The tasks keep the PERT columns the rows show: no repositioning after an insertion.
+        F_MAIN1().m1_AutoReposition.SetChecked(false);
         Open({{"Phase",
                {Task("Dig"), Linked("Pour", 1, 0, 1), Linked("Cure", 1, 1, 2), Task("Set", 2, 0)},
                {"Ground", "Walls", "Roof"}}});

@@ -195,7 +195,7 @@ TEST_F(OpeningTest, TheTimelineServicesActOnTheWindow) {
     services.RefreshTimeline();
     EXPECT_TRUE(Window().Enabled());
     PutCursor(2, 2);
-    services.ShowTimelineWindow();
+    ShowTimelineWindow();
     EXPECT_EQ(Grid().Row(), 1);
     F_MAIN1().Show();
     services.RefreshTimelineInPlace();
