@@ -79,7 +79,9 @@ class ImportRollback {
           resourceCount_(Shared().ResourceCount),
           expenditureCount_(Shared().CommonExpenditureCount),
           unitsPerDay_(Shared().UnitsPerStandardDay),
-          calendar_(Calendar()) {}
+          week_(Calendar().WeekdayTable),
+          standardDayTimes_(Calendar().StandardDayTimes),
+          standardDaySaved_(Calendar().StandardDaySaved) {}
     ~ImportRollback() {
         if (kept_) {
             return;
@@ -90,7 +92,10 @@ class ImportRollback {
         shared.ResourceCount = resourceCount_;
         shared.CommonExpenditureCount = expenditureCount_;
         shared.UnitsPerStandardDay = unitsPerDay_;
-        Calendar() = calendar_;
+        CalendarState& calendar = Calendar();
+        calendar.WeekdayTable = week_;
+        calendar.StandardDayTimes = standardDayTimes_;
+        calendar.StandardDaySaved = standardDaySaved_;
     }
     ImportRollback(const ImportRollback&) = delete;
     ImportRollback& operator=(const ImportRollback&) = delete;
@@ -102,7 +107,10 @@ class ImportRollback {
     int16_t resourceCount_;
     int16_t expenditureCount_;
     int16_t unitsPerDay_;
-    CalendarState calendar_;
+    // Of the calendar a file's week changes only these; holidays and custom days stay.
+    std::array<WeekdayEntry, 8> week_;
+    ScheduleCopy standardDayTimes_;
+    ScheduleCopy standardDaySaved_;
     bool kept_ = false;
 };
 
@@ -374,8 +382,8 @@ class MpxReader {
         } else if (!hasDuration) {
             const int16_t zero =
                 task.End == task.Start && task.EndUnit == task.StartUnit ? int16_t{-1} : int16_t{0};
-            (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
-                                          -1, task.DurationUnits, task.Duration);
+            ComputeWorkDuration(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
+                                task.DurationUnits, task.Duration);
         }
     }
 
