@@ -21,6 +21,7 @@
 #include "files/mpx_week.h"
 #include "files/project_file_parser.h"
 #include "model/calendar/calendar_file.h"
+#include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
@@ -356,8 +357,11 @@ class MpxReader {
             task.StartUnit = ParseMpxStartTime(start, task.Start);
         }
         if (!finish.empty()) {
-            task.End = ParseMpxDate(finish);
-            task.EndUnit = ParseMpxEndTime(finish, task.End);
+            // A finish on a day without working time is the end of the working day before it.
+            const double finishDay = ParseMpxDate(finish);
+            const bool working = GetDayWorkUnits(finishDay) > 0;
+            task.End = working ? finishDay : PreviousWorkingDate(finishDay);
+            task.EndUnit = ParseMpxEndTime(working ? finish : "", task.End);
         }
         if (start.empty() && !finish.empty()) {
             const std::optional<WorkingQuarter> first =
