@@ -263,6 +263,9 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
     if (mode != 0 && !RoomForAnotherSubproject()) {
         return Error{kNoRoomForSubproject};
     }
+    if (mode == 0) {
+        ClearProjectLists();
+    }
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(*tasks); });
     return Status::Ok();
 }

@@ -188,6 +188,9 @@ Status Import(const std::filesystem::path& path, int16_t mode) {
     }
     PlaceEntries(entries);
     const LpiOutline outline = BuildRecords(entries);
+    if (mode == 0) {
+        ClearProjectLists();
+    }
     CommitImportedSubproject(mode, false, [&outline] { WriteOutline(outline); });
     return Status::Ok();
 }

@@ -703,8 +703,7 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     // An opened file starts from its own lists; only adding into a project may keep them.
     const bool replaceLists = mode == 0 || (ListsQuestionAsked() && ReplaceListsAnswered());
     if (replaceLists) {
-        shared.ResourceCount = 0;
-        shared.CommonExpenditureCount = 0;
+        ClearProjectLists();
     }
     Result<std::vector<std::string>> lines =
         ReadImportLines(path, kMaxMpxFileBytes, kNothingToRead);
