@@ -127,7 +127,7 @@ class ImportCheck {
         startedShared_.SummaryRecords.swap(started);
     }
 
-    // Work files that kept their stamps are compared no further.
+    // Work files that kept their stamps are compared no further, the lists without encoding them.
     void ExpectStartedState(const std::string& problem) {
         bool recordsKept = true;
         const std::vector<RecordFile*> files = RecordFiles();
@@ -137,6 +137,8 @@ class ImportCheck {
         if (!recordsKept) {
             ExpectWholeStartedState(problem);
         } else if (project_->VariablesSnapshot() != startedVariables_ ||
+                   Shared().ProjectResources != startedShared_.ProjectResources ||
+                   Shared().CommonExpenditures != startedShared_.CommonExpenditures ||
                    CalendarNow() != startedCalendar_) {
             Abort(problem);
         }

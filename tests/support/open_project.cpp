@@ -128,10 +128,6 @@ std::string OpenProject::VariablesSnapshot() {
     }
     out.append(reinterpret_cast<const char*>(shared.WorkUnitTable.data()),
                shared.WorkUnitTable.size() * sizeof(int32_t));
-    for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
-        shared.ProjectResources[i].AppendTo(out);
-        shared.CommonExpenditures[i].AppendTo(out);
-    }
     return out;
 }
 
@@ -140,6 +136,11 @@ std::string OpenProject::Snapshot() {
     // Snapshots of one project are of one size; growing a string to it copies it many times.
     out.reserve(snapshotSize_);
     out += VariablesSnapshot();
+    const SharedState& shared = Shared();
+    for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
+        shared.ProjectResources[i].AppendTo(out);
+        shared.CommonExpenditures[i].AppendTo(out);
+    }
     auto append = [&out](const auto& value) {
         out.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
