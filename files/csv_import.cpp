@@ -131,8 +131,7 @@ Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, Task
         zeroForm || (columns[kEndTime] == 0 && same) ? int16_t{-1} : int16_t{0};
     int16_t units = 0;
     int16_t days = 0;
-    (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, zeroFlag, -1,
-                                  units, days);
+    ComputeWorkDuration(task.Start, task.StartUnit, task.End, task.EndUnit, zeroFlag, units, days);
     task.Duration = days;
     task.DurationUnits = units;
     return Status::Ok();
@@ -263,6 +262,9 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
     }
     if (mode != 0 && !RoomForAnotherSubproject()) {
         return Error{kNoRoomForSubproject};
+    }
+    if (mode == 0) {
+        ClearProjectLists();
     }
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(*tasks); });
     return Status::Ok();

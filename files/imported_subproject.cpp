@@ -55,6 +55,11 @@ bool RoomForAnotherSubproject() {
     return Shared().SubprojectCount < Shared().MaxSubprojects;
 }
 
+void ClearProjectLists() {
+    Shared().ResourceCount = 0;
+    Shared().CommonExpenditureCount = 0;
+}
+
 std::optional<std::string> DateOutsideProjectFile(const TaskRecord& task, bool withEnd) {
     const auto outside = [&task](const char* what, double date) {
         return "the task '" + TrimBlanks(task.Description) + "' " + what + " on " +

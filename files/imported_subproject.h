@@ -20,6 +20,9 @@ namespace kv {
 inline constexpr const char* kNoRoomForSubproject =
     "The project already holds the most subprojects it can.";
 
+// An opened file starts from its own resource and expenditure lists, never the old project's.
+void ClearProjectLists();
+
 struct ImportedTask {
     TaskRecord task;
     PredecessorRecord predecessors;

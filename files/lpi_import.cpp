@@ -157,12 +157,14 @@ LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries) {
 void WriteOutline(const LpiOutline& outline) {
     SharedState& shared = Shared();
     WorkFileSet& current = Work().current;
+    // Every task starts without resources; that large record is encoded once.
+    const std::string noResources = TaskResourceRecord{}.Encode();
     for (size_t i = 0; i < outline.tasks.size(); ++i) {
         const auto record = static_cast<int32_t>(i + 1);
         current.tasks.Write(record, outline.tasks[i]);
         current.notes.Write(record, NoteRecord{});
         current.predecessors.Write(record, PredecessorRecord{});
-        current.resources.Write(record, TaskResourceRecord{});
+        current.resources.WriteBytes(record, noResources);
     }
     for (size_t i = 0; i < outline.labels.size(); ++i) {
         current.labels.Write(static_cast<int32_t>(i + 1), outline.labels[i]);
@@ -186,6 +188,9 @@ Status Import(const std::filesystem::path& path, int16_t mode) {
     }
     PlaceEntries(entries);
     const LpiOutline outline = BuildRecords(entries);
+    if (mode == 0) {
+        ClearProjectLists();
+    }
     CommitImportedSubproject(mode, false, [&outline] { WriteOutline(outline); });
     return Status::Ok();
 }

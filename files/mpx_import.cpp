@@ -21,6 +21,7 @@
 #include "files/mpx_week.h"
 #include "files/project_file_parser.h"
 #include "model/calendar/calendar_file.h"
+#include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
@@ -79,7 +80,9 @@ class ImportRollback {
           resourceCount_(Shared().ResourceCount),
           expenditureCount_(Shared().CommonExpenditureCount),
           unitsPerDay_(Shared().UnitsPerStandardDay),
-          calendar_(Calendar()) {}
+          week_(Calendar().WeekdayTable),
+          standardDayTimes_(Calendar().StandardDayTimes),
+          standardDaySaved_(Calendar().StandardDaySaved) {}
     ~ImportRollback() {
         if (kept_) {
             return;
@@ -90,7 +93,10 @@ class ImportRollback {
         shared.ResourceCount = resourceCount_;
         shared.CommonExpenditureCount = expenditureCount_;
         shared.UnitsPerStandardDay = unitsPerDay_;
-        Calendar() = calendar_;
+        CalendarState& calendar = Calendar();
+        calendar.WeekdayTable = week_;
+        calendar.StandardDayTimes = standardDayTimes_;
+        calendar.StandardDaySaved = standardDaySaved_;
     }
     ImportRollback(const ImportRollback&) = delete;
     ImportRollback& operator=(const ImportRollback&) = delete;
@@ -102,7 +108,10 @@ class ImportRollback {
     int16_t resourceCount_;
     int16_t expenditureCount_;
     int16_t unitsPerDay_;
-    CalendarState calendar_;
+    // Of the calendar a file's week changes only these; holidays and custom days stay.
+    std::array<WeekdayEntry, 8> week_;
+    ScheduleCopy standardDayTimes_;
+    ScheduleCopy standardDaySaved_;
     bool kept_ = false;
 };
 
@@ -348,8 +357,11 @@ class MpxReader {
             task.StartUnit = ParseMpxStartTime(start, task.Start);
         }
         if (!finish.empty()) {
-            task.End = ParseMpxDate(finish);
-            task.EndUnit = ParseMpxEndTime(finish, task.End);
+            // A finish on a day without working time is the end of the working day before it.
+            const double finishDay = ParseMpxDate(finish);
+            const bool working = GetDayWorkUnits(finishDay) > 0;
+            task.End = working ? finishDay : PreviousWorkingDate(finishDay);
+            task.EndUnit = ParseMpxEndTime(working ? finish : "", task.End);
         }
         if (start.empty() && !finish.empty()) {
             const std::optional<WorkingQuarter> first =
@@ -374,8 +386,8 @@ class MpxReader {
         } else if (!hasDuration) {
             const int16_t zero =
                 task.End == task.Start && task.EndUnit == task.StartUnit ? int16_t{-1} : int16_t{0};
-            (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
-                                          -1, task.DurationUnits, task.Duration);
+            ComputeWorkDuration(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
+                                task.DurationUnits, task.Duration);
         }
     }
 
@@ -691,8 +703,7 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     // An opened file starts from its own lists; only adding into a project may keep them.
     const bool replaceLists = mode == 0 || (ListsQuestionAsked() && ReplaceListsAnswered());
     if (replaceLists) {
-        shared.ResourceCount = 0;
-        shared.CommonExpenditureCount = 0;
+        ClearProjectLists();
     }
     Result<std::vector<std::string>> lines =
         ReadImportLines(path, kMaxMpxFileBytes, kNothingToRead);

@@ -50,6 +50,11 @@ std::string CostItem::Encode() const {
     return out.Take();
 }
 
+void CostItem::AppendTo(std::string& bytes) const {
+    PackedWriter out(bytes);
+    WriteItem(out, *this);
+}
+
 CostItem CostItem::Decode(std::string_view bytes) {
     PackedReader in(bytes);
     return ReadItem(in);

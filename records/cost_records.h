@@ -22,6 +22,8 @@ struct CostItem {
     int16_t ImportNumber = 0;
 
     std::string Encode() const;
+    // The same after the bytes there are.
+    void AppendTo(std::string& bytes) const;
     static CostItem Decode(std::string_view bytes);
     friend bool operator==(const CostItem&, const CostItem&) = default;
 };

@@ -58,6 +58,7 @@ struct CalendarWindowState {
     int16_t SelectedGridRow = 1;  // 1 the heading row, 2..7 weeks 1..6
 
     double SelectedDate() const { return MonthGrid[SelectedGridRow - 1][SelectedWeekday]; }
+    friend bool operator==(const CalendarWindowState&, const CalendarWindowState&) = default;
 };
 
 struct CalendarState {
@@ -83,6 +84,7 @@ struct CalendarState {
     // Cleared weekday table with Saturday and Sunday off, empty holiday and custom-day lists;
     // the schedule copies stay.
     void resetDays();
+    friend bool operator==(const CalendarState&, const CalendarState&) = default;
 };
 
 // The installed calendar; only valid while a Program (or a test's scope) has installed one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/shared_state.h"
 #include "base/day_number.h"
@@ -127,31 +128,62 @@ std::string FormatDuration(int16_t days, int16_t units) {
     return NumberTextTrimmed(hours) + "." + QuarterText(units - 4 * wholeQuarterHours);
 }
 
+namespace {
+
+// The working quarters from (start, startUnit) through (end, endUnit), both included; zeroFlag -1
+// counts nothing. The days before the end's come from `table` as far as it reaches when it was
+// just built from the start, the others day by day.
+int64_t WorkQuartersThrough(double start, int16_t startUnit, double end, int16_t endUnit,
+                            int16_t zeroFlag, const std::vector<int32_t>* table) {
+    const int64_t span = int64_t{DayOfDateValue(end)} - DayOfDateValue(start);
+    if (zeroFlag == -1 || span < 0) {
+        return 0;
+    }
+    int64_t counted = 0;
+    int64_t before = 0;
+    if (table != nullptr) {
+        counted = std::min<int64_t>(span, static_cast<int64_t>(table->size()) - 1);
+        before = (*table)[counted];
+    }
+    for (int64_t d = counted; d < span; ++d) {
+        before += GetDayWorkUnits(DayOfDateValue(start) + static_cast<double>(d));
+    }
+    return std::max<int64_t>(0, before + endUnit + 1 - startUnit);
+}
+
+// Whole standard days and the rest in units.
+int64_t SplitIntoDays(int64_t total, int16_t& units, int16_t& days) {
+    const int32_t perDay = Shared().UnitsPerStandardDay;
+    const int64_t whole = perDay > 0 ? total / perDay : 0;
+    days = ToInt16Clamped(static_cast<double>(whole));
+    units = ToInt16Clamped(static_cast<double>(total - whole * perDay));
+    return whole;
+}
+
+}  // namespace
+
 std::string ComputeWorkDurationText(double start, int16_t startUnit, double end, int16_t endUnit,
                                     int16_t zeroFlag, int16_t daysFlag, int16_t& units,
                                     int16_t& days) {
     BuildWorkUnitTable(start);
-    int64_t total = 0;
-    const int64_t span = int64_t{DayOfDateValue(end)} - DayOfDateValue(start);
-    if (zeroFlag != -1 && span >= 0) {
-        const std::vector<int32_t>& table = Shared().WorkUnitTable;
-        const int64_t inTable = std::min<int64_t>(span, static_cast<int64_t>(table.size()) - 1);
-        int64_t before = table[inTable];
-        for (int64_t d = inTable; d < span; ++d) {
-            before += GetDayWorkUnits(DayOfDateValue(start) + static_cast<double>(d));
-        }
-        total = std::max<int64_t>(0, before + endUnit + 1 - startUnit);
-    }
+    const int64_t total = WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag,
+                                              &Shared().WorkUnitTable);
     if (daysFlag == -1) {
-        const int32_t perDay = Shared().UnitsPerStandardDay;
-        const int64_t whole = perDay > 0 ? total / perDay : 0;
-        days = ToInt16Clamped(static_cast<double>(whole));
-        units = ToInt16Clamped(static_cast<double>(total - whole * perDay));
-        return DaysText(whole, total - whole * perDay, perDay);
+        const int64_t whole = SplitIntoDays(total, units, days);
+        return DaysText(whole, total - whole * Shared().UnitsPerStandardDay,
+                        Shared().UnitsPerStandardDay);
     }
     units = ToInt16Clamped(static_cast<double>(total));
     days = 0;
     return HoursText(total);
+}
+
+void ComputeWorkDuration(double start, int16_t startUnit, double end, int16_t endUnit,
+                         int16_t zeroFlag, int16_t& units, int16_t& days) {
+    // What rebuilding the table would do to the standard day first.
+    ComputeStandardDayUnits();
+    SplitIntoDays(WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag, nullptr), units,
+                  days);
 }
 
 }  // namespace kv

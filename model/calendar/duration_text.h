@@ -38,4 +38,9 @@ std::string ComputeWorkDurationText(double start, int16_t startUnit, double end,
                                     int16_t zeroFlag, int16_t daysFlag, int16_t& units,
                                     int16_t& days);
 
+// The same count in days form without the text, leaving the work-unit table as it is: for
+// readers of many tasks, which would otherwise rebuild the table for each.
+void ComputeWorkDuration(double start, int16_t startUnit, double end, int16_t endUnit,
+                         int16_t zeroFlag, int16_t& units, int16_t& days);
+
 }  // namespace kv

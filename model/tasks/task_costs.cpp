@@ -14,8 +14,14 @@ bool IsCurrentSetTask(int16_t task) {
     return task >= 1 && task <= Shared().TaskCount;
 }
 
+// Only the assigned items, which are all the sums read.
 TaskResourceRecord ResourcesOf(int16_t task) {
-    return Work().current.resources.Read(task);
+    const RecordStore<TaskResourceRecord>& resources = Work().current.resources;
+    TaskResourceRecord record;
+    if (task >= 1 && task <= resources.RecordCount()) {
+        record.DecodeAssignedFrom(resources.ViewBytes(task));
+    }
+    return record;
 }
 
 }  // namespace

@@ -208,6 +208,33 @@ TEST_F(MpxImportTest, TaskDatesReadInTheFormTheDateSettingsDeclare) {
     }
 }
 
+// A finish on a day without working time ends with the last working quarter before it, so
+// that the start a duration reaches back to is never after the finish.
+TEST_F(MpxImportTest, AFinishOnADayWithoutWorkEndsWithTheWorkingDayBefore) {
+    const double friday = Date(2024, 3, 15);
+    const struct {
+        const char* fields;
+        double start;
+        int16_t days;
+    } cases[] = {
+        {"1d,\"\",,3/16/2024", friday, 1},
+        {"0.5d,\"\",,3/17/2024 10:00 AM", friday, 0},
+        {"2d,\"\",,3/16/2024 5:00 PM", friday - 1, 2},
+        {",\"\",3/14/2024,3/16/2024", friday - 1, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,A,") + c.fields + "\r\n"), 0)
+                        .ok())
+            << c.fields;
+        const TaskRecord task = Work().current.tasks.Read(1);
+        EXPECT_EQ(task.Start, c.start) << c.fields;
+        EXPECT_EQ(task.StartUnit, c.days == 0 ? 16 : 0) << c.fields;
+        EXPECT_EQ(task.End, friday) << c.fields;
+        EXPECT_EQ(task.EndUnit, 31) << c.fields;
+        EXPECT_EQ(task.Duration, c.days) << c.fields;
+    }
+}
+
 // A task named among its own predecessors would be a loop that refuses every later link.
 TEST_F(MpxImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
     ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,Survey,1d,\"\",,\r\n"

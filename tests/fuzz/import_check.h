@@ -58,6 +58,7 @@ class ImportCheck {
         second.predecessors = {1, 0, 0, 0, 0};
         project_->MakeProject("Plan", {{"House", {Task("Survey"), second}, {"Ground"}}});
         started_ = project_->Snapshot();
+        startedVariables_ = project_->VariablesSnapshot();
         startedCalendar_ = CalendarNow();
         startedShared_ = Shared();
         startedCalendarState_ = Calendar();
@@ -69,16 +70,30 @@ class ImportCheck {
                 records.push_back(file->Get(r));
             }
         }
+        TakeStartedStamps();
+    }
+
+    // A file whose stamp is still the one taken here holds the started records.
+    void TakeStartedStamps() {
+        startedStamps_.clear();
+        for (const RecordFile* file : RecordFiles()) {
+            startedStamps_.push_back(file->Stamp());
+        }
     }
 
     void PutBackStartedState() {
         PutBackSharedState();
-        Calendar() = startedCalendarState_;
+        if (!(Calendar() == startedCalendarState_)) {
+            Calendar() = startedCalendarState_;
+        }
         if (CalendarFileText() != startedCalendarFile_) {
             WriteInput(CalendarPath(), startedCalendarFile_);
         }
         const std::vector<RecordFile*> files = RecordFiles();
         for (size_t f = 0; f < files.size(); ++f) {
+            if (files[f]->Stamp() == startedStamps_[f]) {
+                continue;
+            }
             const std::vector<std::string>& records = startedRecords_[f];
             files[f]->Resize(static_cast<int32_t>(records.size()));
             for (size_t r = 0; r < records.size(); ++r) {
@@ -88,9 +103,10 @@ class ImportCheck {
                 }
             }
         }
+        TakeStartedStamps();
         // What is put back is checked now and then, so that a state the list above misses shows.
         if (++putBack_ % 64 == 1) {
-            ExpectStartedState("putting the started project back missed a change");
+            ExpectWholeStartedState("putting the started project back missed a change");
         }
     }
 
@@ -111,11 +127,32 @@ class ImportCheck {
         startedShared_.SummaryRecords.swap(started);
     }
 
+    // Work files that kept their stamps are compared no further, the lists without encoding them.
     void ExpectStartedState(const std::string& problem) {
-        if (project_->Snapshot() != started_ || CalendarNow() != startedCalendar_) {
-            std::fprintf(stderr, "%s\n", problem.c_str());
-            std::abort();
+        bool recordsKept = true;
+        const std::vector<RecordFile*> files = RecordFiles();
+        for (size_t f = 0; f < files.size(); ++f) {
+            recordsKept = recordsKept && files[f]->Stamp() == startedStamps_[f];
         }
+        if (!recordsKept) {
+            ExpectWholeStartedState(problem);
+        } else if (project_->VariablesSnapshot() != startedVariables_ ||
+                   Shared().ProjectResources != startedShared_.ProjectResources ||
+                   Shared().CommonExpenditures != startedShared_.CommonExpenditures ||
+                   CalendarNow() != startedCalendar_) {
+            Abort(problem);
+        }
+    }
+
+    void ExpectWholeStartedState(const std::string& problem) {
+        if (project_->Snapshot() != started_ || CalendarNow() != startedCalendar_) {
+            Abort(problem);
+        }
+    }
+
+    [[noreturn]] static void Abort(const std::string& problem) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::abort();
     }
 
     static std::vector<RecordFile*> RecordFiles() {
@@ -159,11 +196,13 @@ class ImportCheck {
     Importer importer_;
     std::unique_ptr<OpenProject> project_;
     std::string started_;
+    std::string startedVariables_;
     std::string startedCalendar_;
     SharedState startedShared_;
     CalendarState startedCalendarState_;
     std::string startedCalendarFile_;
     std::vector<std::vector<std::string>> startedRecords_;
+    std::vector<RecordFileStamp> startedStamps_;
     uint64_t putBack_ = 0;
 };
 

@@ -92,7 +92,7 @@ void OpenProject::MakeProject(const std::string& name,
     LoadSubproject(1);
 }
 
-std::string OpenProject::Snapshot() {
+std::string OpenProject::VariablesSnapshot() {
     SharedState& shared = Shared();
     std::ostringstream head;
     head << shared.SubprojectCount << ' ' << shared.CurrentSubproject << ' ' << shared.TaskCount
@@ -103,10 +103,7 @@ std::string OpenProject::Snapshot() {
          << shared.ProjectFile.Folder << shared.ProjectFile.Name << ' ' << shared.ProjectChanged
          << ' ' << shared.SelectedRow << ' ' << shared.SelectedColumn << ' '
          << shared.FileInUseMarkSet << ' ' << DefaultTimeUnitIsHours() << '\n';
-    std::string out;
-    // Snapshots of one project are of one size; growing a string to it copies it many times.
-    out.reserve(snapshotSize_);
-    out += head.str();
+    std::string out = head.str();
     auto append = [&out](const auto& value) {
         out.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
@@ -131,16 +128,28 @@ std::string OpenProject::Snapshot() {
     }
     out.append(reinterpret_cast<const char*>(shared.WorkUnitTable.data()),
                shared.WorkUnitTable.size() * sizeof(int32_t));
+    return out;
+}
+
+std::string OpenProject::Snapshot() {
+    std::string out;
+    // Snapshots of one project are of one size; growing a string to it copies it many times.
+    out.reserve(snapshotSize_);
+    out += VariablesSnapshot();
+    const SharedState& shared = Shared();
     for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
-        out += shared.ProjectResources[i].Encode();
-        out += shared.CommonExpenditures[i].Encode();
+        shared.ProjectResources[i].AppendTo(out);
+        shared.CommonExpenditures[i].AppendTo(out);
     }
+    auto append = [&out](const auto& value) {
+        out.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     for (WorkFileSet* set : {&work_.current, &work_.all}) {
         for (RecordFile* file : {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
                                  &set->predecessors.file(), &set->resources.file()}) {
             append(file->RecordCount());
             for (int32_t r = 1; r <= file->RecordCount(); ++r) {
-                out += file->Get(r);
+                out += file->View(r);
             }
         }
     }

@@ -60,6 +60,8 @@ class OpenProject {
     void MakeProject(const std::string& name, const std::vector<SubprojectPlan>& subprojects);
     // Every record of the work files and every variable a read may set, for comparisons.
     std::string Snapshot();
+    // The same without the records of the work files and the resource and expenditure lists.
+    std::string VariablesSnapshot();
     // The project as a reader must give it back: the subproject table, the summary records
     // and list positions, and the counted records of every subproject's slot.
     std::string ProjectRecords();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "calendar_fixture.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
@@ -162,6 +164,33 @@ TEST_F(DurationText, WorkDurationOfAnEndBeforeTheStartIsZero) {
     EXPECT_EQ(ComputeWorkDurationText(tue, 0, mon, 0, 0, -1, units, days), "0.00");
     EXPECT_EQ(days, 0);
     EXPECT_EQ(units, 0);
+}
+
+// The readers' count, which leaves the table alone, gives what the rebuilding count gives, for
+// spans within and beyond the table, over holidays and whatever table an earlier count left.
+TEST_F(DurationText, WorkDurationWithoutTheTableCountsTheSame) {
+    calendar.HolidayCount = 2;
+    calendar.Holidays[1] = wed;
+    calendar.Holidays[2] = mon + 700;
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        const double start = mon + static_cast<double>(random() % 60) - 30;
+        const double end = start + static_cast<double>(random() % 2100) - 5;
+        const auto startUnit = static_cast<int16_t>(random() % 32);
+        const auto endUnit = static_cast<int16_t>(random() % 32);
+        const auto zeroFlag = static_cast<int16_t>(i % 10 == 0 ? -1 : 0);
+        int16_t units = -1;
+        int16_t days = -1;
+        const double tableBase = shared.WorkUnitTableBase;
+        ComputeWorkDuration(start, startUnit, end, endUnit, zeroFlag, units, days);
+        EXPECT_EQ(shared.WorkUnitTableBase, tableBase);
+        int16_t tableUnits = -1;
+        int16_t tableDays = -1;
+        (void)ComputeWorkDurationText(start, startUnit, end, endUnit, zeroFlag, -1, tableUnits,
+                                      tableDays);
+        EXPECT_EQ(units, tableUnits) << start << " " << end;
+        EXPECT_EQ(days, tableDays) << start << " " << end;
+    }
 }
 
 }  // namespace

@@ -185,24 +185,45 @@ TEST_F(FileCommandsTest, OpenReadsTheProjectFileWhateverTheLetterCaseOfItsExtens
               "(*.lpi)|*.lpi");
 }
 
-TEST_F(FileCommandsTest, OpenOfAnMpxFileStartsFromThatFilesListsUnasked) {
-    const std::filesystem::path chosen = Folder() / "office-move.mpx";
-    ASSERT_TRUE(WriteFileAtomically(chosen,
-                                    "MPX,Other,4.0,ANSI\r\n"
-                                    "60,ID,Name,Duration,Predecessors,Start,Finish\r\n"
-                                    "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n"
-                                    "50,1,Electrician,2,40.00/h,0\r\n70,1,Wire,1d,\"\",,\r\n"
-                                    "75,1,1\r\n")
-                    .ok());
-    MakeProject("Before", {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
-    Shared().ResourceCount = 1;
-    Shared().ProjectResources[1] = {1, FixedText("Electrician", 30), {10, 0}, 0};
-    Dialogs().QueueChoice(chosen.string());
-    kv::OpenProject();
-    EXPECT_TRUE(Boxes().Shown().empty());
-    ASSERT_EQ(Shared().ResourceCount, 1);
-    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "Electrician");
-    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{40, 0}));
+// The old project's lists are never the opened file's: an MPX file brings its own, the others
+// none.
+TEST_F(FileCommandsTest, OpenOfAnImportedFileStartsFromThatFilesListsUnasked) {
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* resource;
+    } const cases[] = {
+        {"office-move.mpx",
+         "MPX,Other,4.0,ANSI\r\n"
+         "60,ID,Name,Duration,Predecessors,Start,Finish\r\n"
+         "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n"
+         "50,1,Electrician,2,40.00/h,0\r\n70,1,Wire,1d,\"\",,\r\n75,1,1\r\n",
+         "Electrician"},
+        {"office-move.csv", "Description,Start Date,Duration\r\nWire,3/11/2024,1\r\n", nullptr},
+        {"office-move.lpi", "Office move\r\nWire\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path chosen = Folder() / c.name;
+        ASSERT_TRUE(WriteFileAtomically(chosen, c.content).ok());
+        MakeProject("Before", {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
+        Shared().ResourceCount = 1;
+        Shared().ProjectResources[1] = {1, FixedText("Electrician", 30), {10, 0}, 0};
+        Shared().CommonExpenditureCount = 1;
+        Shared().CommonExpenditures[1].Name = FixedText("Permit", 30);
+        const size_t shownBefore = Boxes().Shown().size();
+        Dialogs().QueueChoice(chosen.string());
+        kv::OpenProject();
+        EXPECT_EQ(Boxes().Shown().size(), shownBefore);
+        EXPECT_EQ(Shared().CommonExpenditureCount, 0);
+        if (c.resource == nullptr) {
+            EXPECT_EQ(Shared().ResourceCount, 0);
+            continue;
+        }
+        ASSERT_EQ(Shared().ResourceCount, 1);
+        EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), c.resource);
+        EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{40, 0}));
+    }
 }
 
 TEST_F(FileCommandsTest, OpeningAListedFileAgainMovesItToTheTopOfTheRecentFiles) {
