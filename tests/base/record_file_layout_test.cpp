@@ -1,6 +1,6 @@
 // The memory layouts of RecordFile (pages, or records back to back for short ones) against
 // the plain flat one they replaced (kept only here): on random edits and copies both read the
-// same records and words and write the same bytes.
+// same records, parts of records and words and write the same bytes.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -160,6 +160,15 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
                     }
                 } else {
                     ASSERT_TRUE(view.empty());
+                }
+                // A part of the record, often across pages.
+                const size_t offset = random() % (length + 1);
+                const size_t partLength = random() % (length + 1);
+                const std::string_view part = file.ViewPart(probe, offset, partLength);
+                if (probe >= 1 && probe <= flat.RecordCount() && offset < length) {
+                    ASSERT_EQ(part, flat.Get(probe).substr(offset, partLength));
+                } else {
+                    ASSERT_TRUE(part.empty());
                 }
             }
             ASSERT_TRUE(file.Close());

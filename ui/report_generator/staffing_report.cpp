@@ -78,15 +78,15 @@ class StaffingWriter {
     void WriteHeader() {
         switch (kind_) {
             case StaffingKind::Costs:
-                store_.WriteLine(ColumnStopLine({1, 50, 61}));
+                store_.WriteColumnStops({1, 50, 61});
                 store_.WriteLine(LineOf({{1, " Headcount/"}, {50, "Cost"}, {61, "Net"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 50, 61}));
+                store_.WriteColumnStops({1, 2, 13, 39, 50, 61});
                 store_.WriteLine(LineOf({{2, "Outline"},
                                          {13, "Description"},
                                          {39, "Qty"},
                                          {50, "Each"},
                                          {61, "Cost"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 49, 60}));
+                store_.WriteColumnStops({1, 2, 13, 39, 49, 60});
                 store_.WriteLine(LineOf({{2, Dashes(7)},
                                          {13, Dashes(25)},
                                          {39, Dashes(4)},
@@ -94,15 +94,15 @@ class StaffingWriter {
                                          {60, Dashes(9)}}));
                 break;
             case StaffingKind::Assignments:
-                store_.WriteLine(ColumnStopLine({1, 70}));
+                store_.WriteColumnStops({1, 70});
                 store_.WriteLine(LineOf({{1, " Assignments/"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 48, 59}));
+                store_.WriteColumnStops({1, 2, 13, 39, 48, 59});
                 store_.WriteLine(LineOf({{2, "Outline"},
                                          {13, "Description"},
                                          {39, DefaultTimeUnitIsHours() ? "Dur(h)" : "Dur(d)"},
                                          {48, "Start"},
                                          {59, "End"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 47, 58}));
+                store_.WriteColumnStops({1, 2, 13, 39, 47, 58});
                 store_.WriteLine(LineOf({{2, Dashes(7)},
                                          {13, Dashes(25)},
                                          {39, Dashes(7)},
@@ -110,12 +110,12 @@ class StaffingWriter {
                                          {58, Dashes(10)}}));
                 break;
             case StaffingKind::ProjectList:
-                store_.WriteLine(ColumnStopLine({1, 2, 50, 63, 74}));
+                store_.WriteColumnStops({1, 2, 50, 63, 74});
                 store_.WriteLine(LineOf({{2, "Staffing"}, {50, "Cost"}, {63, "Net"}}));
-                store_.WriteLine(ColumnStopLine({1, 4, 39, 50, 63, 74}));
+                store_.WriteColumnStops({1, 4, 39, 50, 63, 74});
                 store_.WriteLine(
                     LineOf({{7, "/Project"}, {39, "Qty"}, {50, "Each"}, {63, "Cost"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 39, 49, 60, 74}));
+                store_.WriteColumnStops({1, 2, 39, 49, 60, 74});
                 store_.WriteLine(
                     LineOf({{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}}));
                 break;
@@ -160,14 +160,15 @@ class StaffingWriter {
         const WorkFileSet& current = Work().current;
         const std::vector<int16_t> byId =
             Summary() ? std::vector<int16_t>{} : TasksById(shared.TaskCount);
+        const ReportFilterBoxes filter = FilterBoxesOfWindow();
         TaskRecord record;
         for (int16_t position = 1; position <= shared.TaskCount; ++position) {
             const int16_t task = Summary() ? position : byId[position];
-            if (!Summary() && PassesTaskFilter(task) == 0) {
+            current.tasks.ReadInto(task, record);
+            if (!Summary() && !PassesTaskFilter(filter, task, record)) {
                 continue;
             }
-            current.tasks.ReadInto(task, record);
-            const AssignmentsView items(current.resources.ViewBytes(task));
+            const AssignmentsView items(current.resources.file(), task);
             const int16_t count = items.Resources();
             for (int16_t k = 1; k <= count; ++k) {
                 const CostItem item = items.Resource(k);
@@ -250,14 +251,14 @@ class StaffingWriter {
         for (int16_t i = 1; i <= shared.ReportNameCount; ++i) {
             const NameGroup& group = groups.Group(i);
             if (!Summary()) {
-                store_.WriteLine(ColumnStopLine({1}));
+                store_.WriteColumnStops({1});
             }
             store_.WriteLine(" " + shared.ReportNameList[i]);
             WriteHeldLines(store_, group.lines);
             if (Summary()) {
-                store_.WriteLine(ColumnStopLine({1, 39, 57, 74}));
+                store_.WriteColumnStops({1, 39, 57, 74});
             } else {
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 49, 57}));
+                store_.WriteColumnStops({1, 2, 13, 39, 49, 57});
             }
             if (kind_ != StaffingKind::Assignments) {
                 store_.WriteLine(LineOf({{39, Dashes(4)}, {57, Dashes(11)}}));
@@ -288,7 +289,7 @@ class StaffingWriter {
             return;
         }
         if (Summary()) {
-            store_.WriteLine(ColumnStopLine({1, 74}));
+            store_.WriteColumnStops({1, 74});
         }
         if (!InScope(subproject)) {
             return;
@@ -298,7 +299,7 @@ class StaffingWriter {
                 return;
             }
             if (!Summary()) {
-                store_.WriteLine(ColumnStopLine({1}));
+                store_.WriteColumnStops({1});
             }
             store_.WriteLine(" " + name);
             lines.clear();
