@@ -39,6 +39,17 @@ bool ProjectDataTicked(ProjectDataInclude include) {
     return F_Reports1().Check1(include).Value() == CheckState::Checked;
 }
 
+// The boxes as a subproject's walk finds them, read once rather than for every task.
+struct ProjectDataBoxes {
+    bool headcount = ProjectDataTicked(DataHeadcount);
+    bool notes = ProjectDataTicked(DataNotes);
+    bool predecessors = ProjectDataTicked(DataPredecessors);
+    bool expenditures = ProjectDataTicked(DataExpenditures);
+    bool summaryLine = ProjectDataTicked(DataSummaryLine);
+    bool showHours = ProjectDataTicked(DataShowHours);
+    bool headingEachRow = F_Reports1().Check3.Value() == CheckState::Checked;
+};
+
 void WriteToProjectData(const ReportLine& line) {
     WriteProjectDataLine(line.Text());
 }
@@ -70,12 +81,12 @@ void WriteProjectDataSubprojectHeading(int16_t subproject) {
     WriteProjectDataLine(" ");
 }
 
-void WriteEntryStart(int16_t task, int16_t row) {
-    if (F_Reports1().Check3.Value() == CheckState::Checked && row >= 2) {
+void WriteEntryStart(const ProjectDataBoxes& boxes, int16_t task, int16_t row) {
+    if (boxes.headingEachRow && row >= 2) {
         WriteProjectDataLine(" Level     Description             Dur(d) Start    End     ");
     }
     WriteProjectDataLine(" " + std::string(57, '-'));
-    if (ProjectDataTicked(DataSummaryLine)) {
+    if (boxes.summaryLine) {
         const std::string label = TrimBlanks(Work().current.labels.Read(row).label);
         WriteToProjectData(ReportLine(kProjectDataWidth)
                                .Put(2, 9, GetTaskRowOutlineNumber(task))
@@ -203,8 +214,8 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     }
     WriteProjectDataLine("           Activity /                                       ");
     WriteProjectDataLine(" Level     Description             Dur(d) Start   End       ");
-    const bool details = ProjectDataTicked(DataHeadcount) || ProjectDataTicked(DataNotes) ||
-                         ProjectDataTicked(DataPredecessors) || ProjectDataTicked(DataExpenditures);
+    const ProjectDataBoxes boxes;
+    const bool details = boxes.headcount || boxes.notes || boxes.predecessors || boxes.expenditures;
     const WorkFileSet& current = Work().current;
     TaskRecord record;
     TaskResourceRecord resources;
@@ -214,24 +225,24 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
         const int16_t row = static_cast<int16_t>(record.Row + 1);
         if (row > lastEntryRow) {
             lastEntryRow = row;
-            WriteEntryStart(task, row);
+            WriteEntryStart(boxes, task, row);
         } else if (details) {
             WriteProjectDataLine("        " + std::string(50, '-'));
         }
         WriteTaskLine(task, record);
-        if (ProjectDataTicked(DataShowHours)) {
+        if (boxes.showHours) {
             WriteHoursLine(record);
         }
-        if (ProjectDataTicked(DataPredecessors)) {
+        if (boxes.predecessors) {
             WritePredecessors(subproject, current.predecessors.Read(task));
         }
-        if (ProjectDataTicked(DataHeadcount) && resources.NResources > 0) {
+        if (boxes.headcount && resources.NResources > 0) {
             WritePersonnel(resources);
         }
-        if (ProjectDataTicked(DataExpenditures) && resources.NExpenditures > 0) {
+        if (boxes.expenditures && resources.NExpenditures > 0) {
             WriteExpenditures(resources);
         }
-        if (ProjectDataTicked(DataNotes)) {
+        if (boxes.notes) {
             WriteNotes(current.notes.Read(task));
         }
     }
