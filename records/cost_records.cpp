@@ -127,11 +127,4 @@ void TaskResourceRecord::DecodeFrom(std::string_view bytes) {
     ReadItems(bytes, kExpendituresOffset, kSlots - 1, Expenditures);
 }
 
-void TaskResourceRecord::DecodeAssignedFrom(std::string_view bytes) {
-    ReadCountsAndUsage(bytes, *this);
-    ReadItems(bytes, kResourcesOffset, std::clamp<int>(NResources, 0, kSlots - 1), Resources);
-    ReadItems(bytes, kExpendituresOffset, std::clamp<int>(NExpenditures, 0, kSlots - 1),
-              Expenditures);
-}
-
 }  // namespace kv

@@ -50,9 +50,6 @@ struct TaskResourceRecord {
     static TaskResourceRecord Decode(std::string_view bytes);
     // The same into this record, reusing its texts' buffers (a pass reading many records).
     void DecodeFrom(std::string_view bytes);
-    // The same for the items the counts cover (slots 0 to NResources and to NExpenditures);
-    // the slots past them keep what they held. For passes that read only what is assigned.
-    void DecodeAssignedFrom(std::string_view bytes);
     friend bool operator==(const TaskResourceRecord&, const TaskResourceRecord&) = default;
 };
 

@@ -92,40 +92,5 @@ TEST(TaskResourceRecordCodec, DecodingIntoAUsedRecordLeavesNothingOfItBehind) {
     }
 }
 
-TEST(TaskResourceRecordCodec, DecodingTheAssignedItemsReadsThoseTheCountsCover) {
-    TaskResourceRecord stored;
-    stored.NResources = 2;
-    stored.NExpenditures = 1;
-    stored.PercentComplete = 40;
-    stored.UsageFactor[2] = 0.5F;
-    for (int i = 0; i < TaskResourceRecord::kSlots; ++i) {
-        stored.Resources[static_cast<size_t>(i)] = {
-            1, FixedText("Crew " + std::to_string(i), 30), {20, 0}, 0};
-        stored.Expenditures[static_cast<size_t>(i)] = {
-            2, FixedText("Material " + std::to_string(i), 30), {3, 50}, 0};
-    }
-    TaskResourceRecord read;
-    read.Resources[3].Name = "kept";
-    read.DecodeAssignedFrom(stored.Encode());
-    EXPECT_EQ(read.NResources, 2);
-    EXPECT_EQ(read.PercentComplete, 40);
-    EXPECT_EQ(read.UsageFactor[2], 0.5F);
-    for (size_t i = 0; i <= 2; ++i) {
-        EXPECT_EQ(read.Resources[i], stored.Resources[i]) << i;
-    }
-    EXPECT_EQ(read.Expenditures[1], stored.Expenditures[1]);
-    EXPECT_EQ(read.Resources[3].Name, "kept");
-    EXPECT_EQ(read.Expenditures[2], CostItem{});
-
-    // Counts out of range read no more than the slots; no bytes read as an empty record.
-    stored.NResources = 500;
-    stored.NExpenditures = -3;
-    read.DecodeAssignedFrom(stored.Encode());
-    EXPECT_EQ(read.Resources[100], stored.Resources[100]);
-    read.DecodeAssignedFrom("");
-    EXPECT_EQ(read.NResources, 0);
-    EXPECT_EQ(read.NExpenditures, 0);
-}
-
 }  // namespace
 }  // namespace kv

@@ -13,7 +13,7 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"

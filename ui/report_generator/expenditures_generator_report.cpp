@@ -9,7 +9,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/grouped_entries.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"

@@ -15,7 +15,7 @@
 #include "model/costs/money_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"

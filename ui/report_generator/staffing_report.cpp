@@ -16,7 +16,7 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/grouped_entries.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/report_fields.h"

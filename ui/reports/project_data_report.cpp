@@ -14,6 +14,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/work_files.h"
+#include "records/assignments_view.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
 #include "ui/reports/reported_subprojects.h"
@@ -173,19 +174,19 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
     }
 }
 
-void WritePersonnel(const TaskResourceRecord& resources) {
+void WritePersonnel(const AssignmentsView& assignments) {
     WriteDetail("Personnel :");
-    for (int j = 1; j <= resources.NResources && j < TaskResourceRecord::kSlots; ++j) {
+    for (int j = 1; j <= assignments.Resources(); ++j) {
         ReportLine line(kProjectDataWidth);
-        line.Put(12, 16, NumberTextTrimmed(resources.UsageFactor[j]));
-        WriteToProjectData(line.Put(18, 45, resources.Resources[j].Name));
+        line.Put(12, 16, NumberTextTrimmed(assignments.UsageFactor(j)));
+        WriteToProjectData(line.Put(18, 45, assignments.Resource(j).Name));
     }
 }
 
-void WriteExpenditures(const TaskResourceRecord& resources) {
+void WriteExpenditures(const AssignmentsView& assignments) {
     WriteDetail("Expenditures :");
-    for (int k = 1; k <= resources.NExpenditures && k < TaskResourceRecord::kSlots; ++k) {
-        const CostItem& item = resources.Expenditures[k];
+    for (int k = 1; k <= assignments.Expenditures(); ++k) {
+        const CostItem item = assignments.Expenditure(k);
         ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberText(item.Amount)).Put(18, 37, item.Name).Put(39, 39, "@");
         WriteToProjectData(
@@ -218,10 +219,9 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     const bool details = boxes.headcount || boxes.notes || boxes.predecessors || boxes.expenditures;
     const WorkFileSet& current = Work().current;
     TaskRecord record;
-    TaskResourceRecord resources;
     for (const int16_t task : TasksInIdOrder(Shared().SubprojectTable[subproject].NTasks)) {
         current.tasks.ReadInto(task, record);
-        resources.DecodeAssignedFrom(current.resources.ViewBytes(task));
+        const AssignmentsView assignments(current.resources.file(), task);
         const int16_t row = static_cast<int16_t>(record.Row + 1);
         if (row > lastEntryRow) {
             lastEntryRow = row;
@@ -236,11 +236,11 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
         if (boxes.predecessors) {
             WritePredecessors(subproject, current.predecessors.Read(task));
         }
-        if (boxes.headcount && resources.NResources > 0) {
-            WritePersonnel(resources);
+        if (boxes.headcount && assignments.Resources() > 0) {
+            WritePersonnel(assignments);
         }
-        if (boxes.expenditures && resources.NExpenditures > 0) {
-            WriteExpenditures(resources);
+        if (boxes.expenditures && assignments.Expenditures() > 0) {
+            WriteExpenditures(assignments);
         }
         if (boxes.notes) {
             WriteNotes(current.notes.Read(task));
