@@ -40,12 +40,19 @@ struct Assignment {
     int16_t subproject;
     int16_t task;
     const TaskRecord& record;
+    // Counts the tasks a walk reads: the assignments of one reading share it.
+    uint64_t reading;
     float factor;
     double rate;
 
     double LaborCost() const {
         return factor * rate * TaskHours(record.Duration, record.DurationUnits);
     }
+};
+
+struct TaskTimeTexts {
+    uint64_t reading = 0;
+    std::string start, end, startTime, endTime;
 };
 
 class StaffingWriter {
@@ -165,6 +172,7 @@ class StaffingWriter {
         for (int16_t position = 1; position <= shared.TaskCount; ++position) {
             const int16_t task = Summary() ? position : byId[position];
             current.tasks.ReadInto(task, record);
+            ++readings_;
             if (!Summary() && !PassesTaskFilter(filter, task, record)) {
                 continue;
             }
@@ -173,7 +181,7 @@ class StaffingWriter {
             for (int16_t k = 1; k <= count; ++k) {
                 const CostItem item = items.Resource(k);
                 each(TrimBlanks(item.Name),
-                     Assignment{subproject, task, record, items.UsageFactor(k),
+                     Assignment{subproject, task, record, readings_, items.UsageFactor(k),
                                 RateAmount(item.Rate)});
             }
         }
@@ -202,18 +210,34 @@ class StaffingWriter {
         const auto effortDays = static_cast<int16_t>(RoundHalfEven(task.Duration * entry.factor));
         const auto effortUnits =
             static_cast<int16_t>(RoundHalfEven(task.DurationUnits * entry.factor));
+        const TaskTimeTexts& times = TimeTextsOf(entry);
         lines.push_back({ColumnStopLine({1, 2, 13, 39, 47, 58})});
         lines.push_back({LineOf({{2, GetOutlineNumber(entry.task), 8},
                                  {39, RightAlignText(FormatDuration(effortDays, effortUnits), 5)},
-                                 {47, RightAlignText(dates_.Format(task.Start), 9)},
-                                 {58, RightAlignText(dates_.Format(ShownEndDate(task)), 9)}})});
+                                 {47, times.start},
+                                 {58, times.end}})});
         lines.push_back({description, 3});
         if (showHours_) {
-            const int16_t zero = task.Duration + task.DurationUnits <= 0 ? -1 : 0;
-            lines.push_back({LineOf(
-                {{47, RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zero), 9)},
-                 {58, RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zero), 9)}})});
+            lines.push_back({LineOf({{47, times.startTime}, {58, times.endTime}})});
         }
+    }
+
+    // The start and end of the assignment's task, made once for all its assignments.
+    const TaskTimeTexts& TimeTextsOf(const Assignment& entry) {
+        if (times_.reading == entry.reading) {
+            return times_;
+        }
+        const TaskRecord& task = entry.record;
+        times_.reading = entry.reading;
+        times_.start = RightAlignText(dates_.Format(task.Start), 9);
+        times_.end = RightAlignText(dates_.Format(ShownEndDate(task)), 9);
+        if (showHours_) {
+            const int16_t zero = task.Duration + task.DurationUnits <= 0 ? -1 : 0;
+            times_.startTime =
+                RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zero), 9);
+            times_.endTime = RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zero), 9);
+        }
+        return times_;
     }
 
     static std::string CostFigures(const Assignment& entry) {
@@ -327,6 +351,8 @@ class StaffingWriter {
     int16_t remembered_ = 0;
     double grandTotal_ = 0;
     ReportDateTexts dates_;
+    uint64_t readings_ = 0;
+    TaskTimeTexts times_;
 };
 
 }  // namespace
