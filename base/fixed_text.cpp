@@ -1,6 +1,8 @@
 #include "base/fixed_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kv {
 
@@ -22,7 +24,15 @@ size_t LeadingBlankCount(std::string_view text) {
 }
 
 size_t LengthWithoutTrailingBlanks(std::string_view text) {
+    // Eight blanks at a time first: fixed-length fields end in long runs of them.
+    constexpr uint64_t kEightBlanks = 0x2020202020202020;
     size_t end = text.size();
+    for (uint64_t eight = 0; end >= 8; end -= 8) {
+        std::memcpy(&eight, text.data() + end - 8, 8);
+        if (eight != kEightBlanks) {
+            break;
+        }
+    }
     while (end > 0 && text[end - 1] == ' ') {
         --end;
     }

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
@@ -296,6 +297,28 @@ std::string_view RecordFile::View(int32_t recordNumber) const {
     return viewed_;
 }
 
+std::string_view RecordFile::ViewPart(int32_t recordNumber, size_t offset, size_t length) const {
+    if (recordNumber < 1 || recordNumber > RecordCount() || offset >= recordLength_) {
+        return {};
+    }
+    length = std::min(length, recordLength_ - offset);
+    const auto index = static_cast<size_t>(recordNumber - 1);
+    if (flat_) {
+        return std::string_view(flatRecords_).substr(index * recordLength_ + offset, length);
+    }
+    const HeldRecord& held = records_[index];
+    const size_t firstPage = offset / pageLength_;
+    if (length == 0 || (offset + length - 1) / pageLength_ == firstPage) {
+        return Page(held, firstPage).substr(offset - firstPage * pageLength_, length);
+    }
+    viewed_.resize(length);
+    VisitPart(held, offset, length, [&](std::string_view piece, size_t done) {
+        std::memcpy(viewed_.data() + done, piece.data(), piece.size());
+        return true;
+    });
+    return std::string_view(viewed_).substr(0, length);
+}
+
 int16_t RecordFile::Word(int32_t recordNumber, size_t offset) const {
     if (recordNumber < 1 || recordNumber > RecordCount() || offset + 2 > recordLength_) {
         return 0;
@@ -394,14 +417,25 @@ void RecordFile::PutFlat(size_t index, std::string_view record) {
             std::memmove(held, record.data(), length);
         }
         std::memset(held + length, 0, recordLength_ - length);
-    } else {
+    } else if (ViewsFlatRecords(record)) {
         // Growing may move the storage that record views.
         const std::string copied(record.substr(0, length));
         GrowTo(index + 1);
         std::memcpy(flatRecords_.data() + start, copied.data(), length);
+    } else {
+        GrowTo(index + 1);
+        if (length > 0) {
+            std::memcpy(flatRecords_.data() + start, record.data(), length);
+        }
     }
     SetColumnWords(index, std::string_view(flatRecords_).substr(start, recordLength_));
     MarkChanged();
+}
+
+bool RecordFile::ViewsFlatRecords(std::string_view bytes) const {
+    const std::less_equal<const char*> notAfter;
+    const char* held = flatRecords_.data();
+    return notAfter(held, bytes.data()) && notAfter(bytes.data(), held + flatRecords_.size());
 }
 
 void RecordFile::GrowTo(size_t count) {

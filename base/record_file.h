@@ -65,6 +65,10 @@ class RecordFile {
     // The record's bytes without a copy where they are stored whole, valid until the next Put,
     // Clear or View of this file; a record past the end, or numbered below 1, is an empty view.
     std::string_view View(int32_t recordNumber) const;
+    // Bytes offset .. offset + length - 1 of a record (cut at its end), copied from its pages
+    // only where they span two; valid as View's. A reader of a few fields of a large record
+    // so never rebuilds the whole record.
+    std::string_view ViewPart(int32_t recordNumber, size_t offset, size_t length) const;
     // The little-endian 16-bit word at offset of a record (0 past the end), from a kept
     // column where there is one.
     int16_t Word(int32_t recordNumber, size_t offset) const;
@@ -108,6 +112,7 @@ class RecordFile {
     void VisitPart(const HeldRecord& held, size_t offset, size_t length, Visit visit) const;
     void PutWhole(size_t index, std::string_view record);
     void PutFlat(size_t index, std::string_view record);
+    bool ViewsFlatRecords(std::string_view bytes) const;
     void GrowTo(size_t count);
     void SetColumnWords(size_t index, std::string_view record);
     void ResetLayout(size_t recordLength);

@@ -118,17 +118,13 @@ void ShowToolBarButtons(const ToolBar& bar, QWidget& strip) {
 
 void ShowTextBoxText(const TextBox& box, QWidget& widget) {
     const QSignalBlocker blocker(widget);
-    QString text = LinesToQString(box.Text());
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        const QString text = LinesToQString(box.Text());
         if (edit->text() != text) {
             edit->setText(text);
         }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
-        // The document counts one more character than its text; a length that differs spares
-        // reading a long text back.
-        if (edit->document()->characterCount() - 1 != text.size() || edit->toPlainText() != text) {
-            SetBoxLines(*edit, std::move(text));
-        }
+        SetBoxLines(*edit, box.Text());
     }
 }
 

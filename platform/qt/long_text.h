@@ -7,10 +7,12 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <string_view>
 
 namespace kv {
 
-// Lines broken by LF.
-void SetBoxLines(QPlainTextEdit& edit, QString lines);
+// The box's text from Windows-1252 lines broken by CR LF, CR or LF, converted in one pass
+// for a long text; a box that shows the text already is left as it is.
+void SetBoxLines(QPlainTextEdit& edit, std::string_view cp1252);
 
 }  // namespace kv

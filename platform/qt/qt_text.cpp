@@ -1,5 +1,7 @@
 #include "platform/qt/qt_text.h"
 
+#include <array>
+
 #include "base/cp1252.h"
 
 namespace kv {
@@ -19,27 +21,64 @@ std::string PathTextFromQString(const QString& path) {
     return PathTextFromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
+namespace {
+
+// The break that ends a line: an LF at the end of a paragraph, else a line separator.
+QChar LineBreak(int& inParagraph, int linesAParagraph) {
+    if (++inParagraph < linesAParagraph) {
+        return QChar::LineSeparator;
+    }
+    inParagraph = 0;
+    return QLatin1Char('\n');
+}
+
+// A line break's mark in the table of shown characters: no Windows-1252 byte shows as it.
+constexpr char16_t kBreaksLine = 0xFFFF;
+
+// What each byte shows as; CR and LF carry the mark.
+const std::array<char16_t, 256>& ShownCharacters() {
+    static const std::array<char16_t, 256> shown = [] {
+        std::array<char16_t, 256> table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            table[static_cast<size_t>(byte)] = static_cast<char16_t>(
+                byte < 0x80 ? byte : CodePointOfCp1252Byte(static_cast<unsigned char>(byte)));
+        }
+        table['\r'] = kBreaksLine;
+        table['\n'] = kBreaksLine;
+        return table;
+    }();
+    return shown;
+}
+
+}  // namespace
+
 // One pass, as a long report needs: each byte is one UTF-16 unit.
-QString LinesToQString(std::string_view cp1252) {
+QString LinesToQString(std::string_view cp1252, int linesAParagraph) {
+    int inParagraph = 0;
     if (cp1252.find(kPathMark) != std::string_view::npos) {
         QString text = ToQString(cp1252);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (QChar& c : text) {
+            if (c == QLatin1Char('\n')) {
+                c = LineBreak(inParagraph, linesAParagraph);
+            }
+        }
         return text;
     }
+    const std::array<char16_t, 256>& shown = ShownCharacters();
     QString text(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
-    QChar* out = text.data();
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     qsizetype length = 0;
     for (size_t i = 0; i < cp1252.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp1252[i]);
-        if (byte == '\r') {
-            out[length++] = QLatin1Char('\n');
-            if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            out[length++] =
-                QChar(static_cast<char16_t>(byte < 0x80 ? byte : CodePointOfCp1252Byte(byte)));
+        const char16_t c = shown[static_cast<unsigned char>(cp1252[i])];
+        if (c != kBreaksLine) {
+            out[length++] = c;
+            continue;
+        }
+        out[length++] = LineBreak(inParagraph, linesAParagraph).unicode();
+        if (cp1252[i] == '\r' && i + 1 < cp1252.size() && cp1252[i + 1] == '\n') {
+            ++i;
         }
     }
     text.truncate(length);

@@ -13,8 +13,10 @@ std::string FromQString(const QString& text);
 // A path chosen in a dialog keeps every character (see PathTextFromUtf8).
 std::string PathTextFromQString(const QString& path);
 
-// A multi-line text box breaks lines with CR LF, a Qt field with LF.
-QString LinesToQString(std::string_view cp1252);
+// A multi-line text box breaks lines with CR LF, a Qt field with LF. With linesAParagraph
+// above 1 only every so many breaks are an LF, the others line separators: one paragraph of
+// Qt's holds that many lines.
+QString LinesToQString(std::string_view cp1252, int linesAParagraph = 1);
 std::string LinesFromQString(const QString& text);
 
 // A caption with "&" before its access key (Qt's buttons and menus read it the same way) as

@@ -1,6 +1,6 @@
 // The memory layouts of RecordFile (pages, or records back to back for short ones) against
 // the plain flat one they replaced (kept only here): on random edits, copies and parts of
-// records read and written both read the same records and words and write the same bytes.
+// records read, viewed and written both read the same records and words and write the same bytes.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -183,6 +183,15 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
                 std::string expected = flat.Get(probe).substr(std::min(partOffset, length));
                 expected.resize(part.size(), '\0');
                 ASSERT_EQ(part, expected) << length << " " << seed;
+                // A part of the record, often across pages.
+                const size_t offset = random() % (length + 1);
+                const size_t partLength = random() % (length + 1);
+                const std::string_view viewedPart = file.ViewPart(probe, offset, partLength);
+                if (probe >= 1 && probe <= flat.RecordCount() && offset < length) {
+                    ASSERT_EQ(viewedPart, flat.Get(probe).substr(offset, partLength));
+                } else {
+                    ASSERT_TRUE(viewedPart.empty());
+                }
             }
             ASSERT_TRUE(file.Close());
             ASSERT_EQ(*ReadWholeFile(path), flat.data());

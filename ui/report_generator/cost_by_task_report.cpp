@@ -13,7 +13,7 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_fields.h"
@@ -75,20 +75,20 @@ class CostByTaskWriter {
     }
 
     void WriteHeading(int16_t subproject) {
-        store_.WriteLine(ColumnStopLine({1, 2, 10, 35, 44, 57}));
+        store_.WriteColumnStops({1, 2, 10, 35, 44, 57});
         store_.WriteLine(LineOf({{2, "Outline"},
                                  {10, "Description"},
                                  {35, DefaultTimeUnitIsHours() ? "Dur(h)" : "Dur(d)"},
                                  {44, "Start"},
                                  {57, "End"}}));
-        store_.WriteLine(ColumnStopLine({1, 2, 10, 35, 42, 53}));
+        store_.WriteColumnStops({1, 2, 10, 35, 42, 53});
         store_.WriteLine(LineOf({{2, Dashes(7)},
                                  {10, Dashes(24)},
                                  {35, Dashes(6)},
                                  {42, Dashes(10)},
                                  {53, Dashes(10)}}));
         if (boxes_.allProjects) {
-            store_.WriteLine(ColumnStopLine({1, 5, 14}));
+            store_.WriteColumnStops({1, 5, 14});
             store_.WriteLine(
                 LineOf({{5, "Project:"},
                         {14, TrimBlanks(Shared().SubprojectTable[subproject].Name), 20}}));
@@ -101,7 +101,7 @@ class CostByTaskWriter {
         const WorkFileSet& current = Work().current;
         const TaskRecord task = current.tasks.Read(number);
         const int16_t zero = ZeroDurationFlag(task);
-        store_.WriteLine(ColumnStopLine({1, 2, 8, 10, 35, 42, 53}));
+        store_.WriteColumnStops({1, 2, 8, 10, 35, 42, 53});
         store_.WriteLine(
             LineOf({{2, GetOutlineNumber(number), 8},
                     {35, RightAlignText(FormatDuration(task.Duration, task.DurationUnits), 5)},
@@ -117,13 +117,13 @@ class CostByTaskWriter {
         if (boxes_.notes) {
             WriteNote(current.notes.Read(number).NoteText);
         }
-        const AssignmentsView items(current.resources.ViewBytes(number));
+        const AssignmentsView items(current.resources.file(), number);
         double headcountCost = 0;
         double expenseCost = 0;
         if (boxes_.headcount && items.Resources() != 0) {
             headcountCost = WriteHeadcount(task, items);
         }
-        store_.WriteLine(ColumnStopLine({1, 5, 11, 32, 53}));
+        store_.WriteColumnStops({1, 5, 11, 32, 53});
         if (boxes_.expenditures && items.Expenditures() != 0) {
             expenseCost = WriteExpenditures(items);
         }
@@ -142,7 +142,7 @@ class CostByTaskWriter {
         store_.WriteLine("     Notes/Comments");
         store_.WriteLine("     --------------");
         for (const std::string& line : NoteLines(note)) {
-            store_.WriteLine(ColumnStopLine({1, 5}));
+            store_.WriteColumnStops({1, 5});
             store_.WriteLine(LineOf({{5, line, static_cast<int>(kNoteLineShown)}}));
         }
     }
@@ -150,9 +150,9 @@ class CostByTaskWriter {
     // The task's headcount cost.
     double WriteHeadcount(const TaskRecord& task, const AssignmentsView& items) {
         store_.WriteLine(" ");
-        store_.WriteLine(ColumnStopLine({1, 5, 11, 21, 32, 43, 53}));
+        store_.WriteColumnStops({1, 5, 11, 21, 32, 43, 53});
         store_.WriteLine("    Qty   Headcount Resource   Cost/Hr    Hours     Cost");
-        store_.WriteLine(ColumnStopLine({1, 5, 11, 32, 43, 49}));
+        store_.WriteColumnStops({1, 5, 11, 32, 43, 49});
         store_.WriteLine("    ----- -------------------- ---------- ----- -------------");
         const double taskHours = TaskHours(task.Duration, task.DurationUnits);
         double total = 0;
@@ -162,7 +162,7 @@ class CostByTaskWriter {
             const double rate = RateAmount(item.Rate);
             const double hours = taskHours * factor;
             const double cost = rate * hours;
-            store_.WriteLine(ColumnStopLine({1, 5, 11, 32, 43, 49}));
+            store_.WriteColumnStops({1, 5, 11, 32, 43, 49});
             store_.WriteLine(LineOf({{5, RightAlignText(FormatTwoDecimals(factor), 5)},
                                      {11, item.Name, 20},
                                      {32, CentsMoneyText(rate, 10)},
@@ -171,7 +171,7 @@ class CostByTaskWriter {
             total += cost;
         }
         projectHeadcountCost_ += total;
-        store_.WriteLine(ColumnStopLine({1, 23, 49}));
+        store_.WriteColumnStops({1, 23, 49});
         store_.WriteLine(LineOf({{49, Dashes(13)}}));
         store_.WriteLine(LineOf({{23, "Total Headcount Cost ="}, {49, CentsMoneyText(total, 13)}}));
         if (!boxes_.expenditures) {
@@ -184,7 +184,7 @@ class CostByTaskWriter {
     double WriteExpenditures(const AssignmentsView& items) {
         store_.WriteLine(" ");
         store_.WriteLine("    Qty   Expenditure          Cost Ea              Cost");
-        store_.WriteLine(ColumnStopLine({1, 5, 11, 32, 49}));
+        store_.WriteColumnStops({1, 5, 11, 32, 49});
         store_.WriteLine("    ----- -------------------- ----------       -------------");
         double total = 0;
         for (int16_t k = 1; k <= items.Expenditures(); ++k) {
@@ -198,7 +198,7 @@ class CostByTaskWriter {
             total += cost;
         }
         projectExpenseCost_ += total;
-        store_.WriteLine(ColumnStopLine({1, 26, 49}));
+        store_.WriteColumnStops({1, 26, 49});
         store_.WriteLine(LineOf({{49, Dashes(13)}}));
         store_.WriteLine(LineOf({{26, "Total Expenses Cost ="}, {49, CentsMoneyText(total, 13)}}));
         if (!boxes_.headcount) {
@@ -208,22 +208,22 @@ class CostByTaskWriter {
     }
 
     void WriteProjectTotals() {
-        store_.WriteLine(ColumnStopLine({1, 10}));
+        store_.WriteColumnStops({1, 10});
         store_.WriteLine(LineOf({{10, Dashes(20)}}));
         store_.WriteLine(LineOf({{10, "Overall Project Costs"}}));
         if (boxes_.headcount) {
-            store_.WriteLine(ColumnStopLine({1, 14, 46}));
+            store_.WriteColumnStops({1, 14, 46});
             store_.WriteLine(LineOf({{14, "Project Headcount Cost ="},
                                      {46, WholeMoneyText(projectHeadcountCost_, 10)}}));
         }
         if (boxes_.expenditures) {
-            store_.WriteLine(ColumnStopLine({1, 19, 46}));
+            store_.WriteColumnStops({1, 19, 46});
             store_.WriteLine(LineOf(
                 {{19, "Project Task Cost ="}, {46, WholeMoneyText(projectExpenseCost_, 10)}}));
             store_.WriteLine(LineOf({{46, Dashes(10)}}));
         }
         if (boxes_.headcount || boxes_.expenditures) {
-            store_.WriteLine(ColumnStopLine({1, 24, 46}));
+            store_.WriteColumnStops({1, 24, 46});
             store_.WriteLine(
                 LineOf({{24, "Project Cost ="},
                         {46, WholeMoneyText(projectHeadcountCost_ + projectExpenseCost_, 10)}}));

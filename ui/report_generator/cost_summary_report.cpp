@@ -53,20 +53,20 @@ void WriteProjectTotals(ReportLineStore& store, const CostSums& project) {
 }
 
 void WriteCostSummaryHeading(ReportLineStore& store, int16_t subproject, bool allProjects) {
-    store.WriteLine(ColumnStopLine({1, 10, 34, 47, 60}));
+    store.WriteColumnStops({1, 10, 34, 47, 60});
     store.WriteLine(LineOf({{60, "Total"}}));
     store.WriteLine(LineOf(
         {{1, "Outline"}, {10, "Description"}, {34, "Labor"}, {47, "Expenses"}, {60, "Cost"}}));
     store.WriteLine(LineOf(
         {{1, Dashes(8)}, {10, Dashes(23)}, {34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}}));
     if (allProjects) {
-        store.WriteLine(ColumnStopLine({1, 14}));
+        store.WriteColumnStops({1, 14});
         store.WriteLine(LineOf({{1, "    Project:"},
                                 {14, TrimBlanks(Shared().SubprojectTable[subproject].Name), 20}}));
         store.WriteLine(LineOf({{14, Dashes(20)}}));
         store.WriteLine(" ");
     }
-    store.WriteLine(ColumnStopLine({1, 10, 34, 47, 60}));
+    store.WriteColumnStops({1, 10, 34, 47, 60});
 }
 
 }  // namespace
@@ -115,9 +115,9 @@ void BuildProjectListCostReport() {
     store.BeginReport();
     NormalizeCellPositions();
     CostSums project;
-    store.WriteLine(ColumnStopLine({1, 60, 70}));
+    store.WriteColumnStops({1, 60, 70});
     store.WriteLine(LineOf({{60, "Total"}}));
-    store.WriteLine(ColumnStopLine({1, 10, 34, 47, 60, 75}));
+    store.WriteColumnStops({1, 10, 34, 47, 60, 75});
     store.WriteLine(LineOf({{1, "Project"}, {34, "Labor"}, {47, "Expenses"}, {60, "Cost"}}));
     store.WriteLine(LineOf(
         {{1, Dashes(9)}, {10, Dashes(23)}, {34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}}));
@@ -137,7 +137,7 @@ void BuildProjectListCostReport() {
         store.WriteLine(CostColumns("", sums));
         store.WriteCodedLine(TrimBlanks(shared.SummaryRecords[subproject].Title), 1);
     });
-    store.WriteLine(ColumnStopLine({1, 10, 34, 47, 60, 75}));
+    store.WriteColumnStops({1, 10, 34, 47, 60, 75});
     if (allProjects) {
         WriteProjectTotals(store, project);
     }

@@ -61,7 +61,7 @@ std::string ValueColumns(std::string line, double cost, double percent, double e
 }
 
 void WriteEarnedValueHeading(ReportLineStore& store, int16_t subproject, bool allProjects) {
-    store.WriteLine(ColumnStopLine({1, 12, 33, 46, 56}));
+    store.WriteColumnStops({1, 12, 33, 46, 56});
     store.WriteLine(LineOf({{58, "Earned"}}));
     store.WriteLine(LineOf(
         {{2, "Outline"}, {12, "Description"}, {33, "Value"}, {46, "%Complete"}, {58, "Value"}}));
@@ -70,12 +70,12 @@ void WriteEarnedValueHeading(ReportLineStore& store, int16_t subproject, bool al
     if (!allProjects) {
         return;
     }
-    store.WriteLine(ColumnStopLine({1, 14}));
+    store.WriteColumnStops({1, 14});
     store.WriteLine(
         LineOf({{5, "Project:"}, {14, TrimBlanks(Shared().SubprojectTable[subproject].Name), 20}}));
     store.WriteLine(LineOf({{14, Dashes(20)}}));
     store.WriteLine(" ");
-    store.WriteLine(ColumnStopLine({1, 12, 33, 46, 56}));
+    store.WriteColumnStops({1, 12, 33, 46, 56});
 }
 
 std::string OutlineDashLine() {
@@ -127,10 +127,10 @@ void BuildProjectListEarnedValueReport() {
     const bool allProjects = Ticked(F_ReportGenerator().Check5(1));
     EarnedSums project;
     store.BeginReport();
-    store.WriteLine(ColumnStopLine({1, 2, 33, 58, 70}));
+    store.WriteColumnStops({1, 2, 33, 58, 70});
     store.WriteLine(LineOf({{58, "Earned"}}));
     store.WriteLine(LineOf({{2, "Project"}, {33, "Value"}, {58, "Value"}}));
-    store.WriteLine(ColumnStopLine({1, 2, 12, 33, 56, 70}));
+    store.WriteColumnStops({1, 2, 12, 33, 56, 70});
     store.WriteLine(LineOf({{2, Dashes(10)}, {33, Dashes(12)}, {56, Dashes(12)}}));
     ForEachReportedSubproject(ListedSubprojects(allProjects), [&](int16_t subproject) {
         if (PassesProjectFilter(subproject) == 0) {
@@ -140,19 +140,19 @@ void BuildProjectListEarnedValueReport() {
         EarnedSums sums;
         const std::vector<int16_t> byId = TasksById(shared.TaskCount);
         for (int16_t id = 1; id <= shared.TaskCount; ++id) {
-            store.WriteLine(ColumnStopLine({1, 33, 46, 56, 70}));
+            store.WriteColumnStops({1, 33, 46, 56, 70});
             AddTask(byId[id], {&sums, &project});
         }
-        store.WriteLine(ColumnStopLine({1, 34, 56, 70}));
-        store.WriteLine(ColumnStopLine({1, 2, 33, 56, 70}));
+        store.WriteColumnStops({1, 34, 56, 70});
+        store.WriteColumnStops({1, 2, 33, 56, 70});
         store.WriteLine(LineOf({{33, CentsMoneyText(sums.Cost(), kEarnedValueMoneyWidth)},
                                 {56, CentsMoneyText(sums.earned, kEarnedValueMoneyWidth)}}));
         store.WriteCodedLine(TrimBlanks(shared.SummaryRecords[subproject].Title), 2);
     });
     if (allProjects) {
-        store.WriteLine(ColumnStopLine({1, 2, 34, 56, 70}));
+        store.WriteColumnStops({1, 2, 34, 56, 70});
         store.WriteLine(LineOf({{34, Dashes(12)}, {56, Dashes(12)}}));
-        store.WriteLine(ColumnStopLine({1, 2, 12, 33, 56, 70}));
+        store.WriteColumnStops({1, 2, 12, 33, 56, 70});
         store.WriteLine(LineOf({{12, "Project Totals ="},
                                 {33, CentsMoneyText(project.Cost(), kEarnedValueMoneyWidth)},
                                 {56, CentsMoneyText(project.earned, kEarnedValueMoneyWidth)}}));

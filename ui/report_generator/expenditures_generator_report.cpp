@@ -9,7 +9,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/grouped_entries.h"
 #include "ui/report_generator/report_fields.h"
 #include "ui/report_generator/report_filters.h"
@@ -57,21 +57,21 @@ class ExpendituresWriter {
 
     void WriteHeader() {
         if (summary_) {
-            store_.WriteLine(ColumnStopLine({1, 2, 50, 60, 71}));
+            store_.WriteColumnStops({1, 2, 50, 60, 71});
             store_.WriteLine(LineOf({{2, "Expenditures"}, {50, "Cost"}, {61, "Net"}}));
-            store_.WriteLine(ColumnStopLine({1, 4, 39, 50, 60, 71}));
+            store_.WriteColumnStops({1, 4, 39, 50, 60, 71});
             store_.WriteLine(LineOf({{4, "/Project"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}}));
-            store_.WriteLine(ColumnStopLine({1, 2, 39, 49, 57, 71}));
+            store_.WriteColumnStops({1, 2, 39, 49, 57, 71});
             store_.WriteLine(
                 LineOf({{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {57, Dashes(12)}}));
             return;
         }
-        store_.WriteLine(ColumnStopLine({1, 45, 56}));
+        store_.WriteColumnStops({1, 45, 56});
         store_.WriteLine(LineOf({{45, "Cost"}, {56, "Net"}}));
-        store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 45, 56}));
+        store_.WriteColumnStops({1, 2, 13, 39, 45, 56});
         store_.WriteLine(
             LineOf({{2, "Outline"}, {13, "Description"}, {39, "Qty"}, {45, "Each"}, {56, "Cost"}}));
-        store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 45, 53}));
+        store_.WriteColumnStops({1, 2, 13, 39, 45, 53});
         store_.WriteLine(LineOf({{2, Dashes(8)},
                                  {13, Dashes(25)},
                                  {39, Dashes(4)},
@@ -94,7 +94,7 @@ class ExpendituresWriter {
             if (!TaskTakesPart(task)) {
                 continue;
             }
-            const AssignmentsView items(current.resources.ViewBytes(task));
+            const AssignmentsView items(current.resources.file(), task);
             const int16_t count = items.Expenditures();
             for (int16_t k = 1; k <= count; ++k) {
                 each(subproject, task, items.Expenditure(k));
@@ -166,7 +166,7 @@ class ExpendituresWriter {
         for (int16_t i = 1; i <= shared.ReportNameCount; ++i) {
             const NameGroup& group = groups.Group(i);
             if (!summary_) {
-                store_.WriteLine(ColumnStopLine({1, 2}));
+                store_.WriteColumnStops({1, 2});
             }
             store_.WriteLine(" " + shared.ReportNameList[i]);
             WriteHeldLines(store_, group.lines);
@@ -191,7 +191,7 @@ class ExpendituresWriter {
             }
             ForEachExpenditure(subproject, [&](int16_t s, int16_t task, const CostItem& item) {
                 if (!summary_) {
-                    store_.WriteLine(ColumnStopLine({1, 2}));
+                    store_.WriteColumnStops({1, 2});
                 }
                 const std::string name = TrimBlanks(item.Name);
                 if (IsNameInList(name)) {

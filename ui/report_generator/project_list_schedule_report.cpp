@@ -67,7 +67,7 @@ void WriteDataFields(ReportLineStore& store, int16_t subproject) {
 void WriteComments(ReportLineStore& store, int16_t subproject) {
     bool first = true;
     for (const std::string& line : NoteLines(Shared().SummaryRecords[subproject].Comments)) {
-        store.WriteLine(ColumnStopLine({1, 12, 67}));
+        store.WriteColumnStops({1, 12, 67});
         if (first) {
             store.WriteLine(LineOf({{12, "Notes/Comments :"}}));
             first = false;
@@ -87,13 +87,13 @@ void BuildProjectListScheduleReport() {
     const bool showHours = Ticked(window.Check1(5));
     const bool dataFields = Ticked(window.Check1(6));
     store.BeginReport();
-    store.WriteLine(ColumnStopLine({1, 2, 40, 50, 62}));
+    store.WriteColumnStops({1, 2, 40, 50, 62});
     store.WriteLine(" ");
     store.WriteLine(LineOf({{2, "Project"},
                             {41, DefaultTimeUnitIsHours() ? "Dur(h)" : "Dur(d)"},
                             {51, "Start"},
                             {63, "End"}}));
-    store.WriteLine(ColumnStopLine({1, 2, 41, 48, 59}));
+    store.WriteColumnStops({1, 2, 41, 48, 59});
     store.WriteLine(" -------------------------------------- ------ ---------- ----------");
     {
         const KeptSubproject kept(CallerStoring());
@@ -101,13 +101,13 @@ void BuildProjectListScheduleReport() {
             if (PassesProjectFilter(subproject) == 0) {
                 return;
             }
-            store.WriteLine(ColumnStopLine({1, 2, 41, 48, 59}));
+            store.WriteColumnStops({1, 2, 41, 48, 59});
             WriteSchedule(store, subproject, showHours);
-            store.WriteLine(ColumnStopLine({1, 2, 17, 19, 41, 48, 59}));
+            store.WriteColumnStops({1, 2, 17, 19, 41, 48, 59});
             if (dataFields) {
                 WriteDataFields(store, subproject);
             }
-            store.WriteLine(ColumnStopLine({1, 2}));
+            store.WriteColumnStops({1, 2});
             if (notes) {
                 WriteComments(store, subproject);
             }

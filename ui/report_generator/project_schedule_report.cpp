@@ -15,7 +15,7 @@
 #include "model/costs/money_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"
@@ -54,7 +54,7 @@ class ScheduleWriter {
         : store_(store), details_(details) {}
 
     void WriteSubprojectHeading(int16_t subproject) {
-        store_.WriteLine(ColumnStopLine({1, 12, 36, 43, 51}));
+        store_.WriteColumnStops({1, 12, 36, 43, 51});
         if (subproject > 1) {
             store_.WriteLine(" ");
         }
@@ -66,12 +66,12 @@ class ScheduleWriter {
         if (!details_.allProjects) {
             return;
         }
-        store_.WriteLine(ColumnStopLine({1, 2}));
-        std::string name = Blank();
+        store_.WriteColumnStops({1, 2});
+        std::string& name = Blank();
         PlaceField(name, 1, " Project:");
         PlaceField(name, 11, TrimBlanks(Shared().SubprojectTable[subproject].Name), 25);
         store_.WriteLine(name);
-        store_.WriteLine(ColumnStopLine({1, 11}));
+        store_.WriteColumnStops({1, 11});
         store_.WriteLine("          -----------------------                           ");
         store_.WriteLine(" ");
     }
@@ -90,7 +90,7 @@ class ScheduleWriter {
             WritePredecessors(subproject, current.predecessors.Read(task));
         }
         if (details_.headcount || details_.expenditures) {
-            const AssignmentsView assignments(current.resources.ViewBytes(task));
+            const AssignmentsView assignments(current.resources.file(), task);
             if (details_.headcount && assignments.Count(kResourceCountOffset) > 0) {
                 WritePersonnel(assignments);
             }
@@ -115,11 +115,15 @@ class ScheduleWriter {
     }
 
   private:
-    static std::string Blank(size_t length = 60) { return std::string(length, ' '); }
+    // The line being composed; each is written before the next is begun.
+    std::string& Blank(size_t length = 60) {
+        line_.assign(length, ' ');
+        return line_;
+    }
 
     void WriteLabelLine(int16_t task, const LabelRecord& label) {
-        store_.WriteLine(ColumnStopLine({1, 2, 12, 36, 43, 52}));
-        std::string line = Blank();
+        store_.WriteColumnStops({1, 2, 12, 36, 43, 52});
+        std::string& line = Blank();
         PlaceField(line, 2, GetTaskRowOutlineNumber(task), 8);
         PlaceField(line, 12, TrimBlanks(label.label), 20);
         store_.WriteLine(line);
@@ -131,8 +135,8 @@ class ScheduleWriter {
         if (zero == 0 && FormatTimeUnit(record.EndUnit, record.End, -1, zero) == "12:00 AM") {
             end += 1;
         }
-        store_.WriteLine(ColumnStopLine({1, 2, 35, 42, 51}));
-        std::string line = Blank();
+        store_.WriteColumnStops({1, 2, 35, 42, 51});
+        std::string& line = Blank();
         PlaceField(line, 1, record.Critical == -1 ? "*" : record.Asap == 0 ? ">" : " ");
         PlaceField(line, 2, GetOutlineNumber(task), 8);
         PlaceField(line, 35,
@@ -140,10 +144,10 @@ class ScheduleWriter {
         PlaceField(line, 42, RightAlignText(dates_.Format(record.Start), 9));
         PlaceField(line, 51, RightAlignText(dates_.Format(end), 9));
         store_.WriteLine(line);
-        store_.WriteLine(ColumnStopLine({1, 12, 35, 42, 51}));
+        store_.WriteColumnStops({1, 12, 35, 42, 51});
         store_.WriteCodedLine(TrimBlanks(record.Description), 2);
         if (details_.showHours) {
-            std::string times = Blank();
+            std::string& times = Blank();
             PlaceField(times, 42,
                        RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 9));
             PlaceField(times, 51,
@@ -159,8 +163,8 @@ class ScheduleWriter {
                 continue;
             }
             if (!any) {
-                store_.WriteLine(ColumnStopLine({1, 3}));
-                std::string title = Blank();
+                store_.WriteColumnStops({1, 3});
+                std::string& title = Blank();
                 PlaceField(title, 3, "Predecessors :");
                 store_.WriteLine(title);
                 any = true;
@@ -168,8 +172,8 @@ class ScheduleWriter {
             WritePredecessor(subproject, link);
         }
         if (!any) {
-            store_.WriteLine(ColumnStopLine({1, 12}));
-            std::string none = Blank();
+            store_.WriteColumnStops({1, 12});
+            std::string& none = Blank();
             PlaceField(none, 12, "Predecessors : None");
             store_.WriteLine(none);
         }
@@ -179,8 +183,8 @@ class ScheduleWriter {
         const bool interlock = link > kSlotRecords;
         const int32_t slot = interlock ? link - kSlotRecords : SlotRecordNumber(subproject, link);
         const TaskRecord predecessor = Work().all.tasks.Read(slot);
-        store_.WriteLine(ColumnStopLine({1, 3, 36, 42, 51}));
-        std::string line = Blank();
+        store_.WriteColumnStops({1, 3, 36, 42, 51});
+        std::string& line = Blank();
         PlaceField(line, 3,
                    Shared().Options.TaskNumberingStyle == 1 ? std::to_string(predecessor.ID)
                                                             : GetSlotTaskOutlineNumber(slot),
@@ -189,12 +193,12 @@ class ScheduleWriter {
         PlaceField(line, 42, dates_.Format(predecessor.Start), 9);
         PlaceField(line, 51, dates_.Format(predecessor.End), 9);
         store_.WriteLine(line);
-        store_.WriteLine(ColumnStopLine({1, 12, 36}));
+        store_.WriteColumnStops({1, 12, 36});
         store_.WriteCodedLine(TrimBlanks(predecessor.Description), 2);
         if (interlock) {
             const int32_t other = (link - 1) / kSlotRecords;
-            store_.WriteLine(ColumnStopLine({1, 14}));
-            std::string named = Blank();
+            store_.WriteColumnStops({1, 14});
+            std::string& named = Blank();
             PlaceField(named, 14,
                        " [subproject " + TrimBlanks(Shared().SubprojectTable[other].Name) + "]",
                        40);
@@ -203,18 +207,18 @@ class ScheduleWriter {
     }
 
     void WriteTitle(const char* title) {
-        store_.WriteLine(ColumnStopLine({1, 3, 60}));
-        std::string line = Blank();
+        store_.WriteColumnStops({1, 3, 60});
+        std::string& line = Blank();
         PlaceField(line, 3, title);
         store_.WriteLine(line);
     }
 
     void WritePersonnel(const AssignmentsView& assignments) {
         WriteTitle("Personnel:");
-        store_.WriteLine(ColumnStopLine({1, 12, 18, 60}));
+        store_.WriteColumnStops({1, 12, 18, 60});
         const int16_t count = assignments.Count(kResourceCountOffset);
         for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
-            std::string line = Blank();
+            std::string& line = Blank();
             PlaceField(line, 12, TrimBlanks(FormatTwoDecimals(assignments.UsageFactor(k))), 5);
             PlaceField(line, 18, assignments.Item(TaskResourceRecord::kResourcesOffset, k).Name,
                        28);
@@ -224,12 +228,12 @@ class ScheduleWriter {
 
     void WriteExpenditures(const AssignmentsView& assignments) {
         WriteTitle("Expenditures :");
-        store_.WriteLine(ColumnStopLine({1, 12, 18, 39, 51}));
+        store_.WriteColumnStops({1, 12, 18, 39, 51});
         const int16_t count = assignments.Count(kExpenditureCountOffset);
         for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
             const CostItem item = assignments.Item(TaskResourceRecord::kExpendituresOffset, k);
             const double rate = item.Rate.Whole + item.Rate.Cents / 100.0;
-            std::string line = Blank();
+            std::string& line = Blank();
             PlaceField(line, 12, NumberText(item.Amount), 5);
             PlaceField(line, 18, item.Name, 20);
             PlaceField(line, 39, "@");
@@ -245,15 +249,15 @@ class ScheduleWriter {
         bool first = true;
         for (const std::string& piece :
              SplitNoteIntoPieces(note.substr(0, note.find_last_not_of(' ') + 1))) {
-            store_.WriteLine(ColumnStopLine({1, 3}));
+            store_.WriteColumnStops({1, 3});
             if (first) {
-                std::string title = Blank();
+                std::string& title = Blank();
                 PlaceField(title, 3, "Notes/Comments :");
                 store_.WriteLine(title);
                 first = false;
             }
-            store_.WriteLine(ColumnStopLine({1, 12}));
-            std::string line = Blank(70);
+            store_.WriteColumnStops({1, 12});
+            std::string& line = Blank(70);
             PlaceField(line, 12, piece, static_cast<int>(kNotePieceShown));
             store_.WriteLine(line);
         }
@@ -262,6 +266,7 @@ class ScheduleWriter {
     ReportLineStore& store_;
     const ScheduleDetails& details_;
     ReportDateTexts dates_;
+    std::string line_;
 };
 
 }  // namespace

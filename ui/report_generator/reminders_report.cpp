@@ -86,7 +86,7 @@ class RemindersWriter {
         const SharedState& shared = Shared();
         kept.ForEach(ListedSubprojects(allProjects_), [&](int16_t subproject) {
             WriteBlockHeading(subproject);
-            store_.WriteLine(ColumnStopLine({1, 22, 36, 43, 51}));
+            store_.WriteColumnStops({1, 22, 36, 43, 51});
             if (chosen_[section]) {
                 store_.WriteLine(kSectionLabels[section]);
             }
@@ -106,7 +106,7 @@ class RemindersWriter {
     }
 
     void WriteBlockHeading(int16_t subproject) {
-        store_.WriteLine(ColumnStopLine({1, 12, 36, 43, 51}));
+        store_.WriteColumnStops({1, 12, 36, 43, 51});
         if (subproject > 1) {
             store_.WriteLine(" ");
         }
@@ -118,10 +118,10 @@ class RemindersWriter {
                                  {51, "End"}}));
         store_.WriteLine(LineOf({{2, Dashes(57)}}));
         if (allProjects_) {
-            store_.WriteLine(ColumnStopLine({1, 2}));
+            store_.WriteColumnStops({1, 2});
             store_.WriteLine(LineOf(
                 {{2, "Project:"}, {11, TrimBlanks(Shared().SubprojectTable[subproject].Name)}}));
-            store_.WriteLine(ColumnStopLine({1, 11}));
+            store_.WriteColumnStops({1, 11});
             store_.WriteLine(LineOf({{11, Dashes(23)}}));
             store_.WriteLine(" ");
         }
@@ -129,14 +129,14 @@ class RemindersWriter {
 
     void WriteTask(int16_t number, const TaskRecord& task) {
         const char* mark = task.Critical == -1 ? "*" : task.Asap == 0 ? ">" : " ";
-        store_.WriteLine(ColumnStopLine({1, 2, 35, 42, 51}));
+        store_.WriteColumnStops({1, 2, 35, 42, 51});
         store_.WriteLine(
             LineOf({{1, mark},
                     {2, GetOutlineNumber(number), 8},
                     {35, RightAlignText(FormatDuration(task.Duration, task.DurationUnits), 6)},
                     {42, RightAlignText(FormatReportDate(task.Start), 9)},
                     {51, RightAlignText(FormatReportDate(ShownEndDate(task)), 9)}}));
-        store_.WriteLine(ColumnStopLine({1, 12, 35, 42, 51}));
+        store_.WriteColumnStops({1, 12, 35, 42, 51});
         store_.WriteCodedLine(TrimBlanks(task.Description), 2);
         if (showHours_) {
             const int16_t zero = ZeroDurationFlag(task);

@@ -76,14 +76,16 @@ bool ProjectPasses(const ReportFilterBoxes& boxes, int16_t percentComplete, bool
 }
 
 int16_t PassesTaskFilter(int16_t task) {
+    return PassesTaskFilter(FilterBoxesOfWindow(), task, Work().current.tasks.Read(task)) ? -1
+                                                                                          : 0;
+}
+
+bool PassesTaskFilter(const ReportFilterBoxes& boxes, int16_t task, const TaskRecord& record) {
     const WorkFileSet& current = Work().current;
     if (task < 1 || task > current.tasks.RecordCount() || task > current.resources.RecordCount()) {
-        return 0;
+        return false;
     }
-    return TaskPasses(FilterBoxesOfWindow(), current.tasks.Read(task),
-                      CountsOfAssignments(current.resources.file(), task))
-               ? -1
-               : 0;
+    return TaskPasses(boxes, record, CountsOfAssignments(current.resources.file(), task));
 }
 
 int16_t PassesProjectFilter(int16_t subproject) {

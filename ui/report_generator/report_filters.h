@@ -52,6 +52,8 @@ bool ProjectPasses(const ReportFilterBoxes& boxes, int16_t percentComplete, bool
 
 // Task t (1 to its file's end) of the current subproject; -1 passes, 0 fails.
 int16_t PassesTaskFilter(int16_t task);
+// The same for a walk that has read the boxes and the task's record already.
+bool PassesTaskFilter(const ReportFilterBoxes& boxes, int16_t task, const TaskRecord& record);
 // Subproject s, loaded as the current one; -1 passes, 0 fails.
 int16_t PassesProjectFilter(int16_t subproject);
 

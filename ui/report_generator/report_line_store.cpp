@@ -35,9 +35,9 @@ Status ReportLineStore::Flush() {
 }
 
 void ReportLineStore::Put(int32_t record, std::string_view text) {
-    image_.assign(kReportLineLength, ' ');
-    text = text.substr(0, std::min(text.size(), kReportLineLength));
-    image_.replace(0, text.size(), text);
+    const size_t length = std::min(text.size(), kReportLineLength);
+    text.copy(image_.data(), length);
+    std::fill(image_.begin() + static_cast<std::ptrdiff_t>(length), image_.end(), ' ');
     file_.Put(record, image_);
 }
 
@@ -46,11 +46,24 @@ void ReportLineStore::WriteLine(std::string_view text) {
     ++nextRecord_;
 }
 
+void ReportLineStore::WriteColumnStops(std::initializer_list<int> columns) {
+    image_.assign(kReportLineLength, ' ');
+    for (int column : columns) {
+        if (column >= 1 && static_cast<size_t>(column) <= kReportLineLength) {
+            image_[static_cast<size_t>(column - 1)] = '.';
+        }
+    }
+    file_.Put(nextRecord_, image_);
+    ++nextRecord_;
+}
+
 void ReportLineStore::WriteCodedLine(std::string_view text, int16_t stop) {
     // Two columns hold the mark and the stop: a stop of 10 or more keeps its first digit.
-    const std::string mark = ";" + std::to_string(stop).substr(0, 1);
-    std::string line = mark + std::string(text.substr(0, std::min<size_t>(text.size(), 77)));
-    Put(nextRecord_, line);
+    image_.assign(kReportLineLength, ' ');
+    image_[0] = ';';
+    image_[1] = std::to_string(stop).front();
+    text.copy(image_.data() + 2, std::min<size_t>(text.size(), kReportLineLength - 3));
+    file_.Put(nextRecord_, image_);
     ++nextRecord_;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ class ReportLineStore {
     void BeginReport() { nextRecord_ = 2; }
     // A plain or column-stop line: the text's first 80 characters, blank padded.
     void WriteLine(std::string_view text);
+    // A column-stop line: a dot at each column (from 1), blanks elsewhere.
+    void WriteColumnStops(std::initializer_list<int> columns);
     // ";" and the stop's first digit, then the text's first 77 characters; column 80 blank.
     void WriteCodedLine(std::string_view text, int16_t stop);
     // Writes the count of the lines written since BeginReport into record 1.

@@ -16,7 +16,7 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
-#include "ui/report_generator/assignments_view.h"
+#include "records/assignments_view.h"
 #include "ui/report_generator/grouped_entries.h"
 #include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/report_fields.h"
@@ -40,12 +40,19 @@ struct Assignment {
     int16_t subproject;
     int16_t task;
     const TaskRecord& record;
+    // Counts the tasks a walk reads: the assignments of one reading share it.
+    uint64_t reading;
     float factor;
     double rate;
 
     double LaborCost() const {
         return factor * rate * TaskHours(record.Duration, record.DurationUnits);
     }
+};
+
+struct TaskTimeTexts {
+    uint64_t reading = 0;
+    std::string start, end, startTime, endTime;
 };
 
 class StaffingWriter {
@@ -78,15 +85,15 @@ class StaffingWriter {
     void WriteHeader() {
         switch (kind_) {
             case StaffingKind::Costs:
-                store_.WriteLine(ColumnStopLine({1, 50, 61}));
+                store_.WriteColumnStops({1, 50, 61});
                 store_.WriteLine(LineOf({{1, " Headcount/"}, {50, "Cost"}, {61, "Net"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 50, 61}));
+                store_.WriteColumnStops({1, 2, 13, 39, 50, 61});
                 store_.WriteLine(LineOf({{2, "Outline"},
                                          {13, "Description"},
                                          {39, "Qty"},
                                          {50, "Each"},
                                          {61, "Cost"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 49, 60}));
+                store_.WriteColumnStops({1, 2, 13, 39, 49, 60});
                 store_.WriteLine(LineOf({{2, Dashes(7)},
                                          {13, Dashes(25)},
                                          {39, Dashes(4)},
@@ -94,15 +101,15 @@ class StaffingWriter {
                                          {60, Dashes(9)}}));
                 break;
             case StaffingKind::Assignments:
-                store_.WriteLine(ColumnStopLine({1, 70}));
+                store_.WriteColumnStops({1, 70});
                 store_.WriteLine(LineOf({{1, " Assignments/"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 48, 59}));
+                store_.WriteColumnStops({1, 2, 13, 39, 48, 59});
                 store_.WriteLine(LineOf({{2, "Outline"},
                                          {13, "Description"},
                                          {39, DefaultTimeUnitIsHours() ? "Dur(h)" : "Dur(d)"},
                                          {48, "Start"},
                                          {59, "End"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 47, 58}));
+                store_.WriteColumnStops({1, 2, 13, 39, 47, 58});
                 store_.WriteLine(LineOf({{2, Dashes(7)},
                                          {13, Dashes(25)},
                                          {39, Dashes(7)},
@@ -110,12 +117,12 @@ class StaffingWriter {
                                          {58, Dashes(10)}}));
                 break;
             case StaffingKind::ProjectList:
-                store_.WriteLine(ColumnStopLine({1, 2, 50, 63, 74}));
+                store_.WriteColumnStops({1, 2, 50, 63, 74});
                 store_.WriteLine(LineOf({{2, "Staffing"}, {50, "Cost"}, {63, "Net"}}));
-                store_.WriteLine(ColumnStopLine({1, 4, 39, 50, 63, 74}));
+                store_.WriteColumnStops({1, 4, 39, 50, 63, 74});
                 store_.WriteLine(
                     LineOf({{7, "/Project"}, {39, "Qty"}, {50, "Each"}, {63, "Cost"}}));
-                store_.WriteLine(ColumnStopLine({1, 2, 39, 49, 60, 74}));
+                store_.WriteColumnStops({1, 2, 39, 49, 60, 74});
                 store_.WriteLine(
                     LineOf({{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}}));
                 break;
@@ -160,19 +167,21 @@ class StaffingWriter {
         const WorkFileSet& current = Work().current;
         const std::vector<int16_t> byId =
             Summary() ? std::vector<int16_t>{} : TasksById(shared.TaskCount);
+        const ReportFilterBoxes filter = FilterBoxesOfWindow();
         TaskRecord record;
         for (int16_t position = 1; position <= shared.TaskCount; ++position) {
             const int16_t task = Summary() ? position : byId[position];
-            if (!Summary() && PassesTaskFilter(task) == 0) {
+            current.tasks.ReadInto(task, record);
+            ++readings_;
+            if (!Summary() && !PassesTaskFilter(filter, task, record)) {
                 continue;
             }
-            current.tasks.ReadInto(task, record);
-            const AssignmentsView items(current.resources.ViewBytes(task));
+            const AssignmentsView items(current.resources.file(), task);
             const int16_t count = items.Resources();
             for (int16_t k = 1; k <= count; ++k) {
                 const CostItem item = items.Resource(k);
                 each(TrimBlanks(item.Name),
-                     Assignment{subproject, task, record, items.UsageFactor(k),
+                     Assignment{subproject, task, record, readings_, items.UsageFactor(k),
                                 RateAmount(item.Rate)});
             }
         }
@@ -201,18 +210,34 @@ class StaffingWriter {
         const auto effortDays = static_cast<int16_t>(RoundHalfEven(task.Duration * entry.factor));
         const auto effortUnits =
             static_cast<int16_t>(RoundHalfEven(task.DurationUnits * entry.factor));
+        const TaskTimeTexts& times = TimeTextsOf(entry);
         lines.push_back({ColumnStopLine({1, 2, 13, 39, 47, 58})});
         lines.push_back({LineOf({{2, GetOutlineNumber(entry.task), 8},
                                  {39, RightAlignText(FormatDuration(effortDays, effortUnits), 5)},
-                                 {47, RightAlignText(dates_.Format(task.Start), 9)},
-                                 {58, RightAlignText(dates_.Format(ShownEndDate(task)), 9)}})});
+                                 {47, times.start},
+                                 {58, times.end}})});
         lines.push_back({description, 3});
         if (showHours_) {
-            const int16_t zero = task.Duration + task.DurationUnits <= 0 ? -1 : 0;
-            lines.push_back({LineOf(
-                {{47, RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zero), 9)},
-                 {58, RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zero), 9)}})});
+            lines.push_back({LineOf({{47, times.startTime}, {58, times.endTime}})});
         }
+    }
+
+    // The start and end of the assignment's task, made once for all its assignments.
+    const TaskTimeTexts& TimeTextsOf(const Assignment& entry) {
+        if (times_.reading == entry.reading) {
+            return times_;
+        }
+        const TaskRecord& task = entry.record;
+        times_.reading = entry.reading;
+        times_.start = RightAlignText(dates_.Format(task.Start), 9);
+        times_.end = RightAlignText(dates_.Format(ShownEndDate(task)), 9);
+        if (showHours_) {
+            const int16_t zero = task.Duration + task.DurationUnits <= 0 ? -1 : 0;
+            times_.startTime =
+                RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zero), 9);
+            times_.endTime = RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zero), 9);
+        }
+        return times_;
     }
 
     static std::string CostFigures(const Assignment& entry) {
@@ -250,14 +275,14 @@ class StaffingWriter {
         for (int16_t i = 1; i <= shared.ReportNameCount; ++i) {
             const NameGroup& group = groups.Group(i);
             if (!Summary()) {
-                store_.WriteLine(ColumnStopLine({1}));
+                store_.WriteColumnStops({1});
             }
             store_.WriteLine(" " + shared.ReportNameList[i]);
             WriteHeldLines(store_, group.lines);
             if (Summary()) {
-                store_.WriteLine(ColumnStopLine({1, 39, 57, 74}));
+                store_.WriteColumnStops({1, 39, 57, 74});
             } else {
-                store_.WriteLine(ColumnStopLine({1, 2, 13, 39, 49, 57}));
+                store_.WriteColumnStops({1, 2, 13, 39, 49, 57});
             }
             if (kind_ != StaffingKind::Assignments) {
                 store_.WriteLine(LineOf({{39, Dashes(4)}, {57, Dashes(11)}}));
@@ -288,7 +313,7 @@ class StaffingWriter {
             return;
         }
         if (Summary()) {
-            store_.WriteLine(ColumnStopLine({1, 74}));
+            store_.WriteColumnStops({1, 74});
         }
         if (!InScope(subproject)) {
             return;
@@ -298,7 +323,7 @@ class StaffingWriter {
                 return;
             }
             if (!Summary()) {
-                store_.WriteLine(ColumnStopLine({1}));
+                store_.WriteColumnStops({1});
             }
             store_.WriteLine(" " + name);
             lines.clear();
@@ -326,6 +351,8 @@ class StaffingWriter {
     int16_t remembered_ = 0;
     double grandTotal_ = 0;
     ReportDateTexts dates_;
+    uint64_t readings_ = 0;
+    TaskTimeTexts times_;
 };
 
 }  // namespace

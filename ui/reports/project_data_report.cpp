@@ -14,6 +14,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/work_files.h"
+#include "records/assignments_view.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
 #include "ui/reports/reported_subprojects.h"
@@ -38,6 +39,17 @@ enum ProjectDataInclude {
 bool ProjectDataTicked(ProjectDataInclude include) {
     return F_Reports1().Check1(include).Value() == CheckState::Checked;
 }
+
+// The boxes as a subproject's walk finds them, read once rather than for every task.
+struct ProjectDataBoxes {
+    bool headcount = ProjectDataTicked(DataHeadcount);
+    bool notes = ProjectDataTicked(DataNotes);
+    bool predecessors = ProjectDataTicked(DataPredecessors);
+    bool expenditures = ProjectDataTicked(DataExpenditures);
+    bool summaryLine = ProjectDataTicked(DataSummaryLine);
+    bool showHours = ProjectDataTicked(DataShowHours);
+    bool headingEachRow = F_Reports1().Check3.Value() == CheckState::Checked;
+};
 
 void WriteToProjectData(const ReportLine& line) {
     WriteProjectDataLine(line.Text());
@@ -70,12 +82,12 @@ void WriteProjectDataSubprojectHeading(int16_t subproject) {
     WriteProjectDataLine(" ");
 }
 
-void WriteEntryStart(int16_t task, int16_t row) {
-    if (F_Reports1().Check3.Value() == CheckState::Checked && row >= 2) {
+void WriteEntryStart(const ProjectDataBoxes& boxes, int16_t task, int16_t row) {
+    if (boxes.headingEachRow && row >= 2) {
         WriteProjectDataLine(" Level     Description             Dur(d) Start    End     ");
     }
     WriteProjectDataLine(" " + std::string(57, '-'));
-    if (ProjectDataTicked(DataSummaryLine)) {
+    if (boxes.summaryLine) {
         const std::string label = TrimBlanks(Work().current.labels.Read(row).label);
         WriteToProjectData(ReportLine(kProjectDataWidth)
                                .Put(2, 9, GetTaskRowOutlineNumber(task))
@@ -162,19 +174,19 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
     }
 }
 
-void WritePersonnel(const TaskResourceRecord& resources) {
+void WritePersonnel(const AssignmentsView& assignments) {
     WriteDetail("Personnel :");
-    for (int j = 1; j <= resources.NResources && j < TaskResourceRecord::kSlots; ++j) {
+    for (int j = 1; j <= assignments.Resources(); ++j) {
         ReportLine line(kProjectDataWidth);
-        line.Put(12, 16, NumberTextTrimmed(resources.UsageFactor[j]));
-        WriteToProjectData(line.Put(18, 45, resources.Resources[j].Name));
+        line.Put(12, 16, NumberTextTrimmed(assignments.UsageFactor(j)));
+        WriteToProjectData(line.Put(18, 45, assignments.Resource(j).Name));
     }
 }
 
-void WriteExpenditures(const TaskResourceRecord& resources) {
+void WriteExpenditures(const AssignmentsView& assignments) {
     WriteDetail("Expenditures :");
-    for (int k = 1; k <= resources.NExpenditures && k < TaskResourceRecord::kSlots; ++k) {
-        const CostItem& item = resources.Expenditures[k];
+    for (int k = 1; k <= assignments.Expenditures(); ++k) {
+        const CostItem item = assignments.Expenditure(k);
         ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberText(item.Amount)).Put(18, 37, item.Name).Put(39, 39, "@");
         WriteToProjectData(
@@ -203,35 +215,34 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     }
     WriteProjectDataLine("           Activity /                                       ");
     WriteProjectDataLine(" Level     Description             Dur(d) Start   End       ");
-    const bool details = ProjectDataTicked(DataHeadcount) || ProjectDataTicked(DataNotes) ||
-                         ProjectDataTicked(DataPredecessors) || ProjectDataTicked(DataExpenditures);
+    const ProjectDataBoxes boxes;
+    const bool details = boxes.headcount || boxes.notes || boxes.predecessors || boxes.expenditures;
     const WorkFileSet& current = Work().current;
     TaskRecord record;
-    TaskResourceRecord resources;
     for (const int16_t task : TasksInIdOrder(Shared().SubprojectTable[subproject].NTasks)) {
         current.tasks.ReadInto(task, record);
-        resources.DecodeAssignedFrom(current.resources.ViewBytes(task));
+        const AssignmentsView assignments(current.resources.file(), task);
         const int16_t row = static_cast<int16_t>(record.Row + 1);
         if (row > lastEntryRow) {
             lastEntryRow = row;
-            WriteEntryStart(task, row);
+            WriteEntryStart(boxes, task, row);
         } else if (details) {
             WriteProjectDataLine("        " + std::string(50, '-'));
         }
         WriteTaskLine(task, record);
-        if (ProjectDataTicked(DataShowHours)) {
+        if (boxes.showHours) {
             WriteHoursLine(record);
         }
-        if (ProjectDataTicked(DataPredecessors)) {
+        if (boxes.predecessors) {
             WritePredecessors(subproject, current.predecessors.Read(task));
         }
-        if (ProjectDataTicked(DataHeadcount) && resources.NResources > 0) {
-            WritePersonnel(resources);
+        if (boxes.headcount && assignments.Resources() > 0) {
+            WritePersonnel(assignments);
         }
-        if (ProjectDataTicked(DataExpenditures) && resources.NExpenditures > 0) {
-            WriteExpenditures(resources);
+        if (boxes.expenditures && assignments.Expenditures() > 0) {
+            WriteExpenditures(assignments);
         }
-        if (ProjectDataTicked(DataNotes)) {
+        if (boxes.notes) {
             WriteNotes(current.notes.Read(task));
         }
     }

@@ -40,7 +40,7 @@ void CollectRepeatedNames(int16_t kind, const std::function<bool(int16_t subproj
     StoreSubproject(shared.CurrentSubproject);
     std::vector<std::string> firstMet;
     std::unordered_map<std::string, int> uses;
-    const RecordStore<TaskResourceRecord>& resources = Work().all.resources;
+    const RecordFile& resources = Work().all.resources.file();
     const bool expenditures = kind == kExpenditureItems;
     const size_t arrayAt = expenditures ? TaskResourceRecord::kExpendituresOffset
                                         : TaskResourceRecord::kResourcesOffset;
@@ -50,13 +50,12 @@ void CollectRepeatedNames(int16_t kind, const std::function<bool(int16_t subproj
         }
         for (int16_t t = 1; t <= shared.SubprojectTable[s].NTasks; ++t) {
             // Only the names are read: a whole record is large and most of it is blank.
-            const std::string_view bytes = resources.ViewBytes(SlotRecordNumber(s, t));
+            const int32_t record = SlotRecordNumber(s, t);
             const int16_t count =
-                bytes.size() >= 4 ? PackedReader(bytes.substr(expenditures ? 2 : 0)).Int16() : 0;
+                PackedReader(resources.ViewPart(record, expenditures ? 2 : 0, 2)).Int16();
             for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
                 const size_t at = arrayAt + CostItem::kSize * static_cast<size_t>(k) + kNameOffset;
-                std::string name =
-                    at < bytes.size() ? TrimBlanks(bytes.substr(at, kNameLength)) : std::string();
+                std::string name = TrimBlanks(resources.ViewPart(record, at, kNameLength));
                 if (uses[name]++ == 0) {
                     firstMet.push_back(std::move(name));
                 }

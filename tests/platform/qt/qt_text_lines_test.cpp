@@ -50,6 +50,47 @@ TEST_F(QtTextLines, AHiddenBoxCountsItsBreaks) {
     EXPECT_EQ(note.Box.DisplayedLineCount(), 2);
 }
 
+// A hundred breaks, however written, put a hundred lines to a paragraph of Qt's; fewer keep a
+// paragraph a line.
+TEST_F(QtTextLines, AHundredLineBreaksMakeOneParagraphOfQts) {
+    auto* edit = WidgetOf<QPlainTextEdit>(note.Box);
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        std::string text;
+        int paragraphs;
+    } rows[] = {
+        {[] {
+             std::string text;
+             for (int line = 0; line < 99; ++line) {
+                 text += "x\r\n";
+             }
+             return text;
+         }(),
+         100},
+        {[] {
+             std::string text;
+             for (int line = 0; line < 50; ++line) {
+                 text += "x\n\r";
+             }
+             return text;
+         }(),
+         2},
+        {[] {
+             std::string text;
+             for (int line = 0; line < 98; ++line) {
+                 text += "x\r\n";
+             }
+             return text + "\r\r";
+         }(),
+         2},
+    };
+    for (const auto& row : rows) {
+        note.Box.SetText(row.text);
+        EXPECT_EQ(edit->document()->blockCount(), row.paragraphs);
+        EXPECT_EQ(note.Box.Text(), row.text);
+    }
+}
+
 // A report of many lines: "Line 1" to "Line 1000", each with CR LF.
 std::string ManyLines() {
     std::string text;

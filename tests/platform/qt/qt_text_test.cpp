@@ -50,6 +50,14 @@ TEST(QtText, LinesOfRandomTextsShowAsTheirUtf8) {
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         ASSERT_EQ(LinesToQString(text), expected) << run;
+        // Three lines a paragraph: the third break of each three stays an LF.
+        int breaks = 0;
+        for (QChar& c : expected) {
+            if (c == QLatin1Char('\n') && ++breaks % 3 != 0) {
+                c = QChar::LineSeparator;
+            }
+        }
+        ASSERT_EQ(LinesToQString(text, 3), expected) << run;
     }
     EXPECT_GT(marked, 100);
     EXPECT_LT(marked, 1900);

@@ -62,6 +62,17 @@ TEST_F(ReportLineStoreTest, ACodedLineHoldsTheMarkTheStopDigitAndSeventySevenCha
     EXPECT_EQ(store_.Line(2), Padded(";1named"));
 }
 
+TEST_F(ReportLineStoreTest, AColumnStopLineHasADotAtEachColumnWithinTheLine) {
+    store_.BeginReport();
+    store_.WriteColumnStops({1, 12, 80});
+    store_.WriteColumnStops({0, 2, 81});
+    store_.FinishReport();
+    std::string first(80, ' ');
+    first[0] = first[11] = first[79] = '.';
+    EXPECT_EQ(store_.Line(1), first);
+    EXPECT_EQ(store_.Line(2), Padded(" ."));
+}
+
 TEST_F(ReportLineStoreTest, ABuildWritesItsCountAndLeavesTheRecordsOfALongerReport) {
     store_.BeginReport();
     for (int n = 1; n <= 57; ++n) {

@@ -1,19 +1,20 @@
 #pragma once
-// What the reports read of a task's assignments, straight from the record's bytes: the record
-// is large, and a report of the whole project visits every one.
+// What the reports read of a task's assignments, field by field from the record's stored
+// pages: the record is large, and a report of the whole project visits every one.
 
 #include <cstdint>
 #include <string_view>
 
 #include "base/packed.h"
+#include "base/record_file.h"
 #include "records/cost_records.h"
 
 namespace kv {
 
 class AssignmentsView {
   public:
-    // The bytes stay the caller's and must outlive the view.
-    explicit AssignmentsView(std::string_view bytes) : bytes_(bytes) {}
+    // A record past the file's end reads as zeros. The file must outlive the view.
+    AssignmentsView(const RecordFile& file, int32_t record) : file_(file), record_(record) {}
 
     int16_t Count(size_t offset) const { return Reader(offset).Int16(); }
     // Items 1 to the count of the kind, trusted only up to the record's slots.
@@ -24,8 +25,7 @@ class AssignmentsView {
     }
     CostItem Item(size_t arrayOffset, int k) const {
         const size_t at = arrayOffset + CostItem::kSize * static_cast<size_t>(k);
-        return CostItem::Decode(at < bytes_.size() ? bytes_.substr(at, CostItem::kSize)
-                                                   : std::string_view());
+        return CostItem::Decode(file_.ViewPart(record_, at, CostItem::kSize));
     }
     CostItem Resource(int k) const { return Item(TaskResourceRecord::kResourcesOffset, k); }
     CostItem Expenditure(int k) const { return Item(TaskResourceRecord::kExpendituresOffset, k); }
@@ -34,11 +34,13 @@ class AssignmentsView {
     static int16_t Bounded(int16_t count) {
         return count < TaskResourceRecord::kSlots ? count : TaskResourceRecord::kSlots - 1;
     }
+    // The longest field read: a single.
     PackedReader Reader(size_t offset) const {
-        return PackedReader(offset < bytes_.size() ? bytes_.substr(offset) : std::string_view());
+        return PackedReader(file_.ViewPart(record_, offset, 4));
     }
 
-    std::string_view bytes_;
+    const RecordFile& file_;
+    int32_t record_;
 };
 
 }  // namespace kv
