@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "base/fixed_text.h"
 #include "base/record_file.h"
+#include "tests/records/filled_assignments.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -17,16 +15,7 @@ TEST(AssignmentsView, ReadsTheAssignedItemsAsTheRecordDecodes) {
     RecordFile file;
     ASSERT_TRUE(file.Open(folder / "r.dat", TaskResourceRecord::kSize));
     file.SetBlankRecord(TaskResourceRecord{}.Encode());
-    TaskResourceRecord stored;
-    stored.NResources = 2;
-    stored.NExpenditures = 500;
-    stored.UsageFactor[2] = 0.5F;
-    for (int i = 0; i < TaskResourceRecord::kSlots; ++i) {
-        stored.Resources[static_cast<size_t>(i)] = {
-            1, FixedText("Crew " + std::to_string(i), 30), {20, 0}, 0};
-        stored.Expenditures[static_cast<size_t>(i)] = {
-            2, FixedText("Material " + std::to_string(i), 30), {3, 50}, 0};
-    }
+    const TaskResourceRecord stored = test::FilledAssignments(2, 500);
     file.Put(1, stored.Encode());
     const TaskResourceRecord decoded = TaskResourceRecord::Decode(file.View(1));
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/fixed_text.h"
+#include "tests/records/filled_assignments.h"
 #include "tests/records/record_bytes.h"
 
 namespace kv {
@@ -93,17 +93,8 @@ TEST(TaskResourceRecordCodec, DecodingIntoAUsedRecordLeavesNothingOfItBehind) {
 }
 
 TEST(TaskResourceRecordCodec, DecodingTheAssignedItemsReadsThoseTheCountsCover) {
-    TaskResourceRecord stored;
-    stored.NResources = 2;
-    stored.NExpenditures = 1;
+    TaskResourceRecord stored = test::FilledAssignments(2, 1);
     stored.PercentComplete = 40;
-    stored.UsageFactor[2] = 0.5F;
-    for (int i = 0; i < TaskResourceRecord::kSlots; ++i) {
-        stored.Resources[static_cast<size_t>(i)] = {
-            1, FixedText("Crew " + std::to_string(i), 30), {20, 0}, 0};
-        stored.Expenditures[static_cast<size_t>(i)] = {
-            2, FixedText("Material " + std::to_string(i), 30), {3, 50}, 0};
-    }
     TaskResourceRecord read;
     read.Resources[3].Name = "kept";
     read.DecodeAssignedFrom(stored.Encode());
