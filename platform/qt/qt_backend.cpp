@@ -647,7 +647,7 @@ void QtBackend::ProcessEvents() {
             held.emplace_back(&canvas);
         }
     });
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    paintHold_.RunHolding([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     for (const QPointer<CanvasWidget>& canvas : held) {
         if (canvas != nullptr) {
             canvas->setAttribute(Qt::WA_UpdatesDisabled, false);

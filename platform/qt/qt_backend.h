@@ -30,6 +30,7 @@
 #include "platform/placement.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/paint_hold.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -184,6 +185,7 @@ class QtBackend : public WindowBackend {
     // The inside of each window, whose mouse moves go to its form.
     std::map<const QObject*, Form*> clients_;
     std::unique_ptr<InputFilter> filter_;
+    PaintHold paintHold_;
     QTimer timer_;
     // The control whose widget is telling it of a change; the change is not shown back.
     const Control* taking_ = nullptr;

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <map>
 
 #include "app/shared_state.h"
 #include "app/view_keys.h"
@@ -21,6 +24,24 @@
 
 namespace kv::test {
 namespace {
+
+// Counts the paints of each widget of the application, whole or in part.
+class PaintsPerWidget : public QObject {
+  public:
+    PaintsPerWidget() { qApp->installEventFilter(this); }
+    ~PaintsPerWidget() override { qApp->removeEventFilter(this); }
+    PaintsPerWidget(const PaintsPerWidget&) = delete;
+    PaintsPerWidget& operator=(const PaintsPerWidget&) = delete;
+    std::map<const QObject*, int> counts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++counts[watched];
+        }
+        return false;
+    }
+};
 
 class ViewPaintsQt : public MainWindowQt {
   protected:
@@ -70,6 +91,21 @@ TEST_F(ViewPaintsQt, TheSwitchToThePertViewPaintsItsCanvasOnce) {
     Settle();
     ASSERT_EQ(Shared().ViewKey, ViewKeys::Pert);
     EXPECT_EQ(paints.count, 1);
+}
+
+// The switch lays out the window in steps and lets events run between them: a control that
+// moves or toggles on the way is still painted once, when the switch is done.
+TEST_F(ViewPaintsQt, TheSwitchToThePertViewPaintsEachControlOnceAtMost) {
+    const PaintsPerWidget paints;
+    Backend().ActionOf(F_MAIN1().m1_Pert)->trigger();
+    Settle();
+    ASSERT_EQ(Shared().ViewKey, ViewKeys::Pert);
+    for (const Control* control : F_MAIN1().Controls()) {
+        if (const QWidget* widget = WidgetOf(*control); widget != nullptr) {
+            const auto painted = paints.counts.find(widget);
+            EXPECT_LE(painted == paints.counts.end() ? 0 : painted->second, 1) << control->Name();
+        }
+    }
 }
 
 TEST_F(ViewPaintsQt, EachZoomOfTheTimelinePaintsItsChartOnce) {
