@@ -10,8 +10,9 @@ namespace kv {
 
 namespace {
 
-// Longer than a view's switch or zoom, short enough to show a long task's progress.
-constexpr qint64 kLongestHoldMs = 100;
+// Longer than a view's switch or zoom, also under a sanitizer; short enough to show a long
+// task's progress.
+constexpr qint64 kLongestHoldMs = 200;
 
 }  // namespace
 

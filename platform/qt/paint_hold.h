@@ -1,7 +1,7 @@
 #pragma once
 // Holds back the windows' paints while a handler lets events run, so that a command that lays
 // out a window in steps paints it once, when it is done. A handler that runs long still shows
-// its progress: paints held for a tenth of a second go out.
+// its progress: paints held for a fifth of a second go out.
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -46,7 +46,7 @@ TEST_F(QtPaintHold, AHandlerThatRunsLongShowsItsProgress) {
     const LabelPaints paints(*windows.Backend().WidgetOf(form.Label1));
     form.Label1.SetCaption("Working");
     windows.Backend().ProcessEvents();
-    QThread::msleep(150);
+    QThread::msleep(250);
     form.Label1.SetCaption("Still working");
     windows.Backend().ProcessEvents();
     EXPECT_GE(paints.count, 1);
