@@ -52,7 +52,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(ShowCurrentTaskDuration, "ShowCurrentTaskDuration");
     FailLoudly(RestoreSavedTimelineColumn, "RestoreSavedTimelineColumn");
     FailLoudly(SetTimelineTaskCell, "SetTimelineTaskCell");
-    FailLoudly(TimelineTaskCell, "TimelineTaskCell");
     FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
     FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
     FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");

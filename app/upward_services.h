@@ -59,11 +59,10 @@ struct UpwardServices {
     std::function<void()> ArrangeTimelineWindow;
     // The timeline window's cell editor: the current task's duration shown in it; the grid
     // back on the column a picker's pop-up item saved (then forgotten); the text of a column
-    // of the grid's current row written, and read trimmed without firing the grid's handlers.
+    // of the grid's current row written without firing the grid's handlers.
     std::function<void()> ShowCurrentTaskDuration;
     std::function<void()> RestoreSavedTimelineColumn;
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    std::function<std::string(int16_t column)> TimelineTaskCell;
     // A duration applied from the timeline window's cell editor: the editor's text taken and
     // the editor hidden (the grid's column remembered); the refused text put back; the grid's
     // column put back and the window refreshed in place.

@@ -50,10 +50,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.SetTimelineTaskCell = [&calls](int16_t column, const std::string& text) {
             calls.push_back("SetTimelineTaskCell " + std::to_string(column) + " " + text);
         };
-        s.TimelineTaskCell = [withNumber](int16_t column) {
-            withNumber("TimelineTaskCell", column);
-            return std::string();
-        };
         s.BeginTimelineDurationEdit = [&calls] {
             calls.push_back("BeginTimelineDurationEdit");
             return std::string();

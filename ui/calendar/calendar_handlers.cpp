@@ -12,7 +12,7 @@ void InstallCalendarHandlers() {
 
 void InstallCalendarServices(UpwardServices& services) {
     services.ShowCalendarPicker = ShowCalendarPicker;
-    services.ShowTimePicker = ShowTimePicker;
+    services.ShowTimePicker = [] { ShowTimePicker(); };
 }
 
 }  // namespace kv

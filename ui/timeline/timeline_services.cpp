@@ -22,7 +22,6 @@ void InstallTimelineServices(UpwardServices& services) {
     services.ShowCurrentTaskDuration = ShowCurrentTaskDuration;
     services.RestoreSavedTimelineColumn = RestoreSavedTimelineColumn;
     services.SetTimelineTaskCell = SetTimelineTaskCell;
-    services.TimelineTaskCell = TimelineTaskCell;
     services.BeginTimelineDurationEdit = BeginTimelineDurationEdit;
     services.ShowTimelineDuration = ShowTimelineDuration;
     services.EndTimelineDurationEdit = EndTimelineDurationEdit;

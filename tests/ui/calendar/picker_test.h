@@ -28,10 +28,6 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
-        s.TimelineTaskCell = [this](int16_t column) {
-            calls.push_back("TimelineTaskCell " + std::to_string(column));
-            return timelineCell;
-        };
     }
 
     void SetUp() override {
@@ -57,7 +53,6 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
     // 3/15/2024, the tasks' start.
     const double friday = Day(2024, 3, 15);
     int16_t timelineTaskView = 0;
-    std::string timelineCell;
 };
 
 }  // namespace kv::test
