@@ -43,7 +43,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
     FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
-    FailLoudly(EndTimelineUpdate, "EndTimelineUpdate");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
     FailLoudly(RefreshTimeline, "RefreshTimeline");

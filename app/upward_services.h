@@ -47,9 +47,7 @@ struct UpwardServices {
     std::function<void()> CreateNewProject;
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
-    // The timeline window (ui/timeline): its update guard left; whether it shows its task
-    // view (-1) or not (0).
-    std::function<void()> EndTimelineUpdate;
+    // The timeline window (ui/timeline): whether it shows its task view (-1) or not (0).
     std::function<int16_t()> IsTimelineTaskViewActive;
     // The timeline window brought up in place of the planning window, refreshed (also in place
     // after a change made in another window, its grid cursor and pane width kept) and laid out.

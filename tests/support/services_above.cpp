@@ -39,7 +39,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
     }
     if (level < Level::UiTimeline) {
-        s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
         s.OpenTimelineView = record("OpenTimelineView");
         s.RefreshTimeline = record("RefreshTimeline");

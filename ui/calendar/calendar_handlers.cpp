@@ -11,7 +11,7 @@ void InstallCalendarHandlers() {
 }
 
 void InstallCalendarServices(UpwardServices& services) {
-    services.ShowCalendarPicker = ShowCalendarPicker;
+    services.ShowCalendarPicker = [](int16_t mode) { ShowCalendarPicker(mode); };
     services.ShowTimePicker = [] { ShowTimePicker(); };
 }
 

@@ -62,6 +62,21 @@ TimePickerOpener TimePickerReturn() {
     return opener;
 }
 
+}  // namespace
+
+// The calendar leaves the update guard its opener handed over, and puts the grid back on the
+// column a pop-up item saved.
+CalendarOpener TimelineCalendarOpener() {
+    CalendarOpener opener;
+    opener.closed = [] {
+        EndTimelineUpdate();
+        RestoreSavedTimelineColumn();
+    };
+    return opener;
+}
+
+namespace {
+
 bool PickerOptionSet() {
     return F_MAIN1().m1_DatePicker.Checked();
 }
@@ -74,7 +89,7 @@ void OpenPicker(const Edit& edit, const char* tag) {
     if (edit.picker == Picker::Date) {
         const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
         Calendar().Window.PickerDate = edit.end ? task.End : task.Start;
-        ShowCalendarPicker(0);
+        ShowCalendarPicker(0, TimelineCalendarOpener());
     } else {
         ShowTimePicker(TimePickerReturn());
         Forms().Instance<F_HoursForm>().Show();

@@ -11,7 +11,6 @@
 namespace kv {
 
 void InstallTimelineServices(UpwardServices& services) {
-    services.EndTimelineUpdate = EndTimelineUpdate;
     services.IsTimelineTaskViewActive = []() -> int16_t {
         return IsTimelineTaskViewActive() ? -1 : 0;
     };

@@ -32,7 +32,6 @@ class CalendarWindowTest : public ::testing::Test {
         };
         services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
         services.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
-        services.EndTimelineUpdate = record("EndTimelineUpdate");
         services.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         services.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         services.SaveSettings = record("SaveSettings");

@@ -24,7 +24,6 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
             calls.push_back("RefreshSummaryView " + std::to_string(kind));
         };
         s.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
-        s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");

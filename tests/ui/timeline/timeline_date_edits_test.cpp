@@ -107,6 +107,22 @@ TEST_F(TimelineDateEdits, TheTimePickerReadsTheRowAndGivesTheGridBack) {
     EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
 }
 
+// The guard the end date's edit hands over is left as the date picker closes, and the grid is
+// back on the column the click came from.
+TEST_F(TimelineDateEdits, TheDatePickerLeavesTheHandedOverGuardAndGivesTheColumnBack) {
+    Reset();
+    F_MAIN1().m1_DatePicker.SetChecked(true);
+    Select(RowOfTask(3), 1);
+    EditTimelineColumn(5);
+    ASSERT_TRUE(DatePickerShown());
+    EXPECT_EQ(Timeline().TimelineUpdateFlag, -1);
+    ASSERT_TRUE(Forms().Instance<F_CalendarForm>().Command2(1).click());
+    EXPECT_FALSE(DatePickerShown());
+    EXPECT_EQ(Timeline().TimelineUpdateFlag, 0);
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
+}
+
 TEST_F(TimelineDateEdits, AClickFillsEmptyTaskFieldsFromTheRowAndMarksImportance) {
     F_MAIN1Form& main = F_MAIN1();
     main.Text5.SetText("");
