@@ -48,7 +48,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
-    FailLoudly(ShowCurrentTaskDuration, "ShowCurrentTaskDuration");
     FailLoudly(RestoreSavedTimelineColumn, "RestoreSavedTimelineColumn");
     FailLoudly(SetTimelineTaskCell, "SetTimelineTaskCell");
     FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");

@@ -55,10 +55,9 @@ struct UpwardServices {
     std::function<void()> RefreshTimeline;
     std::function<void()> RefreshTimelineInPlace;
     std::function<void()> ArrangeTimelineWindow;
-    // The timeline window's cell editor: the current task's duration shown in it; the grid
-    // back on the column a picker's pop-up item saved (then forgotten); the text of a column
-    // of the grid's current row written without firing the grid's handlers.
-    std::function<void()> ShowCurrentTaskDuration;
+    // The timeline window's cell editor: the grid back on the column a picker's pop-up item
+    // saved (then forgotten); the text of a column of the grid's current row written without
+    // firing the grid's handlers.
     std::function<void()> RestoreSavedTimelineColumn;
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
     // A duration applied from the timeline window's cell editor: the editor's text taken and

@@ -44,7 +44,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshTimeline = record("RefreshTimeline");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
-        s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
         s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         s.SetTimelineTaskCell = [&calls](int16_t column, const std::string& text) {
             calls.push_back("SetTimelineTaskCell " + std::to_string(column) + " " + text);

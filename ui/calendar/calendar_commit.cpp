@@ -80,8 +80,8 @@ void Done(const PressedState& pressed) {
         ShowMessage(written.error(), 0, "Error");
     }
     AlignTasksToWorkingDays();
-    if (F_Timeline2().Visible()) {
-        Upward().ShowCurrentTaskDuration();
+    if (const CalendarOpener& opener = CurrentCalendarOpener(); opener.durationChanged) {
+        opener.durationChanged();
     }
     SetTaskDuration();
     F_MAIN1().SetMousePointer(MousePointer::Arrow);

@@ -7,9 +7,11 @@
 
 namespace kv {
 
-// What the window that opens the calendar leaves to it: run as any of its buttons ends.
+// What the window that opens the calendar leaves to it: its own duration box shown again
+// after Done stored the working calendar, and what runs as any of the buttons ends.
 struct CalendarOpener {
     std::function<void()> closed;
+    std::function<void()> durationChanged;
 };
 
 // Opens the window: mode -1 the working calendar, 0 the date picker. The opener has stored its

@@ -16,6 +16,7 @@
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/time_picker.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_menu_commands.h"
@@ -65,13 +66,14 @@ TimePickerOpener TimePickerReturn() {
 }  // namespace
 
 // The calendar leaves the update guard its opener handed over, and puts the grid back on the
-// column a pop-up item saved.
+// column a pop-up item saved; the working calendar's Done shows the current task's duration.
 CalendarOpener TimelineCalendarOpener() {
     CalendarOpener opener;
     opener.closed = [] {
         EndTimelineUpdate();
         RestoreSavedTimelineColumn();
     };
+    opener.durationChanged = ShowCurrentTaskDuration;
     return opener;
 }
 

@@ -18,7 +18,6 @@ void InstallTimelineServices(UpwardServices& services) {
     services.RefreshTimeline = RefreshTimeline;
     services.RefreshTimelineInPlace = RefreshTimelineInPlace;
     services.ArrangeTimelineWindow = ArrangeTimelineWindow;
-    services.ShowCurrentTaskDuration = ShowCurrentTaskDuration;
     services.RestoreSavedTimelineColumn = RestoreSavedTimelineColumn;
     services.SetTimelineTaskCell = SetTimelineTaskCell;
     services.BeginTimelineDurationEdit = BeginTimelineDurationEdit;

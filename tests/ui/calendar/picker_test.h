@@ -26,7 +26,6 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
         s.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
-        s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
     }
 
     void SetUp() override {
