@@ -43,16 +43,13 @@ UpwardServices::UpwardServices() {
     FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
     FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
-    FailLoudly(EndTimelineUpdate, "EndTimelineUpdate");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
-    FailLoudly(ShowCurrentTaskDuration, "ShowCurrentTaskDuration");
     FailLoudly(RestoreSavedTimelineColumn, "RestoreSavedTimelineColumn");
     FailLoudly(SetTimelineTaskCell, "SetTimelineTaskCell");
-    FailLoudly(TimelineTaskCell, "TimelineTaskCell");
     FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
     FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
     FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");

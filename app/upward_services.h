@@ -47,9 +47,7 @@ struct UpwardServices {
     std::function<void()> CreateNewProject;
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
-    // The timeline window (ui/timeline): its update guard left; whether it shows its task
-    // view (-1) or not (0).
-    std::function<void()> EndTimelineUpdate;
+    // The timeline window (ui/timeline): whether it shows its task view (-1) or not (0).
     std::function<int16_t()> IsTimelineTaskViewActive;
     // The timeline window brought up in place of the planning window, refreshed (also in place
     // after a change made in another window, its grid cursor and pane width kept) and laid out.
@@ -57,13 +55,11 @@ struct UpwardServices {
     std::function<void()> RefreshTimeline;
     std::function<void()> RefreshTimelineInPlace;
     std::function<void()> ArrangeTimelineWindow;
-    // The timeline window's cell editor: the current task's duration shown in it; the grid
-    // back on the column a picker's pop-up item saved (then forgotten); the text of a column
-    // of the grid's current row written, and read trimmed without firing the grid's handlers.
-    std::function<void()> ShowCurrentTaskDuration;
+    // The timeline window's cell editor: the grid back on the column a picker's pop-up item
+    // saved (then forgotten); the text of a column of the grid's current row written without
+    // firing the grid's handlers.
     std::function<void()> RestoreSavedTimelineColumn;
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    std::function<std::string(int16_t column)> TimelineTaskCell;
     // A duration applied from the timeline window's cell editor: the editor's text taken and
     // the editor hidden (the grid's column remembered); the refused text put back; the grid's
     // column put back and the window refreshed in place.

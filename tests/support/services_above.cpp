@@ -39,20 +39,14 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
     }
     if (level < Level::UiTimeline) {
-        s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
         s.OpenTimelineView = record("OpenTimelineView");
         s.RefreshTimeline = record("RefreshTimeline");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
-        s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
         s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         s.SetTimelineTaskCell = [&calls](int16_t column, const std::string& text) {
             calls.push_back("SetTimelineTaskCell " + std::to_string(column) + " " + text);
-        };
-        s.TimelineTaskCell = [withNumber](int16_t column) {
-            withNumber("TimelineTaskCell", column);
-            return std::string();
         };
         s.BeginTimelineDurationEdit = [&calls] {
             calls.push_back("BeginTimelineDurationEdit");

@@ -22,6 +22,7 @@
 #include "model/tasks/align_tasks.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/date_picking.h"
 #include "ui/calendar/day_kinds.h"
 #include "ui/calendar/main_window_return.h"
@@ -63,8 +64,9 @@ void RunButton(Step step) {
     SharedState& shared = Shared();
     shared.CalendarPickerLeft = ToInt16Twips(form.Left());
     shared.CalendarPickerTop = ToInt16Twips(form.Top());
-    Upward().EndTimelineUpdate();
-    Upward().RestoreSavedTimelineColumn();
+    if (const CalendarOpener& opener = CurrentCalendarOpener(); opener.closed) {
+        opener.closed();
+    }
 }
 
 void Done(const PressedState& pressed) {
@@ -78,8 +80,8 @@ void Done(const PressedState& pressed) {
         ShowMessage(written.error(), 0, "Error");
     }
     AlignTasksToWorkingDays();
-    if (F_Timeline2().Visible()) {
-        Upward().ShowCurrentTaskDuration();
+    if (const CalendarOpener& opener = CurrentCalendarOpener(); opener.durationChanged) {
+        opener.durationChanged();
     }
     SetTaskDuration();
     F_MAIN1().SetMousePointer(MousePointer::Arrow);

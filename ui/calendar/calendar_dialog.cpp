@@ -236,7 +236,17 @@ void LayoutCalendarDialog(int16_t mode) {
     PlaceDialog(picker);
 }
 
+CalendarOpener& CurrentCalendarOpener() {
+    static CalendarOpener opener;
+    return opener;
+}
+
 void ShowCalendarPicker(int16_t mode) {
+    ShowCalendarPicker(mode, CalendarOpener{});
+}
+
+void ShowCalendarPicker(int16_t mode, const CalendarOpener& opener) {
+    CurrentCalendarOpener() = opener;
     F_CalendarForm& form = F_Calendar();
     form.Show();
     form.Hide();

@@ -11,8 +11,8 @@ void InstallCalendarHandlers() {
 }
 
 void InstallCalendarServices(UpwardServices& services) {
-    services.ShowCalendarPicker = ShowCalendarPicker;
-    services.ShowTimePicker = ShowTimePicker;
+    services.ShowCalendarPicker = [](int16_t mode) { ShowCalendarPicker(mode); };
+    services.ShowTimePicker = [] { ShowTimePicker(); };
 }
 
 }  // namespace kv

@@ -14,7 +14,6 @@
 #include "forms/f_hours.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
-#include "forms/f_timeline2.h"
 #include "platform/platform.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/planning/task_date_setters.h"
@@ -26,11 +25,8 @@ namespace {
 constexpr const char* kInvalidTime =
     "Invalid Time Selection.\r\nFormat may be incorrect, or\r\nTime may not be part of\r\n"
     "this workday's schedule.";
-constexpr int16_t kStartTimeColumn = 4;
-constexpr int16_t kEndTimeColumn = 6;
-
 // Whose time field a tag names: the summary window's boxes, the main window's time-line in
-// summary mode, or the current task of the main or timeline window.
+// summary mode, or the current task of the main window or of the window that opened it.
 enum class Opener { Summary, SummaryMode, Main };
 
 struct TimeField {
@@ -53,6 +49,17 @@ TimeField FieldOfTag(const std::string& callingFormName) {
         return {Opener::SummaryMode, true};
     }
     return {Opener::Main, tag == "f_main1endhours"};
+}
+
+// The picker is modeless: the continuation of the window that opened it lasts until it closes.
+TimePickerOpener& CurrentOpener() {
+    static TimePickerOpener opener;
+    return opener;
+}
+
+bool OpenerTookItsWindowBack() {
+    const TimePickerOpener& opener = CurrentOpener();
+    return opener.takeBack && opener.takeBack();
 }
 
 void LoadTimePicker() {
@@ -82,8 +89,8 @@ std::string FieldTime(const TimeField& field) {
         case Opener::Main:
             break;
     }
-    if (F_Timeline2().Visible()) {
-        return Upward().TimelineTaskCell(field.end ? kEndTimeColumn : kStartTimeColumn);
+    if (const TimePickerOpener& opener = CurrentOpener(); opener.fieldTime) {
+        return opener.fieldTime(field.end);
     }
     return (field.end ? main.Text8 : main.Text3).Text();
 }
@@ -202,9 +209,7 @@ void SetPickedTime() {
             return;
         case Opener::Main:
             RedrawChartView();
-            if (Upward().IsTimelineTaskViewActive() == -1) {
-                Upward().RefreshTimelineInPlace();
-            } else {
+            if (!OpenerTookItsWindowBack()) {
                 GiveMainWindowBack();
             }
             F_Hours().Hide();
@@ -227,9 +232,7 @@ void CancelPickedTime() {
             Shared().CallingFormName = "F_Summary";
             break;
         case Opener::Main:
-            if (Upward().IsTimelineTaskViewActive() == -1) {
-                Upward().RefreshTimelineInPlace();
-            } else {
+            if (!OpenerTookItsWindowBack()) {
                 GiveMainWindowBack();
                 FocusAtEnd(field.end ? main.Text8 : main.Text3, false);
             }
@@ -241,6 +244,11 @@ void CancelPickedTime() {
 }  // namespace
 
 void ShowTimePicker() {
+    ShowTimePicker(TimePickerOpener{});
+}
+
+void ShowTimePicker(const TimePickerOpener& opener) {
+    CurrentOpener() = opener;
     F_HoursForm& form = F_Hours();
     const SharedState& shared = Shared();
     if (shared.TimePickerLeft != 0 || shared.TimePickerTop != 0) {
@@ -272,7 +280,9 @@ void ApplyPickedTime(int16_t index) {
     SharedState& shared = Shared();
     shared.TimePickerLeft = ToInt16Clamped(F_Hours().Left());
     shared.TimePickerTop = ToInt16Clamped(F_Hours().Top());
-    Upward().RestoreSavedTimelineColumn();
+    if (const TimePickerOpener& opener = CurrentOpener(); opener.closed) {
+        opener.closed();
+    }
 }
 
 void InstallTimePickerHandlers() {

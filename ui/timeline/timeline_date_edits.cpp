@@ -16,7 +16,12 @@
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/time_picker.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/timeline/current_task_display.h"
+#include "ui/timeline/timeline_cell_editor.h"
+#include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_menu_commands.h"
+#include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_row_entries.h"
 #include "ui/timeline/timeline_state.h"
 #include "ui/timeline/timeline_tool_strip.h"
@@ -40,6 +45,40 @@ constexpr Edit kStartTime{Picker::Time, false, "F_Main1starthours", "F_SummaryTi
 constexpr Edit kEndDate{Picker::Date, true, "f_Main1enddate", "F_SummaryTimeLineEndDate"};
 constexpr Edit kEndTime{Picker::Time, true, "F_Main1endhours", "F_SummaryTimelineEndHours"};
 
+// The time picker reads the grid's time cell, and takes the grid back refreshed while it shows
+// the tasks.
+TimePickerOpener TimePickerReturn() {
+    TimePickerOpener opener;
+    opener.fieldTime = [](bool end) {
+        return TimelineTaskCell(static_cast<int16_t>(end ? kEndTimeColumn : kStartTimeColumn));
+    };
+    opener.takeBack = [] {
+        if (!IsTimelineTaskViewActive()) {
+            return false;
+        }
+        RefreshTimelineInPlace();
+        return true;
+    };
+    opener.closed = RestoreSavedTimelineColumn;
+    return opener;
+}
+
+}  // namespace
+
+// The calendar leaves the update guard its opener handed over, and puts the grid back on the
+// column a pop-up item saved; the working calendar's Done shows the current task's duration.
+CalendarOpener TimelineCalendarOpener() {
+    CalendarOpener opener;
+    opener.closed = [] {
+        EndTimelineUpdate();
+        RestoreSavedTimelineColumn();
+    };
+    opener.durationChanged = ShowCurrentTaskDuration;
+    return opener;
+}
+
+namespace {
+
 bool PickerOptionSet() {
     return F_MAIN1().m1_DatePicker.Checked();
 }
@@ -52,9 +91,9 @@ void OpenPicker(const Edit& edit, const char* tag) {
     if (edit.picker == Picker::Date) {
         const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
         Calendar().Window.PickerDate = edit.end ? task.End : task.Start;
-        ShowCalendarPicker(0);
+        ShowCalendarPicker(0, TimelineCalendarOpener());
     } else {
-        ShowTimePicker();
+        ShowTimePicker(TimePickerReturn());
         Forms().Instance<F_HoursForm>().Show();
     }
 }

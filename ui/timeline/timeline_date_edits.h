@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "ui/calendar/calendar_dialog.h"
+
 namespace kv {
 
 // In the task mode: the clicked row's task made current and the main window's task fields
@@ -15,5 +17,7 @@ void SelectTimelineCell();
 void EditTimelineColumn(int16_t column);
 // The picker's end: the grid back on the remembered column, which is then forgotten.
 void RestoreSavedTimelineColumn();
+// What the calendar window the timeline opens runs as it closes.
+CalendarOpener TimelineCalendarOpener();
 
 }  // namespace kv

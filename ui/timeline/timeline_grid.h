@@ -5,8 +5,10 @@
 
 namespace kv {
 
-// The task mode's duration column, and the task mode's place in ColumnShown.
+// The task mode's duration and time columns, and the task mode's place in ColumnShown.
 inline constexpr int kDurationColumn = 2;
+inline constexpr int kStartTimeColumn = 4;
+inline constexpr int kEndTimeColumn = 6;
 inline constexpr int kTasksColumns = 1;
 
 void FillTimelineGrid();

@@ -26,6 +26,7 @@
 #include "ui/planning/option_marks.h"
 #include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_column_widths.h"
+#include "ui/timeline/timeline_date_edits.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_update_guard.h"
@@ -122,7 +123,7 @@ void OpenWorkingCalendarFromTimeline() {
     Shared().CallingFormName = "F_Main1";
     F_Timeline2().SetEnabled(false);
     F_MAIN1().SetEnabled(false);
-    ShowCalendarPicker(-1);
+    ShowCalendarPicker(-1, TimelineCalendarOpener());
 }
 
 void NewProjectFromTimeline() {

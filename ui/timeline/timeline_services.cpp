@@ -11,7 +11,6 @@
 namespace kv {
 
 void InstallTimelineServices(UpwardServices& services) {
-    services.EndTimelineUpdate = EndTimelineUpdate;
     services.IsTimelineTaskViewActive = []() -> int16_t {
         return IsTimelineTaskViewActive() ? -1 : 0;
     };
@@ -19,10 +18,8 @@ void InstallTimelineServices(UpwardServices& services) {
     services.RefreshTimeline = RefreshTimeline;
     services.RefreshTimelineInPlace = RefreshTimelineInPlace;
     services.ArrangeTimelineWindow = ArrangeTimelineWindow;
-    services.ShowCurrentTaskDuration = ShowCurrentTaskDuration;
     services.RestoreSavedTimelineColumn = RestoreSavedTimelineColumn;
     services.SetTimelineTaskCell = SetTimelineTaskCell;
-    services.TimelineTaskCell = TimelineTaskCell;
     services.BeginTimelineDurationEdit = BeginTimelineDurationEdit;
     services.ShowTimelineDuration = ShowTimelineDuration;
     services.EndTimelineDurationEdit = EndTimelineDurationEdit;

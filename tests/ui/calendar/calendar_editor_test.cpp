@@ -186,8 +186,7 @@ TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack
     EXPECT_FALSE(Form().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawCurrentView refillable", "EndTimelineUpdate",
-                                               "RestoreSavedTimelineColumn"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawCurrentView refillable"}));
     // The next opening reads the holiday back from the file.
     ShowCalendarPicker(-1);
     int16_t index = 0;

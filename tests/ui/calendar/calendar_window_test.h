@@ -31,8 +31,6 @@ class CalendarWindowTest : public ::testing::Test {
             calls.push_back("RefreshSummaryView " + std::to_string(kind));
         };
         services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
-        services.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
-        services.EndTimelineUpdate = record("EndTimelineUpdate");
         services.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         services.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         services.SaveSettings = record("SaveSettings");

@@ -15,11 +15,11 @@ class DatePicking : public PickerTest {
   protected:
     F_CalendarForm& Form() { return F_Calendar(); }
     CalendarWindowState& Window() { return Calendar().Window; }
-    // The opener's part, then the picker on the task's start.
+    // The opener's part, then the picker on the task's start, its closing step recorded.
     void Open(const char* tag) {
         OpenFrom(tag);
         Window().PickerDate = friday;
-        ShowCalendarPicker(0);
+        ShowCalendarPicker(0, CalendarOpener{[this] { calls.push_back("closed"); }, {}});
     }
     // A click into the centre of the grid cell holding the date.
     void Click(double date) {
@@ -139,10 +139,9 @@ TEST_F(DatePicking, TheSummaryTimeLineStartRecomputesTheOneTask) {
     EXPECT_EQ(AllTask(1, 1).Start, monday);
     EXPECT_EQ(AllTask(1, 1).End, monday);
     EXPECT_EQ(AllTask(1, 2), successor);
-    EXPECT_EQ(calls, (std::vector<std::string>{"SyncSubprojectFromSummaryRow 1",
-                                               "RollUpSubprojectSchedules",
-                                               "ComputeTimeSheetResourceUsage", "RefreshTimeSheet",
-                                               "EndTimelineUpdate", "RestoreSavedTimelineColumn"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "SyncSubprojectFromSummaryRow 1", "RollUpSubprojectSchedules",
+                         "ComputeTimeSheetResourceUsage", "RefreshTimeSheet", "closed"}));
     EXPECT_EQ(Shared().CallingFormName, "F_Summary");
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }
@@ -169,12 +168,11 @@ TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
     Click(monday);
     Select();
     // The task's details, shown again, write the row's dates and lay the timeline window out.
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{
-                  "RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
-                  "SetTimelineTaskCell 3 3/18/2024", "SetTimelineTaskCell 4 08:00 AM",
-                  "SetTimelineTaskCell 6 05:00 PM", "SetTimelineTaskCell 5 3/18/2024",
-                  "ArrangeTimelineWindow", "EndTimelineUpdate", "RestoreSavedTimelineColumn"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
+                         "SetTimelineTaskCell 3 3/18/2024", "SetTimelineTaskCell 4 08:00 AM",
+                         "SetTimelineTaskCell 6 05:00 PM", "SetTimelineTaskCell 5 3/18/2024",
+                         "ArrangeTimelineWindow", "closed"}));
     EXPECT_FALSE(F_Timeline2().Text1.Visible());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_FALSE(Main().Enabled());

@@ -24,14 +24,8 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
             calls.push_back("RefreshSummaryView " + std::to_string(kind));
         };
         s.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
-        s.EndTimelineUpdate = record("EndTimelineUpdate");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
-        s.ShowCurrentTaskDuration = record("ShowCurrentTaskDuration");
-        s.TimelineTaskCell = [this](int16_t column) {
-            calls.push_back("TimelineTaskCell " + std::to_string(column));
-            return timelineCell;
-        };
     }
 
     void SetUp() override {
@@ -57,7 +51,6 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
     // 3/15/2024, the tasks' start.
     const double friday = Day(2024, 3, 15);
     int16_t timelineTaskView = 0;
-    std::string timelineCell;
 };
 
 }  // namespace kv::test

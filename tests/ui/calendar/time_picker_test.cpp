@@ -80,7 +80,7 @@ TEST_F(TimePicker, SetAppliesThePickedStartAndCloses) {
     EXPECT_FALSE(Form().Visible());
     EXPECT_TRUE(Main().Enabled());
     EXPECT_EQ(Shared().CallingFormName, "F_Main1starthours");
-    EXPECT_EQ(calls.back(), "RestoreSavedTimelineColumn");
+    EXPECT_TRUE(calls.empty());
 }
 
 // A working weekday takes its last working quarter for a later time, so 6 PM is no refusal.
@@ -156,10 +156,9 @@ TEST_F(TimePicker, SummaryModeGivesTheTimeLineBackAsTheSummarysView) {
     Open("F_SummaryTimelineEndHours");
     Pick(11, 0, 1);
     Press(0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"SyncSubprojectFromSummaryRow 1",
-                                               "RollUpSubprojectSchedules",
-                                               "ComputeTimeSheetResourceUsage", "RefreshTimeSheet",
-                                               "RestoreSavedTimelineColumn"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "SyncSubprojectFromSummaryRow 1", "RollUpSubprojectSchedules",
+                         "ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
     EXPECT_EQ(Shared().CallingFormName, "F_Summary");
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_TRUE(Main().Enabled());
@@ -203,16 +202,35 @@ TEST_F(TimePicker, OpensUnderTheStartTimeBoxUntilMovedThenWhereItWasLeft) {
     Press(1);
 }
 
-TEST_F(TimePicker, FromTheTimelineWindowItReadsItsGridAndRefreshesItInPlace) {
-    F_Timeline2().Show();
-    timelineTaskView = -1;
-    timelineCell = "01:00 PM";
+// A window with its own time cells reads the field's time from them and takes itself back.
+TEST_F(TimePicker, AnOpenerWithItsOwnCellsReadsThemAndTakesItsWindowBack) {
+    for (const bool takesBack : {true, false}) {
+        SCOPED_TRACE(takesBack);
+        calls.clear();
+        TimePickerOpener opener;
+        opener.fieldTime = [this](bool end) {
+            calls.push_back(end ? "fieldTime end" : "fieldTime start");
+            return std::string("01:00 PM");
+        };
+        opener.takeBack = [this, takesBack] {
+            calls.push_back("takeBack");
+            return takesBack;
+        };
+        opener.closed = [this] { calls.push_back("closed"); };
+        OpenFrom("F_Main1endhours");
+        ShowTimePicker(opener);
+        Form().Show();
+        EXPECT_EQ(Shown(), " 1|:00|PM");
+        Press(1);
+        EXPECT_EQ(calls, (std::vector<std::string>{"fieldTime end", "takeBack", "closed"}));
+        EXPECT_FALSE(Form().Visible());
+        EXPECT_EQ(Main().Enabled(), !takesBack);
+    }
+    // The next opener without cells of its own reads the main window's boxes again.
+    calls.clear();
     Open("F_Main1endhours");
-    EXPECT_EQ(Shown(), " 1|:00|PM");
     Press(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"TimelineTaskCell 6", "RefreshTimelineInPlace",
-                                               "RestoreSavedTimelineColumn"}));
-    EXPECT_FALSE(Main().Enabled());
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

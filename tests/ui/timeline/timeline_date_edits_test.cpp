@@ -10,6 +10,7 @@
 #include "model/calendar/calendar_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/ui/timeline/timeline_grid_fixture.h"
+#include "ui/calendar/time_picker.h"
 
 namespace kv::test {
 namespace {
@@ -84,6 +85,42 @@ TEST_F(TimelineDateEdits, EachEditOpensItsPickerOnlyWhenItsConditionsHold) {
             EXPECT_EQ(Calendar().Window.PickerDate, c.col == 3 ? task.Start : task.End);
         }
     }
+}
+
+// The time picker the grid opens reads the row's time and, as it closes, gives the grid back
+// enabled and on the column the click came from.
+TEST_F(TimelineDateEdits, TheTimePickerReadsTheRowAndGivesTheGridBack) {
+    Reset();
+    F_MAIN1().m1_DatePicker.SetChecked(true);
+    const int row = RowOfTask(3);
+    Select(row, 1);
+    EditTimelineColumn(6);
+    ASSERT_TRUE(TimePickerShown());
+    const std::string cell = Grid().TextMatrix(row, 6);
+    EXPECT_EQ(PickedTimeText(), " " + std::to_string(std::stoi(cell.substr(0, 2))) +
+                                    cell.substr(2, 3) + cell.substr(6, 2));
+    ApplyPickedTime(1);
+    EXPECT_FALSE(TimePickerShown());
+    EXPECT_TRUE(Window().Enabled());
+    EXPECT_FALSE(F_MAIN1().Visible());
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
+}
+
+// The guard the end date's edit hands over is left as the date picker closes, and the grid is
+// back on the column the click came from.
+TEST_F(TimelineDateEdits, TheDatePickerLeavesTheHandedOverGuardAndGivesTheColumnBack) {
+    Reset();
+    F_MAIN1().m1_DatePicker.SetChecked(true);
+    Select(RowOfTask(3), 1);
+    EditTimelineColumn(5);
+    ASSERT_TRUE(DatePickerShown());
+    EXPECT_EQ(Timeline().TimelineUpdateFlag, -1);
+    ASSERT_TRUE(Forms().Instance<F_CalendarForm>().Command2(1).click());
+    EXPECT_FALSE(DatePickerShown());
+    EXPECT_EQ(Timeline().TimelineUpdateFlag, 0);
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
 }
 
 TEST_F(TimelineDateEdits, AClickFillsEmptyTaskFieldsFromTheRowAndMarksImportance) {
