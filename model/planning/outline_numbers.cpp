@@ -35,6 +35,22 @@ std::string RowAndPlace(const LabelRecord& row, int place) {
     return FormatOutlineNumber(row) + "." + std::to_string(place);
 }
 
+struct Cell {
+    int16_t row = 0;
+    int16_t col = 0;
+};
+
+// Each task's place in its row, counted from 1 by column (index 0 unused, as in `cells`).
+std::vector<int> PlacesInRows(const std::vector<Cell>& cells) {
+    std::vector<int> places(cells.size(), 1);
+    for (size_t t = 1; t < cells.size(); ++t) {
+        for (size_t other = 1; other < cells.size(); ++other) {
+            places[t] += cells[other].row == cells[t].row && cells[other].col < cells[t].col;
+        }
+    }
+    return places;
+}
+
 // The used rows after `row` whose counted level is above `level`, up to the first used row
 // that is not; `deepest` gets the largest difference.
 std::vector<int16_t> RowsThatGoWith(int16_t row, int16_t level, int& deepest) {
@@ -188,23 +204,46 @@ std::vector<std::string> GetSubprojectOutlineNumbers(int16_t subproject) {
     const int count = subproject >= 1 && subproject < static_cast<int>(table.size())
                           ? table[subproject].NTasks
                           : 0;
-    std::vector<std::pair<int16_t, int16_t>> cells(1);
+    std::vector<Cell> cells(1);
     TaskRecord record;
     for (int t = 1; t <= count; ++t) {
         all.tasks.ReadInto(SlotRecordNumber(subproject, t), record);
-        cells.emplace_back(record.Row, record.Col);
+        cells.push_back({record.Row, record.Col});
     }
+    const std::vector<int> places = PlacesInRows(cells);
     std::vector<std::string> numbers(1);
     for (int t = 1; t <= count; ++t) {
-        const auto [row, col] = cells[t];
-        int place = 1;
-        for (int other = 1; other <= count; ++other) {
-            place += cells[other].first == row && cells[other].second < col;
-        }
-        numbers.push_back(
-            RowAndPlace(all.labels.Read(SlotRecordNumber(subproject, row + 1)), place));
+        numbers.push_back(RowAndPlace(
+            all.labels.Read(SlotRecordNumber(subproject, cells[t].row + 1)), places[t]));
     }
     return numbers;
+}
+
+std::vector<std::string> GetCurrentOutlineNumbers() {
+    const WorkFileSet& current = Work().current;
+    const int count = std::max<int>(Shared().TaskCount, 0);
+    const bool byId = NumberingStyle() == 1;
+    std::vector<Cell> cells(1);
+    std::vector<std::string> numbers(1);
+    TaskRecord record;
+    for (int t = 1; t <= count; ++t) {
+        current.tasks.ReadInto(t, record);
+        cells.push_back({record.Row, record.Col});
+        numbers.push_back(byId ? std::to_string(record.ID) : std::string());
+    }
+    if (byId) {
+        return numbers;
+    }
+    const std::vector<int> places = PlacesInRows(cells);
+    for (int t = 1; t <= count; ++t) {
+        numbers[t] =
+            RowAndPlace(ReadLabelRecord(static_cast<int16_t>(cells[t].row + 1)), places[t]);
+    }
+    return numbers;
+}
+
+std::string OutlineNumberOf(const std::vector<std::string>& numbers, int16_t task) {
+    return task >= 1 && static_cast<size_t>(task) < numbers.size() ? numbers[task] : std::string();
 }
 
 bool ChangeRowLevel(LevelChange change) {

@@ -27,6 +27,11 @@ std::string GetSlotTaskOutlineNumber(int32_t slot);
 // The numbers GetSlotTaskOutlineNumber gives of tasks 1 to the subproject's task count
 // (index 0 unused), in one pass over its tasks.
 std::vector<std::string> GetSubprojectOutlineNumbers(int16_t subproject);
+// The numbers GetOutlineNumber gives of tasks 1 to TaskCount of the current subproject (index 0
+// unused), in one pass over its tasks.
+std::vector<std::string> GetCurrentOutlineNumbers();
+// The task's entry of those numbers; empty outside them, as GetOutlineNumber gives.
+std::string OutlineNumberOf(const std::vector<std::string>& numbers, int16_t task);
 
 enum class LevelChange { Promote = 0, Demote = 1 };
 // Promotes or demotes the selected row with the rows that go with it; false when refused

@@ -59,6 +59,8 @@ void BuildTaskRows(TimelineState& timeline) {
 
     // One row per subproject numbers the tasks by their place in the list.
     const bool numberedByPlace = Shared().SummaryRowsMode == -1;
+    const std::vector<std::string> numbers =
+        numberedByPlace ? std::vector<std::string>() : GetCurrentOutlineNumbers();
     const int indentBase = OutlineRowsShown() ? 2 : 0;
     int level = 0;
     int32_t outlineRows = 0;
@@ -67,7 +69,7 @@ void BuildTaskRows(TimelineState& timeline) {
         TimelineRow& row = rows[i];
         if (entry.Kind == RowOrderEntry::kTask) {
             const std::string number =
-                numberedByPlace ? IntegerText(i) : GetOutlineNumber(entry.Value);
+                numberedByPlace ? IntegerText(i) : OutlineNumberOf(numbers, entry.Value);
             row = TaskRow(entry.Value, Blanks(indentBase + level) + number);
             continue;
         }

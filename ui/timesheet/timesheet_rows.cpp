@@ -45,6 +45,8 @@ void BuildTaskRows(TimeSheetState& sheet) {
     sheet.Rows.assign(static_cast<size_t>(count) + 1, std::string());
     sheet.TimeSheetRowCount = count;
     const bool numberedByPlace = shared.SummaryRowsMode == -1;
+    const std::vector<std::string> numbers =
+        numberedByPlace ? std::vector<std::string>() : GetCurrentOutlineNumbers();
     const int extra =
         shared.Options.DisplaySummaryInformation != 0 && !numberedByPlace ? kSummaryIndent : 0;
     int level = 0;
@@ -54,7 +56,7 @@ void BuildTaskRows(TimeSheetState& sheet) {
         if (entry.Kind == RowOrderEntry::kTask) {
             const TaskRecord task = Work().current.tasks.Read(entry.Value);
             const std::string number =
-                numberedByPlace ? IntegerText(r) : GetOutlineNumber(entry.Value);
+                numberedByPlace ? IntegerText(r) : OutlineNumberOf(numbers, entry.Value);
             text = Blanks(level + extra) + number + " " + TrimBlanks(task.Description);
             continue;
         }

@@ -133,6 +133,25 @@ TEST_F(OutlineNumbersTest, ASubprojectsNumbersAtOnceAreItsSlotTaskNumbers) {
     EXPECT_EQ(GetSubprojectOutlineNumbers(3).size(), 1u);
 }
 
+TEST_F(OutlineNumbersTest, TheCurrentSubprojectsNumbersAtOnceAreItsTaskNumbers) {
+    std::mt19937 random(5);
+    std::vector<TaskPlan> tasks;
+    for (int i = 0; i < 120; ++i) {
+        tasks.push_back(
+            Task("T", static_cast<int16_t>(random() % 5), static_cast<int16_t>(random() % 25)));
+    }
+    MakeRows({1, 2, 3, 2, 1}, tasks);
+    for (int32_t style : {1, 2, 3}) {
+        Numbers(style);
+        const std::vector<std::string> numbers = GetCurrentOutlineNumbers();
+        ASSERT_EQ(numbers.size(), 121u);
+        for (int16_t t = 0; t <= 121; ++t) {
+            EXPECT_EQ(OutlineNumberOf(numbers, t), GetOutlineNumber(t))
+                << "style " << style << " task " << t;
+        }
+    }
+}
+
 TEST_F(OutlineNumbersTest, PromoteAndDemote) {
     struct Case {
         const char* name;
