@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QWheelEvent>
@@ -47,6 +48,11 @@ Qt::Alignment QtAlignmentOf(GridAlignment alignment, const std::string& text) {
     return across[value / 3] | down[value % 3];
 }
 
+std::vector<QPointer<GridWidget>>& PendingGrids() {
+    static std::vector<QPointer<GridWidget>> grids;
+    return grids;
+}
+
 }  // namespace
 
 GridWidget::GridWidget(const FlexGrid& grid, double twipsPerPixelX, double twipsPerPixelY)
@@ -66,8 +72,74 @@ GridWidget::GridWidget(const FlexGrid& grid, double twipsPerPixelX, double twips
 }
 
 void GridWidget::Refresh() {
+    // A grid is filled a cell at a time; each cell's change reaches here.
+    if (refreshPending_) {
+        return;
+    }
+    refreshPending_ = true;
+    PendingGrids().emplace_back(this);
+    // Changes made outside an input's handler show when the loop runs.
+    QMetaObject::invokeMethod(
+        this, [this] { ShowChanges(); }, Qt::QueuedConnection);
+}
+
+void GridWidget::ShowPendingChanges() {
+    std::vector<QPointer<GridWidget>> pending;
+    pending.swap(PendingGrids());
+    for (const QPointer<GridWidget>& grid : pending) {
+        if (grid != nullptr) {
+            grid->ShowChanges();
+        }
+    }
+}
+
+void GridWidget::ShowChanges() {
+    if (!refreshPending_) {
+        return;
+    }
+    refreshPending_ = false;
     PlaceScrollBars();
-    update();
+    if (grid_ != nullptr && ShownState() != painted_) {
+        update();
+    }
+}
+
+std::string GridWidget::ShownState() const {
+    const FlexGrid& grid = *grid_;
+    std::string state;
+    const auto add = [&state](int value) {
+        state.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(grid.Row());
+    add(grid.Col());
+    add(grid.FixedRows());
+    add(grid.FixedCols());
+    const GridAxis rows = grid.RowAxis();
+    const GridAxis cols = grid.ColAxis();
+    const std::vector<int> shownRows = rows.Shown();
+    const std::vector<int> shownCols = cols.Shown();
+    for (int row : shownRows) {
+        add(row);
+        add(rows.Start(row));
+        add(grid.RowHeight(row));
+    }
+    add(-1);
+    for (int col : shownCols) {
+        add(col);
+        add(cols.Start(col));
+        add(grid.ColWidth(col));
+        add(static_cast<int>(grid.ColAlignment(col)));
+    }
+    for (int row : shownRows) {
+        for (int col : shownCols) {
+            const std::string text = grid.TextMatrix(row, col);
+            add(static_cast<int>(text.size()));
+            state += text;
+            add(static_cast<int>(grid.CellAlignment(row, col)));
+            add((grid.CellBold(row, col) ? 1 : 0) + (grid.CellItalic(row, col) ? 2 : 0));
+        }
+    }
+    return state;
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event) {
@@ -108,10 +180,31 @@ QRect GridWidget::CellRect(const GridAxis& rows, const GridAxis& cols, int row, 
 
 void GridWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Dark));
     if (grid_ == nullptr) {
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
         return;
     }
+    // A grid filled again as it was (a window refreshed whole) shows its last picture.
+    std::string state = ShownState();
+    if (state != painted_ || picture_.size() != size() * devicePixelRatio()) {
+        painted_ = std::move(state);
+        picture_ = QPixmap(size() * devicePixelRatio());
+        picture_.setDevicePixelRatio(devicePixelRatio());
+        QPainter onPicture(&picture_);
+        PaintCells(onPicture);
+    }
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void GridWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        painted_.clear();
+    }
+}
+
+void GridWidget::PaintCells(QPainter& painter) {
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
     const FlexGrid& grid = *grid_;
     const GridAxis rows = grid.RowAxis();
     const GridAxis cols = grid.ColAxis();

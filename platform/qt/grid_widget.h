@@ -7,9 +7,11 @@
 // backend sends to the grid's input methods; clicks on cells go the way of every control's
 // mouse.
 
+#include <QPixmap>
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "platform/flex_grid.h"
 
@@ -22,8 +24,12 @@ class GridWidget : public QWidget {
     GridWidget(const FlexGrid& grid, double twipsPerPixelX, double twipsPerPixelY);
     // The grid is gone; the widget shows nothing more.
     void Forget() { grid_ = nullptr; }
-    // Shows the grid's state again.
+    // Shows the grid's state again, once for all the changes a handler makes: the widget is
+    // painted only when what it shows differs from its last paint.
     void Refresh();
+    // Shows the changes every grid waits to show; the backend calls it as each input's handler
+    // returns, so that the window's next paint has them.
+    static void ShowPendingChanges();
     // Whether the widget takes the mouse event itself instead of the grid: a press on a column
     // border in the fixed rows starts a drag, which takes the moves and the release.
     bool TakesMouse(const QMouseEvent& mouse) const;
@@ -34,6 +40,7 @@ class GridWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,10 +59,15 @@ class GridWidget : public QWidget {
     // none.
     int BorderAt(QPointF point) const;
     void DragTo(double x);
+    void ShowChanges();
     void PlaceScrollBars();
+    // What a paint of the grid shows, as bytes: the shown rows and columns, their places,
+    // cells and the cursor.
+    std::string ShownState() const;
     void ShowPointer(bool overBorder);
     // The cell's pixels on the widget.
     QRect CellRect(const GridAxis& rows, const GridAxis& cols, int row, int col) const;
+    void PaintCells(QPainter& painter);
     void PaintCell(QPainter& painter, const QRect& cell, int row, int col);
 
     const FlexGrid* grid_;
@@ -64,6 +76,10 @@ class GridWidget : public QWidget {
     QScrollBar* vertical_;
     QScrollBar* horizontal_;
     Drag drag_;
+    bool refreshPending_ = false;
+    // What the last paint showed, and its picture.
+    std::string painted_;
+    QPixmap picture_;
 };
 
 }  // namespace kv

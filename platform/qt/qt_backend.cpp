@@ -616,6 +616,7 @@ void QtBackend::Shield(const std::function<void()>& work) {
     std::string reason;
     try {
         work();
+        GridWidget::ShowPendingChanges();
         return;
     } catch (const std::exception& error) {
         reason = error.what();

@@ -11,23 +11,11 @@
 
 #include "platform/color.h"
 #include "platform/qt/control_widgets.h"
+#include "tests/platform/qt/paint_count.h"
 #include "tests/platform/qt/qt_window.h"
 
 namespace kv::test {
 namespace {
-
-// Counts the paints a widget gets.
-class PaintCount : public QObject {
-  public:
-    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 class QtCanvasPaint : public QtWindow {
   protected:
@@ -79,9 +67,9 @@ TEST_F(QtCanvasPaint, APartlyHiddenBoxIsNotRepaintedWhileIdle) {
     RunLoopFor(100);
     EXPECT_EQ(Shown({20, 50}), kBlue);
 
-    PaintCount count(Canvas());
+    PaintCount paints(Canvas());
     RunLoopFor(1000);
-    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(paints.count, 0);
 
     form.Picture1.Move(5700, 150, 3000, 1500);
     RunLoopFor(100);

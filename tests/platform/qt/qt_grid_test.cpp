@@ -10,6 +10,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/qt_colors.h"
+#include "tests/platform/qt/paint_count.h"
 #include "tests/platform/qt/qt_window.h"
 
 namespace kv::test {
@@ -112,7 +113,36 @@ TEST_F(QtGrid, ArrowKeysAndTheScrollBarGoThroughTheGrid) {
     EXPECT_EQ(grid.TopRow(), 4);
     EXPECT_EQ(log, Log{"Scroll"});
     grid.SetTopRow(2);
+    Settle();
     EXPECT_EQ(bar->value(), 2);
+}
+
+TEST_F(QtGrid, AGridFilledAgainAsItWasIsNotPaintedAgainAndAChangeIsPaintedOnce) {
+    const auto fill = [this](const std::string& last) {
+        grid.Clear();
+        for (int row = 1; row < grid.Rows(); ++row) {
+            for (int col = 1; col < grid.Cols(); ++col) {
+                grid.SetTextMatrix(row, col, row == 3 && col == 2 ? last : "cell");
+            }
+        }
+    };
+    // Changes made outside a handler show one pass of the loop later.
+    const auto settle = [] {
+        Settle();
+        Settle();
+    };
+    fill("cell");
+    settle();
+    PaintCount paints(Shown());
+    fill("cell");
+    settle();
+    EXPECT_EQ(paints.count, 0);
+    fill("other");
+    settle();
+    EXPECT_EQ(paints.count, 1);
+    grid.SetTopRow(3);
+    settle();
+    EXPECT_EQ(paints.count, 2) << "scrolled";
 }
 
 TEST_F(QtGrid, TheTabBarOpensATabAndShowsOnlyItsPage) {

@@ -6,22 +6,11 @@
 #include <QThread>
 #include <QWidget>
 
+#include "tests/platform/qt/paint_count.h"
 #include "tests/platform/qt/qt_window.h"
 
 namespace kv::test {
 namespace {
-
-class LabelPaints : public QObject {
-  public:
-    explicit LabelPaints(QWidget& widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 class QtPaintHold : public QtWindow {
   protected:
@@ -32,7 +21,7 @@ class QtPaintHold : public QtWindow {
 };
 
 TEST_F(QtPaintHold, AChangeMadeWhileEventsRunIsPaintedWhenTheHandlerEnds) {
-    const LabelPaints paints(*windows.Backend().WidgetOf(form.Label1));
+    PaintCount paints(*windows.Backend().WidgetOf(form.Label1));
     for (const char* caption : {"First", "Second", "Third"}) {
         form.Label1.SetCaption(caption);
         windows.Backend().ProcessEvents();
@@ -43,7 +32,7 @@ TEST_F(QtPaintHold, AChangeMadeWhileEventsRunIsPaintedWhenTheHandlerEnds) {
 }
 
 TEST_F(QtPaintHold, AHandlerThatRunsLongShowsItsProgress) {
-    const LabelPaints paints(*windows.Backend().WidgetOf(form.Label1));
+    PaintCount paints(*windows.Backend().WidgetOf(form.Label1));
     form.Label1.SetCaption("Working");
     windows.Backend().ProcessEvents();
     QThread::msleep(250);
