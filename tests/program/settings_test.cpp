@@ -11,6 +11,7 @@
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
+#include "base/whole_file.h"
 #include "files/files_state.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
@@ -222,6 +223,16 @@ TEST_F(Settings, AFileWrittenAtExitComesBackUnchangedFromTheNextRun) {
     for (size_t line = 0; line < before.size(); ++line) {
         EXPECT_EQ(after[line], before[line]) << "line " << line + 1;
     }
+}
+
+// Every line of the file, each option away from its default, as the program writes it.
+TEST_F(Settings, TheChangedOptionsAreWrittenByteForByte) {
+    Start();
+    ChangeOptions();
+    SaveSettings();
+    const std::string expected =
+        *ReadWholeFile(std::string(KV_FIXTURE_DIR) + "/settings/changed_options.prf");
+    EXPECT_EQ(ReadProgramFile("kesvan.prf"), expected);
 }
 
 // A window maximized at exit comes back at its normal size and place; places saved for a
