@@ -37,12 +37,9 @@ UpwardServices::UpwardServices() {
     FailLoudly(RedrawCurrentView, "RedrawCurrentView");
     FailLoudly(SaveSettings, "SaveSettings");
     FailLoudly(ExitProgram, "ExitProgram");
-    FailLoudly(CreateNewProject, "CreateNewProject");
     FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
     FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
     FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
-    FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
-    FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
     FailLoudly(RefreshTimeline, "RefreshTimeline");

@@ -40,13 +40,9 @@ struct UpwardServices {
     // rebuilt.
     std::function<void(FieldBarDuringRedraw fieldBar)> RedrawCurrentView;
     std::function<void()> RefreshSubprojectMenus;
-    // The program: the settings file written; the program ended; the default project made in
-    // the current subproject, and the windows it places.
+    // The program: the settings file written; the program ended.
     std::function<void()> SaveSettings;
     std::function<void()> ExitProgram;
-    std::function<void()> CreateNewProject;
-    std::function<void()> PlacePredecessorWindow;
-    std::function<void()> PlaceNotesWindow;
     // The timeline window (ui/timeline): whether it shows its task view (-1) or not (0).
     std::function<int16_t()> IsTimelineTaskViewActive;
     // The timeline window brought up in place of the planning window, refreshed (also in place

@@ -1,7 +1,6 @@
 #include "program/program.h"
 
 #include "program/main_window_bindings.h"
-#include "program/new_project.h"
 #include "program/save_settings.h"
 #include "program/shut_down.h"
 #include "program/summary_window_buttons.h"
@@ -73,9 +72,6 @@ void Program::InstallHandlers() {
     InstallReportGeneratorHandlers();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
-    services.CreateNewProject = CreateNewProject;
-    services.PlacePredecessorWindow = PlacePredecessorWindow;
-    services.PlaceNotesWindow = PlaceNotesWindow;
     InstallSummaryHandlers();
     InstallSummaryServices(services);
     InstallReportsHandlers();

@@ -96,9 +96,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");
         s.ExitProgram = record("ExitProgram");
-        s.CreateNewProject = record("CreateNewProject");
-        s.PlacePredecessorWindow = record("PlacePredecessorWindow");
-        s.PlaceNotesWindow = record("PlaceNotesWindow");
     }
 }
 

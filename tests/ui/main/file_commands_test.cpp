@@ -18,6 +18,8 @@
 #include "files/project_file_writer.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
+#include "forms/f_notes.h"
+#include "forms/f_preds.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/tasks/work_files.h"
@@ -65,6 +67,16 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
     bool MarkedInUse(const std::filesystem::path& path) {
         Result<std::string> text = ReadWholeFile(path);
         return text && text->substr(0, text->find('\r')) == ProjectFileFirstLine(true, true);
+    }
+
+    // The one-task project "new_proj", the notes window on the hidden predecessor window.
+    void ExpectTheDefaultProjectWithItsWindowsPlaced() {
+        EXPECT_EQ(Shared().ProjectName, "new_proj");
+        EXPECT_EQ(Shared().TaskCount, 1);
+        EXPECT_FALSE(F_PREDS().Visible());
+        EXPECT_EQ(F_NOTES().Left(), F_PREDS().Left());
+        EXPECT_EQ(F_NOTES().Top(), F_PREDS().Top());
+        EXPECT_EQ(F_PREDS().Top(), Shared().PaneTop + 600);
     }
 
     std::vector<std::string> calls;
@@ -469,11 +481,6 @@ TEST_F(FileCommandsTest, AFailedSaveAsNamesTheChosenFileWithEveryLetter) {
 // ---- New and Exit -------------------------------------------------------------------------
 
 TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewKey) {
-    UpwardServices& services = Upward();
-    services.CreateNewProject = [this] {
-        calls.push_back("CreateNewProject");
-        Shared().ProjectName = "new_proj";
-    };
     MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}, {"Two", {Task("B")}, {"Row"}}});
     F_MAIN1().SetCaption("Plan");
     F_Timeline2().SetCaption("Plan");
@@ -491,12 +498,10 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
     EXPECT_EQ(Shared().ViewKey, ViewKeys::Gantt);
     EXPECT_EQ(F_MAIN1().Caption(), "new_proj");
     EXPECT_EQ(F_Timeline2().Caption(), "new_proj");
-    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
-                                               "PlaceNotesWindow"}));
+    ExpectTheDefaultProjectWithItsWindowsPlaced();
 }
 
 TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
-    Upward().CreateNewProject = [] {};
     MakeProject("new_proj", {{"One", {Task("A")}, {"Row"}}});
     Shared().ProjectChanged = -1;
     Boxes().QueueAnswer(answer::kNo);
@@ -563,12 +568,11 @@ TEST_F(FileCommandsTest, SummaryExitAsksForTwoSubprojectsAndItsCancelOnlyReturns
 }
 
 TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
-    Upward().CreateNewProject = [this] { calls.push_back("CreateNewProject"); };
     ChangedProject();
     Boxes().QueueAnswer(answer::kNo);
     NewProjectInSummaryView();
-    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
-                                               "PlaceNotesWindow", "ShowSummaryView"}));
+    ExpectTheDefaultProjectWithItsWindowsPlaced();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowSummaryView"}));
     EXPECT_EQ(Shared().SubprojectCount, 1);
 }
 
