@@ -31,6 +31,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "ui/main/new_project.h"
+#include "ui/main/shut_down.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/cell_selection.h"
@@ -274,7 +275,7 @@ void ExitAfterSaveQuestion(OpenedIn from) {
         return;
     }
     ClearMarkOfOpenFile();
-    Upward().ExitProgram();
+    ExitProgram();
 }
 
 void ResetToOneSubproject() {

@@ -38,7 +38,6 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
     FileCommandsTest() {
         RecordServicesAbove(UiMainRun::kLevel, calls);
         UpwardServices& services = Upward();
-        services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
         services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         F_MAIN1().Show();
@@ -519,12 +518,13 @@ TEST_F(FileCommandsTest, ExitCancelBringsUpTheTimelineAndNoClearsTheMarkAndExits
     EXPECT_EQ(Files().ExitCancelled, -1);
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_EQ(calls, (std::vector<std::string>{"RefreshTimeline"}));
+    EXPECT_FALSE(ProgramEnded(program_));
     EXPECT_TRUE(MarkedInUse(ProjectPath()));
     Boxes().QueueAnswer(answer::kNo);
     ExitFromDetailView();
     EXPECT_EQ(Files().ExitCancelled, 0);
     EXPECT_FALSE(MarkedInUse(ProjectPath()));
-    EXPECT_EQ(calls.back(), "ExitProgram");
+    EXPECT_TRUE(ProgramEnded(program_));
 }
 
 TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
@@ -537,7 +537,7 @@ TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     ExitFromDetailView();
     EXPECT_FALSE(MarkedInUse(ProjectPath()));
     EXPECT_EQ(Shared().ProjectChanged, 0);
-    EXPECT_EQ(calls.back(), "ExitProgram");
+    EXPECT_TRUE(ProgramEnded(program_));
 }
 
 // ---- The summary window's commands --------------------------------------------------------
@@ -563,6 +563,7 @@ TEST_F(FileCommandsTest, SummaryExitAsksForTwoSubprojectsAndItsCancelOnlyReturns
     Boxes().QueueAnswer(answer::kCancel);
     ExitFromSummary();
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ProgramEnded(program_));
     EXPECT_FALSE(F_Timeline2().Visible());
     EXPECT_EQ(Files().ExitCancelled, 0);
 }
