@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "tests/ui/timeline/timeline_grid_fixture.h"
 #include "ui/costs/cost_panel_state.h"
 
