@@ -24,7 +24,6 @@ void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) 
 
 UpwardServices::UpwardServices() {
     FailLoudly(ShowTaskDetails, "ShowTaskDetails");
-    FailLoudly(OpenPrinterDialog, "OpenPrinterDialog");
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
     FailLoudly(DrawLabelRows, "DrawLabelRows");
@@ -35,14 +34,9 @@ UpwardServices::UpwardServices() {
     FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
     FailLoudly(ShowTimePicker, "ShowTimePicker");
     FailLoudly(RedrawCurrentView, "RedrawCurrentView");
-    FailLoudly(SaveSettings, "SaveSettings");
-    FailLoudly(ExitProgram, "ExitProgram");
-    FailLoudly(CreateNewProject, "CreateNewProject");
     FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
     FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
     FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
-    FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
-    FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
     FailLoudly(RefreshTimeline, "RefreshTimeline");

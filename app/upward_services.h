@@ -40,13 +40,6 @@ struct UpwardServices {
     // rebuilt.
     std::function<void(FieldBarDuringRedraw fieldBar)> RedrawCurrentView;
     std::function<void()> RefreshSubprojectMenus;
-    // The program: the settings file written; the program ended; the default project made in
-    // the current subproject, and the windows it places.
-    std::function<void()> SaveSettings;
-    std::function<void()> ExitProgram;
-    std::function<void()> CreateNewProject;
-    std::function<void()> PlacePredecessorWindow;
-    std::function<void()> PlaceNotesWindow;
     // The timeline window (ui/timeline): whether it shows its task view (-1) or not (0).
     std::function<int16_t()> IsTimelineTaskViewActive;
     // The timeline window brought up in place of the planning window, refreshed (also in place
@@ -89,8 +82,6 @@ struct UpwardServices {
     std::function<void()> RollUpSubprojectSchedules;
     // The summary window (0 a full refresh, 1 in place).
     std::function<void(int16_t kind)> RefreshSummaryView;
-    // The printer dialog of the planning view and the time-lines.
-    std::function<void()> OpenPrinterDialog;
     // The summary window with its view of the whole project.
     std::function<void()> ShowSummaryView;
     // In the summary's time-line: the edited title stored for the row's subproject, the

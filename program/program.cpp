@@ -1,9 +1,6 @@
 #include "program/program.h"
 
 #include "program/main_window_bindings.h"
-#include "program/new_project.h"
-#include "program/save_settings.h"
-#include "program/shut_down.h"
 #include "program/summary_window_buttons.h"
 #include "program/summary_window_menus.h"
 #include "program/timeline_window_buttons.h"
@@ -67,15 +64,9 @@ void Program::InstallHandlers() {
     InstallTimelineWindowButtons();
     InstallTimelineWindowGrid();
     InstallPrintingHandlers();
-    InstallPrintingServices(services);
     InstallTimesheetHandlers();
     InstallTimesheetServices(services);
     InstallReportGeneratorHandlers();
-    services.SaveSettings = SaveSettings;
-    services.ExitProgram = ExitProgram;
-    services.CreateNewProject = CreateNewProject;
-    services.PlacePredecessorWindow = PlacePredecessorWindow;
-    services.PlaceNotesWindow = PlaceNotesWindow;
     InstallSummaryHandlers();
     InstallSummaryServices(services);
     InstallReportsHandlers();

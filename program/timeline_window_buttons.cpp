@@ -3,12 +3,19 @@
 #include <cstdint>
 
 #include "forms/f_timeline2.h"
+#include "ui/printing/timeline_window_printing.h"
 #include "ui/timeline/timeline_chart_mouse.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_navigation.h"
 #include "ui/timeline/timeline_tool_strip.h"
 
 namespace kv {
+
+namespace {
+
+constexpr int16_t kTimelinePrintButton = 3;
+
+}  // namespace
 
 void InstallTimelineWindowButtons() {
     F_Timeline2Form& timeline = Forms().Instance<F_Timeline2Form>();
@@ -18,6 +25,7 @@ void InstallTimelineWindowButtons() {
     for (int16_t index = 1; index <= 12; ++index) {
         timeline.PB1(index).onClick = [index] { PressTimelineToolButton(index); };
     }
+    timeline.PB1(kTimelinePrintButton).onClick = PrintTimelineWindow;
     for (int16_t index = 0; index < 4; ++index) {
         timeline.Command4(index).onClick = [index] { PressTimelineOutlineButton(index); };
     }

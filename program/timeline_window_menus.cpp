@@ -9,6 +9,7 @@
 #include "program/menu_binding.h"
 #include "ui/main/export_commands.h"
 #include "ui/main/file_commands.h"
+#include "ui/printing/timeline_window_printing.h"
 #include "ui/report_generator/report_window.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/import_subprojects.h"
@@ -19,7 +20,6 @@
 #include "ui/subprojects/subproject_switching.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
-#include "ui/timeline/timeline_task_openers.h"
 
 namespace kv {
 

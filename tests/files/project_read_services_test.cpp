@@ -27,7 +27,6 @@ class ProjectReadServices : public OpenProjectTest<FilesRun> {
             calls.push_back("RefreshSubprojectMenus of " +
                             std::to_string(Shared().SubprojectCount));
         };
-        services.SaveSettings = [this] { calls.push_back("SaveSettings"); };
     }
 
     UpwardServices services = Upward();

@@ -127,8 +127,8 @@ TEST_F(CommandsTest, TimeLineModeTakesTheScaleFromTheMarks) {
         scale->SetChecked(false);
     }
     // The mode's own settings write, then the timeline window's refresh writes them.
-    EXPECT_EQ(CallsOf([&f] { f.m1_TimeSheetResources.onClick(); }),
-              (Calls{"SaveSettings", "SaveSettings"}));
+    EXPECT_EQ(CallsOf([&f] { f.m1_TimeSheetResources.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_EQ(State().Rows, RowMode::Resources);
     EXPECT_TRUE(f.m1_TimeSheetResources.Checked());
@@ -165,7 +165,8 @@ TEST_F(CommandsTest, ToolButtonsByIndex) {
     EXPECT_FALSE(Main().Enabled());
     EXPECT_EQ(State().CallingFormName, "F_Main1");
     // The timeline window's refresh writes the settings.
-    EXPECT_EQ(CallsOf([this] { Main().PB1(10).onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().PB1(10).onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_TRUE(F_Timeline2().Visible());
     State().PdfHelpWord = "vista";
     Boxes().QueueAnswer(answer::kOk);
@@ -202,18 +203,14 @@ TEST_F(CommandsTest, TheTimelineButtonPlacesTheTimelineWindow) {
 TEST_F(CommandsTest, IconsByIndex) {
     struct Row {
         int index;
-        Calls calls;
+        bool writesSettings;
         bool asksForAFileToOpen;
         bool saves;
         int costTab = -1;  // the cost panel's tab the icon chooses
     };
     const Row rows[] = {
-        {0, {}, true, false},
-        {1, {}, false, true},
-        {9, {"SaveSettings", "SaveSettings"}, false, false, 0},
-        {11, {"SaveSettings", "SaveSettings"}, false, false, 2},
-        {3, {}, false, false},
-        {20, {}, false, false},
+        {0, false, true, false},     {1, false, false, true},  {9, true, false, false, 0},
+        {11, true, false, false, 2}, {3, false, false, false}, {20, false, false, false},
     };
     NameProject("Plan");
     QueuedFileDialogs& dialogs = program.Windows().fileDialogs;
@@ -225,7 +222,8 @@ TEST_F(CommandsTest, IconsByIndex) {
             dialogs.QueueCancel();
         }
         Main().Text1.SetVisible(true);
-        EXPECT_EQ(CallsOf([this, &row] { Main().Picture10(row.index).onClick(); }), row.calls);
+        EXPECT_EQ(CallsOf([this, &row] { Main().Picture10(row.index).onClick(); }), Calls{});
+        EXPECT_EQ(SettingsWritten(), row.writesSettings);
         EXPECT_FALSE(Main().Text1.Visible());
         ASSERT_EQ(dialogs.Requests().size(), asked + (row.asksForAFileToOpen ? 1 : 0));
         if (row.asksForAFileToOpen) {

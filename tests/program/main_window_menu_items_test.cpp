@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_calendar.h"
 #include "forms/f_export.h"
@@ -25,6 +24,7 @@
 #include "model/tasks/task_store_state.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
+#include "tests/support/ui_main_run.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/row_range_commands.h"
@@ -49,14 +49,10 @@ void PrintTo(const MenuCase& row, std::ostream* out) {
 
 // Subproject "One" holds A at row 1, column 1, B at 2, 2 and C at 4, 4 under the rows Start,
 // Design, a blank one, Build and another blank one; four more subprojects hold one task each.
-// The services beyond the test's reach (windows not built yet, the program's end) record their
-// calls.
 class MenuItemTest : public OpenProjectTest<TestProgram>,
                      public ::testing::WithParamInterface<MenuCase> {
   public:
     MenuItemTest() {
-        UpwardServices& services = Upward();
-        services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         MakeProject("plan", {{"One",
                               {Task("A", 0, 0), Task("B", 1, 1), Task("C", 3, 3)},
                               {"Start", "Design", "", "Build", ""}},
@@ -100,16 +96,10 @@ class MenuItemTest : public OpenProjectTest<TestProgram>,
     }
     PredecessorRecord Links(int16_t task) { return work_.current.predecessors.Read(task); }
     QueuedFileDialogs& Dialogs() { return program_.Windows().fileDialogs; }
-
-    std::vector<std::string> calls;
+    bool Ended() const { return ProgramEnded(program_); }
 };
 
 void Nothing(MenuItemTest&) {}
-
-// These recorded services are reached, in this order, and no other.
-std::function<void(MenuItemTest&)> ExpectMenuCalls(std::vector<std::string> expected) {
-    return [expected = std::move(expected)](MenuItemTest& t) { EXPECT_EQ(t.calls, expected); };
-}
 
 TEST_P(MenuItemTest, RunsItsCommand) {
     const MenuCase& row = GetParam();
@@ -168,7 +158,7 @@ const MenuCase kMenuCases[] = {
          ASSERT_EQ(t.Dialogs().Requests().size(), 1u);
          EXPECT_EQ(t.Dialogs().Requests()[0].filter, "MS-project Spreadsheet Files (.csv)|*.csv");
      }},
-    {"Exit", &F_MAIN1Form::m1_Exit2, Nothing, ExpectMenuCalls({"ExitProgram"})},
+    {"Exit", &F_MAIN1Form::m1_Exit2, Nothing, [](MenuItemTest& t) { EXPECT_TRUE(t.Ended()); }},
     {"Copy", &F_MAIN1Form::m1_CopyTask, [](MenuItemTest& t) { t.Select(2, 2); },
      [](MenuItemTest& t) {
          EXPECT_EQ(t.Shared().CopyBufferFilled, -1);
@@ -218,10 +208,9 @@ const MenuCase kMenuCases[] = {
          EXPECT_EQ(t.PlaceOf("C"), std::make_pair(3, 4));
      }},
     {"Reports", &F_MAIN1Form::m1_ReportGenerator, Nothing,
-     [](MenuItemTest& t) {
+     [](MenuItemTest&) {
          EXPECT_TRUE(F_ReportGenerator().Visible());
          EXPECT_FALSE(F_MAIN1().Enabled());
-         EXPECT_TRUE(t.calls.empty());
      }},
     {"AddSub", &F_MAIN1Form::m1_add_window, Nothing,
      [](MenuItemTest& t) {

@@ -1,6 +1,6 @@
 // The empty project a fresh start builds, and the New commands' helpers.
 
-#include "program/new_project.h"
+#include "ui/main/new_project.h"
 
 #include <gtest/gtest.h>
 

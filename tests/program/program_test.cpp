@@ -66,14 +66,14 @@ TEST(Program, ProgramsOnDifferentFoldersRunSideBySide) {
 
 TEST(Program, TheUpwardServicesOutliveEveryStateReset) {
     test::TestProgram run;
-    int saved = 0;
-    Upward().SaveSettings = [&] { ++saved; };
+    int drawn = 0;
+    Upward().DrawLabelRows = [&] { ++drawn; };
     Files().reset();
     Calendar().reset();
     Schedule().reset();
     SetUpGlobals();
-    Upward().SaveSettings();
-    EXPECT_EQ(saved, 1);
+    Upward().DrawLabelRows();
+    EXPECT_EQ(drawn, 1);
 }
 
 TEST(Program, AFolderThatCannotBeLockedIsAClearError) {

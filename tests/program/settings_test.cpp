@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
+#include "base/whole_file.h"
 #include "files/files_state.h"
+#include "files/save_settings.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "forms/f_report_generator.h"
@@ -20,9 +21,8 @@
 #include "model/calendar/calendar_state.h"
 #include "model/schedule/schedule_state.h"
 #include "program/load_settings.h"
-#include "program/save_settings.h"
-#include "program/shut_down.h"
 #include "tests/program/startup_fixture.h"
+#include "ui/main/shut_down.h"
 
 namespace kv {
 namespace {
@@ -224,6 +224,16 @@ TEST_F(Settings, AFileWrittenAtExitComesBackUnchangedFromTheNextRun) {
     }
 }
 
+// Every line of the file, each option away from its default, as the program writes it.
+TEST_F(Settings, TheChangedOptionsAreWrittenByteForByte) {
+    Start();
+    ChangeOptions();
+    SaveSettings();
+    const std::string expected =
+        *ReadWholeFile(std::string(KV_FIXTURE_DIR) + "/settings/changed_options.prf");
+    EXPECT_EQ(ReadProgramFile("kesvan.prf"), expected);
+}
+
 // A window maximized at exit comes back at its normal size and place; places saved for a
 // larger screen come back inside this one.
 TEST_F(Settings, WindowsComeBackWholeOnTheScreen) {
@@ -263,11 +273,11 @@ TEST_F(Settings, LoadingDoesNotWriteTheFile) {
     // A short file: any write while loading would make it whole.
     const std::string shortFile = "Currency =$\r\nPgOrient =portrait\r\n";
     WriteProgramFile("kesvan.prf", shortFile);
-    F_Calendar().Option1(1).onClick = [] { Upward().SaveSettings(); };
+    F_Calendar().Option1(1).onClick = [] { SaveSettings(); };
     Start();
     EXPECT_EQ(ReadProgramFile("kesvan.prf"), shortFile);
     EXPECT_EQ(Shared().Options.PageOrientation, "portrait");
-    Upward().SaveSettings();
+    SaveSettings();
     EXPECT_EQ(LinesOf(ReadProgramFile("kesvan.prf")).size(), 90u);
 }
 

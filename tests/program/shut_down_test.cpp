@@ -1,6 +1,6 @@
 // Shut-down: the files it deletes and keeps, the files it writes, and the end of the run.
 
-#include "program/shut_down.h"
+#include "ui/main/shut_down.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

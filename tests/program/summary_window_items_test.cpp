@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/settings_file.h"
-#include "app/upward_services.h"
 #include "base/whole_file.h"
 #include "files/files_state.h"
 #include "files/recent_projects.h"
@@ -51,14 +50,11 @@ void PrintTo(const ItemCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-// Subprojects "One" and "Two" shown in the summary; the services beyond the test's reach
-// record their calls.
+// Subprojects "One" and "Two" shown in the summary.
 class SummaryItemTest : public OpenProjectTest<TestProgram>,
                         public ::testing::WithParamInterface<ItemCase> {
   public:
     SummaryItemTest() {
-        UpwardServices& services = Upward();
-        services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         MakeProject("plan", {{"One", {Task("A", 0, 0)}, {}}, {"Two", {Task("B", 0, 0)}, {}}});
         ShowSummaryView();
         Shared().ProjectChanged = 0;
@@ -73,8 +69,6 @@ class SummaryItemTest : public OpenProjectTest<TestProgram>,
         const size_t from = at + key.size();
         return text.substr(from, text.find("\r\n", from) - from);
     }
-
-    std::vector<std::string> calls;
 };
 
 F_SummaryForm& S() {

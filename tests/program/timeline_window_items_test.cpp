@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
+#include "tests/support/ui_main_run.h"
 #include "ui/timeline/timeline_opening.h"
 
 namespace kv::test {
@@ -47,11 +48,7 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
                          public ::testing::WithParamInterface<TimelineItemCase> {
   public:
     TimelineItemTest() {
-        UpwardServices& services = Upward();
-        for (auto [service, name] : {std::pair{&services.ShowSummaryView, "ShowSummaryView"},
-                                     {&services.ExitProgram, "ExitProgram"}}) {
-            *service = [this, name = name] { calls.push_back(name); };
-        }
+        Upward().ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         MakeProject("plan", {{"One", {Task("A", 0, 0), Task("B", 1, 0), Task("C", 2, 0)}, {}}});
         Shared().Rows = RowMode::Tasks;
         OpenTimelineView();
@@ -68,6 +65,8 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
         const size_t from = at + key.size();
         return text.substr(from, text.find("\r\n", from) - from);
     }
+
+    bool Ended() const { return ProgramEnded(program_); }
 
     std::vector<std::string> calls;
 };
@@ -131,7 +130,11 @@ const TimelineItemCase kTimelineItemCases[] = {
      SaveAsked("Microsoft Project MPX (.mpx)|*.mpx")},
     {"MsCsv", CancelledSave(&F_Timeline2Form::m3_ToMSProjectFile),
      SaveAsked("MS-project Spreadsheet Files (.csv)|*.csv")},
-    {"Exit", Click(&F_Timeline2Form::m3_Exit), ExpectTimelineCalls({"ExitProgram"})},
+    {"Exit", Click(&F_Timeline2Form::m3_Exit),
+     [](TimelineItemTest& t) {
+         EXPECT_TRUE(t.calls.empty());
+         EXPECT_TRUE(t.Ended());
+     }},
     {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary),
      [](TimelineItemTest& t) {
          EXPECT_EQ(t.calls, std::vector<std::string>{"ShowSummaryView"});

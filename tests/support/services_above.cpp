@@ -72,9 +72,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.AddTaskFromTimeSheet = record("AddTaskFromTimeSheet");
         s.DeleteTaskFromTimeSheet = record("DeleteTaskFromTimeSheet");
     }
-    if (level < Level::UiPrinting) {
-        s.OpenPrinterDialog = record("OpenPrinterDialog");
-    }
     if (level < Level::UiSummary) {
         s.ShowSummaryView = record("ShowSummaryView");
         s.RefreshSummaryView = [withNumber](int16_t kind) {
@@ -92,13 +89,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.ScrollGanttToColumn = [withNumber](int16_t column) {
             withNumber("ScrollGanttToColumn", column);
         };
-    }
-    if (level < Level::Program) {
-        s.SaveSettings = record("SaveSettings");
-        s.ExitProgram = record("ExitProgram");
-        s.CreateNewProject = record("CreateNewProject");
-        s.PlacePredecessorWindow = record("PlacePredecessorWindow");
-        s.PlaceNotesWindow = record("PlaceNotesWindow");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_file.h"
 #include "base/day_number.h"
 
 namespace kv::test {
@@ -23,6 +24,10 @@ TestRun::TestRun() {
 }
 
 TestRun::~TestRun() = default;
+
+bool TestRun::TakeSettingsWrite() const {
+    return std::filesystem::remove(Folder() / kSettingsFileName);
+}
 
 void TestRun::ExpectEveryDialogFinished() {
     std::vector<std::string> left;

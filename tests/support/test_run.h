@@ -55,6 +55,9 @@ class TestRun {
     TestRun& operator=(const TestRun&) = delete;
 
     const std::filesystem::path& Folder() const { return folder_.path(); }
+    // Whether the settings file was written since the last ask: the file is taken away, so each
+    // ask sees only the writes after the one before (a run starts without the file).
+    bool TakeSettingsWrite() const;
     FakeClock& Clock() { return *clock_; }
     HeadlessWindowSystem& Windows() { return *windows_; }
 

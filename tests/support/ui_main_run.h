@@ -14,4 +14,8 @@ class UiMainRun : public UiCalendarRun {
     UiMainRun();
 };
 
+// Whether the run's program ended: the resource lists kept for the next start and every window
+// hidden.
+bool ProgramEnded(const TestRun& run);
+
 }  // namespace kv::test

@@ -1,4 +1,5 @@
 #include "ui/calendar/calendar_dialog.h"
+#include "files/save_settings.h"
 #include "ui/calendar/time_picker.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
@@ -197,7 +197,7 @@ void ChooseDefaultTimeUnit(bool hours) {
         SwitchDefaultTimeUnitWithMainDuration(hours);
     }
     SelectDefaultTimeUnit(hours);
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
+#include "files/save_settings.h"
 #include "forms/f_iobox1.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
@@ -69,7 +69,7 @@ std::string TypedSymbol() {
 
 void TakeTypedSymbol(const std::string& symbol) {
     SetCurrencyMarks(CurrencyChoice::Character, symbol);
-    Upward().SaveSettings();
+    SaveSettings();
     RefreshTaskFieldBar();
 }
 
@@ -138,7 +138,7 @@ void SetCurrencySymbol(const std::string& kind) {
         }
         ResetMainCharacterCaption();
     }
-    Upward().SaveSettings();
+    SaveSettings();
     ShowTaskDetails(Shared().CurrentTask);
 }
 

@@ -6,10 +6,10 @@
 #include "app/file_names.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "files/resource_list_file.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_proj_resources.h"
 #include "forms/f_task_resources.h"
@@ -206,7 +206,7 @@ void LayOutHelpPanel() {
 void SetHelpShown(int16_t shown) {
     Shared().Options.ProjectResourcesHelpShown = shown;
     LayOutHelpPanel();
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 std::filesystem::path ProjectResourceListPath() {

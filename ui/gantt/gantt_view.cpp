@@ -6,8 +6,8 @@
 #include "app/busy.h"
 #include "app/quiet_changes.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "model/planning/outline_rows.h"
 #include "model/planning/planning_state.h"
@@ -155,7 +155,7 @@ void ChangeGanttListWidth() {
 
 void ToggleGanttTimeScale() {
     SetGanttScale(!GanttShowsDays());
-    Upward().SaveSettings();
+    SaveSettings();
     if (Shared().ViewKey != ViewKeys::Gantt) {
         return;
     }

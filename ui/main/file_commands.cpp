@@ -30,6 +30,8 @@
 #include "model/schedule/schedule_state.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "ui/main/new_project.h"
+#include "ui/main/shut_down.h"
 #include "ui/main/subproject_menus.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/cell_selection.h"
@@ -40,7 +42,6 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kNewProjectName = "new_proj";
 constexpr int16_t kSavingMode = 2;
 
 // The name and file record of the open project, given back when a command fails.
@@ -274,7 +275,7 @@ void ExitAfterSaveQuestion(OpenedIn from) {
         return;
     }
     ClearMarkOfOpenFile();
-    Upward().ExitProgram();
+    ExitProgram();
 }
 
 void ResetToOneSubproject() {
@@ -520,12 +521,11 @@ void StartNewProjectInPlanningView() {
     ShowEntryView(0);
     int16_t noTaskSelected = 0;
     UpdateCommandStates(noTaskSelected);
-    UpwardServices& services = Upward();
-    services.CreateNewProject();
+    CreateNewProject();
     // The windows would otherwise go on naming the project that was replaced.
     SetDetailCaptions(false);
-    services.PlacePredecessorWindow();
-    services.PlaceNotesWindow();
+    PlacePredecessorWindow();
+    PlaceNotesWindow();
     int16_t markerColumn = 1;
     int16_t markerRow = 1;
     PlaceCellMarker(markerColumn, markerRow);

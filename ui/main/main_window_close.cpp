@@ -3,9 +3,9 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "platform/message_box.h"
 #include "ui/main/file_commands.h"
+#include "ui/main/shut_down.h"
 
 namespace kv {
 
@@ -30,7 +30,7 @@ void CloseMainWindow(int& cancel) {
         return;
     }
     ClearMarkOfOpenFile();
-    Upward().ExitProgram();
+    ExitProgram();
 }
 
 }  // namespace kv

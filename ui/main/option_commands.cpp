@@ -10,6 +10,7 @@
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "files/files_state.h"
+#include "files/save_settings.h"
 #include "forms/f_iobox1.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -28,14 +29,6 @@
 #include "ui/planning/task_style.h"
 
 namespace kv {
-
-namespace {
-
-void SaveSettings() {
-    Upward().SaveSettings();
-}
-
-}  // namespace
 
 // The task field bar shows money texts in the new currency form; a time-line view of
 // resources has no task fields to refill.

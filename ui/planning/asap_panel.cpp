@@ -4,8 +4,8 @@
 #include "app/date_calculation_help.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "model/schedule/schedule_state.h"
 #include "platform/platform.h"
@@ -27,7 +27,7 @@ void ToggleAsapPanel() {
     const bool shown = !F_MAIN1().m1_ASAP.Checked();
     SetAsapPanel(shown);
     DoEvents();
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 // Levelling and ALAP tasks exclude each other.
@@ -86,7 +86,7 @@ void PressPanelButton(int index) {
             break;
         case 2:
             SetAsapPanel(false);
-            Upward().SaveSettings();
+            SaveSettings();
             break;
         default:
             break;

@@ -118,21 +118,6 @@ void SetCriticalPathMarks(CriticalPathMarking marking) {
     timeline.m3_MarkImportant.SetChecked(marking == Important);
 }
 
-CriticalPathMarking CriticalPathOfMarks() {
-    const F_MAIN1Form& main = F_MAIN1();
-    using enum CriticalPathMarking;
-    if (main.m1_CP_Normal.Checked()) {
-        return Normal;
-    }
-    if (main.m1_CP_AllCritical.Checked()) {
-        return AllCritical;
-    }
-    if (main.m1_CP_NonCritical.Checked()) {
-        return NonCritical;
-    }
-    return main.m1_IndicateImportant.Checked() ? Important : Normal;
-}
-
 void SetLevelling(bool on) {
     Schedule().LevellingEnabled = Flag(on);
     F_MAIN1().m1_ResourceLevelingEnabled.SetChecked(on);

@@ -41,7 +41,5 @@ void SetAsapPanel(bool shown);
 void SetInfoBox(const SettingsValues& values);
 // The fourth label is held in its 25-character field.
 void SetReportFieldLabels(const std::array<std::string, 4>& labels);
-// The main window's critical-path marking, as its check marks say.
-CriticalPathMarking CriticalPathOfMarks();
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "ui/planning/row_header.h"
@@ -16,7 +17,7 @@ void SetTaskStyle(int32_t style) {
     SharedState& shared = Shared();
     shared.Options.TaskNumberingStyle = style;
     UpwardServices& services = Upward();
-    services.SaveSettings();
+    SaveSettings();
     const std::string view = ToLowerCp1252(shared.ViewKey);
     if (view == ViewKeys::Entry) {
         DrawLabelRows();

@@ -1,6 +1,6 @@
 #include "ui/planning/typed_duration.h"
 
-#include "app/upward_services.h"
+#include "files/save_settings.h"
 #include "model/calendar/duration_text.h"
 
 namespace kv {
@@ -9,7 +9,7 @@ std::string ReadTypedDuration(std::string_view text, int16_t& days, int16_t& uni
                               int16_t defaultDaysFlag) {
     TypedDuration read = ParseDurationText(text, days, units, defaultDaysFlag);
     if (read.unitSwitched) {
-        Upward().SaveSettings();
+        SaveSettings();
     }
     return std::move(read.text);
 }

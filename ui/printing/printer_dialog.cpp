@@ -8,11 +8,11 @@
 #include "app/please_wait.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_preview.h"
 #include "forms/f_printer_dialog.h"
@@ -211,7 +211,7 @@ void FillFontList() {
         int16_t& index = shared.Options.PrintDialogFontIndex;
         if (index <= 0 || index >= fonts.ListCount()) {
             index = static_cast<int16_t>(current);
-            Upward().SaveSettings();
+            SaveSettings();
         }
         fonts.SetListIndex(fonts.ListCount() > 0 ? index : -1);
     }
@@ -304,7 +304,7 @@ void ChooseFont() {
     }
     dialog.Label9.SetFontName(dialog.Combo3.Text());
     shared.Options.PrintDialogFontIndex = static_cast<int16_t>(dialog.Combo3.ListIndex());
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 void ChooseDateRange(int index) {

@@ -105,8 +105,4 @@ void InstallPrintingHandlers() {
     InstallPrinterDialogEvents();
 }
 
-void InstallPrintingServices(UpwardServices& services) {
-    services.OpenPrinterDialog = OpenPrinterDialog;
-}
-
 }  // namespace kv

@@ -1,12 +1,8 @@
 #pragma once
-// The events of the print preview and the two print dialogs, and the services printing
-// offers the folders below it.
-
-#include "app/upward_services.h"
+// The events of the print preview and the two print dialogs.
 
 namespace kv {
 
 void InstallPrintingHandlers();
-void InstallPrintingServices(UpwardServices& services);
 
 }  // namespace kv

@@ -5,9 +5,9 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "files/save_settings.h"
 #include "forms/f_report_generator.h"
 #include "ui/report_generator/date_range_presets.h"
 #include "ui/report_generator/report_fields.h"
@@ -123,7 +123,7 @@ void ChooseReminderEvents() {
     Shared().Options.ReminderEventStarts = Flag(Ticked(window.Check9(0)));
     Shared().Options.ReminderEventEnds = Flag(Ticked(window.Check9(1)));
     Shared().Options.ReminderEventInProgress = Flag(Ticked(window.Check9(2)));
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 void ChooseRangeMode() {
@@ -143,7 +143,7 @@ void KeepReminderRange() {
     F_ReportGeneratorForm& window = F_ReportGenerator();
     Shared().Options.ReminderStart = window.DTPicker1.Value();
     Shared().Options.ReminderEnd = window.DTPicker2.Value();
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 // "100" shows 1.00", "75" 0.75".
@@ -180,12 +180,12 @@ void InstallReportWindowEvents(F_ReportGeneratorForm& window) {
         [](CheckBox& box) { box.onClick = [&box] { ChooseProjectScope(box.Index()); }; });
     window.Check6.onClick = [&window] {
         Shared().Options.ShowFullTaskName = Flag(Ticked(window.Check6));
-        Upward().SaveSettings();
+        SaveSettings();
         UpdateReport();
     };
     window.Check8.onClick = [&window] {
         Shared().Options.ReportGridLines = Flag(Ticked(window.Check8));
-        Upward().SaveSettings();
+        SaveSettings();
     };
     window.Check9.Wire([](CheckBox& box) { box.onClick = ChooseReminderEvents; });
     window.Option1.Wire([](OptionButton& option) { option.onClick = ChooseRangeMode; });

@@ -5,9 +5,9 @@
 #include "app/form_translation.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "files/save_settings.h"
 #include "forms/f_report_generator.h"
 #include "forms/f_text_format.h"
 #include "platform/platform.h"
@@ -90,11 +90,11 @@ void PressButton(int index) {
     if (index == 0) {
         ReadChoice(options.EditTextStyle);
         ApplyTextStyle();
-        Upward().SaveSettings();
+        SaveSettings();
     } else if (index == 1) {
         ReadChoice(options.DefaultTextStyle);
         options.EditTextStyle = options.DefaultTextStyle;
-        Upward().SaveSettings();
+        SaveSettings();
     }
     F_TextFormat().Hide();
     FocusTargetText();

@@ -5,11 +5,11 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/message_box.h"
+#include "ui/main/new_project.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/command_states.h"
@@ -61,10 +61,9 @@ void StartNewSubproject() {
     SetPlanningViewControls();
     int16_t noTaskSelected = 0;
     UpdateCommandStates(noTaskSelected);
-    UpwardServices& services = Upward();
-    services.CreateNewProject();
-    services.PlacePredecessorWindow();
-    services.PlaceNotesWindow();
+    CreateNewProject();
+    PlacePredecessorWindow();
+    PlaceNotesWindow();
     int16_t column = 1;
     int16_t row = 1;
     PlaceCellMarker(column, row);

@@ -5,11 +5,11 @@
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/window_placement.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
@@ -82,7 +82,7 @@ void SaveProjectAsFromSummary() {
     CommitSummaryEdits();
     RenameSubprojectFromTitle();
     RefreshSubprojectMenus();
-    Upward().SaveSettings();
+    SaveSettings();
     SaveProjectAs();
 }
 
@@ -123,7 +123,7 @@ void ToggleSummaryLevelling() {
     } else {
         SetLevelling(Schedule().LevellingEnabled != -1);
     }
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 void ChooseSummaryCurrency(CurrencyChoice choice) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "model/planning/subproject_rollup.h"
@@ -65,7 +65,7 @@ void StoreSummaryFields() {
         }
     }
     StoreWindowIntoRecords();
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 void CommitSummaryEdits() {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
+#include "files/save_settings.h"
 #include "forms/f_timeline2.h"
 #include "ui/timeline/timeline_metrics.h"
 #include "ui/timeline/timeline_state.h"
@@ -31,7 +31,7 @@ void SaveTimelineColumnWidths() {
     } else {
         CopyWidths(grid, options.TimelineResourceTaskColumnWidths);
     }
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 void ScaleTimelineChartToGrid() {

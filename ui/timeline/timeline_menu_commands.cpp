@@ -11,6 +11,7 @@
 #include "app/view_keys.h"
 #include "app/window_placement.h"
 #include "files/files_state.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/rescheduled_edits.h"
@@ -34,10 +35,6 @@
 namespace kv {
 
 namespace {
-
-void SaveSettings() {
-    Upward().SaveSettings();
-}
 
 std::string AlapRefusal() {
     return "This project has some tasks designated 'As Late As Possible' (ALAP)\r\n"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/tasks/work_files.h"
@@ -46,7 +46,7 @@ void SetTimelineRowMode(RowMode mode) {
     F_Timeline2Form& timeline = F_Timeline2();
     timeline.PB1(6).SetEnabled(mode != RowMode::Resources);
     timeline.Picture7.SetVisible(false);
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 // The later of several marked scales wins; By Month is marked when none is.

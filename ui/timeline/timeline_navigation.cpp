@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "ui/timeline/resource_load.h"
@@ -58,7 +58,7 @@ void SetTimelineScaleWeek() {
 
 void SetTimelineScaleMonth() {
     CheckTimeScaleItem(F_MAIN1().m1_TimeSheetMonth);
-    Upward().SaveSettings();
+    SaveSettings();
     if (IsTimeSheetView()) {
         RefreshTimeline();
     }

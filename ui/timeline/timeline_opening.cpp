@@ -4,9 +4,9 @@
 
 #include "app/option_state.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/numbers.h"
+#include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
@@ -107,7 +107,7 @@ void RefreshTimeline() {
     }
     ArrangeTimelineWindow();
     EnableTimelineViewButtons();
-    Upward().SaveSettings();
+    SaveSettings();
 }
 
 // The refresh itself is not laid out; the layout at the end may widen the window for the

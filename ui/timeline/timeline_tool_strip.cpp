@@ -125,9 +125,6 @@ void PressTimelineToolButton(int16_t index) {
         case 2:
             SaveProjectFromTimeline();
             break;
-        case 3:
-            PrintTimelineWindow();
-            break;
         case 4:
             OpenTaskLinks();
             break;

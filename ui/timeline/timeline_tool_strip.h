@@ -10,7 +10,7 @@
 
 namespace kv {
 
-// PB1(index), 1 to 12.
+// PB1(index), 1 to 12; the print button 3 is bound to the printing folder's command.
 void PressTimelineToolButton(int16_t index);
 // Combo2 Click: the chosen entry becomes the current task's percent.
 void ChooseTimelinePercent();

@@ -1,6 +1,5 @@
 #pragma once
-// The guard that keeps the timeline grid's events quiet while code moves the grid, and the
-// switch that keeps the cell editor's standard context menu from showing.
+// The guard that keeps the timeline grid's events quiet while code moves the grid.
 
 namespace kv {
 
@@ -26,9 +25,5 @@ class TimelineUpdateScope {
   private:
     bool held_ = true;
 };
-
-// A right click on the cell editor shows only the program's own pop-up menu while hooked.
-void HookTimelineWindow();
-void UnhookTimelineWindow();
 
 }  // namespace kv

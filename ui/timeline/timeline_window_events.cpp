@@ -13,12 +13,12 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/main/file_commands.h"
+#include "ui/main/timeline_editor_menu.h"
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_layout.h"
 #include "ui/timeline/timeline_state.h"
-#include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
 

@@ -1,11 +1,10 @@
 #pragma once
-// A fresh shared state and calendar for each test, the default calendar installed, a fixed
-// "today" and a settings writer that only counts its calls.
+// A fresh shared state and calendar for each test, the default calendar installed and a fixed
+// "today".
 
 #include <gtest/gtest.h>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "model/calendar/calendar_state.h"
 #include "tests/support/test_run.h"
@@ -14,10 +13,7 @@ namespace kv::test {
 
 class CalendarTest : public ::testing::Test {
   protected:
-    CalendarTest() {
-        services.SaveSettings = [this] { ++settingsSaved; };
-        shared.ReferenceDate = kToday;
-    }
+    CalendarTest() { shared.ReferenceDate = kToday; }
 
     static double Date(int year, int month, int day) { return DayNumberFromDate(year, month, day); }
 
@@ -77,9 +73,6 @@ class CalendarTest : public ::testing::Test {
     CalendarState calendar;
     SharedStateScope sharedScope{shared};
     CalendarStateScope calendarScope{calendar};
-    UpwardServices services = Upward();
-    UpwardServicesScope servicesScope{services};
-    int settingsSaved = 0;
 };
 
 }  // namespace kv::test

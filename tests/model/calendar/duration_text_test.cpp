@@ -47,7 +47,7 @@ TEST_F(DurationText, ParsesDays) {
         EXPECT_EQ(days, row.days) << row.text;
         EXPECT_EQ(units, row.units) << row.text;
     }
-    EXPECT_EQ(settingsSaved, 0);
+    EXPECT_FALSE(program.TakeSettingsWrite());
     EXPECT_FALSE(DefaultTimeUnitIsHours());
 }
 
@@ -71,7 +71,7 @@ TEST_F(DurationText, TextWithoutADigitIsAnErrorThatSwitchesNoUnit) {
         EXPECT_EQ(units, 0) << text;
     }
     EXPECT_FALSE(DefaultTimeUnitIsHours());
-    EXPECT_EQ(settingsSaved, 0);
+    EXPECT_FALSE(program.TakeSettingsWrite());
 }
 
 // The reader tells its caller of the switch; the settings that keep the unit are the caller's
@@ -103,7 +103,7 @@ TEST_F(DurationText, HoursSwitchTheDefaultUnitOnceAndSaveNoSettings) {
     EXPECT_EQ(days, 2);
     EXPECT_FALSE(DefaultTimeUnitIsHours());
     EXPECT_EQ(F_MAIN1().Label24.Caption(), "Days");
-    EXPECT_EQ(settingsSaved, 0);
+    EXPECT_FALSE(program.TakeSettingsWrite());
 }
 
 TEST_F(DurationText, FormatsInTheDefaultUnit) {

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "forms/f_about.h"
 #include "forms/f_announce.h"
 #include "forms/f_asap.h"
@@ -65,6 +64,7 @@
 #include "tests/support/qt_program.h"
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/time_picker.h"
+#include "ui/main/new_project.h"
 
 namespace kv::test {
 namespace {
@@ -327,7 +327,7 @@ TEST_F(TextFitsQt, EveryDeclaredWindowsTextsFitTheirControls) {
 TEST_F(TextFitsQt, DatesAndTimesTheProgramShowsFitTheirBoxes) {
     Shared().StartupComplete = -1;
     F_MAIN1().Show();
-    Upward().CreateNewProject();
+    CreateNewProject();
     ShowCalendarPicker(-1);
     // A weekday of the month's third week: its date fills the calculator's boxes.
     F_Calendar().Picture2.mouseDown(MouseButton::Left, 0, 350, 250);

@@ -33,7 +33,6 @@ class CalendarWindowTest : public ::testing::Test {
         services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
         services.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         services.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
-        services.SaveSettings = record("SaveSettings");
         F_MAIN1();
         Shared().WorkUnitTableBase = Day(2024, 1, 1);
         Shared().ReferenceDate = Day(2024, 3, 15);

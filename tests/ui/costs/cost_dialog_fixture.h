@@ -27,7 +27,6 @@ class CostDialogTest : public OpenProjectTest<UiCostsRun> {
         services.RedrawPertChart = record("RedrawPertChart");
         services.RedrawGanttChart = record("RedrawGanttChart");
         services.RefreshTimeline = record("RefreshTimeline");
-        services.SaveSettings = record("SaveSettings");
         MakeProject("costs", {{"One", {Task("a"), Task("b")}, {}},
                               {"Two", {Task("c"), Task("d")}, {}},
                               {"Three", {Task("e")}, {}}});

@@ -82,11 +82,13 @@ TEST_F(CurrencySymbol, EachKindChecksItsItemOnAllThreeWindowsSavesAndRefreshes) 
         F_MAIN1().Text4.SetText("");
         F_MAIN1().Label16.SetCaption("");
         calls.clear();
+        (void)program_.TakeSettingsWrite();
         SetCurrencySymbol(each.kind);
         EXPECT_EQ(CheckedKinds(), each.marks);
         EXPECT_EQ(Shared().Options.Currency.Symbol, each.symbol);
         EXPECT_EQ(F_MAIN1().m1_CurrencySymbolCharacter.Caption(), "Select A Character");
-        EXPECT_EQ(calls, Calls{"SaveSettings"});
+        EXPECT_EQ(calls, Calls{});
+        EXPECT_TRUE(program_.TakeSettingsWrite());
         // The field bar shows the current task again, its cost in the new symbol.
         EXPECT_EQ(F_MAIN1().Text4.Text(), "a");
         EXPECT_EQ(F_MAIN1().Label16.Caption(), each.cost);
@@ -127,7 +129,7 @@ TEST_F(CurrencySymbol, SelectOpensTheDialogPresetAndDisablesBothWindows) {
     EXPECT_EQ(CheckedKinds(), "...x.");
     EXPECT_EQ(F_Summary().m2_CurrencySymbolCharacter.Caption(), "Character - Kr");
     EXPECT_EQ(Shared().Options.Currency.Symbol, "Kr");
-    EXPECT_EQ(calls.front(), "SaveSettings");
+    EXPECT_TRUE(program_.TakeSettingsWrite());
 }
 
 TEST_F(CurrencySymbol, ThePositionBoxesKeepExactlyOneChecked) {
@@ -152,7 +154,7 @@ TEST_F(CurrencySymbol, DoneTakesUpToTwoLettersWithThePosition) {
     EXPECT_EQ(CheckedKinds(), "...x.");
     EXPECT_EQ(F_Summary().m2_CurrencySymbolCharacter.Caption(), "Character - AB");
     EXPECT_EQ(AttachCurrencySymbol("5.00", Shared().Options.Currency), "5.00 AB");
-    EXPECT_EQ(calls.front(), "SaveSettings");
+    EXPECT_TRUE(program_.TakeSettingsWrite());
     EXPECT_FALSE(dialog.Visible());
 
     OpenAndType("", true);
@@ -228,12 +230,14 @@ TEST_F(CurrencySymbol, ClosingTheDialogHandsBackToTheWindowThatOpenedIt) {
 }
 
 TEST_F(CurrencySymbol, ThePositionItemsSetAllThreeWindowsAndAlwaysSave) {
+    (void)program_.TakeSettingsWrite();
     timeline.m3_CurrencySymbolAfterValue.onClick();
+    EXPECT_TRUE(program_.TakeSettingsWrite());
     timeline.m3_CurrencySymbolAfterValue.onClick();
+    EXPECT_TRUE(program_.TakeSettingsWrite());
     EXPECT_EQ(Shared().Options.Currency.Before, 0);
     EXPECT_TRUE(F_MAIN1().m1_CurrencySymbolAfterValue.Checked());
     EXPECT_FALSE(timeline.m3_CurrencySymbolBefore.Checked());
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SaveSettings"), 2);
     timeline.m3_CurrencySymbolBefore.onClick();
     EXPECT_EQ(Shared().Options.Currency.Before, -1);
     EXPECT_TRUE(F_Summary().m2_CurrencySymbolBefore.Checked());

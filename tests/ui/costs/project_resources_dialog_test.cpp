@@ -235,7 +235,9 @@ TEST_F(ProjectResourcesDialog, TheHelpPanelFollowsItsSettingAndIsSaved) {
     Open();
     EXPECT_EQ(dialog.Height(), 5820);
     EXPECT_FALSE(dialog.m_ProjectResources_WhatsThis.Enabled());
+    (void)program_.TakeSettingsWrite();
     dialog.Command2.click();
+    EXPECT_TRUE(program_.TakeSettingsWrite());
     EXPECT_EQ(dialog.Height(), 5190);
     EXPECT_EQ(dialog.Picture1.Top(), 600);
     EXPECT_EQ(dialog.Picture2.Top(), 600);
@@ -244,7 +246,8 @@ TEST_F(ProjectResourcesDialog, TheHelpPanelFollowsItsSettingAndIsSaved) {
     dialog.m_ProjectResources_WhatsThis.click();
     EXPECT_EQ(dialog.Height(), 5820);
     EXPECT_EQ(Shared().Options.ProjectResourcesHelpShown, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"SaveSettings", "SaveSettings"}));
+    EXPECT_TRUE(program_.TakeSettingsWrite());
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -175,12 +175,13 @@ TEST_F(GanttFrame, TheTimeScaleItemSwapsDaysAndWeeksAndRedrawsFromTheStart) {
     ShowView();
     Gantt().FirstColumn = 5;
     Gantt().FirstRow = 2;
+    (void)program_.TakeSettingsWrite();
     F_MAIN1().M1_TimeScale.onClick();
     EXPECT_EQ(Shared().Options.GanttScaleDays, 0);
     EXPECT_EQ(F_MAIN1().M1_TimeScale.Caption(), "Gantt TimeScale = Weeks");
     EXPECT_EQ((std::vector<int>{Gantt().FirstColumn, Gantt().FirstRow}), (std::vector<int>{1, 1}));
     EXPECT_TRUE(Has(Drawn("text"), "text 51 11  10 "));
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "SaveSettings"), calls.end());
+    EXPECT_TRUE(program_.TakeSettingsWrite());
 }
 
 TEST_F(GanttFrame, MarkCompletionRedrawsTheShownChart) {

@@ -18,6 +18,8 @@
 #include "files/project_file_writer.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
+#include "forms/f_notes.h"
+#include "forms/f_preds.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/tasks/work_files.h"
@@ -36,7 +38,6 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
     FileCommandsTest() {
         RecordServicesAbove(UiMainRun::kLevel, calls);
         UpwardServices& services = Upward();
-        services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
         services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         F_MAIN1().Show();
@@ -65,6 +66,16 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
     bool MarkedInUse(const std::filesystem::path& path) {
         Result<std::string> text = ReadWholeFile(path);
         return text && text->substr(0, text->find('\r')) == ProjectFileFirstLine(true, true);
+    }
+
+    // The one-task project "new_proj", the notes window on the hidden predecessor window.
+    void ExpectTheDefaultProjectWithItsWindowsPlaced() {
+        EXPECT_EQ(Shared().ProjectName, "new_proj");
+        EXPECT_EQ(Shared().TaskCount, 1);
+        EXPECT_FALSE(F_PREDS().Visible());
+        EXPECT_EQ(F_NOTES().Left(), F_PREDS().Left());
+        EXPECT_EQ(F_NOTES().Top(), F_PREDS().Top());
+        EXPECT_EQ(F_PREDS().Top(), Shared().PaneTop + 600);
     }
 
     std::vector<std::string> calls;
@@ -469,11 +480,6 @@ TEST_F(FileCommandsTest, AFailedSaveAsNamesTheChosenFileWithEveryLetter) {
 // ---- New and Exit -------------------------------------------------------------------------
 
 TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewKey) {
-    UpwardServices& services = Upward();
-    services.CreateNewProject = [this] {
-        calls.push_back("CreateNewProject");
-        Shared().ProjectName = "new_proj";
-    };
     MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}, {"Two", {Task("B")}, {"Row"}}});
     F_MAIN1().SetCaption("Plan");
     F_Timeline2().SetCaption("Plan");
@@ -491,12 +497,10 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
     EXPECT_EQ(Shared().ViewKey, ViewKeys::Gantt);
     EXPECT_EQ(F_MAIN1().Caption(), "new_proj");
     EXPECT_EQ(F_Timeline2().Caption(), "new_proj");
-    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
-                                               "PlaceNotesWindow"}));
+    ExpectTheDefaultProjectWithItsWindowsPlaced();
 }
 
 TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
-    Upward().CreateNewProject = [] {};
     MakeProject("new_proj", {{"One", {Task("A")}, {"Row"}}});
     Shared().ProjectChanged = -1;
     Boxes().QueueAnswer(answer::kNo);
@@ -514,12 +518,13 @@ TEST_F(FileCommandsTest, ExitCancelBringsUpTheTimelineAndNoClearsTheMarkAndExits
     EXPECT_EQ(Files().ExitCancelled, -1);
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_EQ(calls, (std::vector<std::string>{"RefreshTimeline"}));
+    EXPECT_FALSE(ProgramEnded(program_));
     EXPECT_TRUE(MarkedInUse(ProjectPath()));
     Boxes().QueueAnswer(answer::kNo);
     ExitFromDetailView();
     EXPECT_EQ(Files().ExitCancelled, 0);
     EXPECT_FALSE(MarkedInUse(ProjectPath()));
-    EXPECT_EQ(calls.back(), "ExitProgram");
+    EXPECT_TRUE(ProgramEnded(program_));
 }
 
 TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
@@ -532,7 +537,7 @@ TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     ExitFromDetailView();
     EXPECT_FALSE(MarkedInUse(ProjectPath()));
     EXPECT_EQ(Shared().ProjectChanged, 0);
-    EXPECT_EQ(calls.back(), "ExitProgram");
+    EXPECT_TRUE(ProgramEnded(program_));
 }
 
 // ---- The summary window's commands --------------------------------------------------------
@@ -558,17 +563,17 @@ TEST_F(FileCommandsTest, SummaryExitAsksForTwoSubprojectsAndItsCancelOnlyReturns
     Boxes().QueueAnswer(answer::kCancel);
     ExitFromSummary();
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ProgramEnded(program_));
     EXPECT_FALSE(F_Timeline2().Visible());
     EXPECT_EQ(Files().ExitCancelled, 0);
 }
 
 TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
-    Upward().CreateNewProject = [this] { calls.push_back("CreateNewProject"); };
     ChangedProject();
     Boxes().QueueAnswer(answer::kNo);
     NewProjectInSummaryView();
-    EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
-                                               "PlaceNotesWindow", "ShowSummaryView"}));
+    ExpectTheDefaultProjectWithItsWindowsPlaced();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowSummaryView"}));
     EXPECT_EQ(Shared().SubprojectCount, 1);
 }
 

@@ -62,7 +62,7 @@ TEST_F(CloseTest, ChangedProjectYesClearsTheMarkWritesConfirmsAndExits) {
     EXPECT_EQ(Boxes().Shown()[0].title, "Save?");
     EXPECT_FALSE(MarkedInUse());
     EXPECT_NE(ReadWholeFile(ProjectPath())->find("Revision"), std::string::npos);
-    EXPECT_EQ(calls.back(), "ExitProgram");
+    EXPECT_TRUE(ProgramEnded(program));
     EXPECT_TRUE(Closed());
 }
 
@@ -73,7 +73,7 @@ TEST_F(CloseTest, ChangedProjectNoClearsTheMarkWritesNothingAndExits) {
     EXPECT_EQ(Prompts().size(), 1u);
     EXPECT_EQ(*ReadWholeFile(ProjectPath()),
               ProjectFileFirstLine(true, false) + "\r\n" + kSecondLine + "\r\n");
-    EXPECT_EQ(calls.back(), "ExitProgram");
+    EXPECT_TRUE(ProgramEnded(program));
 }
 
 TEST_F(CloseTest, ChangedProjectCancelKeepsEverything) {
@@ -85,6 +85,7 @@ TEST_F(CloseTest, ChangedProjectCancelKeepsEverything) {
     EXPECT_EQ(*ReadWholeFile(ProjectPath()), before);
     EXPECT_EQ(State().ProjectChanged, -1);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ProgramEnded(program));
 }
 
 // The default project's folder is the program folder: Yes saves it under a name of the user's
@@ -133,6 +134,7 @@ TEST_F(CloseTest, FailingSaveShowsTheErrorAndKeepsTheProgramRunning) {
     EXPECT_EQ(State().ProjectChanged, -1);
     EXPECT_EQ(State().FileInUseMarkSet, -1);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ProgramEnded(program));
 }
 
 TEST_F(CloseTest, UnchangedProjectAsksToExit) {
@@ -147,7 +149,7 @@ TEST_F(CloseTest, UnchangedProjectAsksToExit) {
     Main().close();
     EXPECT_TRUE(Closed());
     EXPECT_FALSE(MarkedInUse());
-    EXPECT_EQ(calls.back(), "ExitProgram");
+    EXPECT_TRUE(ProgramEnded(program));
 }
 
 TEST_F(CloseTest, CloseIsRefusedWhileAChangeRuns) {

@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
+#include "base/whole_file.h"
 #include "files/files_state.h"
 #include "forms/f_iobox1.h"
 #include "forms/f_summary.h"
@@ -32,8 +33,8 @@ class OptionCommandsTest : public CommandsTest<UiMainRun> {
 
 TEST_F(OptionCommandsTest, CriticalPathModesMarkOneItemOnBothWindowsAndReschedule) {
     State().ViewKey = ViewKeys::Pert;
-    EXPECT_EQ(CallsOf([this] { Main().m1_CP_AllCritical.onClick(); }),
-              (Calls{"SaveSettings", "RedrawPertChart"}));
+    EXPECT_EQ(CallsOf([this] { Main().m1_CP_AllCritical.onClick(); }), Calls{"RedrawPertChart"});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_EQ(CriticalMarks(),
               (std::vector<bool>{false, true, false, false, false, true, false, false}));
     Main().m1_IndicateImportant.onClick();
@@ -60,7 +61,8 @@ TEST_F(OptionCommandsTest, PoundsIsMarkedOnAllThreeWindows) {
     Work().current.tasks.Write(3, task);
     State().TaskCount = 3;
     State().CurrentTask = 3;
-    EXPECT_EQ(CallsOf([this] { Main().m1_Pounds.onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_Pounds.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     // The field bar shows the current task again, its cost in the new symbol.
     EXPECT_EQ(Main().Text4.Text(), "Pour");
     EXPECT_EQ(Main().Label16.Caption(), " \xA3 0");
@@ -91,7 +93,8 @@ TEST_F(OptionCommandsTest, EuroAlwaysShowsItsNotice) {
 TEST_F(OptionCommandsTest, ThePositionAlreadyChosenStillRefreshesAndSaves) {
     State().ViewKey = ViewKeys::TimeSheetWeek;
     State().Rows = RowMode::Resources;
-    EXPECT_EQ(CallsOf([this] { Main().m1_CurrencySymbolBefore.onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_CurrencySymbolBefore.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_EQ(State().Options.Currency.Before, -1);
     Main().m1_CurrencySymbolAfterValue.onClick();
     EXPECT_EQ(State().Options.Currency.Before, 0);
@@ -120,8 +123,8 @@ TEST_F(OptionCommandsTest, LevellingSwitchesOffWithoutAskingAndReappliesTheDurat
     MakeTasks(1, "4");
     Schedule().LevellingEnabled = -1;
     Main().m1_ResourceLevelingEnabled.SetChecked(true);
-    EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }),
-              Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_EQ(CurrentSetTask(1).Duration, 4);
     EXPECT_EQ(Schedule().LevellingEnabled, 0);
     EXPECT_FALSE(F_Summary().m2_ResourceLevelingEnabled.Checked());
@@ -131,16 +134,20 @@ TEST_F(OptionCommandsTest, LevellingSwitchesOffWithoutAskingAndReappliesTheDurat
 }
 
 TEST_F(OptionCommandsTest, HintBarShowsOrHidesBeforeSaving) {
-    // The settings are written with the bars of both windows already as the option says.
-    Upward().SaveSettings = [this] {
+    // The settings are written with the option as the bars of both windows show it.
+    auto barsAndSavedOption = [this] {
+        const std::string saved = *ReadWholeFile(program.Folder() / kSettingsFileName);
         const bool main = Main().StatusBar1.Visible();
         const bool summary = F_Summary().StatusBar1.Visible();
-        calls.push_back(main == summary ? (main ? "SaveSettings shown" : "SaveSettings hidden")
-                                        : "SaveSettings mixed");
+        return std::string(main == summary ? (main ? "shown " : "hidden ") : "mixed ") +
+               (saved.find("misc15   =SHOWHINTBART\r\n") != std::string::npos ? "saved shown"
+                                                                              : "saved hidden");
     };
-    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }), Calls{"SaveSettings hidden"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }), Calls{});
+    EXPECT_EQ(barsAndSavedOption(), "hidden saved hidden");
     EXPECT_FALSE(F_Summary().m2_ShowHintBar.Checked());
-    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }), Calls{"SaveSettings shown"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_ShowHintBar.onClick(); }), Calls{});
+    EXPECT_EQ(barsAndSavedOption(), "shown saved shown");
     EXPECT_TRUE(Main().m1_ShowHintBar.Checked());
 }
 
@@ -152,15 +159,16 @@ TEST_F(OptionCommandsTest, AutoRepositionRepositionsAndRedrawsTheDataView) {
         calls.push_back("RepositionTasks " + std::to_string(mode));
         drawnWhenRepositioned = board.DrawingVersion();
     };
-    EXPECT_EQ(CallsOf([this] { Main().m1_AutoReposition.onClick(); }),
-              (Calls{"SaveSettings", "RepositionTasks 1"}));
+    EXPECT_EQ(CallsOf([this] { Main().m1_AutoReposition.onClick(); }), Calls{"RepositionTasks 1"});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_GT(board.DrawingVersion(), drawnWhenRepositioned);
     EXPECT_FALSE(Main().m1_AutoReposition.Checked());
 }
 
 TEST_F(OptionCommandsTest, FileInUseIsNegatedOnAllThreeWindows) {
     Files().IndicateFileInUse = 0;
-    EXPECT_EQ(CallsOf([this] { Main().m1_IndicateFileInUse.onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_IndicateFileInUse.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_EQ(Files().IndicateFileInUse, -1);
     EXPECT_TRUE(F_Summary().m2_IndicateFileInUse.Checked() &&
                 F_Timeline2().m3_IndicateFileInUse.Checked());
@@ -168,9 +176,10 @@ TEST_F(OptionCommandsTest, FileInUseIsNegatedOnAllThreeWindows) {
 
 TEST_F(OptionCommandsTest, SimpleTogglesSetTheirCopyAndRedrawOnlyTheirView) {
     State().ViewKey = ViewKeys::Pert;
-    EXPECT_EQ(CallsOf([this] { Main().m1_MarkEntryCompletion.onClick(); }), Calls{"SaveSettings"});
-    EXPECT_EQ(CallsOf([this] { Main().m1_PertLargeFonts.onClick(); }),
-              (Calls{"SaveSettings", "RedrawPertChart"}));
+    EXPECT_EQ(CallsOf([this] { Main().m1_MarkEntryCompletion.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
+    EXPECT_EQ(CallsOf([this] { Main().m1_PertLargeFonts.onClick(); }), Calls{"RedrawPertChart"});
+    EXPECT_TRUE(SettingsWritten());
     const bool first = Main().m1_TimeSheetMarkCompletion.Checked();
     Main().m1_TimeSheetMarkCompletion.onClick();
     EXPECT_EQ(F_Timeline2().m3_MarkCompletion.Checked(), !first);
@@ -208,8 +217,8 @@ TEST_F(AsapPanelTest, LevellingIsRefusedWhileAnyTaskIsAlap) {
     Work().all.tasks.Write(SlotRecordNumber(2, 2), task);
     Schedule().LevellingEnabled = 0;
     Boxes().QueueAnswer(answer::kOk);
-    EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }),
-              Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_ResourceLevelingEnabled.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_EQ(CurrentSetTask(1).Duration, 4);
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].title, "Note");

@@ -113,11 +113,13 @@ TEST_F(AsapPanelTest, CloseAndTheMenuItemHideThePanelAlike) {
     Main().m1_ASAP.onClick();
     EXPECT_TRUE(Main().m1_ASAP.Checked());
     EXPECT_TRUE(Main().Picture18.Visible() && Main().Picture18.Enabled());
-    EXPECT_EQ(CallsOf([this] { Main().Command11(2).onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().Command11(2).onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_FALSE(Main().m1_ASAP.Checked());
     EXPECT_FALSE(Main().Picture18.Visible() || Main().Picture18.Enabled());
     Main().m1_ASAP.onClick();
-    EXPECT_EQ(CallsOf([this] { Main().m1_ASAP.onClick(); }), Calls{"SaveSettings"});
+    EXPECT_EQ(CallsOf([this] { Main().m1_ASAP.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_FALSE(Main().Picture18.Visible() || Main().Picture18.Enabled());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's fixture with the settings write and the services of windows not built yet
-// recorded in `calls`; the commands themselves run for real.
+// The main window's fixture with the services of windows not built yet recorded in `calls`; the
+// commands themselves run for real.
 
 #include <filesystem>
 #include <string>
@@ -26,9 +26,7 @@ class CommandsTest : public MainWindowTest<LevelRun> {
                 calls.push_back(std::string(name) + " " + std::to_string(value));
             };
         };
-        s.SaveSettings = record("SaveSettings");
         s.OpenTimelineView = record("OpenTimelineView");
-        s.OpenPrinterDialog = record("OpenPrinterDialog");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.RepositionTasks = recordNumber("RepositionTasks");
     }
@@ -65,12 +63,15 @@ class CommandsTest : public MainWindowTest<LevelRun> {
     }
     TaskRecord CurrentSetTask(int16_t task) { return Work().current.tasks.Read(task); }
 
-    // The calls a command made, the fixture's earlier ones left out.
+    // The calls a command made, the fixture's earlier ones left out; the settings file the
+    // fixture wrote is taken away, so SettingsWritten() tells the command's own write.
     std::vector<std::string> CallsOf(const std::function<void()>& command) {
         calls.clear();
+        (void)program.TakeSettingsWrite();
         command();
         return calls;
     }
+    bool SettingsWritten() { return program.TakeSettingsWrite(); }
 };
 
 }  // namespace kv::test

@@ -65,7 +65,6 @@ class MainWindowTest : public ::testing::Test {
         services.UpdateCommandStates = [this](int16_t& selected) {
             calls.push_back("UpdateCommandStates " + std::to_string(selected));
         };
-        services.ExitProgram = record("ExitProgram");
         F_MAIN1();
     }
 

@@ -93,12 +93,14 @@ TEST_F(TaskFieldCommitsTest, AnAcceptedDurationIsScheduledAndShown) {
 TEST_F(TaskFieldCommitsTest, ADurationInTheOtherUnitSavesTheSettingsOnce) {
     MakeTwoTasks();
     SelectDefaultTimeUnit(false);
-    for (const char* text : {"3", "6h", "7h"}) {
+    (void)this->program_.TakeSettingsWrite();
+    for (const auto& [text, saves] :
+         {std::pair{"3", false}, std::pair{"6h", true}, std::pair{"7h", false}}) {
         Type(text);
         SetTaskDuration();
+        EXPECT_EQ(this->program_.TakeSettingsWrite(), saves) << text;
     }
     EXPECT_TRUE(DefaultTimeUnitIsHours());
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SaveSettings"), 1);
 }
 
 TEST_F(TaskFieldCommitsTest, AFailedRunRestoresEveryTask) {

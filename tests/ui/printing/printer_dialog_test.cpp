@@ -30,7 +30,6 @@ class PrinterDialog : public PrintingTest {
         plotter.paperSize = paper::kA4;
         plotter.fonts = {"Arial", "Courier"};
         Printers().Install(plotter);
-        Upward().SaveSettings = [this] { ++settingsSaved; };
         TaskPlan task = Task("Survey");
         task.start = DayNumberFromDate(2025, 1, 8);
         MakeProject("plan", {{"one", {task}, {}}});
@@ -60,8 +59,6 @@ class PrinterDialog : public PrintingTest {
     static void ChooseGraphicsEntry(F_PrinterDialogForm& dialog) {
         dialog.Combo1.selectItem(dialog.Combo1.ListCount() - 1);
     }
-
-    int settingsSaved = 0;
 };
 
 TEST_F(PrinterDialog, ListsThePrintersThenTheGraphicsEntryWithTheCurrentPrinterChosen) {
@@ -100,14 +97,15 @@ TEST_F(PrinterDialog, TheGraphicsEntryListsTheSizeClassesAndSelectsNoneForAnUnkn
 TEST_F(PrinterDialog, AFontIndexOfZeroBecomesThePrintersCurrentFontAndIsSaved) {
     ThePrinter().SetFontName("Times New Roman");
     Shared().Options.PrintDialogFontIndex = 0;
+    (void)program_.TakeSettingsWrite();
     F_PrinterDialogForm& dialog = Open("TimeSheet-Week");
     EXPECT_EQ(Shared().Options.PrintDialogFontIndex, 1);
     EXPECT_EQ(dialog.Combo3.Text(), "Times New Roman");
     EXPECT_EQ(dialog.Label9.FontName(), "Times New Roman");
-    EXPECT_EQ(settingsSaved, 1);
+    EXPECT_TRUE(program_.TakeSettingsWrite());
     dialog.Combo3.selectItem(2);
     EXPECT_EQ(Shared().Options.PrintDialogFontIndex, 2);
-    EXPECT_EQ(settingsSaved, 2);
+    EXPECT_TRUE(program_.TakeSettingsWrite());
 }
 
 TEST_F(PrinterDialog, ThePlanningViewPrintsPortraitWithoutDatesAndTheTimeLineMayTurn) {

@@ -119,11 +119,14 @@ TEST_F(ReportWindowTest, DoneKeepsFiveHeaderLinesAndTheFooter) {
 TEST_F(ReportWindowTest, FullNamesAndGridLinesAreKeptInTheOptions) {
     OpenReportGenerator();
     calls_.clear();
+    (void)program_.TakeSettingsWrite();
     Window().Check6.SetValue(CheckState::Unchecked);
     EXPECT_EQ(Shared().Options.ShowFullTaskName, 0);
+    EXPECT_TRUE(program_.TakeSettingsWrite());
     Window().Check8.SetValue(CheckState::Unchecked);
     EXPECT_EQ(Shared().Options.ReportGridLines, 0);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"SaveSettings", "SaveSettings"}));
+    EXPECT_TRUE(program_.TakeSettingsWrite());
+    EXPECT_TRUE(calls_.empty());
     Done();
     OpenReportGenerator();
     EXPECT_FALSE(Ticked(Window().Check6));

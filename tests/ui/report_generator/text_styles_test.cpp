@@ -103,6 +103,7 @@ TEST_F(TextStyleTest, OkGivesTheFocusedTextTheChosenStyle) {
     Choose(Dialog().List2, "Courier");
     Choose(Dialog().List1, "BoldItalic");
     Choose(Dialog().List3, "12");
+    (void)program_.TakeSettingsWrite();
     Dialog().Command1(0).click();
     const TextStyle chosen{"courier", 12, true, true};
     EXPECT_EQ(Shared().Options.TitleTextStyle, chosen);
@@ -111,7 +112,7 @@ TEST_F(TextStyleTest, OkGivesTheFocusedTextTheChosenStyle) {
     EXPECT_NE(Shared().Options.HeaderTextStyle, chosen);
     EXPECT_FALSE(Dialog().Visible());
     EXPECT_TRUE(Window().Text2.HasFocus());
-    EXPECT_EQ(calls_.back(), "SaveSettings");
+    EXPECT_TRUE(program_.TakeSettingsWrite());
 }
 
 TEST_F(TextStyleTest, SetAsDefaultLeavesTheTargetAndCancelStoresNothing) {

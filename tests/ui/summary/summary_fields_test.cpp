@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/subproject_rollup.h"
@@ -41,7 +40,8 @@ TEST_F(SummaryFieldsTest, StoreTakesTitleLabelsValuesAndCommentsAndSavesTheSetti
     EXPECT_EQ(shared.SummaryRecords[1].FieldLabel4,
               FixedText("A fourth label longer than twenty-five", 50));
     EXPECT_EQ(shared.Options.ReportFieldLabels[3], "A fourth label longer tha");
-    EXPECT_EQ(calls, std::vector<std::string>{"SaveSettings"});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(program_.TakeSettingsWrite());
 }
 
 TEST_F(SummaryFieldsTest, AnEmptyFieldNameIsStoredAndShownAsAColon) {

@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/ui/summary/summary_fixture.h"
 #include "ui/summary/summary_views.h"
 
@@ -117,6 +118,8 @@ TEST_F(SummaryWindowTest, ClosingAsksAsTheMainWindowDoes) {
                           {"UnchangedNo", 0, answer::kNo, false, "Exit?"}};
     for (const Case& row : cases) {
         calls.clear();
+        // Each row's end is told by the resource lists it keeps.
+        std::filesystem::remove(Folder() / "new_proj.rsc");
         const size_t shownBefore = Boxes().Shown().size();
         Shared().ProjectChanged = row.changed;
         Boxes().QueueAnswer(row.answer);
@@ -128,7 +131,8 @@ TEST_F(SummaryWindowTest, ClosingAsksAsTheMainWindowDoes) {
         EXPECT_EQ(cancel == 0, row.closes) << row.name;
         ASSERT_GT(Boxes().Shown().size(), shownBefore) << row.name;
         EXPECT_EQ(Boxes().Shown()[shownBefore].title, row.title) << row.name;
-        EXPECT_EQ(calls == std::vector<std::string>{"ExitProgram"}, row.closes) << row.name;
+        EXPECT_TRUE(calls.empty()) << row.name;
+        EXPECT_EQ(ProgramEnded(program_), row.closes) << row.name;
     }
     EXPECT_TRUE(std::filesystem::exists(ProjectPath()));
 }

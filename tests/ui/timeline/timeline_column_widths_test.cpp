@@ -46,9 +46,11 @@ TEST_F(TimelineColumnWidthsTest, OnlyTheWidthsOfTheModeShownAreSavedThenTheSetti
         Shared().Options.TimelineResourceTaskColumnWidths = {9, 10, 11};
         Shared().Rows = mode;
         calls.clear();
+        (void)program_.TakeSettingsWrite();
         SaveTimelineColumnWidths();
         EXPECT_EQ(Widths(), widths) << testing::PrintToString(mode);
-        EXPECT_EQ(calls, std::vector<std::string>{"SaveSettings"}) << testing::PrintToString(mode);
+        EXPECT_TRUE(calls.empty()) << testing::PrintToString(mode);
+        EXPECT_TRUE(program_.TakeSettingsWrite()) << testing::PrintToString(mode);
     }
 }
 

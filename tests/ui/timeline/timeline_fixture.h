@@ -25,7 +25,6 @@ class TimelineTest : public OpenProjectTest<UiTimelineRun> {
   protected:
     TimelineTest() {
         UpwardServices& services = Upward();
-        services.SaveSettings = [this] { calls.push_back("SaveSettings"); };
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
         SetUpTimelineControls();
     }

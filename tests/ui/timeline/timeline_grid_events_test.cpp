@@ -135,10 +135,12 @@ TEST_F(TimelineGridEvents, AHiddenColumnReachesTheSettingsAndRestoreGivesItsDefa
     EXPECT_EQ(Timeline().ColumnShown[4][1], 0);
     // The next press on the grid saves the widths, the hidden one at 0.
     calls.clear();
+    (void)program_.TakeSettingsWrite();
     Grid().clickCell(1, 1);
     EXPECT_EQ(Shared().Options.TimelineTaskColumnWidths[4], 0);
     EXPECT_EQ(Shared().Options.TimelineTaskColumnWidths[3], 1234);
-    EXPECT_EQ(calls, std::vector<std::string>{"SaveSettings"});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(program_.TakeSettingsWrite());
     // A refill keeps it hidden.
     RefreshTimeline();
     EXPECT_EQ(Grid().ColWidth(4), 0);

@@ -73,13 +73,13 @@ TEST_F(TimelineMenuCommands, ACriticalPathOptionMarksBothWindowsAndReschedules) 
         {CriticalPathMarking::Normal, "m1_CP_Normal m3_NormalCriticalPath", {}},
     };
     for (const Case& c : cases) {
-        calls.clear();
+        (void)program_.TakeSettingsWrite();
         EXPECT_EQ(ChooseTimelineCriticalPath(c.marking), ScheduleOutcome::Computed) << c.marks;
         EXPECT_EQ(CriticalPathMarks(), c.marks);
         if (!c.critical.empty()) {
             EXPECT_EQ(CriticalFlags(), c.critical) << c.marks;
         }
-        EXPECT_EQ(calls.front(), "SaveSettings") << c.marks;
+        EXPECT_TRUE(program_.TakeSettingsWrite()) << c.marks;
         EXPECT_FALSE(IsBusy());
     }
     // Nothing while another change runs.
@@ -112,7 +112,8 @@ TEST_F(TimelineMenuCommands, LevellingIsRefusedWithAnAlapTaskAndSwitchesBothWays
               "");
     // The row's duration goes through the cell editor again.
     EXPECT_EQ(Window().Text1.Text(), "3 days");
-    EXPECT_EQ(calls, CallList{"SaveSettings"});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(program_.TakeSettingsWrite());
 
     task.Asap = -1;
     work_.current.tasks.Write(2, task);

@@ -47,10 +47,12 @@ TEST_F(TimelineModesTest, TheRowModeIsCheckedOnEveryWindow) {
     for (const auto& [mode, marks] : rows) {
         Window().Picture7.SetVisible(true);
         calls.clear();
+        (void)program_.TakeSettingsWrite();
         SetTimelineRowMode(mode);
         EXPECT_EQ(ModeMarks(), marks) << testing::PrintToString(mode);
         EXPECT_FALSE(Window().Picture7.Visible()) << testing::PrintToString(mode);
-        EXPECT_EQ(calls, Calls{"SaveSettings"}) << testing::PrintToString(mode);
+        EXPECT_EQ(calls, Calls{}) << testing::PrintToString(mode);
+        EXPECT_TRUE(program_.TakeSettingsWrite()) << testing::PrintToString(mode);
     }
 }
 
@@ -66,13 +68,15 @@ TEST_F(TimelineModesTest, TheModeSettersSetTheModeShowItAndRefresh) {
     };
     for (const auto& [setter, mode, columns] : rows) {
         calls.clear();
+        (void)program_.TakeSettingsWrite();
         setter();
         EXPECT_EQ(Shared().Rows, mode);
         EXPECT_TRUE(F_MAIN1().m1_TimeSheetTasks.Checked() == (mode == RowMode::Tasks))
             << testing::PrintToString(mode);
         // The refresh fills the mode's grid and writes the settings again.
         EXPECT_EQ(Grid().Cols(), columns) << testing::PrintToString(mode);
-        EXPECT_EQ(calls, (Calls{"SaveSettings", "SaveSettings"})) << testing::PrintToString(mode);
+        EXPECT_EQ(calls, Calls{}) << testing::PrintToString(mode);
+        EXPECT_TRUE(program_.TakeSettingsWrite()) << testing::PrintToString(mode);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings_file.h"
+#include "base/whole_file.h"
 #include "forms/f_main1.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
 #include "timeline_chart_fixture.h"
@@ -92,7 +94,6 @@ TEST_F(TimelineNavigation, ARefusedStepAndAnUnknownButtonRedrawTheChart) {
 class TimelineZoom : public TimelineWindowTest {
   protected:
     TimelineZoom() {
-        services_.SaveSettings = [this] { calls.push_back("SaveSettings " + Shared().ViewKey); };
         F_MAIN1().Show();
         OpenTimelineView();
     }
@@ -119,7 +120,15 @@ class TimelineZoom : public TimelineWindowTest {
 
     static std::string Number(float value) { return std::to_string(static_cast<int>(value)); }
 
-    UpwardServices& services_ = Upward();
+    // The view key in the settings file as last written.
+    std::string SavedViewKey() {
+        const Result<std::string> text = ReadWholeFile(program_.Folder() / kSettingsFileName);
+        if (!text) {
+            return "no file";
+        }
+        const size_t start = text->find("VIEW_START:") + 11;
+        return text->substr(start, text->find("VIEW_END") - start);
+    }
 };
 
 TEST_F(TimelineZoom, ZoomStepsThroughTheScalesAndTheYearsShown) {
@@ -155,15 +164,23 @@ TEST_F(TimelineZoom, AnotherViewKeyDoesNotZoom) {
 }
 
 TEST_F(TimelineZoom, TheMonthSavesTheSettingsAndRefreshesBeforeItsKeyChanges) {
+    // The refresh lets events run: the file then holds what the step saved before it.
+    std::vector<std::string> savedKeys;
+    Events().EveryRun([&](int) { savedKeys.push_back(SavedViewKey()); });
     Shared().ViewKey = "TimeSheet-Week";
-    calls.clear();
+    (void)program_.TakeSettingsWrite();
     StepTimelineView(11);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), "SaveSettings TimeSheet-Week");
+    ASSERT_FALSE(savedKeys.empty());
+    EXPECT_EQ(savedKeys.front(), "TimeSheet-Week");
     Shared().ViewKey = "TimeSheet-Month";
-    calls.clear();
+    (void)program_.TakeSettingsWrite();
+    savedKeys.clear();
     StepTimelineView(11);
-    EXPECT_EQ(calls.front(), "SaveSettings TimeSheet-Quarter");
+    // From the month nothing is saved before the key changed.
+    std::vector<std::string> expected(savedKeys.size(), "no file");
+    expected.push_back("TimeSheet-Quarter");
+    savedKeys.push_back(SavedViewKey());
+    EXPECT_EQ(savedKeys, expected);
 }
 
 TEST_F(TimelineZoom, AZoomStartsTheChartAtTheEarliestTaskStartAgain) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/settings_file.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
@@ -124,15 +126,17 @@ TEST_F(OpeningTest, RefreshRunsItsStepsInOrder) {
         }
     };
     auto laidOut = [&form] { return form.Picture2.Width() > 1 ? "laid out" : "not laid out"; };
-    Events().AtRun(1, [&] { steps.push_back(std::string("DoEvents ") + laidOut()); });
-    Upward().SaveSettings = [&] {
-        steps.push_back(std::string("SaveSettings ") + laidOut() +
-                        (form.PB1(8).Enabled() ? " buttons" : ""));
+    auto saved = [this] {
+        return std::filesystem::exists(program_.Folder() / kSettingsFileName) ? " saved" : "";
     };
+    Events().AtRun(1, [&] { steps.push_back(std::string("DoEvents ") + laidOut() + saved()); });
+    (void)program_.TakeSettingsWrite();
     RefreshTimeline();
+    steps.push_back(std::string("Refreshed ") + laidOut() +
+                    (form.PB1(8).Enabled() ? " buttons" : "") + saved());
     EXPECT_EQ(steps, (std::vector<std::string>{
                          "EnterCell 3,4 Item # timesheet", "EnterCell 3,4 Item # timesheet",
-                         "DoEvents not laid out", "SaveSettings laid out buttons"}));
+                         "DoEvents not laid out", "Refreshed laid out buttons saved"}));
 }
 
 TEST_F(OpeningTest, RefreshKeepsTheCursorWithItsColumnInTheNewGrid) {
@@ -154,10 +158,12 @@ TEST_F(OpeningTest, RefreshEnablesTheWindowAndKeepsTheStartViewUnlessTracking) {
     Window().SetEnabled(false);
     Shared().StartViewName = "entry";
     calls.clear();
+    (void)program_.TakeSettingsWrite();
     RefreshTimeline();
     EXPECT_TRUE(Window().Enabled());
     EXPECT_EQ(Shared().StartViewName, "entry");
-    EXPECT_EQ(calls, (std::vector<std::string>{"SaveSettings"}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(program_.TakeSettingsWrite());
 }
 
 // A change made in another window: the cursor and the pane width stay, the editor hides, the

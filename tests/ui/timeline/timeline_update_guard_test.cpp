@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "forms/f_timeline2.h"
 #include "tests/support/ui_timeline_run.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -54,17 +53,6 @@ TEST_F(TimelineUpdateGuardTest, AScopeEndsTheUpdateOnEveryExitUnlessHandedOver) 
     EXPECT_EQ(Guard(), std::make_pair(int16_t{-1}, 1));
     EndTimelineUpdate();
     EXPECT_EQ(Guard(), std::make_pair(int16_t{0}, 0));
-}
-
-TEST_F(TimelineUpdateGuardTest, TheHookSwitchesTheEditorsStandardMenuWithoutLoadingTheWindow) {
-    TextBox& editor = Forms().Instance<F_Timeline2Form>().Text1;
-    HookTimelineWindow();
-    EXPECT_FALSE(editor.StandardContextMenu());
-    UnhookTimelineWindow();
-    EXPECT_TRUE(editor.StandardContextMenu());
-    UnhookTimelineWindow();
-    EXPECT_TRUE(editor.StandardContextMenu());
-    EXPECT_EQ(Forms().FindLoaded("F_Timeline2"), nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "tests/support/case_name.h"
+#include "tests/support/ui_main_run.h"
 #include "tests/support/ui_timeline_run.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
 #include "ui/costs/cost_panel.h"
@@ -183,7 +184,6 @@ TEST_F(ResizeTest, KeepsTheStatusBarOnTheBottomEdge) {
 class UnloadTest : public TimelineWindowTest {
   protected:
     UnloadTest() {
-        Upward().ExitProgram = [this] { calls.push_back("ExitProgram"); };
         Shared().ProjectChanged = -1;
         Window().Show();
     }
@@ -197,7 +197,7 @@ TEST_F(UnloadTest, YesSavesTheProjectAndEndsTheProgram) {
     EXPECT_TRUE(Window().close());
     EXPECT_EQ(Boxes().Shown()[0].prompt, "Save Changes to Plan ?");
     EXPECT_TRUE(std::filesystem::exists(ProjectFile()));
-    EXPECT_EQ(Calls("ExitProgram"), 1);
+    EXPECT_TRUE(ProgramEnded(program_));
     EXPECT_FALSE(Forms().Instance<F_Timeline2Form>().IsLoaded());
     EXPECT_EQ(Shared().Options.TimelineTaskColumnWidths[1], 2345);
 }
@@ -206,7 +206,7 @@ TEST_F(UnloadTest, NoEndsTheProgramWithoutSaving) {
     Boxes().QueueAnswer(answer::kNo);
     EXPECT_TRUE(Window().close());
     EXPECT_FALSE(std::filesystem::exists(ProjectFile()));
-    EXPECT_EQ(Calls("ExitProgram"), 1);
+    EXPECT_TRUE(ProgramEnded(program_));
 }
 
 // The window stays, refreshed, and its editor's own context menu is switched off again.
@@ -217,7 +217,7 @@ TEST_F(UnloadTest, CancelKeepsTheWindowRefreshedAndHooked) {
     EXPECT_EQ(Calls("RefreshTimeline"), 1);
     EXPECT_EQ(Files().ExitCancelled, -1);
     EXPECT_FALSE(Window().Text1.StandardContextMenu());
-    EXPECT_EQ(Calls("ExitProgram"), 0);
+    EXPECT_FALSE(ProgramEnded(program_));
 }
 
 TEST_F(UnloadTest, WhileAChangeRunsTheCloseIsRefused) {

@@ -1,4 +1,4 @@
-#include "program/save_settings.h"
+#include "files/save_settings.h"
 
 #include "app/program_files.h"
 #include "app/shared_state.h"
@@ -10,11 +10,25 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
-#include "ui/planning/option_marks.h"
 
 namespace kv {
 
 namespace {
+
+CriticalPathMarking CriticalPathOfMarks() {
+    const F_MAIN1Form& main = F_MAIN1();
+    using enum CriticalPathMarking;
+    if (main.m1_CP_Normal.Checked()) {
+        return Normal;
+    }
+    if (main.m1_CP_AllCritical.Checked()) {
+        return AllCritical;
+    }
+    if (main.m1_CP_NonCritical.Checked()) {
+        return NonCritical;
+    }
+    return main.m1_IndicateImportant.Checked() ? Important : Normal;
+}
 
 RowMode RowsModeOfMarks() {
     const F_Timeline2Form& timeline = F_Timeline2();

@@ -1,4 +1,4 @@
-#include "program/shut_down.h"
+#include "ui/main/shut_down.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,11 +6,11 @@
 
 #include "app/shared_state.h"
 #include "files/resource_list_file.h"
+#include "files/save_settings.h"
 #include "forms/registry.h"
 #include "model/tasks/work_files.h"
 #include "platform/timer.h"
-#include "program/save_settings.h"
-#include "ui/timeline/timeline_update_guard.h"
+#include "ui/main/timeline_editor_menu.h"
 
 namespace kv {
 

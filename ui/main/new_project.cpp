@@ -1,4 +1,4 @@
-#include "program/new_project.h"
+#include "ui/main/new_project.h"
 
 #include <string>
 
@@ -28,7 +28,6 @@ namespace {
 
 constexpr int16_t kNamedSubprojects = 5;
 constexpr int16_t kLastUnitOfDay = 31;
-constexpr const char* kNewProjectName = "new_proj";
 
 Status OpenSetStatus() {
     if (!Work().isOpen()) {
