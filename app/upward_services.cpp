@@ -34,7 +34,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(AddPredecessorLink, "AddPredecessorLink");
     FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
     FailLoudly(ShowTimePicker, "ShowTimePicker");
-    FailLoudly(RedrawCurrentView, "RedrawCurrentView");
     FailLoudly(SaveSettings, "SaveSettings");
     FailLoudly(ExitProgram, "ExitProgram");
     FailLoudly(CreateNewProject, "CreateNewProject");
@@ -53,7 +52,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
     FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
     FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");
-    FailLoudly(RedrawPertChart, "RedrawPertChart");
     FailLoudly(RepositionTasks, "RepositionTasks");
     FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");
     FailLoudly(RollUpSubprojectSchedules, "RollUpSubprojectSchedules");
@@ -62,11 +60,7 @@ UpwardServices::UpwardServices() {
     FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");
     FailLoudly(ShowTimeSheetPanel, "ShowTimeSheetPanel");
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
-    FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
-    FailLoudly(RedrawGanttChart, "RedrawGanttChart");
-    FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
-    FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");
 }
 
 UpwardServices& Upward() {

@@ -60,6 +60,7 @@ void Program::InstallHandlers() {
     InstallSubprojectsHandlers();
     InstallTimelineServices(services);
     InstallPertServices(services);
+    InstallPertChartView();
     // Start-up loads the timeline window while it reads the settings.
     InstallTimelineWindowEvents();
     InstallMainWindowBindings();
@@ -70,6 +71,7 @@ void Program::InstallHandlers() {
     InstallPrintingServices(services);
     InstallTimesheetHandlers();
     InstallTimesheetServices(services);
+    InstallTimeSheetChartView();
     InstallReportGeneratorHandlers();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;
@@ -82,7 +84,7 @@ void Program::InstallHandlers() {
     InstallSummaryWindowMenus();
     InstallSummaryWindowButtons();
     InstallGanttHandlers();
-    InstallGanttServices(services);
+    InstallGanttChartView();
 }
 
 Program::~Program() {

@@ -31,11 +31,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.ShowTimePicker = record("ShowTimePicker");
     }
     if (level < Level::UiMain) {
-        s.RedrawCurrentView = [&calls](FieldBarDuringRedraw fieldBar) {
-            calls.push_back(fieldBar == FieldBarDuringRedraw::Held
-                                ? "RedrawCurrentView held"
-                                : "RedrawCurrentView refillable");
-        };
         s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
     }
     if (level < Level::UiTimeline) {
@@ -58,7 +53,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.EndTimelineDurationEdit = record("EndTimelineDurationEdit");
     }
     if (level < Level::UiPert) {
-        s.RedrawPertChart = record("RedrawPertChart");
         s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
     if (level < Level::UiTimesheet) {
@@ -66,7 +60,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.BuildTimeSheetRows = [withNumber](int16_t& allSubprojects) {
             withNumber("BuildTimeSheetRows", allSubprojects);
         };
-        s.RefreshTimeSheet = record("RefreshTimeSheet");
         s.DrawTimeSheetChart = [&calls](double) { calls.push_back("DrawTimeSheetChart"); };
         s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
         s.AddTaskFromTimeSheet = record("AddTaskFromTimeSheet");
@@ -85,13 +78,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
             withNumber("SyncSubprojectFromSummaryRow", row);
         };
         s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
-    }
-    if (level < Level::UiGantt) {
-        s.RedrawGanttChart = record("RedrawGanttChart");
-        s.ComputeGanttOffset = record("ComputeGanttOffset");
-        s.ScrollGanttToColumn = [withNumber](int16_t column) {
-            withNumber("ScrollGanttToColumn", column);
-        };
     }
     if (level < Level::Program) {
         s.SaveSettings = record("SaveSettings");

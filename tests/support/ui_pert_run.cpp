@@ -6,6 +6,7 @@ namespace kv::test {
 
 UiPertRun::UiPertRun() {
     InstallPertServices(Services());
+    InstallPertChartView();
 }
 
 }  // namespace kv::test

@@ -19,8 +19,9 @@
 #include "model/schedule/schedule_state.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "ui/main/view_switching.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
+#include "ui/planning/current_view_redraw.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/planning/option_marks.h"
 #include "ui/planning/task_details.h"
@@ -177,12 +178,8 @@ void ToggleLevelling() {
 
 // Unlike RedrawCurrentView: the PERT chart or the planning board only, the field bar not held.
 void RedrawDataView() {
-    const std::string& key = Shared().ViewKey;
-    if (key == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
-    } else if (key == ViewKeys::Gantt) {
-        Upward().RedrawGanttChart();
-    } else if (key == ViewKeys::Entry) {
+    RedrawPertOrGanttChart();
+    if (Shared().ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
 }

@@ -7,5 +7,6 @@
 namespace kv {
 
 void InstallPertServices(UpwardServices& services);
+void InstallPertChartView();
 
 }  // namespace kv

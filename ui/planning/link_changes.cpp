@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
 
@@ -235,7 +236,7 @@ void RefreshAfterLinkChange() {
             BuildMapGrid();
             shared.CurrentTask = task;
             if (view == ViewKeys::Pert) {
-                Upward().RedrawPertChart();
+                ChartViewOf(MainView::Pert).redraw();
             }
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();

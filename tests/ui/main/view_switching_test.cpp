@@ -8,6 +8,8 @@
 #include "model/planning/planning_state.h"
 #include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
+#include "ui/planning/chart_views.h"
+#include "ui/planning/current_view_redraw.h"
 #include "ui/planning/view_states.h"
 
 namespace kv::test {
@@ -300,7 +302,7 @@ TEST_F(ViewSwitchingTest, RedrawCurrentViewByViewKey) {
         BoardRedrawWatch board;
         State().ViewKey = row.key;
         int16_t enabledDuringRedraw = 1;
-        Upward().RefreshTimeSheet = [&] {
+        ChartViewOf(MainView::TimeLine).redraw = [&] {
             calls.push_back("RefreshTimeSheet");
             enabledDuringRedraw = State().TaskDetailsEnabled;
         };
@@ -336,7 +338,9 @@ TEST_F(ViewSwitchingTest, RedrawCurrentViewHoldsTheFieldBarOnlyWhenAsked) {
     State().ViewKey = ViewKeys::TimeSheetDay;
     for (const auto& [fieldBar, enabled] : table) {
         int16_t enabledDuringRedraw = 1;
-        Upward().RefreshTimeSheet = [&] { enabledDuringRedraw = State().TaskDetailsEnabled; };
+        ChartViewOf(MainView::TimeLine).redraw = [&] {
+            enabledDuringRedraw = State().TaskDetailsEnabled;
+        };
         RedrawCurrentView(fieldBar);
         EXPECT_EQ(enabledDuringRedraw, enabled);
         EXPECT_EQ(State().TaskDetailsEnabled, -1);

@@ -9,6 +9,7 @@
 
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
 #include "tests/ui/planning/main_window_test.h"
@@ -25,13 +26,10 @@ class TaskEditsTest : public OpenProjectTest<LevelRun> {
 
     TaskEditsTest() {
         RecordServicesAbove(LevelRun::kLevel, calls);
+        RecordChartViewsAbove(LevelRun::kLevel, calls);
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.RedrawPertChart = record("RedrawPertChart");
-        s.RedrawGanttChart = record("RedrawGanttChart");
-        s.ComputeGanttOffset = record("ComputeGanttOffset");
         s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
-        s.RefreshTimeSheet = record("RefreshTimeSheet");
         s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
         s.SyncSubprojectFromSummaryRow = [this](int16_t row) {
             calls.push_back("SyncSubprojectFromSummaryRow " + std::to_string(row));
