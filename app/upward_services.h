@@ -64,8 +64,8 @@ struct UpwardServices {
     std::function<std::string()> BeginTimelineDurationEdit;
     std::function<void(const std::string& text)> ShowTimelineDuration;
     std::function<void()> EndTimelineDurationEdit;
-    // The PERT view (ui/pert): the current subproject's tasks placed right of their predecessors
-    // (mode 1) while the option asks for it.
+    // The planning view (ui/planning), after an import: the current subproject's tasks placed
+    // right of their predecessors (mode 1) while the option asks for it.
     std::function<void(int16_t mode)> RepositionTasks;
     // The main window's time-line (ui/timesheet): shown for the scale word, its rows rebuilt
     // (-1 after a row insertion, else 0), its chart drawn from the date.

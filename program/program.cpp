@@ -59,7 +59,6 @@ void Program::InstallHandlers() {
     InstallCostsHandlers();
     InstallSubprojectsHandlers();
     InstallTimelineServices(services);
-    InstallPertServices(services);
     InstallPertChartView();
     // Start-up loads the timeline window while it reads the settings.
     InstallTimelineWindowEvents();

@@ -23,6 +23,7 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.DeleteLink = record("DeleteLink");
         s.AddSuccessorLink = record("AddSuccessorLink");
         s.AddPredecessorLink = record("AddPredecessorLink");
+        s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
     if (level < Level::UiCalendar) {
         s.ShowCalendarPicker = [withNumber](int16_t mode) {
@@ -53,7 +54,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.EndTimelineDurationEdit = record("EndTimelineDurationEdit");
     }
     if (level < Level::UiPert) {
-        s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
     if (level < Level::UiTimesheet) {
         s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");

@@ -5,7 +5,6 @@
 namespace kv::test {
 
 UiPertRun::UiPertRun() {
-    InstallPertServices(Services());
     InstallPertChartView();
 }
 

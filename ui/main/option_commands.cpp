@@ -26,6 +26,7 @@
 #include "ui/planning/option_marks.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/planning/task_repositioning.h"
 #include "ui/planning/task_style.h"
 
 namespace kv {
@@ -188,7 +189,7 @@ void ToggleAutoReposition() {
     MenuItem& item = F_MAIN1().m1_AutoReposition;
     item.SetChecked(!item.Checked());
     SaveSettings();
-    Upward().RepositionTasks(1);
+    RepositionTasks(1);
     BuildMapGrid();
     RedrawDataView();
 }

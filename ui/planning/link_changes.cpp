@@ -20,6 +20,7 @@
 #include "ui/planning/chart_views.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/planning/task_repositioning.h"
 
 namespace kv {
 
@@ -104,7 +105,7 @@ std::optional<ScheduleOutcome> AddPredecessor(int16_t predecessor, int16_t task)
     }
     const ScheduleOutcome outcome = RescheduleStored();
     DoEvents();
-    Upward().RepositionTasks(kRepositionAll);
+    RepositionTasks(kRepositionAll);
     if (shared.ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
@@ -225,13 +226,13 @@ void RefreshAfterLinkChange() {
             const int16_t task = shared.CurrentTask;
             SetTaskDuration();
             shared.CurrentTask = task;
-            Upward().RepositionTasks(kRepositionAll);
+            RepositionTasks(kRepositionAll);
             RedrawPlanningGrid();
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();
         } else if (view == ViewKeys::Pert || IsTimeSheetView()) {
             SetTaskDuration();
-            Upward().RepositionTasks(kRepositionAll);
+            RepositionTasks(kRepositionAll);
             const int16_t task = shared.CurrentTask;
             BuildMapGrid();
             shared.CurrentTask = task;

@@ -34,11 +34,9 @@ class TaskEditsTest : public OpenProjectTest<LevelRun> {
         s.SyncSubprojectFromSummaryRow = [this](int16_t row) {
             calls.push_back("SyncSubprojectFromSummaryRow " + std::to_string(row));
         };
-        s.RepositionTasks = [this](int16_t mode) {
-            calls.push_back("RepositionTasks " + std::to_string(mode));
-        };
         s.DrawTimeSheetChart = [this](double) { calls.push_back("DrawTimeSheetChart"); };
-        F_MAIN1();
+        // The tasks stay where a command puts them unless a test asks for repositioning.
+        F_MAIN1().m1_AutoReposition.SetChecked(false);
     }
 
     F_MAIN1Form& Main() { return F_MAIN1(); }
