@@ -1,6 +1,5 @@
 #pragma once
-// Switching the main window between the planning, PERT and time-line views, redrawing the
-// current view.
+// Switching the main window between the planning, PERT and time-line views.
 
 #include <cstdint>
 

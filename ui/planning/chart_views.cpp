@@ -27,10 +27,16 @@ const char* ChartViewName(MainView view) {
     return "planning";
 }
 
-// A chart view asked for what its folder never registered is a wiring fault of the program.
-[[noreturn]] void NotRegistered(MainView view, const char* what) {
-    std::fprintf(stderr, "kestrovan: chart view %s used for %s but not registered\n",
-                 ChartViewName(view), what);
+// A chart view, or an operation of one, that its folder never registered is a wiring fault of
+// the program.
+[[noreturn]] void NotRegistered(MainView view, const char* operation = nullptr) {
+    if (operation == nullptr) {
+        std::fprintf(stderr, "kestrovan: chart view %s used but not registered\n",
+                     ChartViewName(view));
+    } else {
+        std::fprintf(stderr, "kestrovan: %s of chart view %s used but not registered\n", operation,
+                     ChartViewName(view));
+    }
     std::abort();
 }
 
@@ -49,7 +55,7 @@ void ChartViews::Register(MainView view, ChartView chart) {
 ChartView& ChartViews::Of(MainView view) {
     std::optional<ChartView>& chart = views_[static_cast<size_t>(view)];
     if (!chart) {
-        NotRegistered(view, "anything");
+        NotRegistered(view);
     }
     return *chart;
 }
