@@ -8,12 +8,13 @@ void RecordChartViewsAbove(Level level, std::vector<std::string>& calls) {
     ChartViews& views = InstalledChartViews();
     auto record = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
     if (level < Level::UiGantt) {
-        views.Register(MainView::Gantt,
-                       {.redraw = record("RedrawGanttChart"),
-                        .recompute = record("ComputeGanttOffset"),
-                        .scrollToColumn = [&calls](int16_t column) {
-                            calls.push_back("ScrollGanttToColumn " + std::to_string(column));
-                        }});
+        ChartView gantt;
+        gantt.redraw = record("RedrawGanttChart");
+        gantt.recompute = record("ComputeGanttOffset");
+        gantt.scrollToColumn = [&calls](int16_t column) {
+            calls.push_back("ScrollGanttToColumn " + std::to_string(column));
+        };
+        views.Register(MainView::Gantt, gantt);
     }
     if (level < Level::UiPert) {
         ChartView pert;

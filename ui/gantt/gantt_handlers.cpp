@@ -17,13 +17,15 @@ void InstallGanttHandlers() {
 }
 
 void InstallGanttChartView() {
-    InstalledChartViews().Register(MainView::Gantt, {.redraw = RedrawGanttChart,
-                                                     .recompute =
-                                                         [] {
-                                                             FindLatestTaskEnd();
-                                                             ComputeGanttOffset();
-                                                         },
-                                                     .scrollToColumn = ScrollGanttToColumn});
+    ChartView gantt;
+    gantt.redraw = RedrawGanttChart;
+    // The chart's span reaches past the subproject's latest end.
+    gantt.recompute = [] {
+        FindLatestTaskEnd();
+        ComputeGanttOffset();
+    };
+    gantt.scrollToColumn = ScrollGanttToColumn;
+    InstalledChartViews().Register(MainView::Gantt, gantt);
 }
 
 }  // namespace kv
