@@ -33,7 +33,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(AddPredecessorLink, "AddPredecessorLink");
     FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
     FailLoudly(ShowTimePicker, "ShowTimePicker");
-    FailLoudly(RedrawCurrentView, "RedrawCurrentView");
     FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
     FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
     FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
@@ -47,7 +46,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
     FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
     FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");
-    FailLoudly(RedrawPertChart, "RedrawPertChart");
     FailLoudly(RepositionTasks, "RepositionTasks");
     FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");
     FailLoudly(RollUpSubprojectSchedules, "RollUpSubprojectSchedules");
@@ -56,11 +54,7 @@ UpwardServices::UpwardServices() {
     FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");
     FailLoudly(ShowTimeSheetPanel, "ShowTimeSheetPanel");
     FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
-    FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
     FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
-    FailLoudly(RedrawGanttChart, "RedrawGanttChart");
-    FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
-    FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");
 }
 
 UpwardServices& Upward() {

@@ -36,9 +36,7 @@ struct UpwardServices {
     // calendar (mode -1) or the date picker (0), and the time picker of its hours boxes.
     std::function<void(int16_t mode)> ShowCalendarPicker;
     std::function<void()> ShowTimePicker;
-    // The main window's frame (ui/main): the current view redrawn, and the subproject menus
-    // rebuilt.
-    std::function<void(FieldBarDuringRedraw fieldBar)> RedrawCurrentView;
+    // The main window's frame (ui/main): the subproject menus rebuilt.
     std::function<void()> RefreshSubprojectMenus;
     // The timeline window (ui/timeline): whether it shows its task view (-1) or not (0).
     std::function<int16_t()> IsTimelineTaskViewActive;
@@ -59,22 +57,17 @@ struct UpwardServices {
     std::function<std::string()> BeginTimelineDurationEdit;
     std::function<void(const std::string& text)> ShowTimelineDuration;
     std::function<void()> EndTimelineDurationEdit;
-    // The PERT view (ui/pert): redrawn from the current map grid; the current subproject's
-    // tasks placed right of their predecessors (mode 1) while the option asks for it.
-    std::function<void()> RedrawPertChart;
+    // The planning view (ui/planning), after an import: the current subproject's tasks placed
+    // right of their predecessors (mode 1) while the option asks for it.
     std::function<void(int16_t mode)> RepositionTasks;
     // The main window's time-line (ui/timesheet): shown for the scale word, its rows rebuilt
-    // (-1 after a row insertion, else 0), redrawn whole, its chart drawn from the date.
+    // (-1 after a row insertion, else 0), its chart drawn from the date.
     std::function<void()> ShowTimeSheetPanel;
     std::function<void(int16_t& inserted)> BuildTimeSheetRows;
-    std::function<void()> RefreshTimeSheet;
     std::function<void(double startDate)> DrawTimeSheetChart;
 
     // The windows not built yet; each only marks its place.
 
-    // The Gantt view: the chart redrawn, its offset after the latest end moved.
-    std::function<void()> RedrawGanttChart;
-    std::function<void()> ComputeGanttOffset;
     // The in-window time-line's resource-load file rebuilt.
     std::function<void()> ComputeTimeSheetResourceUsage;
     // The summary outline of the time-line: one task per subproject.
@@ -90,8 +83,6 @@ struct UpwardServices {
     // The in-window time-line's own add and delete task commands.
     std::function<void()> AddTaskFromTimeSheet;
     std::function<void()> DeleteTaskFromTimeSheet;
-    // The Gantt view (ui/gantt) scrolled to a first time column by the shared horizontal bar.
-    std::function<void(int16_t column)> ScrollGanttToColumn;
 
     UpwardServices();
 };

@@ -31,8 +31,4 @@ inline constexpr std::string_view TimeSheetStem = "timesheet";
 // letter case.
 bool IsTimeSheetView();
 
-// Whether the task field bar is held while the current view redraws, or may be refilled by
-// the planning board's cell selection.
-enum class FieldBarDuringRedraw { Held, Refillable };
-
 }  // namespace kv

@@ -56,7 +56,7 @@ void Program::InstallHandlers() {
     InstallCostsHandlers();
     InstallSubprojectsHandlers();
     InstallTimelineServices(services);
-    InstallPertServices(services);
+    InstallPertChartView();
     // Start-up loads the timeline window while it reads the settings.
     InstallTimelineWindowEvents();
     InstallMainWindowBindings();
@@ -66,6 +66,7 @@ void Program::InstallHandlers() {
     InstallPrintingHandlers();
     InstallTimesheetHandlers();
     InstallTimesheetServices(services);
+    InstallTimeSheetChartView();
     InstallReportGeneratorHandlers();
     InstallSummaryHandlers();
     InstallSummaryServices(services);
@@ -73,7 +74,7 @@ void Program::InstallHandlers() {
     InstallSummaryWindowMenus();
     InstallSummaryWindowButtons();
     InstallGanttHandlers();
-    InstallGanttServices(services);
+    InstallGanttChartView();
 }
 
 Program::~Program() {

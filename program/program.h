@@ -20,6 +20,7 @@
 #include "platform/window_system.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/gantt/gantt_state.h"
+#include "ui/planning/chart_views.h"
 #include "ui/printing/printing_state.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/reports/reports_state.h"
@@ -66,6 +67,8 @@ class Program {
     ReportGeneratorScope reportGeneratorScope_;
     GanttState gantt_;
     GanttScope ganttScope_{gantt_};
+    ChartViews chartViews_;
+    ChartViewsScope chartViewsScope_{chartViews_};
 };
 
 }  // namespace kv

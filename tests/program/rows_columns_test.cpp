@@ -8,6 +8,7 @@
 #include "app/view_keys.h"
 #include "model/planning/grid_shifts.h"
 #include "tests/program/planning_edit_test.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv::test {
 namespace {
@@ -200,7 +201,7 @@ TEST_F(RowColumnButtons, PertViewActsOnItsOwnSelectedCell) {
     Shared().ViewKey = ViewKeys::Pert;
     Shared().MapSelectedRow = 3;
     Shared().MapSelectedColumn = 3;
-    Upward().RedrawPertChart = [] {};
+    ChartViewOf(MainView::Pert).redraw = [] {};
     ASSERT_TRUE(Button(2).click());
     EXPECT_EQ(PlaceOf("Three"), std::make_pair(3, 2));
     EXPECT_EQ(PlaceOf("Five"), std::make_pair(5, 4));
@@ -216,7 +217,7 @@ TEST_F(RowColumnButtons, TimeLineViewsInsertAndRemoveRowsOnly) {
     Upward().BuildTimeSheetRows = [&calls](int16_t& inserted) {
         calls.push_back("BuildTimeSheetRows " + std::to_string(inserted));
     };
-    Upward().RefreshTimeSheet = [&calls] { calls.push_back("RefreshTimeSheet"); };
+    ChartViewOf(MainView::TimeLine).redraw = [&calls] { calls.push_back("RefreshTimeSheet"); };
     Shared().ViewKey = ViewKeys::TimeSheetWeek;
     Shared().SelectedLabelRow = 3;
     Shared().ProjectChanged = 0;

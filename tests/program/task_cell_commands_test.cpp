@@ -5,6 +5,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "tests/program/planning_edit_test.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv::test {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(TaskCells, WithoutASelectedCellNothingIsAdded) {
 
 TEST_F(TaskCells, ThePertViewUsesItsOwnSelectedCell) {
     int redraws = 0;
-    Upward().RedrawPertChart = [&redraws] { ++redraws; };
+    ChartViewOf(MainView::Pert).redraw = [&redraws] { ++redraws; };
     Shared().ViewKey = ViewKeys::Pert;
     Shared().MapSelectedRow = 4;
     Shared().MapSelectedColumn = 2;

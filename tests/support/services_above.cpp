@@ -23,6 +23,7 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.DeleteLink = record("DeleteLink");
         s.AddSuccessorLink = record("AddSuccessorLink");
         s.AddPredecessorLink = record("AddPredecessorLink");
+        s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
     if (level < Level::UiCalendar) {
         s.ShowCalendarPicker = [withNumber](int16_t mode) {
@@ -31,11 +32,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.ShowTimePicker = record("ShowTimePicker");
     }
     if (level < Level::UiMain) {
-        s.RedrawCurrentView = [&calls](FieldBarDuringRedraw fieldBar) {
-            calls.push_back(fieldBar == FieldBarDuringRedraw::Held
-                                ? "RedrawCurrentView held"
-                                : "RedrawCurrentView refillable");
-        };
         s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
     }
     if (level < Level::UiTimeline) {
@@ -58,15 +54,12 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.EndTimelineDurationEdit = record("EndTimelineDurationEdit");
     }
     if (level < Level::UiPert) {
-        s.RedrawPertChart = record("RedrawPertChart");
-        s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
     if (level < Level::UiTimesheet) {
         s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
         s.BuildTimeSheetRows = [withNumber](int16_t& allSubprojects) {
             withNumber("BuildTimeSheetRows", allSubprojects);
         };
-        s.RefreshTimeSheet = record("RefreshTimeSheet");
         s.DrawTimeSheetChart = [&calls](double) { calls.push_back("DrawTimeSheetChart"); };
         s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
         s.AddTaskFromTimeSheet = record("AddTaskFromTimeSheet");
@@ -82,13 +75,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
             withNumber("SyncSubprojectFromSummaryRow", row);
         };
         s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
-    }
-    if (level < Level::UiGantt) {
-        s.RedrawGanttChart = record("RedrawGanttChart");
-        s.ComputeGanttOffset = record("ComputeGanttOffset");
-        s.ScrollGanttToColumn = [withNumber](int16_t column) {
-            withNumber("ScrollGanttToColumn", column);
-        };
     }
 }
 

@@ -6,7 +6,7 @@ namespace kv::test {
 
 UiGanttRun::UiGanttRun() {
     InstallGanttHandlers();
-    InstallGanttServices(Services());
+    InstallGanttChartView();
 }
 
 }  // namespace kv::test

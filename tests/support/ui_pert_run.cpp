@@ -5,7 +5,7 @@
 namespace kv::test {
 
 UiPertRun::UiPertRun() {
-    InstallPertServices(Services());
+    InstallPertChartView();
 }
 
 }  // namespace kv::test

@@ -8,7 +8,6 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/upward_services.h"
-#include "app/view_keys.h"
 #include "base/result.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
@@ -27,6 +26,7 @@
 #include "ui/calendar/day_kinds.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/calendar/shift_boxes.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/task_field_commits.h"
 
 namespace kv {
@@ -87,12 +87,7 @@ void Done(const PressedState& pressed) {
     F_MAIN1().SetMousePointer(MousePointer::Arrow);
     shared.ProjectChanged = -1;
     const bool days = F_Calendar().Option1(0).Value();
-    // Unlike RedrawCurrentView: the PERT or Gantt chart alone, without the Gantt offset.
-    if (shared.ViewKey == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
-    } else if (shared.ViewKey == ViewKeys::Gantt) {
-        Upward().RedrawGanttChart();
-    }
+    RedrawPertOrGanttChart();
     SelectDefaultTimeUnit(!days);
     ComputeStandardDayUnits();
     BuildWorkUnitTable(shared.WorkUnitTableBase);

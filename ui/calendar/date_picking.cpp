@@ -19,6 +19,7 @@
 #include "model/tasks/task_setters.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/dialogs/task_date_text.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/task_date_setters.h"
 #include "ui/planning/task_details.h"
 
@@ -60,7 +61,7 @@ void ReturnFromCalendarToSummaryTimeLine(TextBox& box) {
     GiveMainWindowBack();
     F_Calendar().Hide();
     Upward().ComputeTimeSheetResourceUsage();
-    Upward().RefreshTimeSheet();
+    ChartViewOf(MainView::TimeLine).redraw();
     FocusAtEnd(box);
     shared.ProjectChanged = -1;
     shared.DurationEditPending = 0;

@@ -8,7 +8,6 @@
 #include "app/text_helpers.h"
 #include "app/text_translation.h"
 #include "app/upward_services.h"
-#include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_hours.h"
@@ -16,6 +15,7 @@
 #include "forms/f_summary.h"
 #include "platform/platform.h"
 #include "ui/calendar/main_window_return.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/task_date_setters.h"
 
 namespace kv {
@@ -118,16 +118,6 @@ void FocusAtEnd(TextBox& box, bool trimmed) {
     box.SetSelStart(static_cast<int>(trimmed ? TrimBlanks(box.Text()).size() : box.Text().size()));
 }
 
-// Unlike RedrawCurrentView: the PERT or Gantt chart alone, without the Gantt offset.
-void RedrawChartView() {
-    const std::string& viewKey = Shared().ViewKey;
-    if (viewKey == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
-    } else if (viewKey == ViewKeys::Gantt) {
-        Upward().RedrawGanttChart();
-    }
-}
-
 // The time-line in summary mode shows the subproject rows again after a change of one.
 void ReturnFromHoursToSummaryTimeLine(TextBox& box) {
     SharedState& shared = Shared();
@@ -136,7 +126,7 @@ void ReturnFromHoursToSummaryTimeLine(TextBox& box) {
     GiveMainWindowBack();
     F_Hours().Hide();
     Upward().ComputeTimeSheetResourceUsage();
-    Upward().RefreshTimeSheet();
+    ChartViewOf(MainView::TimeLine).redraw();
     FocusAtEnd(box, true);
     shared.ProjectChanged = -1;
     shared.DurationEditPending = 0;
@@ -196,7 +186,7 @@ void SetPickedTime() {
                 Upward().RefreshSummaryView(1);
                 FocusAtEnd(F_Summary().Text10, false);
             } else {
-                RedrawChartView();
+                RedrawPertOrGanttChart();
                 Upward().RefreshSummaryView(1);
                 F_Summary().SetEnabled(true);
                 F_Summary().Show();
@@ -208,7 +198,7 @@ void SetPickedTime() {
             ReturnFromHoursToSummaryTimeLine(field.end ? main.Text8 : main.Text3);
             return;
         case Opener::Main:
-            RedrawChartView();
+            RedrawPertOrGanttChart();
             if (!OpenerTookItsWindowBack()) {
                 GiveMainWindowBack();
             }

@@ -1,8 +1,10 @@
 #include "ui/gantt/gantt_handlers.h"
 
 #include "forms/f_main1.h"
+#include "model/tasks/store_queries.h"
 #include "ui/gantt/gantt_frame.h"
 #include "ui/gantt/gantt_view.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv {
 
@@ -14,10 +16,16 @@ void InstallGanttHandlers() {
     main.HScroll3.onChange = ChangeGanttListWidth;
 }
 
-void InstallGanttServices(UpwardServices& services) {
-    services.RedrawGanttChart = RedrawGanttChart;
-    services.ComputeGanttOffset = ComputeGanttOffset;
-    services.ScrollGanttToColumn = ScrollGanttToColumn;
+void InstallGanttChartView() {
+    ChartView gantt;
+    gantt.redraw = RedrawGanttChart;
+    // The chart's span reaches past the subproject's latest end.
+    gantt.recompute = [] {
+        FindLatestTaskEnd();
+        ComputeGanttOffset();
+    };
+    gantt.scrollToColumn = ScrollGanttToColumn;
+    InstalledChartViews().Register(MainView::Gantt, gantt);
 }
 
 }  // namespace kv

@@ -4,7 +4,6 @@
 #include "ui/main/option_commands.h"
 #include "ui/main/splitters.h"
 #include "ui/main/subproject_menus.h"
-#include "ui/main/view_switching.h"
 
 namespace kv {
 
@@ -15,7 +14,6 @@ void InstallMainHandlers() {
 }
 
 void InstallMainServices(UpwardServices& services) {
-    services.RedrawCurrentView = RedrawCurrentView;
     services.RefreshSubprojectMenus = RefreshSubprojectMenus;
 }
 

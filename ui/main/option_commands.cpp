@@ -20,12 +20,14 @@
 #include "model/schedule/schedule_state.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "ui/main/view_switching.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
+#include "ui/planning/current_view_redraw.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/planning/option_marks.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/planning/task_repositioning.h"
 #include "ui/planning/task_style.h"
 
 namespace kv {
@@ -170,12 +172,8 @@ void ToggleLevelling() {
 
 // Unlike RedrawCurrentView: the PERT chart or the planning board only, the field bar not held.
 void RedrawDataView() {
-    const std::string& key = Shared().ViewKey;
-    if (key == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
-    } else if (key == ViewKeys::Gantt) {
-        Upward().RedrawGanttChart();
-    } else if (key == ViewKeys::Entry) {
+    RedrawPertOrGanttChart();
+    if (Shared().ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
 }
@@ -184,7 +182,7 @@ void ToggleAutoReposition() {
     MenuItem& item = F_MAIN1().m1_AutoReposition;
     item.SetChecked(!item.Checked());
     SaveSettings();
-    Upward().RepositionTasks(1);
+    RepositionTasks(1);
     BuildMapGrid();
     RedrawDataView();
 }

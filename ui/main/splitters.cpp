@@ -4,12 +4,12 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "platform/pending_events.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/row_header.h"
 
 namespace kv {
@@ -109,7 +109,7 @@ void ReleaseTimeLineSplitter() {
                              legend / (legend + columns + scrollWidth) * (panelWidth - 200) -
                              splitter.Width() / 2);
         }
-        Upward().RefreshTimeSheet();
+        ChartViewOf(MainView::TimeLine).redraw();
     }
 }
 

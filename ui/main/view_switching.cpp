@@ -7,11 +7,11 @@
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/map_grid.h"
-#include "model/tasks/store_queries.h"
 #include "ui/main/main_window_events.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/planning/board_input.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/scroll_overlays.h"
@@ -113,7 +113,6 @@ void SetPlanningViewControls() {
 
 void ShowPertView() {
     SharedState& shared = Shared();
-    UpwardServices& services = Upward();
     F_MAIN1Form& form = F_MAIN1();
     LayoutPertView();
     EndBoardDrag();
@@ -128,7 +127,7 @@ void ShowPertView() {
     }
     shared.CurrentTask = 1;
     BuildMapGrid();
-    services.RedrawPertChart();
+    ChartViewOf(MainView::Pert).redraw();
     int16_t taskSelected = -1;
     UpdateCommandStates(taskSelected);
     UpdateTaskButtons();
@@ -159,30 +158,6 @@ void ReshowViewInNewSize() {
         Upward().ShowTimeSheetPanel();
     }
     shared.ProjectChanged = changed;
-}
-
-void RedrawCurrentView(FieldBarDuringRedraw fieldBar) {
-    SharedState& shared = Shared();
-    UpwardServices& services = Upward();
-    const bool held = fieldBar == FieldBarDuringRedraw::Held;
-    if (held) {
-        shared.TaskDetailsEnabled = 0;
-    }
-    if (shared.ViewKey == ViewKeys::Pert) {
-        services.RedrawPertChart();
-    } else if (shared.ViewKey == ViewKeys::Gantt) {
-        FindLatestTaskEnd();
-        services.ComputeGanttOffset();
-        services.RedrawGanttChart();
-    } else if (IsTimeSheetView()) {
-        services.ComputeTimeSheetResourceUsage();
-        services.RefreshTimeSheet();
-    } else if (shared.ViewKey == ViewKeys::Entry) {
-        RedrawPlanningGrid();
-    }
-    if (held) {
-        shared.TaskDetailsEnabled = -1;
-    }
 }
 
 }  // namespace kv

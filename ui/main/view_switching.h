@@ -1,6 +1,5 @@
 #pragma once
-// Switching the main window between the planning, PERT and time-line views, redrawing the
-// current view.
+// Switching the main window between the planning, PERT and time-line views.
 
 #include <cstdint>
 
@@ -18,8 +17,6 @@ void ShowTimeSheetView();
 // Shows the current view again in the window's new size class. A new layout changes nothing of
 // the project, so the project's changed flag stays as it was through the cell it re-selects.
 void ReshowViewInNewSize();
-// Redraws the current view from the data.
-void RedrawCurrentView(FieldBarDuringRedraw fieldBar = FieldBarDuringRedraw::Held);
 
 // The main window follows the maximize preference of WindowsMaximized.
 void ApplyWindowMaximizePreference();

@@ -16,12 +16,12 @@
 #include "platform/keys.h"
 #include "platform/pending_events.h"
 #include "ui/pert/pert_redraw.h"
-#include "ui/pert/task_repositioning.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/planning/link_changes.h"
 #include "ui/planning/task_buttons.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/task_repositioning.h"
 #include "ui/planning/view_layouts.h"
 
 namespace kv {

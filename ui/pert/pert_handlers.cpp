@@ -1,13 +1,14 @@
 #include "ui/pert/pert_handlers.h"
 
 #include "ui/pert/pert_redraw.h"
-#include "ui/pert/task_repositioning.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv {
 
-void InstallPertServices(UpwardServices& services) {
-    services.RedrawPertChart = RedrawPertChart;
-    services.RepositionTasks = RepositionTasks;
+void InstallPertChartView() {
+    ChartView pert;
+    pert.redraw = RedrawPertChart;
+    InstalledChartViews().Register(MainView::Pert, pert);
 }
 
 }  // namespace kv

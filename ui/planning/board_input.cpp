@@ -22,6 +22,7 @@
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_info_box.h"
+#include "ui/planning/task_repositioning.h"
 
 namespace kv {
 
@@ -215,7 +216,7 @@ void MoveTask(int16_t source, int16_t row, int16_t column) {
     SetSelectionGlobals(row, column);
     AppendLabelRow();
     DrawLabelRows();
-    Upward().RepositionTasks(1);
+    RepositionTasks(1);
     SetSelectionGlobals(row, column);
     NormalizeCellPositions();
     RedrawPlanningGrid();

@@ -17,8 +17,10 @@
 #include "platform/platform.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/planning/task_repositioning.h"
 
 namespace kv {
 
@@ -103,7 +105,7 @@ std::optional<ScheduleOutcome> AddPredecessor(int16_t predecessor, int16_t task)
     }
     const ScheduleOutcome outcome = RescheduleStored();
     DoEvents();
-    Upward().RepositionTasks(kRepositionAll);
+    RepositionTasks(kRepositionAll);
     if (shared.ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
     }
@@ -224,18 +226,18 @@ void RefreshAfterLinkChange() {
             const int16_t task = shared.CurrentTask;
             SetTaskDuration();
             shared.CurrentTask = task;
-            Upward().RepositionTasks(kRepositionAll);
+            RepositionTasks(kRepositionAll);
             RedrawPlanningGrid();
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();
         } else if (view == ViewKeys::Pert || IsTimeSheetView()) {
             SetTaskDuration();
-            Upward().RepositionTasks(kRepositionAll);
+            RepositionTasks(kRepositionAll);
             const int16_t task = shared.CurrentTask;
             BuildMapGrid();
             shared.CurrentTask = task;
             if (view == ViewKeys::Pert) {
-                Upward().RedrawPertChart();
+                ChartViewOf(MainView::Pert).redraw();
             }
             ShowTaskDetails(shared.CurrentTask);
             DoEvents();

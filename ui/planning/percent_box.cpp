@@ -12,6 +12,7 @@
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
+#include "ui/planning/current_view_redraw.h"
 #include "ui/planning/task_field_commits.h"
 
 namespace kv {
@@ -34,7 +35,7 @@ void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
 // The redraw leaves the bar alone so the box keeps the user's percent; the duration box is
 // then applied as if Enter had been pressed in it.
 void RedrawAndApplyDuration() {
-    Upward().RedrawCurrentView(FieldBarDuringRedraw::Held);
+    RedrawCurrentView(FieldBarDuringRedraw::Held);
     CommitDurationEdit(kEnter);
     F_MAIN1().Combo2.SetFocus();
 }

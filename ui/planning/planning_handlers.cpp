@@ -12,6 +12,7 @@
 #include "ui/planning/scroll_overlays.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_bar.h"
+#include "ui/planning/task_repositioning.h"
 #include "ui/planning/task_style.h"
 
 namespace kv {
@@ -37,6 +38,7 @@ void InstallPlanningServices(UpwardServices& services) {
     services.DeleteLink = DeleteLink;
     services.AddSuccessorLink = AddSuccessorLink;
     services.AddPredecessorLink = AddPredecessorLink;
+    services.RepositionTasks = RepositionTasks;
 }
 
 }  // namespace kv

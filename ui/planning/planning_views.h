@@ -6,9 +6,9 @@
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/map_grid.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv {
 
@@ -24,7 +24,7 @@ inline bool TimelineVisible() {
 // The map grid is built again from the board first: the chart draws from it.
 inline void RedrawPert() {
     BuildMapGrid();
-    Upward().RedrawPertChart();
+    ChartViewOf(MainView::Pert).redraw();
 }
 
 }  // namespace kv

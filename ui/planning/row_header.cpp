@@ -15,6 +15,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/planning/task_details.h"
 
@@ -131,11 +132,11 @@ void PromoteDemoteRow(int16_t direction) {
         }
     } else if (view == ViewKeys::Pert) {
         RenumberLabelRows();
-        services.RedrawPertChart();
+        ChartViewOf(MainView::Pert).redraw();
     } else if (IsTimeSheetView()) {
         int16_t rebuild = 0;
         services.BuildTimeSheetRows(rebuild);
-        services.RefreshTimeSheet();
+        ChartViewOf(MainView::TimeLine).redraw();
     }
 }
 

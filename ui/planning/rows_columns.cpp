@@ -12,6 +12,7 @@
 #include "model/planning/map_grid.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/cell_selection.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/row_header.h"
@@ -55,7 +56,7 @@ void FocusBoard() {
 
 void RedrawTimeSheet(int16_t inserted) {
     Upward().BuildTimeSheetRows(inserted);
-    Upward().RefreshTimeSheet();
+    ChartViewOf(MainView::TimeLine).redraw();
 }
 
 // After a removed row, the title box of the row above the selection keeps the typing going;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"
 #include "platform/platform.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_buttons.h"
@@ -100,7 +100,7 @@ void FinishPertScroll() {
     int16_t taskSelected = shared.CurrentTask > 0 ? -1 : 0;
     UpdateCommandStates(taskSelected);
     ShowTaskDetails(shared.CurrentTask);
-    Upward().RedrawPertChart();
+    ChartViewOf(MainView::Pert).redraw();
     UpdateTaskButtons();
 }
 
@@ -175,7 +175,7 @@ void ApplyHorizontalScrollValue(int16_t value) {
         shared.MapSelectedColumn = column;
         FinishPertScroll();
     } else if (shared.ViewKey == ViewKeys::Gantt) {
-        Upward().ScrollGanttToColumn(value);
+        ChartViewOf(MainView::Gantt).scrollToColumn(value);
     } else if (shared.ViewKey == ViewKeys::Entry) {
         const int16_t lastFirst = static_cast<int16_t>(shared.MaxColumns - shared.VisibleColumns);
         const int16_t column = value > lastFirst ? lastFirst : static_cast<int16_t>(value - 1);

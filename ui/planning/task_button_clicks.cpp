@@ -4,13 +4,13 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/map_grid.h"
 #include "model/planning/task_slots.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/rows_columns.h"
 #include "ui/planning/task_cell_commands.h"
@@ -57,7 +57,7 @@ std::optional<ScheduleOutcome> InsertTaskAfterCurrent() {
     ShowTaskDetails(shared.CurrentTask);
     BuildMapGrid();
     if (shared.ViewKey == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
+        ChartViewOf(MainView::Pert).redraw();
     } else if (shared.ViewKey == ViewKeys::Entry) {
         RedrawPlanningGrid();
         int16_t enabled = -1;

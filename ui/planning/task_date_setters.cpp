@@ -3,7 +3,6 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -22,6 +21,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/dialogs/task_date_text.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
 
@@ -66,18 +66,17 @@ void FocusChart() {
 
 // Unlike RedrawCurrentView: the chart takes the focus; no usage recount, no planning board.
 void RedrawAfterStart() {
-    const SharedState& shared = Shared();
-    if (shared.ViewKey == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
-        FocusChart();
-    } else if (shared.ViewKey == ViewKeys::Gantt) {
-        FindLatestTaskEnd();
-        Upward().ComputeGanttOffset();
-        Upward().RedrawGanttChart();
-        FocusChart();
-    } else if (IsTimeSheetView()) {
-        Upward().RefreshTimeSheet();
+    ChartView* view = CurrentChartView();
+    if (view == nullptr) {
+        return;
     }
+    if (IsTimeSheetView()) {
+        view->redraw();
+        return;
+    }
+    view->recompute();
+    view->redraw();
+    FocusChart();
 }
 
 void RefuseStart(const char* prompt) {

@@ -20,7 +20,9 @@
 #include "platform/platform.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/command_states.h"
+#include "ui/planning/current_view_redraw.h"
 #include "ui/planning/field_bar_hints.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/row_titles.h"
@@ -88,7 +90,7 @@ void RedrawAfterImportantToggle() {
                 Work().current.tasks.Read(shared.CurrentTask).Important;
         }
     }
-    Upward().RedrawCurrentView(FieldBarDuringRedraw::Refillable);
+    RedrawCurrentView(FieldBarDuringRedraw::Refillable);
     F_MAIN1Form& main = F_MAIN1();
     if (shared.ViewKey == ViewKeys::Pert) {
         FocusNewTaskDescriptionOr(main.Picture1);
@@ -176,7 +178,7 @@ void ReleaseKeyInDescription(int keyCode) {
             UpdateCommandStates(enabled);
         } else if (shared.ViewKey == ViewKeys::Pert) {
             BuildMapGrid();
-            Upward().RedrawPertChart();
+            ChartViewOf(MainView::Pert).redraw();
         }
         main.Command3(0).SetEnabled(true);
         main.Command3(0).SetCaption("-T");

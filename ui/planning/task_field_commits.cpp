@@ -21,6 +21,8 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "ui/planning/chart_views.h"
+#include "ui/planning/current_view_redraw.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/typed_duration.h"
@@ -58,7 +60,7 @@ void RedrawAfterDuration() {
         Upward().EndTimelineDurationEdit();
         return;
     }
-    Upward().RedrawCurrentView(FieldBarDuringRedraw::Refillable);
+    RedrawCurrentView(FieldBarDuringRedraw::Refillable);
 }
 
 void PutCaretAtEnd(TextBox& box) {
@@ -209,7 +211,7 @@ void CommitDurationEdit(int16_t keyCode) {
         SetEditorDuration();
         Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
         Upward().ComputeTimeSheetResourceUsage();
-        Upward().RefreshTimeSheet();
+        ChartViewOf(MainView::TimeLine).redraw();
         shared.ProjectChanged = -1;
         shared.DurationEditPending = 0;
         StoreSubproject(shared.CurrentSubproject);
@@ -230,11 +232,8 @@ void SetTaskDescription() {
     F_MAIN1Form& main = F_MAIN1();
     WriteTaskDescription(shared.CurrentTask, main.Text4.Text());
     // Unlike RedrawCurrentView: no Gantt offset, no planning board, the time-line keeps the caret.
-    if (shared.ViewKey == ViewKeys::Pert) {
-        Upward().RedrawPertChart();
-    } else if (shared.ViewKey == ViewKeys::Gantt) {
-        Upward().RedrawGanttChart();
-    } else if (IsTimeSheetView()) {
+    RedrawPertOrGanttChart();
+    if (IsTimeSheetView()) {
         const std::string text = main.Text4.Text();
         const int caret = main.Text4.SelStart();
         Upward().DrawTimeSheetChart(shared.ViewStartDate);

@@ -14,9 +14,9 @@
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "ui/pert/task_repositioning.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/task_repositioning.h"
 #include "ui/timeline/timeline_opening.h"
 
 namespace kv {

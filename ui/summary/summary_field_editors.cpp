@@ -21,7 +21,7 @@
 #include "platform/platform.h"
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/time_picker.h"
-#include "ui/main/view_switching.h"
+#include "ui/planning/current_view_redraw.h"
 #include "ui/planning/percent_box.h"
 #include "ui/summary/summary_fields.h"
 #include "ui/summary/summary_refresh.h"

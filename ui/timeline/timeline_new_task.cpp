@@ -8,10 +8,10 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
-#include "ui/pert/task_repositioning.h"
 #include "ui/planning/asap_panel.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/task_repositioning.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv {

@@ -2,6 +2,7 @@
 
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/timesheet/timesheet_chart.h"
 #include "ui/timesheet/timesheet_deletion.h"
@@ -52,13 +53,20 @@ void InstallTimesheetHandlers() {
 void InstallTimesheetServices(UpwardServices& services) {
     services.ShowTimeSheetPanel = ShowTimeSheetPanel;
     services.BuildTimeSheetRows = BuildTimeSheetRows;
-    services.RefreshTimeSheet = RefreshTimeSheet;
     services.DrawTimeSheetChart = [](double startDate) { DrawTimeSheetChart(startDate); };
     // A load file that cannot be rebuilt leaves the time-line without load bars.
     services.ComputeTimeSheetResourceUsage = [] { (void)ComputeTimeSheetResourceUsage(); };
     // No time-line command adds a task; the hand-over only redraws.
     services.AddTaskFromTimeSheet = RedrawTimeSheet;
     services.DeleteTaskFromTimeSheet = DeleteTaskFromTimeSheet;
+}
+
+void InstallTimeSheetChartView() {
+    ChartView timeLine;
+    timeLine.redraw = RefreshTimeSheet;
+    // A load file that cannot be rebuilt leaves the time-line without load bars.
+    timeLine.recompute = [] { (void)ComputeTimeSheetResourceUsage(); };
+    InstalledChartViews().Register(MainView::TimeLine, timeLine);
 }
 
 }  // namespace kv

@@ -98,8 +98,7 @@ TEST_F(CalendarDone, KeepsTheChosenUnitAndRedrawsThePertChartAgain) {
     calls.clear();
     Done();
     // Once as the duration step redraws the view, once more at the end.
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawCurrentView refillable"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawPertChart"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawPertChart"), 2);
     EXPECT_TRUE(Form().Option1(1).Value());
     EXPECT_EQ(Main().Label24.Caption(), "Hours");
     EXPECT_EQ(Form().Label4.Caption(), "Hours");

@@ -4,6 +4,7 @@
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_model.h"
 #include "platform/color.h"
+#include "tests/ui/planning/main_window_test.h"
 #include "ui/calendar/calendar_dialog.h"
 
 namespace kv::test {
@@ -182,11 +183,13 @@ TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack
     F_MAIN1().SetEnabled(false);
     // In the planning view the duration step ends by redrawing the view.
     ASSERT_EQ(Shared().ViewKey, ViewKeys::Entry);
+    const BoardRedrawWatch board;
     ASSERT_TRUE(Form().Command2(0).click());
     EXPECT_FALSE(Form().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"RedrawCurrentView refillable"}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(board.Redrawn());
     // The next opening reads the holiday back from the file.
     ShowCalendarPicker(-1);
     int16_t index = 0;

@@ -14,6 +14,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/window_system.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/services_above.h"
 #include "tests/support/ui_calendar_run.h"
 
@@ -23,10 +24,9 @@ class CalendarWindowTest : public ::testing::Test {
   protected:
     CalendarWindowTest() {
         RecordServicesAbove(UiCalendarRun::kLevel, calls);
+        RecordChartViewsAbove(UiCalendarRun::kLevel, calls);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        services.RedrawPertChart = record("RedrawPertChart");
-        services.RedrawGanttChart = record("RedrawGanttChart");
         services.RefreshSummaryView = [this](int16_t kind) {
             calls.push_back("RefreshSummaryView " + std::to_string(kind));
         };

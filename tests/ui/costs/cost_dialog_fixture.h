@@ -8,9 +8,11 @@
 #include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
 #include "tests/support/ui_costs_run.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv::test {
 
@@ -22,10 +24,11 @@ class CostDialogTest : public OpenProjectTest<UiCostsRun> {
   protected:
     CostDialogTest() {
         RecordServicesAbove(UiCostsRun::kLevel, callsAbove);
+        RecordChartViewsAbove(UiCostsRun::kLevel, callsAbove);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        services.RedrawPertChart = record("RedrawPertChart");
-        services.RedrawGanttChart = record("RedrawGanttChart");
+        ChartViewOf(MainView::Pert).redraw = record("RedrawPertChart");
+        ChartViewOf(MainView::Gantt).redraw = record("RedrawGanttChart");
         services.RefreshTimeline = record("RefreshTimeline");
         MakeProject("costs", {{"One", {Task("a"), Task("b")}, {}},
                               {"Two", {Task("c"), Task("d")}, {}},

@@ -19,6 +19,7 @@
 #include "forms/f_main1.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
 #include "tests/support/ui_gantt_run.h"
@@ -49,6 +50,7 @@ class GanttTest : public OpenProjectTest<UiGanttRun> {
   protected:
     GanttTest() {
         RecordServicesAbove(UiGanttRun::kLevel, calls);
+        RecordChartViewsAbove(UiGanttRun::kLevel, calls);
         Shared().Options.TaskNumberingStyle = 2;
         Shared().Options.DisplaySummaryInformation = -1;
         Shared().Options.GanttScaleDays = -1;

@@ -10,6 +10,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/default_time_unit.h"
 #include "platform/message_box.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/script_names.h"
 #include "tests/support/services_above.h"
@@ -22,6 +23,7 @@ class ExportCommandsTest : public OpenProjectTest<UiMainRun> {
   protected:
     ExportCommandsTest() {
         RecordServicesAbove(UiMainRun::kLevel, calls);
+        RecordChartViewsAbove(UiMainRun::kLevel, calls);
         MakeProject("Plan", {{"House", {Task("Dig")}, {"Row"}}});
         F_MAIN1().Show();
         std::filesystem::create_directory(Folder() / "out");

@@ -24,6 +24,7 @@
 #include "forms/f_timeline2.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/script_names.h"
 #include "tests/support/services_above.h"
@@ -37,6 +38,7 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
   protected:
     FileCommandsTest() {
         RecordServicesAbove(UiMainRun::kLevel, calls);
+        RecordChartViewsAbove(UiMainRun::kLevel, calls);
         UpwardServices& services = Upward();
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
         services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };

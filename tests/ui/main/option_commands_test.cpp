@@ -153,15 +153,21 @@ TEST_F(OptionCommandsTest, HintBarShowsOrHidesBeforeSaving) {
 
 TEST_F(OptionCommandsTest, AutoRepositionRepositionsAndRedrawsTheDataView) {
     State().ViewKey = ViewKeys::Entry;
-    const PictureBox& board = Main().Picture3;
-    uint64_t drawnWhenRepositioned = 0;
-    Upward().RepositionTasks = [this, &board, &drawnWhenRepositioned](int16_t mode) {
-        calls.push_back("RepositionTasks " + std::to_string(mode));
-        drawnWhenRepositioned = board.DrawingVersion();
-    };
-    EXPECT_EQ(CallsOf([this] { Main().m1_AutoReposition.onClick(); }), Calls{"RepositionTasks 1"});
+    PlaceOnlyTask(0, 0);
+    TaskRecord far;
+    far.ID = 2;
+    far.Col = 3;
+    program.Files().current.tasks.Write(2, far);
+    State().TaskCount = 2;
+    const BoardRedrawWatch board;
+    EXPECT_EQ(CallsOf([this] { Main().m1_AutoReposition.onClick(); }), Calls{});
     EXPECT_TRUE(SettingsWritten());
-    EXPECT_GT(board.DrawingVersion(), drawnWhenRepositioned);
+    EXPECT_TRUE(Main().m1_AutoReposition.Checked());
+    EXPECT_EQ(program.Files().current.tasks.Read(2).Col, 1) << "next to task 1, its neighbour";
+    EXPECT_TRUE(board.Redrawn());
+
+    EXPECT_EQ(CallsOf([this] { Main().m1_AutoReposition.onClick(); }), Calls{});
+    EXPECT_TRUE(SettingsWritten());
     EXPECT_FALSE(Main().m1_AutoReposition.Checked());
 }
 

@@ -280,40 +280,6 @@ TEST_F(ViewSwitchingTest, ViewsFollowTheMaximizePreference) {
     EXPECT_EQ(Main().GetWindowState(), WindowState::Normal);
 }
 
-TEST_F(ViewSwitchingTest, RedrawCurrentViewByViewKey) {
-    struct Row {
-        const char* key;
-        std::vector<std::string> redraw;
-        bool boardRedrawn;
-    };
-    const Row table[] = {
-        {"entry", {}, true},
-        {"pert", {"RedrawPertChart"}, false},
-        {"TimeSheet-Year", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}, false},
-        {"TIMESHEET-DAY", {"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}, false},
-        {"Entry", {}, false},
-        {"PERT", {}, false},
-        {"timesheet", {}, false},
-    };
-    for (const Row& row : table) {
-        calls.clear();
-        BoardRedrawWatch board;
-        State().ViewKey = row.key;
-        int16_t enabledDuringRedraw = 1;
-        Upward().RefreshTimeSheet = [&] {
-            calls.push_back("RefreshTimeSheet");
-            enabledDuringRedraw = State().TaskDetailsEnabled;
-        };
-        RedrawCurrentView();
-        EXPECT_EQ(calls, row.redraw) << row.key;
-        EXPECT_EQ(board.Redrawn(), row.boardRedrawn) << row.key;
-        EXPECT_EQ(State().TaskDetailsEnabled, -1);
-        if (!row.redraw.empty() && row.redraw.back() == "RefreshTimeSheet") {
-            EXPECT_EQ(enabledDuringRedraw, 0);
-        }
-    }
-}
-
 TEST_F(ViewSwitchingTest, TimeSheetViewKeysInAnyCase) {
     const std::pair<const char*, bool> table[] = {{"TimeSheet-Day", true},
                                                   {"timesheet-week", true},
@@ -327,19 +293,6 @@ TEST_F(ViewSwitchingTest, TimeSheetViewKeysInAnyCase) {
     for (const auto& [key, timeLine] : table) {
         State().ViewKey = key;
         EXPECT_EQ(IsTimeSheetView(), timeLine) << key;
-    }
-}
-
-TEST_F(ViewSwitchingTest, RedrawCurrentViewHoldsTheFieldBarOnlyWhenAsked) {
-    const std::pair<FieldBarDuringRedraw, int16_t> table[] = {
-        {FieldBarDuringRedraw::Held, 0}, {FieldBarDuringRedraw::Refillable, -1}};
-    State().ViewKey = ViewKeys::TimeSheetDay;
-    for (const auto& [fieldBar, enabled] : table) {
-        int16_t enabledDuringRedraw = 1;
-        Upward().RefreshTimeSheet = [&] { enabledDuringRedraw = State().TaskDetailsEnabled; };
-        RedrawCurrentView(fieldBar);
-        EXPECT_EQ(enabledDuringRedraw, enabled);
-        EXPECT_EQ(State().TaskDetailsEnabled, -1);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "model/planning/map_grid.h"
 #include "model/tasks/work_files.h"
 #include "platform/color.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
 #include "tests/support/ui_pert_run.h"
@@ -26,6 +27,7 @@ class PertTest : public OpenProjectTest<UiPertRun> {
   protected:
     PertTest() {
         RecordServicesAbove(UiPertRun::kLevel, calls);
+        RecordChartViewsAbove(UiPertRun::kLevel, calls);
         SharedState& shared = Shared();
         shared.MapVisibleColumns = 4;
         shared.MapVisibleRows = 4;

@@ -64,10 +64,10 @@ TEST_F(AsapCommandsTest, AllTasksAsapAnsweredNoOrYes) {
     current.Asap = 0;
     work_.current.tasks.Write(2, current);
 
-    calls.clear();
+    BoardRedrawWatch board;
     Boxes().QueueAnswer(answer::kNo);
     SetAllTasksAsap();
-    EXPECT_FALSE(Called("RedrawCurrentView refillable"));
+    EXPECT_FALSE(board.Redrawn());
     EXPECT_EQ(AnyTaskIsAlap(), -1);
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, 0);
     EXPECT_EQ(Boxes().Shown().back(),
@@ -75,13 +75,14 @@ TEST_F(AsapCommandsTest, AllTasksAsapAnsweredNoOrYes) {
                             "Calculation.\r\nThis operation cannot be undone. Proceed?",
                             4, "Set All Tasks as ASAP"}));
 
+    board.Restart();
     Boxes().QueueAnswer(answer::kYes);
     SetAllTasksAsap();
     EXPECT_EQ(AnyTaskIsAlap(), 0);
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, -1);
     EXPECT_EQ(Shared().CurrentTask, 2);
     EXPECT_EQ(Shared().ProjectChanged, -1);
-    EXPECT_TRUE(Called("RedrawCurrentView refillable"));
+    EXPECT_TRUE(board.Redrawn());
 }
 
 }  // namespace

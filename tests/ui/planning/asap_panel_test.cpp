@@ -78,7 +78,9 @@ TEST_F(AsapPanelTest, ExecuteByEntry) {
         if (row.asksForAllTasks) {
             Boxes().QueueAnswer(answer::kNo);
         }
-        EXPECT_EQ(Execute(), row.entry >= 3 ? Calls{"RedrawCurrentView refillable"} : Calls{});
+        const BoardRedrawWatch board;
+        EXPECT_EQ(Execute(), Calls{});
+        EXPECT_EQ(board.Redrawn(), row.entry >= 3);
         ASSERT_EQ(Boxes().Shown().size(), shown + (row.asksForAllTasks ? 1 : 0));
         if (row.asksForAllTasks) {
             EXPECT_EQ(Boxes().Shown().back().title, "Set All Tasks as ASAP");

@@ -18,9 +18,8 @@ constexpr int kRight = MouseButton::Right;
 class BoardInput : public BoardTest {
   protected:
     BoardInput() {
-        Upward().RepositionTasks = [this](int16_t mode) {
-            calls.push_back("RepositionTasks " + std::to_string(mode));
-        };
+        // The tasks stay where a command puts them unless a test asks for repositioning.
+        Main().m1_AutoReposition.SetChecked(false);
         Main().Show();
         Main().SetEnabled(true);
         AddTask(1, 0, 0);
@@ -99,8 +98,14 @@ TEST_F(BoardInput, AMovedTaskKeepsItsLinksAndNothingIsRescheduled) {
     const int16_t moved = FindTaskAtCell(2, 3);
     ASSERT_GT(moved, 0);
     EXPECT_EQ(Files().current.predecessors.Read(moved).words[1], 1);
-    EXPECT_TRUE(Called("RepositionTasks 1"));
     EXPECT_EQ(FindTaskAtCell(0, 1), 0);
+}
+
+TEST_F(BoardInput, AMovedTaskIsRepositionedWhileTheOptionAsksForIt) {
+    Main().m1_AutoReposition.SetChecked(true);
+    Drag(kRight, 1, 0, 3, 2);
+    EXPECT_EQ(FindTaskAtCell(2, 3), 0);
+    EXPECT_EQ(FindTaskAtCell(2, 1), 2) << "one column right of task 1, its predecessor";
 }
 
 TEST_F(BoardInput, AMoveWithNoButtonDropsTheDrag) {

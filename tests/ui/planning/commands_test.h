@@ -28,7 +28,8 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         };
         s.OpenTimelineView = record("OpenTimelineView");
         s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
-        s.RepositionTasks = recordNumber("RepositionTasks");
+        // The tasks stay where a command puts them unless a test asks for repositioning.
+        Main().m1_AutoReposition.SetChecked(false);
     }
 
     // The open project is `name` in the program folder, unchanged.

@@ -95,9 +95,24 @@ class LinkChangesTest : public TaskEditsTest<UiPlanningRun> {
         EXPECT_EQ(Boxes().Shown().size(), before + 1);
         return Boxes().Shown().empty() ? ShownMessage{} : Boxes().Shown().back();
     }
-    int Refreshes() const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), "RepositionTasks 1"));
+    // A change repositions the tasks, which shows while the option is on: the tasks of
+    // subproject 1 stand two columns apart, and a reposition closes them up.
+    void SpreadTasksWithRepositioningOn() {
+        F_MAIN1().m1_AutoReposition.SetChecked(true);
+        for (int16_t t = 1; t <= Shared().TaskCount; ++t) {
+            TaskRecord task = work_.current.tasks.Read(t);
+            task.Col = SpreadColumn(t);
+            work_.current.tasks.Write(t, task);
+            work_.all.tasks.Write(SlotRecordNumber(1, t), task);
+        }
     }
+    bool Repositioned() {
+        const int16_t last = Shared().TaskCount;
+        return work_.current.tasks.Read(last).Col != SpreadColumn(last);
+    }
+
+  private:
+    static int16_t SpreadColumn(int16_t task) { return static_cast<int16_t>(2 * task); }
 };
 
 TEST_F(LinkChangesTest, DraggingALinkAddsItToBothCopiesAndReschedules) {
@@ -106,7 +121,6 @@ TEST_F(LinkChangesTest, DraggingALinkAddsItToBothCopiesAndReschedules) {
     EXPECT_EQ(SlotsOf(AllLinks(1, 3)), Slots(1));
     EXPECT_EQ(AllTask(1, 3).Start, AllTask(1, 1).End + 3);  // Friday's successor is Monday
     EXPECT_EQ(Shared().CurrentTask, 3);
-    EXPECT_EQ(Refreshes(), 1);
 }
 
 TEST_F(LinkChangesTest, DraggingAnExistingLinkChangesNothing) {
@@ -125,7 +139,6 @@ TEST_F(LinkChangesTest, DraggingOntoFiveLinksWarnsAndStillReschedules) {
     EXPECT_EQ(Expect([] { AddPredecessor(6, 7); }),
               (ShownMessage{"A Task Cannot Have More Than 5 Predecessors", 0, "Warning"}));
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(Refreshes(), 1);
 }
 
 TEST_F(LinkChangesTest, ACycleLeavesBothCopiesAsTheyWere) {
@@ -227,7 +240,7 @@ TEST_F(LinkChangesTest, DeletingClosesUpTheSlots) {
     EXPECT_EQ(SlotsOf(CurrentLinks(4)), Slots(3, 2, 6, 7));
 }
 
-TEST_F(LinkChangesTest, BothSelectedLinksGoWithTwoRefreshes) {
+TEST_F(LinkChangesTest, BothSelectedLinksGo) {
     SetLinks(1, 3, Slots(1, 2));
     Shared().CurrentTask = 2;
     F_LinkManagerForm& form = F_LinkManager();
@@ -239,7 +252,6 @@ TEST_F(LinkChangesTest, BothSelectedLinksGoWithTwoRefreshes) {
     DeleteLink();
     EXPECT_EQ(SlotsOf(AllLinks(1, 2)), Slots(0));
     EXPECT_EQ(SlotsOf(AllLinks(1, 3)), Slots(1));
-    EXPECT_EQ(Refreshes(), 2);
 }
 
 // The line is the one an opening would show, after each change: c, made to follow b, starts
@@ -267,7 +279,22 @@ TEST_F(LinkChangesTest, TheCurrentTaskLineShowsTheDatesTheChangeGave) {
     EXPECT_EQ(form.Label1.Caption(), deleted);
 }
 
+TEST_F(LinkChangesTest, AnAddedOrDeletedLinkRepositionsTheTasksWhileTheOptionAsksForIt) {
+    SpreadTasksWithRepositioningOn();
+    EXPECT_EQ(AddPredecessor(1, 3), ScheduleOutcome::Computed);
+    EXPECT_TRUE(Repositioned()) << "added";
+
+    SpreadTasksWithRepositioningOn();
+    Shared().CurrentTask = 2;
+    ListPredecessors();
+    F_LinkManager().List1.SetListIndex(0);
+    DeleteLink();
+    EXPECT_EQ(SlotsOf(AllLinks(1, 2)), Slots(0));
+    EXPECT_TRUE(Repositioned()) << "deleted";
+}
+
 TEST_F(LinkChangesTest, ADeletionWhileBusyIsStoredThoughNotRescheduled) {
+    SpreadTasksWithRepositioningOn();
     Shared().CurrentTask = 2;
     ListPredecessors();
     F_LinkManager().List1.SetListIndex(0);
@@ -276,7 +303,7 @@ TEST_F(LinkChangesTest, ADeletionWhileBusyIsStoredThoughNotRescheduled) {
     DeleteLink();
     ClearBusy();
     EXPECT_EQ(SlotsOf(AllLinks(1, 2)), Slots(0));
-    EXPECT_EQ(Refreshes(), 0);
+    EXPECT_FALSE(Repositioned());
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }
 

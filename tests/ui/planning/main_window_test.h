@@ -16,7 +16,9 @@
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
 #include "platform/canvas.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/services_above.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv::test {
 
@@ -52,12 +54,11 @@ class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest() {
         RecordServicesAbove(LevelRun::kLevel, calls);
+        RecordChartViewsAbove(LevelRun::kLevel, calls);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.DrawLabelRows = record("DrawLabelRows");
-        services.RedrawPertChart = record("RedrawPertChart");
         services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
-        services.RefreshTimeSheet = record("RefreshTimeSheet");
         services.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
         services.ShowTaskDetails = [this](int16_t& task) {
             calls.push_back("ShowTaskDetails " + std::to_string(task));
@@ -76,7 +77,7 @@ class MainWindowTest : public ::testing::Test {
     // Makes RedrawPertChart note what the window showed as it ran (the field bar's task number
     // and whether a task counted as selected), so a test can tell which steps came before it.
     void NoteTheFieldsAtEachPertRedraw() {
-        Upward().RedrawPertChart = [this] {
+        ChartViewOf(MainView::Pert).redraw = [this] {
             calls.push_back("RedrawPertChart");
             fieldsAtPertRedraw = "'" + Main().Label9.Caption() + "' " +
                                  (State().TaskSelected == -1 ? "selected" : "not selected");

@@ -9,6 +9,7 @@
 
 #include "app/upward_services.h"
 #include "forms/f_main1.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
 #include "tests/ui/planning/main_window_test.h"
@@ -25,22 +26,17 @@ class TaskEditsTest : public OpenProjectTest<LevelRun> {
 
     TaskEditsTest() {
         RecordServicesAbove(LevelRun::kLevel, calls);
+        RecordChartViewsAbove(LevelRun::kLevel, calls);
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.RedrawPertChart = record("RedrawPertChart");
-        s.RedrawGanttChart = record("RedrawGanttChart");
-        s.ComputeGanttOffset = record("ComputeGanttOffset");
         s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
-        s.RefreshTimeSheet = record("RefreshTimeSheet");
         s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
         s.SyncSubprojectFromSummaryRow = [this](int16_t row) {
             calls.push_back("SyncSubprojectFromSummaryRow " + std::to_string(row));
         };
-        s.RepositionTasks = [this](int16_t mode) {
-            calls.push_back("RepositionTasks " + std::to_string(mode));
-        };
         s.DrawTimeSheetChart = [this](double) { calls.push_back("DrawTimeSheetChart"); };
-        F_MAIN1();
+        // The tasks stay where a command puts them unless a test asks for repositioning.
+        F_MAIN1().m1_AutoReposition.SetChecked(false);
     }
 
     F_MAIN1Form& Main() { return F_MAIN1(); }

@@ -12,6 +12,7 @@
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
 #include "tests/ui/planning/field_bar_fixture.h"
+#include "ui/planning/chart_views.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/task_details.h"
 
@@ -49,12 +50,17 @@ class TaskFieldBar : public FieldBarTest {};
 
 TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld) {
     MakeCurrent(1);
+    Shared().ViewKey = ViewKeys::Pert;
+    ChartViewOf(MainView::Pert).redraw = [this] {
+        calls.push_back(Shared().TaskDetailsEnabled == 0 ? "RedrawPertChart held"
+                                                         : "RedrawPertChart");
+    };
     Main().Combo2.SetEnabled(true);
     Main().Combo2.SetText("150");
     Main().Combo2.typeKey(Key::Return);
     EXPECT_EQ(Percent(1), 100);
     EXPECT_EQ(Main().Combo2.Text(), "100");
-    EXPECT_TRUE(Called("RedrawCurrentView held"));
+    EXPECT_TRUE(Called("RedrawPertChart held"));
     EXPECT_TRUE(Main().Combo2.HasFocus());
     EXPECT_EQ(Main().Combo2.SelStart(), 3) << "the caret after the stored number";
     EXPECT_EQ(Main().Combo2.SelLength(), 0);

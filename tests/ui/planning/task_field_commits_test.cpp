@@ -60,7 +60,7 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
             Boxes().QueueAnswer(answer::kOk);
         }
         Type(row.text);
-        calls.clear();
+        const BoardRedrawWatch board;
         const std::optional<ScheduleOutcome> outcome = SetTaskDuration();
         EXPECT_EQ(outcome.has_value(), row.refusal.empty()) << row.text;
         const TaskRecord task = AllTask(1, 1);
@@ -73,7 +73,7 @@ TEST_F(TaskFieldCommitsTest, DurationTextsAtAndPastTheLimits) {
             EXPECT_EQ(Boxes().Shown().back(), (ShownMessage{row.refusal, 0, "Error"}));
             EXPECT_EQ(Main().Text5.Text(), row.shown) << row.text;
         }
-        EXPECT_TRUE(Called("RedrawCurrentView refillable")) << row.text;
+        EXPECT_TRUE(board.Redrawn()) << row.text;
     }
 }
 
@@ -131,10 +131,12 @@ TEST_F(TaskFieldCommitsTest, WithoutACurrentTaskNoRecordIsWrittenButTheViewIsRed
     for (const char* typed : {"9", ""}) {
         Type(typed);
         calls.clear();
+        const BoardRedrawWatch board;
         SetTaskDuration();
         EXPECT_EQ(AllTask(1, 200), lastSlotOfOne) << typed;
         EXPECT_EQ(AllTask(2, 1).Duration, 1) << typed;
-        EXPECT_EQ(calls, std::vector<std::string>{"RedrawCurrentView refillable"}) << typed;
+        EXPECT_TRUE(calls.empty()) << typed;
+        EXPECT_TRUE(board.Redrawn()) << typed;
     }
     EXPECT_TRUE(Boxes().Shown().empty());
 }

@@ -11,6 +11,7 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/chart_views_above.h"
 #include "tests/support/services_above.h"
 #include "tests/ui/timeline/timeline_fixture.h"
 #include "ui/timeline/timeline_opening.h"
@@ -29,6 +30,7 @@ class TimelineStructureTest : public TimelineTest {
   protected:
     TimelineStructureTest() {
         RecordServicesAbove(UiTimelineRun::kLevel, calls);
+        RecordChartViewsAbove(UiTimelineRun::kLevel, calls);
         SharedState& shared = Shared();
         shared.Options.TaskNumberingStyle = 3;
         shared.Options.DisplaySummaryInformation = -1;

@@ -1,8 +1,12 @@
-#include "ui/pert/task_repositioning.h"
+#include "ui/planning/task_repositioning.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/pert/pert_fixture.h"
+#include "app/shared_state.h"
+#include "forms/f_main1.h"
+#include "model/tasks/work_files.h"
+#include "tests/support/open_project.h"
+#include "tests/support/ui_planning_run.h"
 
 namespace kv::test {
 namespace {
@@ -13,8 +17,10 @@ TaskPlan Linked(int16_t row, int16_t col, std::array<int16_t, 5> predecessors = 
     return task;
 }
 
-class Repositioning : public PertTest {
+class Repositioning : public OpenProjectTest<UiPlanningRun> {
   protected:
+    void Open(const std::vector<TaskPlan>& tasks) { MakeProject("pert", {{"One", tasks, {}}}); }
+    TaskRecord ReadTask(int16_t task) { return work_.current.tasks.Read(task); }
     std::vector<int16_t> Columns() {
         std::vector<int16_t> columns;
         for (int16_t t = 1; t <= Shared().TaskCount; ++t) {

@@ -1,4 +1,4 @@
-#include "ui/pert/task_repositioning.h"
+#include "ui/planning/task_repositioning.h"
 
 #include <algorithm>
 
