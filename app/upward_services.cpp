@@ -55,8 +55,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");
     FailLoudly(RedrawPertChart, "RedrawPertChart");
     FailLoudly(RepositionTasks, "RepositionTasks");
-    FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");
-    FailLoudly(RollUpSubprojectSchedules, "RollUpSubprojectSchedules");
     FailLoudly(RefreshSummaryView, "RefreshSummaryView");
     FailLoudly(ShowSummaryView, "ShowSummaryView");
     FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");

@@ -84,9 +84,6 @@ struct UpwardServices {
     std::function<void()> ComputeGanttOffset;
     // The in-window time-line's resource-load file rebuilt.
     std::function<void()> ComputeTimeSheetResourceUsage;
-    // The summary outline of the time-line: one task per subproject.
-    std::function<void(int16_t task)> SyncSubprojectFromSummaryRow;
-    std::function<void()> RollUpSubprojectSchedules;
     // The summary window (0 a full refresh, 1 in place).
     std::function<void(int16_t kind)> RefreshSummaryView;
     // The printer dialog of the planning view and the time-lines.

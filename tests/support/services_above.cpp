@@ -80,10 +80,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshSummaryView = [withNumber](int16_t kind) {
             withNumber("RefreshSummaryView", kind);
         };
-        s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
-        s.SyncSubprojectFromSummaryRow = [withNumber](int16_t row) {
-            withNumber("SyncSubprojectFromSummaryRow", row);
-        };
         s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
     }
     if (level < Level::UiGantt) {

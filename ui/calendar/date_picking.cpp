@@ -12,6 +12,7 @@
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/working_days.h"
+#include "model/planning/subproject_rollup.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
@@ -55,8 +56,8 @@ void CopySummaryBoxes(const std::string& endDate) {
 // The time-line in summary mode shows the subproject rows again after a change of one.
 void ReturnFromCalendarToSummaryTimeLine(TextBox& box) {
     SharedState& shared = Shared();
-    Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-    Upward().RollUpSubprojectSchedules();
+    SyncSubprojectFromSummaryRow(shared.CurrentTask);
+    RollUpSubprojectSchedules();
     GiveMainWindowBack();
     F_Calendar().Hide();
     Upward().ComputeTimeSheetResourceUsage();

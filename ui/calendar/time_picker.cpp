@@ -14,6 +14,7 @@
 #include "forms/f_hours.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
+#include "model/planning/subproject_rollup.h"
 #include "platform/platform.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/planning/task_date_setters.h"
@@ -131,8 +132,8 @@ void RedrawChartView() {
 // The time-line in summary mode shows the subproject rows again after a change of one.
 void ReturnFromHoursToSummaryTimeLine(TextBox& box) {
     SharedState& shared = Shared();
-    Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-    Upward().RollUpSubprojectSchedules();
+    SyncSubprojectFromSummaryRow(shared.CurrentTask);
+    RollUpSubprojectSchedules();
     GiveMainWindowBack();
     F_Hours().Hide();
     Upward().ComputeTimeSheetResourceUsage();

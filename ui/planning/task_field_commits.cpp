@@ -13,6 +13,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/duration_text.h"
+#include "model/planning/subproject_rollup.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
@@ -149,8 +150,8 @@ std::optional<ScheduleOutcome> SetTaskDuration() {
             shared.CurrentTask = task;
             shared.CurrentSubproject = subproject;
             if (IsSummaryMode()) {
-                Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-                Upward().RollUpSubprojectSchedules();
+                SyncSubprojectFromSummaryRow(shared.CurrentTask);
+                RollUpSubprojectSchedules();
             }
             shared.CurrentTask = task;
             shared.CurrentSubproject = subproject;
@@ -207,7 +208,7 @@ void CommitDurationEdit(int16_t keyCode) {
             return;
         }
         SetEditorDuration();
-        Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
+        SyncSubprojectFromSummaryRow(shared.CurrentTask);
         Upward().ComputeTimeSheetResourceUsage();
         Upward().RefreshTimeSheet();
         shared.ProjectChanged = -1;

@@ -1,7 +1,6 @@
 #include "ui/summary/summary_handlers.h"
 
 #include "forms/f_summary.h"
-#include "model/planning/subproject_rollup.h"
 #include "ui/main/main_window_close.h"
 #include "ui/subprojects/template_menu.h"
 #include "ui/summary/sort_dialog.h"
@@ -113,8 +112,6 @@ void InstallSummaryHandlers() {
 void InstallSummaryServices(UpwardServices& services) {
     services.ShowSummaryView = ShowSummaryView;
     services.RefreshSummaryView = RefreshSummaryView;
-    services.RollUpSubprojectSchedules = RollUpSubprojectSchedules;
-    services.SyncSubprojectFromSummaryRow = SyncSubprojectFromSummaryRow;
     services.StoreSummaryRowTitle = StoreSummaryRowTitle;
 }
 

@@ -32,10 +32,6 @@ class TaskEditsTest : public OpenProjectTest<LevelRun> {
         s.ComputeGanttOffset = record("ComputeGanttOffset");
         s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
         s.RefreshTimeSheet = record("RefreshTimeSheet");
-        s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
-        s.SyncSubprojectFromSummaryRow = [this](int16_t row) {
-            calls.push_back("SyncSubprojectFromSummaryRow " + std::to_string(row));
-        };
         s.RepositionTasks = [this](int16_t mode) {
             calls.push_back("RepositionTasks " + std::to_string(mode));
         };
