@@ -3,21 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/unfilled_hook.h"
+
 namespace kv {
 
 namespace {
 
 UpwardServices* installedServices = nullptr;
 
-// A built service that nobody installed is a wiring fault of the program, never a user's.
-[[noreturn]] void NotInstalled(const char* name) {
-    std::fprintf(stderr, "kestrovan: upward service %s used but not installed\n", name);
-    std::abort();
-}
-
-template <typename Result, typename... Arguments>
-void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) {
-    service = [name](Arguments...) -> Result { NotInstalled(name); };
+template <typename Service>
+void FailLoudly(Service& service, const char* name) {
+    FailUntilFilled(service, "upward service", name);
 }
 
 }  // namespace
@@ -38,9 +34,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(SaveSettings, "SaveSettings");
     FailLoudly(ExitProgram, "ExitProgram");
     FailLoudly(CreateNewProject, "CreateNewProject");
-    FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
-    FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
-    FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
     FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
@@ -56,12 +49,7 @@ UpwardServices::UpwardServices() {
     FailLoudly(RedrawPertChart, "RedrawPertChart");
     FailLoudly(RepositionTasks, "RepositionTasks");
     FailLoudly(RefreshSummaryView, "RefreshSummaryView");
-    FailLoudly(ShowSummaryView, "ShowSummaryView");
-    FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");
-    FailLoudly(ShowTimeSheetPanel, "ShowTimeSheetPanel");
-    FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
     FailLoudly(RefreshTimeSheet, "RefreshTimeSheet");
-    FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
     FailLoudly(RedrawGanttChart, "RedrawGanttChart");
     FailLoudly(ComputeGanttOffset, "ComputeGanttOffset");
     FailLoudly(ScrollGanttToColumn, "ScrollGanttToColumn");

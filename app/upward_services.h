@@ -70,32 +70,18 @@ struct UpwardServices {
     // tasks placed right of their predecessors (mode 1) while the option asks for it.
     std::function<void()> RedrawPertChart;
     std::function<void(int16_t mode)> RepositionTasks;
-    // The main window's time-line (ui/timesheet): shown for the scale word, its rows rebuilt
-    // (-1 after a row insertion, else 0), redrawn whole, its chart drawn from the date.
-    std::function<void()> ShowTimeSheetPanel;
-    std::function<void(int16_t& inserted)> BuildTimeSheetRows;
+    // The main window's time-line (ui/timesheet): redrawn whole.
     std::function<void()> RefreshTimeSheet;
-    std::function<void(double startDate)> DrawTimeSheetChart;
 
     // The windows not built yet; each only marks its place.
 
     // The Gantt view: the chart redrawn, its offset after the latest end moved.
     std::function<void()> RedrawGanttChart;
     std::function<void()> ComputeGanttOffset;
-    // The in-window time-line's resource-load file rebuilt.
-    std::function<void()> ComputeTimeSheetResourceUsage;
     // The summary window (0 a full refresh, 1 in place).
     std::function<void(int16_t kind)> RefreshSummaryView;
     // The printer dialog of the planning view and the time-lines.
     std::function<void()> OpenPrinterDialog;
-    // The summary window with its view of the whole project.
-    std::function<void()> ShowSummaryView;
-    // In the summary's time-line: the edited title stored for the row's subproject, the
-    // schedules rolled up and the row refreshed.
-    std::function<void()> StoreSummaryRowTitle;
-    // The in-window time-line's own add and delete task commands.
-    std::function<void()> AddTaskFromTimeSheet;
-    std::function<void()> DeleteTaskFromTimeSheet;
     // The Gantt view (ui/gantt) scrolled to a first time column by the shared horizontal bar.
     std::function<void(int16_t column)> ScrollGanttToColumn;
 

@@ -70,6 +70,7 @@ void Program::InstallHandlers() {
     InstallPrintingServices(services);
     InstallTimesheetHandlers();
     InstallTimesheetServices(services);
+    InstallTimeSheetView(TimeSheetView());
     InstallReportGeneratorHandlers();
     services.SaveSettings = SaveSettings;
     services.ExitProgram = ExitProgram;

@@ -19,6 +19,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_recover.h"
 #include "forms/f_report_generator.h"
+#include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -47,11 +48,7 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
                          public ::testing::WithParamInterface<TimelineItemCase> {
   public:
     TimelineItemTest() {
-        UpwardServices& services = Upward();
-        for (auto [service, name] : {std::pair{&services.ShowSummaryView, "ShowSummaryView"},
-                                     {&services.ExitProgram, "ExitProgram"}}) {
-            *service = [this, name = name] { calls.push_back(name); };
-        }
+        Upward().ExitProgram = [this] { calls.push_back("ExitProgram"); };
         MakeProject("plan", {{"One", {Task("A", 0, 0), Task("B", 1, 0), Task("C", 2, 0)}, {}}});
         Shared().Rows = RowMode::Tasks;
         OpenTimelineView();
@@ -93,6 +90,13 @@ F_Timeline2Form& T() {
     return F_Timeline2();
 }
 
+// The summary window in place of the timeline window.
+void ExpectSummaryShown(TimelineItemTest& t) {
+    EXPECT_TRUE(t.calls.empty());
+    EXPECT_TRUE(F_Summary().Visible());
+    EXPECT_FALSE(T().Visible());
+}
+
 std::function<void()> Click(MenuItem F_Timeline2Form::*item) {
     return [item] { (F_Timeline2().*item).onClick(); };
 }
@@ -132,12 +136,8 @@ const TimelineItemCase kTimelineItemCases[] = {
     {"MsCsv", CancelledSave(&F_Timeline2Form::m3_ToMSProjectFile),
      SaveAsked("MS-project Spreadsheet Files (.csv)|*.csv")},
     {"Exit", Click(&F_Timeline2Form::m3_Exit), ExpectTimelineCalls({"ExitProgram"})},
-    {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary),
-     [](TimelineItemTest& t) {
-         EXPECT_EQ(t.calls, std::vector<std::string>{"ShowSummaryView"});
-         EXPECT_FALSE(T().Visible());
-     }},
-    {"Top", [] { T().Command5.onClick(); }, ExpectTimelineCalls({"ShowSummaryView"})},
+    {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary), ExpectSummaryShown},
+    {"Top", [] { T().Command5.onClick(); }, ExpectSummaryShown},
     {"Resources", Click(&F_Timeline2Form::m3_ResourcesSummary),
      [](TimelineItemTest& t) {
          EXPECT_EQ(t.Shared().Rows, RowMode::Resources);

@@ -62,25 +62,15 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
     }
     if (level < Level::UiTimesheet) {
-        s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
-        s.BuildTimeSheetRows = [withNumber](int16_t& allSubprojects) {
-            withNumber("BuildTimeSheetRows", allSubprojects);
-        };
         s.RefreshTimeSheet = record("RefreshTimeSheet");
-        s.DrawTimeSheetChart = [&calls](double) { calls.push_back("DrawTimeSheetChart"); };
-        s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
-        s.AddTaskFromTimeSheet = record("AddTaskFromTimeSheet");
-        s.DeleteTaskFromTimeSheet = record("DeleteTaskFromTimeSheet");
     }
     if (level < Level::UiPrinting) {
         s.OpenPrinterDialog = record("OpenPrinterDialog");
     }
     if (level < Level::UiSummary) {
-        s.ShowSummaryView = record("ShowSummaryView");
         s.RefreshSummaryView = [withNumber](int16_t kind) {
             withNumber("RefreshSummaryView", kind);
         };
-        s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
     }
     if (level < Level::UiGantt) {
         s.RedrawGanttChart = record("RedrawGanttChart");

@@ -1,8 +1,13 @@
 #pragma once
 // The run of the tests of ui/planning: the run of ui/dialogs with the behaviour and services of
-// the planning board and task field bar.
+// the planning board and task field bar, and the hooks of the time-line view that the folders
+// above fill.
+
+#include <string>
+#include <vector>
 
 #include "tests/support/ui_dialogs_run.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv::test {
 
@@ -11,6 +16,14 @@ class UiPlanningRun : public UiDialogsRun {
     static constexpr Level kLevel = Level::UiPlanning;
 
     UiPlanningRun();
+
+  private:
+    TimeSheetViewHooks timeSheetView_;
+    TimeSheetViewScope timeSheetViewScope_{timeSheetView_};
 };
+
+// As RecordServicesAbove for the time-line view's hooks: those that the folders above the
+// level would fill are recorded in `calls` by the name of what they would call there.
+void RecordTimeSheetViewAbove(Level level, std::vector<std::string>& calls);
 
 }  // namespace kv::test

@@ -7,6 +7,7 @@ namespace kv::test {
 UiTimesheetRun::UiTimesheetRun() {
     InstallTimesheetHandlers();
     InstallTimesheetServices(Services());
+    InstallTimeSheetView(TimeSheetView());
 }
 
 }  // namespace kv::test

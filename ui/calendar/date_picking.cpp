@@ -22,6 +22,7 @@
 #include "ui/dialogs/task_date_text.h"
 #include "ui/planning/task_date_setters.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -60,7 +61,7 @@ void ReturnFromCalendarToSummaryTimeLine(TextBox& box) {
     RollUpSubprojectSchedules();
     GiveMainWindowBack();
     F_Calendar().Hide();
-    Upward().ComputeTimeSheetResourceUsage();
+    TimeSheetView().recountLoads();
     Upward().RefreshTimeSheet();
     FocusAtEnd(box);
     shared.ProjectChanged = -1;

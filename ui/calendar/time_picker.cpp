@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/planning/task_date_setters.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -136,7 +137,7 @@ void ReturnFromHoursToSummaryTimeLine(TextBox& box) {
     RollUpSubprojectSchedules();
     GiveMainWindowBack();
     F_Hours().Hide();
-    Upward().ComputeTimeSheetResourceUsage();
+    TimeSheetView().recountLoads();
     Upward().RefreshTimeSheet();
     FocusAtEnd(box, true);
     shared.ProjectChanged = -1;

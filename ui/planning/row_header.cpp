@@ -17,6 +17,7 @@
 #include "model/tasks/work_files.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -133,8 +134,7 @@ void PromoteDemoteRow(int16_t direction) {
         RenumberLabelRows();
         services.RedrawPertChart();
     } else if (IsTimeSheetView()) {
-        int16_t rebuild = 0;
-        services.BuildTimeSheetRows(rebuild);
+        TimeSheetView().rebuildRows(0);
         services.RefreshTimeSheet();
     }
 }

@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/time_sheet_view.h"
 #include "ui/planning/typed_duration.h"
 
 namespace kv {
@@ -209,7 +210,7 @@ void CommitDurationEdit(int16_t keyCode) {
         }
         SetEditorDuration();
         SyncSubprojectFromSummaryRow(shared.CurrentTask);
-        Upward().ComputeTimeSheetResourceUsage();
+        TimeSheetView().recountLoads();
         Upward().RefreshTimeSheet();
         shared.ProjectChanged = -1;
         shared.DurationEditPending = 0;
@@ -238,7 +239,7 @@ void SetTaskDescription() {
     } else if (IsTimeSheetView()) {
         const std::string text = main.Text4.Text();
         const int caret = main.Text4.SelStart();
-        Upward().DrawTimeSheetChart(shared.ViewStartDate);
+        TimeSheetView().drawChart(shared.ViewStartDate);
         main.Text4.SetText(text);
         main.Text4.SetSelStart(caret);
     }

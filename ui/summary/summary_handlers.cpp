@@ -2,6 +2,7 @@
 
 #include "forms/f_summary.h"
 #include "ui/main/main_window_close.h"
+#include "ui/planning/time_sheet_view.h"
 #include "ui/subprojects/template_menu.h"
 #include "ui/summary/sort_dialog.h"
 #include "ui/summary/summary_field_editors.h"
@@ -110,9 +111,8 @@ void InstallSummaryHandlers() {
 }
 
 void InstallSummaryServices(UpwardServices& services) {
-    services.ShowSummaryView = ShowSummaryView;
     services.RefreshSummaryView = RefreshSummaryView;
-    services.StoreSummaryRowTitle = StoreSummaryRowTitle;
+    TimeSheetView().retitleSummaryRow = StoreSummaryRowTitle;
 }
 
 }  // namespace kv

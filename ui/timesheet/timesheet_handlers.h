@@ -1,14 +1,18 @@
 #pragma once
 // What ui/timesheet gives a run: the events of the main window's time-line panel (navigation
 // buttons and their hints, the caption's hint, the row scroll bar, the drawing surface's keys)
-// and the services the folders below call through the upward table.
+// and the services the folders below call through the upward table or reach as the time-line
+// view's hooks.
 
 #include "app/upward_services.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
 // Once a run, before the main window loads.
 void InstallTimesheetHandlers();
 void InstallTimesheetServices(UpwardServices& services);
+// Fills every hook but the summary row's title, which the summary window fills.
+void InstallTimeSheetView(TimeSheetViewHooks& view);
 
 }  // namespace kv

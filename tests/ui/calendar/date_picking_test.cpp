@@ -19,7 +19,7 @@ class DatePicking : public PickerTest {
     void Open(const char* tag) {
         OpenFrom(tag);
         Window().PickerDate = friday;
-        ShowCalendarPicker(0, CalendarOpener{[this] { calls.push_back("closed"); }, {}});
+        ShowCalendarPicker(0, CalendarOpener{[this] { calls.push_back("closed"); }, {}, {}});
     }
     // A click into the centre of the grid cell holding the date.
     void Click(double date) {

@@ -16,7 +16,6 @@
 #include "files/file_in_use_mark.h"
 #include "files/project_file_format.h"
 #include "files/project_file_writer.h"
-#include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
@@ -38,7 +37,6 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
         UpwardServices& services = Upward();
         services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
-        services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         F_MAIN1().Show();
     }
 
@@ -543,7 +541,7 @@ TEST_F(FileCommandsTest, SummaryOpenEndsInTheSummaryViewWithoutCaptions) {
     F_MAIN1().SetCaption("Before");
     Boxes().QueueAnswer(answer::kNo);
     Dialogs().QueueChoice(FileChoice{InFolder("Plan.prm"), 2});
-    OpenProjectInSummaryView();
+    OpenProjectInSummaryView([this] { calls.push_back("ShowSummaryView"); });
     EXPECT_EQ(Shared().ProjectName, "Plan");
     EXPECT_EQ(F_MAIN1().Caption(), "Before");
     EXPECT_FALSE(F_MAIN1().Visible());
@@ -566,20 +564,10 @@ TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
     Upward().CreateNewProject = [this] { calls.push_back("CreateNewProject"); };
     ChangedProject();
     Boxes().QueueAnswer(answer::kNo);
-    NewProjectInSummaryView();
+    NewProjectInSummaryView([this] { calls.push_back("ShowSummaryView"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"CreateNewProject", "PlacePredecessorWindow",
                                                "PlaceNotesWindow", "ShowSummaryView"}));
     EXPECT_EQ(Shared().SubprojectCount, 1);
-}
-
-TEST_F(FileCommandsTest, SummaryCalendarDisablesTheSummaryWindowAndNamesIt) {
-    OpenCalendarFromSummary();
-    // Shown as the working calendar: full size, without the picker's Select buttons.
-    EXPECT_TRUE(F_Calendar().Visible());
-    EXPECT_EQ(F_Calendar().Height(), 6495);
-    EXPECT_FALSE(F_Calendar().Command2(2).Visible());
-    EXPECT_FALSE(F_Summary().Enabled());
-    EXPECT_EQ(Shared().CallingFormName, "F_Summary");
 }
 
 }  // namespace

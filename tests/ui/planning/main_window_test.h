@@ -17,6 +17,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/canvas.h"
 #include "tests/support/services_above.h"
+#include "tests/support/ui_planning_run.h"
 
 namespace kv::test {
 
@@ -52,13 +53,14 @@ class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest() {
         RecordServicesAbove(LevelRun::kLevel, calls);
+        RecordTimeSheetViewAbove(LevelRun::kLevel, calls);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.DrawLabelRows = record("DrawLabelRows");
         services.RedrawPertChart = record("RedrawPertChart");
-        services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
+        TimeSheetView().show = record("ShowTimeSheetPanel");
         services.RefreshTimeSheet = record("RefreshTimeSheet");
-        services.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
+        TimeSheetView().recountLoads = record("ComputeTimeSheetResourceUsage");
         services.ShowTaskDetails = [this](int16_t& task) {
             calls.push_back("ShowTaskDetails " + std::to_string(task));
         };

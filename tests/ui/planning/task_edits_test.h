@@ -11,6 +11,7 @@
 #include "forms/f_main1.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
@@ -25,17 +26,19 @@ class TaskEditsTest : public OpenProjectTest<LevelRun> {
 
     TaskEditsTest() {
         RecordServicesAbove(LevelRun::kLevel, calls);
+        RecordTimeSheetViewAbove(LevelRun::kLevel, calls);
         UpwardServices& s = Upward();
+        TimeSheetViewHooks& view = TimeSheetView();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         s.RedrawPertChart = record("RedrawPertChart");
         s.RedrawGanttChart = record("RedrawGanttChart");
         s.ComputeGanttOffset = record("ComputeGanttOffset");
-        s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
+        view.recountLoads = record("ComputeTimeSheetResourceUsage");
         s.RefreshTimeSheet = record("RefreshTimeSheet");
         s.RepositionTasks = [this](int16_t mode) {
             calls.push_back("RepositionTasks " + std::to_string(mode));
         };
-        s.DrawTimeSheetChart = [this](double) { calls.push_back("DrawTimeSheetChart"); };
+        view.drawChart = [this](double) { calls.push_back("DrawTimeSheetChart"); };
         F_MAIN1();
     }
 
