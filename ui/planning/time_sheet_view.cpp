@@ -10,22 +10,18 @@ namespace kv {
 namespace {
 
 TimeSheetViewHooks* installedTimeSheetView = nullptr;
-
-template <typename Hook>
-void FailUntilTimeSheetFills(Hook& hook, const char* name) {
-    FailUntilFilled(hook, "time-line view hook", name);
-}
+constexpr const char* kHookKind = "time-line view hook";
 
 }  // namespace
 
 TimeSheetViewHooks::TimeSheetViewHooks() {
-    FailUntilTimeSheetFills(show, "show");
-    FailUntilTimeSheetFills(rebuildRows, "rebuildRows");
-    FailUntilTimeSheetFills(recountLoads, "recountLoads");
-    FailUntilTimeSheetFills(drawChart, "drawChart");
-    FailUntilTimeSheetFills(addTask, "addTask");
-    FailUntilTimeSheetFills(deleteTask, "deleteTask");
-    FailUntilTimeSheetFills(retitleSummaryRow, "retitleSummaryRow");
+    FailUntilFilled(show, kHookKind, "show");
+    FailUntilFilled(rebuildRows, kHookKind, "rebuildRows");
+    FailUntilFilled(recountLoads, kHookKind, "recountLoads");
+    FailUntilFilled(drawChart, kHookKind, "drawChart");
+    FailUntilFilled(addTask, kHookKind, "addTask");
+    FailUntilFilled(deleteTask, kHookKind, "deleteTask");
+    FailUntilFilled(retitleSummaryRow, kHookKind, "retitleSummaryRow");
 }
 
 TimeSheetViewHooks& TimeSheetView() {
