@@ -1,7 +1,6 @@
 #include "app/upward_services.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "base/unfilled_hook.h"
 
 namespace kv {
 
@@ -9,15 +8,9 @@ namespace {
 
 UpwardServices* installedServices = nullptr;
 
-// A built service that nobody installed is a wiring fault of the program, never a user's.
-[[noreturn]] void NotInstalled(const char* name) {
-    std::fprintf(stderr, "kestrovan: upward service %s used but not installed\n", name);
-    std::abort();
-}
-
-template <typename Result, typename... Arguments>
-void FailLoudly(std::function<Result(Arguments...)>& service, const char* name) {
-    service = [name](Arguments...) -> Result { NotInstalled(name); };
+template <typename Service>
+void FailLoudly(Service& service, const char* name) {
+    FailUntilFilled(service, "upward service", name);
 }
 
 }  // namespace
@@ -33,9 +26,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(AddPredecessorLink, "AddPredecessorLink");
     FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
     FailLoudly(ShowTimePicker, "ShowTimePicker");
-    FailLoudly(ComputeTimeSheetResourceUsage, "ComputeTimeSheetResourceUsage");
-    FailLoudly(AddTaskFromTimeSheet, "AddTaskFromTimeSheet");
-    FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
     FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
     FailLoudly(RefreshTimeline, "RefreshTimeline");
@@ -47,14 +37,7 @@ UpwardServices::UpwardServices() {
     FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
     FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");
     FailLoudly(RepositionTasks, "RepositionTasks");
-    FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");
-    FailLoudly(RollUpSubprojectSchedules, "RollUpSubprojectSchedules");
     FailLoudly(RefreshSummaryView, "RefreshSummaryView");
-    FailLoudly(ShowSummaryView, "ShowSummaryView");
-    FailLoudly(StoreSummaryRowTitle, "StoreSummaryRowTitle");
-    FailLoudly(ShowTimeSheetPanel, "ShowTimeSheetPanel");
-    FailLoudly(BuildTimeSheetRows, "BuildTimeSheetRows");
-    FailLoudly(DrawTimeSheetChart, "DrawTimeSheetChart");
 }
 
 UpwardServices& Upward() {

@@ -60,29 +60,11 @@ struct UpwardServices {
     // The planning view (ui/planning), after an import: the current subproject's tasks placed
     // right of their predecessors (mode 1) while the option asks for it.
     std::function<void(int16_t mode)> RepositionTasks;
-    // The main window's time-line (ui/timesheet): shown for the scale word, its rows rebuilt
-    // (-1 after a row insertion, else 0), its chart drawn from the date.
-    std::function<void()> ShowTimeSheetPanel;
-    std::function<void(int16_t& inserted)> BuildTimeSheetRows;
-    std::function<void(double startDate)> DrawTimeSheetChart;
 
     // The windows not built yet; each only marks its place.
 
-    // The in-window time-line's resource-load file rebuilt.
-    std::function<void()> ComputeTimeSheetResourceUsage;
-    // The summary outline of the time-line: one task per subproject.
-    std::function<void(int16_t task)> SyncSubprojectFromSummaryRow;
-    std::function<void()> RollUpSubprojectSchedules;
     // The summary window (0 a full refresh, 1 in place).
     std::function<void(int16_t kind)> RefreshSummaryView;
-    // The summary window with its view of the whole project.
-    std::function<void()> ShowSummaryView;
-    // In the summary's time-line: the edited title stored for the row's subproject, the
-    // schedules rolled up and the row refreshed.
-    std::function<void()> StoreSummaryRowTitle;
-    // The in-window time-line's own add and delete task commands.
-    std::function<void()> AddTaskFromTimeSheet;
-    std::function<void()> DeleteTaskFromTimeSheet;
 
     UpwardServices();
 };

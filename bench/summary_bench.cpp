@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "bench/started_program.h"
@@ -24,6 +23,7 @@
 #include "platform/qt/qt_window_system.h"
 #include "ui/summary/summary_list.h"
 #include "ui/summary/summary_refresh.h"
+#include "ui/summary/summary_views.h"
 #include "ui/summary/summary_window.h"
 
 namespace {
@@ -90,7 +90,7 @@ void RunShown(benchmark::State& state, WindowSystemKind kind, Step step) {
             return;
         }
         MakeProject();
-        Upward().ShowSummaryView();
+        ShowSummaryView();
         QWidget* window = nullptr;
         if (kind == WindowSystemKind::Qt) {
             auto& windows = dynamic_cast<QtWindowSystem&>(program.GetProgram().Windows());

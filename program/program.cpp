@@ -65,8 +65,8 @@ void Program::InstallHandlers() {
     InstallTimelineWindowGrid();
     InstallPrintingHandlers();
     InstallTimesheetHandlers();
-    InstallTimesheetServices(services);
     InstallTimeSheetChartView();
+    InstallTimeSheetView(TimeSheetView());
     InstallReportGeneratorHandlers();
     InstallSummaryHandlers();
     InstallSummaryServices(services);

@@ -21,6 +21,7 @@
 #include "ui/costs/cost_panel_state.h"
 #include "ui/gantt/gantt_state.h"
 #include "ui/planning/chart_views.h"
+#include "ui/planning/time_sheet_view.h"
 #include "ui/printing/printing_state.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/reports/reports_state.h"
@@ -59,6 +60,8 @@ class Program {
     PrintingScope printingScope_{printing_};
     TimeSheetState timeSheet_;
     TimeSheetScope timeSheetScope_{timeSheet_};
+    TimeSheetViewHooks timeSheetView_;
+    TimeSheetViewScope timeSheetViewScope_{timeSheetView_};
     ReportsState reports_;
     ReportsScope reportsScope_;
     CostPanelState costPanel_;

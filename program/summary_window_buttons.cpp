@@ -6,13 +6,14 @@
 #include "ui/main/file_commands.h"
 #include "ui/report_generator/report_window.h"
 #include "ui/summary/summary_commands.h"
+#include "ui/summary/summary_views.h"
 
 namespace kv {
 
 void PressSummaryToolButton(const std::string& key) {
     if (key == "open") {
         CommitFromSummary();
-        OpenProjectInSummaryView();
+        OpenProjectInSummaryView(ShowSummaryView);
     } else if (key == "save") {
         CommitFromSummary();
         SaveProject();

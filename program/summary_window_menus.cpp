@@ -16,6 +16,7 @@
 #include "ui/report_generator/report_window.h"
 #include "ui/summary/sort_dialog.h"
 #include "ui/summary/summary_commands.h"
+#include "ui/summary/summary_views.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ void CallingFromSummary() {
 void InstallSummaryFileMenu(F_SummaryForm& summary) {
     Bind(summary.m2_New, [] {
         CallingFromSummary();
-        NewProjectInSummaryView();
+        NewProjectInSummaryView(ShowSummaryView);
     });
     Bind(summary.m2_Open, [] { PressSummaryToolButton("open"); });
     Bind(summary.m2_Save, [] { PressSummaryToolButton("save"); });

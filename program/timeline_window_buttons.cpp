@@ -4,6 +4,7 @@
 
 #include "forms/f_timeline2.h"
 #include "ui/printing/timeline_window_printing.h"
+#include "ui/summary/summary_views.h"
 #include "ui/timeline/timeline_chart_mouse.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_navigation.h"
@@ -29,7 +30,7 @@ void InstallTimelineWindowButtons() {
     for (int16_t index = 0; index < 4; ++index) {
         timeline.Command4(index).onClick = [index] { PressTimelineOutlineButton(index); };
     }
-    timeline.Command5.onClick = ReturnFromTimelineToSummary;
+    timeline.Command5.onClick = [] { ReturnFromTimelineToSummary(ShowSummaryView); };
     timeline.Combo2.onClick = ChooseTimelinePercent;
     timeline.Combo2.onKeyUp = [](int& keyCode, int shift) { TypeTimelinePercent(keyCode, shift); };
     timeline.Combo2.onGotFocus = EnterTimelinePercentBox;

@@ -18,6 +18,7 @@
 #include "ui/subprojects/subproject_adding.h"
 #include "ui/subprojects/subproject_names.h"
 #include "ui/subprojects/subproject_switching.h"
+#include "ui/summary/summary_views.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
 
@@ -40,7 +41,7 @@ void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
         Bind(*history[entry - 1], [entry] { OpenRecentProject(entry); });
     }
     Bind(timeline.m3_Exit, ExitTimelineWindow);
-    Bind(timeline.m3_ReturnToSummary, ReturnFromTimelineToSummary);
+    Bind(timeline.m3_ReturnToSummary, [] { ReturnFromTimelineToSummary(ShowSummaryView); });
 }
 
 void InstallTimelineViewMenu(F_Timeline2Form& timeline) {

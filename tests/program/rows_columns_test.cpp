@@ -9,6 +9,7 @@
 #include "model/planning/grid_shifts.h"
 #include "tests/program/planning_edit_test.h"
 #include "ui/planning/chart_views.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv::test {
 namespace {
@@ -214,8 +215,8 @@ TEST_F(RowColumnButtons, PertViewActsOnItsOwnSelectedCell) {
 
 TEST_F(RowColumnButtons, TimeLineViewsInsertAndRemoveRowsOnly) {
     std::vector<std::string> calls;
-    Upward().BuildTimeSheetRows = [&calls](int16_t& inserted) {
-        calls.push_back("BuildTimeSheetRows " + std::to_string(inserted));
+    TimeSheetView().rebuildRows = [&calls](int16_t allSubprojects) {
+        calls.push_back("BuildTimeSheetRows " + std::to_string(allSubprojects));
     };
     ChartViewOf(MainView::TimeLine).redraw = [&calls] { calls.push_back("RefreshTimeSheet"); };
     Shared().ViewKey = ViewKeys::TimeSheetWeek;

@@ -6,6 +6,7 @@
 #include "tests/program/planning_edit_test.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/chart_views.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv::test {
 namespace {
@@ -196,8 +197,8 @@ TEST_F(TaskCells, ThePertViewUsesItsOwnSelectedCell) {
 
 TEST_F(TaskCells, TimeLineViewsHandOverToTheirOwnCommands) {
     std::vector<std::string> calls;
-    Upward().AddTaskFromTimeSheet = [&calls] { calls.push_back("Add"); };
-    Upward().DeleteTaskFromTimeSheet = [&calls] { calls.push_back("Delete"); };
+    TimeSheetView().addTask = [&calls] { calls.push_back("Add"); };
+    TimeSheetView().deleteTask = [&calls] { calls.push_back("Delete"); };
     Shared().ViewKey = "timesheet-month";
     const std::string before = Snapshot();
     AddTaskAtCell(0);

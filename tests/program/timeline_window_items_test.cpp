@@ -19,6 +19,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_recover.h"
 #include "forms/f_report_generator.h"
+#include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -48,7 +49,6 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
                          public ::testing::WithParamInterface<TimelineItemCase> {
   public:
     TimelineItemTest() {
-        Upward().ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         MakeProject("plan", {{"One", {Task("A", 0, 0), Task("B", 1, 0), Task("C", 2, 0)}, {}}});
         Shared().Rows = RowMode::Tasks;
         OpenTimelineView();
@@ -71,10 +71,6 @@ class TimelineItemTest : public OpenProjectTest<TestProgram>,
     std::vector<std::string> calls;
 };
 
-std::function<void(TimelineItemTest&)> ExpectTimelineCalls(std::vector<std::string> expected) {
-    return [expected = std::move(expected)](TimelineItemTest& t) { EXPECT_EQ(t.calls, expected); };
-}
-
 // The settings line holds the text.
 std::function<void(TimelineItemTest&)> Line(std::string key, std::string part) {
     return [key = std::move(key), part = std::move(part)](TimelineItemTest& t) {
@@ -90,6 +86,13 @@ TEST_P(TimelineItemTest, RunsItsCommand) {
 
 F_Timeline2Form& T() {
     return F_Timeline2();
+}
+
+// The summary window in place of the timeline window.
+void ExpectSummaryShown(TimelineItemTest& t) {
+    EXPECT_TRUE(t.calls.empty());
+    EXPECT_TRUE(F_Summary().Visible());
+    EXPECT_FALSE(T().Visible());
 }
 
 std::function<void()> Click(MenuItem F_Timeline2Form::*item) {
@@ -135,12 +138,8 @@ const TimelineItemCase kTimelineItemCases[] = {
          EXPECT_TRUE(t.calls.empty());
          EXPECT_TRUE(t.Ended());
      }},
-    {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary),
-     [](TimelineItemTest& t) {
-         EXPECT_EQ(t.calls, std::vector<std::string>{"ShowSummaryView"});
-         EXPECT_FALSE(T().Visible());
-     }},
-    {"Top", [] { T().Command5.onClick(); }, ExpectTimelineCalls({"ShowSummaryView"})},
+    {"ReturnToSummary", Click(&F_Timeline2Form::m3_ReturnToSummary), ExpectSummaryShown},
+    {"Top", [] { T().Command5.onClick(); }, ExpectSummaryShown},
     {"Resources", Click(&F_Timeline2Form::m3_ResourcesSummary),
      [](TimelineItemTest& t) {
          EXPECT_EQ(t.Shared().Rows, RowMode::Resources);

@@ -53,28 +53,10 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         };
         s.EndTimelineDurationEdit = record("EndTimelineDurationEdit");
     }
-    if (level < Level::UiPert) {
-    }
-    if (level < Level::UiTimesheet) {
-        s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
-        s.BuildTimeSheetRows = [withNumber](int16_t& allSubprojects) {
-            withNumber("BuildTimeSheetRows", allSubprojects);
-        };
-        s.DrawTimeSheetChart = [&calls](double) { calls.push_back("DrawTimeSheetChart"); };
-        s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
-        s.AddTaskFromTimeSheet = record("AddTaskFromTimeSheet");
-        s.DeleteTaskFromTimeSheet = record("DeleteTaskFromTimeSheet");
-    }
     if (level < Level::UiSummary) {
-        s.ShowSummaryView = record("ShowSummaryView");
         s.RefreshSummaryView = [withNumber](int16_t kind) {
             withNumber("RefreshSummaryView", kind);
         };
-        s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
-        s.SyncSubprojectFromSummaryRow = [withNumber](int16_t row) {
-            withNumber("SyncSubprojectFromSummaryRow", row);
-        };
-        s.StoreSummaryRowTitle = record("StoreSummaryRowTitle");
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // The run of the tests of ui/planning: the run of ui/dialogs with the behaviour and services of
-// the planning board and task field bar, and the registry the chart views above it join.
+// the planning board and task field bar, the registry the chart views above it join and the
+// hooks of the time-line view that the folders above fill.
+
+#include <string>
+#include <vector>
 
 #include "tests/support/ui_dialogs_run.h"
 #include "ui/planning/chart_views.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv::test {
 
@@ -16,6 +21,12 @@ class UiPlanningRun : public UiDialogsRun {
   private:
     ChartViews chartViews_;
     ChartViewsScope chartViewsScope_{chartViews_};
+    TimeSheetViewHooks timeSheetView_;
+    TimeSheetViewScope timeSheetViewScope_{timeSheetView_};
 };
+
+// As RecordServicesAbove for the time-line view's hooks: those that the folders above the
+// level would fill are recorded in `calls` by the name of what they would call there.
+void RecordTimeSheetViewAbove(Level level, std::vector<std::string>& calls);
 
 }  // namespace kv::test

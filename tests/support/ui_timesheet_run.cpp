@@ -6,8 +6,8 @@ namespace kv::test {
 
 UiTimesheetRun::UiTimesheetRun() {
     InstallTimesheetHandlers();
-    InstallTimesheetServices(Services());
     InstallTimeSheetChartView();
+    InstallTimeSheetView(TimeSheetView());
 }
 
 }  // namespace kv::test

@@ -39,7 +39,9 @@ std::string CallerTag() {
 
 void GiveSummaryBack() {
     F_Summary().SetEnabled(true);
-    Upward().RefreshSummaryView(0);
+    if (const CalendarOpener& opener = CurrentCalendarOpener(); opener.summaryGivenBack) {
+        opener.summaryGivenBack();
+    }
 }
 
 int16_t ToInt16Twips(double twips) {

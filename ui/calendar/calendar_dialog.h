@@ -8,10 +8,12 @@
 namespace kv {
 
 // What the window that opens the calendar leaves to it: its own duration box shown again
-// after Done stored the working calendar, and what runs as any of the buttons ends.
+// after Done stored the working calendar, what runs as any of the buttons ends, and the summary
+// window brought up to date as the working calendar gives it back.
 struct CalendarOpener {
     std::function<void()> closed;
     std::function<void()> durationChanged;
+    std::function<void()> summaryGivenBack;
 };
 
 // Opens the window: mode -1 the working calendar, 0 the date picker. The opener has stored its

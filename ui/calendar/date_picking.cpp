@@ -12,6 +12,7 @@
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/working_days.h"
+#include "model/planning/subproject_rollup.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
@@ -22,6 +23,7 @@
 #include "ui/planning/chart_views.h"
 #include "ui/planning/task_date_setters.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -56,11 +58,11 @@ void CopySummaryBoxes(const std::string& endDate) {
 // The time-line in summary mode shows the subproject rows again after a change of one.
 void ReturnFromCalendarToSummaryTimeLine(TextBox& box) {
     SharedState& shared = Shared();
-    Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-    Upward().RollUpSubprojectSchedules();
+    SyncSubprojectFromSummaryRow(shared.CurrentTask);
+    RollUpSubprojectSchedules();
     GiveMainWindowBack();
     F_Calendar().Hide();
-    Upward().ComputeTimeSheetResourceUsage();
+    ChartViewOf(MainView::TimeLine).recompute();
     ChartViewOf(MainView::TimeLine).redraw();
     FocusAtEnd(box);
     shared.ProjectChanged = -1;

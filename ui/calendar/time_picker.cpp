@@ -13,10 +13,12 @@
 #include "forms/f_hours.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
+#include "model/planning/subproject_rollup.h"
 #include "platform/platform.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/task_date_setters.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -121,11 +123,11 @@ void FocusAtEnd(TextBox& box, bool trimmed) {
 // The time-line in summary mode shows the subproject rows again after a change of one.
 void ReturnFromHoursToSummaryTimeLine(TextBox& box) {
     SharedState& shared = Shared();
-    Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-    Upward().RollUpSubprojectSchedules();
+    SyncSubprojectFromSummaryRow(shared.CurrentTask);
+    RollUpSubprojectSchedules();
     GiveMainWindowBack();
     F_Hours().Hide();
-    Upward().ComputeTimeSheetResourceUsage();
+    ChartViewOf(MainView::TimeLine).recompute();
     ChartViewOf(MainView::TimeLine).redraw();
     FocusAtEnd(box, true);
     shared.ProjectChanged = -1;

@@ -20,6 +20,7 @@
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/money_text.h"
 #include "model/costs/usage_units.h"
+#include "model/planning/subproject_rollup.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_costs.h"
 #include "platform/keys.h"
@@ -180,8 +181,8 @@ void TaskCostsDone() {
     ReturnToCaller();
     const std::string view = ToLowerAscii(shared.ViewKey);
     if (shared.CurrentSubproject > shared.SubprojectCount && IsTimeSheetView()) {
-        Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-        Upward().RollUpSubprojectSchedules();
+        SyncSubprojectFromSummaryRow(shared.CurrentTask);
+        RollUpSubprojectSchedules();
     }
     int16_t task = shared.CurrentTask;
     ShowTaskDetails(task);

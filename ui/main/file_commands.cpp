@@ -1,7 +1,7 @@
 #include "ui/main/file_commands.h"
-#include "ui/calendar/calendar_dialog.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -100,8 +100,8 @@ void SetDetailCaptions(bool onlyEnabledWindows) {
 enum class OpenedIn { DetailView, SummaryView };
 
 // The planning view of the first subproject; then the timeline window when it is up, or the
-// summary view.
-void ShowOpenedProject(OpenedIn where) {
+// summary view that showSummary shows.
+void ShowOpenedProject(OpenedIn where, const std::function<void()>& showSummary = {}) {
     SharedState& shared = Shared();
     shared.FirstVisibleColumn = 0;
     shared.FirstVisibleRow = 0;
@@ -115,7 +115,7 @@ void ShowOpenedProject(OpenedIn where) {
     DoEvents();
     if (where == OpenedIn::SummaryView) {
         F_MAIN1().Hide();
-        Upward().ShowSummaryView();
+        showSummary();
     }
     // The project just read has no changes of its own, whatever the showing selected.
     shared.ProjectChanged = 0;
@@ -363,9 +363,9 @@ void OpenProject() {
     Shared().CommandLineFile.clear();
 }
 
-void OpenProjectInSummaryView() {
+void OpenProjectInSummaryView(const std::function<void()>& showSummary) {
     if (OpenProjectSteps(OpenedIn::SummaryView)) {
-        ShowOpenedProject(OpenedIn::SummaryView);
+        ShowOpenedProject(OpenedIn::SummaryView, showSummary);
     }
     Shared().CommandLineFile.clear();
 }
@@ -502,7 +502,7 @@ void NewProject() {
     shared.ViewKey = viewKey;
 }
 
-void NewProjectInSummaryView() {
+void NewProjectInSummaryView(const std::function<void()>& showSummary) {
     if (IsBusy()) {
         return;
     }
@@ -513,7 +513,7 @@ void NewProjectInSummaryView() {
     if (changed) {
         ResetSubprojectOrder();
     }
-    Upward().ShowSummaryView();
+    showSummary();
 }
 
 void StartNewProjectInPlanningView() {
@@ -540,12 +540,6 @@ void ExitFromDetailView() {
 
 void ExitFromSummary() {
     ExitAfterSaveQuestion(OpenedIn::SummaryView);
-}
-
-void OpenCalendarFromSummary() {
-    Shared().CallingFormName = "F_Summary";
-    F_Summary().SetEnabled(false);
-    ShowCalendarPicker(-1);
 }
 
 }  // namespace kv

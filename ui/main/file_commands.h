@@ -3,6 +3,7 @@
 // and exit. Each returns at once while a change of project data runs.
 
 #include <cstdint>
+#include <functional>
 
 #include "app/file_names.h"
 
@@ -30,8 +31,8 @@ void ClearMarkOfOpenFile();
 // Opens the file named by CommandLineFile, else the one the user chooses; kind by extension.
 // A failure leaves the open project, its name and file as they were.
 void OpenProject();
-// The same from the summary window, ending in the summary view.
-void OpenProjectInSummaryView();
+// The same from the summary window, ending in the summary view that showSummary shows.
+void OpenProjectInSummaryView(const std::function<void()>& showSummary);
 // Opens an entry of the recent-project list without a dialog.
 void OpenHistoryProject(FilePathParts& entry);
 
@@ -40,7 +41,8 @@ void SaveProjectAs();
 
 // The default project in place of the open one, in the planning view; the view key stays.
 void NewProject();
-void NewProjectInSummaryView();
+// The same from the summary window, ending in the summary view that showSummary shows.
+void NewProjectInSummaryView(const std::function<void()>& showSummary);
 void StartNewProjectInPlanningView();
 
 // The save question, the in-use mark cleared, the end of the program; ExitCancelled is -1
@@ -48,8 +50,5 @@ void StartNewProjectInPlanningView();
 void ExitFromDetailView();
 // The same from the summary window, whose cancel only returns.
 void ExitFromSummary();
-
-// The working calendar for the whole project, the summary window disabled until it closes.
-void OpenCalendarFromSummary();
 
 }  // namespace kv

@@ -17,6 +17,7 @@
 #include "ui/planning/scroll_overlays.h"
 #include "ui/planning/task_buttons.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/time_sheet_view.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/planning/view_states.h"
 
@@ -138,10 +139,9 @@ void ShowPertView() {
 }
 
 void ShowTimeSheetView() {
-    UpwardServices& services = Upward();
     EndBoardDrag();
-    services.ComputeTimeSheetResourceUsage();
-    services.ShowTimeSheetPanel();
+    ChartViewOf(MainView::TimeLine).recompute();
+    TimeSheetView().show();
     ApplyWindowMaximizePreference();
     ApplyControlStates(ViewControlStates(MainView::TimeLine));
     HideScrollOverlays();
@@ -155,7 +155,7 @@ void ReshowViewInNewSize() {
     } else if (shared.ViewKey == ViewKeys::Entry) {
         ShowEntryView(-1);
     } else if (IsTimeSheetView()) {
-        Upward().ShowTimeSheetPanel();
+        TimeSheetView().show();
     }
     shared.ProjectChanged = changed;
 }

@@ -9,6 +9,7 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
+#include "model/planning/subproject_rollup.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
@@ -65,8 +66,8 @@ void ChoosePercent() {
     }
     // The duration step below takes the busy flag itself.
     if (IsSummaryMode()) {
-        Upward().SyncSubprojectFromSummaryRow(Shared().CurrentTask);
-        Upward().RollUpSubprojectSchedules();
+        SyncSubprojectFromSummaryRow(Shared().CurrentTask);
+        RollUpSubprojectSchedules();
     }
     RedrawAndApplyDuration();
 }

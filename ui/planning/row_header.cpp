@@ -18,6 +18,7 @@
 #include "ui/planning/chart_views.h"
 #include "ui/planning/hint_bar.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -121,7 +122,6 @@ void PromoteDemoteRow(int16_t direction) {
         return;
     }
     const std::string view = ToLowerCp1252(Shared().ViewKey);
-    UpwardServices& services = Upward();
     if (view == ViewKeys::Entry) {
         DrawLabelRows();
         // The field bar names the current task and its predecessors by outline numbers, which
@@ -134,8 +134,7 @@ void PromoteDemoteRow(int16_t direction) {
         RenumberLabelRows();
         ChartViewOf(MainView::Pert).redraw();
     } else if (IsTimeSheetView()) {
-        int16_t rebuild = 0;
-        services.BuildTimeSheetRows(rebuild);
+        TimeSheetView().rebuildRows(0);
         ChartViewOf(MainView::TimeLine).redraw();
     }
 }

@@ -16,6 +16,7 @@
 #include "ui/planning/command_states.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/row_header.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -55,7 +56,7 @@ void FocusBoard() {
 }
 
 void RedrawTimeSheet(int16_t inserted) {
-    Upward().BuildTimeSheetRows(inserted);
+    TimeSheetView().rebuildRows(inserted);
     ChartViewOf(MainView::TimeLine).redraw();
 }
 

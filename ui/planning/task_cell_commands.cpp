@@ -5,7 +5,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"
@@ -19,6 +18,7 @@
 #include "ui/planning/command_states.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/row_header.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -68,7 +68,7 @@ void AddTaskAtCell(int16_t) {
     const SharedState& shared = Shared();
     TakePertSelection();
     if (IsTimeSheetView()) {
-        Upward().AddTaskFromTimeSheet();
+        TimeSheetView().addTask();
         return;
     }
     // Without a selected cell the task would get a place outside the grid.
@@ -98,7 +98,7 @@ void DeleteTaskAtCell(int16_t) {
     const SharedState& shared = Shared();
     TakePertSelection();
     if (IsTimeSheetView()) {
-        Upward().DeleteTaskFromTimeSheet();
+        TimeSheetView().deleteTask();
         return;
     }
     if (const std::string refusal = DeletionRefusal(); !refusal.empty()) {

@@ -31,6 +31,7 @@
 #include "ui/planning/task_date_setters.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/planning/time_sheet_view.h"
 
 namespace kv {
 
@@ -164,7 +165,7 @@ void ReleaseKeyInDescription(int keyCode) {
         return;
     }
     if (IsSummaryMode()) {
-        Upward().StoreSummaryRowTitle();
+        TimeSheetView().retitleSummaryRow();
         return;
     }
     if (shared.CurrentTask < 1) {

@@ -13,6 +13,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/duration_text.h"
+#include "model/planning/subproject_rollup.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/store_queries.h"
@@ -25,6 +26,7 @@
 #include "ui/planning/current_view_redraw.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/time_sheet_view.h"
 #include "ui/planning/typed_duration.h"
 
 namespace kv {
@@ -151,8 +153,8 @@ std::optional<ScheduleOutcome> SetTaskDuration() {
             shared.CurrentTask = task;
             shared.CurrentSubproject = subproject;
             if (IsSummaryMode()) {
-                Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-                Upward().RollUpSubprojectSchedules();
+                SyncSubprojectFromSummaryRow(shared.CurrentTask);
+                RollUpSubprojectSchedules();
             }
             shared.CurrentTask = task;
             shared.CurrentSubproject = subproject;
@@ -209,8 +211,8 @@ void CommitDurationEdit(int16_t keyCode) {
             return;
         }
         SetEditorDuration();
-        Upward().SyncSubprojectFromSummaryRow(shared.CurrentTask);
-        Upward().ComputeTimeSheetResourceUsage();
+        SyncSubprojectFromSummaryRow(shared.CurrentTask);
+        ChartViewOf(MainView::TimeLine).recompute();
         ChartViewOf(MainView::TimeLine).redraw();
         shared.ProjectChanged = -1;
         shared.DurationEditPending = 0;
@@ -236,7 +238,7 @@ void SetTaskDescription() {
     if (IsTimeSheetView()) {
         const std::string text = main.Text4.Text();
         const int caret = main.Text4.SelStart();
-        Upward().DrawTimeSheetChart(shared.ViewStartDate);
+        TimeSheetView().drawChart(shared.ViewStartDate);
         main.Text4.SetText(text);
         main.Text4.SetSelStart(caret);
     }

@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "ui/calendar/calendar_dialog.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/option_commands.h"
@@ -25,6 +26,7 @@
 #include "ui/planning/option_marks.h"
 #include "ui/summary/summary_fields.h"
 #include "ui/summary/summary_list.h"
+#include "ui/summary/summary_refresh.h"
 #include "ui/summary/summary_views.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_opening.h"
@@ -115,6 +117,14 @@ void OpenSummaryCostPanel(int16_t tab) {
     shared.ResourceDialogCaller = "F_Main1";
     OpenTaskCosts();
     SelectCostPanelTab(tab);
+}
+
+void OpenCalendarFromSummary() {
+    Shared().CallingFormName = "F_Summary";
+    F_Summary().SetEnabled(false);
+    CalendarOpener opener;
+    opener.summaryGivenBack = [] { RefreshSummaryView(0); };
+    ShowCalendarPicker(-1, opener);
 }
 
 void ToggleSummaryLevelling() {

@@ -25,6 +25,9 @@ void ShowSummaryTimelineKeepingMode();
 // costs, 2 the project's resources.
 void OpenSummaryCostPanel(int16_t tab);
 
+// The working calendar for the whole project, the summary window disabled until it closes.
+void OpenCalendarFromSummary();
+
 void ToggleSummaryLevelling();
 void ChooseSummaryCurrency(CurrencyChoice choice);
 void ChooseSummaryCurrencyPosition(bool before);

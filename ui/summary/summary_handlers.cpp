@@ -1,8 +1,8 @@
 #include "ui/summary/summary_handlers.h"
 
 #include "forms/f_summary.h"
-#include "model/planning/subproject_rollup.h"
 #include "ui/main/main_window_close.h"
+#include "ui/planning/time_sheet_view.h"
 #include "ui/subprojects/template_menu.h"
 #include "ui/summary/sort_dialog.h"
 #include "ui/summary/summary_field_editors.h"
@@ -111,11 +111,8 @@ void InstallSummaryHandlers() {
 }
 
 void InstallSummaryServices(UpwardServices& services) {
-    services.ShowSummaryView = ShowSummaryView;
     services.RefreshSummaryView = RefreshSummaryView;
-    services.RollUpSubprojectSchedules = RollUpSubprojectSchedules;
-    services.SyncSubprojectFromSummaryRow = SyncSubprojectFromSummaryRow;
-    services.StoreSummaryRowTitle = StoreSummaryRowTitle;
+    TimeSheetView().retitleSummaryRow = StoreSummaryRowTitle;
 }
 
 }  // namespace kv

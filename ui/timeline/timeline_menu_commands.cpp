@@ -62,7 +62,7 @@ void ExitTimelineWindow() {
 }
 
 // A deleted current subproject gives way to the one the summary view remembered.
-void ReturnFromTimelineToSummary() {
+void ReturnFromTimelineToSummary(const std::function<void()>& showSummary) {
     SharedState& shared = Shared();
     if (shared.CurrentSubproject > shared.SubprojectCount) {
         shared.CurrentSubproject = shared.SavedCurrentSubproject;
@@ -80,7 +80,7 @@ void ReturnFromTimelineToSummary() {
     shared.ViewKey = std::string(ViewKeys::Entry);
     shared.SummaryModeWord = "summary";
     F_Timeline2().Hide();
-    Upward().ShowSummaryView();
+    showSummary();
 }
 
 void SwitchTimelineMode(void (*setMode)()) {

@@ -4,6 +4,7 @@
 // the help items. Each option writes the settings file.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "app/settings_file.h"
@@ -14,7 +15,8 @@ namespace kv {
 class MenuItem;
 
 void ExitTimelineWindow();
-void ReturnFromTimelineToSummary();
+// The timeline window hidden for the summary view, which showSummary shows.
+void ReturnFromTimelineToSummary(const std::function<void()>& showSummary);
 // Keeps the grid's column widths of the mode left, then shows the mode.
 void SwitchTimelineMode(void (*setMode)());
 void ShowPlanningFromTimeline();

@@ -50,15 +50,13 @@ void InstallTimesheetHandlers() {
     };
 }
 
-void InstallTimesheetServices(UpwardServices& services) {
-    services.ShowTimeSheetPanel = ShowTimeSheetPanel;
-    services.BuildTimeSheetRows = BuildTimeSheetRows;
-    services.DrawTimeSheetChart = [](double startDate) { DrawTimeSheetChart(startDate); };
-    // A load file that cannot be rebuilt leaves the time-line without load bars.
-    services.ComputeTimeSheetResourceUsage = [] { (void)ComputeTimeSheetResourceUsage(); };
+void InstallTimeSheetView(TimeSheetViewHooks& view) {
+    view.show = ShowTimeSheetPanel;
+    view.rebuildRows = [](int16_t allSubprojects) { BuildTimeSheetRows(allSubprojects); };
+    view.drawChart = [](double startDate) { DrawTimeSheetChart(startDate); };
     // No time-line command adds a task; the hand-over only redraws.
-    services.AddTaskFromTimeSheet = RedrawTimeSheet;
-    services.DeleteTaskFromTimeSheet = DeleteTaskFromTimeSheet;
+    view.addTask = RedrawTimeSheet;
+    view.deleteTask = [] { (void)DeleteTaskFromTimeSheet(); };
 }
 
 void InstallTimeSheetChartView() {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_summary.h"
 #include "model/tasks/subproject_slots.h"
@@ -16,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "tests/support/qt_program.h"
+#include "ui/summary/summary_views.h"
 
 namespace kv::test {
 namespace {
@@ -55,7 +55,7 @@ class SummaryWindowQt : public QtProgramTest {
         shared.SummaryRecords[1].FieldLabel2 = FixedText("Priority:", 50);
         shared.CurrentSubproject = 4;
         LoadSubproject(4);
-        Upward().ShowSummaryView();
+        ShowSummaryView();
         Settle();
     }
 

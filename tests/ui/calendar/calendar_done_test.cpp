@@ -14,10 +14,13 @@ namespace {
 class CalendarDone : public PickerTest {
   protected:
     F_CalendarForm& Form() { return F_Calendar(); }
+    // The opener's summary refresh runs only when the summary window opened the calendar.
     void Open(const char* caller) {
         OpenFrom(caller);
         Shared().ReferenceDate = friday;
-        ShowCalendarPicker(-1);
+        CalendarOpener opener;
+        opener.summaryGivenBack = [this] { calls.push_back("RefreshSummaryView 0"); };
+        ShowCalendarPicker(-1, opener);
     }
     // A click into the centre of the grid cell holding the date.
     void Click(double date) {

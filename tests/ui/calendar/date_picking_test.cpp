@@ -19,7 +19,7 @@ class DatePicking : public PickerTest {
     void Open(const char* tag) {
         OpenFrom(tag);
         Window().PickerDate = friday;
-        ShowCalendarPicker(0, CalendarOpener{[this] { calls.push_back("closed"); }, {}});
+        ShowCalendarPicker(0, CalendarOpener{[this] { calls.push_back("closed"); }, {}, {}});
     }
     // A click into the centre of the grid cell holding the date.
     void Click(double date) {
@@ -139,9 +139,10 @@ TEST_F(DatePicking, TheSummaryTimeLineStartRecomputesTheOneTask) {
     EXPECT_EQ(AllTask(1, 1).Start, monday);
     EXPECT_EQ(AllTask(1, 1).End, monday);
     EXPECT_EQ(AllTask(1, 2), successor);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "SyncSubprojectFromSummaryRow 1", "RollUpSubprojectSchedules",
-                         "ComputeTimeSheetResourceUsage", "RefreshTimeSheet", "closed"}));
+    // The rows of the time-line are the subprojects again, rolled up with the change.
+    EXPECT_EQ(Shared().CurrentSubproject, Shared().SubprojectCount + 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ComputeTimeSheetResourceUsage", "RefreshTimeSheet",
+                                               "closed"}));
     EXPECT_EQ(Shared().CallingFormName, "F_Summary");
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }

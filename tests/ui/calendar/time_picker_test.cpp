@@ -156,9 +156,10 @@ TEST_F(TimePicker, SummaryModeGivesTheTimeLineBackAsTheSummarysView) {
     Open("F_SummaryTimelineEndHours");
     Pick(11, 0, 1);
     Press(0);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "SyncSubprojectFromSummaryRow 1", "RollUpSubprojectSchedules",
-                         "ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
+    // The rows of the time-line are the subprojects again, rolled up with the change.
+    EXPECT_EQ(Shared().CurrentSubproject, Shared().SubprojectCount + 1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
     EXPECT_EQ(Shared().CallingFormName, "F_Summary");
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_TRUE(Main().Enabled());

@@ -16,7 +16,6 @@
 #include "files/file_in_use_mark.h"
 #include "files/project_file_format.h"
 #include "files/project_file_writer.h"
-#include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
 #include "forms/f_preds.h"
@@ -41,7 +40,6 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
         RecordChartViewsAbove(UiMainRun::kLevel, calls);
         UpwardServices& services = Upward();
         services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
-        services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         F_MAIN1().Show();
     }
 
@@ -550,7 +548,7 @@ TEST_F(FileCommandsTest, SummaryOpenEndsInTheSummaryViewWithoutCaptions) {
     F_MAIN1().SetCaption("Before");
     Boxes().QueueAnswer(answer::kNo);
     Dialogs().QueueChoice(FileChoice{InFolder("Plan.prm"), 2});
-    OpenProjectInSummaryView();
+    OpenProjectInSummaryView([this] { calls.push_back("ShowSummaryView"); });
     EXPECT_EQ(Shared().ProjectName, "Plan");
     EXPECT_EQ(F_MAIN1().Caption(), "Before");
     EXPECT_FALSE(F_MAIN1().Visible());
@@ -573,20 +571,10 @@ TEST_F(FileCommandsTest, SummaryExitAsksForTwoSubprojectsAndItsCancelOnlyReturns
 TEST_F(FileCommandsTest, SummaryNewStartsTheDefaultProjectAndShowsTheSummary) {
     ChangedProject();
     Boxes().QueueAnswer(answer::kNo);
-    NewProjectInSummaryView();
+    NewProjectInSummaryView([this] { calls.push_back("ShowSummaryView"); });
     ExpectTheDefaultProjectWithItsWindowsPlaced();
     EXPECT_EQ(calls, (std::vector<std::string>{"ShowSummaryView"}));
     EXPECT_EQ(Shared().SubprojectCount, 1);
-}
-
-TEST_F(FileCommandsTest, SummaryCalendarDisablesTheSummaryWindowAndNamesIt) {
-    OpenCalendarFromSummary();
-    // Shown as the working calendar: full size, without the picker's Select buttons.
-    EXPECT_TRUE(F_Calendar().Visible());
-    EXPECT_EQ(F_Calendar().Height(), 6495);
-    EXPECT_FALSE(F_Calendar().Command2(2).Visible());
-    EXPECT_FALSE(F_Summary().Enabled());
-    EXPECT_EQ(Shared().CallingFormName, "F_Summary");
 }
 
 }  // namespace

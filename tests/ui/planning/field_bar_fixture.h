@@ -16,8 +16,6 @@ namespace kv::test {
 class FieldBarTest : public TaskEditsTest<UiPlanningRun> {
   protected:
     FieldBarTest() {
-        UpwardServices& s = Upward();
-        s.StoreSummaryRowTitle = [this] { calls.push_back("StoreSummaryRowTitle"); };
         // first -> second in row 1; third alone in row 2.
         TaskPlan second = Task("second", 0, 1);
         second.predecessors = {1, 0, 0, 0, 0};

@@ -19,6 +19,7 @@
 #include "tests/support/chart_views_above.h"
 #include "tests/support/services_above.h"
 #include "ui/planning/chart_views.h"
+#include "tests/support/ui_planning_run.h"
 
 namespace kv::test {
 
@@ -55,11 +56,12 @@ class MainWindowTest : public ::testing::Test {
     MainWindowTest() {
         RecordServicesAbove(LevelRun::kLevel, calls);
         RecordChartViewsAbove(LevelRun::kLevel, calls);
+        RecordTimeSheetViewAbove(LevelRun::kLevel, calls);
         UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.DrawLabelRows = record("DrawLabelRows");
-        services.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
-        services.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
+        TimeSheetView().show = record("ShowTimeSheetPanel");
+        ChartViewOf(MainView::TimeLine).recompute = record("ComputeTimeSheetResourceUsage");
         services.ShowTaskDetails = [this](int16_t& task) {
             calls.push_back("ShowTaskDetails " + std::to_string(task));
         };

@@ -12,6 +12,7 @@
 #include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
+#include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 
 namespace kv::test {
@@ -27,14 +28,11 @@ class TaskEditsTest : public OpenProjectTest<LevelRun> {
     TaskEditsTest() {
         RecordServicesAbove(LevelRun::kLevel, calls);
         RecordChartViewsAbove(LevelRun::kLevel, calls);
-        UpwardServices& s = Upward();
+        RecordTimeSheetViewAbove(LevelRun::kLevel, calls);
+        TimeSheetViewHooks& view = TimeSheetView();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.ComputeTimeSheetResourceUsage = record("ComputeTimeSheetResourceUsage");
-        s.RollUpSubprojectSchedules = record("RollUpSubprojectSchedules");
-        s.SyncSubprojectFromSummaryRow = [this](int16_t row) {
-            calls.push_back("SyncSubprojectFromSummaryRow " + std::to_string(row));
-        };
-        s.DrawTimeSheetChart = [this](double) { calls.push_back("DrawTimeSheetChart"); };
+        ChartViewOf(MainView::TimeLine).recompute = record("ComputeTimeSheetResourceUsage");
+        view.drawChart = [this](double) { calls.push_back("DrawTimeSheetChart"); };
         // The tasks stay where a command puts them unless a test asks for repositioning.
         F_MAIN1().m1_AutoReposition.SetChecked(false);
     }

@@ -222,13 +222,15 @@ TEST_F(SummaryModeTest, AOneTaskSubprojectTakesTheDurationAndRecomputesOnlyThatT
     Shared().CurrentTask = 1;
     // Row 1 is subproject 2 here.
     Shared().SubprojectAtPosition[1] = 2;
+    Shared().SummaryRecords[2].Title = "before the edit";
     Type("5");
     CommitDurationEdit(kEnter);
     EXPECT_EQ(AllTask(2, 1).Duration, 5);
     EXPECT_EQ(AllTask(2, 1).End, Today() + 6);  // Friday to Thursday
+    // The row went back to its subproject: the row's description is the subproject's title.
+    EXPECT_EQ(Shared().SummaryRecords[2].Title, AllTask(2, 1).Description);
     EXPECT_EQ(calls,
-              (std::vector<std::string>{"SyncSubprojectFromSummaryRow 1",
-                                        "ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
+              (std::vector<std::string>{"ComputeTimeSheetResourceUsage", "RefreshTimeSheet"}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }
 

@@ -18,7 +18,7 @@ class SubprojectsTest : public TaskEditsTest<LevelRun> {
         UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         s.RefreshTimeline = record("RefreshTimeline");
-        s.ShowTimeSheetPanel = record("ShowTimeSheetPanel");
+        TimeSheetView().show = record("ShowTimeSheetPanel");
     }
     // Subproject 1 "one" (three tasks), 2 "two" (two tasks), 3 "three" (one task).
     void SetUp() override {

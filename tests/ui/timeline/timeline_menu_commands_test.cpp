@@ -26,10 +26,6 @@ using CallList = std::vector<std::string>;
 
 class TimelineMenuCommands : public TimelineWindowTest {
   protected:
-    TimelineMenuCommands() {
-        Upward().ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
-    }
-
     static F_MAIN1Form& Main() { return F_MAIN1(); }
 
     // The checked items of the list, by name.
@@ -201,7 +197,7 @@ TEST_F(TimelineMenuCommands, ReturningToTheSummaryAfterTheCurrentSubprojectWasDe
     shared.CurrentTask = 0;
     shared.ViewKey = std::string(ViewKeys::TimeSheetWeek);
     Window().Show();
-    ReturnFromTimelineToSummary();
+    ReturnFromTimelineToSummary([this] { calls.push_back("ShowSummaryView"); });
     EXPECT_EQ(shared.CurrentSubproject, 1);
     EXPECT_EQ(shared.TaskCount, 3);
     EXPECT_EQ(shared.CurrentTask, 1);
