@@ -546,15 +546,17 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
             Put(target, other.View(source));
         } else {
             const auto index = static_cast<size_t>(target - 1);
-            GrowTo(index + 1);
-            HeldRecord& held = records_[index];
-            if (source >= 1 && source <= other.RecordCount()) {
-                held = other.records_[static_cast<size_t>(source - 1)];
-            } else {
-                held.storedPages = 0;
-                held.blankBase = false;
-                held.pages.clear();
+            static const HeldRecord zeroRecord;
+            const HeldRecord& copied = source >= 1 && source <= other.RecordCount()
+                                           ? other.records_[static_cast<size_t>(source - 1)]
+                                           : zeroRecord;
+            // Records are held one way for their bytes, so equal holdings are equal records:
+            // storing a subproject back unchanged keeps the stamp.
+            if (index < records_.size() && records_[index] == copied) {
+                continue;
             }
+            GrowTo(index + 1);
+            records_[index] = copied;
             for (WordColumn& column : columns_) {
                 column.words[index] = other.Word(source, column.offset);
             }

@@ -96,6 +96,7 @@ class RecordFile {
         uint64_t storedPages = 0;
         bool blankBase = false;
         std::string pages;
+        friend bool operator==(const HeldRecord&, const HeldRecord&) = default;
     };
     struct WordColumn {
         size_t offset = 0;
