@@ -1,6 +1,6 @@
 #include "files/counted_resources.h"
 
-#include <cstring>
+#include <vector>
 
 #include "base/packed.h"
 #include "model/costs/cost_arithmetic.h"
@@ -13,17 +13,6 @@ using R = TaskResourceRecord;
 
 size_t SlotOffset(size_t arrayOffset, size_t elementSize, size_t index) {
     return arrayOffset + elementSize * index;
-}
-
-void Patch(std::string& bytes, size_t offset, std::string_view part) {
-    std::memcpy(bytes.data() + offset, part.data(), part.size());
-}
-
-template <class Write>
-std::string Packed(Write write) {
-    PackedWriter out;
-    write(out);
-    return out.Take();
 }
 
 }  // namespace
@@ -68,28 +57,45 @@ TaskResources CountedResources(const RecordFile& records, int32_t recordNumber) 
     return resources;
 }
 
-void ResourceRecordBytes(const TaskResources& resources, std::string& bytes) {
-    static const std::string kBlank = TaskResourceRecord{}.Encode();
-    bytes.assign(kBlank);
-    Patch(bytes, 0, Packed([&](PackedWriter& out) {
-              out.Int16(static_cast<int16_t>(resources.Assignments.size()));
-              out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
-              out.Int16(resources.PercentComplete);
-          }));
+void PutCountedResources(RecordFile& records, int32_t recordNumber,
+                         const TaskResources& resources) {
+    // The parts back to back in one buffer, each with its offset in the record and its length.
+    std::string bytes;
+    struct Placed {
+        size_t offset;
+        size_t length;
+    };
+    std::vector<Placed> placed;
+    auto place = [&](size_t offset, auto write) {
+        const size_t before = bytes.size();
+        write();
+        placed.push_back({offset, bytes.size() - before});
+    };
+    PackedWriter out(bytes);
+    place(0, [&] {
+        out.Int16(static_cast<int16_t>(resources.Assignments.size()));
+        out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
+        out.Int16(resources.PercentComplete);
+    });
     for (size_t i = 1; i <= resources.Assignments.size() && i < R::kSlots; ++i) {
         const ResourceAssignment& assignment = resources.Assignments[i - 1];
-        Patch(bytes, SlotOffset(R::kUsageFactorOffset, 4, i),
-              Packed([&](PackedWriter& out) { out.Single(assignment.UsageFactor); }));
-        Patch(bytes, SlotOffset(R::kUsageValueOffset, 4, i),
-              Packed([&](PackedWriter& out) { out.Single(assignment.UsageValue); }));
-        Patch(bytes, SlotOffset(R::kUsageUnitOffset, 4, i),
-              Packed([&](PackedWriter& out) { out.Int32(assignment.UsageUnit); }));
-        Patch(bytes, SlotOffset(R::kResourcesOffset, CostItem::kSize, i), assignment.Item.Encode());
+        place(SlotOffset(R::kUsageFactorOffset, 4, i), [&] { out.Single(assignment.UsageFactor); });
+        place(SlotOffset(R::kUsageValueOffset, 4, i), [&] { out.Single(assignment.UsageValue); });
+        place(SlotOffset(R::kUsageUnitOffset, 4, i), [&] { out.Int32(assignment.UsageUnit); });
+        place(SlotOffset(R::kResourcesOffset, CostItem::kSize, i),
+              [&] { assignment.Item.AppendTo(bytes); });
     }
     for (size_t j = 1; j <= resources.Expenditures.size() && j < R::kSlots; ++j) {
-        Patch(bytes, SlotOffset(R::kExpendituresOffset, CostItem::kSize, j),
-              resources.Expenditures[j - 1].Encode());
+        place(SlotOffset(R::kExpendituresOffset, CostItem::kSize, j),
+              [&] { resources.Expenditures[j - 1].AppendTo(bytes); });
     }
+    std::vector<RecordFile::Part> parts;
+    size_t start = 0;
+    for (const Placed& part : placed) {
+        parts.push_back({part.offset, std::string_view(bytes).substr(start, part.length)});
+        start += part.length;
+    }
+    records.PutOverBlank(recordNumber, parts);
 }
 
 }  // namespace kv
