@@ -1,5 +1,7 @@
 #include "files/counted_resources.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/packed.h"
@@ -18,38 +20,42 @@ size_t SlotOffset(size_t arrayOffset, size_t elementSize, size_t index) {
 }  // namespace
 
 TaskResources CountedResources(const RecordFile& records, int32_t recordNumber) {
-    // The counts and the usage arrays.
-    std::string head(R::kResourcesOffset, '\0');
+    char head[6];
     records.ReadPart(recordNumber, 0, head);
-    PackedReader counts(head);
+    PackedReader counts(std::string_view(head, sizeof head));
     const int assignments = UsableItemCount(counts.Int16());
     const int expenditures = UsableItemCount(counts.Int16());
     TaskResources resources;
     resources.PercentComplete = counts.Int16();
-    const std::string_view usage = head;
-    // Items 1 to count of the array at arrayOffset, back to back.
-    std::string items;
-    auto readItems = [&](size_t arrayOffset, int count) {
-        items.assign(CostItem::kSize * static_cast<size_t>(count), '\0');
-        records.ReadPart(recordNumber, SlotOffset(arrayOffset, CostItem::kSize, 1), items);
+    // Entries 1 to count of the array at arrayOffset, back to back.
+    auto readEntries = [&](size_t arrayOffset, size_t size, int count, std::string& entries) {
+        entries.assign(size * static_cast<size_t>(count), '\0');
+        records.ReadPart(recordNumber, SlotOffset(arrayOffset, size, 1), entries);
     };
+    std::string factors;
+    std::string values;
+    std::string units;
+    std::string items;
+    readEntries(R::kUsageFactorOffset, 4, assignments, factors);
+    readEntries(R::kUsageValueOffset, 4, assignments, values);
+    readEntries(R::kUsageUnitOffset, 4, assignments, units);
+    PackedReader factorsIn(factors);
+    PackedReader valuesIn(values);
+    PackedReader unitsIn(units);
     auto item = [&](size_t i) {
         return CostItem::Decode(
             std::string_view(items).substr(CostItem::kSize * (i - 1), CostItem::kSize));
     };
-    readItems(R::kResourcesOffset, assignments);
+    readEntries(R::kResourcesOffset, CostItem::kSize, assignments, items);
     resources.Assignments.resize(static_cast<size_t>(assignments));
     for (size_t i = 1; i <= resources.Assignments.size(); ++i) {
         ResourceAssignment& assignment = resources.Assignments[i - 1];
-        assignment.UsageFactor =
-            PackedReader(usage.substr(SlotOffset(R::kUsageFactorOffset, 4, i))).Single();
-        assignment.UsageValue =
-            PackedReader(usage.substr(SlotOffset(R::kUsageValueOffset, 4, i))).Single();
-        assignment.UsageUnit =
-            PackedReader(usage.substr(SlotOffset(R::kUsageUnitOffset, 4, i))).Int32();
+        assignment.UsageFactor = factorsIn.Single();
+        assignment.UsageValue = valuesIn.Single();
+        assignment.UsageUnit = unitsIn.Int32();
         assignment.Item = item(i);
     }
-    readItems(R::kExpendituresOffset, expenditures);
+    readEntries(R::kExpendituresOffset, CostItem::kSize, expenditures, items);
     resources.Expenditures.resize(static_cast<size_t>(expenditures));
     for (size_t j = 1; j <= resources.Expenditures.size(); ++j) {
         resources.Expenditures[j - 1] = item(j);
