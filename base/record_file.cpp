@@ -72,6 +72,8 @@ void RecordFile::ResetLayout(size_t recordLength) {
     pageLength_ = std::max(kMinPageLength, (recordLength + kMaxPages - 1) / kMaxPages);
     zeros_.assign(recordLength, '\0');
     blank_ = zeros_;
+    blankZeroPages_ = kAllPages;
+    overBlank_.clear();
     flat_ = recordLength <= kFlatRecordLimit;
     records_.clear();
     flatRecords_.clear();
@@ -118,7 +120,8 @@ Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) 
     } else {
         records_.resize(count);
         for (size_t index = 0; index < count; ++index) {
-            PutWhole(index, std::string_view(data).substr(index * recordLength, recordLength));
+            PutWhole(index, std::string_view(data).substr(index * recordLength, recordLength),
+                     kAllPages);
         }
     }
     open_ = true;
@@ -144,8 +147,17 @@ void RecordFile::SetBlankRecord(std::string_view record) {
         Expand(entry, held.back().data());
     }
     blank_ = std::move(blank);
+    overBlank_.clear();
+    blankZeroPages_ = 0;
+    for (size_t page = 0; page < PageCount(); ++page) {
+        const size_t start = page * pageLength_;
+        const size_t length = std::min(pageLength_, recordLength_ - start);
+        if (std::memcmp(blank_.data() + start, zeros_.data() + start, length) == 0) {
+            blankZeroPages_ |= uint64_t{1} << page;
+        }
+    }
     for (size_t index = 0; index < held.size(); ++index) {
-        PutWhole(index, held[index]);
+        PutWhole(index, held[index], kAllPages);
     }
 }
 
@@ -353,9 +365,9 @@ void RecordFile::Put(int32_t recordNumber, std::string_view record) {
     if (record.size() < recordLength_) {
         std::string padded(recordLength_, '\0');
         record.copy(padded.data(), record.size());
-        PutWhole(index, padded);
+        PutWhole(index, padded, kAllPages);
     } else {
-        PutWhole(index, record.substr(0, recordLength_));
+        PutWhole(index, record.substr(0, recordLength_), kAllPages);
     }
     MarkChanged();
 }
@@ -462,26 +474,62 @@ void RecordFile::SetColumnWords(size_t index, std::string_view record) {
     }
 }
 
-// record is exactly one record long and may be a view of this file's own storage.
-void RecordFile::PutWhole(size_t index, std::string_view record) {
+void RecordFile::PutOverBlank(int32_t recordNumber, std::span<const Part> parts) {
+    if (!open_ || recordNumber < 1) {
+        return;
+    }
+    if (overBlank_.size() != recordLength_) {
+        overBlank_ = blank_;
+    }
+    uint64_t touched = 0;
+    for (const Part& part : parts) {
+        const size_t offset = std::min(part.offset, recordLength_);
+        const std::string_view bytes = part.bytes.substr(0, recordLength_ - offset);
+        if (bytes.empty()) {
+            continue;
+        }
+        bytes.copy(overBlank_.data() + offset, bytes.size());
+        for (size_t page = offset / pageLength_; page <= (offset + bytes.size() - 1) / pageLength_;
+             ++page) {
+            touched |= uint64_t{1} << page;
+        }
+    }
+    if (flat_) {
+        Put(recordNumber, overBlank_);
+    } else if (PutWhole(static_cast<size_t>(recordNumber - 1), overBlank_, touched)) {
+        MarkChanged();
+    }
+    for (uint64_t pages = touched; pages != 0; pages &= pages - 1) {
+        const size_t start = static_cast<size_t>(std::countr_zero(pages)) * pageLength_;
+        const size_t length = std::min(pageLength_, recordLength_ - start);
+        std::memcpy(overBlank_.data() + start, blank_.data() + start, length);
+    }
+}
+
+// record is exactly one record long and may be a view of this file's own storage; its pages
+// outside `examined` equal the blank record's. Returns whether the held record changed.
+bool RecordFile::PutWhole(size_t index, std::string_view record, uint64_t examined) {
     const size_t pageCount = PageCount();
     size_t zeroPages = 0;
     size_t blankPages = 0;
     uint64_t notZero = 0;
     uint64_t notBlank = 0;
     for (size_t page = 0; page < pageCount; ++page) {
+        const uint64_t bit = uint64_t{1} << page;
         const size_t start = page * pageLength_;
         const size_t length = std::min(pageLength_, recordLength_ - start);
         const char* bytes = record.data() + start;
-        if (std::memcmp(bytes, zeros_.data() + start, length) == 0) {
+        const bool examine = (examined & bit) != 0;
+        if (examine ? std::memcmp(bytes, zeros_.data() + start, length) == 0
+                    : (blankZeroPages_ & bit) != 0) {
             ++zeroPages;
         } else {
-            notZero |= uint64_t{1} << page;
+            notZero |= bit;
         }
-        if (std::memcmp(bytes, blank_.data() + start, length) == 0) {
+        if (!examine || std::memcmp(bytes, blank_.data() + start, length) == 0) {
             ++blankPages;
         } else {
-            notBlank |= uint64_t{1} << page;
+            notBlank |= bit;
         }
     }
     const bool blankBase = blankPages > zeroPages;
@@ -491,6 +539,10 @@ void RecordFile::PutWhole(size_t index, std::string_view record) {
         const auto page = static_cast<size_t>(std::countr_zero(pages));
         const size_t start = page * pageLength_;
         building_.append(record.substr(start, std::min(pageLength_, recordLength_ - start)));
+    }
+    if (index < records_.size() && records_[index].storedPages == stored &&
+        records_[index].blankBase == blankBase && records_[index].pages == building_) {
+        return false;
     }
     SetColumnWords(index, record);
     // Only now may the held records move: record may be a view of one of them.
@@ -502,6 +554,7 @@ void RecordFile::PutWhole(size_t index, std::string_view record) {
     if (held.pages.capacity() > 2 * held.pages.size() + 64) {
         held.pages.shrink_to_fit();
     }
+    return true;
 }
 
 void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, int32_t count) {
@@ -546,15 +599,17 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
             Put(target, other.View(source));
         } else {
             const auto index = static_cast<size_t>(target - 1);
-            GrowTo(index + 1);
-            HeldRecord& held = records_[index];
-            if (source >= 1 && source <= other.RecordCount()) {
-                held = other.records_[static_cast<size_t>(source - 1)];
-            } else {
-                held.storedPages = 0;
-                held.blankBase = false;
-                held.pages.clear();
+            static const HeldRecord zeroRecord;
+            const HeldRecord& copied = source >= 1 && source <= other.RecordCount()
+                                           ? other.records_[static_cast<size_t>(source - 1)]
+                                           : zeroRecord;
+            // Records are held one way for their bytes, so equal holdings are equal records:
+            // storing a subproject back unchanged keeps the stamp.
+            if (index < records_.size() && records_[index] == copied) {
+                continue;
             }
+            GrowTo(index + 1);
+            records_[index] = copied;
             for (WordColumn& column : columns_) {
                 column.words[index] = other.Word(source, column.offset);
             }

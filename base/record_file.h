@@ -81,6 +81,15 @@ class RecordFile {
     // Puts bytes at offset of a record and keeps the rest, as a Put of the whole record would;
     // bytes past the record's end are dropped. A part the record holds already costs a compare.
     void PutPart(int32_t recordNumber, size_t offset, std::string_view bytes);
+    // Bytes to go at an offset of a record.
+    struct Part {
+        size_t offset = 0;
+        std::string_view bytes;
+    };
+    // Puts the file's blank record with the parts over it (in their order; bytes past the
+    // record's end are dropped), as a Put of that whole record would, looking only at the pages
+    // the parts touch: a large record that is mostly blank is written without being built.
+    void PutOverBlank(int32_t recordNumber, std::span<const Part> parts);
     // Puts records from .. from + count - 1 of another file as records to .. to + count - 1
     // of this one; from a file of the same record length and blank record they are copied as
     // they are held, without a look inside. Records past the other file's end are zero records.
@@ -96,6 +105,7 @@ class RecordFile {
         uint64_t storedPages = 0;
         bool blankBase = false;
         std::string pages;
+        friend bool operator==(const HeldRecord&, const HeldRecord&) = default;
     };
     struct WordColumn {
         size_t offset = 0;
@@ -110,7 +120,7 @@ class RecordFile {
     bool HoldsPart(size_t index, size_t offset, std::string_view bytes) const;
     template <class Visit>
     void VisitPart(const HeldRecord& held, size_t offset, size_t length, Visit visit) const;
-    void PutWhole(size_t index, std::string_view record);
+    bool PutWhole(size_t index, std::string_view record, uint64_t examined);
     void PutFlat(size_t index, std::string_view record);
     bool ViewsFlatRecords(std::string_view bytes) const;
     void GrowTo(size_t count);
@@ -130,6 +140,10 @@ class RecordFile {
     std::string flatRecords_;
     std::string zeros_;
     std::string blank_;
+    // The pages in which the blank record is all zeros.
+    uint64_t blankZeroPages_ = 0;
+    // The blank record, where PutOverBlank puts its parts and then takes them off again.
+    std::string overBlank_;
     std::vector<WordColumn> columns_;
     // Where View puts a record that is not stored whole, and Put builds its pages.
     mutable std::string viewed_;

@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 
 namespace {
@@ -63,12 +64,15 @@ class LargestProject {
     }
     bool ok() const { return ok_; }
     kv::SharedState& shared() { return shared_; }
+    kv::TaskStoreState& store() { return store_; }
 
   private:
     std::string folder_;
     bool ok_ = true;
     kv::SharedState shared_;
     kv::SharedStateScope sharedScope_{shared_};
+    kv::TaskStoreState store_;
+    kv::TaskStoreScope storeScope_{store_};
     kv::WorkFiles files_;
     kv::WorkFilesScope filesScope_{files_};
 };
@@ -92,6 +96,8 @@ void BM_SyncTaskItemsWithProjectLists(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        // Forgets the last refresh, so that every iteration walks every task.
+        project.store().ListsSynced.reset();
         kv::SyncTaskItemsWithProjectLists();
     }
 }

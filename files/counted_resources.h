@@ -15,8 +15,9 @@ namespace kv {
 // 100 reads as the nearest of the two). Only those are read of the record's nearly 10 KB.
 TaskResources CountedResources(const RecordFile& records, int32_t recordNumber);
 
-// An encoded record holding the counted entries, every other byte as in a blank record; into
-// bytes, reusing its buffer (a read puts 20,000 records of nearly 10 KB).
-void ResourceRecordBytes(const TaskResources& resources, std::string& bytes);
+// Puts a record holding the counted entries, every other byte as in the file's blank record
+// (a blank TaskResourceRecord in the work files), at recordNumber; a read puts 20,000 records
+// of nearly 10 KB, most of each blank.
+void PutCountedResources(RecordFile& records, int32_t recordNumber, const TaskResources& resources);
 
 }  // namespace kv

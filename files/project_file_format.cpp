@@ -39,7 +39,8 @@ class FileText {
         end = std::to_chars(end, line + sizeof line - 2, value).ptr;
         *end++ = '\r';
         *end++ = '\n';
-        text_.append(line, end);
+        // By length: an append of a pointer range takes the string's general replace.
+        text_.append(line, static_cast<size_t>(end - line));
     }
     void Date(std::string_view key, double date) { Integer(key, NearestDayOfDateValue(date)); }
     void BareInteger(int64_t value) { Integer({}, value); }

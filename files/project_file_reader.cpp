@@ -56,7 +56,6 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
     WorkFiles& work = Work();
     shared.ProjectStartDate = subproject.Start;
     shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
-    std::string resources;
     for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
         const ProjectFileTask& task = subproject.Tasks[i - 1];
         const int32_t record = static_cast<int32_t>(i);
@@ -70,8 +69,7 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
         }
         work.current.predecessors.Write(record, predecessors);
         work.current.notes.Write(record, NoteRecord{task.Note});
-        ResourceRecordBytes(task.Resources, resources);
-        work.current.resources.WriteBytes(record, resources);
+        PutCountedResources(work.current.resources.file(), record, task.Resources);
     }
     shared.LabelRowCount = static_cast<int16_t>(subproject.Labels.size());
     for (size_t j = 1; j <= subproject.Labels.size(); ++j) {

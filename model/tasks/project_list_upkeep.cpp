@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "base/packed.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -83,27 +85,47 @@ int16_t TableSubprojectCount() {
         shared.SubprojectCount, 0, static_cast<int>(shared.SubprojectTable.size()) - 1));
 }
 
-// Stores the current subproject, runs `step` on the stored record of every task of every
-// subproject in the all-subproject file, and loads the current subproject again with
-// CurrentTask and CurrentSubproject as they were.
-void ForEveryTaskRecord(const std::function<void(StoredRecord&)>& step) {
+// Stores the current subproject, runs `pass` on the all-subproject files, and loads the current
+// subproject again with CurrentTask and CurrentSubproject as they were.
+void WithCurrentSubprojectStored(const std::function<void()>& pass) {
     SharedState& shared = Shared();
     StoreSubproject(shared.CurrentSubproject);
     const int16_t keptTask = shared.CurrentTask;
     const int16_t keptSubproject = shared.CurrentSubproject;
-    RecordStore<Record>& records = Work().all.resources;
-    const int16_t subprojects = TableSubprojectCount();
-    for (int16_t s = 1; s <= subprojects; ++s) {
-        const int32_t tasks =
-            std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0, kSlotRecords);
-        for (int32_t t = 1; t <= tasks; ++t) {
-            StoredRecord stored(records, SlotRecordNumber(s, t));
-            step(stored);
-        }
-    }
+    pass();
     shared.CurrentTask = keptTask;
     shared.CurrentSubproject = keptSubproject;
     LoadSubproject(keptSubproject);
+}
+
+// The task counts of subprojects 1 to SubprojectCount as far as the slots reach.
+std::vector<int16_t> SlotTaskCounts() {
+    const SharedState& shared = Shared();
+    const int16_t subprojects = TableSubprojectCount();
+    std::vector<int16_t> counts;
+    for (int16_t s = 1; s <= subprojects; ++s) {
+        counts.push_back(static_cast<int16_t>(
+            std::clamp<int32_t>(shared.SubprojectTable[s].NTasks, 0, kSlotRecords)));
+    }
+    return counts;
+}
+
+// Runs `step` on the stored record of every task of every subproject in the all-subproject
+// file.
+void WalkStoredTaskRecords(const std::function<void(StoredRecord&)>& step) {
+    RecordStore<Record>& records = Work().all.resources;
+    const std::vector<int16_t> taskCounts = SlotTaskCounts();
+    for (size_t s = 1; s <= taskCounts.size(); ++s) {
+        for (int32_t t = 1; t <= taskCounts[s - 1]; ++t) {
+            StoredRecord stored(records, SlotRecordNumber(static_cast<int32_t>(s), t));
+            step(stored);
+        }
+    }
+}
+
+// WalkStoredTaskRecords with the current subproject stored first and loaded again after.
+void ForEveryTaskRecord(const std::function<void(StoredRecord&)>& step) {
+    WithCurrentSubprojectStored([&] { WalkStoredTaskRecords(step); });
 }
 
 // Removes every item whose name matches `key` (trimmed, any case) from every task.
@@ -278,6 +300,56 @@ void DeleteListEntry(int16_t index, std::vector<CostItem>& list, int16_t& count)
     count = static_cast<int16_t>(used - 1);
 }
 
+// The project lists and the stored task items as they are now.
+SyncedProjectLists ProjectListsAsTheyAre() {
+    const SharedState& shared = Shared();
+    return {Work().all.resources.file().Stamp(),
+            SlotTaskCounts(),
+            shared.ProjectResources,
+            shared.CommonExpenditures,
+            shared.ResourceCount,
+            shared.CommonExpenditureCount,
+            shared.MaxResources,
+            shared.MaxCommonExpenditures};
+}
+
+// Refreshes the items of every stored task from the lists, adding the names they lack.
+void SyncEveryStoredTask() {
+    SharedState& shared = Shared();
+    ListIndex resourceIndex(shared.ProjectResources,
+                            ListCount(shared.ResourceCount, shared.ProjectResources), MatchKey);
+    ListIndex expenditureIndex(shared.CommonExpenditures,
+                               ListCount(shared.CommonExpenditureCount, shared.CommonExpenditures),
+                               MatchKey);
+    std::vector<CostItem> resources(Record::kSlots);
+    std::vector<CostItem> expenditures(Record::kSlots);
+    WalkStoredTaskRecords([&](StoredRecord& stored) {
+        const int resourceCount = stored.ResourceCount();
+        const int expenditureCount = stored.ExpenditureCount();
+        for (int i = 1; i <= resourceCount; ++i) {
+            resources[i] = stored.Item(Record::kResourcesOffset, i);
+        }
+        for (int j = 1; j <= expenditureCount; ++j) {
+            expenditures[j] = stored.Item(Record::kExpendituresOffset, j);
+        }
+        const bool resourcesChanged =
+            SyncItems(resources, resourceCount, shared.ProjectResources, shared.ResourceCount,
+                      shared.MaxResources, resourceIndex, false);
+        const bool expendituresChanged = SyncItems(
+            expenditures, expenditureCount, shared.CommonExpenditures,
+            shared.CommonExpenditureCount, shared.MaxCommonExpenditures, expenditureIndex, true);
+        if (!resourcesChanged && !expendituresChanged) {
+            return;
+        }
+        for (int i = 1; i <= resourceCount; ++i) {
+            stored.PutItem(Record::kResourcesOffset, i, resources[i]);
+        }
+        for (int j = 1; j <= expenditureCount; ++j) {
+            stored.PutItem(Record::kExpendituresOffset, j, expenditures[j]);
+        }
+    });
+}
+
 }  // namespace
 
 void RemoveTaskResource(TaskResourceRecord& record, int i) {
@@ -378,38 +450,15 @@ void RenameExpenditureInTasks(std::string_view oldName, std::string_view newName
 }
 
 void SyncTaskItemsWithProjectLists() {
-    SharedState& shared = Shared();
-    ListIndex resourceIndex(shared.ProjectResources,
-                            ListCount(shared.ResourceCount, shared.ProjectResources), MatchKey);
-    ListIndex expenditureIndex(shared.CommonExpenditures,
-                               ListCount(shared.CommonExpenditureCount, shared.CommonExpenditures),
-                               MatchKey);
-    std::vector<CostItem> resources(Record::kSlots);
-    std::vector<CostItem> expenditures(Record::kSlots);
-    ForEveryTaskRecord([&](StoredRecord& stored) {
-        const int resourceCount = stored.ResourceCount();
-        const int expenditureCount = stored.ExpenditureCount();
-        for (int i = 1; i <= resourceCount; ++i) {
-            resources[i] = stored.Item(Record::kResourcesOffset, i);
-        }
-        for (int j = 1; j <= expenditureCount; ++j) {
-            expenditures[j] = stored.Item(Record::kExpendituresOffset, j);
-        }
-        const bool resourcesChanged =
-            SyncItems(resources, resourceCount, shared.ProjectResources, shared.ResourceCount,
-                      shared.MaxResources, resourceIndex, false);
-        const bool expendituresChanged = SyncItems(
-            expenditures, expenditureCount, shared.CommonExpenditures,
-            shared.CommonExpenditureCount, shared.MaxCommonExpenditures, expenditureIndex, true);
-        if (!resourcesChanged && !expendituresChanged) {
+    // The cost panel asks for this after every cell it enters, edited or not; a refresh of
+    // what the last one left would change nothing.
+    WithCurrentSubprojectStored([] {
+        std::optional<SyncedProjectLists>& synced = TaskStore().ListsSynced;
+        if (synced && *synced == ProjectListsAsTheyAre()) {
             return;
         }
-        for (int i = 1; i <= resourceCount; ++i) {
-            stored.PutItem(Record::kResourcesOffset, i, resources[i]);
-        }
-        for (int j = 1; j <= expenditureCount; ++j) {
-            stored.PutItem(Record::kExpendituresOffset, j, expenditures[j]);
-        }
+        SyncEveryStoredTask();
+        synced = ProjectListsAsTheyAre();
     });
 }
 

@@ -3,16 +3,36 @@
 // scope) has installed them.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "base/record_file.h"
+#include "records/cost_records.h"
 #include "records/task_bundle.h"
 
 namespace kv {
+
+// The project lists and the stored task items as the last refresh of every task item from the
+// lists left them: a refresh of the same again would change nothing.
+struct SyncedProjectLists {
+    RecordFileStamp TaskResources;
+    std::vector<int16_t> TaskCounts;
+    std::vector<CostItem> Resources;
+    std::vector<CostItem> Expenditures;
+    int16_t ResourceCount = 0;
+    int16_t CommonExpenditureCount = 0;
+    int16_t MaxResources = 0;
+    int16_t MaxCommonExpenditures = 0;
+    friend bool operator==(const SyncedProjectLists&, const SyncedProjectLists&) = default;
+};
 
 struct TaskStoreState {
     // The latest end of the current subproject's tasks, as FindLatestTaskEnd found it.
     double SubprojectLatestEnd = 0;
     // The one task that copy and paste carry; CopyBufferFilled says whether it holds one.
     TaskBundle TaskCopyBuffer;
+    // Set by SyncTaskItemsWithProjectLists after it walked every task.
+    std::optional<SyncedProjectLists> ListsSynced;
 
     void reset() { *this = TaskStoreState{}; }
 };

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/text_file.h"
@@ -113,7 +114,7 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
             }
             for (int step = 0; step < 400; ++step) {
                 const auto number = static_cast<int32_t>(random() % 60);
-                const unsigned action = random() % 24;
+                const unsigned action = random() % 26;
                 if (action < 12) {
                     std::string record = RandomRecord(random, blank);
                     file.Put(number, record);
@@ -152,6 +153,35 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
                             record.replace(offset, std::min(part.size(), length - offset),
                                            part.substr(0, length - offset));
                         }
+                        flat.Put(number, record);
+                    }
+                } else if (action >= 24) {
+                    // The blank record with a few parts over it, often the record it holds.
+                    std::string record = blank;
+                    std::vector<std::string> bytes;
+                    std::vector<RecordFile::Part> parts;
+                    for (size_t k = random() % 4; k > 0; --k) {
+                        const size_t offset = random() % (length + 2);
+                        bytes.push_back(RandomRecord(random, blank).substr(0, random() % 50));
+                        if (offset < length) {
+                            record.replace(offset, std::min(bytes.back().size(), length - offset),
+                                           bytes.back().substr(0, length - offset));
+                        }
+                        parts.push_back({offset, {}});
+                    }
+                    for (size_t k = 0; k < parts.size(); ++k) {
+                        parts[k].bytes = bytes[k];
+                    }
+                    if (action == 25 && number >= 1) {
+                        flat.Put(number, record);
+                        file.Put(number, record);
+                    }
+                    const RecordFileStamp before = file.Stamp();
+                    const bool changes =
+                        number >= 1 && (number > flat.RecordCount() || flat.Get(number) != record);
+                    file.PutOverBlank(number, parts);
+                    ASSERT_EQ(file.Stamp() != before, changes) << length << " " << seed;
+                    if (number >= 1) {
                         flat.Put(number, record);
                     }
                 } else if (action == 21) {

@@ -135,6 +135,9 @@ TEST(RecordFile, TheStampChangesWithEveryChangeOfARecordAndOnlyThen) {
         const RecordFileStamp held = file.Stamp();
         file.Put(1, std::string(length, 'd'));
         EXPECT_EQ(file.Stamp(), held);
+        other.Put(2, std::string(length, 'd'));
+        file.CopyRecords(other, 2, 1, 1);
+        EXPECT_EQ(file.Stamp(), held) << "a copy of the record it holds";
         EXPECT_NE(other.Stamp(), held);
         ASSERT_TRUE(file.Close());
         EXPECT_NE(file.Stamp(), held);

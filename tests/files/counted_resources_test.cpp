@@ -53,7 +53,25 @@ TEST(CountedResources, AgreeWithTheWholeRecordDecodedOnRandomRecords) {
         }
         const std::string bytes = record.Encode();
         file.Put(number, bytes);
-        ASSERT_EQ(CountedResources(file, number), CountedByDecoding(bytes)) << number;
+        const TaskResources counted = CountedByDecoding(bytes);
+        ASSERT_EQ(CountedResources(file, number), counted) << number;
+        // Put back over a blank record, the counted entries give the record they came from
+        // without what lay past the counts.
+        PutCountedResources(file, number, counted);
+        TaskResourceRecord kept;
+        kept.NResources = static_cast<int16_t>(counted.Assignments.size());
+        kept.NExpenditures = static_cast<int16_t>(counted.Expenditures.size());
+        kept.PercentComplete = counted.PercentComplete;
+        for (size_t i = 1; i <= counted.Assignments.size(); ++i) {
+            kept.UsageFactor[i] = record.UsageFactor[i];
+            kept.UsageValue[i] = record.UsageValue[i];
+            kept.UsageUnit[i] = record.UsageUnit[i];
+            kept.Resources[i] = record.Resources[i];
+        }
+        for (size_t j = 1; j <= counted.Expenditures.size(); ++j) {
+            kept.Expenditures[j] = record.Expenditures[j];
+        }
+        ASSERT_EQ(file.Get(number), kept.Encode()) << number;
     }
     EXPECT_EQ(CountedResources(file, 121), TaskResources{});
 }

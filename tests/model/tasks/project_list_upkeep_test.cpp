@@ -1,5 +1,8 @@
 #include "model/tasks/project_list_upkeep.h"
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -209,6 +212,162 @@ TEST_F(ProjectListUpkeep, CarryingAnEntryRenamesAndRepricesItemsOfItsOldNameOnly
     EXPECT_EQ(task.Expenditures[2], Item("Cement", 4, 5));
     EXPECT_EQ(Record(3, 2).Resources[1], Item("Welder", 2, 44));
     ExpectCurrentSubprojectReloaded();
+}
+
+// Random projects put through random edits, each followed by a refresh from the lists: the
+// refresh comes out the same whether it may skip the walk or not.
+class ListSyncSkipping : public test::TaskStoreTest {
+  protected:
+    static constexpr int16_t kSubprojects = 4;
+    static constexpr int kMostTasks = 5;
+
+    // What a refresh may change or reads, as plain values.
+    struct Outcome {
+        std::vector<CostItem> resources, expenditures;
+        int16_t resourceCount = 0, expenditureCount = 0, taskCount = 0;
+        std::vector<int16_t> taskCounts;
+        std::vector<std::string> allRecords, currentRecords;
+        friend bool operator==(const Outcome&, const Outcome&) = default;
+    };
+
+    Outcome Take() const {
+        Outcome outcome{shared.ProjectResources,
+                        shared.CommonExpenditures,
+                        shared.ResourceCount,
+                        shared.CommonExpenditureCount,
+                        shared.TaskCount,
+                        {},
+                        {},
+                        {}};
+        for (int16_t s = 1; s <= kSubprojects; ++s) {
+            outcome.taskCounts.push_back(shared.SubprojectTable[s].NTasks);
+            for (int t = 1; t <= kMostTasks; ++t) {
+                outcome.allRecords.push_back(files.all.resources.ReadBytes(SlotRecordNumber(s, t)));
+            }
+        }
+        for (int t = 1; t <= kMostTasks; ++t) {
+            outcome.currentRecords.push_back(files.current.resources.ReadBytes(t));
+        }
+        return outcome;
+    }
+    void PutBack(const Outcome& outcome) {
+        shared.ProjectResources = outcome.resources;
+        shared.CommonExpenditures = outcome.expenditures;
+        shared.ResourceCount = outcome.resourceCount;
+        shared.CommonExpenditureCount = outcome.expenditureCount;
+        shared.TaskCount = outcome.taskCount;
+        size_t k = 0;
+        for (int16_t s = 1; s <= kSubprojects; ++s) {
+            shared.SubprojectTable[s].NTasks = outcome.taskCounts[static_cast<size_t>(s - 1)];
+            for (int t = 1; t <= kMostTasks; ++t) {
+                files.all.resources.WriteBytes(SlotRecordNumber(s, t), outcome.allRecords[k++]);
+            }
+        }
+        for (int t = 1; t <= kMostTasks; ++t) {
+            files.current.resources.WriteBytes(t,
+                                               outcome.currentRecords[static_cast<size_t>(t - 1)]);
+        }
+    }
+
+    int Pick(int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); }
+    CostItem RandomItem() {
+        static const char* const names[] = {"Mason",  "mason ", "PLUMBER", "Plumber",
+                                            "Roofer", "Sand",   "Cement",  " welder"};
+        return Item(names[Pick(8)], static_cast<float>(1 + Pick(3)), 1 + Pick(4),
+                    static_cast<int16_t>(Pick(3)));
+    }
+    void PutRandomItem(RecordStore<TaskResourceRecord>& store, int32_t number) {
+        TaskResourceRecord record = store.Read(number);
+        const bool resource = Pick(2) == 0;
+        int16_t& count = resource ? record.NResources : record.NExpenditures;
+        count = static_cast<int16_t>(std::max(count, static_cast<int16_t>(1 + Pick(3))));
+        (resource ? record.Resources : record.Expenditures)[1 + Pick(count)] = RandomItem();
+        store.Write(number, record);
+    }
+    void PutRandomListEntry() {
+        const bool resource = Pick(2) == 0;
+        int16_t& count = resource ? shared.ResourceCount : shared.CommonExpenditureCount;
+        count = static_cast<int16_t>(std::clamp(count + Pick(3) - 1, 0, 4));
+        if (count > 0 && Pick(2) == 0) {
+            (resource ? shared.ProjectResources : shared.CommonExpenditures)[1 + Pick(count)] =
+                RandomItem();
+        }
+    }
+    void MakeRandomProject() {
+        shared.SubprojectCount = kSubprojects;
+        for (int16_t s = 1; s <= kSubprojects; ++s) {
+            shared.SubprojectTable[s] = {FixedText("Sub " + std::to_string(s), 20),
+                                         static_cast<int16_t>(Pick(kMostTasks + 1)), 0};
+            for (int t = 1; t <= kMostTasks; ++t) {
+                files.all.tasks.Write(SlotRecordNumber(s, t), Task(s * 10 + t));
+                files.all.resources.Write(SlotRecordNumber(s, t), TaskResourceRecord{});
+                for (int k = Pick(4); k > 0; --k) {
+                    PutRandomItem(files.all.resources, SlotRecordNumber(s, t));
+                }
+            }
+        }
+        shared.ResourceCount = 0;
+        shared.CommonExpenditureCount = 0;
+        for (int k = Pick(6); k > 0; --k) {
+            PutRandomListEntry();
+        }
+        shared.MaxResources = static_cast<int16_t>(3 + Pick(3));
+        shared.MaxCommonExpenditures = static_cast<int16_t>(3 + Pick(3));
+        shared.CurrentSubproject = static_cast<int16_t>(1 + Pick(kSubprojects));
+        shared.CurrentTask = 1;
+        LoadSubproject(shared.CurrentSubproject);
+    }
+    // One of the edits the program makes between two refreshes, or none.
+    void EditAtRandom() {
+        const auto subproject = static_cast<int16_t>(1 + Pick(kSubprojects));
+        switch (Pick(7)) {
+            case 0:
+                break;
+            case 1:
+                PutRandomItem(files.all.resources,
+                              SlotRecordNumber(subproject, 1 + Pick(kMostTasks)));
+                break;
+            case 2:
+                PutRandomItem(files.current.resources, 1 + Pick(kMostTasks));
+                break;
+            case 3:
+                PutRandomListEntry();
+                break;
+            case 4:
+                (subproject == shared.CurrentSubproject
+                     ? shared.TaskCount
+                     : shared.SubprojectTable[subproject].NTasks) =
+                    static_cast<int16_t>(Pick(kMostTasks + 1));
+                break;
+            case 5:
+                (Pick(2) == 0 ? shared.MaxResources : shared.MaxCommonExpenditures) =
+                    static_cast<int16_t>(3 + Pick(4));
+                break;
+            default:
+                StoreSubproject(shared.CurrentSubproject);
+                shared.CurrentSubproject = subproject;
+                LoadSubproject(subproject);
+                break;
+        }
+    }
+
+    std::mt19937 random{5};
+};
+
+TEST_F(ListSyncSkipping, GivesTheListsAndRecordsOfAFullWalk) {
+    for (int project = 0; project < 12; ++project) {
+        MakeRandomProject();
+        for (int edit = 0; edit < 30; ++edit) {
+            EditAtRandom();
+            const Outcome before = Take();
+            SyncTaskItemsWithProjectLists();
+            const Outcome mayHaveSkipped = Take();
+            PutBack(before);
+            store.ListsSynced.reset();
+            SyncTaskItemsWithProjectLists();
+            ASSERT_EQ(mayHaveSkipped, Take()) << "project " << project << ", edit " << edit;
+        }
+    }
 }
 
 }  // namespace
