@@ -41,17 +41,6 @@ PredecessorLink ScheduleNetwork::Decode(int32_t subproject, int32_t value) const
     return {names ? value - 200 : 0, p};
 }
 
-bool ScheduleNetwork::HasPredecessor(int32_t record, int slots) const {
-    int32_t subproject = SubprojectOf(record);
-    for (int m = 1; m <= slots; ++m) {
-        int16_t value = Links[record].words[m];
-        if (value != 0 && Decode(subproject, value).record != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string ScheduleNetwork::SubprojectName(int32_t subproject) const {
     if (subproject < 1 || subproject >= static_cast<int32_t>(SubprojectNames.size())) {
         return std::string(20, ' ');

@@ -44,9 +44,6 @@ struct ScheduleNetwork {
     // beyond the project, or below 0 names none.
     PredecessorLink Decode(int32_t subproject, int32_t value) const;
 
-    // Whether one of the task's slots 1 to `slots` names a task.
-    bool HasPredecessor(int32_t record, int slots) const;
-
     // The subproject table's name of s, or blanks beyond the table.
     std::string SubprojectName(int32_t subproject) const;
 

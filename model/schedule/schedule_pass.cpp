@@ -78,10 +78,8 @@ class ForwardPasses {
     int32_t FindPasses();
     // Removes the values that name no task as the visits would and gives the log's lines.
     std::vector<std::string> RemoveInvalidValues(int32_t passes);
-    // The tasks a task follows, in slot order.
-    std::span<const int32_t> Predecessors(int32_t record) const {
-        return links_.Predecessors(record);
-    }
+    // The links that name a task; removing the values that name none leaves them as they are.
+    const LinkGraph& Links() const { return links_; }
     // The settled tasks in the order in which they got their dates.
     std::vector<ScheduleOrderEntry> ComputedOrder(const ScheduleState& state, int32_t passes);
 
@@ -245,10 +243,11 @@ int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state) {
 
 int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
-                          const std::vector<ScheduleOrderEntry>& computedOrder) {
+                          const std::vector<ScheduleOrderEntry>& computedOrder,
+                          const LinkGraph& links) {
     std::copy(computedOrder.begin(), computedOrder.end(), state.ScheduleOrder.begin() + 1);
     MarkCriticalPath(network, settings);
-    return ScheduleAlapTasks(network, state, settings) == -1 ? -1 : 0;
+    return ScheduleAlapTasks(network, state, settings, links) == -1 ? -1 : 0;
 }
 
 ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
@@ -270,21 +269,23 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     std::vector<ScheduleOrderEntry> computedOrder = passes.ComputedOrder(state, passCount);
     DayUnitsCache runDayUnits;
     DayUnitsCache& dayUnits = memo != nullptr ? memo->DayUnits() : runDayUnits;
+    // The tasks' dates jump about, so the work-unit table is rebuilt many times a run.
+    DayUnitsCacheScope tableDays(dayUnits);
     // Every predecessor gets its dates before the tasks that follow it, and keeps them.
     std::vector<FollowEnd> ends(static_cast<size_t>(network.RecordCount()) + 1);
     for (const ScheduleOrderEntry& entry : computedOrder) {
         int32_t record = RecordOf(entry);
         const TaskRecord& task = network.Tasks[record];
-        FollowPoint from =
-            hadPredecessors[record]
-                ? LatestEnd(network.ProjectStartDate, ends, passes.Predecessors(record), dayUnits)
-                : FollowPoint{task.Start, task.StartUnit, 0};
+        FollowPoint from = hadPredecessors[record]
+                               ? LatestEnd(network.ProjectStartDate, ends,
+                                           passes.Links().Predecessors(record), dayUnits)
+                               : FollowPoint{task.Start, task.StartUnit, 0};
         ComputeTaskDatesAfter(network, record, from, settings, memo);
         ends[record] = FollowEndOf(task, dayUnits);
         network.Links[record].words[PredecessorRecord::kMarkWord] = -1;
     }
     if (static_cast<int32_t>(computedOrder.size()) == total) {
-        run.Result = FinishScheduleRun(network, state, settings, computedOrder);
+        run.Result = FinishScheduleRun(network, state, settings, computedOrder, passes.Links());
     }
     return run;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/schedule/link_graph.h"
 #include "model/schedule/pass_settings.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
@@ -47,10 +48,11 @@ std::string RemovalLogLine(const std::string& description, const std::string& su
 int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state);
 
 // The steps after a run that computed every task: the order in which they got their dates
-// becomes the visiting order, the critical path is marked and the ALAP pass runs. Gives the
-// run's result.
+// becomes the visiting order, the critical path is marked and the ALAP pass runs over the
+// run's links. Gives the run's result.
 int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
-                          const std::vector<ScheduleOrderEntry>& computedOrder);
+                          const std::vector<ScheduleOrderEntry>& computedOrder,
+                          const LinkGraph& links);
 
 }  // namespace kv
