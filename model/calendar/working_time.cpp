@@ -28,19 +28,16 @@ int32_t BaseDay() {
     return DayOfDateValue(Shared().WorkUnitTableBase);
 }
 
-// Calls add with the working quarters of `count` days from `first`, in order; from the cache
-// in scope where there is one, as a run that rebuilds the table many times has.
-template <class Add>
-void ForEachDayUnits(int32_t first, int32_t count, Add add) {
+// Appends to the running sums those of the working quarters of `count` days from `first`; from
+// the cache in scope where there is one, as a run that rebuilds the table many times has.
+void AppendRunningSums(std::vector<int32_t>& sums, int32_t first, int32_t count) {
+    const size_t at = sums.size();
+    sums.resize(at + static_cast<size_t>(std::max(count, 0)));
     std::span<const int32_t> cached = DayUnitsInScope(first, count);
-    if (!cached.empty()) {
-        for (int32_t units : cached) {
-            add(units);
-        }
-        return;
-    }
+    int32_t sum = sums[at - 1];
     for (int32_t i = 0; i < count; ++i) {
-        add(GetDayWorkUnits(first + i));
+        sum += cached.empty() ? GetDayWorkUnits(first + i) : cached[i];
+        sums[at + i] = sum;
     }
 }
 
@@ -48,8 +45,7 @@ void FillTable(int32_t baseDay, int32_t days) {
     ComputeStandardDayUnits();
     std::vector<int32_t>& table = Table();
     table.assign(1, 0);
-    table.reserve(static_cast<size_t>(days) + 1);
-    ForEachDayUnits(baseDay, days, [&](int32_t units) { table.push_back(table.back() + units); });
+    AppendRunningSums(table, baseDay, days);
     Shared().WorkUnitTableBase = baseDay;
 }
 
@@ -67,8 +63,7 @@ void GrowForward(int64_t target) {
            TableDays() < kMaxWorkUnitTableDays) {
         const int32_t first = TableDays();
         const int32_t extra = GrowthStep();
-        ForEachDayUnits(base + first, extra,
-                        [&](int32_t units) { table.push_back(table.back() + units); });
+        AppendRunningSums(table, base + first, extra);
     }
 }
 
@@ -82,8 +77,7 @@ int32_t GrowBack(int32_t endDay, int16_t endUnit, int64_t span) {
         const int32_t newBase = BaseDay() - extra;
         std::vector<int32_t> grown(1, 0);
         grown.reserve(table.size() + extra + 1);
-        ForEachDayUnits(newBase, extra,
-                        [&](int32_t units) { grown.push_back(grown.back() + units); });
+        AppendRunningSums(grown, newBase, extra);
         // The old base's entry follows from the old table's entries.
         const int32_t sum = grown.back();
         grown.pop_back();
