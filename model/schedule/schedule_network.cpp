@@ -30,17 +30,6 @@ bool ScheduleNetwork::IsTask(int32_t record) const {
     return record - (s - 1) * 200 <= TaskCounts[s];
 }
 
-PredecessorLink ScheduleNetwork::Decode(int32_t subproject, int32_t value) const {
-    if (value <= 200) {
-        bool names = value >= 1 && value <= TaskCounts[subproject];
-        return {names ? (subproject - 1) * 200 + value : 0, subproject};
-    }
-    int32_t p = (value - 1) / 200;
-    int32_t t = value - 200 * p;
-    bool names = p <= SubprojectCount && t <= TaskCounts[p];
-    return {names ? value - 200 : 0, p};
-}
-
 std::string ScheduleNetwork::SubprojectName(int32_t subproject) const {
     if (subproject < 1 || subproject >= static_cast<int32_t>(SubprojectNames.size())) {
         return std::string(20, ' ');
