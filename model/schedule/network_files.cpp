@@ -99,9 +99,10 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     std::optional<HeldScheduleNetwork> held = std::move(Schedule().HeldNetwork);
     Schedule().HeldNetwork.reset();
     if (!held || !HeldNetworkFits(*held)) {
-        return {LoadScheduleNetwork(PercentComplete::Read), std::nullopt};
+        return {LoadScheduleNetwork(PercentComplete::Read), std::nullopt, std::nullopt};
     }
-    TakenScheduleNetwork taken{held->Network, std::move(held)};
+    std::optional<LinkGraph> links = std::move(held->Links);
+    TakenScheduleNetwork taken{held->Network, std::move(held), std::move(links)};
     ScheduleNetwork& network = taken.Network;
     network.ProjectStartDate = Shared().ProjectStartDate;
     network.ForEachTask(
@@ -114,7 +115,8 @@ void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();
-    Schedule().HeldNetwork = HeldScheduleNetwork{std::move(taken.Network), tasks, predecessors};
+    Schedule().HeldNetwork =
+        HeldScheduleNetwork{std::move(taken.Network), tasks, predecessors, std::move(taken.Links)};
 }
 
 }  // namespace kv

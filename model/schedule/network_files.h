@@ -30,6 +30,8 @@ struct TakenScheduleNetwork {
     ScheduleNetwork Network;
     // What the files hold, when the network is the one the last run kept.
     std::optional<HeldScheduleNetwork> FilesHeld;
+    // The network's links, when the last run kept them; kept for the next run.
+    std::optional<LinkGraph> Links;
 };
 
 // The network for a schedule run, with percent complete: the one the last run kept, when

@@ -74,7 +74,8 @@ int16_t ScheduleWithLeveling() {
     int16_t result = 0;
     if (settings.LevellingEnabled != -1) {
         TakenScheduleNetwork taken = TakeScheduleNetwork();
-        ScheduleRunResult run = ScheduleAllSubprojects(taken.Network, Schedule(), settings);
+        ScheduleRunResult run =
+            ScheduleAllSubprojects(taken.Network, Schedule(), settings, nullptr, &taken.Links);
         StoreAndKeepScheduleNetwork(std::move(taken));
         if (!run.RemovalLog.empty()) {
             ReportRemovedPredecessors(run.RemovalLog);
@@ -86,6 +87,8 @@ int16_t ScheduleWithLeveling() {
         TakenScheduleNetwork taken = TakeScheduleNetwork();
         WorkFileLevellingHost host;
         result = LevelResources(taken.Network, Schedule(), settings, host);
+        // Levelling changes links as it goes.
+        taken.Links.reset();
         StoreAndKeepScheduleNetwork(std::move(taken));
     }
     return result;

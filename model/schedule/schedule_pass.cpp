@@ -62,11 +62,12 @@ constexpr int32_t kNever = std::numeric_limits<int32_t>::max();
 // lines they write, follow from the same pass numbers.
 class ForwardPasses {
   public:
-    ForwardPasses(ScheduleNetwork& network, const ScheduleState& state, int32_t total, int slots)
+    ForwardPasses(ScheduleNetwork& network, const ScheduleState& state, int32_t total,
+                  const LinkGraph& links)
         : network_(network),
-          slots_(slots),
+          slots_(links.Slots()),
           total_(total),
-          links_(network, slots),
+          links_(links),
           position_(static_cast<size_t>(network.RecordCount()) + 1),
           pass_(position_.size(), kNever) {
         for (int32_t k = 1; k <= total; ++k) {
@@ -95,7 +96,7 @@ class ForwardPasses {
     ScheduleNetwork& network_;
     int slots_;
     int32_t total_;
-    LinkGraph links_;
+    const LinkGraph& links_;
     std::vector<int32_t> position_;
     std::vector<int32_t> pass_;
 };
@@ -251,7 +252,8 @@ int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
 }
 
 ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
-                                         const PassSettings& settings, TaskDatesMemo* memo) {
+                                         const PassSettings& settings, TaskDatesMemo* memo,
+                                         std::optional<LinkGraph>* keptLinks) {
     ScheduleRunResult run;
     int32_t total = PrepareScheduleRun(network, state);
     int slots = PredecessorSlotsRead(settings.LevellingEnabled);
@@ -263,7 +265,12 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
         hadPredecessors[record] = std::any_of(words.begin() + 1, words.begin() + 1 + slots,
                                               [](int16_t value) { return value != 0; });
     });
-    ForwardPasses passes(network, state, total, slots);
+    std::optional<LinkGraph> runLinks;
+    std::optional<LinkGraph>& links = keptLinks != nullptr ? *keptLinks : runLinks;
+    if (!links || links->Slots() != slots) {
+        links.emplace(network, slots);
+    }
+    ForwardPasses passes(network, state, total, *links);
     int32_t passCount = passes.FindPasses();
     run.RemovalLog = passes.RemoveInvalidValues(passCount);
     std::vector<ScheduleOrderEntry> computedOrder = passes.ComputedOrder(state, passCount);
