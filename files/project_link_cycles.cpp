@@ -12,9 +12,9 @@ struct TaskPlace {
     size_t task = 0;        // from 0
 };
 
-class LinkGraph {
+class ProjectLinkGraph {
   public:
-    LinkGraph(const ProjectFileContent& content, int16_t maxTasks) : content_(content) {
+    ProjectLinkGraph(const ProjectFileContent& content, int16_t maxTasks) : content_(content) {
         for (const ProjectFileSubproject& subproject : content.Subprojects) {
             first_.push_back(places_.size());
             for (size_t t = 0; t < subproject.Tasks.size(); ++t) {
@@ -70,7 +70,7 @@ constexpr size_t kListedLines = 12;
 }  // namespace
 
 std::vector<std::string> DescribeLinkCycles(const ProjectFileContent& content, int16_t maxTasks) {
-    const LinkGraph graph(content, maxTasks);
+    const ProjectLinkGraph graph(content, maxTasks);
     return DescribeCycles(graph.Links(), [&graph](size_t node) { return graph.Name(node); });
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/shared_state.h"
 #include "base/day_number.h"
 #include "base/numbers.h"
 #include "model/calendar/calendar_model.h"
+#include "model/calendar/day_units_cache.h"
 
 namespace kv {
 
@@ -26,13 +28,24 @@ int32_t BaseDay() {
     return DayOfDateValue(Shared().WorkUnitTableBase);
 }
 
+// Appends to the running sums those of the working quarters of `count` days from `first`; from
+// the cache in scope where there is one, as a run that rebuilds the table many times has.
+void AppendRunningSums(std::vector<int32_t>& sums, int32_t first, int32_t count) {
+    const size_t at = sums.size();
+    sums.resize(at + static_cast<size_t>(std::max(count, 0)));
+    std::span<const int32_t> cached = DayUnitsInScope(first, count);
+    int32_t sum = sums[at - 1];
+    for (int32_t i = 0; i < count; ++i) {
+        sum += cached.empty() ? GetDayWorkUnits(first + i) : cached[i];
+        sums[at + i] = sum;
+    }
+}
+
 void FillTable(int32_t baseDay, int32_t days) {
     ComputeStandardDayUnits();
     std::vector<int32_t>& table = Table();
-    table.assign(static_cast<size_t>(days) + 1, 0);
-    for (int32_t i = 1; i <= days; ++i) {
-        table[i] = table[i - 1] + GetDayWorkUnits(baseDay + i - 1);
-    }
+    table.assign(1, 0);
+    AppendRunningSums(table, baseDay, days);
     Shared().WorkUnitTableBase = baseDay;
 }
 
@@ -50,9 +63,7 @@ void GrowForward(int64_t target) {
            TableDays() < kMaxWorkUnitTableDays) {
         const int32_t first = TableDays();
         const int32_t extra = GrowthStep();
-        for (int32_t i = first; i < first + extra; ++i) {
-            table.push_back(table.back() + GetDayWorkUnits(base + i));
-        }
+        AppendRunningSums(table, base + first, extra);
     }
 }
 
@@ -64,14 +75,12 @@ int32_t GrowBack(int32_t endDay, int16_t endUnit, int64_t span) {
     while (table[endDay] + endUnit - span + 2 < 1 && TableDays() < kMaxWorkUnitTableDays) {
         const int32_t extra = GrowthStep();
         const int32_t newBase = BaseDay() - extra;
-        std::vector<int32_t> grown(static_cast<size_t>(extra), 0);
-        grown.reserve(table.size() + extra);
-        int32_t sum = 0;
-        for (int32_t i = 1; i < extra; ++i) {
-            sum += GetDayWorkUnits(newBase + i - 1);
-            grown[i] = sum;
-        }
-        sum += GetDayWorkUnits(newBase + extra - 1);
+        std::vector<int32_t> grown(1, 0);
+        grown.reserve(table.size() + extra + 1);
+        AppendRunningSums(grown, newBase, extra);
+        // The old base's entry follows from the old table's entries.
+        const int32_t sum = grown.back();
+        grown.pop_back();
         for (int32_t entry : table) {
             grown.push_back(sum + entry);
         }

@@ -83,14 +83,19 @@ void FindLatestProjectEnd(const ScheduleNetwork& network, ScheduleState& state) 
 
 int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings) {
+    return ScheduleAlapTasks(network, state, settings,
+                             LinkGraph(network, PredecessorSlotsRead(settings.LevellingEnabled)));
+}
+
+int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
+                          const PassSettings& settings, const LinkGraph& links) {
     FindLatestProjectEnd(network, state);
-    int slots = PredecessorSlotsRead(settings.LevellingEnabled);
     auto mark = [&](int32_t record) -> int16_t& {
         return network.Links[record].words[PredecessorRecord::kMarkWord];
     };
     int32_t settled = 0;
     network.ForEachTask([&](int32_t record) {
-        bool placed = network.Tasks[record].Asap == -1 || !network.HasPredecessor(record, slots);
+        bool placed = network.Tasks[record].Asap == -1 || links.Predecessors(record).empty();
         mark(record) = placed ? -1 : 0;
         settled += placed ? 1 : 0;
     });
@@ -102,7 +107,6 @@ int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
     // dates follow from final successor starts whatever the visiting order: placing the
     // tasks as their last successor settles gives the dates of repeated passes in linear
     // time.
-    LinkGraph links(network, slots);
     std::vector<int32_t> waiting(static_cast<size_t>(network.RecordCount()) + 1);
     std::vector<int32_t> ready;
     network.ForEachTask([&](int32_t record) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/schedule/link_graph.h"
 #include "model/schedule/pass_settings.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
@@ -21,6 +22,9 @@ void FindLatestProjectEnd(const ScheduleNetwork& network, ScheduleState& state);
 // task that is settled: ASAP, without predecessors, or placed.
 int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings);
+// The same over the links the run read, which the forward pass left as they were.
+int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
+                          const PassSettings& settings, const LinkGraph& links);
 
 // Places task `record` late: it ends one working quarter before the earliest start among
 // its successors (on that start itself when it has no duration), or on the project's latest

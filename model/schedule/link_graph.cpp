@@ -2,7 +2,7 @@
 
 namespace kv {
 
-LinkGraph::LinkGraph(const ScheduleNetwork& network, int slots) {
+LinkGraph::LinkGraph(const ScheduleNetwork& network, int slots) : slots_(slots) {
     size_t records = static_cast<size_t>(network.RecordCount()) + 2;
     predecessorStart_.assign(records, 0);
     successorStart_.assign(records, 0);

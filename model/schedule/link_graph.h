@@ -15,6 +15,8 @@ class LinkGraph {
     // The links in slots 1 to `slots` that name a task.
     LinkGraph(const ScheduleNetwork& network, int slots);
 
+    int Slots() const { return slots_; }
+
     // The tasks a task follows, in slot order, once per slot.
     std::span<const int32_t> Predecessors(int32_t record) const {
         return Range(predecessors_, predecessorStart_, record);
@@ -30,6 +32,7 @@ class LinkGraph {
         return {items.data() + start[record], items.data() + start[record + 1]};
     }
 
+    int slots_;
     std::vector<int32_t> predecessorStart_;
     std::vector<int32_t> predecessors_;
     std::vector<int32_t> successorStart_;

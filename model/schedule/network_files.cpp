@@ -1,6 +1,8 @@
 #include "model/schedule/network_files.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +44,13 @@ bool HeldNetworkFits(const HeldScheduleNetwork& held) {
            held.Network.TaskCounts == SubprojectTaskCounts() && NamesMatchTable(held.Network);
 }
 
+// Equal records can differ in their bytes: a date of -0 equals one of 0.
+bool EncodesAlike(const TaskRecord& a, const TaskRecord& b) {
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    return a == b && bits(a.Start) == bits(b.Start) && bits(a.End) == bits(b.End) &&
+           bits(a.ProgressDate) == bits(b.ProgressDate);
+}
+
 }  // namespace
 
 int16_t ReadPercentComplete(int32_t record) {
@@ -67,35 +76,47 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
     return network;
 }
 
-void StoreScheduleNetwork(const ScheduleNetwork& network) {
+void StoreScheduleNetwork(const ScheduleNetwork& network, const HeldScheduleNetwork* filesHeld) {
     WorkFileSet& all = Work().all;
+    const bool filesStillHold = filesHeld != nullptr &&
+                                filesHeld->Tasks == all.tasks.file().Stamp() &&
+                                filesHeld->Predecessors == all.predecessors.file().Stamp();
     network.ForEachTask([&](int32_t record) {
-        all.tasks.Write(record, network.Tasks[record]);
-        all.predecessors.Write(record, network.Links[record]);
+        const TaskRecord& task = network.Tasks[record];
+        if (!filesStillHold || !EncodesAlike(task, filesHeld->Network.Tasks[record])) {
+            all.tasks.Write(record, task);
+        }
+        const PredecessorRecord& links = network.Links[record];
+        if (!filesStillHold || links != filesHeld->Network.Links[record]) {
+            all.predecessors.Write(record, links);
+        }
     });
     Shared().ProjectStartDate = network.ProjectStartDate;
 }
 
-ScheduleNetwork TakeScheduleNetwork() {
+TakenScheduleNetwork TakeScheduleNetwork() {
     // Taken out, so that a run started while another lets events run reads its own.
     std::optional<HeldScheduleNetwork> held = std::move(Schedule().HeldNetwork);
     Schedule().HeldNetwork.reset();
     if (!held || !HeldNetworkFits(*held)) {
-        return LoadScheduleNetwork(PercentComplete::Read);
+        return {LoadScheduleNetwork(PercentComplete::Read), std::nullopt, std::nullopt};
     }
-    ScheduleNetwork network = std::move(held->Network);
+    std::optional<LinkGraph> links = std::move(held->Links);
+    TakenScheduleNetwork taken{held->Network, std::move(held), std::move(links)};
+    ScheduleNetwork& network = taken.Network;
     network.ProjectStartDate = Shared().ProjectStartDate;
     network.ForEachTask(
         [&](int32_t record) { network.PercentComplete[record] = ReadPercentComplete(record); });
-    return network;
+    return taken;
 }
 
-void StoreAndKeepScheduleNetwork(ScheduleNetwork network) {
-    StoreScheduleNetwork(network);
+void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
+    StoreScheduleNetwork(taken.Network, taken.FilesHeld ? &*taken.FilesHeld : nullptr);
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();
-    Schedule().HeldNetwork = HeldScheduleNetwork{std::move(network), tasks, predecessors};
+    Schedule().HeldNetwork =
+        HeldScheduleNetwork{std::move(taken.Network), tasks, predecessors, std::move(taken.Links)};
 }
 
 }  // namespace kv

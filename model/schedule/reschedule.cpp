@@ -73,9 +73,10 @@ int16_t ScheduleWithLeveling() {
     PassSettings settings = CurrentPassSettings();
     int16_t result = 0;
     if (settings.LevellingEnabled != -1) {
-        ScheduleNetwork network = TakeScheduleNetwork();
-        ScheduleRunResult run = ScheduleAllSubprojects(network, Schedule(), settings);
-        StoreAndKeepScheduleNetwork(std::move(network));
+        TakenScheduleNetwork taken = TakeScheduleNetwork();
+        ScheduleRunResult run =
+            ScheduleAllSubprojects(taken.Network, Schedule(), settings, nullptr, &taken.Links);
+        StoreAndKeepScheduleNetwork(std::move(taken));
         if (!run.RemovalLog.empty()) {
             ReportRemovedPredecessors(run.RemovalLog);
         }
@@ -83,10 +84,12 @@ int16_t ScheduleWithLeveling() {
     } else {
         // Levelling lets window events run while it holds the project in memory.
         RunningOperation running;
-        ScheduleNetwork network = TakeScheduleNetwork();
+        TakenScheduleNetwork taken = TakeScheduleNetwork();
         WorkFileLevellingHost host;
-        result = LevelResources(network, Schedule(), settings, host);
-        StoreAndKeepScheduleNetwork(std::move(network));
+        result = LevelResources(taken.Network, Schedule(), settings, host);
+        // Levelling changes links as it goes.
+        taken.Links.reset();
+        StoreAndKeepScheduleNetwork(std::move(taken));
     }
     return result;
 }

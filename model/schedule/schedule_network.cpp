@@ -30,28 +30,6 @@ bool ScheduleNetwork::IsTask(int32_t record) const {
     return record - (s - 1) * 200 <= TaskCounts[s];
 }
 
-PredecessorLink ScheduleNetwork::Decode(int32_t subproject, int32_t value) const {
-    if (value <= 200) {
-        bool names = value >= 1 && value <= TaskCounts[subproject];
-        return {names ? (subproject - 1) * 200 + value : 0, subproject};
-    }
-    int32_t p = (value - 1) / 200;
-    int32_t t = value - 200 * p;
-    bool names = p <= SubprojectCount && t <= TaskCounts[p];
-    return {names ? value - 200 : 0, p};
-}
-
-bool ScheduleNetwork::HasPredecessor(int32_t record, int slots) const {
-    int32_t subproject = SubprojectOf(record);
-    for (int m = 1; m <= slots; ++m) {
-        int16_t value = Links[record].words[m];
-        if (value != 0 && Decode(subproject, value).record != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string ScheduleNetwork::SubprojectName(int32_t subproject) const {
     if (subproject < 1 || subproject >= static_cast<int32_t>(SubprojectNames.size())) {
         return std::string(20, ' ');

@@ -41,11 +41,17 @@ struct ScheduleNetwork {
     // Decodes predecessor value v of a task of subproject s. A value up to 200 is a task of
     // s, a larger one task v - 200 x p of subproject p = floor((v - 1) / 200). It names a task
     // only when that task exists: a value beyond its subproject's count, into a subproject
-    // beyond the project, or below 0 names none.
-    PredecessorLink Decode(int32_t subproject, int32_t value) const;
-
-    // Whether one of the task's slots 1 to `slots` names a task.
-    bool HasPredecessor(int32_t record, int slots) const;
+    // beyond the project, or below 0 names none. Inline: a run decodes every link.
+    PredecessorLink Decode(int32_t subproject, int32_t value) const {
+        if (value <= 200) {
+            bool names = value >= 1 && value <= TaskCounts[subproject];
+            return {names ? (subproject - 1) * 200 + value : 0, subproject};
+        }
+        int32_t p = (value - 1) / 200;
+        int32_t t = value - 200 * p;
+        bool names = p <= SubprojectCount && t <= TaskCounts[p];
+        return {names ? value - 200 : 0, p};
+    }
 
     // The subproject table's name of s, or blanks beyond the table.
     std::string SubprojectName(int32_t subproject) const;

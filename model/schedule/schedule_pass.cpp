@@ -62,11 +62,12 @@ constexpr int32_t kNever = std::numeric_limits<int32_t>::max();
 // lines they write, follow from the same pass numbers.
 class ForwardPasses {
   public:
-    ForwardPasses(ScheduleNetwork& network, const ScheduleState& state, int32_t total, int slots)
+    ForwardPasses(ScheduleNetwork& network, const ScheduleState& state, int32_t total,
+                  const LinkGraph& links)
         : network_(network),
-          slots_(slots),
+          slots_(links.Slots()),
           total_(total),
-          links_(network, slots),
+          links_(links),
           position_(static_cast<size_t>(network.RecordCount()) + 1),
           pass_(position_.size(), kNever) {
         for (int32_t k = 1; k <= total; ++k) {
@@ -78,10 +79,8 @@ class ForwardPasses {
     int32_t FindPasses();
     // Removes the values that name no task as the visits would and gives the log's lines.
     std::vector<std::string> RemoveInvalidValues(int32_t passes);
-    // The tasks a task follows, in slot order.
-    std::span<const int32_t> Predecessors(int32_t record) const {
-        return links_.Predecessors(record);
-    }
+    // The links that name a task; removing the values that name none leaves them as they are.
+    const LinkGraph& Links() const { return links_; }
     // The settled tasks in the order in which they got their dates.
     std::vector<ScheduleOrderEntry> ComputedOrder(const ScheduleState& state, int32_t passes);
 
@@ -97,7 +96,7 @@ class ForwardPasses {
     ScheduleNetwork& network_;
     int slots_;
     int32_t total_;
-    LinkGraph links_;
+    const LinkGraph& links_;
     std::vector<int32_t> position_;
     std::vector<int32_t> pass_;
 };
@@ -245,14 +244,16 @@ int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state) {
 
 int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
-                          const std::vector<ScheduleOrderEntry>& computedOrder) {
+                          const std::vector<ScheduleOrderEntry>& computedOrder,
+                          const LinkGraph& links) {
     std::copy(computedOrder.begin(), computedOrder.end(), state.ScheduleOrder.begin() + 1);
     MarkCriticalPath(network, settings);
-    return ScheduleAlapTasks(network, state, settings) == -1 ? -1 : 0;
+    return ScheduleAlapTasks(network, state, settings, links) == -1 ? -1 : 0;
 }
 
 ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
-                                         const PassSettings& settings, TaskDatesMemo* memo) {
+                                         const PassSettings& settings, TaskDatesMemo* memo,
+                                         std::optional<LinkGraph>* keptLinks) {
     ScheduleRunResult run;
     int32_t total = PrepareScheduleRun(network, state);
     int slots = PredecessorSlotsRead(settings.LevellingEnabled);
@@ -264,27 +265,34 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
         hadPredecessors[record] = std::any_of(words.begin() + 1, words.begin() + 1 + slots,
                                               [](int16_t value) { return value != 0; });
     });
-    ForwardPasses passes(network, state, total, slots);
+    std::optional<LinkGraph> runLinks;
+    std::optional<LinkGraph>& links = keptLinks != nullptr ? *keptLinks : runLinks;
+    if (!links || links->Slots() != slots) {
+        links.emplace(network, slots);
+    }
+    ForwardPasses passes(network, state, total, *links);
     int32_t passCount = passes.FindPasses();
     run.RemovalLog = passes.RemoveInvalidValues(passCount);
     std::vector<ScheduleOrderEntry> computedOrder = passes.ComputedOrder(state, passCount);
     DayUnitsCache runDayUnits;
     DayUnitsCache& dayUnits = memo != nullptr ? memo->DayUnits() : runDayUnits;
+    // The tasks' dates jump about, so the work-unit table is rebuilt many times a run.
+    DayUnitsCacheScope tableDays(dayUnits);
     // Every predecessor gets its dates before the tasks that follow it, and keeps them.
     std::vector<FollowEnd> ends(static_cast<size_t>(network.RecordCount()) + 1);
     for (const ScheduleOrderEntry& entry : computedOrder) {
         int32_t record = RecordOf(entry);
         const TaskRecord& task = network.Tasks[record];
-        FollowPoint from =
-            hadPredecessors[record]
-                ? LatestEnd(network.ProjectStartDate, ends, passes.Predecessors(record), dayUnits)
-                : FollowPoint{task.Start, task.StartUnit, 0};
+        FollowPoint from = hadPredecessors[record]
+                               ? LatestEnd(network.ProjectStartDate, ends,
+                                           passes.Links().Predecessors(record), dayUnits)
+                               : FollowPoint{task.Start, task.StartUnit, 0};
         ComputeTaskDatesAfter(network, record, from, settings, memo);
         ends[record] = FollowEndOf(task, dayUnits);
         network.Links[record].words[PredecessorRecord::kMarkWord] = -1;
     }
     if (static_cast<int32_t>(computedOrder.size()) == total) {
-        run.Result = FinishScheduleRun(network, state, settings, computedOrder);
+        run.Result = FinishScheduleRun(network, state, settings, computedOrder, passes.Links());
     }
     return run;
 }

@@ -5,9 +5,11 @@
 // the run's removal log.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/schedule/link_graph.h"
 #include "model/schedule/pass_settings.h"
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
@@ -28,10 +30,13 @@ struct ScheduleRunResult {
 // cycle). Lowers the project start to the earliest task start. After a run that computed
 // every task the cached order becomes the order in which the tasks got their dates, the
 // critical path is marked and the ALAP pass runs. Runs that repeat over the same network
-// may share a memo of the tasks' dates.
+// may share a memo of the tasks' dates. A caller that keeps the network between runs may keep
+// its links too: the run reads them over the slots it reads, built when they are missing or
+// over other slots, and leaves them there; they must be the links as the network holds them.
 ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
                                          const PassSettings& settings,
-                                         TaskDatesMemo* memo = nullptr);
+                                         TaskDatesMemo* memo = nullptr,
+                                         std::optional<LinkGraph>* keptLinks = nullptr);
 
 // -1 when slots 1 to 5 of all tasks hold no dependency cycle, else 0. Marks (word 7) every
 // task whose predecessors are all free of cycles with -1, the rest with 0. Values that name
@@ -47,10 +52,11 @@ std::string RemovalLogLine(const std::string& description, const std::string& su
 int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state);
 
 // The steps after a run that computed every task: the order in which they got their dates
-// becomes the visiting order, the critical path is marked and the ALAP pass runs. Gives the
-// run's result.
+// becomes the visiting order, the critical path is marked and the ALAP pass runs over the
+// run's links. Gives the run's result.
 int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
-                          const std::vector<ScheduleOrderEntry>& computedOrder);
+                          const std::vector<ScheduleOrderEntry>& computedOrder,
+                          const LinkGraph& links);
 
 }  // namespace kv

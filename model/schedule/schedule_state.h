@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/record_file.h"
+#include "model/schedule/link_graph.h"
 #include "model/schedule/schedule_network.h"
 
 namespace kv {
@@ -24,6 +25,8 @@ struct HeldScheduleNetwork {
     ScheduleNetwork Network;
     RecordFileStamp Tasks;
     RecordFileStamp Predecessors;
+    // The network's links, when the run that stored it kept them.
+    std::optional<LinkGraph> Links;
 };
 
 // Room for every task of the largest project: MaxTasks x MaxSubprojects, entries from 1.

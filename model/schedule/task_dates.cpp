@@ -87,17 +87,6 @@ double LateReferenceDay(double today) {
     return GetDayWorkUnits(today) > 0 ? today : PreviousWorkingDate(today);
 }
 
-int16_t DayUnitsCache::Units(double day) {
-    if (day != std::floor(day)) {
-        return GetDayWorkUnits(day);
-    }
-    Slot& slot = slots_[static_cast<size_t>(static_cast<int64_t>(day) & 1023)];
-    if (!slot.filled || slot.day != day) {
-        slot = {day, GetDayWorkUnits(day), true};
-    }
-    return slot.units;
-}
-
 namespace {
 
 template <class EndOf>

@@ -3,12 +3,12 @@
 // latest of its predecessors, its end from its duration, its progress point from its percent
 // complete and its late flag.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "model/calendar/day_units_cache.h"
 #include "model/schedule/pass_settings.h"
 #include "model/schedule/schedule_network.h"
 #include "records/task_records.h"
@@ -46,20 +46,6 @@ std::optional<WorkingQuarter> SubtractWorkingSpan(double end, int16_t endUnit, i
 
 // Today when it has working time, else the last working date before it.
 double LateReferenceDay(double today);
-
-// The working quarters of dates, remembered for runs in which the calendar does not change.
-class DayUnitsCache {
-  public:
-    int16_t Units(double day);
-
-  private:
-    struct Slot {
-        double day = 0;
-        int16_t units = 0;
-        bool filled = false;
-    };
-    std::array<Slot, 1024> slots_{};
-};
 
 // Of the predecessors (records in slot order), the one that ends last, compared day first and
 // then by the unit after its end; a later slot must end strictly later to win. The project

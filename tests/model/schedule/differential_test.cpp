@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 
+#include "model/calendar/calendar_model.h"
 #include "model/schedule/alap_pass.h"
 #include "model/schedule/critical_path.h"
 #include "model/schedule/schedule_pass.h"
@@ -76,6 +77,42 @@ class DifferentialTest : public ScheduleTest {
             links.words[PredecessorRecord::kMarkWord] = static_cast<int16_t>(Pick(-1, 0));
         });
         return network;
+    }
+
+    // Weekends, holidays and custom days over two decades, so that long chains of tasks make
+    // the run rebuild its work-unit table many times.
+    void SparseCalendar() {
+        calendar.resetDays();
+        for (int w = 1; w <= 7; ++w) {
+            calendar.WeekdayTable[w].Weekend = Chance(40) ? -1 : 0;
+        }
+        calendar.WeekdayTable[Pick(2, 6)].Weekend = 0;
+        for (int i = 0; i < 60; ++i) {
+            InsertHoliday(kMon + Pick(-100, 7000));
+        }
+        for (int i = 0; i < 30; ++i) {
+            int16_t index = 0;
+            const double day = kMon + Pick(-100, 7000);
+            if (!FindCustomDay(day, index)) {
+                InsertCustomDay(day, index);
+                DayShifts& shifts = calendar.CustomDays[index].Shifts;
+                shifts.StartUnit[0] = static_cast<int16_t>(Pick(0, 60));
+                shifts.EndUnit[0] = static_cast<int16_t>(shifts.StartUnit[0] + Pick(-1, 30));
+                shifts.EndUnit[1] = shifts.EndUnit[2] = -1;
+            }
+        }
+        // As the calendar window does after a change.
+        BuildWorkUnitTable(kMon);
+    }
+
+    static void ExpectSameBytes(const ScheduleNetwork& engine, const ScheduleNetwork& literal,
+                                int round) {
+        engine.ForEachTask([&](int32_t record) {
+            ASSERT_EQ(engine.Tasks[record].Encode(), literal.Tasks[record].Encode())
+                << "round " << round << ", task " << record;
+            ASSERT_EQ(engine.Links[record].Encode(), literal.Links[record].Encode())
+                << "round " << round << ", task " << record;
+        });
     }
 
     void RandomSettings() {
@@ -159,6 +196,44 @@ TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
     EXPECT_GT(succeeded, 200);
     EXPECT_LT(succeeded, 3800);
     EXPECT_GT(logged, 200);
+}
+
+// Chains of long tasks on a sparse calendar: the run works through decades of days.
+TEST_F(DifferentialTest, LongRunsOnASparseCalendarAgreeWithTheStepByStepForm) {
+    int succeeded = 0;
+    for (int round = 0; round < 100; ++round) {
+        if (round % 10 == 0) {
+            SparseCalendar();
+        }
+        RandomSettings();
+        ScheduleNetwork engine = RandomNetwork(4, 40);
+        // Mostly chains through earlier tasks, so that most runs place every task.
+        engine.ForEachTask([&](int32_t record) {
+            engine.Tasks[record].Duration = static_cast<int16_t>(Chance(20) ? 0 : Pick(1, 400));
+            const int32_t t = record - (ScheduleNetwork::SubprojectOf(record) - 1) * 200;
+            for (int m = 1; m <= PredecessorRecord::kSlots && t > 1; ++m) {
+                int16_t& value = engine.Links[record].words[m];
+                if (value != 0 && Chance(90)) {
+                    value = static_cast<int16_t>(Pick(std::max(1, t - 4), t - 1));
+                }
+            }
+        });
+        ScheduleNetwork literal = engine;
+        ScheduleState engineState;
+        ScheduleState literalState;
+        ScheduleRunResult engineRun = ScheduleAllSubprojects(engine, engineState, settings);
+        ScheduleRunResult literalRun =
+            LiteralScheduleAllSubprojects(literal, literalState, settings);
+        ASSERT_EQ(engineRun.Result, literalRun.Result) << "round " << round;
+        ASSERT_EQ(engineRun.RemovalLog, literalRun.RemovalLog) << "round " << round;
+        ASSERT_EQ(engine.ProjectStartDate, literal.ProjectStartDate) << "round " << round;
+        ExpectSameBytes(engine, literal, round);
+        if (HasFatalFailure()) {
+            return;
+        }
+        succeeded += engineRun.Result == -1 ? 1 : 0;
+    }
+    EXPECT_GT(succeeded, 10);
 }
 
 // Levelling repeats runs over one network, changing a levelling slot between them, and lets

@@ -98,7 +98,9 @@ ScheduleRunResult LiteralScheduleAllSubprojects(ScheduleNetwork& network, Schedu
         }
         int32_t computed = static_cast<int32_t>(computedOrder.size());
         if (computed == total) {
-            run.Result = FinishScheduleRun(network, state, settings, computedOrder);
+            std::copy(computedOrder.begin(), computedOrder.end(), state.ScheduleOrder.begin() + 1);
+            LiteralMarkCriticalPath(network, settings);
+            run.Result = LiteralScheduleAlapTasks(network, state, settings) == -1 ? -1 : 0;
             return run;
         }
         if (previous >= computed) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "base/day_number.h"
@@ -11,6 +13,8 @@
 #include "base/text_file.h"
 #include "forms/f_announce.h"
 #include "forms/f_main1.h"
+#include "model/calendar/calendar_model.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/working_time.h"
 #include "model/schedule/removal_log.h"
 #include "model/schedule/rescheduled_edits.h"
@@ -482,6 +486,83 @@ TEST_F(RescheduleTest, ARunSeesEveryChangeMadeSinceTheLastRun) {
         EXPECT_EQ(Reschedule(), kept);
         EXPECT_EQ(Now(), fromKept);
         EXPECT_EQ(fromKept != first, edit.changesTheOutcome);
+    }
+}
+
+// A run over the network the last run kept writes only the records it changed; the files must
+// end as a run that reads and writes every record leaves them, byte for byte.
+TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryRecord) {
+    auto bytesNow = [] {
+        std::vector<std::string> bytes;
+        for (int16_t s = 1; s <= Shared().SubprojectCount; ++s) {
+            for (int16_t t = 1; t <= Shared().SubprojectTable[s].NTasks; ++t) {
+                bytes.push_back(Work().all.tasks.ReadBytes(SlotRecordNumber(s, t)));
+                bytes.push_back(Work().all.predecessors.ReadBytes(SlotRecordNumber(s, t)));
+            }
+        }
+        return bytes;
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::vector<std::string>> outcomes[2];
+        for (int way = 0; way < 2; ++way) {
+            std::mt19937 random(static_cast<unsigned>(round));
+            auto pick = [&](int low, int high) {
+                return std::uniform_int_distribution<int>(low, high)(random);
+            };
+            Schedule().reset();
+            Calendar().resetDays();
+            Shared().ProjectStartDate = kWeekStart;
+            BuildWorkUnitTable(kWeekStart - 7);
+            MakeProject({12, 12, 12});
+            for (int16_t s = 1; s <= 3; ++s) {
+                for (int16_t t = 1; t <= 12; ++t) {
+                    TaskRecord task = TaskAt(s, t);
+                    task.Duration = static_cast<int16_t>(pick(0, 4));
+                    task.Asap = pick(0, 4) == 0 ? 0 : -1;
+                    Work().all.tasks.Write(SlotRecordNumber(s, t), task);
+                    if (t > 1) {
+                        Link(s, t,
+                             {static_cast<int16_t>(pick(1, t - 1)),
+                              static_cast<int16_t>(s > 1 && pick(0, 2) == 0
+                                                       ? 200 * pick(1, s - 1) + pick(1, 12)
+                                                       : 0)});
+                    }
+                }
+            }
+            for (int step = 0; step < 8; ++step) {
+                const auto s = static_cast<int16_t>(pick(1, 3));
+                const auto t = static_cast<int16_t>(pick(1, 12));
+                switch (pick(0, 4)) {
+                    case 0: {
+                        TaskResourceRecord resources;
+                        resources.PercentComplete = static_cast<int16_t>(pick(0, 100));
+                        Work().all.resources.Write(SlotRecordNumber(s, t), resources);
+                        break;
+                    }
+                    case 1:
+                        InsertHoliday(kWeekStart + pick(0, 30));
+                        BuildWorkUnitTable(kWeekStart - 7);
+                        break;
+                    case 2: {
+                        TaskRecord task = TaskAt(s, t);
+                        task.Duration = static_cast<int16_t>(pick(0, 6));
+                        Work().all.tasks.Write(SlotRecordNumber(s, t), task);
+                        break;
+                    }
+                    case 3:
+                        Shared().ProjectStartDate = kWeekStart - pick(0, 3);
+                        break;
+                    default:
+                        break;
+                }
+                if (way == 1) {
+                    Schedule().HeldNetwork.reset();
+                }
+                ASSERT_EQ(Reschedule(), -1);
+                outcomes[way].push_back(bytesNow());
+            }
+        }
+        ASSERT_EQ(outcomes[0], outcomes[1]) << "round " << round;
     }
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// The working quarters of dates, remembered for a run over a calendar that does not change
+// meanwhile. A schedule run asks for the same days again and again: to compare task ends, and
+// each time it rebuilds the work-unit table, which sums the quarters of a thousand days.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kv {
+
+class DayUnitsCache {
+  public:
+    // GetDayWorkUnits of the date.
+    int16_t Units(double day);
+    // GetDayWorkUnits of `count` days from `first`, in order, valid until the next call; empty
+    // when the days are more than the cache holds.
+    std::span<const int32_t> Days(int32_t first, int32_t count);
+
+  private:
+    // Widens the days held so that they take in the day; false when that would hold more
+    // than a few centuries.
+    bool Reach(int32_t day);
+
+    // A weekday's count follows UnitsPerStandardDay: the counts found under another standard
+    // day are asked for again.
+    int16_t standard_ = 0;
+    // The counts of days first_ onwards; kUnknown where not asked for yet.
+    int32_t first_ = 0;
+    std::vector<int32_t> units_;
+};
+
+// While it lives, the work-unit table's builders take the working quarters of days from the
+// cache; the previous one (or none) is put back at its end.
+class DayUnitsCacheScope {
+  public:
+    explicit DayUnitsCacheScope(DayUnitsCache& cache);
+    ~DayUnitsCacheScope();
+    DayUnitsCacheScope(const DayUnitsCacheScope&) = delete;
+    DayUnitsCacheScope& operator=(const DayUnitsCacheScope&) = delete;
+
+  private:
+    DayUnitsCache* previous_;
+};
+
+// Days(first, count) of the cache in scope; empty when there is none.
+std::span<const int32_t> DayUnitsInScope(int32_t first, int32_t count);
+
+}  // namespace kv
