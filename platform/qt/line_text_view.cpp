@@ -62,7 +62,8 @@ int LineTextView::TopLine() const {
 }
 
 int LineTextView::LineHeight() const {
-    return std::max(1, fontMetrics().lineSpacing());
+    // Rounded up, as Qt's text boxes place their lines.
+    return std::max(1, static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing())));
 }
 
 int LineTextView::LinesInView() const {

@@ -36,6 +36,8 @@ class LineTextView : public QAbstractScrollArea {
 
     // The first line in view.
     int TopLine() const;
+    // The pixels from one line to the next.
+    int LineHeight() const;
     // How many lines the last paint laid out.
     int LaidOutLines() const { return laidOut_; }
 
@@ -57,7 +59,6 @@ class LineTextView : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
-    int LineHeight() const;
     // The lines the viewport holds whole, at least one.
     int LinesInView() const;
     QString Shown(int line) const;

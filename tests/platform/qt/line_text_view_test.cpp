@@ -60,10 +60,9 @@ class QtLineTextView : public QtWindow {
     }
     // The point of a character in the view, a little inside it.
     QPoint PointOf(int line, int column) const {
-        const QFontMetrics metrics = view->fontMetrics();
-        return QPoint(
-            4 + column * metrics.horizontalAdvance(QLatin1Char('M')) + 1,
-            4 + (line - view->TopLine()) * metrics.lineSpacing() + metrics.lineSpacing() / 2);
+        const int across = view->fontMetrics().horizontalAdvance(QString(column, QLatin1Char('M')));
+        const int height = view->LineHeight();
+        return QPoint(4 + across + 1, 4 + (line - view->TopLine()) * height + height / 2);
     }
 
     ReportBoxForm report;
