@@ -30,11 +30,15 @@ std::vector<std::string> WalkedLines(std::string_view text) {
     return lines;
 }
 
+// Runs of letters, blanks and bytes above 0x7F, broken now often, now rarely, by CR, LF or both.
 std::string RandomText(std::mt19937& random) {
-    const char pieces[] = {'a', 'b', '\r', '\n', ' '};
-    std::string text(random() % 40, ' ');
+    const char letters[] = {'a', ' ', '\x0B', '\x0E', '\x8D', '\xFF'};
+    const char breaks[] = {'\r', '\n'};
+    const unsigned breakOneIn = 1 + random() % 40;
+    std::string text(random() % 120, ' ');
     for (char& c : text) {
-        c = pieces[random() % std::size(pieces)];
+        c = random() % breakOneIn == 0 ? breaks[random() % 2]
+                                       : letters[random() % std::size(letters)];
     }
     return text;
 }
