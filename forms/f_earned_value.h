@@ -60,6 +60,7 @@ class F_EarnedValueForm : public Form {
         }
         Text1.Move(0, 1440, 7812, 2412);
         Text1.SetMultiLine(true);
+        Text1.SetLongLines(true);
         Text1.SetFontName("Courier");
         Text1.SetFontSize(9.75);
     }

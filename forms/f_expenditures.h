@@ -76,6 +76,7 @@ class F_ExpendituresForm : public Form {
         Label6.SetAlignment(Alignment::Center);
         Text1.Move(60, 1620, 8535, 2655);
         Text1.SetMultiLine(true);
+        Text1.SetLongLines(true);
         Text1.SetFontName("Courier");
         Text1.SetFontSize(9.75);
     }

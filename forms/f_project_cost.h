@@ -55,6 +55,7 @@ class F_ProjectCostForm : public Form {
         Label6.SetAlignment(Alignment::Center);
         Text1.Move(120, 1320, 7875, 2775);
         Text1.SetMultiLine(true);
+        Text1.SetLongLines(true);
         Text1.SetFontName("Courier");
         Text1.SetFontSize(9.75);
     }

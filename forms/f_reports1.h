@@ -64,6 +64,7 @@ class F_Reports1Form : public Form {
         Label6.SetFontBold(true);
         Text1.Move(300, 2580, 7755, 3135);
         Text1.SetMultiLine(true);
+        Text1.SetLongLines(true);
         Text1.SetFontName("Courier");
         Text1.SetFontSize(9.75);
     }

@@ -72,6 +72,7 @@ class F_Reports2Form : public Form {
         Check3.SetCaption("Page Break Between Entries");
         Text1.Move(120, 2640, 7995, 3075);
         Text1.SetMultiLine(true);
+        Text1.SetLongLines(true);
         Text1.SetFontName("Courier");
         Text1.SetFontSize(9.75);
     }

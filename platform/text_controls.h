@@ -62,6 +62,11 @@ class TextBox : public StyledControl<Control> {
 
     bool MultiLine() const { return state_.multiLine; }
     void SetMultiLine(bool multiLine) { state_.multiLine = multiLine; }
+    // A multi-line box of long fixed-width lines, a report's: a window system shows its lines
+    // unwrapped with both scroll bars, and lays out only those in view. Set before the box is
+    // first shown.
+    bool LongLines() const { return state_.longLines; }
+    void SetLongLines(bool longLines) { state_.longLines = longLines; }
     // The lines the box shows: a window system that lays it out counts the lines it wraps
     // too; otherwise the CR LF breaks of a multi-line box make the lines. At least 1.
     int DisplayedLineCount() const;
@@ -92,6 +97,7 @@ class TextBox : public StyledControl<Control> {
         std::string text;
         TextSelection selection;
         bool multiLine = false;
+        bool longLines = false;
         bool standardContextMenu = true;
         Alignment alignment = Alignment::Left;
         bool locked = false;

@@ -36,6 +36,7 @@
 #include "platform/qt/canvas_painter.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/grid_widget.h"
+#include "platform/qt/line_text_view.h"
 #include "platform/qt/long_text.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_dates.h"
@@ -125,12 +126,23 @@ void ShowTextBoxText(const TextBox& box, QWidget& widget) {
         }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
         SetBoxLines(*edit, box.Text());
+    } else if (auto* view = dynamic_cast<LineTextView*>(&widget)) {
+        view->SetText(box.Text());
     }
 }
 
 // The caret and selection of a text box or of a combo box's field.
 void ShowEditSelection(const std::string& text, int selStart, int selLength, QWidget& widget) {
     const QSignalBlocker blocker(widget);
+    if (auto* view = dynamic_cast<LineTextView*>(&widget)) {
+        // The view counts positions as the box does.
+        const auto start = static_cast<size_t>(selStart);
+        const auto end = static_cast<size_t>(selStart + selLength);
+        if (view->SelectionStart() != start || view->SelectionEnd() != end) {
+            view->Select(start, end);
+        }
+        return;
+    }
     const int start = FieldPosition(text, selStart);
     const int end = FieldPosition(text, selStart + selLength);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
@@ -182,6 +194,8 @@ void ShowTextBoxLock(const TextBox& box, QWidget& widget) {
         edit->setReadOnly(box.Locked());
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
         edit->setReadOnly(box.Locked());
+    } else if (auto* view = dynamic_cast<LineTextView*>(&widget)) {
+        view->SetReadOnly(box.Locked());
     }
 }
 
@@ -426,7 +440,10 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
             static_cast<QLabel*>(widget)->setWordWrap(true);
             break;
         case ControlKind::TextBox:
-            if (static_cast<TextBox&>(control).MultiLine()) {
+            if (static_cast<TextBox&>(control).MultiLine() &&
+                static_cast<TextBox&>(control).LongLines()) {
+                widget = new LineTextView;
+            } else if (static_cast<TextBox&>(control).MultiLine()) {
                 widget = new QPlainTextEdit;
             } else {
                 widget = new QLineEdit;

@@ -25,6 +25,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/grid_widget.h"
+#include "platform/qt/line_text_view.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_text.h"
@@ -80,6 +81,9 @@ QWidget* QtBackend::WidgetOf(const Control& control) const {
 }
 
 int QtBackend::DisplayedLineCount(const Control& control) const {
+    if (auto* view = dynamic_cast<LineTextView*>(WidgetOf(control))) {
+        return view->isVisible() ? view->LineCount() : 0;
+    }
     auto* edit = qobject_cast<QPlainTextEdit*>(WidgetOf(control));
     if (edit == nullptr || !edit->isVisible()) {
         return 0;

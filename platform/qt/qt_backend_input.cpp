@@ -22,6 +22,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/line_text_view.h"
 #include "platform/qt/qt_dates.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scroll_bar.h"
@@ -62,17 +63,21 @@ int CharacterOf(const QKeyEvent& key, int keyCode, int shift) {
     return character.size() == 1 ? static_cast<unsigned char>(character[0]) : 0;
 }
 
-// The selection of a widget's field, from start to end in the field's characters, taken
-// into a text box or a combo box when it differs.
+// The selection from textStart to textEnd, taken into a text box or a combo box when it
+// differs.
 template <typename Field>
-void TakeFieldSelection(Field& field, int start, int end) {
-    const int textStart = TextPosition(field.Text(), start);
-    const int textEnd = TextPosition(field.Text(), end);
+void TakeTextSelection(Field& field, int textStart, int textEnd) {
     if (textStart == field.SelStart() && textEnd - textStart == field.SelLength()) {
         return;
     }
     field.SetSelStart(textStart);
     field.SetSelLength(textEnd - textStart);
+}
+
+// The same from start to end in the characters of a widget's field.
+template <typename Field>
+void TakeFieldSelection(Field& field, int start, int end) {
+    TakeTextSelection(field, TextPosition(field.Text(), start), TextPosition(field.Text(), end));
 }
 
 }  // namespace
@@ -112,6 +117,9 @@ void QtBackend::ConnectSignals(ControlView& view) {
                                  Shielded([this, control] { TakeSelection(*control); }));
                 QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit,
                                  Shielded([this, control] { TakeSelection(*control); }));
+            } else if (auto* view = dynamic_cast<LineTextView*>(widget)) {
+                view->onEdited = Shielded([this, control] { TakeText(*control); });
+                view->onSelected = Shielded([this, control] { TakeSelection(*control); });
             }
             break;
         case ControlKind::CommandButton:
@@ -403,6 +411,8 @@ void QtBackend::TakeText(Control& control) {
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
                 const std::string text = LinesFromQString(edit->toPlainText());
                 box.editText(text, TextPosition(text, edit->textCursor().position()));
+            } else if (auto* view = dynamic_cast<LineTextView*>(widget)) {
+                box.editText(view->Text(), static_cast<int>(view->Caret()));
             }
         } else if (control.Kind() == ControlKind::ComboBox) {
             const auto* combo = static_cast<QComboBox*>(widget);
@@ -424,6 +434,12 @@ void QtBackend::TakeSelection(Control& control) {
     int end = 0;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         widget = combo->lineEdit();
+    }
+    if (auto* view = dynamic_cast<LineTextView*>(widget)) {
+        const QScopedValueRollback<const Control*> taking(taking_, &control);
+        TakeTextSelection(static_cast<TextBox&>(control), static_cast<int>(view->SelectionStart()),
+                          static_cast<int>(view->SelectionEnd()));
+        return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();

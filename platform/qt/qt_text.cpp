@@ -85,6 +85,16 @@ QString LinesToQString(std::string_view cp1252, int linesAParagraph) {
     return text;
 }
 
+QString LineToQString(std::string_view cp1252) {
+    const std::array<char16_t, 256>& shown = ShownCharacters();
+    QString line(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(line.data());
+    for (const char byte : cp1252) {
+        *out++ = shown[static_cast<unsigned char>(byte)];
+    }
+    return line;
+}
+
 std::string LinesFromQString(const QString& text) {
     QString lines;
     lines.reserve(text.size() + text.size() / 16);

@@ -18,6 +18,8 @@ std::string PathTextFromQString(const QString& path);
 // Qt's holds that many lines.
 QString LinesToQString(std::string_view cp1252, int linesAParagraph = 1);
 std::string LinesFromQString(const QString& text);
+// A line without breaks, one character for each byte: the columns of a fixed-width line.
+QString LineToQString(std::string_view cp1252);
 
 // A caption with "&" before its access key (Qt's buttons and menus read it the same way) as
 // plain text for a label, which shows no access keys: "&&" shows one "&". A CR, an LF, CR LF

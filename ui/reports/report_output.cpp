@@ -18,8 +18,9 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kPrinterTarget = "printer";
-constexpr const char* kScreenTarget = "screen";
+// Views, so that the test of every report line compares lengths first.
+constexpr std::string_view kPrinterTarget = "printer";
+constexpr std::string_view kScreenTarget = "screen";
 constexpr double kReportFontSize = 10;
 constexpr std::string_view kPrintIndent = "        ";
 
