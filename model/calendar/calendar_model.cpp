@@ -1,6 +1,9 @@
 #include "model/calendar/calendar_model.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 #include "app/shared_state.h"
 #include "base/day_number.h"
@@ -30,6 +33,22 @@ int CustomDaysInUse(const CalendarState& c) {
 bool IsHoliday(double date) {
     int16_t index = 0;
     return FindHoliday(date, index);
+}
+
+int16_t ShiftsUnits(const DayShifts& shifts) {
+    int sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        sum += ShiftLength(shifts.StartUnit[k], shifts.EndUnit[k]);
+    }
+    return static_cast<int16_t>(sum);
+}
+
+// A weekday's units on a date that is no holiday and no custom day.
+int16_t WeekdayUnits(const WeekdayEntry& weekday) {
+    if (weekday.Weekend != -1) {
+        return Shared().UnitsPerStandardDay;
+    }
+    return weekday.Part != -1 ? int16_t{0} : ShiftsUnits(weekday.Shifts);
 }
 
 ShiftBounds BoundsOf(const DayShifts& shifts) {
@@ -72,26 +91,50 @@ int16_t GetDayWorkUnits(double date) {
     if (IsHoliday(date)) {
         return 0;
     }
-    const CalendarState& c = Calendar();
-    const DayShifts* shifts = nullptr;
     int16_t index = 0;
     if (FindCustomDay(date, index)) {
-        shifts = &c.CustomDays[index].Shifts;
-    } else {
-        const WeekdayEntry& weekday = WeekdayOf(date);
-        if (weekday.Weekend != -1) {
-            return Shared().UnitsPerStandardDay;
-        }
-        if (weekday.Part != -1) {
-            return 0;
-        }
-        shifts = &weekday.Shifts;
+        return ShiftsUnits(Calendar().CustomDays[index].Shifts);
     }
-    int sum = 0;
-    for (int k = 0; k < 3; ++k) {
-        sum += ShiftLength(shifts->StartUnit[k], shifts->EndUnit[k]);
+    return WeekdayUnits(WeekdayOf(date));
+}
+
+// Whole weeks of weekdays, then each holiday and custom day of the span taken as
+// GetDayWorkUnits takes it: a span of years costs no more than a week.
+int64_t CountDayWorkUnits(int32_t firstDay, int64_t days) {
+    if (days <= 0) {
+        return 0;
     }
-    return static_cast<int16_t>(sum);
+    // By the day's place in its week, counted from firstDay.
+    std::array<int64_t, 7> byWeekday{};
+    int64_t total = 0;
+    for (int64_t k = 0; k < std::min<int64_t>(days, 7); ++k) {
+        const int64_t units = WeekdayUnits(WeekdayOf(static_cast<double>(firstDay + k)));
+        byWeekday[static_cast<size_t>(k)] = units;
+        total += units * (days / 7 + (k < days % 7 ? 1 : 0));
+    }
+    const CalendarState& c = Calendar();
+    std::vector<double> exceptions;
+    const auto within = [firstDay, days](double date) {
+        return date == std::trunc(date) && date >= firstDay &&
+               date < static_cast<double>(firstDay) + static_cast<double>(days);
+    };
+    for (int i = 1; i <= HolidaysInUse(c); ++i) {
+        if (within(c.Holidays[i])) {
+            exceptions.push_back(c.Holidays[i]);
+        }
+    }
+    for (int i = 1; i <= CustomDaysInUse(c); ++i) {
+        if (within(c.CustomDays[i].Day)) {
+            exceptions.push_back(c.CustomDays[i].Day);
+        }
+    }
+    std::sort(exceptions.begin(), exceptions.end());
+    exceptions.erase(std::unique(exceptions.begin(), exceptions.end()), exceptions.end());
+    for (const double date : exceptions) {
+        const auto offset = static_cast<int64_t>(date) - firstDay;
+        total += GetDayWorkUnits(date) - byWeekday[static_cast<size_t>(offset % 7)];
+    }
+    return total;
 }
 
 bool IsWorkingUnit(double date, int16_t quarter) {

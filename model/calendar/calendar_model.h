@@ -36,6 +36,8 @@ std::optional<ShiftBounds> ShiftsOfDate(double date);
 
 // The date's working quarters.
 int16_t GetDayWorkUnits(double date);
+// The working quarters of `days` days from the day number firstDay on, GetDayWorkUnits summed.
+int64_t CountDayWorkUnits(int32_t firstDay, int64_t days);
 
 // True when the clock quarter lies in one of the date's shifts.
 bool IsWorkingUnit(double date, int16_t quarter);
