@@ -196,12 +196,14 @@ class MpxReader {
         return Status::Ok();
     }
 
-    std::vector<ImportedTask> Tasks() const {
+    // Moved out: a task's record of its resources is large, and the reader is done with it.
+    std::vector<ImportedTask> TakeTasks() {
         std::vector<ImportedTask> tasks;
         tasks.reserve(tasks_.size());
-        for (const ReadTask& read : tasks_) {
-            tasks.push_back(read.imported);
+        for (ReadTask& read : tasks_) {
+            tasks.push_back(std::move(read.imported));
         }
+        tasks_.clear();
         return tasks;
     }
     bool WeekApplied() const { return weekApplied_; }
@@ -717,7 +719,7 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
             return read;
         }
     }
-    const std::vector<ImportedTask> tasks = reader.Tasks();
+    const std::vector<ImportedTask> tasks = reader.TakeTasks();
     if (const std::optional<std::string> cycles = ImportedLinkCycles(path, tasks)) {
         return Error{*cycles};
     }
