@@ -110,7 +110,7 @@ auto ReadVariables(const SharedState& shared) {
 }
 
 template <class Number>
-    requires std::is_arithmetic_v<Number>
+requires std::is_arithmetic_v<Number>
 void AppendVariable(std::string& out, Number value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
