@@ -88,8 +88,8 @@ class ImportRollback {
             return;
         }
         SharedState& shared = Shared();
-        shared.ProjectResources = resources_;
-        shared.CommonExpenditures = expenditures_;
+        shared.ProjectResources = std::move(resources_);
+        shared.CommonExpenditures = std::move(expenditures_);
         shared.ResourceCount = resourceCount_;
         shared.CommonExpenditureCount = expenditureCount_;
         shared.UnitsPerStandardDay = unitsPerDay_;
@@ -268,9 +268,14 @@ class MpxReader {
         return Status::Ok();
     }
 
+    // The line is split once for all the fields it gives.
     static void TakeValues(const std::string& line, FieldTable& table) {
+        std::vector<CsvField> fields = SplitCsvFields(line);
         for (MpxFieldEntry& entry : table) {
-            entry.Value = GetCsvField(line, entry.Column).substr(0, 75);
+            const auto column = static_cast<size_t>(entry.Column);
+            entry.Value = column >= 1 && column <= fields.size()
+                              ? fields[column - 1].text.substr(0, 75)
+                              : std::string{};
         }
     }
 
