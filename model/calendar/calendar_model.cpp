@@ -98,43 +98,74 @@ int16_t GetDayWorkUnits(double date) {
     return WeekdayUnits(WeekdayOf(date));
 }
 
-// Whole weeks of weekdays, then each holiday and custom day of the span taken as
-// GetDayWorkUnits takes it: a span of years costs no more than a week.
-int64_t CountDayWorkUnits(int32_t firstDay, int64_t days) {
-    if (days <= 0) {
-        return 0;
-    }
-    // By the day's place in its week, counted from firstDay.
-    std::array<int64_t, 7> byWeekday{};
-    int64_t total = 0;
+namespace {
+
+// The weekdays' units by the day's place in its week counted from firstDay, as on a date that
+// is no holiday and no custom day.
+std::array<int16_t, 7> WeekUnitsFrom(int32_t firstDay, int64_t days) {
+    std::array<int16_t, 7> units{};
     for (int64_t k = 0; k < std::min<int64_t>(days, 7); ++k) {
-        const int64_t units = WeekdayUnits(WeekdayOf(static_cast<double>(firstDay + k)));
-        byWeekday[static_cast<size_t>(k)] = units;
-        total += units * (days / 7 + (k < days % 7 ? 1 : 0));
+        units[static_cast<size_t>(k)] = WeekdayUnits(WeekdayOf(static_cast<double>(firstDay + k)));
     }
+    return units;
+}
+
+// The whole dates of the span that a holiday or a custom day may change, in order, once each.
+std::vector<double> ExceptionDates(int32_t firstDay, int64_t days) {
     const CalendarState& c = Calendar();
-    std::vector<double> exceptions;
+    std::vector<double> dates;
     const auto within = [firstDay, days](double date) {
         return date == std::trunc(date) && date >= firstDay &&
                date < static_cast<double>(firstDay) + static_cast<double>(days);
     };
     for (int i = 1; i <= HolidaysInUse(c); ++i) {
         if (within(c.Holidays[i])) {
-            exceptions.push_back(c.Holidays[i]);
+            dates.push_back(c.Holidays[i]);
         }
     }
     for (int i = 1; i <= CustomDaysInUse(c); ++i) {
         if (within(c.CustomDays[i].Day)) {
-            exceptions.push_back(c.CustomDays[i].Day);
+            dates.push_back(c.CustomDays[i].Day);
         }
     }
-    std::sort(exceptions.begin(), exceptions.end());
-    exceptions.erase(std::unique(exceptions.begin(), exceptions.end()), exceptions.end());
-    for (const double date : exceptions) {
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return dates;
+}
+
+}  // namespace
+
+// Whole weeks of weekdays, then each holiday and custom day of the span taken as
+// GetDayWorkUnits takes it: a span of years costs no more than a week.
+int64_t CountDayWorkUnits(int32_t firstDay, int64_t days) {
+    if (days <= 0) {
+        return 0;
+    }
+    const std::array<int16_t, 7> week = WeekUnitsFrom(firstDay, days);
+    int64_t total = 0;
+    for (int64_t k = 0; k < std::min<int64_t>(days, 7); ++k) {
+        total += week[static_cast<size_t>(k)] * (days / 7 + (k < days % 7 ? 1 : 0));
+    }
+    for (const double date : ExceptionDates(firstDay, days)) {
         const auto offset = static_cast<int64_t>(date) - firstDay;
-        total += GetDayWorkUnits(date) - byWeekday[static_cast<size_t>(offset % 7)];
+        total += GetDayWorkUnits(date) - week[static_cast<size_t>(offset % 7)];
     }
     return total;
+}
+
+void AppendDayWorkUnits(int32_t firstDay, int32_t days, std::vector<int16_t>& units) {
+    if (days <= 0) {
+        return;
+    }
+    const std::array<int16_t, 7> week = WeekUnitsFrom(firstDay, days);
+    const size_t first = units.size();
+    for (int32_t k = 0; k < days; ++k) {
+        units.push_back(week[static_cast<size_t>(k % 7)]);
+    }
+    for (const double date : ExceptionDates(firstDay, days)) {
+        units[first + static_cast<size_t>(static_cast<int64_t>(date) - firstDay)] =
+            GetDayWorkUnits(date);
+    }
 }
 
 bool IsWorkingUnit(double date, int16_t quarter) {

@@ -28,10 +28,12 @@ int32_t BaseDay() {
 
 void FillTable(int32_t baseDay, int32_t days) {
     ComputeStandardDayUnits();
+    std::vector<int16_t> units;
+    AppendDayWorkUnits(baseDay, days, units);
     std::vector<int32_t>& table = Table();
     table.assign(static_cast<size_t>(days) + 1, 0);
     for (int32_t i = 1; i <= days; ++i) {
-        table[i] = table[i - 1] + GetDayWorkUnits(baseDay + i - 1);
+        table[i] = table[i - 1] + units[static_cast<size_t>(i - 1)];
     }
     Shared().WorkUnitTableBase = baseDay;
 }
@@ -48,10 +50,10 @@ void GrowForward(int64_t target) {
     const int32_t base = BaseDay();
     while (table.size() >= 2 && table[table.size() - 2] < target &&
            TableDays() < kMaxWorkUnitTableDays) {
-        const int32_t first = TableDays();
-        const int32_t extra = GrowthStep();
-        for (int32_t i = first; i < first + extra; ++i) {
-            table.push_back(table.back() + GetDayWorkUnits(base + i));
+        std::vector<int16_t> units;
+        AppendDayWorkUnits(base + TableDays(), GrowthStep(), units);
+        for (const int16_t dayUnits : units) {
+            table.push_back(table.back() + dayUnits);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "calendar_fixture.h"
 
@@ -167,10 +168,10 @@ TEST_F(CalendarModel, FullListsRefuseAnotherEntry) {
     EXPECT_EQ(index, -5);
 }
 
-// The count of a span by weeks against the day-by-day sum, on calendars with part-time weekdays,
-// holidays on custom days, and lists out of order or with halves of days as a damaged calendar
-// file may leave them.
-TEST_F(CalendarModel, SpanCountAgreesWithTheDayByDaySum) {
+// The count of a span by weeks and its units by day against GetDayWorkUnits day by day, on
+// calendars with part-time weekdays, holidays on custom days, and lists out of order or with halves
+// of days as a damaged calendar file may leave them.
+TEST_F(CalendarModel, SpanCountAndDayUnitsAgreeWithTheDayByDayUnits) {
     std::mt19937 random(11);
     const auto pick = [&random](int n) {
         return static_cast<int>(random() % static_cast<unsigned>(n));
@@ -202,11 +203,16 @@ TEST_F(CalendarModel, SpanCountAgreesWithTheDayByDaySum) {
         for (int call = 0; call < 50; ++call) {
             const int32_t first = static_cast<int32_t>(mon) - 100 + pick(500);
             const int64_t days = pick(600) - 10;
+            std::vector<int16_t> expectedUnits{7};
             int64_t expected = 0;
             for (int64_t d = 0; d < days; ++d) {
-                expected += GetDayWorkUnits(first + static_cast<double>(d));
+                expectedUnits.push_back(GetDayWorkUnits(first + static_cast<double>(d)));
+                expected += expectedUnits.back();
             }
             ASSERT_EQ(CountDayWorkUnits(first, days), expected) << round << "/" << call;
+            std::vector<int16_t> units{7};
+            AppendDayWorkUnits(first, static_cast<int32_t>(days), units);
+            ASSERT_EQ(units, expectedUnits) << round << "/" << call;
         }
     }
 }
