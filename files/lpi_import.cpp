@@ -157,8 +157,8 @@ LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries) {
 void WriteOutline(const LpiOutline& outline) {
     SharedState& shared = Shared();
     WorkFileSet& current = Work().current;
-    // Every task starts without resources; that large record is encoded once.
-    const std::string noResources = TaskResourceRecord{}.Encode();
+    // Every task starts without resources; that large record is encoded once a run.
+    static const std::string noResources = TaskResourceRecord{}.Encode();
     for (size_t i = 0; i < outline.tasks.size(); ++i) {
         const auto record = static_cast<int32_t>(i + 1);
         current.tasks.Write(record, outline.tasks[i]);

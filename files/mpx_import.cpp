@@ -88,8 +88,8 @@ class ImportRollback {
             return;
         }
         SharedState& shared = Shared();
-        shared.ProjectResources = resources_;
-        shared.CommonExpenditures = expenditures_;
+        shared.ProjectResources = std::move(resources_);
+        shared.CommonExpenditures = std::move(expenditures_);
         shared.ResourceCount = resourceCount_;
         shared.CommonExpenditureCount = expenditureCount_;
         shared.UnitsPerStandardDay = unitsPerDay_;
@@ -196,12 +196,14 @@ class MpxReader {
         return Status::Ok();
     }
 
-    std::vector<ImportedTask> Tasks() const {
+    // Moved out: a task's record of its resources is large, and the reader is done with it.
+    std::vector<ImportedTask> TakeTasks() {
         std::vector<ImportedTask> tasks;
         tasks.reserve(tasks_.size());
-        for (const ReadTask& read : tasks_) {
-            tasks.push_back(read.imported);
+        for (ReadTask& read : tasks_) {
+            tasks.push_back(std::move(read.imported));
         }
+        tasks_.clear();
         return tasks;
     }
     bool WeekApplied() const { return weekApplied_; }
@@ -266,9 +268,14 @@ class MpxReader {
         return Status::Ok();
     }
 
+    // The line is split once for all the fields it gives.
     static void TakeValues(const std::string& line, FieldTable& table) {
+        std::vector<CsvField> fields = SplitCsvFields(line);
         for (MpxFieldEntry& entry : table) {
-            entry.Value = GetCsvField(line, entry.Column).substr(0, 75);
+            const auto column = static_cast<size_t>(entry.Column);
+            entry.Value = column >= 1 && column <= fields.size()
+                              ? fields[column - 1].text.substr(0, 75)
+                              : std::string{};
         }
     }
 
@@ -717,7 +724,7 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
             return read;
         }
     }
-    const std::vector<ImportedTask> tasks = reader.Tasks();
+    const std::vector<ImportedTask> tasks = reader.TakeTasks();
     if (const std::optional<std::string> cycles = ImportedLinkCycles(path, tasks)) {
         return Error{*cycles};
     }

@@ -1,6 +1,8 @@
 #include "records/cost_records.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "base/packed.h"
 
@@ -19,12 +21,29 @@ static_assert(R::kResourcesOffset == R::kUsageUnitOffset + R::kSlots * 4);
 static_assert(R::kExpendituresOffset == R::kResourcesOffset + R::kSlots * CostItem::kSize);
 static_assert(R::kSize == R::kExpendituresOffset + R::kSlots * CostItem::kSize);
 
-void WriteItem(PackedWriter& out, const CostItem& item) {
+void WriteFields(PackedWriter& out, const CostItem& item) {
     out.Single(item.Amount);
     out.Text(item.Name, 30);
     out.Int32(item.Rate.Whole);
     out.Int16(item.Rate.Cents);
     out.Int16(item.ImportNumber);
+}
+
+std::string UnusedItemBytes() {
+    PackedWriter out;
+    WriteFields(out, CostItem{});
+    return out.Take();
+}
+
+void WriteItem(PackedWriter& out, const CostItem& item) {
+    // Most of a task's two hundred slots hold an item as it was made: its bytes are copied.
+    static const CostItem kUnused;
+    static const std::string kUnusedBytes = UnusedItemBytes();
+    if (std::bit_cast<uint32_t>(item.Amount) == 0 && item == kUnused) {
+        out.Text(kUnusedBytes, CostItem::kSize);
+        return;
+    }
+    WriteFields(out, item);
 }
 
 // Into an item, reusing its name's buffer.

@@ -1,6 +1,9 @@
 #include "model/calendar/calendar_model.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 #include "app/shared_state.h"
 #include "base/day_number.h"
@@ -30,6 +33,22 @@ int CustomDaysInUse(const CalendarState& c) {
 bool IsHoliday(double date) {
     int16_t index = 0;
     return FindHoliday(date, index);
+}
+
+int16_t ShiftsUnits(const DayShifts& shifts) {
+    int sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        sum += ShiftLength(shifts.StartUnit[k], shifts.EndUnit[k]);
+    }
+    return static_cast<int16_t>(sum);
+}
+
+// A weekday's units on a date that is no holiday and no custom day.
+int16_t WeekdayUnits(const WeekdayEntry& weekday) {
+    if (weekday.Weekend != -1) {
+        return Shared().UnitsPerStandardDay;
+    }
+    return weekday.Part != -1 ? int16_t{0} : ShiftsUnits(weekday.Shifts);
 }
 
 ShiftBounds BoundsOf(const DayShifts& shifts) {
@@ -72,26 +91,81 @@ int16_t GetDayWorkUnits(double date) {
     if (IsHoliday(date)) {
         return 0;
     }
-    const CalendarState& c = Calendar();
-    const DayShifts* shifts = nullptr;
     int16_t index = 0;
     if (FindCustomDay(date, index)) {
-        shifts = &c.CustomDays[index].Shifts;
-    } else {
-        const WeekdayEntry& weekday = WeekdayOf(date);
-        if (weekday.Weekend != -1) {
-            return Shared().UnitsPerStandardDay;
-        }
-        if (weekday.Part != -1) {
-            return 0;
-        }
-        shifts = &weekday.Shifts;
+        return ShiftsUnits(Calendar().CustomDays[index].Shifts);
     }
-    int sum = 0;
-    for (int k = 0; k < 3; ++k) {
-        sum += ShiftLength(shifts->StartUnit[k], shifts->EndUnit[k]);
+    return WeekdayUnits(WeekdayOf(date));
+}
+
+namespace {
+
+// The weekdays' units by the day's place in its week counted from firstDay, as on a date that
+// is no holiday and no custom day.
+std::array<int16_t, 7> WeekUnitsFrom(int32_t firstDay, int64_t days) {
+    std::array<int16_t, 7> units{};
+    for (int64_t k = 0; k < std::min<int64_t>(days, 7); ++k) {
+        units[static_cast<size_t>(k)] = WeekdayUnits(WeekdayOf(static_cast<double>(firstDay + k)));
     }
-    return static_cast<int16_t>(sum);
+    return units;
+}
+
+// The whole dates of the span that a holiday or a custom day may change, in order, once each.
+std::vector<double> ExceptionDates(int32_t firstDay, int64_t days) {
+    const CalendarState& c = Calendar();
+    std::vector<double> dates;
+    const auto within = [firstDay, days](double date) {
+        return date == std::trunc(date) && date >= firstDay &&
+               date < static_cast<double>(firstDay) + static_cast<double>(days);
+    };
+    for (int i = 1; i <= HolidaysInUse(c); ++i) {
+        if (within(c.Holidays[i])) {
+            dates.push_back(c.Holidays[i]);
+        }
+    }
+    for (int i = 1; i <= CustomDaysInUse(c); ++i) {
+        if (within(c.CustomDays[i].Day)) {
+            dates.push_back(c.CustomDays[i].Day);
+        }
+    }
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return dates;
+}
+
+}  // namespace
+
+// Whole weeks of weekdays, then each holiday and custom day of the span taken as
+// GetDayWorkUnits takes it: a span of years costs no more than a week.
+int64_t CountDayWorkUnits(int32_t firstDay, int64_t days) {
+    if (days <= 0) {
+        return 0;
+    }
+    const std::array<int16_t, 7> week = WeekUnitsFrom(firstDay, days);
+    int64_t total = 0;
+    for (int64_t k = 0; k < std::min<int64_t>(days, 7); ++k) {
+        total += week[static_cast<size_t>(k)] * (days / 7 + (k < days % 7 ? 1 : 0));
+    }
+    for (const double date : ExceptionDates(firstDay, days)) {
+        const auto offset = static_cast<int64_t>(date) - firstDay;
+        total += GetDayWorkUnits(date) - week[static_cast<size_t>(offset % 7)];
+    }
+    return total;
+}
+
+void AppendDayWorkUnits(int32_t firstDay, int32_t days, std::vector<int16_t>& units) {
+    if (days <= 0) {
+        return;
+    }
+    const std::array<int16_t, 7> week = WeekUnitsFrom(firstDay, days);
+    const size_t first = units.size();
+    for (int32_t k = 0; k < days; ++k) {
+        units.push_back(week[static_cast<size_t>(k % 7)]);
+    }
+    for (const double date : ExceptionDates(firstDay, days)) {
+        units[first + static_cast<size_t>(static_cast<int64_t>(date) - firstDay)] =
+            GetDayWorkUnits(date);
+    }
 }
 
 bool IsWorkingUnit(double date, int16_t quarter) {

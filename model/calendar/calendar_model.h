@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -36,6 +37,10 @@ std::optional<ShiftBounds> ShiftsOfDate(double date);
 
 // The date's working quarters.
 int16_t GetDayWorkUnits(double date);
+// The working quarters of `days` days from the day number firstDay on, GetDayWorkUnits summed.
+int64_t CountDayWorkUnits(int32_t firstDay, int64_t days);
+// GetDayWorkUnits of each of those days, appended to `units`.
+void AppendDayWorkUnits(int32_t firstDay, int32_t days, std::vector<int16_t>& units);
 
 // True when the clock quarter lies in one of the date's shifts.
 bool IsWorkingUnit(double date, int16_t quarter);

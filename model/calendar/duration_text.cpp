@@ -145,9 +145,8 @@ int64_t WorkQuartersThrough(double start, int16_t startUnit, double end, int16_t
         counted = std::min<int64_t>(span, static_cast<int64_t>(table->size()) - 1);
         before = (*table)[counted];
     }
-    for (int64_t d = counted; d < span; ++d) {
-        before += GetDayWorkUnits(DayOfDateValue(start) + static_cast<double>(d));
-    }
+    before +=
+        CountDayWorkUnits(static_cast<int32_t>(DayOfDateValue(start) + counted), span - counted);
     return std::max<int64_t>(0, before + endUnit + 1 - startUnit);
 }
 

@@ -34,9 +34,13 @@ void AppendRunningSums(std::vector<int32_t>& sums, int32_t first, int32_t count)
     const size_t at = sums.size();
     sums.resize(at + static_cast<size_t>(std::max(count, 0)));
     std::span<const int32_t> cached = DayUnitsInScope(first, count);
+    std::vector<int16_t> units;
+    if (cached.empty()) {
+        AppendDayWorkUnits(first, count, units);
+    }
     int32_t sum = sums[at - 1];
     for (int32_t i = 0; i < count; ++i) {
-        sum += cached.empty() ? GetDayWorkUnits(first + i) : cached[i];
+        sum += cached.empty() ? units[static_cast<size_t>(i)] : cached[static_cast<size_t>(i)];
         sums[at + i] = sum;
     }
 }

@@ -60,9 +60,10 @@ int16_t ReadPercentComplete(int32_t record) {
 ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
     const SharedState& shared = Shared();
     ScheduleNetwork network = ScheduleNetwork::WithCounts(SubprojectTaskCounts());
-    network.SubprojectNames.clear();
-    for (const SubprojectEntry& entry : shared.SubprojectTable) {
-        network.SubprojectNames.push_back(entry.Name);
+    // Assigned over the blank names, whose buffers the names reuse.
+    network.SubprojectNames.resize(shared.SubprojectTable.size());
+    for (size_t s = 0; s < shared.SubprojectTable.size(); ++s) {
+        network.SubprojectNames[s] = shared.SubprojectTable[s].Name;
     }
     network.ProjectStartDate = shared.ProjectStartDate;
     const WorkFileSet& all = Work().all;

@@ -14,13 +14,17 @@ bool IsCurrentSetTask(int16_t task) {
     return task >= 1 && task <= Shared().TaskCount;
 }
 
-// Only the assigned items, which are all the sums read.
-TaskResourceRecord ResourcesOf(int16_t task) {
+// Only the assigned items, which are all the sums read, into one record kept for these reads:
+// its two hundred named items cost more to make than a task's assigned ones to read. Valid
+// until the next call.
+const TaskResourceRecord& ResourcesOf(int16_t task) {
+    static const TaskResourceRecord none;
+    static TaskResourceRecord record;
     const RecordStore<TaskResourceRecord>& resources = Work().current.resources;
-    TaskResourceRecord record;
-    if (task >= 1 && task <= resources.RecordCount()) {
-        record.DecodeAssignedFrom(resources.ViewBytes(task));
+    if (task < 1 || task > resources.RecordCount()) {
+        return none;
     }
+    record.DecodeAssignedFrom(resources.ViewBytes(task));
     return record;
 }
 

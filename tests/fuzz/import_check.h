@@ -20,6 +20,7 @@
 #include "base/whole_file.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
+#include "model/calendar/default_time_unit.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "tests/support/fuzz_support.h"
@@ -58,9 +59,8 @@ class ImportCheck {
         second.predecessors = {1, 0, 0, 0, 0};
         project_->MakeProject("Plan", {{"House", {Task("Survey"), second}, {"Ground"}}});
         started_ = project_->Snapshot();
-        startedVariables_ = project_->VariablesSnapshot();
-        startedCalendar_ = CalendarNow();
         startedShared_ = Shared();
+        startedHours_ = DefaultTimeUnitIsHours();
         startedCalendarState_ = Calendar();
         startedCalendarFile_ = CalendarFileText();
         startedRecords_.clear();
@@ -111,13 +111,10 @@ class ImportCheck {
     }
 
     // The summary records are most of the variables and no import changes them: copying them
-    // back each time would cost more than the import.
+    // back, or comparing them, each time would cost more than the import. They stay, and the
+    // check now and then would show a change.
     void PutBackSharedState() {
         SharedState& shared = Shared();
-        if (shared.SummaryRecords != startedShared_.SummaryRecords) {
-            shared = startedShared_;
-            return;
-        }
         std::vector<SummaryRecord> current;
         std::vector<SummaryRecord> started;
         current.swap(shared.SummaryRecords);
@@ -136,16 +133,16 @@ class ImportCheck {
         }
         if (!recordsKept) {
             ExpectWholeStartedState(problem);
-        } else if (project_->VariablesSnapshot() != startedVariables_ ||
+        } else if (!project_->VariablesEqual(startedShared_, startedHours_) ||
                    Shared().ProjectResources != startedShared_.ProjectResources ||
                    Shared().CommonExpenditures != startedShared_.CommonExpenditures ||
-                   CalendarNow() != startedCalendar_) {
+                   !CalendarKept()) {
             Abort(problem);
         }
     }
 
     void ExpectWholeStartedState(const std::string& problem) {
-        if (project_->Snapshot() != started_ || CalendarNow() != startedCalendar_) {
+        if (project_->Snapshot() != started_ || !CalendarKept()) {
             Abort(problem);
         }
     }
@@ -175,20 +172,12 @@ class ImportCheck {
         return file.ok() ? *file : "";
     }
 
-    std::string CalendarNow() const {
+    // The week, the committed standard day and the calendar file as they started.
+    bool CalendarKept() const {
         const CalendarState& calendar = Calendar();
-        std::string text;
-        for (const WeekdayEntry& day : calendar.WeekdayTable) {
-            text += std::to_string(day.Weekend) + std::to_string(day.Part);
-            for (size_t s = 0; s < 3; ++s) {
-                text += day.Shifts.StartText[s] + std::to_string(day.Shifts.StartUnit[s]) +
-                        day.Shifts.EndText[s] + std::to_string(day.Shifts.EndUnit[s]);
-            }
-        }
-        for (const ShiftTime& time : calendar.StandardDaySaved) {
-            text += time.Text + std::to_string(time.Unit);
-        }
-        return text + CalendarFileText();
+        return calendar.WeekdayTable == startedCalendarState_.WeekdayTable &&
+               calendar.StandardDaySaved == startedCalendarState_.StandardDaySaved &&
+               CalendarFileText() == startedCalendarFile_;
     }
 
     MessageBoxService& boxes_;
@@ -196,9 +185,8 @@ class ImportCheck {
     Importer importer_;
     std::unique_ptr<OpenProject> project_;
     std::string started_;
-    std::string startedVariables_;
-    std::string startedCalendar_;
     SharedState startedShared_;
+    bool startedHours_ = false;
     CalendarState startedCalendarState_;
     std::string startedCalendarFile_;
     std::vector<std::vector<std::string>> startedRecords_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/records/filled_assignments.h"
@@ -32,6 +33,18 @@ TEST(CostItemCodec, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(Int16At(bytes, 38), 50);
     EXPECT_EQ(Int16At(bytes, 40), 9);
     EXPECT_EQ(CostItem::Decode(bytes), Item(2.5f, "Crane                         ", 125, 50, 9));
+}
+
+// An unused item's bytes come ready-made; one that only compares equal to it (an amount of -0)
+// keeps its own.
+TEST(CostItemCodec, UnusedItemAndNegativeZeroAmount) {
+    EXPECT_EQ(CostItem{}.Encode(),
+              std::string(4, '\0') + std::string(30, ' ') + std::string(8, '\0'));
+    CostItem negativeZero;
+    negativeZero.Amount = -0.0f;
+    const std::string bytes = negativeZero.Encode();
+    EXPECT_EQ(bytes[3], '\x80');
+    EXPECT_TRUE(std::signbit(CostItem::Decode(bytes).Amount));
 }
 
 TEST(TaskResourceRecordCodec, ArraysLieAtTheirOffsetsFromIndexZero) {

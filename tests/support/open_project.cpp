@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
+#include <type_traits>
 
 #include "app/program_files.h"
 #include "app/shared_state.h"
@@ -92,43 +94,69 @@ void OpenProject::MakeProject(const std::string& name,
     LoadSubproject(1);
 }
 
+namespace {
+
+// The variables a read may set, as one tuple of references, so that one list serves both the
+// snapshot and the comparison in place.
+auto ReadVariables(const SharedState& shared) {
+    return std::tie(shared.SubprojectCount, shared.CurrentSubproject, shared.TaskCount,
+                    shared.LabelRowCount, shared.CurrentTask, shared.ProjectStartDate,
+                    shared.WorkUnitTableBase, shared.ViewStartDate, shared.ResourceCount,
+                    shared.CommonExpenditureCount, shared.ProjectName, shared.ProjectFile.Folder,
+                    shared.ProjectFile.Name, shared.ProjectChanged, shared.SelectedRow,
+                    shared.SelectedColumn, shared.FileInUseMarkSet, shared.SubprojectTable,
+                    shared.SummaryRecords, shared.SubprojectListPosition,
+                    shared.SubprojectAtPosition, shared.SubprojectSaveFlags, shared.WorkUnitTable);
+}
+
+template <class Number>
+requires std::is_arithmetic_v<Number>
+void AppendVariable(std::string& out, Number value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Each text ends in a NUL, so that two texts cannot pass for one.
+void AppendVariable(std::string& out, const std::string& text) {
+    out += text;
+    out += '\0';
+}
+
+void AppendVariable(std::string& out, const SubprojectEntry& entry) {
+    AppendVariable(out, entry.Name);
+    AppendVariable(out, entry.NTasks);
+    AppendVariable(out, entry.NRows);
+}
+
+void AppendVariable(std::string& out, const SummaryRecord& summary) {
+    for (const std::string* text :
+         {&summary.Title, &summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3,
+          &summary.FieldLabel4, &summary.FieldValue1, &summary.FieldValue2, &summary.FieldValue3,
+          &summary.FieldValue4, &summary.Comments}) {
+        AppendVariable(out, *text);
+    }
+    AppendVariable(out, summary.Important);
+}
+
+template <class Item>
+void AppendVariable(std::string& out, const std::vector<Item>& items) {
+    for (const Item& item : items) {
+        AppendVariable(out, item);
+    }
+}
+
+}  // namespace
+
 std::string OpenProject::VariablesSnapshot() {
-    SharedState& shared = Shared();
-    std::ostringstream head;
-    head << shared.SubprojectCount << ' ' << shared.CurrentSubproject << ' ' << shared.TaskCount
-         << ' ' << shared.LabelRowCount << ' ' << shared.CurrentTask << ' '
-         << shared.ProjectStartDate << ' ' << shared.WorkUnitTableBase << ' '
-         << shared.ViewStartDate << ' ' << shared.ResourceCount << ' '
-         << shared.CommonExpenditureCount << ' ' << shared.ProjectName << ' '
-         << shared.ProjectFile.Folder << shared.ProjectFile.Name << ' ' << shared.ProjectChanged
-         << ' ' << shared.SelectedRow << ' ' << shared.SelectedColumn << ' '
-         << shared.FileInUseMarkSet << ' ' << DefaultTimeUnitIsHours() << '\n';
-    std::string out = head.str();
-    auto append = [&out](const auto& value) {
-        out.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    for (const SubprojectEntry& entry : shared.SubprojectTable) {
-        out += entry.Name;
-        append(entry.NTasks);
-        append(entry.NRows);
-    }
-    for (const SummaryRecord& summary : shared.SummaryRecords) {
-        for (const std::string* text :
-             {&summary.Title, &summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3,
-              &summary.FieldLabel4, &summary.FieldValue1, &summary.FieldValue2,
-              &summary.FieldValue3, &summary.FieldValue4, &summary.Comments}) {
-            out += *text;
-        }
-        append(summary.Important);
-    }
-    for (const std::vector<int16_t>* table :
-         {&shared.SubprojectListPosition, &shared.SubprojectAtPosition,
-          &shared.SubprojectSaveFlags}) {
-        out.append(reinterpret_cast<const char*>(table->data()), table->size() * sizeof(int16_t));
-    }
-    out.append(reinterpret_cast<const char*>(shared.WorkUnitTable.data()),
-               shared.WorkUnitTable.size() * sizeof(int32_t));
+    std::string out;
+    std::apply([&out](const auto&... variable) { (AppendVariable(out, variable), ...); },
+               ReadVariables(Shared()));
+    AppendVariable(out, DefaultTimeUnitIsHours());
     return out;
+}
+
+bool OpenProject::VariablesEqual(const SharedState& started, bool startedHours) {
+    return ReadVariables(Shared()) == ReadVariables(started) &&
+           DefaultTimeUnitIsHours() == startedHours;
 }
 
 std::string OpenProject::Snapshot() {

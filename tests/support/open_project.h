@@ -62,6 +62,10 @@ class OpenProject {
     std::string Snapshot();
     // The same without the records of the work files and the resource and expenditure lists.
     std::string VariablesSnapshot();
+    // True when the variables of VariablesSnapshot hold what they held in `started`, and the
+    // default time unit is still hours when `startedHours`: the same check without writing
+    // them out, for a check after every input of a fuzz target.
+    bool VariablesEqual(const SharedState& started, bool startedHours);
     // The project as a reader must give it back: the subproject table, the summary records
     // and list positions, and the counted records of every subproject's slot.
     std::string ProjectRecords();

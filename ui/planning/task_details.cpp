@@ -134,13 +134,14 @@ void ShowTaskDetails(int16_t task) {
 
     const WorkFileSet& current = Work().current;
     const TaskRecord record = current.tasks.Read(task);
-    const TaskResourceRecord resources = current.resources.Read(task);
+    // A word of the large resource record, not the whole record decoded.
+    const int16_t percentComplete = current.resources.file().Word(task, kPercentCompleteOffset);
     WriteBackOpenNote();
     ShowNoteInDialog(shared);
 
     form.Label34.SetBackColor(
         form.PicturePattern1(record.Important != 0 ? kImportantSwatch : kPlainSwatch).BackColor());
-    ShowPercentComplete(form, shared, resources.PercentComplete);
+    ShowPercentComplete(form, shared, percentComplete);
     form.Label9.SetCaption(std::to_string(record.ID));
     form.Text4.SetText(TrimBlanks(record.Description));
     form.Text5.SetText(FormatDuration(record.Duration, record.DurationUnits));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "calendar_fixture.h"
 
 namespace kv::test {
@@ -163,6 +166,55 @@ TEST_F(CalendarModel, FullListsRefuseAnotherEntry) {
     EXPECT_EQ(calendar.HolidayCount, 100);
     EXPECT_EQ(calendar.CustomDayCount, 100);
     EXPECT_EQ(index, -5);
+}
+
+// The count of a span by weeks and its units by day against GetDayWorkUnits day by day, on
+// calendars with part-time weekdays, holidays on custom days, and lists out of order or with halves
+// of days as a damaged calendar file may leave them.
+TEST_F(CalendarModel, SpanCountAndDayUnitsAgreeWithTheDayByDayUnits) {
+    std::mt19937 random(11);
+    const auto pick = [&random](int n) {
+        return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
+    for (int round = 0; round < 40; ++round) {
+        calendar.resetDays();
+        for (int w = 1; w <= 7; ++w) {
+            WeekdayEntry& day = calendar.WeekdayTable[w];
+            day.Weekend = pick(3) == 0 ? 0 : -1;
+            day.Part = pick(2) == 0 ? -1 : 0;
+            const auto start = static_cast<int16_t>(pick(80));
+            day.Shifts = OneShift("", start, "", static_cast<int16_t>(start + pick(20) - 2));
+        }
+        for (int i = 0; i < pick(12); ++i) {
+            InsertHoliday(mon + pick(400));
+            int16_t index = 0;
+            const double day = mon + pick(400);
+            if (!FindCustomDay(day, index)) {
+                InsertCustomDay(day, index);
+                const auto start = static_cast<int16_t>(pick(80));
+                calendar.CustomDays[index].Shifts =
+                    OneShift("", start, "", static_cast<int16_t>(start + pick(16) - 1));
+            }
+        }
+        if (round % 4 == 3 && calendar.CustomDayCount > 1 && calendar.HolidayCount > 0) {
+            std::swap(calendar.CustomDays[1], calendar.CustomDays[calendar.CustomDayCount]);
+            calendar.Holidays[1] += 0.5;
+        }
+        for (int call = 0; call < 50; ++call) {
+            const int32_t first = static_cast<int32_t>(mon) - 100 + pick(500);
+            const int64_t days = pick(600) - 10;
+            std::vector<int16_t> expectedUnits{7};
+            int64_t expected = 0;
+            for (int64_t d = 0; d < days; ++d) {
+                expectedUnits.push_back(GetDayWorkUnits(first + static_cast<double>(d)));
+                expected += expectedUnits.back();
+            }
+            ASSERT_EQ(CountDayWorkUnits(first, days), expected) << round << "/" << call;
+            std::vector<int16_t> units{7};
+            AppendDayWorkUnits(first, static_cast<int32_t>(days), units);
+            ASSERT_EQ(units, expectedUnits) << round << "/" << call;
+        }
+    }
 }
 
 }  // namespace
