@@ -28,10 +28,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
     FailLoudly(DrawLabelRows, "DrawLabelRows");
-    FailLoudly(SetNotesButtonState, "SetNotesButtonState");
-    FailLoudly(DeleteLink, "DeleteLink");
-    FailLoudly(AddSuccessorLink, "AddSuccessorLink");
-    FailLoudly(AddPredecessorLink, "AddPredecessorLink");
     FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
     FailLoudly(ShowTimePicker, "ShowTimePicker");
     FailLoudly(RedrawCurrentView, "RedrawCurrentView");

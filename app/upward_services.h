@@ -25,13 +25,6 @@ struct UpwardServices {
     std::function<void(int16_t& task)> ShowTaskDetails;
     std::function<void(int16_t& enabled)> UpdateCommandStates;
     std::function<void()> DrawLabelRows;
-    // The notes buttons of the main and timeline windows: shown and enabled (-1) or not, and
-    // the picture of a task without (kind 1) or with (kind 2) a note.
-    std::function<void(int16_t enabled, int16_t kind)> SetNotesButtonState;
-    // The link manager's link changes, made by the planning view's link commands.
-    std::function<void()> DeleteLink;
-    std::function<void()> AddSuccessorLink;
-    std::function<void()> AddPredecessorLink;
     // The calendar window (ui/calendar), opened from the task field bar as the working
     // calendar (mode -1) or the date picker (0), and the time picker of its hours boxes.
     std::function<void(int16_t mode)> ShowCalendarPicker;

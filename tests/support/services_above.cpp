@@ -16,13 +16,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
             withNumber("UpdateCommandStates", enabled);
         };
         s.DrawLabelRows = record("DrawLabelRows");
-        s.SetNotesButtonState = [&calls](int16_t enabled, int16_t kind) {
-            calls.push_back("SetNotesButtonState " + std::to_string(enabled) + " " +
-                            std::to_string(kind));
-        };
-        s.DeleteLink = record("DeleteLink");
-        s.AddSuccessorLink = record("AddSuccessorLink");
-        s.AddPredecessorLink = record("AddPredecessorLink");
     }
     if (level < Level::UiCalendar) {
         s.ShowCalendarPicker = [withNumber](int16_t mode) {

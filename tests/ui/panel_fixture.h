@@ -1,7 +1,6 @@
 #pragma once
 // An open project, on the run of the test's level, whose planning and timeline services answer
-// simply and record what they were asked: a task's number is "1." and its record number, and
-// every notes-button state.
+// simply: a task's number is "1." and its record number.
 
 #include <algorithm>
 #include <string>
@@ -22,9 +21,6 @@ class PanelTest : public OpenProjectTest<LevelRun> {
   protected:
     PanelTest() {
         UpwardServices& services = Upward();
-        services.SetNotesButtonState = [this](int16_t enabled, int16_t kind) {
-            notesButtons.push_back(std::to_string(enabled) + "," + std::to_string(kind));
-        };
         services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
         services.SetTimelineTaskCell = [](int16_t, const std::string&) {};
         services.ArrangeTimelineWindow = [] {};
@@ -53,7 +49,6 @@ class PanelTest : public OpenProjectTest<LevelRun> {
     }
     std::string StoredNote(int16_t task) { return Work().current.notes.Read(task).NoteText; }
 
-    std::vector<std::string> notesButtons;
     int16_t timelineTaskView = 0;
 };
 

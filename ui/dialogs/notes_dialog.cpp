@@ -10,6 +10,7 @@
 #include "forms/f_timeline2.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
+#include "ui/dialogs/notes_buttons.h"
 
 namespace kv {
 
@@ -30,7 +31,7 @@ void StoreDialogNote() {
     const std::string preview = NotePreviewText(text);
     if (task == Shared().CurrentTask) {
         F_MAIN1().Label13.SetCaption(preview);
-        Upward().SetNotesButtonState(-1, NotesButtonKind(preview));
+        SetNotesButtonState(-1, NotesButtonKind(preview));
     }
     DoEvents();
 }
@@ -115,7 +116,7 @@ void OpenTaskNotes() {
     notes.Text1.SetSelStart(static_cast<int>(text.size()));
     shared.ProjectChanged = -1;
     shared.NotesTask = task;
-    Upward().SetNotesButtonState(-1, text.empty() ? 1 : 2);
+    SetNotesButtonState(-1, text.empty() ? 1 : 2);
 }
 
 void InstallNotesDialogHandlers() {

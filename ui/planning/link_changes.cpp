@@ -259,4 +259,11 @@ void RefreshAfterLinkChange() {
     shared.ProjectChanged = -1;
 }
 
+void InstallLinkManagerButtons() {
+    F_LinkManagerForm& form = Forms().Instance<F_LinkManagerForm>();
+    form.Command1.onClick = DeleteLink;
+    form.Command3(0).onClick = AddSuccessorLink;
+    form.Command3(1).onClick = AddPredecessorLink;
+}
+
 }  // namespace kv

@@ -18,9 +18,9 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
+#include "ui/dialogs/notes_buttons.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/task_date_text.h"
-#include "ui/planning/command_states.h"
 #include "ui/planning/planning_views.h"
 
 namespace kv {

@@ -5,6 +5,7 @@
 #include "forms/note_pictures.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
+#include "ui/dialogs/notes_buttons.h"
 #include "ui/planning/command_states.h"
 
 namespace kv::test {
