@@ -28,8 +28,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
     FailLoudly(DrawLabelRows, "DrawLabelRows");
-    FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
-    FailLoudly(ShowTimePicker, "ShowTimePicker");
     FailLoudly(RedrawCurrentView, "RedrawCurrentView");
     FailLoudly(SaveSettings, "SaveSettings");
     FailLoudly(ExitProgram, "ExitProgram");
@@ -39,12 +37,10 @@ UpwardServices::UpwardServices() {
     FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
     FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
-    FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
     FailLoudly(OpenTimelineView, "OpenTimelineView");
     FailLoudly(RefreshTimeline, "RefreshTimeline");
     FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
     FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
-    FailLoudly(RestoreSavedTimelineColumn, "RestoreSavedTimelineColumn");
     FailLoudly(SetTimelineTaskCell, "SetTimelineTaskCell");
     FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
     FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");

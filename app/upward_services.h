@@ -25,10 +25,6 @@ struct UpwardServices {
     std::function<void(int16_t& task)> ShowTaskDetails;
     std::function<void(int16_t& enabled)> UpdateCommandStates;
     std::function<void()> DrawLabelRows;
-    // The calendar window (ui/calendar), opened from the task field bar as the working
-    // calendar (mode -1) or the date picker (0), and the time picker of its hours boxes.
-    std::function<void(int16_t mode)> ShowCalendarPicker;
-    std::function<void()> ShowTimePicker;
     // The main window's frame (ui/main): the current view redrawn, and the subproject menus
     // rebuilt.
     std::function<void(FieldBarDuringRedraw fieldBar)> RedrawCurrentView;
@@ -40,18 +36,14 @@ struct UpwardServices {
     std::function<void()> CreateNewProject;
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
-    // The timeline window (ui/timeline): whether it shows its task view (-1) or not (0).
-    std::function<int16_t()> IsTimelineTaskViewActive;
     // The timeline window brought up in place of the planning window, refreshed (also in place
     // after a change made in another window, its grid cursor and pane width kept) and laid out.
     std::function<void()> OpenTimelineView;
     std::function<void()> RefreshTimeline;
     std::function<void()> RefreshTimelineInPlace;
     std::function<void()> ArrangeTimelineWindow;
-    // The timeline window's cell editor: the grid back on the column a picker's pop-up item
-    // saved (then forgotten); the text of a column of the grid's current row written without
-    // firing the grid's handlers.
-    std::function<void()> RestoreSavedTimelineColumn;
+    // The timeline window's cell editor: the text of a column of the grid's current row written
+    // without firing the grid's handlers.
     std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
     // A duration applied from the timeline window's cell editor: the editor's text taken and
     // the editor hidden (the grid's column remembered); the refused text put back; the grid's

@@ -53,7 +53,6 @@ void Program::InstallHandlers() {
     InstallPlanningHandlers();
     InstallPlanningServices(services);
     InstallCalendarHandlers();
-    InstallCalendarServices(services);
     InstallMainHandlers();
     InstallMainServices(services);
     InstallCostsHandlers();

@@ -17,12 +17,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         };
         s.DrawLabelRows = record("DrawLabelRows");
     }
-    if (level < Level::UiCalendar) {
-        s.ShowCalendarPicker = [withNumber](int16_t mode) {
-            withNumber("ShowCalendarPicker", mode);
-        };
-        s.ShowTimePicker = record("ShowTimePicker");
-    }
     if (level < Level::UiMain) {
         s.RedrawCurrentView = [&calls](FieldBarDuringRedraw fieldBar) {
             calls.push_back(fieldBar == FieldBarDuringRedraw::Held
@@ -32,12 +26,10 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
     }
     if (level < Level::UiTimeline) {
-        s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
         s.OpenTimelineView = record("OpenTimelineView");
         s.RefreshTimeline = record("RefreshTimeline");
         s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
         s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
-        s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         s.SetTimelineTaskCell = [&calls](int16_t column, const std::string& text) {
             calls.push_back("SetTimelineTaskCell " + std::to_string(column) + " " + text);
         };

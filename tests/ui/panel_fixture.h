@@ -21,7 +21,6 @@ class PanelTest : public OpenProjectTest<LevelRun> {
   protected:
     PanelTest() {
         UpwardServices& services = Upward();
-        services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
         services.SetTimelineTaskCell = [](int16_t, const std::string&) {};
         services.ArrangeTimelineWindow = [] {};
         F_MAIN1().Show();
@@ -49,7 +48,6 @@ class PanelTest : public OpenProjectTest<LevelRun> {
     }
     std::string StoredNote(int16_t task) { return Work().current.notes.Read(task).NoteText; }
 
-    int16_t timelineTaskView = 0;
 };
 
 }  // namespace kv::test

@@ -3,7 +3,7 @@
 #include "app/form_translation.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
+#include "app/timeline_task_view.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
@@ -52,7 +52,7 @@ void CloseWithButton(int index) {
     if (index == 1) {
         StoreDialogNote();
     }
-    if (Upward().IsTimelineTaskViewActive() == -1) {
+    if (IsTimelineTaskViewActive()) {
         F_Timeline2().Show();
         F_Timeline2().SetEnabled(true);
     } else {

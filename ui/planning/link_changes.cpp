@@ -3,6 +3,7 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "app/timeline_task_view.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_link_manager.h"
@@ -71,7 +72,7 @@ bool DialogLinkMade(const Result<LinkAddition>& added) {
 }
 
 void RefreshTimelineAfterLinkChange() {
-    if (Upward().IsTimelineTaskViewActive() == 0) {
+    if (!IsTimelineTaskViewActive()) {
         return;
     }
     F_Timeline2().SetEnabled(true);

@@ -5,6 +5,7 @@
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
+#include "app/timeline_task_view.h"
 #include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -162,7 +163,7 @@ void ShowTaskDetails(int16_t task) {
     form.Text3.SetEnabled(startTyped);
 
     const DateTimeText end = TaskEndText(record);
-    if (services.IsTimelineTaskViewActive() == -1) {
+    if (IsTimelineTaskViewActive()) {
         services.SetTimelineTaskCell(6, end.time);
         services.SetTimelineTaskCell(5, end.date);
     }

@@ -11,14 +11,10 @@
 namespace kv {
 
 void InstallTimelineServices(UpwardServices& services) {
-    services.IsTimelineTaskViewActive = []() -> int16_t {
-        return IsTimelineTaskViewActive() ? -1 : 0;
-    };
     services.OpenTimelineView = OpenTimelineView;
     services.RefreshTimeline = RefreshTimeline;
     services.RefreshTimelineInPlace = RefreshTimelineInPlace;
     services.ArrangeTimelineWindow = ArrangeTimelineWindow;
-    services.RestoreSavedTimelineColumn = RestoreSavedTimelineColumn;
     services.SetTimelineTaskCell = SetTimelineTaskCell;
     services.BeginTimelineDurationEdit = BeginTimelineDurationEdit;
     services.ShowTimelineDuration = ShowTimelineDuration;

@@ -30,9 +30,6 @@ class CalendarWindowTest : public ::testing::Test {
         services.RefreshSummaryView = [this](int16_t kind) {
             calls.push_back("RefreshSummaryView " + std::to_string(kind));
         };
-        services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
-        services.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
-        services.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         services.SaveSettings = record("SaveSettings");
         F_MAIN1();
         Shared().WorkUnitTableBase = Day(2024, 1, 1);
@@ -66,7 +63,6 @@ class CalendarWindowTest : public ::testing::Test {
 
     UiCalendarRun program_;
     std::vector<std::string> calls;
-    bool timelineTaskView = false;
 };
 
 }  // namespace kv::test

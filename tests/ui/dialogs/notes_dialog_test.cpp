@@ -121,7 +121,9 @@ TEST_F(NotesDialog, BothButtonsGiveTheMainWindowTheFocus) {
 }
 
 TEST_F(NotesDialog, WithTheTimelineTaskViewTheMainWindowStaysHidden) {
-    timelineTaskView = -1;
+    Shared().ViewKey = ViewKeys::TimeSheetWeek;
+    Shared().Rows = RowMode::Tasks;
+    F_Timeline2().Show();
     F_Timeline2().SetEnabled(false);
     F_NOTES().SetFocus();
     Press(1);

@@ -29,7 +29,6 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         s.SaveSettings = record("SaveSettings");
         s.OpenTimelineView = record("OpenTimelineView");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
-        s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
         s.RepositionTasks = recordNumber("RepositionTasks");
     }
 
