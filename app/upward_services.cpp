@@ -37,14 +37,6 @@ UpwardServices::UpwardServices() {
     FailLoudly(DeleteTaskFromTimeSheet, "DeleteTaskFromTimeSheet");
     FailLoudly(PlacePredecessorWindow, "PlacePredecessorWindow");
     FailLoudly(PlaceNotesWindow, "PlaceNotesWindow");
-    FailLoudly(OpenTimelineView, "OpenTimelineView");
-    FailLoudly(RefreshTimeline, "RefreshTimeline");
-    FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
-    FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
-    FailLoudly(SetTimelineTaskCell, "SetTimelineTaskCell");
-    FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
-    FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
-    FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");
     FailLoudly(RedrawPertChart, "RedrawPertChart");
     FailLoudly(RepositionTasks, "RepositionTasks");
     FailLoudly(SyncSubprojectFromSummaryRow, "SyncSubprojectFromSummaryRow");

@@ -36,21 +36,6 @@ struct UpwardServices {
     std::function<void()> CreateNewProject;
     std::function<void()> PlacePredecessorWindow;
     std::function<void()> PlaceNotesWindow;
-    // The timeline window brought up in place of the planning window, refreshed (also in place
-    // after a change made in another window, its grid cursor and pane width kept) and laid out.
-    std::function<void()> OpenTimelineView;
-    std::function<void()> RefreshTimeline;
-    std::function<void()> RefreshTimelineInPlace;
-    std::function<void()> ArrangeTimelineWindow;
-    // The timeline window's cell editor: the text of a column of the grid's current row written
-    // without firing the grid's handlers.
-    std::function<void(int16_t column, const std::string& text)> SetTimelineTaskCell;
-    // A duration applied from the timeline window's cell editor: the editor's text taken and
-    // the editor hidden (the grid's column remembered); the refused text put back; the grid's
-    // column put back and the window refreshed in place.
-    std::function<std::string()> BeginTimelineDurationEdit;
-    std::function<void(const std::string& text)> ShowTimelineDuration;
-    std::function<void()> EndTimelineDurationEdit;
     // The PERT view (ui/pert): redrawn from the current map grid; the current subproject's
     // tasks placed right of their predecessors (mode 1) while the option asks for it.
     std::function<void()> RedrawPertChart;

@@ -57,7 +57,7 @@ void Program::InstallHandlers() {
     InstallMainServices(services);
     InstallCostsHandlers();
     InstallSubprojectsHandlers();
-    InstallTimelineServices(services);
+    InstallTimelineServices();
     InstallPertServices(services);
     // Start-up loads the timeline window while it reads the settings.
     InstallTimelineWindowEvents();

@@ -25,23 +25,6 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         };
         s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
     }
-    if (level < Level::UiTimeline) {
-        s.OpenTimelineView = record("OpenTimelineView");
-        s.RefreshTimeline = record("RefreshTimeline");
-        s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
-        s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
-        s.SetTimelineTaskCell = [&calls](int16_t column, const std::string& text) {
-            calls.push_back("SetTimelineTaskCell " + std::to_string(column) + " " + text);
-        };
-        s.BeginTimelineDurationEdit = [&calls] {
-            calls.push_back("BeginTimelineDurationEdit");
-            return std::string();
-        };
-        s.ShowTimelineDuration = [&calls](const std::string& text) {
-            calls.push_back("ShowTimelineDuration " + text);
-        };
-        s.EndTimelineDurationEdit = record("EndTimelineDurationEdit");
-    }
     if (level < Level::UiPert) {
         s.RedrawPertChart = record("RedrawPertChart");
         s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };

@@ -2,7 +2,11 @@
 // The run of the tests of ui/planning: the run of ui/dialogs with the behaviour and services of
 // the planning board and task field bar.
 
+#include <string>
+#include <vector>
+
 #include "tests/support/ui_dialogs_run.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv::test {
 
@@ -10,7 +14,19 @@ class UiPlanningRun : public UiDialogsRun {
   public:
     static constexpr Level kLevel = Level::UiPlanning;
 
+    // The timeline window lies above ui/planning: until a higher run installs it, its hooks are
+    // recorded by the names of the window's functions, a cell with its column and text, a
+    // duration shown with its text. The hooks the run found are put back at its end.
     UiPlanningRun();
+    ~UiPlanningRun() override;
+    UiPlanningRun(const UiPlanningRun&) = delete;
+    UiPlanningRun& operator=(const UiPlanningRun&) = delete;
+
+  private:
+    TimelineWindowHooks above_;
 };
+
+// The recorded calls of the timeline window go to `calls` for the rest of the run.
+void RecordTimelineWindowCalls(std::vector<std::string>& calls);
 
 }  // namespace kv::test

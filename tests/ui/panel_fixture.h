@@ -1,12 +1,11 @@
 #pragma once
-// An open project, on the run of the test's level, whose planning and timeline services answer
-// simply: a task's number is "1." and its record number.
+// An open project, on the run of the test's level: a task's number is "1." and its record
+// number.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -20,9 +19,6 @@ template <class LevelRun>
 class PanelTest : public OpenProjectTest<LevelRun> {
   protected:
     PanelTest() {
-        UpwardServices& services = Upward();
-        services.SetTimelineTaskCell = [](int16_t, const std::string&) {};
-        services.ArrangeTimelineWindow = [] {};
         F_MAIN1().Show();
         F_MAIN1().SetEnabled(true);
     }

@@ -33,6 +33,7 @@
 #include "ui/pert/pert_redraw.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 
@@ -199,7 +200,7 @@ void TaskCostsDone() {
         RedrawGanttChart();
     }
     if (F_Timeline2().Visible() && IsTimeSheetView()) {
-        Upward().RefreshTimeline();
+        TimelineWindow().refresh();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 
@@ -78,7 +79,7 @@ void RefreshTimelineAfterLinkChange() {
     F_Timeline2().SetEnabled(true);
     F_MAIN1().SetEnabled(true);
     F_LinkManager().Hide();
-    Upward().RefreshTimelineInPlace();
+    TimelineWindow().refreshInPlace();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "forms/f_timeline2.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 
@@ -23,7 +24,7 @@ void SetTaskStyle(int32_t style) {
         ShowTaskDetails(shared.CurrentTask);
     }
     if (IsTimeSheetView()) {
-        services.RefreshTimeline();
+        TimelineWindow().refresh();
     }
 }
 

@@ -20,6 +20,7 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
   protected:
     PickerTest() {
         UpwardServices& s = Upward();
+        RecordTimelineWindowCalls(calls);
         s.RefreshSummaryView = [this](int16_t kind) {
             calls.push_back("RefreshSummaryView " + std::to_string(kind));
         };

@@ -26,7 +26,7 @@ class CostDialogTest : public OpenProjectTest<UiCostsRun> {
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         services.RedrawPertChart = record("RedrawPertChart");
         services.RedrawGanttChart = record("RedrawGanttChart");
-        services.RefreshTimeline = record("RefreshTimeline");
+        RecordTimelineWindowCalls(calls);
         services.SaveSettings = record("SaveSettings");
         MakeProject("costs", {{"One", {Task("a"), Task("b")}, {}},
                               {"Two", {Task("c"), Task("d")}, {}},

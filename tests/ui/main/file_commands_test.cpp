@@ -37,7 +37,7 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
         RecordServicesAbove(UiMainRun::kLevel, calls);
         UpwardServices& services = Upward();
         services.ExitProgram = [this] { calls.push_back("ExitProgram"); };
-        services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
+        RecordTimelineWindowCalls(calls);
         services.ShowSummaryView = [this] { calls.push_back("ShowSummaryView"); };
         F_MAIN1().Show();
     }

@@ -7,6 +7,7 @@
 
 #include "model/tasks/subproject_slots.h"
 #include "tests/ui/planning/main_window_test.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv::test {
 
@@ -27,7 +28,7 @@ class CommandsTest : public MainWindowTest<LevelRun> {
             };
         };
         s.SaveSettings = record("SaveSettings");
-        s.OpenTimelineView = record("OpenTimelineView");
+        TimelineWindow().open = record("OpenTimelineView");
         s.OpenPrinterDialog = record("OpenPrinterDialog");
         s.RepositionTasks = recordNumber("RepositionTasks");
     }

@@ -10,6 +10,7 @@
 #include "forms/f_timeline2.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_timeline_run.h"
+#include "ui/planning/timeline_window_hooks.h"
 #include "ui/timeline/timeline_metrics.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -26,7 +27,7 @@ class TimelineTest : public OpenProjectTest<UiTimelineRun> {
     TimelineTest() {
         UpwardServices& services = Upward();
         services.SaveSettings = [this] { calls.push_back("SaveSettings"); };
-        services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
+        TimelineWindow().refresh = [this] { calls.push_back("RefreshTimeline"); };
         SetUpTimelineControls();
     }
 
