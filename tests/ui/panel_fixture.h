@@ -1,6 +1,6 @@
 #pragma once
-// An open project, on the run of the test's level: a task's number is "1." and its record
-// number.
+// An open project on the run of the test's level, the main window shown, and the task, link
+// and note records it holds at hand.
 
 #include <algorithm>
 #include <string>
@@ -43,7 +43,6 @@ class PanelTest : public OpenProjectTest<LevelRun> {
         }
     }
     std::string StoredNote(int16_t task) { return Work().current.notes.Read(task).NoteText; }
-
 };
 
 }  // namespace kv::test

@@ -73,8 +73,8 @@ TimePickerOpener TimePickerReturn() {
 CalendarOpener TimelineCalendarOpener() {
     CalendarOpener opener;
     opener.takeBack = [](CalendarExit exit) {
-        const bool shown = exit == CalendarExit::Cancelled ? F_Timeline2().Visible()
-                                                           : IsTimelineTaskViewActive();
+        const bool shown =
+            exit == CalendarExit::Cancelled ? F_Timeline2().Visible() : IsTimelineTaskViewActive();
         if (!shown) {
             return false;
         }

@@ -168,10 +168,9 @@ TEST_F(DatePicking, AnOpenerThatTakesItsWindowBackKeepsTheMainWindowDisabled) {
     Select();
     // The task's details, shown again, write the row's dates and lay the timeline window out.
     EXPECT_EQ(calls, (std::vector<std::string>{
-                         "takeBack start",
-                         "SetTimelineTaskCell 3 3/18/2024", "SetTimelineTaskCell 4 08:00 AM",
-                         "SetTimelineTaskCell 6 05:00 PM", "SetTimelineTaskCell 5 3/18/2024",
-                         "ArrangeTimelineWindow", "closed"}));
+                         "takeBack start", "SetTimelineTaskCell 3 3/18/2024",
+                         "SetTimelineTaskCell 4 08:00 AM", "SetTimelineTaskCell 6 05:00 PM",
+                         "SetTimelineTaskCell 5 3/18/2024", "ArrangeTimelineWindow", "closed"}));
     EXPECT_FALSE(F_Timeline2().Text1.Visible());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_FALSE(Main().Enabled());

@@ -10,8 +10,8 @@
 #include "model/calendar/calendar_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/ui/timeline/timeline_grid_fixture.h"
-#include "ui/dialogs/task_date_text.h"
 #include "ui/calendar/time_picker.h"
+#include "ui/dialogs/task_date_text.h"
 
 namespace kv::test {
 namespace {
