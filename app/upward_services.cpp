@@ -20,24 +20,7 @@ UpwardServices::UpwardServices() {
     FailLoudly(UpdateCommandStates, "UpdateCommandStates");
     FailLoudly(RefreshSubprojectMenus, "RefreshSubprojectMenus");
     FailLoudly(DrawLabelRows, "DrawLabelRows");
-    FailLoudly(SetNotesButtonState, "SetNotesButtonState");
-    FailLoudly(DeleteLink, "DeleteLink");
-    FailLoudly(AddSuccessorLink, "AddSuccessorLink");
-    FailLoudly(AddPredecessorLink, "AddPredecessorLink");
-    FailLoudly(ShowCalendarPicker, "ShowCalendarPicker");
-    FailLoudly(ShowTimePicker, "ShowTimePicker");
-    FailLoudly(IsTimelineTaskViewActive, "IsTimelineTaskViewActive");
-    FailLoudly(OpenTimelineView, "OpenTimelineView");
-    FailLoudly(RefreshTimeline, "RefreshTimeline");
-    FailLoudly(RefreshTimelineInPlace, "RefreshTimelineInPlace");
-    FailLoudly(ArrangeTimelineWindow, "ArrangeTimelineWindow");
-    FailLoudly(RestoreSavedTimelineColumn, "RestoreSavedTimelineColumn");
-    FailLoudly(SetTimelineTaskCell, "SetTimelineTaskCell");
-    FailLoudly(BeginTimelineDurationEdit, "BeginTimelineDurationEdit");
-    FailLoudly(ShowTimelineDuration, "ShowTimelineDuration");
-    FailLoudly(EndTimelineDurationEdit, "EndTimelineDurationEdit");
     FailLoudly(RepositionTasks, "RepositionTasks");
-    FailLoudly(RefreshSummaryView, "RefreshSummaryView");
 }
 
 UpwardServices& Upward() {

@@ -51,7 +51,6 @@ LargestProject::LargestProject() {
     LoadSubproject(kCurrentSubproject);
     UpwardServices& services = Upward();
     services.RepositionTasks = [](int16_t) {};
-    services.SetNotesButtonState = [](int16_t, int16_t) {};
     F_MAIN1().SetEnabled(true);
     F_MAIN1().Show();
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "bench/bench_program.h"
@@ -81,8 +80,6 @@ class LargestProject {
         shared.CurrentSubproject = kCurrentSubproject;
         shared.CurrentTask = kCurrentTask;
         LoadSubproject(kCurrentSubproject);
-        UpwardServices& services = Upward();
-        services.SetNotesButtonState = [](int16_t, int16_t) {};
         F_MAIN1().Show();
     }
 

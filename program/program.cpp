@@ -50,12 +50,11 @@ void Program::InstallHandlers() {
     InstallPlanningHandlers();
     InstallPlanningServices(services);
     InstallCalendarHandlers();
-    InstallCalendarServices(services);
     InstallMainHandlers();
     InstallMainServices(services);
     InstallCostsHandlers();
     InstallSubprojectsHandlers();
-    InstallTimelineServices(services);
+    InstallTimelineServices();
     InstallPertChartView();
     // Start-up loads the timeline window while it reads the settings.
     InstallTimelineWindowEvents();
@@ -69,7 +68,7 @@ void Program::InstallHandlers() {
     InstallTimeSheetView(TimeSheetView());
     InstallReportGeneratorHandlers();
     InstallSummaryHandlers();
-    InstallSummaryServices(services);
+    InstallSummaryServices();
     InstallReportsHandlers();
     InstallSummaryWindowMenus();
     InstallSummaryWindowButtons();

@@ -16,47 +16,10 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
             withNumber("UpdateCommandStates", enabled);
         };
         s.DrawLabelRows = record("DrawLabelRows");
-        s.SetNotesButtonState = [&calls](int16_t enabled, int16_t kind) {
-            calls.push_back("SetNotesButtonState " + std::to_string(enabled) + " " +
-                            std::to_string(kind));
-        };
-        s.DeleteLink = record("DeleteLink");
-        s.AddSuccessorLink = record("AddSuccessorLink");
-        s.AddPredecessorLink = record("AddPredecessorLink");
         s.RepositionTasks = [withNumber](int16_t mode) { withNumber("RepositionTasks", mode); };
-    }
-    if (level < Level::UiCalendar) {
-        s.ShowCalendarPicker = [withNumber](int16_t mode) {
-            withNumber("ShowCalendarPicker", mode);
-        };
-        s.ShowTimePicker = record("ShowTimePicker");
     }
     if (level < Level::UiMain) {
         s.RefreshSubprojectMenus = record("RefreshSubprojectMenus");
-    }
-    if (level < Level::UiTimeline) {
-        s.IsTimelineTaskViewActive = [] { return int16_t{0}; };
-        s.OpenTimelineView = record("OpenTimelineView");
-        s.RefreshTimeline = record("RefreshTimeline");
-        s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
-        s.ArrangeTimelineWindow = record("ArrangeTimelineWindow");
-        s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
-        s.SetTimelineTaskCell = [&calls](int16_t column, const std::string& text) {
-            calls.push_back("SetTimelineTaskCell " + std::to_string(column) + " " + text);
-        };
-        s.BeginTimelineDurationEdit = [&calls] {
-            calls.push_back("BeginTimelineDurationEdit");
-            return std::string();
-        };
-        s.ShowTimelineDuration = [&calls](const std::string& text) {
-            calls.push_back("ShowTimelineDuration " + text);
-        };
-        s.EndTimelineDurationEdit = record("EndTimelineDurationEdit");
-    }
-    if (level < Level::UiSummary) {
-        s.RefreshSummaryView = [withNumber](int16_t kind) {
-            withNumber("RefreshSummaryView", kind);
-        };
     }
 }
 

@@ -6,7 +6,6 @@ namespace kv::test {
 
 UiCalendarRun::UiCalendarRun() {
     InstallCalendarHandlers();
-    InstallCalendarServices(Services());
 }
 
 }  // namespace kv::test

@@ -4,9 +4,48 @@
 
 namespace kv::test {
 
-UiPlanningRun::UiPlanningRun() {
+namespace {
+
+std::vector<std::string>* timelineWindowCalls = nullptr;
+
+void RecordTimelineWindow(std::string call) {
+    if (timelineWindowCalls != nullptr) {
+        timelineWindowCalls->push_back(std::move(call));
+    }
+}
+
+}  // namespace
+
+UiPlanningRun::UiPlanningRun() : above_(TimelineWindow()) {
     InstallPlanningHandlers();
     InstallPlanningServices(Services());
+    timelineWindowCalls = nullptr;
+    auto record = [](const char* name) { return [name] { RecordTimelineWindow(name); }; };
+    TimelineWindowHooks& window = TimelineWindow();
+    window.open = record("OpenTimelineView");
+    window.refresh = record("RefreshTimeline");
+    window.refreshInPlace = record("RefreshTimelineInPlace");
+    window.arrange = record("ArrangeTimelineWindow");
+    window.setTaskCell = [](int16_t column, const std::string& text) {
+        RecordTimelineWindow("SetTimelineTaskCell " + std::to_string(column) + " " + text);
+    };
+    window.beginDurationEdit = [] {
+        RecordTimelineWindow("BeginTimelineDurationEdit");
+        return std::string();
+    };
+    window.showDuration = [](const std::string& text) {
+        RecordTimelineWindow("ShowTimelineDuration " + text);
+    };
+    window.endDurationEdit = record("EndTimelineDurationEdit");
+}
+
+UiPlanningRun::~UiPlanningRun() {
+    TimelineWindow() = above_;
+    timelineWindowCalls = nullptr;
+}
+
+void RecordTimelineWindowCalls(std::vector<std::string>& calls) {
+    timelineWindowCalls = &calls;
 }
 
 void RecordTimeSheetViewAbove(Level level, std::vector<std::string>& calls) {

@@ -9,6 +9,7 @@
 #include "tests/support/ui_dialogs_run.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/time_sheet_view.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv::test {
 
@@ -16,17 +17,26 @@ class UiPlanningRun : public UiDialogsRun {
   public:
     static constexpr Level kLevel = Level::UiPlanning;
 
+    // The timeline window lies above ui/planning: until a higher run installs it, its hooks are
+    // recorded by the names of the window's functions, a cell with its column and text, a
+    // duration shown with its text. The hooks the run found are put back at its end.
     UiPlanningRun();
+    ~UiPlanningRun() override;
+    UiPlanningRun(const UiPlanningRun&) = delete;
+    UiPlanningRun& operator=(const UiPlanningRun&) = delete;
 
   private:
     ChartViews chartViews_;
     ChartViewsScope chartViewsScope_{chartViews_};
     TimeSheetViewHooks timeSheetView_;
     TimeSheetViewScope timeSheetViewScope_{timeSheetView_};
+    TimelineWindowHooks above_;
 };
 
 // As RecordServicesAbove for the time-line view's hooks: those that the folders above the
 // level would fill are recorded in `calls` by the name of what they would call there.
 void RecordTimeSheetViewAbove(Level level, std::vector<std::string>& calls);
+// The recorded calls of the timeline window go to `calls` for the rest of the run.
+void RecordTimelineWindowCalls(std::vector<std::string>& calls);
 
 }  // namespace kv::test

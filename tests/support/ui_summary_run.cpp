@@ -6,7 +6,7 @@ namespace kv::test {
 
 UiSummaryRun::UiSummaryRun() {
     InstallSummaryHandlers();
-    InstallSummaryServices(Services());
+    InstallSummaryServices();
 }
 
 }  // namespace kv::test

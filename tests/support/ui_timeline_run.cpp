@@ -6,7 +6,7 @@
 namespace kv::test {
 
 UiTimelineRun::UiTimelineRun() {
-    InstallTimelineServices(Services());
+    InstallTimelineServices();
     InstallTimelineWindowEvents();
 }
 

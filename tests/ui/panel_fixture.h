@@ -1,13 +1,11 @@
 #pragma once
-// An open project, on the run of the test's level, whose planning and timeline services answer
-// simply and record what they were asked: a task's number is "1." and its record number, and
-// every notes-button state.
+// An open project on the run of the test's level, the main window shown, and the task, link
+// and note records it holds at hand.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -21,13 +19,6 @@ template <class LevelRun>
 class PanelTest : public OpenProjectTest<LevelRun> {
   protected:
     PanelTest() {
-        UpwardServices& services = Upward();
-        services.SetNotesButtonState = [this](int16_t enabled, int16_t kind) {
-            notesButtons.push_back(std::to_string(enabled) + "," + std::to_string(kind));
-        };
-        services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
-        services.SetTimelineTaskCell = [](int16_t, const std::string&) {};
-        services.ArrangeTimelineWindow = [] {};
         F_MAIN1().Show();
         F_MAIN1().SetEnabled(true);
     }
@@ -52,9 +43,6 @@ class PanelTest : public OpenProjectTest<LevelRun> {
         }
     }
     std::string StoredNote(int16_t task) { return Work().current.notes.Read(task).NoteText; }
-
-    std::vector<std::string> notesButtons;
-    int16_t timelineTaskView = 0;
 };
 
 }  // namespace kv::test

@@ -12,7 +12,6 @@
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
-#include "forms/f_timeline2.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
@@ -35,13 +34,6 @@ namespace {
 
 std::string CallerTag() {
     return ToLowerCp1252(Shared().CallingFormName);
-}
-
-void GiveSummaryBack() {
-    F_Summary().SetEnabled(true);
-    if (const CalendarOpener& opener = CurrentCalendarOpener(); opener.summaryGivenBack) {
-        opener.summaryGivenBack();
-    }
 }
 
 int16_t ToInt16Twips(double twips) {
@@ -93,11 +85,7 @@ void Done(const PressedState& pressed) {
     SelectDefaultTimeUnit(!days);
     ComputeStandardDayUnits();
     BuildWorkUnitTable(shared.WorkUnitTableBase);
-    if (CallerTag() == "f_summary") {
-        GiveSummaryBack();
-    } else if (Upward().IsTimelineTaskViewActive() == -1) {
-        Upward().RefreshTimelineInPlace();
-    } else {
+    if (!CalendarOpenerTookItsWindowBack(CalendarExit::Done)) {
         GiveMainWindowBack();
     }
     F_Calendar().Hide();
@@ -108,11 +96,7 @@ void CancelEditor() {
             InitializeCalendar(CalendarFilePath(Shared().ProgramFolder))) {
         ShowMessage(*problem, 0, "Warning");
     }
-    if (CallerTag() == "f_summary") {
-        GiveSummaryBack();
-    } else if (F_Timeline2().Visible()) {
-        Upward().RefreshTimelineInPlace();
-    } else {
+    if (!CalendarOpenerTookItsWindowBack(CalendarExit::Cancelled)) {
         GiveMainWindowBack();
     }
     F_Calendar().Hide();
@@ -121,15 +105,11 @@ void CancelEditor() {
 void CancelPicker() {
     const std::string tag = CallerTag();
     SharedState& shared = Shared();
-    if (tag == "f_summarystartdate" || tag == "f_summaryenddate") {
-        F_Summary().SetEnabled(true);
-        F_Summary().Show();
-    } else if (tag == "f_summarytimelinestartdate" || tag == "f_summarytimelineenddate") {
+    // The time-line's summary rows give the main window back whoever opened the picker.
+    if (tag == "f_summarytimelinestartdate" || tag == "f_summarytimelineenddate") {
         GiveMainWindowBack();
         shared.CallingFormName = "F_Summary";
-    } else if (F_Timeline2().Visible()) {
-        Upward().RefreshTimelineInPlace();
-    } else {
+    } else if (!CalendarOpenerTookItsWindowBack(CalendarExit::Cancelled)) {
         GiveMainWindowBack();
         shared.CallingFormName = "F_Main1";
     }

@@ -241,6 +241,11 @@ CalendarOpener& CurrentCalendarOpener() {
     return opener;
 }
 
+bool CalendarOpenerTookItsWindowBack(CalendarExit exit) {
+    const CalendarOpener& opener = CurrentCalendarOpener();
+    return opener.takeBack && opener.takeBack(exit);
+}
+
 void ShowCalendarPicker(int16_t mode) {
     ShowCalendarPicker(mode, CalendarOpener{});
 }

@@ -18,6 +18,7 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_setters.h"
+#include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/planning/chart_views.h"
@@ -70,18 +71,6 @@ void ReturnFromCalendarToSummaryTimeLine(TextBox& box) {
     shared.CallingFormName = "F_Summary";
 }
 
-void PickSummaryEnd(const std::string& dateText) {
-    CopySummaryBoxes(dateText);
-    if (!ApplyPickedEndDate().empty()) {
-        return;
-    }
-    F_Summary().SetEnabled(true);
-    F_Summary().Show();
-    F_Calendar().Hide();
-    Upward().RefreshSummaryView(1);
-    FocusAtEnd(F_Summary().Text8);
-}
-
 void PickSummaryTimeLineEnd(const std::string& dateText) {
     CopySummaryBoxes(dateText);
     if (!ApplyPickedEndDate().empty()) {
@@ -100,25 +89,25 @@ std::optional<ScheduleOutcome> PickSummaryStart(double picked) {
     // The shift stores the subproject itself, after the backup.
     const ScheduleOutcome outcome =
         RescheduleStored([&] { ShiftProjectStart(picked, shared.ShiftReferenceDate); });
-    F_Summary().SetEnabled(true);
-    F_Summary().Show();
-    Upward().RefreshSummaryView(1);
-    FocusAtEnd(F_Summary().Text6);
+    CalendarOpenerTookItsWindowBack(CalendarExit::StartPicked);
     F_Calendar().Hide();
     return outcome;
 }
 
-void PickTaskEnd(const std::string& dateText) {
-    F_MAIN1().Text7.SetText(dateText);
+// The summary window's end box has the task's other boxes beside it; the main window's end
+// box stands alone.
+void PickEnd(const std::string& dateText, bool summaryBoxes) {
+    if (summaryBoxes) {
+        CopySummaryBoxes(dateText);
+    } else {
+        F_MAIN1().Text7.SetText(dateText);
+    }
     if (!ApplyPickedEndDate().empty()) {
         return;
     }
-    if (Upward().IsTimelineTaskViewActive() == -1) {
-        Upward().RefreshTimelineInPlace();
-        F_Calendar().Hide();
-    } else {
+    F_Calendar().Hide();
+    if (!CalendarOpenerTookItsWindowBack(CalendarExit::EndPicked)) {
         GiveMainWindowBack();
-        F_Calendar().Hide();
         FocusAtEnd(F_MAIN1().Text7);
     }
 }
@@ -148,10 +137,7 @@ std::optional<ScheduleOutcome> PickTaskStart(double picked, const std::string& d
     const SharedState& shared = Shared();
     // The change stores the subproject itself, after the backup.
     const ScheduleOutcome outcome = RescheduleStored([&] { StartCurrentTaskOn(picked); });
-    if (Upward().IsTimelineTaskViewActive() == -1) {
-        Upward().RefreshTimelineInPlace();
-        Upward().RestoreSavedTimelineColumn();
-    } else {
+    if (!CalendarOpenerTookItsWindowBack(CalendarExit::StartPicked)) {
         GiveMainWindowBack();
         FocusAtEnd(main.Text6);
         F_Timeline2().Hide();
@@ -181,13 +167,13 @@ std::optional<ScheduleOutcome> ApplyPickedDate() {
     const std::string tag = ToLowerCp1252(Shared().CallingFormName);
     const std::string dateText = ShortDateText(picked);
     if (tag == "f_summaryenddate") {
-        PickSummaryEnd(dateText);
+        PickEnd(dateText, true);
     } else if (tag == "f_summarytimelineenddate") {
         PickSummaryTimeLineEnd(dateText);
     } else if (tag == "f_summarystartdate") {
         return PickSummaryStart(picked);
     } else if (tag == "f_main1enddate") {
-        PickTaskEnd(dateText);
+        PickEnd(dateText, false);
     } else if (tag == "f_summarytimelinestartdate") {
         PickSummaryTimeLineStart(picked);
     } else {

@@ -64,6 +64,12 @@ bool OpenerTookItsWindowBack() {
     return opener.takeBack && opener.takeBack();
 }
 
+void ShowSetTime() {
+    if (const TimePickerOpener& opener = CurrentOpener(); opener.timeSet) {
+        opener.timeSet();
+    }
+}
+
 void LoadTimePicker() {
     F_HoursForm& form = Forms().Instance<F_HoursForm>();
     for (int hour = 1; hour <= 12; ++hour) {
@@ -185,11 +191,11 @@ void SetPickedTime() {
             if (field.end) {
                 F_Summary().SetEnabled(true);
                 F_Hours().Hide();
-                Upward().RefreshSummaryView(1);
+                ShowSetTime();
                 FocusAtEnd(F_Summary().Text10, false);
             } else {
                 RedrawPertOrGanttChart();
-                Upward().RefreshSummaryView(1);
+                ShowSetTime();
                 F_Summary().SetEnabled(true);
                 F_Summary().Show();
                 F_Hours().Hide();

@@ -9,13 +9,14 @@
 
 namespace kv {
 
-// What a window that shows the current task's times in its own cells leaves to the picker it
-// opens: the field's time read from its cell (true for the end); its window taken back after a
-// time was set or the picker cancelled (false leaves the main window to be given back); what
-// runs as the picker closes.
+// What a window that opens the picker leaves to it: the field's time read from its own cell
+// (true for the end); its window taken back after a time was set or the picker cancelled
+// (false leaves the main window to be given back); its view of the time shown again after a
+// time was set in the summary window's boxes; what runs as the picker closes.
 struct TimePickerOpener {
     std::function<std::string(bool end)> fieldTime;
     std::function<bool()> takeBack;
+    std::function<void()> timeSet;
     std::function<void()> closed;
 };
 

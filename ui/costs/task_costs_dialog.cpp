@@ -34,6 +34,7 @@
 #include "ui/pert/pert_redraw.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 
@@ -200,7 +201,7 @@ void TaskCostsDone() {
         RedrawGanttChart();
     }
     if (F_Timeline2().Visible() && IsTimeSheetView()) {
-        Upward().RefreshTimeline();
+        TimelineWindow().refresh();
     }
 }
 

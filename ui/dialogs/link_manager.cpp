@@ -7,7 +7,6 @@
 #include "app/form_translation.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_link_manager.h"
 #include "forms/f_main1.h"
@@ -301,9 +300,6 @@ void InstallLinkManagerHandlers() {
         F_MAIN1().SetEnabled(true);
         F_MAIN1().SetFocus();
     };
-    form.Command1.onClick = [] { Upward().DeleteLink(); };
-    form.Command3(0).onClick = [] { Upward().AddSuccessorLink(); };
-    form.Command3(1).onClick = [] { Upward().AddPredecessorLink(); };
     form.List3.onClick = [] {
         ListBox& projects = F_LinkManager().List3;
         if (projects.ListIndex() >= 0) {

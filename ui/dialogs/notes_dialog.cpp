@@ -3,13 +3,14 @@
 #include "app/form_translation.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
+#include "app/timeline_task_view.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
+#include "ui/dialogs/notes_buttons.h"
 
 namespace kv {
 
@@ -30,7 +31,7 @@ void StoreDialogNote() {
     const std::string preview = NotePreviewText(text);
     if (task == Shared().CurrentTask) {
         F_MAIN1().Label13.SetCaption(preview);
-        Upward().SetNotesButtonState(-1, NotesButtonKind(preview));
+        SetNotesButtonState(-1, NotesButtonKind(preview));
     }
     DoEvents();
 }
@@ -51,7 +52,7 @@ void CloseWithButton(int index) {
     if (index == 1) {
         StoreDialogNote();
     }
-    if (Upward().IsTimelineTaskViewActive() == -1) {
+    if (IsTimelineTaskViewActive()) {
         F_Timeline2().Show();
         F_Timeline2().SetEnabled(true);
     } else {
@@ -115,7 +116,7 @@ void OpenTaskNotes() {
     notes.Text1.SetSelStart(static_cast<int>(text.size()));
     shared.ProjectChanged = -1;
     shared.NotesTask = task;
-    Upward().SetNotesButtonState(-1, text.empty() ? 1 : 2);
+    SetNotesButtonState(-1, text.empty() ? 1 : 2);
 }
 
 void InstallNotesDialogHandlers() {

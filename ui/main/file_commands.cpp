@@ -36,6 +36,7 @@
 #include "ui/main/view_switching.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/command_states.h"
+#include "ui/planning/timeline_window_hooks.h"
 #include "ui/planning/view_layouts.h"
 
 namespace kv {
@@ -110,7 +111,7 @@ void ShowOpenedProject(OpenedIn where, const std::function<void()>& showSummary 
     ShowEntryView(0);
     UpdateEntryScrollbars();
     if (where == OpenedIn::DetailView && F_Timeline2().Visible()) {
-        Upward().OpenTimelineView();
+        TimelineWindow().open();
     }
     DoEvents();
     if (where == OpenedIn::SummaryView) {
@@ -269,7 +270,7 @@ void ExitAfterSaveQuestion(OpenedIn from) {
     if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
         if (from == OpenedIn::DetailView) {
             F_Timeline2().Show();
-            Upward().RefreshTimeline();
+            TimelineWindow().refresh();
             files.ExitCancelled = -1;
         }
         return;

@@ -5,6 +5,7 @@
 #include "model/planning/grid_cells.h"
 #include "model/planning/planning_state.h"
 #include "model/tasks/work_files.h"
+#include "ui/dialogs/notes_buttons.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/task_details.h"

@@ -3,7 +3,7 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
-#include "forms/f_timeline2.h"
+#include "ui/dialogs/notes_buttons.h"
 
 namespace kv {
 
@@ -52,23 +52,6 @@ void UpdateCommandStates(int16_t& selected) {
     SetIcon(main.Picture10(5), false);
     SetNotesButtons(0);
     SetIcon(main.Picture10(9), false);
-}
-
-void ShowNotesButtonPictures(bool hasNote) {
-    const int holder = hasNote ? 1 : 0;
-    F_MAIN1Form& main = F_MAIN1();
-    main.Picture10(7).SetPicture(main.Picture20(holder).GetPicture());
-    F_Timeline2Form& timeline = F_Timeline2();
-    timeline.PB1(5).SetPicture(timeline.Command3(holder).GetPicture());
-}
-
-void SetNotesButtonState(int16_t enabled, int16_t kind) {
-    const bool on = enabled == -1;
-    SetIcon(F_MAIN1().Picture10(7), on);
-    F_Timeline2().PB1(5).SetEnabled(on);
-    if (kind == 1 || kind == 2) {
-        ShowNotesButtonPictures(kind == 2);
-    }
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "app/timeline_task_view.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_link_manager.h"
@@ -21,6 +22,7 @@
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
 #include "ui/planning/task_repositioning.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 
@@ -73,13 +75,13 @@ bool DialogLinkMade(const Result<LinkAddition>& added) {
 }
 
 void RefreshTimelineAfterLinkChange() {
-    if (Upward().IsTimelineTaskViewActive() == 0) {
+    if (!IsTimelineTaskViewActive()) {
         return;
     }
     F_Timeline2().SetEnabled(true);
     F_MAIN1().SetEnabled(true);
     F_LinkManager().Hide();
-    Upward().RefreshTimelineInPlace();
+    TimelineWindow().refreshInPlace();
 }
 
 }  // namespace
@@ -259,6 +261,13 @@ void RefreshAfterLinkChange() {
     dialog.SetMousePointer(MousePointer::Default);
     DoEvents();
     shared.ProjectChanged = -1;
+}
+
+void InstallLinkManagerButtons() {
+    F_LinkManagerForm& form = Forms().Instance<F_LinkManagerForm>();
+    form.Command1.onClick = DeleteLink;
+    form.Command3(0).onClick = AddSuccessorLink;
+    form.Command3(1).onClick = AddPredecessorLink;
 }
 
 }  // namespace kv

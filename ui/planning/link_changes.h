@@ -15,10 +15,12 @@ namespace kv {
 // the task already had that predecessor, which changes and reschedules nothing.
 std::optional<ScheduleOutcome> AddPredecessor(int16_t predecessor, int16_t task);
 
-// The link manager's "Make Predecessor", "Make Successor" and "Delete".
+// The link manager's "Make Predecessor", "Make Successor" and "Delete", and the buttons that
+// run them; the buttons are wired once a run.
 void AddPredecessorLink();
 void AddSuccessorLink();
 void DeleteLink();
+void InstallLinkManagerButtons();
 
 // Stores, reschedules and redraws after a change made in the link manager; only the pointer
 // and the project-changed flag while another change holds the busy flag.

@@ -28,16 +28,13 @@ void InstallPlanningHandlers() {
     InstallTaskFieldBarHandlers();
     InstallRowColumnButtonHandlers();
     InstallOutlineNumberHandlers();
+    InstallLinkManagerButtons();
 }
 
 void InstallPlanningServices(UpwardServices& services) {
     services.ShowTaskDetails = ShowTaskDetails;
     services.UpdateCommandStates = UpdateCommandStates;
     services.DrawLabelRows = DrawLabelRows;
-    services.SetNotesButtonState = SetNotesButtonState;
-    services.DeleteLink = DeleteLink;
-    services.AddSuccessorLink = AddSuccessorLink;
-    services.AddPredecessorLink = AddPredecessorLink;
     services.RepositionTasks = RepositionTasks;
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
+#include "app/timeline_task_view.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
@@ -18,10 +18,11 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
+#include "ui/dialogs/notes_buttons.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/task_date_text.h"
-#include "ui/planning/command_states.h"
 #include "ui/planning/planning_views.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 
@@ -126,7 +127,7 @@ void ShowTaskDetails(int16_t task) {
         ClearTaskDetails();
         return;
     }
-    UpwardServices& services = Upward();
+    TimelineWindowHooks& timelineWindow = TimelineWindow();
     F_MAIN1Form& form = F_MAIN1();
     F_Timeline2Form& timeline = Forms().Instance<F_Timeline2Form>();
     const bool timelineShown = timeline.Visible();
@@ -151,8 +152,8 @@ void ShowTaskDetails(int16_t task) {
 
     const DateTimeText start = TaskStartText(record);
     if (shared.Rows == RowMode::Tasks && TimelineVisible()) {
-        services.SetTimelineTaskCell(3, start.date);
-        services.SetTimelineTaskCell(4, start.time);
+        timelineWindow.setTaskCell(3, start.date);
+        timelineWindow.setTaskCell(4, start.time);
     }
     if (form.Visible()) {
         form.Text6.SetText(start.date);
@@ -163,9 +164,9 @@ void ShowTaskDetails(int16_t task) {
     form.Text3.SetEnabled(startTyped);
 
     const DateTimeText end = TaskEndText(record);
-    if (services.IsTimelineTaskViewActive() == -1) {
-        services.SetTimelineTaskCell(6, end.time);
-        services.SetTimelineTaskCell(5, end.date);
+    if (IsTimelineTaskViewActive()) {
+        timelineWindow.setTaskCell(6, end.time);
+        timelineWindow.setTaskCell(5, end.date);
     }
     if (form.Visible()) {
         form.Text8.SetText(end.time);
@@ -186,7 +187,7 @@ void ShowTaskDetails(int16_t task) {
     if (timelineShown && timeline.Visible()) {
         timeline.Picture5.SetWidth(timelinePaneWidth);
         const int16_t selected = shared.CurrentTask;
-        services.ArrangeTimelineWindow();
+        timelineWindow.arrange();
         shared.CurrentTask = selected;
     }
 }
@@ -224,7 +225,7 @@ void ClearTaskDetails() {
     if (timeline.Visible()) {
         const auto paneWidth = timeline.Picture5.Width();
         for (int16_t column = 3; column <= 6; ++column) {
-            Upward().SetTimelineTaskCell(column, "");
+            TimelineWindow().setTaskCell(column, "");
         }
         timeline.Picture5.SetWidth(paneWidth);
     }

@@ -5,6 +5,7 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "base/unfilled_hook.h"
 #include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
@@ -71,12 +72,12 @@ void OpenPicker(TaskDateBox box, const char* tag) {
         case TaskDateBox::StartDate:
         case TaskDateBox::EndDate:
             picker.PickerDate = box == TaskDateBox::StartDate ? task.Start : task.End;
-            Upward().ShowCalendarPicker(0);
+            DateBoxPickers().pickDate();
             return;
         case TaskDateBox::StartTime:
         case TaskDateBox::EndTime:
             picker.PickerTimeUnit = box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit;
-            Upward().ShowTimePicker();
+            DateBoxPickers().pickTime();
             Forms().Instance<F_HoursForm>().Show();
             return;
     }
@@ -125,6 +126,14 @@ void LeaveDurationBox() {
 }
 
 }  // namespace
+
+TaskDateBoxPickers& DateBoxPickers() {
+    static TaskDateBoxPickers pickers{
+        [] { UnfilledHookCalled("date box picker", "pickDate"); },
+        [] { UnfilledHookCalled("date box picker", "pickTime"); },
+    };
+    return pickers;
+}
 
 void PressTaskDateBox(TaskDateBox box) {
     SharedState& shared = Shared();

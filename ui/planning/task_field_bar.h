@@ -3,6 +3,7 @@
 // setter or commit step, which picker opens, and what is redrawn afterwards.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "model/schedule/rescheduled_edits.h"
@@ -16,6 +17,14 @@ class Control;
 // predecessors).
 enum class TaskDateBox { StartDate, StartTime, EndDate, EndTime };
 void PressTaskDateBox(TaskDateBox box);
+
+// The date and time pickers the boxes open; they live above this folder, which fills these
+// once a run. Each opens its picker on the field the calling-form name tags.
+struct TaskDateBoxPickers {
+    std::function<void()> pickDate;
+    std::function<void()> pickTime;
+};
+TaskDateBoxPickers& DateBoxPickers();
 
 // Text4's KeyUp: the description follows the typing; Enter with no task creates one.
 void ReleaseKeyInDescription(int keyCode);

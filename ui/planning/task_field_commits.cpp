@@ -27,6 +27,7 @@
 #include "ui/planning/planning_views.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/time_sheet_view.h"
+#include "ui/planning/timeline_window_hooks.h"
 #include "ui/planning/typed_duration.h"
 
 namespace kv {
@@ -59,7 +60,7 @@ void RedrawAfterDuration() {
     const std::string& view = Shared().ViewKey;
     // A shown timeline window ends its own edit in place of a time-line or planning redraw.
     if (view != ViewKeys::Pert && view != ViewKeys::Gantt && TimelineVisible()) {
-        Upward().EndTimelineDurationEdit();
+        TimelineWindow().endDurationEdit();
         return;
     }
     RedrawCurrentView(FieldBarDuringRedraw::Refillable);
@@ -126,7 +127,7 @@ std::optional<ScheduleOutcome> SetTaskDuration() {
     const bool fromTimeline = TimelineVisible();
     std::string text = main.Text5.Text();
     if (fromTimeline) {
-        text = Upward().BeginTimelineDurationEdit();
+        text = TimelineWindow().beginDurationEdit();
     }
     DoEvents();
     StoreSubproject(subproject);
@@ -139,7 +140,7 @@ std::optional<ScheduleOutcome> SetTaskDuration() {
         ShowMessage(parsed.refusal, 0, "Error");
         const std::string shown = FormatDuration(previous.Duration, previous.DurationUnits);
         if (fromTimeline) {
-            Upward().ShowTimelineDuration(shown);
+            TimelineWindow().showDuration(shown);
         } else {
             main.Text5.SetText(shown);
         }

@@ -9,6 +9,7 @@
 #include "forms/f_timeline2.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 
@@ -16,7 +17,6 @@ void SetTaskStyle(int32_t style) {
     UpdateTaskStyleMenus(style);
     SharedState& shared = Shared();
     shared.Options.TaskNumberingStyle = style;
-    UpwardServices& services = Upward();
     SaveSettings();
     const std::string view = ToLowerCp1252(shared.ViewKey);
     if (view == ViewKeys::Entry) {
@@ -24,7 +24,7 @@ void SetTaskStyle(int32_t style) {
         ShowTaskDetails(shared.CurrentTask);
     }
     if (IsTimeSheetView()) {
-        services.RefreshTimeline();
+        TimelineWindow().refresh();
     }
 }
 

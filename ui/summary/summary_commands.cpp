@@ -123,7 +123,11 @@ void OpenCalendarFromSummary() {
     Shared().CallingFormName = "F_Summary";
     F_Summary().SetEnabled(false);
     CalendarOpener opener;
-    opener.summaryGivenBack = [] { RefreshSummaryView(0); };
+    opener.takeBack = [](CalendarExit) {
+        F_Summary().SetEnabled(true);
+        RefreshSummaryView(0);
+        return true;
+    };
     ShowCalendarPicker(-1, opener);
 }
 

@@ -73,18 +73,39 @@ bool PrepareFirstTaskPicker() {
     return PickerOptionOn();
 }
 
+// The window takes itself back from the date picker, refreshed after a picked date with the
+// caret in that date's box.
+CalendarOpener SummaryCalendarOpener() {
+    CalendarOpener opener;
+    opener.takeBack = [](CalendarExit exit) {
+        F_SummaryForm& summary = F_Summary();
+        summary.SetEnabled(true);
+        summary.Show();
+        if (exit == CalendarExit::StartPicked || exit == CalendarExit::EndPicked) {
+            RefreshSummaryView(1);
+            TextBox& box = exit == CalendarExit::StartPicked ? summary.Text6 : summary.Text8;
+            box.SetFocus();
+            PutCaretAfterTrimmedText(box);
+        }
+        return true;
+    };
+    return opener;
+}
+
 void OpenDatePicker(const char* tag, double date) {
     F_Summary().SetEnabled(false);
     Calendar().Window.PickerDate = date;
     Shared().CallingFormName = tag;
-    ShowCalendarPicker(0);
+    ShowCalendarPicker(0, SummaryCalendarOpener());
 }
 
 void OpenTimePicker(const char* tag, int16_t unit) {
     F_Summary().SetEnabled(false);
     Shared().CallingFormName = tag;
     Calendar().Window.PickerTimeUnit = unit;
-    ShowTimePicker();
+    TimePickerOpener opener;
+    opener.timeSet = [] { RefreshSummaryView(1); };
+    ShowTimePicker(opener);
     F_Hours().Show();
 }
 

@@ -110,8 +110,7 @@ void InstallSummaryHandlers() {
         {ImportProjectAsSubproject, ExportSubprojectAsProject, [] { RefreshSummaryView(0); }});
 }
 
-void InstallSummaryServices(UpwardServices& services) {
-    services.RefreshSummaryView = RefreshSummaryView;
+void InstallSummaryServices() {
     TimeSheetView().retitleSummaryRow = StoreSummaryRowTitle;
 }
 

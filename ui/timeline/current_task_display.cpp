@@ -8,8 +8,8 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/duration_text.h"
 #include "model/tasks/work_files.h"
+#include "ui/dialogs/notes_buttons.h"
 #include "ui/dialogs/notes_dialog.h"
-#include "ui/planning/command_states.h"
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_row_entries.h"
 

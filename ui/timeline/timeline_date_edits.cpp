@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/shared_state.h"
+#include "app/timeline_task_view.h"
 #include "base/fixed_text.h"
 #include "forms/f_hours.h"
 #include "forms/f_main1.h"
@@ -67,8 +68,22 @@ TimePickerOpener TimePickerReturn() {
 
 // The calendar leaves the update guard its opener handed over, and puts the grid back on the
 // column a pop-up item saved; the working calendar's Done shows the current task's duration.
+// The window is taken back refreshed after a cancel while it shows, after a change only while
+// it shows the tasks; a picked start also puts the saved column back at once.
 CalendarOpener TimelineCalendarOpener() {
     CalendarOpener opener;
+    opener.takeBack = [](CalendarExit exit) {
+        const bool shown =
+            exit == CalendarExit::Cancelled ? F_Timeline2().Visible() : IsTimelineTaskViewActive();
+        if (!shown) {
+            return false;
+        }
+        RefreshTimelineInPlace();
+        if (exit == CalendarExit::StartPicked) {
+            RestoreSavedTimelineColumn();
+        }
+        return true;
+    };
     opener.closed = [] {
         EndTimelineUpdate();
         RestoreSavedTimelineColumn();

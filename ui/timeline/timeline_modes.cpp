@@ -90,10 +90,4 @@ void EnableTimelineViewButtons() {
     }
 }
 
-// Asked from every window after an edit: a window never loaded is not showing.
-bool IsTimelineTaskViewActive() {
-    return Forms().Instance<F_Timeline2Form>().Visible() && IsTimeSheetView() &&
-           Shared().Rows == RowMode::Tasks;
-}
-
 }  // namespace kv

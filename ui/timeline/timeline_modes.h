@@ -16,6 +16,5 @@ void SetScaleWordFromMenus();
 // The earliest task start of the current subproject; today + 25 years without one.
 double GetTimelineStartDate();
 void EnableTimelineViewButtons();
-bool IsTimelineTaskViewActive();
 
 }  // namespace kv

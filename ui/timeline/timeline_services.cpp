@@ -1,28 +1,22 @@
 #include "ui/timeline/timeline_services.h"
 
-#include "ui/timeline/current_task_display.h"
+#include "ui/planning/timeline_window_hooks.h"
 #include "ui/timeline/timeline_cell_editor.h"
-#include "ui/timeline/timeline_date_edits.h"
 #include "ui/timeline/timeline_layout.h"
-#include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_opening.h"
-#include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
 
-void InstallTimelineServices(UpwardServices& services) {
-    services.IsTimelineTaskViewActive = []() -> int16_t {
-        return IsTimelineTaskViewActive() ? -1 : 0;
-    };
-    services.OpenTimelineView = OpenTimelineView;
-    services.RefreshTimeline = RefreshTimeline;
-    services.RefreshTimelineInPlace = RefreshTimelineInPlace;
-    services.ArrangeTimelineWindow = ArrangeTimelineWindow;
-    services.RestoreSavedTimelineColumn = RestoreSavedTimelineColumn;
-    services.SetTimelineTaskCell = SetTimelineTaskCell;
-    services.BeginTimelineDurationEdit = BeginTimelineDurationEdit;
-    services.ShowTimelineDuration = ShowTimelineDuration;
-    services.EndTimelineDurationEdit = EndTimelineDurationEdit;
+void InstallTimelineServices() {
+    TimelineWindowHooks& window = TimelineWindow();
+    window.open = OpenTimelineView;
+    window.refresh = RefreshTimeline;
+    window.refreshInPlace = RefreshTimelineInPlace;
+    window.arrange = ArrangeTimelineWindow;
+    window.setTaskCell = SetTimelineTaskCell;
+    window.beginDurationEdit = BeginTimelineDurationEdit;
+    window.showDuration = ShowTimelineDuration;
+    window.endDurationEdit = EndTimelineDurationEdit;
 }
 
 }  // namespace kv

@@ -1,10 +1,9 @@
 #pragma once
 // What the timeline window gives the folders below it.
 
-#include "app/upward_services.h"
-
 namespace kv {
 
-void InstallTimelineServices(UpwardServices& services);
+// Once a run, before any window loads.
+void InstallTimelineServices();
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include "app/text_helpers.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
-#include "ui/planning/command_states.h"
+#include "ui/dialogs/notes_buttons.h"
 #include "ui/planning/task_details.h"
 #include "ui/timesheet/timesheet_state.h"
 

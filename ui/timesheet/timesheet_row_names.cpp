@@ -13,7 +13,7 @@
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
-#include "ui/planning/command_states.h"
+#include "ui/dialogs/notes_buttons.h"
 #include "ui/planning/row_titles.h"
 #include "ui/planning/task_details.h"
 #include "ui/timesheet/timesheet_keys.h"

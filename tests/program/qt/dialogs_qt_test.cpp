@@ -15,7 +15,6 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_about.h"
@@ -41,7 +40,6 @@ class DialogsQt : public QtProgramTest {
   protected:
     DialogsQt() {
         MakeTwoSubprojects();
-        Upward().SetNotesButtonState = [](int16_t, int16_t) {};
         F_MAIN1().SetEnabled(true);
         F_MAIN1().Show();
     }

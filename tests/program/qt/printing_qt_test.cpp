@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
@@ -40,7 +39,6 @@ namespace {
 class PrintingQt : public QtProgramTest {
   protected:
     PrintingQt() {
-        Upward().SetNotesButtonState = [](int16_t, int16_t) {};
         F_MAIN1().SetEnabled(true);
         F_MAIN1().Show();
     }

@@ -18,9 +18,7 @@ class CalendarDone : public PickerTest {
     void Open(const char* caller) {
         OpenFrom(caller);
         Shared().ReferenceDate = friday;
-        CalendarOpener opener;
-        opener.summaryGivenBack = [this] { calls.push_back("RefreshSummaryView 0"); };
-        ShowCalendarPicker(-1, opener);
+        ShowCalendarPicker(-1, RecordingOpener());
     }
     // A click into the centre of the grid cell holding the date.
     void Click(double date) {
@@ -69,21 +67,20 @@ TEST_F(CalendarDone, WritesTheFileAlignsStartsReschedulesAndRebuildsTheTable) {
 TEST_F(CalendarDone, GivesTheOpenerBackPerCaller) {
     const struct {
         const char* caller;
-        int16_t timelineTaskView;
+        bool openerTakesBack;
         const char* refresh;
         bool mainEnabled;
         bool summaryEnabled;
     } rows[] = {
-        {"F_Summary", -1, "RefreshSummaryView 0", false, true},
-        {"F_Main1", -1, "RefreshTimelineInPlace", false, false},
-        {"F_Main1", 0, nullptr, true, false},
+        {"F_Main1", true, "takeBack done", false, false},
+        {"F_Main1", false, "takeBack done", true, false},
     };
     for (const auto& row : rows) {
         Open(row.caller);
-        timelineTaskView = row.timelineTaskView;
+        openerTakesBack = row.openerTakesBack;
         calls.clear();
         Done();
-        for (const char* refresh : {"RefreshSummaryView 0", "RefreshTimelineInPlace"}) {
+        for (const char* refresh : {"RefreshSummaryView 0", "takeBack done"}) {
             const bool expected = row.refresh != nullptr && std::string(row.refresh) == refresh;
             EXPECT_EQ(std::count(calls.begin(), calls.end(), refresh), expected ? 1 : 0)
                 << row.caller << " " << refresh;

@@ -25,14 +25,6 @@ class CalendarWindowTest : public ::testing::Test {
     CalendarWindowTest() {
         RecordServicesAbove(UiCalendarRun::kLevel, calls);
         RecordChartViewsAbove(UiCalendarRun::kLevel, calls);
-        UpwardServices& services = Upward();
-        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        services.RefreshSummaryView = [this](int16_t kind) {
-            calls.push_back("RefreshSummaryView " + std::to_string(kind));
-        };
-        services.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
-        services.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
-        services.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
         F_MAIN1();
         Shared().WorkUnitTableBase = Day(2024, 1, 1);
         Shared().ReferenceDate = Day(2024, 3, 15);
@@ -65,7 +57,6 @@ class CalendarWindowTest : public ::testing::Test {
 
     UiCalendarRun program_;
     std::vector<std::string> calls;
-    bool timelineTaskView = false;
 };
 
 }  // namespace kv::test

@@ -7,10 +7,16 @@ namespace {
 
 class DatePicker : public CalendarWindowTest {
   protected:
-    void Open(const char* tag) {
+    // The opener records being asked to take its window back, and does so when told to.
+    void Open(const char* tag, bool openerTakesBack = false) {
         Shared().CallingFormName = tag;
         Window().PickerDate = Day(2024, 3, 20);
-        ShowCalendarPicker(0);
+        CalendarOpener opener;
+        opener.takeBack = [this, openerTakesBack](CalendarExit exit) {
+            calls.push_back(exit == CalendarExit::Cancelled ? "takeBack cancelled" : "takeBack");
+            return openerTakesBack;
+        };
+        ShowCalendarPicker(0, opener);
     }
 };
 
@@ -31,20 +37,26 @@ TEST_F(DatePicker, OpensOnTheHandedDateSelectedWithTheCaptionOfItsField) {
 TEST_F(DatePicker, CancelGivesTheFieldsWindowBackAndStoresNothing) {
     const struct {
         const char* tag;
+        bool openerTakesBack;
         const char* callerAfter;
-        bool summaryShown;
+        bool openerAsked;
+        bool mainShown;
     } rows[] = {
-        {"F_SummaryStartDate", "F_SummaryStartDate", true},
-        {"F_SummaryTimeLineEndDate", "F_Summary", false},
-        {"F_Main1startdate", "F_Main1", false},
+        {"F_SummaryStartDate", true, "F_SummaryStartDate", true, false},
+        // The time-line's summary rows are the main window's whoever opened the picker.
+        {"F_SummaryTimeLineEndDate", true, "F_Summary", false, true},
+        {"F_Main1startdate", false, "F_Main1", true, true},
     };
     for (const auto& row : rows) {
-        Open(row.tag);
-        F_Summary().Hide();
+        Open(row.tag, row.openerTakesBack);
+        F_MAIN1().Hide();
+        calls.clear();
         ASSERT_TRUE(F_Calendar().Command2(1).click());
         EXPECT_FALSE(F_Calendar().Visible()) << row.tag;
         EXPECT_EQ(Shared().CallingFormName, row.callerAfter) << row.tag;
-        EXPECT_EQ(F_Summary().Visible(), row.summaryShown) << row.tag;
+        EXPECT_EQ(calls == std::vector<std::string>{"takeBack cancelled"}, row.openerAsked)
+            << row.tag;
+        EXPECT_EQ(F_MAIN1().Visible(), row.mainShown) << row.tag;
         EXPECT_EQ(Window().PickerDate, Day(2024, 3, 20)) << row.tag;
     }
 }

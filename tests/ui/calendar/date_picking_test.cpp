@@ -15,11 +15,11 @@ class DatePicking : public PickerTest {
   protected:
     F_CalendarForm& Form() { return F_Calendar(); }
     CalendarWindowState& Window() { return Calendar().Window; }
-    // The opener's part, then the picker on the task's start, its closing step recorded.
+    // The opener's part, then the picker on the task's start, its opener recorded.
     void Open(const char* tag) {
         OpenFrom(tag);
         Window().PickerDate = friday;
-        ShowCalendarPicker(0, CalendarOpener{[this] { calls.push_back("closed"); }, {}, {}});
+        ShowCalendarPicker(0, RecordingOpener());
     }
     // A click into the centre of the grid cell holding the date.
     void Click(double date) {
@@ -126,8 +126,7 @@ TEST_F(DatePicking, TheSummaryStartShiftsTheSubprojectsFreeStartsByWorkingDays) 
     EXPECT_EQ(AllTask(1, 2).Start, friday + 6);
     EXPECT_EQ(work_.current.tasks.Read(1).Start, friday + 5);
     EXPECT_FALSE(Form().Visible());
-    EXPECT_TRUE(F_Summary().Enabled());
-    EXPECT_EQ(calls.front(), "RefreshSummaryView 1");
+    EXPECT_EQ(calls, (std::vector<std::string>{"takeBack start", "closed"}));
 }
 
 TEST_F(DatePicking, TheSummaryTimeLineStartRecomputesTheOneTask) {
@@ -157,12 +156,12 @@ TEST_F(DatePicking, TheSummaryEndTakesTheSummarysBoxesForTheRest) {
     EXPECT_EQ(AllTask(1, 1).End, monday);
     EXPECT_EQ(AllTask(1, 1).EndUnit, 15);
     EXPECT_FALSE(Form().Visible());
-    EXPECT_TRUE(F_Summary().Enabled());
-    EXPECT_EQ(calls.front(), "RefreshSummaryView 1");
+    EXPECT_EQ(calls, (std::vector<std::string>{"takeBack end", "closed"}));
 }
 
-TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
-    timelineTaskView = -1;
+TEST_F(DatePicking, AnOpenerThatTakesItsWindowBackKeepsTheMainWindowDisabled) {
+    openerTakesBack = true;
+    Shared().ViewKey = ViewKeys::TimeSheetWeek;
     F_Timeline2().Show();
     F_Timeline2().Text1.SetVisible(true);
     Open("F_Main1startdate");
@@ -170,10 +169,9 @@ TEST_F(DatePicking, InTheTimelinesTaskViewTheTimelineIsRefreshedInPlace) {
     Select();
     // The task's details, shown again, write the row's dates and lay the timeline window out.
     EXPECT_EQ(calls, (std::vector<std::string>{
-                         "RefreshTimelineInPlace", "RestoreSavedTimelineColumn",
-                         "SetTimelineTaskCell 3 3/18/2024", "SetTimelineTaskCell 4 08:00 AM",
-                         "SetTimelineTaskCell 6 05:00 PM", "SetTimelineTaskCell 5 3/18/2024",
-                         "ArrangeTimelineWindow", "closed"}));
+                         "takeBack start", "SetTimelineTaskCell 3 3/18/2024",
+                         "SetTimelineTaskCell 4 08:00 AM", "SetTimelineTaskCell 6 05:00 PM",
+                         "SetTimelineTaskCell 5 3/18/2024", "ArrangeTimelineWindow", "closed"}));
     EXPECT_FALSE(F_Timeline2().Text1.Visible());
     EXPECT_TRUE(F_Timeline2().Visible());
     EXPECT_FALSE(Main().Enabled());

@@ -12,20 +12,14 @@
 #include "model/calendar/calendar_state.h"
 #include "tests/support/ui_calendar_run.h"
 #include "tests/ui/planning/task_edits_test.h"
+#include "ui/calendar/calendar_dialog.h"
 
 namespace kv::test {
 
 class PickerTest : public TaskEditsTest<UiCalendarRun> {
   protected:
     PickerTest() {
-        UpwardServices& s = Upward();
-        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.RefreshSummaryView = [this](int16_t kind) {
-            calls.push_back("RefreshSummaryView " + std::to_string(kind));
-        };
-        s.IsTimelineTaskViewActive = [this] { return timelineTaskView; };
-        s.RefreshTimelineInPlace = record("RefreshTimelineInPlace");
-        s.RestoreSavedTimelineColumn = record("RestoreSavedTimelineColumn");
+        RecordTimelineWindowCalls(calls);
     }
 
     void SetUp() override {
@@ -48,9 +42,23 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
         F_Summary().SetEnabled(false);
     }
 
+    // An opener whose closing step and taking back of its window are recorded as "closed" and
+    // "takeBack done", "takeBack cancelled", "takeBack start" or "takeBack end"; it takes its
+    // window back while openerTakesBack says so.
+    CalendarOpener RecordingOpener() {
+        CalendarOpener opener;
+        opener.closed = [this] { calls.push_back("closed"); };
+        opener.takeBack = [this](CalendarExit exit) {
+            static constexpr const char* kExits[] = {"done", "cancelled", "start", "end"};
+            calls.push_back(std::string("takeBack ") + kExits[static_cast<int>(exit)]);
+            return openerTakesBack;
+        };
+        return opener;
+    }
+
     // 3/15/2024, the tasks' start.
     const double friday = Day(2024, 3, 15);
-    int16_t timelineTaskView = 0;
+    bool openerTakesBack = false;
 };
 
 }  // namespace kv::test

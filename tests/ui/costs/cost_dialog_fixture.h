@@ -25,11 +25,10 @@ class CostDialogTest : public OpenProjectTest<UiCostsRun> {
     CostDialogTest() {
         RecordServicesAbove(UiCostsRun::kLevel, callsAbove);
         RecordChartViewsAbove(UiCostsRun::kLevel, callsAbove);
-        UpwardServices& services = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         ChartViewOf(MainView::Pert).redraw = record("RedrawPertChart");
         ChartViewOf(MainView::Gantt).redraw = record("RedrawGanttChart");
-        services.RefreshTimeline = record("RefreshTimeline");
+        RecordTimelineWindowCalls(calls);
         MakeProject("costs", {{"One", {Task("a"), Task("b")}, {}},
                               {"Two", {Task("c"), Task("d")}, {}},
                               {"Three", {Task("e")}, {}}});

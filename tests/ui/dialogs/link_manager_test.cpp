@@ -180,23 +180,3 @@ TEST_F(LinkManager, LinksOpenOnlyForACurrentTask) {
 
 }  // namespace
 }  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
-TEST_F(LinkManager, TheLinkButtonsCallTheLinkChanges) {
-    MakeSite(false);
-    std::vector<std::string> calls;
-    Upward().DeleteLink = [&calls] { calls.push_back("DeleteLink"); };
-    Upward().AddSuccessorLink = [&calls] { calls.push_back("AddSuccessorLink"); };
-    Upward().AddPredecessorLink = [&calls] { calls.push_back("AddPredecessorLink"); };
-    OpenLinkManager();
-    Dialog().Command1.click();
-    Dialog().Command3(0).click();
-    Dialog().Command3(1).click();
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"DeleteLink", "AddSuccessorLink", "AddPredecessorLink"}));
-}
-
-}  // namespace
-}  // namespace kv::test

@@ -4,6 +4,7 @@
 
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
+#include "forms/note_pictures.h"
 #include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
@@ -17,9 +18,22 @@ class NotesDialog : public PanelTest<UiDialogsRun> {
         noted.note = "Ask for a discount";
         MakeProject("site", {{"Site", {noted, Task("Weld"), Task("Paint")}, {"Works"}}});
         OpenTaskNotes();
-        notesButtons.clear();
+        PictureBox& icon = F_MAIN1().Picture10(7);
+        icon.SetEnabled(false);
+        icon.SetPicture(Picture{});
     }
     void Press(int index) { F_NOTES().Command1(index).click(); }
+    // The main window's notes icon: "off", or enabled with the picture of a task with or
+    // without a note.
+    static std::string NotesIcon() {
+        const PictureBox& icon = F_MAIN1().Picture10(7);
+        if (!icon.Enabled()) {
+            return "off";
+        }
+        return icon.GetPicture() == NotePicture(true)    ? "note"
+               : icon.GetPicture() == NotePicture(false) ? "blank"
+                                                         : "other";
+    }
 };
 
 TEST_F(NotesDialog, OpeningShowsTheNoteOfTheCurrentTask) {
@@ -35,7 +49,7 @@ struct SavedCase {
     std::string typed;
     std::string stored;  // before the padding
     const char* preview;
-    const char* buttons;
+    const char* icon;
 };
 
 class SaveClose : public NotesDialog, public ::testing::WithParamInterface<SavedCase> {};
@@ -46,7 +60,7 @@ TEST_P(SaveClose, StoresTheTextAndShowsWhetherTheTaskHasANote) {
     Press(1);
     EXPECT_EQ(StoredNote(1), FixedText(row.stored, 1000));
     EXPECT_EQ(F_MAIN1().Label13.Caption(), row.preview);
-    EXPECT_EQ(notesButtons, (std::vector<std::string>{row.buttons}));
+    EXPECT_EQ(NotesIcon(), row.icon);
     EXPECT_FALSE(F_NOTES().Visible());
     EXPECT_TRUE(F_MAIN1().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());
@@ -56,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
     NotesDialog, SaveClose,
     ::testing::Values(
         SavedCase{"TrailingBlanksDropped", "Bring gloves   ", "Bring gloves", "Bring gloves",
-                  "-1,2"},
+                  "note"},
         SavedCase{"LineBreaksKept", "Line one\r\nLine two", "Line one\r\nLine two",
-                  "Line oneLine two", "-1,2"},
+                  "Line oneLine two", "note"},
         SavedCase{"ExactlyAThousandWhole", std::string(999, 'a') + "b", std::string(999, 'a') + "b",
-                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "-1,2"},
+                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "note"},
         SavedCase{"LongCutAtAThousand", std::string(1000, 'x') + std::string(200, 'y'),
-                  std::string(1000, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "-1,2"},
-        SavedCase{"EmptyNote", "", "", "", "-1,1"}),
+                  std::string(1000, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "note"},
+        SavedCase{"EmptyNote", "", "", "", "blank"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotesDialog, CancelStoresNothing) {
@@ -72,7 +86,7 @@ TEST_F(NotesDialog, CancelStoresNothing) {
     Press(0);
     EXPECT_EQ(TrimBlanks(StoredNote(1)), "Ask for a discount");
     EXPECT_EQ(F_MAIN1().Label13.Caption(), "Ask for a discount");
-    EXPECT_TRUE(notesButtons.empty());
+    EXPECT_EQ(NotesIcon(), "off");
     EXPECT_FALSE(F_NOTES().Visible());
 }
 
@@ -107,7 +121,9 @@ TEST_F(NotesDialog, BothButtonsGiveTheMainWindowTheFocus) {
 }
 
 TEST_F(NotesDialog, WithTheTimelineTaskViewTheMainWindowStaysHidden) {
-    timelineTaskView = -1;
+    Shared().ViewKey = ViewKeys::TimeSheetWeek;
+    Shared().Rows = RowMode::Tasks;
+    F_Timeline2().Show();
     F_Timeline2().SetEnabled(false);
     F_NOTES().SetFocus();
     Press(1);

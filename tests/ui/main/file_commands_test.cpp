@@ -38,8 +38,7 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
     FileCommandsTest() {
         RecordServicesAbove(UiMainRun::kLevel, calls);
         RecordChartViewsAbove(UiMainRun::kLevel, calls);
-        UpwardServices& services = Upward();
-        services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
+        RecordTimelineWindowCalls(calls);
         F_MAIN1().Show();
     }
 

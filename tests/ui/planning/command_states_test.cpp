@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "forms/f_timeline2.h"
-#include "forms/note_pictures.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/command_states.h"
@@ -88,33 +87,6 @@ TEST_F(CommandStatesTest, AnyOtherFlagTurnsEverythingOff) {
             << flag;
         EXPECT_EQ(State().TaskSelected, 0);
         EXPECT_EQ(Main().Command3(0).Caption(), "+-T");
-    }
-}
-
-TEST_F(CommandStatesTest, NotesButtonStateSetsBothWindowsButtons) {
-    int16_t enabled = -1;
-    int16_t kind = 0;
-    SetNotesButtonState(enabled, kind);
-    EXPECT_TRUE(Main().Picture10(7).Enabled() && Main().Picture10(7).Visible());
-    EXPECT_TRUE(F_Timeline2().PB1(5).Enabled());
-    enabled = 1;
-    SetNotesButtonState(enabled, kind);
-    EXPECT_FALSE(Main().Picture10(7).Enabled() || Main().Picture10(7).Visible());
-    EXPECT_FALSE(F_Timeline2().PB1(5).Enabled());
-}
-
-TEST_F(CommandStatesTest, NotesButtonsTakeThePictureOfTheKind) {
-    const Picture blank = NotePicture(false);
-    const Picture written = NotePicture(true);
-    ASSERT_NE(blank, written);
-    EXPECT_EQ(Main().Picture10(7).GetPicture(), blank);
-    // Kind 2 a task with a note, kind 1 one without, any other kind keeps the pictures.
-    for (auto [kind, shown] :
-         {std::pair<int16_t, Picture>{2, written}, {0, written}, {1, blank}, {3, blank}}) {
-        int16_t enabled = 0;
-        SetNotesButtonState(enabled, kind);
-        EXPECT_EQ(Main().Picture10(7).GetPicture(), shown) << kind;
-        EXPECT_EQ(F_Timeline2().PB1(5).GetPicture(), shown) << kind;
     }
 }
 

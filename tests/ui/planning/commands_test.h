@@ -7,6 +7,7 @@
 
 #include "model/tasks/subproject_slots.h"
 #include "tests/ui/planning/main_window_test.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv::test {
 
@@ -19,15 +20,7 @@ class CommandsTest : public MainWindowTest<LevelRun> {
     using MainWindowTest<LevelRun>::State;
 
     CommandsTest() {
-        UpwardServices& s = Upward();
-        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        auto recordNumber = [this](const char* name) {
-            return [this, name](int16_t value) {
-                calls.push_back(std::string(name) + " " + std::to_string(value));
-            };
-        };
-        s.OpenTimelineView = record("OpenTimelineView");
-        s.ShowCalendarPicker = recordNumber("ShowCalendarPicker");
+        TimelineWindow().open = [this] { calls.push_back("OpenTimelineView"); };
         // The tasks stay where a command puts them unless a test asks for repositioning.
         Main().m1_AutoReposition.SetChecked(false);
     }

@@ -216,6 +216,22 @@ TEST_F(LinkChangesTest, LinksAcrossSubprojectsUseInterlockValues) {
     EXPECT_FALSE(IsBusy());
 }
 
+// With nothing selected each button answers with its own command's refusal.
+TEST_F(LinkChangesTest, TheLinkManagersButtonsRunTheLinkChanges) {
+    Shared().CurrentTask = 7;
+    OpenLinkManager();
+    F_LinkManagerForm& form = F_LinkManager();
+    EXPECT_EQ(Expect([] { F_LinkManager().Command1.click(); }),
+              (ShownMessage{"No Item Selected", 0, "Error"}));
+    EXPECT_EQ(Expect([] { F_LinkManager().Command3(0).click(); }),
+              (ShownMessage{"No Sucessor Selected", 0, "Error"}));
+    EXPECT_EQ(Expect([] { F_LinkManager().Command3(1).click(); }),
+              (ShownMessage{"No Predecessor Selected", 0, "Error"}));
+    SelectListed(2, 1);
+    form.Command3(1).click();
+    EXPECT_EQ(SlotsOf(AllLinks(1, 7)), Slots(InterlockValue(2, 1)));
+}
+
 TEST_F(LinkChangesTest, DeletingClosesUpTheSlots) {
     Boxes().QueueAnswer(answer::kOk);
     DeleteLink();

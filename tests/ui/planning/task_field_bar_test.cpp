@@ -161,18 +161,18 @@ TEST_P(PickerOpening, FollowsTheOptionAndThePredecessors) {
     switch (c.box) {
         case TaskDateBox::StartDate:
             EXPECT_EQ(picker.PickerDate, task.Start);
-            EXPECT_TRUE(Called("ShowCalendarPicker 0"));
+            EXPECT_TRUE(Called("pickDate"));
             break;
         case TaskDateBox::EndDate:
             EXPECT_EQ(picker.PickerDate, task.End);
-            EXPECT_TRUE(Called("ShowCalendarPicker 0"));
+            EXPECT_TRUE(Called("pickDate"));
             break;
         case TaskDateBox::StartTime:
         case TaskDateBox::EndTime:
             // The time picker (ui/calendar) names its button after the caller's tag.
             EXPECT_EQ(picker.PickerTimeUnit,
                       c.box == TaskDateBox::StartTime ? task.StartUnit : task.EndUnit);
-            EXPECT_TRUE(Called("ShowTimePicker"));
+            EXPECT_TRUE(Called("pickTime"));
             break;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/ui/planning/task_edits_test.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv::test {
 
@@ -15,9 +16,8 @@ class SubprojectsTest : public TaskEditsTest<LevelRun> {
     using TaskEditsTest<LevelRun>::Main;
 
     SubprojectsTest() {
-        UpwardServices& s = Upward();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.RefreshTimeline = record("RefreshTimeline");
+        TimelineWindow().refresh = record("RefreshTimeline");
         TimeSheetView().show = record("ShowTimeSheetPanel");
     }
     // Subproject 1 "one" (three tasks), 2 "two" (two tasks), 3 "three" (one task).

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "tests/ui/summary/summary_fixture.h"
+#include "ui/dialogs/task_date_text.h"
 #include "ui/summary/summary_refresh.h"
 #include "ui/summary/summary_views.h"
 
@@ -181,6 +182,47 @@ TEST_F(SummaryEditorsTest, TheStartDatePickerOpensByOptionWithItsTagWhateverTheT
     EXPECT_EQ(Shared().CallingFormName, "F_SummaryStartDate");
     EXPECT_EQ(Calendar().Window.PickerDate, work_.current.tasks.Read(1).Start);
     EXPECT_TRUE(F_Calendar().Visible());
+}
+
+// The pickers give the window back: as it was after a cancel, refreshed with the picked value
+// after a pick, the caret in the picked date's box.
+TEST_F(SummaryEditorsTest, ThePickersGiveTheWindowBackShowingThePickedValue) {
+    ShowWith({1, 2}, 1);
+    F_MAIN1().m1_DatePicker.SetChecked(true);
+    F_SummaryForm& form = Window();
+    ASSERT_TRUE(form.Text8.mouseDown(MouseButton::Left, 0, 1, 1));
+    ASSERT_TRUE(F_Calendar().Command2(1).click());
+    EXPECT_TRUE(form.Enabled() && form.Visible());
+
+    ASSERT_TRUE(form.Text8.mouseDown(MouseButton::Left, 0, 1, 1));
+    const MonthGridDates& grid = Calendar().Window.MonthGrid;
+    const double end = work_.current.tasks.Read(1).End;
+    double picked = 0;
+    for (int week = 1; week <= 6 && picked == 0; ++week) {
+        for (int weekday = 2; weekday <= 6; ++weekday) {  // Monday to Friday
+            if (grid[week][weekday] > end && picked == 0) {
+                picked = grid[week][weekday];
+                ASSERT_TRUE(F_Calendar().Picture2.mouseDown(1, 0, weekday * 100.0 - 50,
+                                                            (week + 1) * 100.0 - 50));
+            }
+        }
+    }
+    ASSERT_NE(picked, 0);
+    ASSERT_TRUE(F_Calendar().Command2(2).click());
+    EXPECT_FALSE(F_Calendar().Visible());
+    EXPECT_TRUE(form.Enabled());
+    EXPECT_EQ(form.Text8.Text(), ShortDateText(picked));
+    EXPECT_TRUE(form.Text8.HasFocus());
+
+    ASSERT_TRUE(form.Text10.mouseDown(MouseButton::Left, 0, 1, 1));
+    F_HoursForm& hours = F_Hours();
+    hours.Combo1.SetListIndex(3);
+    hours.Combo2.SetListIndex(0);
+    hours.Combo3.SetListIndex(1);
+    ASSERT_TRUE(hours.Command1(0).click());
+    EXPECT_FALSE(hours.Visible());
+    EXPECT_TRUE(form.Enabled());
+    EXPECT_EQ(form.Text10.Text(), "04:00 PM");
 }
 
 TEST_F(SummaryEditorsTest, TheEndTimePickerOfAOneTaskSubprojectTakesItsTagAndEndUnit) {

@@ -11,6 +11,7 @@
 #include "model/tasks/work_files.h"
 #include "tests/ui/timeline/timeline_grid_fixture.h"
 #include "ui/calendar/time_picker.h"
+#include "ui/dialogs/task_date_text.h"
 
 namespace kv::test {
 namespace {
@@ -119,6 +120,40 @@ TEST_F(TimelineDateEdits, TheDatePickerLeavesTheHandedOverGuardAndGivesTheColumn
     ASSERT_TRUE(Forms().Instance<F_CalendarForm>().Command2(1).click());
     EXPECT_FALSE(DatePickerShown());
     EXPECT_EQ(Timeline().TimelineUpdateFlag, 0);
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
+    EXPECT_TRUE(Window().Enabled());
+    EXPECT_FALSE(F_MAIN1().Visible());
+}
+
+// A picked start is stored and shown in the grid, which is taken back on the column the click
+// came from, the main window left hidden.
+TEST_F(TimelineDateEdits, APickedStartIsShownInTheGridItsWindowTakenBack) {
+    Reset();
+    F_MAIN1().m1_DatePicker.SetChecked(true);
+    const int row = RowOfTask(1);
+    Select(row, 1);
+    EditTimelineColumn(3);
+    ASSERT_TRUE(DatePickerShown());
+    const MonthGridDates& grid = Calendar().Window.MonthGrid;
+    const double start = work_.current.tasks.Read(1).Start;
+    double picked = 0;
+    for (int week = 1; week <= 6 && picked == 0; ++week) {
+        for (int weekday = 2; weekday <= 6 && picked == 0; ++weekday) {  // Monday to Friday
+            if (grid[week][weekday] > start) {
+                picked = grid[week][weekday];
+                ASSERT_TRUE(Forms().Instance<F_CalendarForm>().Picture2.mouseDown(
+                    1, 0, weekday * 100.0 - 50, (week + 1) * 100.0 - 50));
+            }
+        }
+    }
+    ASSERT_NE(picked, 0);
+    ASSERT_TRUE(Forms().Instance<F_CalendarForm>().Command2(2).click());
+    EXPECT_FALSE(DatePickerShown());
+    EXPECT_EQ(work_.current.tasks.Read(1).Start, picked);
+    EXPECT_EQ(Grid().TextMatrix(RowOfTask(1), 3), ShortDateText(picked));
+    EXPECT_TRUE(Window().Enabled());
+    EXPECT_FALSE(F_MAIN1().Visible());
     EXPECT_EQ(Grid().Col(), 1);
     EXPECT_EQ(Timeline().SavedTimelineColumn, 0);
 }

@@ -10,6 +10,7 @@
 #include "forms/f_timeline2.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_timeline_run.h"
+#include "ui/planning/timeline_window_hooks.h"
 #include "ui/timeline/timeline_metrics.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -24,8 +25,7 @@ inline const double kSaturday = kSunday + 6;
 class TimelineTest : public OpenProjectTest<UiTimelineRun> {
   protected:
     TimelineTest() {
-        UpwardServices& services = Upward();
-        services.RefreshTimeline = [this] { calls.push_back("RefreshTimeline"); };
+        TimelineWindow().refresh = [this] { calls.push_back("RefreshTimeline"); };
         SetUpTimelineControls();
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/timeline_task_view.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
 #include "forms/f_main1.h"
@@ -174,7 +175,6 @@ TEST_F(TimelineModesTest, TheTaskViewIsActiveOnlyWhenShownOnAScaleInTaskMode) {
         Shared().Rows = row.mode;
         EXPECT_EQ(IsTimelineTaskViewActive(), row.active)
             << row.viewKey << " " << testing::PrintToString(row.mode);
-        EXPECT_EQ(Upward().IsTimelineTaskViewActive(), row.active ? -1 : 0) << row.viewKey;
     }
 }
 

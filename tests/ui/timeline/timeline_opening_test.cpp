@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
+#include "ui/planning/timeline_window_hooks.h"
 #include "ui/timeline/timeline_services.h"
 #include "ui/timeline/timeline_update_guard.h"
 
@@ -189,22 +190,22 @@ TEST_F(OpeningTest, RefreshInPlaceKeepsCursorAndPaneWidth) {
 }
 
 TEST_F(OpeningTest, TheTimelineServicesActOnTheWindow) {
-    UpwardServices services;
-    InstallTimelineServices(services);
-    services.OpenTimelineView();
+    InstallTimelineServices();
+    TimelineWindowHooks& services = TimelineWindow();
+    services.open();
     EXPECT_FALSE(F_MAIN1().Visible());
     EXPECT_TRUE(Window().Visible());
     Window().Picture2.SetWidth(1);
-    services.ArrangeTimelineWindow();
+    services.arrange();
     EXPECT_GT(Window().Picture2.Width(), 1);
     Window().SetEnabled(false);
-    services.RefreshTimeline();
+    services.refresh();
     EXPECT_TRUE(Window().Enabled());
     PutCursor(2, 2);
     ShowTimelineWindow();
     EXPECT_EQ(Grid().Row(), 1);
     F_MAIN1().Show();
-    services.RefreshTimelineInPlace();
+    services.refreshInPlace();
     EXPECT_FALSE(F_MAIN1().Visible());
 }
 
