@@ -1,17 +1,12 @@
 #pragma once
-// The one table through which lower folders reach behaviour that lives higher up: what shows
-// or redraws a window. The Program installs it once at start and keeps it apart from every
-// state that a reset wipes; each service still unbuilt only marks its place. Computations on
-// the task store are no services: model/ holds them and they are called directly.
+// The one table through which the task store and the file readers (model/, files/) reach the
+// windows above them. The Program installs it once at start and keeps it apart from every state
+// that a reset wipes. Windows reach each other directly, through a continuation their opener
+// passes, or through a hook the lower window's folder owns; computations on the task store are
+// no services: model/ holds them and they are called directly.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <string>
-
-#include "app/file_names.h"
-#include "app/view_keys.h"
-#include "base/result.h"
 
 namespace kv {
 

@@ -4,7 +4,6 @@
 #include "app/help_notes.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/video_tutorials.h"
 #include "app/view_keys.h"
 #include "base/cp1252.h"

@@ -1,7 +1,6 @@
 #include "program/timeline_window_menus.h"
 
 #include "app/help_notes.h"
-#include "app/upward_services.h"
 #include "app/video_tutorials.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"

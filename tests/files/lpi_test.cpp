@@ -4,7 +4,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/settings_file.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/whole_file.h"
 #include "forms/f_calendar.h"

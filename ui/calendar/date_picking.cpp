@@ -3,7 +3,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"

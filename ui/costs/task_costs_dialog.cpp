@@ -8,7 +8,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"

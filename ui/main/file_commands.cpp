@@ -11,7 +11,6 @@
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "files/backup_archives.h"

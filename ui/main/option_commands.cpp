@@ -7,7 +7,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "files/files_state.h"
 #include "files/save_settings.h"

@@ -2,7 +2,6 @@
 
 #include "app/kept_change_mark.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_main1.h"
 #include "model/planning/label_rows.h"

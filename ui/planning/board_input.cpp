@@ -6,7 +6,6 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/grid_cells.h"

@@ -4,7 +4,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/timeline_task_view.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "forms/f_link_manager.h"
 #include "forms/f_main1.h"

@@ -5,7 +5,6 @@
 
 #include "app/busy.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"

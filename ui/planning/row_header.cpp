@@ -7,7 +7,6 @@
 #include "app/busy.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"

@@ -6,7 +6,6 @@
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/unfilled_hook.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "forms/f_hours.h"

@@ -5,7 +5,6 @@
 #include "app/busy.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"

@@ -2,7 +2,6 @@
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "files/save_settings.h"
 #include "forms/f_main1.h"

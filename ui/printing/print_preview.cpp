@@ -7,7 +7,6 @@
 #include "app/please_wait.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "app/window_placement.h"
 #include "base/numbers.h"

@@ -7,7 +7,6 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "app/window_placement.h"
 #include "base/fixed_text.h"

@@ -13,7 +13,6 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/text_translation.h"
-#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"

@@ -7,7 +7,6 @@
 #include "app/help_notes.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "app/window_placement.h"
 #include "files/files_state.h"

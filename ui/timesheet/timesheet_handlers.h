@@ -3,7 +3,6 @@
 // buttons and their hints, the caption's hint, the row scroll bar, the drawing surface's keys),
 // the chart view the folders below ask for and the time-line view's hooks they reach.
 
-#include "app/upward_services.h"
 #include "ui/planning/time_sheet_view.h"
 
 namespace kv {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/shared_state.h"
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"

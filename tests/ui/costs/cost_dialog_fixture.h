@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/chart_views_above.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/atomic_write.h"
 #include "base/cp1252.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "forms/f_main1.h"
 #include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"

@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "forms/f_main1.h"
 #include "forms/f_preview.h"

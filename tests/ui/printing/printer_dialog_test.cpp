@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "app/view_keys.h"
 #include "base/day_number.h"
 #include "forms/f_main1.h"

@@ -12,7 +12,6 @@
 
 #include "app/busy.h"
 #include "app/subproject_order.h"
-#include "app/upward_services.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"

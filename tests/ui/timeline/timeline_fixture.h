@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "base/day_number.h"
 #include "forms/f_timeline2.h"
 #include "tests/support/open_project.h"

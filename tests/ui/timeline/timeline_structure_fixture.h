@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/upward_services.h"
 #include "base/fixed_text.h"
 #include "model/planning/label_rows.h"
 #include "model/planning/task_slots.h"
