@@ -391,8 +391,8 @@ void RecordFile::PutPart(int32_t recordNumber, size_t offset, std::string_view b
 // bytes lie within the record, and index is a record of the file.
 bool RecordFile::HoldsPart(size_t index, size_t offset, std::string_view bytes) const {
     if (flat_) {
-        return std::string_view(flatRecords_).substr(index * recordLength_ + offset,
-                                                     bytes.size()) == bytes;
+        return std::string_view(flatRecords_)
+                   .substr(index * recordLength_ + offset, bytes.size()) == bytes;
     }
     bool same = true;
     VisitPart(records_[index], offset, bytes.size(), [&](std::string_view piece, size_t done) {

@@ -165,8 +165,8 @@ std::string ComputeWorkDurationText(double start, int16_t startUnit, double end,
                                     int16_t zeroFlag, int16_t daysFlag, int16_t& units,
                                     int16_t& days) {
     BuildWorkUnitTable(start);
-    const int64_t total = WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag,
-                                              &Shared().WorkUnitTable);
+    const int64_t total =
+        WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag, &Shared().WorkUnitTable);
     if (daysFlag == -1) {
         const int64_t whole = SplitIntoDays(total, units, days);
         return DaysText(whole, total - whole * Shared().UnitsPerStandardDay,

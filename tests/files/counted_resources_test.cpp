@@ -47,8 +47,10 @@ TEST(CountedResources, AgreeWithTheWholeRecordDecodedOnRandomRecords) {
             record.UsageFactor[i] = static_cast<float>(pick(0, 400)) / 8;
             record.UsageValue[i] = static_cast<float>(pick(0, 400)) / 4;
             record.UsageUnit[i] = pick(0, 8);
-            record.Resources[i] = {static_cast<float>(pick(1, 9)), "Crew " + std::to_string(i),
-                                   {pick(0, 99), static_cast<int16_t>(pick(0, 99))}, 0};
+            record.Resources[i] = {static_cast<float>(pick(1, 9)),
+                                   "Crew " + std::to_string(i),
+                                   {pick(0, 99), static_cast<int16_t>(pick(0, 99))},
+                                   0};
             record.Expenditures[i] = {2, "Part " + std::to_string(i), {pick(0, 9), 5}, 1};
         }
         const std::string bytes = record.Encode();

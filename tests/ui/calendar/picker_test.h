@@ -18,9 +18,7 @@ namespace kv::test {
 
 class PickerTest : public TaskEditsTest<UiCalendarRun> {
   protected:
-    PickerTest() {
-        RecordTimelineWindowCalls(calls);
-    }
+    PickerTest() { RecordTimelineWindowCalls(calls); }
 
     void SetUp() override {
         TaskPlan second = Task("second");

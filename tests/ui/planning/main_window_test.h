@@ -18,8 +18,8 @@
 #include "platform/canvas.h"
 #include "tests/support/chart_views_above.h"
 #include "tests/support/services_above.h"
-#include "ui/planning/chart_views.h"
 #include "tests/support/ui_planning_run.h"
+#include "ui/planning/chart_views.h"
 
 namespace kv::test {
 
