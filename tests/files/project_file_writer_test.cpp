@@ -7,6 +7,7 @@
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "files/files_state.h"
 #include "files/project_file_parser.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/support/files_run.h"
@@ -37,6 +38,93 @@ class WriteProjectFileTest : public OpenProjectTest<FilesRun> {
                              {"Four", {{Task("D")}, linked}, {"Row"}}});
     }
 };
+
+// Every kind of line the writer makes, with the awkward values of each: numbers of every sign,
+// size and fraction, texts with line breaks and closing keys, interlocks kept, moved and
+// dropped, and usage factors of every unit, which each store recomputes.
+class WrittenBytesTest : public WriteProjectFileTest {
+  protected:
+    void MakeEverything() {
+        TaskPlan noted = Task("Noted", 0, 1);
+        noted.note = "First line\r\nendnote  = not the end\r\n\r\nlast";
+        noted.predecessors = {1, 402, 650, 801, 0};  // own, 2/2, 3/50 (dropped), 4/1
+        noted.resources = 2;
+        TaskPlan late = Task("Line\r\nbreak", 3, 2);
+        late.start = Today() + 0.75;
+        late.days = 9;
+        late.resources = 3;
+        // Rows for every task, so that no row count is raised on the way.
+        MakeProject("Everything",
+                    {{"House", {Task("Survey"), noted, late}, {"Ground", "Roof", "", "Walls"}},
+                     {"Garden", {Task("Dig", 1, 1), Task("Plant")}, {"Beds", "Paths"}},
+                     {"Left out", {Task("Gone")}, {"Gone row"}},
+                     {"Shed", {Task("Walls")}, {"Shed row"}}});
+        const float amounts[] = {0.3125f, -2.5f,   1.0f / 3, 1e-7f,      12345678.0f,
+                                 -0.0f,   3.4e38f, 0.5f,     -1234.567f, 99999.99f};
+        for (int t = 2; t <= 3; ++t) {
+            const int32_t record = SlotRecordNumber(1, t);
+            TaskResourceRecord resources = work_.all.resources.Read(record);
+            for (int r = 1; r <= resources.NResources; ++r) {
+                const size_t at = static_cast<size_t>(t * 3 + r);
+                resources.UsageUnit[r] = (t * 3 + r) % 8;  // typed, full time, ..., hours/week
+                resources.UsageValue[r] = amounts[at % 10];
+                resources.UsageFactor[r] = amounts[(at + 3) % 10];
+                resources.Resources[r].Amount = amounts[(at + 5) % 10];
+                resources.Resources[r].Rate = {-7 * r, static_cast<int16_t>(99 - r)};
+                resources.Expenditures[r].Amount = amounts[(at + 7) % 10];
+            }
+            work_.all.resources.Write(record, resources);
+        }
+        TaskRecord task = work_.all.tasks.Read(SlotRecordNumber(1, 3));
+        task.Duration = 2;
+        task.DurationUnits = 13;
+        task.Critical = -1;
+        task.Important = -1;
+        task.Asap = 0;
+        task.ID = -3;
+        work_.all.tasks.Write(SlotRecordNumber(1, 3), task);
+        LabelRecord label = work_.all.labels.Read(SlotRecordNumber(1, 2));
+        label.level = 3;
+        label.d2 = -1;
+        label.d5 = 32767;
+        work_.all.labels.Write(SlotRecordNumber(1, 2), label);
+        SummaryRecord& summary = Shared().SummaryRecords[1];
+        summary.FieldLabel1 = FixedText("  Owner  ", 50);
+        summary.FieldValue4 = FixedText("Smith\r\nJones", 50);
+        summary.Comments = FixedText("Two floors\r\nenddesc  = still\r\nno cellar", 2000);
+        summary.Important = -1;
+        Shared().VersionText = "7.4";
+        Shared().ProjectStartDate = Today() + 0.6;
+        Shared().UnitsPerStandardDay = 16;
+        Shared().FileInUseMarkSet = -1;
+        Files().IndicateFileInUse = -1;
+        for (size_t s = 1; s <= 4; ++s) {
+            Shared().SubprojectListPosition[s] = static_cast<int16_t>(5 - s);
+        }
+        LoadSubproject(1);
+    }
+    // Subproject 3 left out.
+    void FlagForSaving() {
+        for (size_t s = 1; s <= 4; ++s) {
+            Shared().SubprojectSaveFlags[s] = s == 3 ? 0 : -1;
+        }
+    }
+};
+
+// The file as this writer has always written it: a reader of the file's older versions reads
+// lines by position, so no byte may move.
+TEST_F(WrittenBytesTest, WritesEveryByteAsBefore) {
+    MakeEverything();
+    // The second save holds the usage factors that the first one's stores recomputed.
+    FlagForSaving();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    FlagForSaving();
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    Result<std::string> expected =
+        ReadWholeFile(std::string(KV_FIXTURE_DIR) + "/project/every_field_written.prm");
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(*ReadWholeFile(ProjectPath()), *expected);
+}
 
 TEST_F(WriteProjectFileTest, SubsetRenumbersInterlocksAndDropsThoseToSubprojectsLeftOut) {
     MakeFourSubprojects();
