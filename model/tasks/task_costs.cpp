@@ -1,14 +1,21 @@
 #include "model/tasks/task_costs.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "app/shared_state.h"
+#include "base/record_file.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
 
 namespace {
+
+// Where Duration and DurationUnits lie in a stored task record: past ID, Description, Row, Col,
+// Start, StartUnit, End, EndUnit, ProgressDate and ProgressUnit.
+constexpr size_t kDurationOffset = 2 + 75 + 2 + 2 + 8 + 2 + 8 + 2 + 8 + 2;
 
 bool IsCurrentSetTask(int16_t task) {
     return task >= 1 && task <= Shared().TaskCount;
@@ -34,14 +41,25 @@ void ComputeUsageFactors(int16_t task) {
     if (!IsCurrentSetTask(Shared().CurrentTask) || !IsCurrentSetTask(task)) {
         return;
     }
+    using Resources = TaskResourceRecord;
     WorkFileSet& current = Work().current;
-    TaskRecord record = current.tasks.Read(task);
-    // The factors lie in the head of a record of nearly 10 KB; a store passes every task.
-    std::string head(kUsageHeadSize, '\0');
-    current.resources.ReadBytesAt(task, 0, head);
-    RecomputeUsageFactors(head, record.Duration, record.DurationUnits,
-                          Shared().UnitsPerStandardDay);
-    current.resources.WriteBytesAt(task, 0, head);
+    const RecordFile& tasks = current.tasks.file();
+    const int16_t days = tasks.Word(task, kDurationOffset);
+    const int16_t units = tasks.Word(task, kDurationOffset + 2);
+    // A store passes every task, and a resource record is nearly 10 KB: only the count and the
+    // counted entries of the three usage arrays are read, and only the factors written back.
+    // The buffer is kept, for the recomputation takes a whole head.
+    static std::string head(kUsageHeadSize, '\0');
+    RecordFile& resources = current.resources.file();
+    resources.ReadPart(task, 0, std::span(head).first(2));
+    const size_t used = 4 * static_cast<size_t>(UsableItemCount(resources.Word(task, 0)) + 1);
+    for (size_t array : {Resources::kUsageFactorOffset, Resources::kUsageValueOffset,
+                         Resources::kUsageUnitOffset}) {
+        resources.ReadPart(task, array, std::span(head).subspan(array, used));
+    }
+    RecomputeUsageFactors(head, days, units, Shared().UnitsPerStandardDay);
+    resources.PutPart(task, Resources::kUsageFactorOffset,
+                      std::string_view(head).substr(Resources::kUsageFactorOffset, used));
 }
 
 void ComputeAllUsageFactors() {

@@ -1,5 +1,9 @@
 #include "model/tasks/task_costs.h"
 
+#include <random>
+#include <string>
+
+#include "model/costs/cost_arithmetic.h"
 #include "model/costs/usage_units.h"
 #include "tests/model/tasks/task_store_fixture.h"
 
@@ -81,6 +85,59 @@ TEST_F(TaskCosts, ComputeAllUsageFactorsCoversEveryTaskOfTheCurrentSet) {
     EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.5f);
     EXPECT_EQ(files.current.resources.Read(2).UsageFactor[1], 0.25f);
     EXPECT_EQ(files.current.resources.Read(3).UsageFactor[1], 1.0f);
+}
+
+// The plain way: each task record decoded whole, each resource record's head read and written
+// back whole.
+void RecomputeWholeHeads(WorkFileSet& set, int32_t tasks, int16_t unitsPerDay) {
+    for (int32_t t = 1; t <= tasks; ++t) {
+        const TaskRecord task = set.tasks.Read(t);
+        std::string head(kUsageHeadSize, '\0');
+        set.resources.ReadBytesAt(t, 0, head);
+        RecomputeUsageFactors(head, task.Duration, task.DurationUnits, unitsPerDay);
+        set.resources.WriteBytesAt(t, 0, head);
+    }
+}
+
+TEST_F(TaskCosts, AllUsageFactorsAgreeWithThePlainWayOnRandomRecords) {
+    std::mt19937 random(66);
+    std::uniform_int_distribution<int> count(-5, 130);
+    std::uniform_int_distribution<int> unit(0, 8);
+    std::uniform_real_distribution<float> value(-50, 200);
+    std::uniform_int_distribution<int> length(-3, 40);
+    // Some tasks lack a resource record: the file is shorter than the task count.
+    constexpr int32_t kTasks = 40;
+    constexpr int32_t kResourceRecords = 35;
+    for (int32_t t = 1; t <= kTasks; ++t) {
+        TaskRecord task = Task(t);
+        task.Duration = static_cast<int16_t>(length(random));
+        task.DurationUnits = static_cast<int16_t>(length(random));
+        task.ProgressUnit = static_cast<int16_t>(length(random));
+        task.Critical = -1;
+        TaskResourceRecord resources;
+        resources.NResources = static_cast<int16_t>(count(random));
+        resources.NExpenditures = static_cast<int16_t>(count(random));
+        for (int i = 0; i < TaskResourceRecord::kSlots; ++i) {
+            resources.UsageUnit[i] = unit(random);
+            resources.UsageValue[i] = value(random);
+            resources.UsageFactor[i] = value(random);
+        }
+        for (WorkFileSet* set : {&files.current, &files.all}) {
+            set->tasks.Write(t, task);
+            if (t <= kResourceRecords) {
+                set->resources.Write(t, resources);
+            }
+        }
+    }
+    shared.TaskCount = kTasks;
+    shared.UnitsPerStandardDay = 24;
+    ComputeAllUsageFactors();
+    RecomputeWholeHeads(files.all, kTasks, shared.UnitsPerStandardDay);
+    ASSERT_EQ(files.current.resources.RecordCount(), files.all.resources.RecordCount());
+    for (int32_t t = 1; t <= kTasks; ++t) {
+        ASSERT_EQ(files.current.resources.ReadBytes(t), files.all.resources.ReadBytes(t))
+            << "task " << t;
+    }
 }
 
 }  // namespace
