@@ -1,9 +1,9 @@
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -64,76 +64,111 @@ double Fix(double value) {
 }
 
 namespace {
-// Removes trailing zeros of a mantissa "d.ddd" and a bare trailing point.
-std::string TrimFraction(std::string digits) {
-    if (digits.find('.') == std::string::npos) {
-        return digits;
-    }
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
-    }
-    if (!digits.empty() && digits.back() == '.') {
-        digits.pop_back();
-    }
-    return digits;
+
+char* CopyText(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
 }
+
+// Drops the zeros that end a fraction, and then its point.
+char* TrimFraction(char* begin, char* end) {
+    if (std::find(begin, end, '.') == end) {
+        return end;
+    }
+    while (end > begin && end[-1] == '0') {
+        --end;
+    }
+    if (end > begin && end[-1] == '.') {
+        --end;
+    }
+    return end;
+}
+
 }  // namespace
 
-std::string NumberTextTrimmed(double value, Precision precision) {
+char* WriteNumberTextTrimmed(char* out, double value, Precision precision) {
     if (std::isnan(value)) {
-        return "NaN";
+        return CopyText(out, "NaN");
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-Inf" : "Inf";
+        return CopyText(out, value < 0 ? "-Inf" : "Inf");
     }
     const int digits = precision == Precision::Single ? 7 : 15;
     if (precision == Precision::Single) {
         value = static_cast<double>(static_cast<float>(value));
     }
+    // A double past the Single range, as printf writes the infinity it becomes.
+    if (std::isinf(value)) {
+        return CopyText(out, value < 0 ? "-inf" : "inf");
+    }
     if (value == 0) {
-        return "0";
+        return CopyText(out, "0");
     }
     // A whole number of at most `digits` digits reads as itself; day numbers, counts and most
     // amounts of a project file take this way, which needs no rounding.
     if (std::fabs(value) < (precision == Precision::Single ? 1e7 : 1e15) &&
         value == std::trunc(value)) {
-        return std::to_string(static_cast<int64_t>(value));
+        return std::to_chars(out, out + kNumberTextRoom, static_cast<int64_t>(value)).ptr;
     }
     // Round to the significant digits first; the exponent of the rounded value decides the form.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    std::string text = buf;
-    size_t ePos = text.find('e');
-    int exponent = std::atoi(text.c_str() + ePos + 1);
-    std::string mantissa = text.substr(0, ePos);
-
-    std::string result;
-    if (exponent >= digits || exponent < -4) {
-        result = TrimFraction(mantissa);
-        char expBuf[16];
-        std::snprintf(expBuf, sizeof expBuf, "E%c%02d", exponent < 0 ? '-' : '+',
-                      std::abs(exponent));
-        result += expBuf;
-    } else {
-        int decimals = digits - 1 - exponent;
-        std::snprintf(buf, sizeof buf, "%.*f", decimals,
-                      std::stod(mantissa + "e" + std::to_string(exponent)));
-        result = TrimFraction(buf);
-        if (result.rfind("0.", 0) == 0) {
-            result.erase(0, 1);
-        } else if (result.rfind("-0.", 0) == 0) {
-            result.erase(1, 1);
-        }
-        if (result == "-0") {
-            result = "0";
-        }
+    // Both conversions are those of printf's "%.*e" and "%.*f" in the "C" locale.
+    char rounded[kNumberTextRoom];
+    char* const roundedEnd = std::to_chars(rounded, rounded + sizeof rounded, value,
+                                           std::chars_format::scientific, digits - 1)
+                                 .ptr;
+    char* const e = std::find(rounded, roundedEnd, 'e');
+    int exponent = 0;
+    std::from_chars(e + 2, roundedEnd, exponent);
+    if (e[1] == '-') {
+        exponent = -exponent;
     }
-    return result;
+    if (exponent >= digits || exponent < -4) {
+        out = CopyText(out, std::string_view(rounded, TrimFraction(rounded, e)));
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) {
+            *out++ = '0';
+        }
+        return std::to_chars(out, out + 4, magnitude).ptr;
+    }
+    double roundedValue = 0;
+    std::from_chars(rounded, roundedEnd, roundedValue);
+    char fixed[kNumberTextRoom];
+    char* const fixedEnd =
+        TrimFraction(fixed, std::to_chars(fixed, fixed + sizeof fixed, roundedValue,
+                                          std::chars_format::fixed, digits - 1 - exponent)
+                                .ptr);
+    std::string_view text(fixed, fixedEnd);
+    // No leading zero: "0.5" is ".5" and "-0.5" is "-.5".
+    if (text.starts_with("0.")) {
+        text.remove_prefix(1);
+    } else if (text.starts_with("-0.")) {
+        *out++ = '-';
+        text.remove_prefix(2);
+    } else if (text == "-0") {
+        text = "0";
+    }
+    return CopyText(out, text);
+}
+
+char* WriteNumberText(char* out, double value, Precision precision) {
+    char* const end = WriteNumberTextTrimmed(out + 1, value, precision);
+    if (out[1] == '-') {
+        std::copy(out + 1, end, out);
+        return end - 1;
+    }
+    out[0] = ' ';
+    return end;
+}
+
+std::string NumberTextTrimmed(double value, Precision precision) {
+    char text[kNumberTextRoom];
+    return std::string(text, WriteNumberTextTrimmed(text, value, precision));
 }
 
 std::string NumberText(double value, Precision precision) {
-    std::string text = NumberTextTrimmed(value, precision);
-    return text[0] == '-' ? text : " " + text;
+    char text[kNumberTextRoom];
+    return std::string(text, WriteNumberText(text, value, precision));
 }
 
 std::string IntegerText(int64_t value) {

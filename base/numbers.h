@@ -31,6 +31,11 @@ enum class Precision { Single, Double };
 std::string NumberTextTrimmed(double value, Precision precision = Precision::Single);
 // The same with a leading blank in place of the plus sign (" 12", "-3", " .5").
 std::string NumberText(double value, Precision precision = Precision::Single);
+// Both texts written at out, which has room for kNumberTextRoom characters; they return the
+// end of the text. For writers of many numbers: no temporary, no locale.
+inline constexpr size_t kNumberTextRoom = 32;
+char* WriteNumberTextTrimmed(char* out, double value, Precision precision = Precision::Single);
+char* WriteNumberText(char* out, double value, Precision precision = Precision::Single);
 // A whole number with a leading blank when not negative (" 12", " 0", "-3").
 std::string IntegerText(int64_t value);
 

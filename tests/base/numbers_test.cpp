@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "tests/support/case_name.h"
 
@@ -81,6 +87,124 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TextCase>& row) {
         return test::CaseName(row.index, row.param.text);
     });
+
+// Removes trailing zeros of a mantissa "d.ddd" and a bare trailing point.
+std::string PrintedTrimFraction(std::string digits) {
+    if (digits.find('.') == std::string::npos) {
+        return digits;
+    }
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (!digits.empty() && digits.back() == '.') {
+        digits.pop_back();
+    }
+    return digits;
+}
+
+// The number text as printf makes it in the "C" locale: the form the files have always had.
+std::string PrintedNumberText(double value, Precision precision) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Inf" : "Inf";
+    }
+    const int digits = precision == Precision::Single ? 7 : 15;
+    if (precision == Precision::Single) {
+        value = static_cast<double>(static_cast<float>(value));
+    }
+    if (value == 0) {
+        return "0";
+    }
+    if (std::fabs(value) < (precision == Precision::Single ? 1e7 : 1e15) &&
+        value == std::trunc(value)) {
+        return std::to_string(static_cast<int64_t>(value));
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+    std::string text = buf;
+    size_t ePos = text.find('e');
+    int exponent = std::atoi(text.c_str() + ePos + 1);
+    std::string mantissa = text.substr(0, ePos);
+
+    std::string result;
+    if (exponent >= digits || exponent < -4) {
+        result = PrintedTrimFraction(mantissa);
+        char expBuf[16];
+        std::snprintf(expBuf, sizeof expBuf, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
+        result += expBuf;
+    } else {
+        int decimals = digits - 1 - exponent;
+        std::snprintf(buf, sizeof buf, "%.*f", decimals,
+                      std::stod(mantissa + "e" + std::to_string(exponent)));
+        result = PrintedTrimFraction(buf);
+        if (result.rfind("0.", 0) == 0) {
+            result.erase(0, 1);
+        } else if (result.rfind("-0.", 0) == 0) {
+            result.erase(1, 1);
+        }
+        if (result == "-0") {
+            result = "0";
+        }
+    }
+    return result;
+}
+
+// Values of every kind a file holds: whole and fractional, of every size and sign, halves
+// that round to even, the edges of the plain form, zeros, and raw bit patterns.
+std::vector<double> NumbersOfEveryKind() {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e7,
+                                  -1e7,
+                                  9999999.5,
+                                  1e15,
+                                  -1e15,
+                                  1e-4,
+                                  0.99995e-4,
+                                  1234567.5,
+                                  1e-320,
+                                  5e-324,
+                                  3.4e38,
+                                  -3.5e38,
+                                  1e308,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(66);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> power(-30, 30);
+    std::uniform_int_distribution<int> widePower(-320, 308);
+    std::uniform_int_distribution<int64_t> whole(-20'000'000'000'000'000, 20'000'000'000'000'000);
+    std::uniform_int_distribution<int> cents(-1'000'000, 1'000'000);
+    for (int i = 0; i < 1500; ++i) {
+        const double sign = i % 2 == 0 ? 1 : -1;
+        values.push_back(sign * mantissa(random) * std::pow(10.0, power(random)));
+        values.push_back(sign * mantissa(random) * std::pow(10.0, widePower(random)));
+        values.push_back(static_cast<double>(whole(random) >> (i % 50)));
+        values.push_back(cents(random) / 100.0);
+        values.push_back(static_cast<double>(whole(random) >> (i % 50)) + 0.5);
+        values.push_back(std::bit_cast<double>(random()));
+        values.push_back(
+            static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(random()))));
+    }
+    return values;
+}
+
+TEST(NumberText, AgreesWithPrintfOnNumbersOfEveryKind) {
+    for (double value : NumbersOfEveryKind()) {
+        for (Precision precision : {Precision::Single, Precision::Double}) {
+            const std::string expected = PrintedNumberText(value, precision);
+            ASSERT_EQ(NumberTextTrimmed(value, precision), expected)
+                << value << (precision == Precision::Single ? " single" : " double");
+            ASSERT_EQ(NumberText(value, precision), expected[0] == '-' ? expected : " " + expected)
+                << value;
+        }
+    }
+}
 
 TEST(IntegerText, HasALeadingBlankUnlessNegative) {
     EXPECT_EQ(IntegerText(12), " 12");
