@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -14,56 +15,53 @@ namespace kv {
 
 namespace {
 
-// Appends lines to the text of a file.
+// Appends lines to the text of a file. A file has a million lines, so each is written straight
+// into room made ahead at the text's end, which the end of the FileText cuts back to what was
+// written.
 class FileText {
   public:
-    explicit FileText(std::string& text) : text_(text) {}
+    explicit FileText(std::string& text) : text_(text), used_(text.size()) {}
+    ~FileText() { text_.resize(used_); }
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
 
-    void Line(std::string_view line) {
-        text_ += line;
-        text_ += "\r\n";
-    }
+    void Line(std::string_view line) { End(Copy(Room(line.size() + 2), line)); }
     void Keyed(std::string_view key, std::string_view value) {
-        text_ += key;
+        Put(key);
         Line(value);
     }
     // A whole number with a blank in place of the plus sign.
-    // The number's line is put together aside and appended once: a file has a million of them.
     void Integer(std::string_view key, int64_t value) {
-        text_ += key;
-        char line[32];
-        char* end = line;
+        constexpr size_t kDigits = 21;  // a sign or blank and 20 digits
+        char* at = Copy(Room(key.size() + kDigits + 2), key);
         if (value >= 0) {
-            *end++ = ' ';
+            *at++ = ' ';
         }
-        end = std::to_chars(end, line + sizeof line - 2, value).ptr;
-        *end++ = '\r';
-        *end++ = '\n';
-        // By length: an append of a pointer range takes the string's general replace.
-        text_.append(line, static_cast<size_t>(end - line));
+        End(std::to_chars(at, at + kDigits, value).ptr);
     }
     void Date(std::string_view key, double date) { Integer(key, NearestDayOfDateValue(date)); }
     void BareInteger(int64_t value) { Integer({}, value); }
+    // A Single with its leading blank, alone on its line.
+    void Number(double value) { End(WriteNumberText(Room(kNumberTextRoom + 2), value)); }
     // A single-line field cut or padded to its width: a line break inside it would shift every
     // following line, so it becomes a blank.
     void SingleLine(std::string_view key, std::string_view value, size_t width) {
-        text_ += key;
-        size_t start = text_.size();
-        text_ += value.substr(0, width);
-        text_.append(width - std::min(width, value.size()), ' ');
-        for (size_t i = start; i < text_.size(); ++i) {
-            if (text_[i] == '\r' || text_[i] == '\n') {
-                text_[i] = ' ';
-            }
+        value = value.substr(0, width);
+        char* const start = Copy(Room(key.size() + width + 2), key);
+        char* const end = Copy(start, value);
+        if (std::memchr(start, '\r', value.size()) != nullptr ||
+            std::memchr(start, '\n', value.size()) != nullptr) {
+            std::replace_if(
+                start, end, [](char c) { return c == '\r' || c == '\n'; }, ' ');
         }
-        text_ += "\r\n";
+        End(std::fill_n(end, width - value.size(), ' '));
     }
     // A text of the width that keeps its line breaks, closed by a line starting with endKey.
     // A line of the text that starts like the closing line gets a leading blank, so it cannot
     // end the text early.
     void MultiLine(std::string_view key, std::string_view value, size_t width,
                    std::string_view endKey) {
-        text_ += key;
+        Put(key);
         std::string padded;
         if (value.size() != width) {
             padded = FixedText(value, width);
@@ -74,19 +72,42 @@ class FileText {
             size_t lineEnd = value.find('\n', lineStart);
             size_t next = lineEnd == std::string_view::npos ? value.size() : lineEnd + 1;
             if (lineStart > 0 && value.substr(lineStart, endKey.size()) == endKey) {
-                text_ += ' ';
+                Put(" ");
             }
-            text_ += value.substr(lineStart, next - lineStart);
+            Put(value.substr(lineStart, next - lineStart));
             if (lineEnd == std::string_view::npos) {
                 break;
             }
             lineStart = next;
         }
-        text_ += "\r\n";
+        Put("\r\n");
     }
 
   private:
+    // Room for n characters past what is written. The room grows a piece at a time, so that
+    // the blanks it is made of are still at hand when the lines overwrite them.
+    char* Room(size_t n) {
+        constexpr size_t kPiece = 64 * 1024;
+        if (text_.size() - used_ < n) {
+            text_.resize(used_ + std::max(n, kPiece));
+        }
+        return text_.data() + used_;
+    }
+    static char* Copy(char* at, std::string_view piece) {
+        return std::copy(piece.begin(), piece.end(), at);
+    }
+    void Put(std::string_view piece) { Wrote(Copy(Room(piece.size()), piece)); }
+    // What is written ends at end, in the room.
+    void Wrote(char* end) { used_ = static_cast<size_t>(end - text_.data()); }
+    // The same after a line end there.
+    void End(char* end) {
+        *end++ = '\r';
+        *end++ = '\n';
+        Wrote(end);
+    }
+
     std::string& text_;
+    size_t used_;
 };
 
 std::string HeaderKey(size_t index, std::string_view suffix) {
@@ -137,14 +158,14 @@ void WriteResources(FileText& out, const TaskResources& resources) {
     out.BareInteger(static_cast<int64_t>(resources.Expenditures.size()));
     out.BareInteger(resources.PercentComplete);
     for (const ResourceAssignment& assignment : resources.Assignments) {
-        out.Line(NumberText(assignment.UsageFactor));
-        out.Line(NumberText(assignment.UsageValue));
+        out.Number(assignment.UsageFactor);
+        out.Number(assignment.UsageValue);
         out.BareInteger(assignment.UsageUnit);
-        out.Line(NumberText(assignment.Item.Amount));
+        out.Number(assignment.Item.Amount);
         WriteItemTail(out, assignment.Item);
     }
     for (const CostItem& expenditure : resources.Expenditures) {
-        out.Line(NumberText(expenditure.Amount));
+        out.Number(expenditure.Amount);
         WriteItemTail(out, expenditure);
     }
 }

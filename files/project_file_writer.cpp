@@ -49,17 +49,18 @@ int16_t RenumberedPredecessor(int16_t value, const std::vector<int16_t>& fileNum
         value + (fileNumbers[static_cast<size_t>(subproject)] - subproject) * kSlot);
 }
 
-// The current set's subproject as the file holds it.
-ProjectFileSubproject GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers) {
+// The current set's subproject as the file holds it, into subproject: one kept for every
+// subproject of a file keeps the buffers of its texts.
+void GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers,
+                             ProjectFileSubproject& subproject) {
     const SharedState& shared = Shared();
     const WorkFiles& work = Work();
-    ProjectFileSubproject subproject;
     subproject.Start = shared.ProjectStartDate;
     const int32_t tasks = std::clamp<int32_t>(shared.TaskCount, 0, kSlotRecords);
     subproject.Tasks.resize(static_cast<size_t>(tasks));
     for (int32_t i = 1; i <= tasks; ++i) {
         ProjectFileTask& task = subproject.Tasks[static_cast<size_t>(i - 1)];
-        task.Task = work.current.tasks.Read(i);
+        work.current.tasks.ReadInto(i, task.Task);
         task.Note = work.current.notes.Read(i).NoteText;
         PredecessorRecord stored = work.current.predecessors.Read(i);
         std::ranges::transform(
@@ -68,11 +69,10 @@ ProjectFileSubproject GatherCurrentSubproject(const std::vector<int16_t>& fileNu
         task.Resources = CountedResources(work.current.resources.file(), i);
     }
     const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);
-    subproject.Labels.reserve(static_cast<size_t>(rows));
+    subproject.Labels.clear();
     for (int32_t j = 1; j <= rows; ++j) {
         subproject.Labels.push_back(work.current.labels.Read(j));
     }
-    return subproject;
 }
 
 // The file's text, one subproject at a time through the current set.
@@ -108,10 +108,12 @@ std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
     AppendProjectFileHeader(text, header, written.size());
 
     std::vector<ProjectFileSubproject> descriptions;
+    ProjectFileSubproject subproject;
     for (int16_t s : written) {
         LoadSubproject(s);
         UpdateUsedRowCount();
-        AppendDataBlock(text, descriptions.size() + 1, GatherCurrentSubproject(fileNumbers));
+        GatherCurrentSubproject(fileNumbers, subproject);
+        AppendDataBlock(text, descriptions.size() + 1, subproject);
         ProjectFileSubproject& description = descriptions.emplace_back();
         description.Summary = shared.SummaryRecords[static_cast<size_t>(s)];
         description.ListPosition = written.size() == 1
