@@ -107,7 +107,8 @@ char* WriteNumberTextTrimmed(char* out, double value, Precision precision) {
     // amounts of a project file take this way, which needs no rounding.
     if (std::fabs(value) < (precision == Precision::Single ? 1e7 : 1e15) &&
         value == std::trunc(value)) {
-        return std::to_chars(out, out + kNumberTextRoom, static_cast<int64_t>(value)).ptr;
+        constexpr size_t kWholeRoom = 17;  // a sign and 16 digits
+        return std::to_chars(out, out + kWholeRoom, static_cast<int64_t>(value)).ptr;
     }
     // Round to the significant digits first; the exponent of the rounded value decides the form.
     // Both conversions are those of printf's "%.*e" and "%.*f" in the "C" locale.
