@@ -43,7 +43,15 @@ void LoadSubproject(int16_t subproject) {
     CopyRecords(work.all.notes, slot, work.current.notes, 1, tasks);
     CopyRecords(work.all.predecessors, slot, work.current.predecessors, 1, tasks);
     CopyRecords(work.all.resources, slot, work.current.resources, 1, tasks);
-    CopyRecords(work.all.labels, slot, work.current.labels, 1, RecordsToCopy(shared.LabelRowCount));
+    const int32_t rows = RecordsToCopy(shared.LabelRowCount);
+    CopyRecords(work.all.labels, slot, work.current.labels, 1, rows);
+    // The rows below still hold what the subproject loaded before left there, and a task
+    // placed below the last titled row raises the row count over them: they become blank.
+    static const std::string blank = LabelRecord{}.Encode();
+    const int32_t held = std::min(work.current.labels.RecordCount(), kSlotRecords);
+    for (int32_t row = rows + 1; row <= held; ++row) {
+        work.current.labels.WriteBytes(row, blank);
+    }
 }
 
 void StoreSubproject(int16_t subproject) {

@@ -162,6 +162,20 @@ TEST_F(WriteProjectFileTest, WholeProjectKeepsEveryPredecessorValue) {
               (PredecessorRecord{{0, 550, 601, 600, 1, 0, 0, 0}}));
 }
 
+// A task below a subproject's last titled row raises its row count as it is saved; the rows
+// it gains are blank, whatever the subproject loaded before left in those records.
+TEST_F(WriteProjectFileTest, RowsGainedBelowTheTitledOnesAreBlank) {
+    MakeProject("Plan", {{"House", {Task("Survey")}, {"Ground", "Roof", "", "Walls"}},
+                         {"Garden", {Task("Dig", 3)}, {"Beds"}}});
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const std::vector<LabelRecord> labels = WrittenFile().content.Subprojects[1].Labels;
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(labels[0].label, FixedText("Beds", 60));
+    for (size_t row = 1; row < labels.size(); ++row) {
+        EXPECT_EQ(labels[row], LabelRecord{}) << "row " << row + 1;
+    }
+}
+
 TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionOne) {
     MakeProject("Plan", {{"Old name", {{Task("A")}}, {"Row"}}, {"Other", {}, {}}});
     Shared().SubprojectCount = 1;
