@@ -1,6 +1,8 @@
 #include "ui/reports/project_data_report.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/report_date.h"
 #include "app/shared_state.h"
@@ -86,34 +88,31 @@ void WriteEntryStart(const ProjectDataBoxes& boxes, int16_t task, int16_t row) {
     if (boxes.headingEachRow && row >= 2) {
         WriteProjectDataLine(" Level     Description             Dur(d) Start    End     ");
     }
-    WriteProjectDataLine(" " + std::string(57, '-'));
+    WriteProjectDataLine(" ---------------------------------------------------------");
     if (boxes.summaryLine) {
-        const std::string label = TrimBlanks(Work().current.labels.Read(row).label);
+        const LabelRecord label = Work().current.labels.Read(row);
         WriteToProjectData(ReportLine(kProjectDataWidth)
                                .Put(2, 9, GetTaskRowOutlineNumber(task))
-                               .Put(12, 31, label));
+                               .Put(12, 31, WithoutOuterBlanks(label.label)));
     }
 }
 
-void WriteTaskLine(int16_t task, const TaskRecord& record) {
+// The durations are in days (the caller selects them).
+void WriteTaskLine(const std::string& outlineNumber, const TaskRecord& record) {
     ReportLine line(kProjectDataWidth);
     line.Put(1, 1, record.Critical == -1 ? "*" : " ");
-    line.Put(2, 9, GetOutlineNumber(task)).Put(12, 31, TrimBlanks(record.Description));
-    {
-        const DaysWhileReporting days;
-        line.Put(35, 40, RightAlignText(FormatDuration(record.Duration, record.DurationUnits), 6));
-    }
+    line.Put(2, 9, outlineNumber).Put(12, 31, WithoutOuterBlanks(record.Description));
+    line.PutRight(35, 40, FormatDuration(record.Duration, record.DurationUnits));
     ReportDateTexts& dates = Reports().Dates;
-    line.Put(42, 50, RightAlignText(dates.Format(record.Start), 9));
-    WriteToProjectData(line.Put(51, 59, RightAlignText(dates.Format(record.End), 9)));
+    line.PutRight(42, 50, dates.Format(record.Start));
+    WriteToProjectData(line.PutRight(51, 59, dates.Format(record.End)));
 }
 
 void WriteHoursLine(const TaskRecord& record) {
     const int16_t zero = record.Duration + record.DurationUnits <= 0 ? -1 : 0;
     ReportLine line(kProjectDataWidth);
-    line.Put(42, 50, RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 9));
-    WriteToProjectData(
-        line.Put(51, 59, RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 9)));
+    line.PutRight(42, 50, FormatTimeUnit(record.StartUnit, record.Start, 0, zero));
+    WriteToProjectData(line.PutRight(51, 59, FormatTimeUnit(record.EndUnit, record.End, -1, zero)));
 }
 
 const std::string& SlotOutlineNumber(int32_t slot) {
@@ -154,7 +153,7 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
         }
         Work().all.tasks.ReadInto(record, predecessor);
         const WrappedLines wrapped =
-            WrapTextLines(TrimBlanks(predecessor.Description), 20, fullNames);
+            WrapTextLines(WithoutOuterBlanks(predecessor.Description), 20, fullNames);
         ReportLine line(kProjectDataWidth);
         line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
         line.Put(36, 40, NumberText(predecessor.Duration));
@@ -194,14 +193,16 @@ void WriteExpenditures(const AssignmentsView& assignments) {
     }
 }
 
-void WriteNotes(const NoteRecord& note) {
-    const std::vector<std::string> lines = NoteLines(note.NoteText);
-    if (lines.empty()) {
+// The note as stored: a record past the end is an empty view, and reads as a blank note.
+void WriteNotes(std::string_view note) {
+    NoteLineReader lines(note);
+    std::optional<std::string_view> line = lines.Next();
+    if (!line) {
         return;
     }
     WriteDetail("Notes/Comments :", kNoteWidth);
-    for (const std::string& line : lines) {
-        WriteToProjectData(ReportLine(kNoteWidth).Put(12, 69, line));
+    for (; line; line = lines.Next()) {
+        WriteToProjectData(ReportLine(kNoteWidth).Put(12, 69, *line));
     }
 }
 
@@ -218,6 +219,10 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     const ProjectDataBoxes boxes;
     const bool details = boxes.headcount || boxes.notes || boxes.predecessors || boxes.expenditures;
     const WorkFileSet& current = Work().current;
+    const std::vector<std::string> outlineNumbers = GetCurrentOutlineNumbers();
+    // Only the task lines write durations: the days stay selected for the whole subproject
+    // rather than being selected and put back for each task.
+    const DaysWhileReporting days;
     TaskRecord record;
     for (const int16_t task : TasksInIdOrder(Shared().SubprojectTable[subproject].NTasks)) {
         current.tasks.ReadInto(task, record);
@@ -227,9 +232,9 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
             lastEntryRow = row;
             WriteEntryStart(boxes, task, row);
         } else if (details) {
-            WriteProjectDataLine("        " + std::string(50, '-'));
+            WriteProjectDataLine("        --------------------------------------------------");
         }
-        WriteTaskLine(task, record);
+        WriteTaskLine(OutlineNumberOf(outlineNumbers, task), record);
         if (boxes.showHours) {
             WriteHoursLine(record);
         }
@@ -243,7 +248,7 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
             WriteExpenditures(assignments);
         }
         if (boxes.notes) {
-            WriteNotes(current.notes.Read(task));
+            WriteNotes(current.notes.ViewBytes(task));
         }
     }
 }
