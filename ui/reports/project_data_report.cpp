@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/report_date.h"
@@ -51,6 +52,15 @@ struct ProjectDataBoxes {
     bool summaryLine = ProjectDataTicked(DataSummaryLine);
     bool showHours = ProjectDataTicked(DataShowHours);
     bool headingEachRow = F_Reports1().Check3.Value() == CheckState::Checked;
+};
+
+// What a run works out once and writes many times: the all-subproject files and the dialogs'
+// boxes do not change while the report runs.
+struct ProjectDataRun {
+    // The lines that name a task as a predecessor, by its record: a task precedes several.
+    std::unordered_map<int32_t, std::vector<std::string>> predecessorLines;
+    // An expenditure's rate with its cents, by the rate.
+    std::unordered_map<int64_t, std::string> rateTexts;
 };
 
 void WriteToProjectData(const ReportLine& line) {
@@ -130,11 +140,34 @@ const std::string& SlotOutlineNumber(int32_t slot) {
     return found->second[task];
 }
 
-void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors) {
-    const SharedState& shared = Shared();
+const std::vector<std::string>& PredecessorLines(ProjectDataRun& run, int32_t record) {
+    auto [found, added] = run.predecessorLines.try_emplace(record);
+    if (!added) {
+        return found->second;
+    }
     const bool fullNames = F_ReportGenerator().Check6.Value() == CheckState::Checked;
-    bool any = false;
     TaskRecord predecessor;
+    Work().all.tasks.ReadInto(record, predecessor);
+    const WrappedLines wrapped =
+        WrapTextLines(WithoutOuterBlanks(predecessor.Description), 20, fullNames);
+    ReportLine line(kProjectDataWidth);
+    line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
+    line.Put(36, 40, NumberText(predecessor.Duration));
+    line.Put(42, 49, Reports().Dates.Format(predecessor.Start));
+    found->second.emplace_back(line.Put(51, 58, Reports().Dates.Format(predecessor.End)).Text());
+    for (size_t i = 1; i < wrapped.size(); ++i) {
+        if (!wrapped[i].empty()) {
+            found->second.emplace_back(
+                ReportLine(kProjectDataWidth).Put(12, 31, wrapped[i]).Text());
+        }
+    }
+    return found->second;
+}
+
+void WritePredecessors(ProjectDataRun& run, int16_t subproject,
+                       const PredecessorRecord& predecessors) {
+    const SharedState& shared = Shared();
+    bool any = false;
     for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
         const int16_t value = predecessors.words[slot];
         if (value <= 0) {
@@ -151,18 +184,8 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
             WriteDetail("Predecessors :");
             any = true;
         }
-        Work().all.tasks.ReadInto(record, predecessor);
-        const WrappedLines wrapped =
-            WrapTextLines(WithoutOuterBlanks(predecessor.Description), 20, fullNames);
-        ReportLine line(kProjectDataWidth);
-        line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
-        line.Put(36, 40, NumberText(predecessor.Duration));
-        line.Put(42, 49, Reports().Dates.Format(predecessor.Start));
-        WriteToProjectData(line.Put(51, 58, Reports().Dates.Format(predecessor.End)));
-        for (size_t i = 1; i < wrapped.size(); ++i) {
-            if (!wrapped[i].empty()) {
-                WriteToProjectData(ReportLine(kProjectDataWidth).Put(12, 31, wrapped[i]));
-            }
+        for (const std::string& line : PredecessorLines(run, record)) {
+            WriteProjectDataLine(line);
         }
         if (!suffix.empty()) {
             WriteToProjectData(ReportLine(kProjectDataWidth).Put(14, 53, suffix));
@@ -182,14 +205,23 @@ void WritePersonnel(const AssignmentsView& assignments) {
     }
 }
 
-void WriteExpenditures(const AssignmentsView& assignments) {
+const std::string& ExpenditureRateText(ProjectDataRun& run, const Money& rate) {
+    const int64_t key = int64_t{rate.Whole} * 65536 + static_cast<uint16_t>(rate.Cents);
+    auto [found, added] = run.rateTexts.try_emplace(key);
+    if (added) {
+        found->second = CentsMoneyText(RateAmount(rate), 10);
+    }
+    return found->second;
+}
+
+void WriteExpenditures(ProjectDataRun& run, const AssignmentsView& assignments) {
     WriteDetail("Expenditures :");
     for (int k = 1; k <= assignments.Expenditures(); ++k) {
         const CostItem item = assignments.Expenditure(k);
         ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberText(item.Amount)).Put(18, 37, item.Name).Put(39, 39, "@");
         WriteToProjectData(
-            line.Put(40, 49, CentsMoneyText(RateAmount(item.Rate), 10)).Put(51, 54, "each"));
+            line.Put(40, 49, ExpenditureRateText(run, item.Rate)).Put(51, 54, "each"));
     }
 }
 
@@ -206,7 +238,7 @@ void WriteNotes(std::string_view note) {
     }
 }
 
-void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
+void ReportSubproject(ProjectDataRun& run, int16_t subproject, bool allSubprojects, bool screen) {
     int16_t lastEntryRow = -1;
     if (!screen) {
         WritePageHeading();
@@ -239,13 +271,13 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
             WriteHoursLine(record);
         }
         if (boxes.predecessors) {
-            WritePredecessors(subproject, current.predecessors.Read(task));
+            WritePredecessors(run, subproject, current.predecessors.Read(task));
         }
         if (boxes.headcount && assignments.Resources() > 0) {
             WritePersonnel(assignments);
         }
         if (boxes.expenditures && assignments.Expenditures() > 0) {
-            WriteExpenditures(assignments);
+            WriteExpenditures(run, assignments);
         }
         if (boxes.notes) {
             WriteNotes(current.notes.ViewBytes(task));
@@ -262,8 +294,9 @@ void ReportOutline() {
     Reports().Dates = ReportDateTexts{};
     const bool all = dialog.Option1(1).Value();
     const bool screen = Shared().ReportOutputTarget == "screen";
+    ProjectDataRun run;
     ForEachReportedSubproject(
-        {.all = all}, [&](int16_t subproject) { ReportSubproject(subproject, all, screen); });
+        {.all = all}, [&](int16_t subproject) { ReportSubproject(run, subproject, all, screen); });
 }
 
 }  // namespace kv

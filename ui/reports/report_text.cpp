@@ -24,9 +24,9 @@ static_assert(kBlanks.size() == ReportLine::kWidest);
 
 }  // namespace
 
-ReportLine::ReportLine(int width)
-    : width_(static_cast<size_t>(std::clamp(width, 0, kWidest))) {
-    std::memset(text_.data(), ' ', width_);
+ReportLine::ReportLine(int width) : width_(static_cast<size_t>(std::clamp(width, 0, kWidest))) {
+    // All of it: a fill of a known length is a few stores.
+    text_.fill(' ');
 }
 
 ReportLine& ReportLine::Put(int first, int last, std::string_view value) {
@@ -56,10 +56,11 @@ ReportLine& ReportLine::PutRight(int first, int last, std::string_view value) {
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
-    // Eight at a time first: a stored text ends in a long run of blanks.
-    constexpr std::string_view kEight = kBlanks.substr(0, 8);
-    while (text.size() >= 8 && text.ends_with(kEight)) {
-        text.remove_suffix(8);
+    // Many at a time first: a stored text ends in a long run of blanks.
+    constexpr size_t kRun = 32;
+    constexpr std::string_view kRunOfBlanks = kBlanks.substr(0, kRun);
+    while (text.ends_with(kRunOfBlanks)) {
+        text.remove_suffix(kRun);
     }
     while (text.ends_with(' ')) {
         text.remove_suffix(1);

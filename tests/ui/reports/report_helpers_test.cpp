@@ -10,7 +10,6 @@
 #include "ui/reports/report_file_name.h"
 #include "ui/reports/report_names.h"
 #include "ui/reports/report_text.h"
-#include "ui/reports/report_text.h"
 
 namespace kv::test {
 namespace {
@@ -151,7 +150,8 @@ TEST(ReportLineTest, LaysOutAsTheStringDidAndRightAlignsAsRightAlignText) {
                 expected = PutInString(expected, first, last, value);
             } else {
                 line.PutRight(first, last, value);
-                expected = PutInString(expected, first, last, RightAlignText(value, last - first + 1));
+                expected =
+                    PutInString(expected, first, last, RightAlignText(value, last - first + 1));
             }
             ASSERT_EQ(line.Text(), expected) << first << ".." << last << " [" << value << "]";
         }

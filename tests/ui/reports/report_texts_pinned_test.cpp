@@ -26,7 +26,8 @@ class PinnedReportTexts : public ReportsTest {
     PinnedReportTexts() { MakeLongNamesProject(); }
 
     void MakeLongNamesProject() {
-        TaskPlan trench = Task("Excavate the north trench and shore up its walls with timber", 0, 0);
+        TaskPlan trench =
+            Task("Excavate the north trench and shore up its walls with timber", 0, 0);
         trench.days = 250;
         trench.predecessors = {3, 401, 0, 0, 4};
         trench.note =
@@ -46,14 +47,13 @@ class PinnedReportTexts : public ReportsTest {
         far.predecessors = {202, 1, 203, 0, 0};
         far.note = "\n\nafter two empty lines";
         MakeProject("A project name well past twenty letters",
-                    {{"Foundations & Frames", {trench, pour, milestone, indented},
+                    {{"Foundations & Frames",
+                      {trench, pour, milestone, indented},
                       {"A stage label much longer than twenty characters", "Walls", "Top"}},
                      {"Q", {far}, {"Inside"}}});
-        SetAssignments(1, 1,
-                       {{"A resource name of thirty chr", 0.25F, {1234, 99}},
-                        {"Crew", 12.5F, {0, 5}}},
-                       {{"Very long expenditure name 1234", 12345, {99999, 99}},
-                        {"Nails", 0.5F, {0, 1}}});
+        SetAssignments(
+            1, 1, {{"A resource name of thirty chr", 0.25F, {1234, 99}}, {"Crew", 12.5F, {0, 5}}},
+            {{"Very long expenditure name 1234", 12345, {99999, 99}}, {"Nails", 0.5F, {0, 1}}});
         SetAssignments(1, 4, {{"Crew", 3, {20, 0}}}, {{"Nails", 1000, {0, 1}}});
         SetAssignments(2, 1, {{"A resource name of thirty chr", 1, {7, 50}}},
                        {{"Nails", 2, {0, 1}}});
@@ -82,8 +82,8 @@ class PinnedReportTexts : public ReportsTest {
             const std::string a = i < shownLines.size() ? shownLines[i] : "<none>";
             const std::string b = i < pinnedLines.size() ? pinnedLines[i] : "<none>";
             if (a != b) {
-                return "line " + std::to_string(i + 1) + ":\n  shown  [" + a + "]\n  pinned [" +
-                       b + "]";
+                return "line " + std::to_string(i + 1) + ":\n  shown  [" + a + "]\n  pinned [" + b +
+                       "]";
             }
         }
         return shown == pinned ? "" : "the line ends differ";
