@@ -198,7 +198,8 @@ void WritePredecessors(ProjectDataRun& run, int16_t subproject,
 
 void WritePersonnel(const AssignmentsView& assignments) {
     WriteDetail("Personnel :");
-    for (int j = 1; j <= assignments.Resources(); ++j) {
+    const int16_t count = assignments.Resources();
+    for (int j = 1; j <= count; ++j) {
         ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberTextTrimmed(assignments.UsageFactor(j)));
         WriteToProjectData(line.Put(18, 45, assignments.Resource(j).Name));
@@ -216,7 +217,8 @@ const std::string& ExpenditureRateText(ProjectDataRun& run, const Money& rate) {
 
 void WriteExpenditures(ProjectDataRun& run, const AssignmentsView& assignments) {
     WriteDetail("Expenditures :");
-    for (int k = 1; k <= assignments.Expenditures(); ++k) {
+    const int16_t count = assignments.Expenditures();
+    for (int k = 1; k <= count; ++k) {
         const CostItem item = assignments.Expenditure(k);
         ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberText(item.Amount)).Put(18, 37, item.Name).Put(39, 39, "@");
