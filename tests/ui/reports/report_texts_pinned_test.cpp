@@ -5,6 +5,7 @@
 
 #include "base/text_file.h"
 #include "base/whole_file.h"
+#include "forms/f_calendar.h"
 #include "forms/f_earned_value.h"
 #include "forms/f_expenditures.h"
 #include "forms/f_project_cost.h"
@@ -103,6 +104,15 @@ TEST_F(PinnedReportTexts, ProjectDataOfEverySubproject) {
     OpenProjectDataReport();
     F_Reports1().Option1(1).SetValue(true);
     ExpectPinned("project_data", F_Reports1().Text1, F_Reports1().Command1(0));
+}
+
+// Durations are written in days whatever unit the user chose, and the choice stays.
+TEST_F(PinnedReportTexts, ProjectDataWhileHoursAreChosen) {
+    F_Calendar().Option1(1).SetValue(true);
+    OpenProjectDataReport();
+    F_Reports1().Option1(1).SetValue(true);
+    ExpectPinned("project_data", F_Reports1().Text1, F_Reports1().Command1(0));
+    EXPECT_TRUE(F_Calendar().Option1(1).Value());
 }
 
 TEST_F(PinnedReportTexts, TaskCosts) {
