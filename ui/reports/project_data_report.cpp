@@ -1,6 +1,9 @@
 #include "ui/reports/project_data_report.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/report_date.h"
 #include "app/shared_state.h"
@@ -51,6 +54,15 @@ struct ProjectDataBoxes {
     bool headingEachRow = F_Reports1().Check3.Value() == CheckState::Checked;
 };
 
+// What a run works out once and writes many times: the all-subproject files and the dialogs'
+// boxes do not change while the report runs.
+struct ProjectDataRun {
+    // The lines that name a task as a predecessor, by its record: a task precedes several.
+    std::unordered_map<int32_t, std::vector<std::string>> predecessorLines;
+    // An expenditure's rate with its cents, by the rate.
+    std::unordered_map<int64_t, std::string> rateTexts;
+};
+
 void WriteToProjectData(const ReportLine& line) {
     WriteProjectDataLine(line.Text());
 }
@@ -86,34 +98,31 @@ void WriteEntryStart(const ProjectDataBoxes& boxes, int16_t task, int16_t row) {
     if (boxes.headingEachRow && row >= 2) {
         WriteProjectDataLine(" Level     Description             Dur(d) Start    End     ");
     }
-    WriteProjectDataLine(" " + std::string(57, '-'));
+    WriteProjectDataLine(" ---------------------------------------------------------");
     if (boxes.summaryLine) {
-        const std::string label = TrimBlanks(Work().current.labels.Read(row).label);
+        const LabelRecord label = Work().current.labels.Read(row);
         WriteToProjectData(ReportLine(kProjectDataWidth)
                                .Put(2, 9, GetTaskRowOutlineNumber(task))
-                               .Put(12, 31, label));
+                               .Put(12, 31, WithoutOuterBlanks(label.label)));
     }
 }
 
-void WriteTaskLine(int16_t task, const TaskRecord& record) {
+// The durations are in days (the caller selects them).
+void WriteTaskLine(const std::string& outlineNumber, const TaskRecord& record) {
     ReportLine line(kProjectDataWidth);
     line.Put(1, 1, record.Critical == -1 ? "*" : " ");
-    line.Put(2, 9, GetOutlineNumber(task)).Put(12, 31, TrimBlanks(record.Description));
-    {
-        const DaysWhileReporting days;
-        line.Put(35, 40, RightAlignText(FormatDuration(record.Duration, record.DurationUnits), 6));
-    }
+    line.Put(2, 9, outlineNumber).Put(12, 31, WithoutOuterBlanks(record.Description));
+    line.PutRight(35, 40, FormatDuration(record.Duration, record.DurationUnits));
     ReportDateTexts& dates = Reports().Dates;
-    line.Put(42, 50, RightAlignText(dates.Format(record.Start), 9));
-    WriteToProjectData(line.Put(51, 59, RightAlignText(dates.Format(record.End), 9)));
+    line.PutRight(42, 50, dates.Format(record.Start));
+    WriteToProjectData(line.PutRight(51, 59, dates.Format(record.End)));
 }
 
 void WriteHoursLine(const TaskRecord& record) {
     const int16_t zero = record.Duration + record.DurationUnits <= 0 ? -1 : 0;
     ReportLine line(kProjectDataWidth);
-    line.Put(42, 50, RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 9));
-    WriteToProjectData(
-        line.Put(51, 59, RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 9)));
+    line.PutRight(42, 50, FormatTimeUnit(record.StartUnit, record.Start, 0, zero));
+    WriteToProjectData(line.PutRight(51, 59, FormatTimeUnit(record.EndUnit, record.End, -1, zero)));
 }
 
 const std::string& SlotOutlineNumber(int32_t slot) {
@@ -131,11 +140,34 @@ const std::string& SlotOutlineNumber(int32_t slot) {
     return found->second[task];
 }
 
-void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors) {
-    const SharedState& shared = Shared();
+const std::vector<std::string>& PredecessorLines(ProjectDataRun& run, int32_t record) {
+    auto [found, added] = run.predecessorLines.try_emplace(record);
+    if (!added) {
+        return found->second;
+    }
     const bool fullNames = F_ReportGenerator().Check6.Value() == CheckState::Checked;
-    bool any = false;
     TaskRecord predecessor;
+    Work().all.tasks.ReadInto(record, predecessor);
+    const WrappedLines wrapped =
+        WrapTextLines(WithoutOuterBlanks(predecessor.Description), 20, fullNames);
+    ReportLine line(kProjectDataWidth);
+    line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
+    line.Put(36, 40, NumberText(predecessor.Duration));
+    line.Put(42, 49, Reports().Dates.Format(predecessor.Start));
+    found->second.emplace_back(line.Put(51, 58, Reports().Dates.Format(predecessor.End)).Text());
+    for (size_t i = 1; i < wrapped.size(); ++i) {
+        if (!wrapped[i].empty()) {
+            found->second.emplace_back(
+                ReportLine(kProjectDataWidth).Put(12, 31, wrapped[i]).Text());
+        }
+    }
+    return found->second;
+}
+
+void WritePredecessors(ProjectDataRun& run, int16_t subproject,
+                       const PredecessorRecord& predecessors) {
+    const SharedState& shared = Shared();
+    bool any = false;
     for (int slot = 1; slot <= PredecessorRecord::kSlots; ++slot) {
         const int16_t value = predecessors.words[slot];
         if (value <= 0) {
@@ -152,18 +184,8 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
             WriteDetail("Predecessors :");
             any = true;
         }
-        Work().all.tasks.ReadInto(record, predecessor);
-        const WrappedLines wrapped =
-            WrapTextLines(TrimBlanks(predecessor.Description), 20, fullNames);
-        ReportLine line(kProjectDataWidth);
-        line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
-        line.Put(36, 40, NumberText(predecessor.Duration));
-        line.Put(42, 49, Reports().Dates.Format(predecessor.Start));
-        WriteToProjectData(line.Put(51, 58, Reports().Dates.Format(predecessor.End)));
-        for (size_t i = 1; i < wrapped.size(); ++i) {
-            if (!wrapped[i].empty()) {
-                WriteToProjectData(ReportLine(kProjectDataWidth).Put(12, 31, wrapped[i]));
-            }
+        for (const std::string& line : PredecessorLines(run, record)) {
+            WriteProjectDataLine(line);
         }
         if (!suffix.empty()) {
             WriteToProjectData(ReportLine(kProjectDataWidth).Put(14, 53, suffix));
@@ -176,36 +198,49 @@ void WritePredecessors(int16_t subproject, const PredecessorRecord& predecessors
 
 void WritePersonnel(const AssignmentsView& assignments) {
     WriteDetail("Personnel :");
-    for (int j = 1; j <= assignments.Resources(); ++j) {
+    const int16_t count = assignments.Resources();
+    for (int j = 1; j <= count; ++j) {
         ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberTextTrimmed(assignments.UsageFactor(j)));
         WriteToProjectData(line.Put(18, 45, assignments.Resource(j).Name));
     }
 }
 
-void WriteExpenditures(const AssignmentsView& assignments) {
+const std::string& ExpenditureRateText(ProjectDataRun& run, const Money& rate) {
+    const int64_t key = int64_t{rate.Whole} * 65536 + static_cast<uint16_t>(rate.Cents);
+    auto [found, added] = run.rateTexts.try_emplace(key);
+    if (added) {
+        found->second = CentsMoneyText(RateAmount(rate), 10);
+    }
+    return found->second;
+}
+
+void WriteExpenditures(ProjectDataRun& run, const AssignmentsView& assignments) {
     WriteDetail("Expenditures :");
-    for (int k = 1; k <= assignments.Expenditures(); ++k) {
+    const int16_t count = assignments.Expenditures();
+    for (int k = 1; k <= count; ++k) {
         const CostItem item = assignments.Expenditure(k);
         ReportLine line(kProjectDataWidth);
         line.Put(12, 16, NumberText(item.Amount)).Put(18, 37, item.Name).Put(39, 39, "@");
         WriteToProjectData(
-            line.Put(40, 49, CentsMoneyText(RateAmount(item.Rate), 10)).Put(51, 54, "each"));
+            line.Put(40, 49, ExpenditureRateText(run, item.Rate)).Put(51, 54, "each"));
     }
 }
 
-void WriteNotes(const NoteRecord& note) {
-    const std::vector<std::string> lines = NoteLines(note.NoteText);
-    if (lines.empty()) {
+// The note as stored: a record past the end is an empty view, and reads as a blank note.
+void WriteNotes(std::string_view note) {
+    NoteLineReader lines(note);
+    std::optional<std::string_view> line = lines.Next();
+    if (!line) {
         return;
     }
     WriteDetail("Notes/Comments :", kNoteWidth);
-    for (const std::string& line : lines) {
-        WriteToProjectData(ReportLine(kNoteWidth).Put(12, 69, line));
+    for (; line; line = lines.Next()) {
+        WriteToProjectData(ReportLine(kNoteWidth).Put(12, 69, *line));
     }
 }
 
-void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
+void ReportSubproject(ProjectDataRun& run, int16_t subproject, bool allSubprojects, bool screen) {
     int16_t lastEntryRow = -1;
     if (!screen) {
         WritePageHeading();
@@ -218,6 +253,10 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
     const ProjectDataBoxes boxes;
     const bool details = boxes.headcount || boxes.notes || boxes.predecessors || boxes.expenditures;
     const WorkFileSet& current = Work().current;
+    const std::vector<std::string> outlineNumbers = GetCurrentOutlineNumbers();
+    // Only the task lines write durations: the days stay selected for the whole subproject
+    // rather than being selected and put back for each task.
+    const DaysWhileReporting days;
     TaskRecord record;
     for (const int16_t task : TasksInIdOrder(Shared().SubprojectTable[subproject].NTasks)) {
         current.tasks.ReadInto(task, record);
@@ -227,23 +266,23 @@ void ReportSubproject(int16_t subproject, bool allSubprojects, bool screen) {
             lastEntryRow = row;
             WriteEntryStart(boxes, task, row);
         } else if (details) {
-            WriteProjectDataLine("        " + std::string(50, '-'));
+            WriteProjectDataLine("        --------------------------------------------------");
         }
-        WriteTaskLine(task, record);
+        WriteTaskLine(OutlineNumberOf(outlineNumbers, task), record);
         if (boxes.showHours) {
             WriteHoursLine(record);
         }
         if (boxes.predecessors) {
-            WritePredecessors(subproject, current.predecessors.Read(task));
+            WritePredecessors(run, subproject, current.predecessors.Read(task));
         }
         if (boxes.headcount && assignments.Resources() > 0) {
             WritePersonnel(assignments);
         }
         if (boxes.expenditures && assignments.Expenditures() > 0) {
-            WriteExpenditures(assignments);
+            WriteExpenditures(run, assignments);
         }
         if (boxes.notes) {
-            WriteNotes(current.notes.Read(task));
+            WriteNotes(current.notes.ViewBytes(task));
         }
     }
 }
@@ -257,8 +296,9 @@ void ReportOutline() {
     Reports().Dates = ReportDateTexts{};
     const bool all = dialog.Option1(1).Value();
     const bool screen = Shared().ReportOutputTarget == "screen";
+    ProjectDataRun run;
     ForEachReportedSubproject(
-        {.all = all}, [&](int16_t subproject) { ReportSubproject(subproject, all, screen); });
+        {.all = all}, [&](int16_t subproject) { ReportSubproject(run, subproject, all, screen); });
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "app/report_date.h"
 #include "app/shared_state.h"
@@ -15,20 +16,64 @@
 
 namespace kv {
 
+namespace {
+
+constexpr std::string_view kBlanks(
+    "                                                                                ");
+static_assert(kBlanks.size() == ReportLine::kWidest);
+
+}  // namespace
+
+ReportLine::ReportLine(int width) : width_(static_cast<size_t>(std::clamp(width, 0, kWidest))) {
+    // All of it: a fill of a known length is a few stores.
+    text_.fill(' ');
+}
+
 ReportLine& ReportLine::Put(int first, int last, std::string_view value) {
-    if (first < 1 || last < first || static_cast<size_t>(first) > text_.size()) {
+    if (first < 1 || last < first || static_cast<size_t>(first) > width_) {
         return *this;
     }
-    const size_t room = std::min<size_t>(static_cast<size_t>(last - first + 1),
-                                         text_.size() - static_cast<size_t>(first - 1));
-    const std::string_view shown = value.substr(0, room);
-    text_.replace(static_cast<size_t>(first - 1), shown.size(), shown);
+    const size_t at = static_cast<size_t>(first - 1);
+    const size_t room = std::min(static_cast<size_t>(last - first + 1), width_ - at);
+    std::memcpy(text_.data() + at, value.data(), std::min(room, value.size()));
     return *this;
 }
 
 ReportLine& ReportLine::PutEndingAt(int last, std::string_view value) {
     const int first = last - static_cast<int>(value.size()) + 1;
     return Put(first, last, value);
+}
+
+ReportLine& ReportLine::PutRight(int first, int last, std::string_view value) {
+    if (first < 1 || last < first) {
+        return *this;
+    }
+    const std::string_view shown =
+        WithoutOuterBlanks(value).substr(0, static_cast<size_t>(last - first + 1));
+    const int start = last - static_cast<int>(shown.size()) + 1;
+    Put(first, start - 1, kBlanks.substr(0, static_cast<size_t>(start - first)));
+    return Put(start, last, shown);
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+    // Many at a time first: a stored text ends in a long run of blanks.
+    constexpr size_t kRun = 32;
+    constexpr std::string_view kRunOfBlanks = kBlanks.substr(0, kRun);
+    while (text.ends_with(kRunOfBlanks)) {
+        text.remove_suffix(kRun);
+    }
+    while (text.ends_with(' ')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view WithoutOuterBlanks(std::string_view text) {
+    text = WithoutTrailingBlanks(text);
+    while (text.starts_with(' ')) {
+        text.remove_prefix(1);
+    }
+    return text;
 }
 
 std::string WholeMoneyText(double amount, int width) {
@@ -86,32 +131,38 @@ double TaskHours(int16_t durationDays, int16_t durationUnits) {
            durationUnits / 4.0;
 }
 
-std::vector<std::string> NoteLines(std::string_view note) {
-    const std::string text = TrimTrailingSpaces(note);
-    std::vector<std::string> lines;
-    std::string line;
-    int counted = 0;
-    const auto end = [&] {
-        lines.push_back(std::exchange(line, std::string()));
-        counted = 0;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            end();
-            continue;
-        }
-        ++counted;
-        if (c == '\r') {
-            continue;
-        }
-        line += c;
-        if (c == ' ' && (counted >= 40 || i + 1 == text.size())) {
-            end();
+NoteLineReader::NoteLineReader(std::string_view note) : text_(WithoutTrailingBlanks(note)) {}
+
+std::optional<std::string_view> NoteLineReader::Next() {
+    if (at_ >= text_.size()) {
+        return std::nullopt;
+    }
+    const size_t start = at_;
+    const size_t feed = std::min(text_.find('\n', start), text_.size());
+    // Every character but the line feed counts, a carriage return too: the blank that ends
+    // the line is the first from the 40th character on.
+    constexpr size_t kCountedBeforeABlankEnds = 39;
+    const size_t blank = text_.substr(0, feed).find(' ', start + kCountedBeforeABlankEnds);
+    const size_t end = blank == std::string_view::npos ? feed : blank + 1;
+    at_ = blank == std::string_view::npos ? feed + 1 : end;
+    const std::string_view line = text_.substr(start, end - start);
+    if (line.find('\r') == std::string_view::npos) {
+        return line;
+    }
+    withoutReturns_.clear();
+    for (const char c : line) {
+        if (c != '\r') {
+            withoutReturns_ += c;
         }
     }
-    if (counted > 0) {
-        end();
+    return withoutReturns_;
+}
+
+std::vector<std::string> NoteLines(std::string_view note) {
+    std::vector<std::string> lines;
+    NoteLineReader reader(note);
+    while (const std::optional<std::string_view> line = reader.Next()) {
+        lines.emplace_back(*line);
     }
     return lines;
 }

@@ -2,7 +2,9 @@
 // The pieces the fixed-width report builders share: a blank line filled field by field, the
 // money, number and note texts of their columns, and the heading date.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,19 +13,31 @@
 
 namespace kv {
 
-// A line of blanks of a fixed width; a value placed in columns first to last (from 1)
-// replaces at most that many characters and never runs past the line's end.
+// A line of blanks of a fixed width (at most kWidest); a value placed in columns first to last
+// (from 1) replaces at most that many characters and never runs past the line's end. The line
+// is laid out in place: a report writes hundreds of thousands of them.
 class ReportLine {
   public:
-    explicit ReportLine(int width) : text_(static_cast<size_t>(width), ' ') {}
+    static constexpr int kWidest = 80;
+
+    explicit ReportLine(int width);
     ReportLine& Put(int first, int last, std::string_view value);
     // The value ends in column last, however long it is.
     ReportLine& PutEndingAt(int last, std::string_view value);
-    const std::string& Text() const { return text_; }
+    // The value without its outer blanks, right-aligned in columns first to last with blanks
+    // before it; a value longer than the field keeps its start.
+    ReportLine& PutRight(int first, int last, std::string_view value);
+    std::string_view Text() const { return {text_.data(), width_}; }
 
   private:
-    std::string text_;
+    std::array<char, kWidest> text_;
+    size_t width_;
 };
+
+// The text without its trailing blanks, or without its leading and trailing ones (as
+// TrimTrailingBlanks and TrimBlanks give them), without a copy.
+std::string_view WithoutTrailingBlanks(std::string_view text);
+std::string_view WithoutOuterBlanks(std::string_view text);
 
 // The amount rounded to whole units with the currency symbol, right-aligned in the width.
 std::string WholeMoneyText(double amount, int width);
@@ -52,6 +66,19 @@ double TaskHours(int16_t durationDays, int16_t durationUnits);
 // carriage return counts as a character without showing, and a blank ends a line once the
 // line counts 40 characters or the blank is the note's last character. Trailing blanks of the
 // note are dropped first; lines are not cut.
+class NoteLineReader {
+  public:
+    // The note must outlive the reader.
+    explicit NoteLineReader(std::string_view note);
+    // The next line, nothing after the last; valid until the next call. A line is a view of
+    // the note itself unless a carriage return inside it has to be left out.
+    std::optional<std::string_view> Next();
+
+  private:
+    std::string_view text_;
+    size_t at_ = 0;
+    std::string withoutReturns_;
+};
 std::vector<std::string> NoteLines(std::string_view note);
 
 // Selects the calendar's Days option while the reports write durations in days, and puts the

@@ -1,5 +1,6 @@
 #include "ui/reports/task_cost_report.h"
 
+#include <optional>
 #include <string>
 
 #include "app/report_date.h"
@@ -79,14 +80,15 @@ void WriteTaskRows(int16_t task, const TaskRecord& record) {
 }
 
 void WriteNote(const NoteRecord& note) {
-    const std::vector<std::string> lines = NoteLines(note.NoteText);
-    if (lines.empty()) {
+    NoteLineReader lines(note.NoteText);
+    std::optional<std::string_view> line = lines.Next();
+    if (!line) {
         return;
     }
     WriteTaskCostLine("     Notes/Comments");
     WriteTaskCostLine("     --------------");
-    for (const std::string& line : lines) {
-        WriteToTaskCost(ReportLine(kTaskCostWidth).Put(5, 59, line));
+    for (; line; line = lines.Next()) {
+        WriteToTaskCost(ReportLine(kTaskCostWidth).Put(5, 59, *line));
     }
 }
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/text_helpers.h"
+#include "base/fixed_text.h"
 #include "tests/ui/reports/reports_fixture.h"
 #include "ui/reports/report_file_name.h"
 #include "ui/reports/report_names.h"
@@ -112,6 +118,89 @@ TEST(ReportLineTest, PlacesValuesCutToTheirFieldAndTheLine) {
     line.Put(2, 4, "abcdef").Put(9, 12, "xyz").PutEndingAt(7, "12");
     EXPECT_EQ(line.Text(), " abc 12 xy");
     EXPECT_EQ(ReportLine(3).Put(5, 6, "q").Text(), "   ");
+}
+
+// The line laid out in a string as it was before lines were laid out in place.
+std::string PutInString(std::string line, int first, int last, std::string_view value) {
+    if (first < 1 || last < first || static_cast<size_t>(first) > line.size()) {
+        return line;
+    }
+    const size_t room = std::min<size_t>(static_cast<size_t>(last - first + 1),
+                                         line.size() - static_cast<size_t>(first - 1));
+    const std::string_view shown = value.substr(0, room);
+    return line.replace(static_cast<size_t>(first - 1), shown.size(), shown);
+}
+
+TEST(ReportLineTest, LaysOutAsTheStringDidAndRightAlignsAsRightAlignText) {
+    std::mt19937 random(66);
+    const auto pick = [&random](int below) { return static_cast<int>(random() % below); };
+    for (int round = 0; round < 3000; ++round) {
+        const int width = pick(ReportLine::kWidest + 1);
+        ReportLine line(width);
+        std::string expected(static_cast<size_t>(width), ' ');
+        for (int field = 0; field < 4; ++field) {
+            const int first = pick(width + 4) - 1;
+            const int last = first + pick(30) - 2;
+            std::string value;
+            for (int n = pick(40); n > 0; --n) {
+                value += "ab  c"[pick(5)];
+            }
+            if (pick(2) == 0) {
+                line.Put(first, last, value);
+                expected = PutInString(expected, first, last, value);
+            } else {
+                line.PutRight(first, last, value);
+                expected =
+                    PutInString(expected, first, last, RightAlignText(value, last - first + 1));
+            }
+            ASSERT_EQ(line.Text(), expected) << first << ".." << last << " [" << value << "]";
+        }
+    }
+}
+
+// The lines of a note split a character at a time, as before the reader took views.
+std::vector<std::string> NoteLinesOneByOne(std::string_view note) {
+    const std::string text = TrimTrailingBlanks(note);
+    std::vector<std::string> lines;
+    std::string line;
+    int counted = 0;
+    const auto end = [&] {
+        lines.push_back(std::exchange(line, std::string()));
+        counted = 0;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            end();
+            continue;
+        }
+        ++counted;
+        if (c == '\r') {
+            continue;
+        }
+        line += c;
+        if (c == ' ' && (counted >= 40 || i + 1 == text.size())) {
+            end();
+        }
+    }
+    if (counted > 0) {
+        end();
+    }
+    return lines;
+}
+
+TEST(NoteLinesTest, SplitsAsACharacterAtATime) {
+    std::mt19937 random(60);
+    for (int round = 0; round < 3000; ++round) {
+        std::string note;
+        const int length = static_cast<int>(random() % 240);
+        for (int n = 0; n < length; ++n) {
+            // Mostly letters, with blanks, line ends and stray carriage returns.
+            note += "abcdefgh    \r\n\n"[random() % 15];
+        }
+        note += std::string(random() % 12, ' ');
+        ASSERT_EQ(NoteLines(note), NoteLinesOneByOne(note)) << note;
+    }
 }
 
 TEST(NoteLinesTest, BreaksAtLineFeedsAndAtBlanksFromTheFortiethCharacter) {
