@@ -1,6 +1,8 @@
 #include "model/planning/outline_numbers.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -40,13 +42,28 @@ struct Cell {
     int16_t col = 0;
 };
 
-// Each task's place in its row, counted from 1 by column (index 0 unused, as in `cells`).
+// Each task's place in its row: 1 + the tasks of its row in columns left of it (index 0
+// unused, as in `cells`). Tasks sharing a cell share a place. By sorting: a subproject's
+// numbers are asked of every task at once.
 std::vector<int> PlacesInRows(const std::vector<Cell>& cells) {
+    std::vector<size_t> order(cells.empty() ? 0 : cells.size() - 1);
+    std::iota(order.begin(), order.end(), size_t{1});
+    const auto byCell = [&cells](size_t a, size_t b) {
+        return std::pair(cells[a].row, cells[a].col) < std::pair(cells[b].row, cells[b].col);
+    };
+    std::ranges::sort(order, byCell);
     std::vector<int> places(cells.size(), 1);
-    for (size_t t = 1; t < cells.size(); ++t) {
-        for (size_t other = 1; other < cells.size(); ++other) {
-            places[t] += cells[other].row == cells[t].row && cells[other].col < cells[t].col;
+    size_t rowStart = 0;
+    size_t cellStart = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Cell& cell = cells[order[i]];
+        if (i > 0 && cells[order[i - 1]].row != cell.row) {
+            rowStart = i;
         }
+        if (i > 0 && byCell(order[i - 1], order[i])) {
+            cellStart = i;
+        }
+        places[order[i]] = static_cast<int>(cellStart - rowStart + 1);
     }
     return places;
 }
