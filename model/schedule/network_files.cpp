@@ -1,7 +1,6 @@
 #include "model/schedule/network_files.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,18 +36,32 @@ bool NamesMatchTable(const ScheduleNetwork& network) {
         [](const std::string& name, const SubprojectEntry& entry) { return name == entry.Name; });
 }
 
+// The held network serves while the project has the same subprojects and tasks; its records
+// are read again where the files changed.
 bool HeldNetworkFits(const HeldScheduleNetwork& held) {
-    const WorkFileSet& all = Work().all;
-    return held.Tasks == all.tasks.file().Stamp() &&
-           held.Predecessors == all.predecessors.file().Stamp() &&
-           held.Network.TaskCounts == SubprojectTaskCounts() && NamesMatchTable(held.Network);
+    return held.Network.TaskCounts == SubprojectTaskCounts() && NamesMatchTable(held.Network);
 }
 
-// Equal records can differ in their bytes: a date of -0 equals one of 0.
-bool EncodesAlike(const TaskRecord& a, const TaskRecord& b) {
-    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
-    return a == b && bits(a.Start) == bits(b.Start) && bits(a.End) == bits(b.End) &&
-           bits(a.ProgressDate) == bits(b.ProgressDate);
+struct RecordsToRead {
+    bool Tasks = true;
+    bool Links = true;
+    PercentComplete Percent = PercentComplete::Read;
+};
+
+// Reads the records into the network's, reusing their texts' buffers.
+void ReadRecords(ScheduleNetwork& network, RecordsToRead read) {
+    const WorkFileSet& all = Work().all;
+    network.ForEachTask([&](int32_t record) {
+        if (read.Tasks) {
+            all.tasks.ReadInto(record, network.Tasks[record]);
+        }
+        if (read.Links) {
+            network.Links[record] = all.predecessors.Read(record);
+        }
+        if (read.Percent == PercentComplete::Read) {
+            network.PercentComplete[record] = ReadPercentComplete(record);
+        }
+    });
 }
 
 }  // namespace
@@ -66,31 +79,16 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
         network.SubprojectNames[s] = shared.SubprojectTable[s].Name;
     }
     network.ProjectStartDate = shared.ProjectStartDate;
-    const WorkFileSet& all = Work().all;
-    network.ForEachTask([&](int32_t record) {
-        all.tasks.ReadInto(record, network.Tasks[record]);
-        network.Links[record] = all.predecessors.Read(record);
-        if (percent == PercentComplete::Read) {
-            network.PercentComplete[record] = ReadPercentComplete(record);
-        }
-    });
+    ReadRecords(network, {.Percent = percent});
     return network;
 }
 
-void StoreScheduleNetwork(const ScheduleNetwork& network, const HeldScheduleNetwork* filesHeld) {
+void StoreScheduleNetwork(const ScheduleNetwork& network) {
+    // A write of the bytes a record holds leaves the file and its stamp as they were.
     WorkFileSet& all = Work().all;
-    const bool filesStillHold = filesHeld != nullptr &&
-                                filesHeld->Tasks == all.tasks.file().Stamp() &&
-                                filesHeld->Predecessors == all.predecessors.file().Stamp();
     network.ForEachTask([&](int32_t record) {
-        const TaskRecord& task = network.Tasks[record];
-        if (!filesStillHold || !EncodesAlike(task, filesHeld->Network.Tasks[record])) {
-            all.tasks.Write(record, task);
-        }
-        const PredecessorRecord& links = network.Links[record];
-        if (!filesStillHold || links != filesHeld->Network.Links[record]) {
-            all.predecessors.Write(record, links);
-        }
+        all.tasks.Write(record, network.Tasks[record]);
+        all.predecessors.Write(record, network.Links[record]);
     });
     Shared().ProjectStartDate = network.ProjectStartDate;
 }
@@ -100,19 +98,20 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     std::optional<HeldScheduleNetwork> held = std::move(Schedule().HeldNetwork);
     Schedule().HeldNetwork.reset();
     if (!held || !HeldNetworkFits(*held)) {
-        return {LoadScheduleNetwork(PercentComplete::Read), std::nullopt, std::nullopt};
+        return {LoadScheduleNetwork(PercentComplete::Read), std::nullopt};
     }
-    std::optional<LinkGraph> links = std::move(held->Links);
-    TakenScheduleNetwork taken{held->Network, std::move(held), std::move(links)};
-    ScheduleNetwork& network = taken.Network;
-    network.ProjectStartDate = Shared().ProjectStartDate;
-    network.ForEachTask(
-        [&](int32_t record) { network.PercentComplete[record] = ReadPercentComplete(record); });
+    const WorkFileSet& all = Work().all;
+    const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
+    const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
+    TakenScheduleNetwork taken{std::move(held->Network),
+                               linksChanged ? std::nullopt : std::move(held->Links)};
+    ReadRecords(taken.Network, {.Tasks = tasksChanged, .Links = linksChanged});
+    taken.Network.ProjectStartDate = Shared().ProjectStartDate;
     return taken;
 }
 
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
-    StoreScheduleNetwork(taken.Network, taken.FilesHeld ? &*taken.FilesHeld : nullptr);
+    StoreScheduleNetwork(taken.Network);
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();

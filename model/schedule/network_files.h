@@ -20,23 +20,20 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent);
 // Percent complete of one task, for a run that computes only that task.
 int16_t ReadPercentComplete(int32_t record);
 
-// Writes every task and predecessor record of the network and the project start back. Given
-// what the files held when the network was taken, a record that is as it was there is not
-// written again while the files still carry that network's stamps.
-void StoreScheduleNetwork(const ScheduleNetwork& network,
-                          const HeldScheduleNetwork* filesHeld = nullptr);
+// Writes every task and predecessor record of the network and the project start back.
+void StoreScheduleNetwork(const ScheduleNetwork& network);
 
 struct TakenScheduleNetwork {
     ScheduleNetwork Network;
-    // What the files hold, when the network is the one the last run kept.
-    std::optional<HeldScheduleNetwork> FilesHeld;
     // The network's links, when the last run kept them; kept for the next run.
     std::optional<LinkGraph> Links;
 };
 
-// The network for a schedule run, with percent complete: the one the last run kept, when
-// neither a task or predecessor record nor a count or name of the subproject table changed
-// since, else read afresh. Percent complete and the project start are always read afresh.
+// The network for a schedule run, with percent complete: the one the last run kept, when no
+// count or name of the subproject table changed since, with the records of a task or
+// predecessor file that changed since read again into it (the kept links go with changed
+// predecessor records); else read afresh. Percent complete and the project start are always
+// read afresh.
 TakenScheduleNetwork TakeScheduleNetwork();
 // Stores the run's network and keeps it for the next run.
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken);
