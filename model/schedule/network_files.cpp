@@ -1,6 +1,7 @@
 #include "model/schedule/network_files.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,12 +84,40 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
     return network;
 }
 
-void StoreScheduleNetwork(const ScheduleNetwork& network) {
-    // A write of the bytes a record holds leaves the file and its stamp as they were.
+TaskFields TaskFields::Of(const TaskRecord& task) {
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    return {
+        {bits(task.Start), bits(task.End), bits(task.ProgressDate)},
+        {task.ID, task.Row, task.Col, task.StartUnit, task.EndUnit, task.ProgressUnit,
+         task.Duration, task.DurationUnits, task.Critical, task.Important, task.Asap, task.Late}};
+}
+
+TakenRecords TakenRecords::Of(const ScheduleNetwork& network) {
+    const WorkFileSet& all = Work().all;
+    TakenRecords taken{all.tasks.file().Stamp(), all.predecessors.file().Stamp(),
+                       std::vector<TaskFields>(network.Tasks.size()), network.Links};
+    network.ForEachTask(
+        [&](int32_t record) { taken.Tasks[record] = TaskFields::Of(network.Tasks[record]); });
+    return taken;
+}
+
+void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken) {
     WorkFileSet& all = Work().all;
+    const bool filesAsTaken = asTaken != nullptr &&
+                              asTaken->TasksStamp == all.tasks.file().Stamp() &&
+                              asTaken->PredecessorsStamp == all.predecessors.file().Stamp();
+    // Records past a file's end read as empty ones: they are written whatever they hold.
+    const int32_t tasksHeld = all.tasks.RecordCount();
+    const int32_t linksHeld = all.predecessors.RecordCount();
     network.ForEachTask([&](int32_t record) {
-        all.tasks.Write(record, network.Tasks[record]);
-        all.predecessors.Write(record, network.Links[record]);
+        const TaskRecord& task = network.Tasks[record];
+        if (!filesAsTaken || record > tasksHeld || TaskFields::Of(task) != asTaken->Tasks[record]) {
+            all.tasks.Write(record, task);
+        }
+        const PredecessorRecord& links = network.Links[record];
+        if (!filesAsTaken || record > linksHeld || links != asTaken->Links[record]) {
+            all.predecessors.Write(record, links);
+        }
     });
     Shared().ProjectStartDate = network.ProjectStartDate;
 }
@@ -97,21 +126,26 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     // Taken out, so that a run started while another lets events run reads its own.
     std::optional<HeldScheduleNetwork> held = std::move(Schedule().HeldNetwork);
     Schedule().HeldNetwork.reset();
+    TakenScheduleNetwork taken;
     if (!held || !HeldNetworkFits(*held)) {
-        return {LoadScheduleNetwork(PercentComplete::Read), std::nullopt};
+        taken.Network = LoadScheduleNetwork(PercentComplete::Read);
+    } else {
+        const WorkFileSet& all = Work().all;
+        const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
+        const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
+        taken.Network = std::move(held->Network);
+        if (!linksChanged) {
+            taken.Links = std::move(held->Links);
+        }
+        ReadRecords(taken.Network, {.Tasks = tasksChanged, .Links = linksChanged});
+        taken.Network.ProjectStartDate = Shared().ProjectStartDate;
     }
-    const WorkFileSet& all = Work().all;
-    const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
-    const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
-    TakenScheduleNetwork taken{std::move(held->Network),
-                               linksChanged ? std::nullopt : std::move(held->Links)};
-    ReadRecords(taken.Network, {.Tasks = tasksChanged, .Links = linksChanged});
-    taken.Network.ProjectStartDate = Shared().ProjectStartDate;
+    taken.AsTaken = TakenRecords::Of(taken.Network);
     return taken;
 }
 
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
-    StoreScheduleNetwork(taken.Network);
+    StoreScheduleNetwork(taken.Network, &taken.AsTaken);
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();
