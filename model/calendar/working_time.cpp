@@ -39,9 +39,16 @@ void AppendRunningSums(std::vector<int32_t>& sums, int32_t first, int32_t count)
         AppendDayWorkUnits(first, count, units);
     }
     int32_t sum = sums[at - 1];
-    for (int32_t i = 0; i < count; ++i) {
-        sum += cached.empty() ? units[static_cast<size_t>(i)] : cached[static_cast<size_t>(i)];
-        sums[at + i] = sum;
+    auto append = [&](const auto& days) {
+        for (int32_t i = 0; i < count; ++i) {
+            sum += days[static_cast<size_t>(i)];
+            sums[at + i] = sum;
+        }
+    };
+    if (cached.empty()) {
+        append(units);
+    } else {
+        append(cached);
     }
 }
 
