@@ -2,24 +2,20 @@
 
 namespace kv {
 
-void PackedWriter::Text(std::string_view text, size_t length) {
-    const std::string_view cut = text.substr(0, length);
-    bytes_.append(cut);
-    bytes_.append(length - cut.size(), ' ');
+void PackedWriter::Grow(size_t byteCount) {
+    // A writer that reached the end of the buffer goes on at its end: the caller of an
+    // appending writer may append fields of its own in between.
+    const size_t at =
+        cursor_ == end_ ? bytes_.size() : static_cast<size_t>(cursor_ - bytes_.data());
+    bytes_.resize(at + byteCount);
+    cursor_ = bytes_.data() + at;
+    end_ = cursor_ + byteCount;
 }
 
 std::string PackedReader::Text(size_t length) {
     std::string text;
     Text(length, text);
     return text;
-}
-
-void PackedReader::Text(size_t length, std::string& text) {
-    const std::string_view field =
-        position_ < bytes_.size() ? bytes_.substr(position_, length) : std::string_view{};
-    text.assign(field);
-    text.resize(length, '\0');
-    position_ += length;
 }
 
 }  // namespace kv

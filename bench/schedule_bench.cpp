@@ -1,7 +1,7 @@
 // A full reschedule of the largest project (100 subprojects of 200 tasks, each task with five
 // distinct predecessors, about one link in ten an interlock) and of smaller ones, with the
-// cached visiting order and with a fresh one; and resource levelling of 400 tasks sharing 10
-// resources.
+// cached visiting order and with a fresh one, and after an edit of one task's duration; and
+// resource levelling of 400 tasks sharing 10 resources.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,17 +99,32 @@ class World {
     ScheduleStateScope scheduleScope_{schedule_};
 };
 
-void RescheduleProject(benchmark::State& state, bool freshOrder) {
+enum class BeforeEachRun { Nothing, FreshOrder, EditOneTask };
+
+// Gives a random task another duration of 1 to 5 days, as the user's edit of one task does.
+void EditOneTask(int subprojects, std::mt19937& random) {
+    const int32_t record = std::uniform_int_distribution<int32_t>(1, subprojects * 200)(random);
+    TaskRecord task = Work().all.tasks.Read(record);
+    task.Duration = static_cast<int16_t>(task.Duration % 5 + 1);
+    Work().all.tasks.Write(record, task);
+}
+
+void RescheduleProject(benchmark::State& state, BeforeEachRun before) {
     World world;
     std::mt19937 random(7);
-    world.MakeNetwork(static_cast<int>(state.range(0)), random);
+    const int subprojects = static_cast<int>(state.range(0));
+    world.MakeNetwork(subprojects, random);
     if (Reschedule() != -1) {
         state.SkipWithError("the project could not be scheduled");
         return;
     }
     for (auto _ : state) {
-        if (freshOrder) {
+        if (before == BeforeEachRun::FreshOrder) {
             Schedule().ScheduleOrder[1].Task = 0;
+        } else if (before == BeforeEachRun::EditOneTask) {
+            state.PauseTiming();
+            EditOneTask(subprojects, random);
+            state.ResumeTiming();
         }
         if (Reschedule() != -1) {
             state.SkipWithError("the project could not be scheduled");
@@ -193,12 +208,17 @@ void LevelResources(benchmark::State& state) {
 
 BENCHMARK(LevelResources)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(RescheduleProject, cached_order, false)
+BENCHMARK_CAPTURE(RescheduleProject, cached_order, BeforeEachRun::Nothing)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RescheduleProject, fresh_order, true)
+BENCHMARK_CAPTURE(RescheduleProject, after_one_task_edit, BeforeEachRun::EditOneTask)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RescheduleProject, fresh_order, BeforeEachRun::FreshOrder)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)

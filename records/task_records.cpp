@@ -23,9 +23,7 @@ std::string TaskRecord::Encode() const {
 }
 
 void TaskRecord::EncodeTo(std::string& bytes) const {
-    bytes.clear();
-    bytes.reserve(kSize);
-    PackedWriter out(bytes);
+    PackedWriter out(bytes, kSize);
     out.Int16(ID);
     out.Text(Description, 75);
     out.Int16(Row);
@@ -77,9 +75,7 @@ std::string NoteRecord::Encode() const {
 }
 
 void NoteRecord::EncodeTo(std::string& bytes) const {
-    bytes.clear();
-    bytes.reserve(kSize);
-    PackedWriter out(bytes);
+    PackedWriter out(bytes, kSize);
     out.Text(NoteText, kSize);
 }
 
@@ -97,9 +93,7 @@ std::string PredecessorRecord::Encode() const {
 }
 
 void PredecessorRecord::EncodeTo(std::string& bytes) const {
-    bytes.clear();
-    bytes.reserve(kSize);
-    PackedWriter out(bytes);
+    PackedWriter out(bytes, kSize);
     for (int16_t word : words) {
         out.Int16(word);
     }
@@ -139,9 +133,7 @@ std::string LabelRecord::Encode() const {
 }
 
 void LabelRecord::EncodeTo(std::string& bytes) const {
-    bytes.clear();
-    bytes.reserve(kSize);
-    PackedWriter out(bytes);
+    PackedWriter out(bytes, kSize);
     out.Int16(level);
     out.Int16(d1);
     out.Int16(d2);

@@ -32,16 +32,28 @@ std::span<const int32_t> DayUnitsCache::Days(int32_t first, int32_t count) {
     const int16_t standard = Shared().UnitsPerStandardDay;
     if (standard != standard_) {
         units_.clear();
+        knownFirst_ = knownEnd_ = 0;
         standard_ = standard;
     }
     if (count <= 0 || !Reach(first) || !Reach(first + count - 1)) {
         return {};
     }
     int32_t* units = units_.data() + (first - first_);
+    const int64_t end = int64_t{first} + count;
+    if (first >= knownFirst_ && end <= knownEnd_) {
+        return {units, static_cast<size_t>(count)};
+    }
     for (int32_t i = 0; i < count; ++i) {
         if (units[i] == kUnknown) {
             units[i] = GetDayWorkUnits(first + i);
         }
+    }
+    if (knownFirst_ == knownEnd_ || end < knownFirst_ || first > knownEnd_) {
+        knownFirst_ = first;
+        knownEnd_ = end;
+    } else {
+        knownFirst_ = std::min<int64_t>(knownFirst_, first);
+        knownEnd_ = std::max(knownEnd_, end);
     }
     return {units, static_cast<size_t>(count)};
 }

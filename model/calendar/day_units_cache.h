@@ -28,6 +28,10 @@ class DayUnitsCache {
     // The counts of days first_ onwards; kUnknown where not asked for yet.
     int32_t first_ = 0;
     std::vector<int32_t> units_;
+    // Days knownFirst_ to knownEnd_ - 1 are all asked for already: a table rebuilt over them
+    // takes their counts without a look at each.
+    int64_t knownFirst_ = 0;
+    int64_t knownEnd_ = 0;
 };
 
 // While it lives, the work-unit table's builders take the working quarters of days from the

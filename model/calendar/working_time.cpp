@@ -39,9 +39,16 @@ void AppendRunningSums(std::vector<int32_t>& sums, int32_t first, int32_t count)
         AppendDayWorkUnits(first, count, units);
     }
     int32_t sum = sums[at - 1];
-    for (int32_t i = 0; i < count; ++i) {
-        sum += cached.empty() ? units[static_cast<size_t>(i)] : cached[static_cast<size_t>(i)];
-        sums[at + i] = sum;
+    auto append = [&](const auto& days) {
+        for (int32_t i = 0; i < count; ++i) {
+            sum += days[static_cast<size_t>(i)];
+            sums[at + i] = sum;
+        }
+    };
+    if (cached.empty()) {
+        append(units);
+    } else {
+        append(cached);
     }
 }
 
@@ -95,14 +102,28 @@ int32_t GrowBack(int32_t endDay, int16_t endUnit, int64_t span) {
     return endDay;
 }
 
-// The table day r (1 .. N - 1) on whose day r - 1 the position lies.
-std::optional<int32_t> FindDay(int64_t target) {
-    const std::vector<int32_t>& table = Table();
-    const int32_t days = TableDays();
+// The table day r (1 .. N - 1) on whose day r - 1 the position lies. Spans are short: the
+// search gallops out from table day `from`, near which the position mostly lies, before it
+// halves.
+std::optional<int32_t> FindDay(const std::vector<int32_t>& table, int64_t target, int64_t from) {
+    const int32_t days = static_cast<int32_t>(table.size()) - 1;
     if (target < 1 || days < 2 || target > table[days - 1]) {
         return std::nullopt;
     }
-    auto it = std::lower_bound(table.begin() + 1, table.begin() + days, target);
+    // The answer is the first day r from 1 with table[r] >= target; it lies in (low, high].
+    int64_t low = 0;
+    int64_t high = days - 1;
+    if (from >= 1 && from < days && table[from] < target) {
+        low = from;
+        for (int64_t step = 1; low + step < high; step *= 2) {
+            if (table[low + step] >= target) {
+                high = low + step;
+                break;
+            }
+            low += step;
+        }
+    }
+    auto it = std::lower_bound(table.begin() + low + 1, table.begin() + high, target);
     return static_cast<int32_t>(it - table.begin());
 }
 
@@ -134,25 +155,29 @@ double AddWorkingTime(double start, int16_t startUnit, int16_t days, int16_t uni
         return start;
     }
     const int32_t startDay = DayOfDateValue(start);
-    if (startDay < BaseDay()) {
+    int32_t base = BaseDay();
+    if (startDay < base) {
         BuildWorkUnitTable(startDay);
+        base = BaseDay();
     }
-    const int64_t f = int64_t{startDay} - BaseDay();
+    const std::vector<int32_t>& table = Table();
+    const int64_t f = int64_t{startDay} - base;
     if (f < 0 || f > TableDays()) {
         return Fail(overflow);
     }
-    const int64_t target = Table()[f] + startUnit + SpanQuarters(days, units);
+    const int64_t target = table[f] + startUnit + SpanQuarters(days, units);
     // A start on the base means the table was built for this span: let it reach the end.
     if (f == 0) {
         GrowForward(target);
     }
-    std::optional<int32_t> r = FindDay(target);
+    std::optional<int32_t> r = FindDay(table, target, f);
     if (!r) {
         return Fail(overflow);
     }
-    endUnit = static_cast<int16_t>(target - Table()[*r - 1] - 1);
+    endUnit = static_cast<int16_t>(target - table[*r - 1] - 1);
     overflow = 0;
-    return BaseDay() + *r - 1;
+    // Growing forward keeps the base.
+    return base + *r - 1;
 }
 
 double SubtractWorkingTime(double end, int16_t endUnit, int16_t days, int16_t units,
@@ -179,7 +204,7 @@ double SubtractWorkingTime(double end, int16_t endUnit, int16_t days, int16_t un
         c = GrowBack(static_cast<int32_t>(c), endUnit, span);
     }
     const int64_t target = Table()[c] + endUnit - span + 2;
-    std::optional<int32_t> r = FindDay(target);
+    std::optional<int32_t> r = FindDay(Table(), target, 0);
     if (!r) {
         return Fail(overflow);
     }

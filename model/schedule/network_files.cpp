@@ -37,18 +37,32 @@ bool NamesMatchTable(const ScheduleNetwork& network) {
         [](const std::string& name, const SubprojectEntry& entry) { return name == entry.Name; });
 }
 
+// The held network serves while the project has the same subprojects and tasks; its records
+// are read again where the files changed.
 bool HeldNetworkFits(const HeldScheduleNetwork& held) {
-    const WorkFileSet& all = Work().all;
-    return held.Tasks == all.tasks.file().Stamp() &&
-           held.Predecessors == all.predecessors.file().Stamp() &&
-           held.Network.TaskCounts == SubprojectTaskCounts() && NamesMatchTable(held.Network);
+    return held.Network.TaskCounts == SubprojectTaskCounts() && NamesMatchTable(held.Network);
 }
 
-// Equal records can differ in their bytes: a date of -0 equals one of 0.
-bool EncodesAlike(const TaskRecord& a, const TaskRecord& b) {
-    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
-    return a == b && bits(a.Start) == bits(b.Start) && bits(a.End) == bits(b.End) &&
-           bits(a.ProgressDate) == bits(b.ProgressDate);
+struct RecordsToRead {
+    bool Tasks = true;
+    bool Links = true;
+    PercentComplete Percent = PercentComplete::Read;
+};
+
+// Reads the records into the network's, reusing their texts' buffers.
+void ReadRecords(ScheduleNetwork& network, RecordsToRead read) {
+    const WorkFileSet& all = Work().all;
+    network.ForEachTask([&](int32_t record) {
+        if (read.Tasks) {
+            all.tasks.ReadInto(record, network.Tasks[record]);
+        }
+        if (read.Links) {
+            network.Links[record] = all.predecessors.Read(record);
+        }
+        if (read.Percent == PercentComplete::Read) {
+            network.PercentComplete[record] = ReadPercentComplete(record);
+        }
+    });
 }
 
 }  // namespace
@@ -66,29 +80,42 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
         network.SubprojectNames[s] = shared.SubprojectTable[s].Name;
     }
     network.ProjectStartDate = shared.ProjectStartDate;
-    const WorkFileSet& all = Work().all;
-    network.ForEachTask([&](int32_t record) {
-        all.tasks.ReadInto(record, network.Tasks[record]);
-        network.Links[record] = all.predecessors.Read(record);
-        if (percent == PercentComplete::Read) {
-            network.PercentComplete[record] = ReadPercentComplete(record);
-        }
-    });
+    ReadRecords(network, {.Percent = percent});
     return network;
 }
 
-void StoreScheduleNetwork(const ScheduleNetwork& network, const HeldScheduleNetwork* filesHeld) {
+TaskFields TaskFields::Of(const TaskRecord& task) {
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    return {
+        {bits(task.Start), bits(task.End), bits(task.ProgressDate)},
+        {task.ID, task.Row, task.Col, task.StartUnit, task.EndUnit, task.ProgressUnit,
+         task.Duration, task.DurationUnits, task.Critical, task.Important, task.Asap, task.Late}};
+}
+
+TakenRecords TakenRecords::Of(const ScheduleNetwork& network) {
+    const WorkFileSet& all = Work().all;
+    TakenRecords taken{all.tasks.file().Stamp(), all.predecessors.file().Stamp(),
+                       std::vector<TaskFields>(network.Tasks.size()), network.Links};
+    network.ForEachTask(
+        [&](int32_t record) { taken.Tasks[record] = TaskFields::Of(network.Tasks[record]); });
+    return taken;
+}
+
+void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken) {
     WorkFileSet& all = Work().all;
-    const bool filesStillHold = filesHeld != nullptr &&
-                                filesHeld->Tasks == all.tasks.file().Stamp() &&
-                                filesHeld->Predecessors == all.predecessors.file().Stamp();
+    const bool filesAsTaken = asTaken != nullptr &&
+                              asTaken->TasksStamp == all.tasks.file().Stamp() &&
+                              asTaken->PredecessorsStamp == all.predecessors.file().Stamp();
+    // Records past a file's end read as empty ones: they are written whatever they hold.
+    const int32_t tasksHeld = all.tasks.RecordCount();
+    const int32_t linksHeld = all.predecessors.RecordCount();
     network.ForEachTask([&](int32_t record) {
         const TaskRecord& task = network.Tasks[record];
-        if (!filesStillHold || !EncodesAlike(task, filesHeld->Network.Tasks[record])) {
+        if (!filesAsTaken || record > tasksHeld || TaskFields::Of(task) != asTaken->Tasks[record]) {
             all.tasks.Write(record, task);
         }
         const PredecessorRecord& links = network.Links[record];
-        if (!filesStillHold || links != filesHeld->Network.Links[record]) {
+        if (!filesAsTaken || record > linksHeld || links != asTaken->Links[record]) {
             all.predecessors.Write(record, links);
         }
     });
@@ -99,20 +126,26 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     // Taken out, so that a run started while another lets events run reads its own.
     std::optional<HeldScheduleNetwork> held = std::move(Schedule().HeldNetwork);
     Schedule().HeldNetwork.reset();
+    TakenScheduleNetwork taken;
     if (!held || !HeldNetworkFits(*held)) {
-        return {LoadScheduleNetwork(PercentComplete::Read), std::nullopt, std::nullopt};
+        taken.Network = LoadScheduleNetwork(PercentComplete::Read);
+    } else {
+        const WorkFileSet& all = Work().all;
+        const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
+        const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
+        taken.Network = std::move(held->Network);
+        if (!linksChanged) {
+            taken.Links = std::move(held->Links);
+        }
+        ReadRecords(taken.Network, {.Tasks = tasksChanged, .Links = linksChanged});
+        taken.Network.ProjectStartDate = Shared().ProjectStartDate;
     }
-    std::optional<LinkGraph> links = std::move(held->Links);
-    TakenScheduleNetwork taken{held->Network, std::move(held), std::move(links)};
-    ScheduleNetwork& network = taken.Network;
-    network.ProjectStartDate = Shared().ProjectStartDate;
-    network.ForEachTask(
-        [&](int32_t record) { network.PercentComplete[record] = ReadPercentComplete(record); });
+    taken.AsTaken = TakenRecords::Of(taken.Network);
     return taken;
 }
 
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
-    StoreScheduleNetwork(taken.Network, taken.FilesHeld ? &*taken.FilesHeld : nullptr);
+    StoreScheduleNetwork(taken.Network, &taken.AsTaken);
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();

@@ -2,8 +2,10 @@
 // Reading the all-subproject work files into a schedule network and writing a run's results
 // back.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
@@ -20,23 +22,42 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent);
 // Percent complete of one task, for a run that computes only that task.
 int16_t ReadPercentComplete(int32_t record);
 
+// The fields of a task record that a run may change: all but the description, which no pass
+// writes. Dates compare by their bits, as the file holds them: -0 is not 0.
+struct TaskFields {
+    std::array<uint64_t, 3> Dates{};
+    std::array<int16_t, 12> Words{};
+    static TaskFields Of(const TaskRecord& task);
+    friend bool operator==(const TaskFields&, const TaskFields&) = default;
+};
+
+// The task and predecessor records of a network as the files held them when it was taken.
+struct TakenRecords {
+    RecordFileStamp TasksStamp;
+    RecordFileStamp PredecessorsStamp;
+    std::vector<TaskFields> Tasks;
+    std::vector<PredecessorRecord> Links;
+    // Taken from the network, which must hold what the files hold.
+    static TakenRecords Of(const ScheduleNetwork& network);
+};
+
 // Writes every task and predecessor record of the network and the project start back. Given
-// what the files held when the network was taken, a record that is as it was there is not
-// written again while the files still carry that network's stamps.
-void StoreScheduleNetwork(const ScheduleNetwork& network,
-                          const HeldScheduleNetwork* filesHeld = nullptr);
+// the records as they were taken, only those the run changed are written, while the files
+// still carry the stamps they had then.
+void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken = nullptr);
 
 struct TakenScheduleNetwork {
     ScheduleNetwork Network;
-    // What the files hold, when the network is the one the last run kept.
-    std::optional<HeldScheduleNetwork> FilesHeld;
     // The network's links, when the last run kept them; kept for the next run.
     std::optional<LinkGraph> Links;
+    TakenRecords AsTaken;
 };
 
-// The network for a schedule run, with percent complete: the one the last run kept, when
-// neither a task or predecessor record nor a count or name of the subproject table changed
-// since, else read afresh. Percent complete and the project start are always read afresh.
+// The network for a schedule run, with percent complete: the one the last run kept, when no
+// count or name of the subproject table changed since, with the records of a task or
+// predecessor file that changed since read again into it (the kept links go with changed
+// predecessor records); else read afresh. Percent complete and the project start are always
+// read afresh.
 TakenScheduleNetwork TakeScheduleNetwork();
 // Stores the run's network and keeps it for the next run.
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken);

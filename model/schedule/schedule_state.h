@@ -19,8 +19,9 @@ struct ScheduleOrderEntry {
     friend bool operator==(const ScheduleOrderEntry&, const ScheduleOrderEntry&) = default;
 };
 
-// The network a run stored, kept so that the next run reads no record: it holds what the
-// all-subproject task and predecessor files hold while they carry these stamps.
+// The network a run stored, kept so that the next run reads only the records of a file that
+// changed since: it holds what the all-subproject task and predecessor files hold while they
+// carry these stamps.
 struct HeldScheduleNetwork {
     ScheduleNetwork Network;
     RecordFileStamp Tasks;

@@ -30,6 +30,37 @@ TEST(Packed, WritesLittleEndianFieldsWithoutGaps) {
     EXPECT_EQ(r.position(), b.size());
 }
 
+// A buffer reused for records of a fixed length, or appended to (by its caller too), holds
+// exactly the fields written, whatever it held before.
+TEST(Packed, ReusedBuffersHoldExactlyTheFieldsWritten) {
+    for (const std::string& before : {std::string(), std::string(3, 'x'), std::string(40, 'x')}) {
+        SCOPED_TRACE(before.size());
+        std::string fixed = before;
+        {
+            PackedWriter w(fixed, 8);
+            w.Int16(0x0102);
+            w.Text("abcdefgh", 6);
+        }
+        EXPECT_EQ(fixed, std::string("\x02\x01", 2) + "abcdef");
+        std::string appended = before;
+        {
+            PackedWriter w(appended);
+            w.Int32(7);
+            appended += std::string(50, 'y');  // the caller's own field, moving the buffer
+            w.Text("a", 3);
+        }
+        EXPECT_EQ(appended, before + std::string("\x07\0\0\0", 4) + std::string(50, 'y') + "a  ");
+
+        std::string text = before;
+        PackedReader r(fixed);
+        r.Int16();
+        r.Text(4, text);
+        EXPECT_EQ(text, "abcd");
+        r.Text(4, text);
+        EXPECT_EQ(text, std::string("ef\0\0", 4));
+    }
+}
+
 TEST(Packed, ReadingPastTheEndGivesZeros) {
     const std::string oneByte("\x05", 1);
     PackedReader r(oneByte);

@@ -61,12 +61,14 @@ class DayUnitsCacheTest : public CalendarTest {
         }
     }
 
-    // Mostly dates of a few decades, now and then centuries away.
+    // Mostly dates of a few decades, often a few years, now and then centuries away.
     std::vector<TableCall> RandomCalls() {
         std::vector<TableCall> calls(60);
         for (TableCall& call : calls) {
             call.kind = Pick(0, 20) == 0 ? 4 : Pick(0, 3);
-            call.date = mon + (Pick(0, 30) == 0 ? Pick(-200000, 200000) : Pick(-2000, 18000));
+            call.date = mon + (Pick(0, 30) == 0  ? Pick(-200000, 200000)
+                               : Pick(0, 1) == 0 ? Pick(0, 1500)
+                                                 : Pick(-2000, 18000));
             call.unit = static_cast<int16_t>(Pick(0, 40));
             call.days = static_cast<int16_t>(Pick(0, 9) == 0 ? Pick(0, 32767) : Pick(0, 900));
             call.units = static_cast<int16_t>(Pick(0, 100));

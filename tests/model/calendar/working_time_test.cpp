@@ -311,7 +311,9 @@ TEST_F(WorkingTime, AgreesWithTheLiteralArithmeticAndWithWalking) {
         for (int call = 0; call < 300; ++call) {
             const double date = mon + static_cast<double>(random() % 2500);
             const auto unit = static_cast<int16_t>(random() % 40);
-            const auto days = static_cast<int16_t>(random() % 600);
+            // Short spans as well as long ones: most tasks last a few days.
+            const auto days =
+                static_cast<int16_t>(random() % 2 == 0 ? random() % 600 : random() % 4);
             const auto units = static_cast<int16_t>(random() % 100);
             const int kind = static_cast<int>(random() % 8);
             Span expected{};

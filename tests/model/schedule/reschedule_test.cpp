@@ -532,7 +532,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
             for (int step = 0; step < 8; ++step) {
                 const auto s = static_cast<int16_t>(pick(1, 3));
                 const auto t = static_cast<int16_t>(pick(1, 12));
-                switch (pick(0, 4)) {
+                switch (pick(0, 5)) {
                     case 0: {
                         TaskResourceRecord resources;
                         resources.PercentComplete = static_cast<int16_t>(pick(0, 100));
@@ -551,6 +551,9 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                     }
                     case 3:
                         Shared().ProjectStartDate = kWeekStart - pick(0, 3);
+                        break;
+                    case 4:
+                        Link(s, t, {static_cast<int16_t>(t > 1 ? pick(1, t - 1) : 0)});
                         break;
                     default:
                         break;
