@@ -60,6 +60,26 @@ class StoredRecord {
         records_.ReadBytesAt(number_, ItemOffset(arrayOffset, i), bytes);
         return CostItem::Decode(std::string_view(bytes, sizeof bytes));
     }
+    // Items 1 to count of one kind into items 1 to count, in one read through `bytes` and
+    // into the buffers the items have: a pass that reuses both allocates nothing for them.
+    void ReadItems(size_t arrayOffset, int count, std::string& bytes,
+                   std::vector<CostItem>& items) const {
+        bytes.resize(static_cast<size_t>(count) * CostItem::kSize);
+        records_.ReadBytesAt(number_, ItemOffset(arrayOffset, 1), bytes);
+        for (int i = 1; i <= count; ++i) {
+            items[static_cast<size_t>(i)].DecodeFrom(std::string_view(bytes).substr(
+                static_cast<size_t>(i - 1) * CostItem::kSize, CostItem::kSize));
+        }
+    }
+    // Items 1 to count of one kind from items 1 to count, in one write through `bytes`.
+    void PutItems(size_t arrayOffset, int count, const std::vector<CostItem>& items,
+                  std::string& bytes) {
+        bytes.clear();
+        for (int i = 1; i <= count; ++i) {
+            items[static_cast<size_t>(i)].AppendTo(bytes);
+        }
+        records_.WriteBytesAt(number_, ItemOffset(arrayOffset, 1), bytes);
+    }
     std::string Name(size_t arrayOffset, int i) const {
         std::string name(30, ' ');
         records_.ReadBytesAt(number_, ItemOffset(arrayOffset, i) + 4, name);
@@ -211,13 +231,17 @@ bool SyncItems(std::vector<CostItem>& items, int count, std::vector<CostItem>& l
         CostItem& item = items[i];
         const int found = index.Find(item.Name);
         if (found > 0) {
-            CostItem refreshed = list[found];
+            const CostItem& entry = list[found];
+            // The item keeps its amount and import number, with their bits, where keepQuantity.
             if (keepQuantity) {
-                refreshed.Amount = item.Amount;
-                refreshed.ImportNumber = item.ImportNumber;
+                changed = changed || !(item.Amount == item.Amount) || item.Name != entry.Name ||
+                          !(item.Rate == entry.Rate);
+                item.Name = entry.Name;
+                item.Rate = entry.Rate;
+            } else {
+                changed = changed || !(item == entry);
+                item = entry;
             }
-            changed = changed || !(refreshed == item);
-            item = refreshed;
             continue;
         }
         ++listCount;
@@ -323,15 +347,12 @@ void SyncEveryStoredTask() {
                                MatchKey);
     std::vector<CostItem> resources(Record::kSlots);
     std::vector<CostItem> expenditures(Record::kSlots);
+    std::string bytes;
     WalkStoredTaskRecords([&](StoredRecord& stored) {
         const int resourceCount = stored.ResourceCount();
         const int expenditureCount = stored.ExpenditureCount();
-        for (int i = 1; i <= resourceCount; ++i) {
-            resources[i] = stored.Item(Record::kResourcesOffset, i);
-        }
-        for (int j = 1; j <= expenditureCount; ++j) {
-            expenditures[j] = stored.Item(Record::kExpendituresOffset, j);
-        }
+        stored.ReadItems(Record::kResourcesOffset, resourceCount, bytes, resources);
+        stored.ReadItems(Record::kExpendituresOffset, expenditureCount, bytes, expenditures);
         const bool resourcesChanged =
             SyncItems(resources, resourceCount, shared.ProjectResources, shared.ResourceCount,
                       shared.MaxResources, resourceIndex, false);
@@ -341,12 +362,8 @@ void SyncEveryStoredTask() {
         if (!resourcesChanged && !expendituresChanged) {
             return;
         }
-        for (int i = 1; i <= resourceCount; ++i) {
-            stored.PutItem(Record::kResourcesOffset, i, resources[i]);
-        }
-        for (int j = 1; j <= expenditureCount; ++j) {
-            stored.PutItem(Record::kExpendituresOffset, j, expenditures[j]);
-        }
+        stored.PutItems(Record::kResourcesOffset, resourceCount, resources, bytes);
+        stored.PutItems(Record::kExpendituresOffset, expenditureCount, expenditures, bytes);
     });
 }
 
@@ -376,9 +393,12 @@ void ApplyResourceRatesToAllTasks() {
     const int16_t keptTaskCount = shared.TaskCount;
     const ListIndex index(shared.ProjectResources,
                           ListCount(shared.ResourceCount, shared.ProjectResources), ExactKey);
+    std::vector<CostItem> items(Record::kSlots);
+    std::string bytes;
     ForEveryTaskRecord([&](StoredRecord& stored) {
+        stored.ReadItems(Record::kResourcesOffset, stored.ResourceCount(), bytes, items);
         for (int i = 1; i <= stored.ResourceCount(); ++i) {
-            CostItem item = stored.Item(Record::kResourcesOffset, i);
+            CostItem& item = items[static_cast<size_t>(i)];
             const int found = index.Find(item.Name);
             const float amount = found > 0 ? shared.ProjectResources[found].Amount : 1.0f;
             const Money rate = found > 0 ? shared.ProjectResources[found].Rate : item.Rate;
