@@ -337,14 +337,37 @@ SyncedProjectLists ProjectListsAsTheyAre() {
             shared.MaxCommonExpenditures};
 }
 
+// Refreshes the items of task after task from the lists, adding the names they lack.
+class ItemRefresher {
+  public:
+    ItemRefresher()
+        : shared_(Shared()),
+          resourceIndex_(shared_.ProjectResources,
+                         ListCount(shared_.ResourceCount, shared_.ProjectResources), MatchKey),
+          expenditureIndex_(shared_.CommonExpenditures,
+                            ListCount(shared_.CommonExpenditureCount, shared_.CommonExpenditures),
+                            MatchKey) {}
+    // Items 1 to the counts of one task; returns whether an item changed.
+    bool Refresh(std::vector<CostItem>& resources, int resourceCount,
+                 std::vector<CostItem>& expenditures, int expenditureCount) {
+        const bool resourcesChanged =
+            SyncItems(resources, resourceCount, shared_.ProjectResources, shared_.ResourceCount,
+                      shared_.MaxResources, resourceIndex_, false);
+        const bool expendituresChanged = SyncItems(
+            expenditures, expenditureCount, shared_.CommonExpenditures,
+            shared_.CommonExpenditureCount, shared_.MaxCommonExpenditures, expenditureIndex_, true);
+        return resourcesChanged || expendituresChanged;
+    }
+
+  private:
+    SharedState& shared_;
+    ListIndex resourceIndex_;
+    ListIndex expenditureIndex_;
+};
+
 // Refreshes the items of every stored task from the lists, adding the names they lack.
 void SyncEveryStoredTask() {
-    SharedState& shared = Shared();
-    ListIndex resourceIndex(shared.ProjectResources,
-                            ListCount(shared.ResourceCount, shared.ProjectResources), MatchKey);
-    ListIndex expenditureIndex(shared.CommonExpenditures,
-                               ListCount(shared.CommonExpenditureCount, shared.CommonExpenditures),
-                               MatchKey);
+    ItemRefresher refresher;
     std::vector<CostItem> resources(Record::kSlots);
     std::vector<CostItem> expenditures(Record::kSlots);
     std::string bytes;
@@ -353,13 +376,7 @@ void SyncEveryStoredTask() {
         const int expenditureCount = stored.ExpenditureCount();
         stored.ReadItems(Record::kResourcesOffset, resourceCount, bytes, resources);
         stored.ReadItems(Record::kExpendituresOffset, expenditureCount, bytes, expenditures);
-        const bool resourcesChanged =
-            SyncItems(resources, resourceCount, shared.ProjectResources, shared.ResourceCount,
-                      shared.MaxResources, resourceIndex, false);
-        const bool expendituresChanged = SyncItems(
-            expenditures, expenditureCount, shared.CommonExpenditures,
-            shared.CommonExpenditureCount, shared.MaxCommonExpenditures, expenditureIndex, true);
-        if (!resourcesChanged && !expendituresChanged) {
+        if (!refresher.Refresh(resources, resourceCount, expenditures, expenditureCount)) {
             return;
         }
         stored.PutItems(Record::kResourcesOffset, resourceCount, resources, bytes);
@@ -480,6 +497,18 @@ void SyncTaskItemsWithProjectLists() {
         SyncEveryStoredTask();
         synced = ProjectListsAsTheyAre();
     });
+}
+
+void SyncTaskItemsBeforeStoring(const std::function<void(const TaskItemRefresh&)>& forEveryTask) {
+    ItemRefresher refresher;
+    forEveryTask([&](std::vector<CostItem>& resources, int resourceCount,
+                     std::vector<CostItem>& expenditures, int expenditureCount) {
+        return refresher.Refresh(resources, resourceCount, expenditures, expenditureCount);
+    });
+}
+
+void MarkTaskItemsSynced() {
+    TaskStore().ListsSynced = ProjectListsAsTheyAre();
 }
 
 }  // namespace kv

@@ -438,6 +438,35 @@ class ListSyncByWholeRecords : public ListSyncSkipping {
         LoadSubproject(shared.CurrentSubproject);
     }
 
+    // The refresh of items not stored yet, on copies of the stored ones taken in the order of
+    // their records, each task stored again whole where the refresh says it changed.
+    void SyncBeforeStoring() {
+        StoreSubproject(shared.CurrentSubproject);
+        const int16_t keptTask = shared.CurrentTask;
+        SyncTaskItemsBeforeStoring([&](const TaskItemRefresh& refresh) {
+            std::vector<CostItem> resources(TaskResourceRecord::kSlots);
+            std::vector<CostItem> expenditures(TaskResourceRecord::kSlots);
+            for (int16_t s = 1; s <= shared.SubprojectCount; ++s) {
+                for (int t = 1; t <= std::clamp<int>(shared.SubprojectTable[s].NTasks, 0, 200);
+                     ++t) {
+                    TaskResourceRecord record = files.all.resources.Read(SlotRecordNumber(s, t));
+                    const int assigned = std::clamp<int>(record.NResources, 0, 100);
+                    const int spent = std::clamp<int>(record.NExpenditures, 0, 100);
+                    std::copy_n(record.Resources.begin() + 1, assigned, resources.begin() + 1);
+                    std::copy_n(record.Expenditures.begin() + 1, spent, expenditures.begin() + 1);
+                    if (refresh(resources, assigned, expenditures, spent)) {
+                        std::copy_n(resources.begin() + 1, assigned, record.Resources.begin() + 1);
+                        std::copy_n(expenditures.begin() + 1, spent,
+                                    record.Expenditures.begin() + 1);
+                        files.all.resources.Write(SlotRecordNumber(s, t), record);
+                    }
+                }
+            }
+        });
+        shared.CurrentTask = keptTask;
+        LoadSubproject(shared.CurrentSubproject);
+    }
+
     // An outcome as bytes: a list entry that is not a number equals nothing, itself included.
     static std::vector<std::string> Bytes(const Outcome& outcome) {
         std::vector<std::string> bytes = outcome.allRecords;
@@ -511,6 +540,23 @@ TEST_F(ListSyncByWholeRecords, GivesTheListsAndRecordsOfThePlainWay) {
             store.ListsSynced.reset();
             SyncTaskItemsWithProjectLists();
             ASSERT_EQ(Bytes(plainly), Bytes(Take())) << "project " << project << ", edit " << edit;
+        }
+    }
+}
+
+TEST_F(ListSyncByWholeRecords, BeforeStoringGivesWhatTheStoredTasksGet) {
+    for (int project = 0; project < 12; ++project) {
+        MakeRandomProject();
+        for (int edit = 0; edit < 30; ++edit) {
+            EditAtRandom();
+            PutOddValues();
+            const Outcome before = Take();
+            store.ListsSynced.reset();
+            SyncTaskItemsWithProjectLists();
+            const Outcome walked = Take();
+            PutBack(before);
+            SyncBeforeStoring();
+            ASSERT_EQ(Bytes(walked), Bytes(Take())) << "project " << project << ", edit " << edit;
         }
     }
 }
