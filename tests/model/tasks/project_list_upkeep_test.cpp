@@ -527,36 +527,23 @@ class ListSyncByWholeRecords : public ListSyncSkipping {
     }
 };
 
-TEST_F(ListSyncByWholeRecords, GivesTheListsAndRecordsOfThePlainWay) {
+// The walk against the plain way, and the refresh before storing against the walk.
+TEST_F(ListSyncByWholeRecords, TheWalkTheWholeRecordsAndTheRefreshBeforeStoringAgree) {
     for (int project = 0; project < 12; ++project) {
         MakeRandomProject();
         for (int edit = 0; edit < 30; ++edit) {
             EditAtRandom();
             PutOddValues();
             const Outcome before = Take();
-            SyncByWholeRecords();
-            const Outcome plainly = Take();
+            store.ListsSynced.reset();
+            SyncTaskItemsWithProjectLists();
+            const std::vector<std::string> walked = Bytes(Take());
             PutBack(before);
-            store.ListsSynced.reset();
-            SyncTaskItemsWithProjectLists();
-            ASSERT_EQ(Bytes(plainly), Bytes(Take())) << "project " << project << ", edit " << edit;
-        }
-    }
-}
-
-TEST_F(ListSyncByWholeRecords, BeforeStoringGivesWhatTheStoredTasksGet) {
-    for (int project = 0; project < 12; ++project) {
-        MakeRandomProject();
-        for (int edit = 0; edit < 30; ++edit) {
-            EditAtRandom();
-            PutOddValues();
-            const Outcome before = Take();
-            store.ListsSynced.reset();
-            SyncTaskItemsWithProjectLists();
-            const Outcome walked = Take();
+            SyncByWholeRecords();
+            ASSERT_EQ(Bytes(Take()), walked) << "project " << project << ", edit " << edit;
             PutBack(before);
             SyncBeforeStoring();
-            ASSERT_EQ(Bytes(walked), Bytes(Take())) << "project " << project << ", edit " << edit;
+            ASSERT_EQ(Bytes(Take()), walked) << "project " << project << ", edit " << edit;
         }
     }
 }
