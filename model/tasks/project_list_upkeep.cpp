@@ -1,6 +1,7 @@
 #include "model/tasks/project_list_upkeep.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -187,17 +188,33 @@ class ListIndex {
     // The entry of the item's name, or 0. A pass asks for the same few names thousands of
     // times, so each answer is kept by the name as asked and its key is made once.
     int Find(std::string_view name) const {
-        if (const auto known = answers_.find(name); known != answers_.end()) {
-            return known->second;
+        // A task's items mostly name the entries its neighbours named: the latest answers are
+        // compared first, which costs no hash.
+        for (const Answer& answer : latest_) {
+            if (answer.held && answer.name == name) {
+                return answer.entry;
+            }
         }
-        const auto found = first_.find(key_(name));
-        const int entry = found == first_.end() ? 0 : found->second;
-        answers_.emplace(name, entry);
+        int entry = 0;
+        if (const auto known = answers_.find(name); known != answers_.end()) {
+            entry = known->second;
+        } else {
+            const auto found = first_.find(key_(name));
+            entry = found == first_.end() ? 0 : found->second;
+            answers_.emplace(name, entry);
+        }
+        Answer& latest = latest_[nextLatest_++ % latest_.size()];
+        latest.name.assign(name);
+        latest.entry = entry;
+        latest.held = true;
         return entry;
     }
     void Add(const CostItem& entry, int k) {
         first_.emplace(key_(entry.Name), k);
         answers_.clear();
+        for (Answer& answer : latest_) {
+            answer.held = false;
+        }
     }
 
   private:
@@ -209,9 +226,17 @@ class ListIndex {
         }
     };
 
+    struct Answer {
+        std::string name;
+        int entry = 0;
+        bool held = false;
+    };
+
     std::string (*key_)(std::string_view);
     std::unordered_map<std::string, int> first_;
     mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> answers_;
+    mutable std::array<Answer, 4> latest_;
+    mutable size_t nextLatest_ = 0;
 };
 
 std::string ExactKey(std::string_view name) {
