@@ -7,9 +7,14 @@
 namespace kv {
 
 std::string FixedText(std::string_view text, size_t length) {
-    std::string field(text.substr(0, length));
-    field.resize(length, ' ');
+    std::string field;
+    AssignFixedText(field, text, length);
     return field;
+}
+
+void AssignFixedText(std::string& field, std::string_view text, size_t length) {
+    field.assign(text.substr(0, length));
+    field.resize(length, ' ');
 }
 
 namespace {
@@ -39,14 +44,35 @@ size_t LengthWithoutTrailingBlanks(std::string_view text) {
     return end;
 }
 
+// Eight characters at a time: a byte below 32 in a word borrows into its own top bit.
+bool HoldsControlCharacter(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kTopBits = 0x8080808080808080;
+    size_t i = 0;
+    for (uint64_t eight = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&eight, text.data() + i, 8);
+        if (((eight - kOnes * 32) & ~eight & kTopBits) != 0) {
+            return true;
+        }
+    }
+    return std::ranges::any_of(text.substr(i),
+                               [](char c) { return static_cast<unsigned char>(c) < 32; });
+}
+
 }  // namespace
 
 std::string FixedLineText(std::string_view text, size_t length) {
-    // Most lines hold no control character: they are cut or padded as they are, without a
-    // copy a character at a time.
-    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32; };
-    if (std::ranges::none_of(text, isControl)) {
-        return FixedText(text, length);
+    std::string field;
+    AssignFixedLineText(field, text, length);
+    return field;
+}
+
+void AssignFixedLineText(std::string& field, std::string_view text, size_t length) {
+    // Most lines hold no control character before the field's end: they are cut or padded as
+    // they are, without a copy a character at a time.
+    if (!HoldsControlCharacter(text.substr(0, length))) {
+        AssignFixedText(field, text, length);
+        return;
     }
     std::string line;
     line.reserve(text.size());
@@ -56,7 +82,7 @@ std::string FixedLineText(std::string_view text, size_t length) {
             line += c;
         }
     }
-    return FixedText(line, length);
+    AssignFixedText(field, line, length);
 }
 
 std::string TrimTrailingBlanks(std::string_view text) {
@@ -68,8 +94,12 @@ std::string TrimLeadingBlanks(std::string_view text) {
 }
 
 std::string TrimBlanks(std::string_view text) {
+    return std::string(TrimmedBlanks(text));
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
     const std::string_view kept = text.substr(0, LengthWithoutTrailingBlanks(text));
-    return std::string(kept.substr(LeadingBlankCount(kept)));
+    return kept.substr(LeadingBlankCount(kept));
 }
 
 std::string ToLowerAscii(std::string_view text) {

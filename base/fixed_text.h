@@ -12,9 +12,14 @@ std::string FixedText(std::string_view text, size_t length);
 // FixedText for a one-line field the user names (a task, a row, a resource): control
 // characters (a stray Escape or line end) are dropped, never stored.
 std::string FixedLineText(std::string_view text, size_t length);
+// The two into a field, reusing its buffer: a reader of many records allocates nothing there.
+void AssignFixedText(std::string& field, std::string_view text, size_t length);
+void AssignFixedLineText(std::string& field, std::string_view text, size_t length);
 std::string TrimTrailingBlanks(std::string_view text);
 std::string TrimLeadingBlanks(std::string_view text);
 std::string TrimBlanks(std::string_view text);
+// TrimBlanks as a part of the text.
+std::string_view TrimmedBlanks(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 

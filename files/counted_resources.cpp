@@ -1,8 +1,10 @@
 #include "files/counted_resources.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/packed.h"
 #include "model/costs/cost_arithmetic.h"
@@ -65,41 +67,54 @@ TaskResources CountedResources(const RecordFile& records, int32_t recordNumber) 
 
 void PutCountedResources(RecordFile& records, int32_t recordNumber,
                          const TaskResources& resources) {
-    // The parts back to back in one buffer, each with its offset in the record and its length.
+    const size_t assignments = std::min<size_t>(resources.Assignments.size(), R::kSlots - 1);
+    const size_t expenditures = std::min<size_t>(resources.Expenditures.size(), R::kSlots - 1);
+    // Each array's counted entries lie back to back in the record: one part an array, its
+    // bytes one after another in one buffer.
     std::string bytes;
-    struct Placed {
-        size_t offset;
-        size_t length;
-    };
-    std::vector<Placed> placed;
-    auto place = [&](size_t offset, auto write) {
-        const size_t before = bytes.size();
-        write();
-        placed.push_back({offset, bytes.size() - before});
-    };
+    bytes.reserve(6 + assignments * (12 + CostItem::kSize) + expenditures * CostItem::kSize);
     PackedWriter out(bytes);
+    std::array<RecordFile::Part, 6> parts;
+    std::array<size_t, parts.size() + 1> starts{};
+    size_t filled = 0;
+    auto place = [&](size_t offset, auto write) {
+        write();
+        parts[filled].offset = offset;
+        starts[++filled] = bytes.size();
+    };
     place(0, [&] {
         out.Int16(static_cast<int16_t>(resources.Assignments.size()));
         out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
         out.Int16(resources.PercentComplete);
     });
-    for (size_t i = 1; i <= resources.Assignments.size() && i < R::kSlots; ++i) {
-        const ResourceAssignment& assignment = resources.Assignments[i - 1];
-        place(SlotOffset(R::kUsageFactorOffset, 4, i), [&] { out.Single(assignment.UsageFactor); });
-        place(SlotOffset(R::kUsageValueOffset, 4, i), [&] { out.Single(assignment.UsageValue); });
-        place(SlotOffset(R::kUsageUnitOffset, 4, i), [&] { out.Int32(assignment.UsageUnit); });
-        place(SlotOffset(R::kResourcesOffset, CostItem::kSize, i),
-              [&] { assignment.Item.AppendTo(bytes); });
-    }
-    for (size_t j = 1; j <= resources.Expenditures.size() && j < R::kSlots; ++j) {
-        place(SlotOffset(R::kExpendituresOffset, CostItem::kSize, j),
-              [&] { resources.Expenditures[j - 1].AppendTo(bytes); });
-    }
-    std::vector<RecordFile::Part> parts;
-    size_t start = 0;
-    for (const Placed& part : placed) {
-        parts.push_back({part.offset, std::string_view(bytes).substr(start, part.length)});
-        start += part.length;
+    const std::span<const ResourceAssignment> assigned(resources.Assignments.data(), assignments);
+    place(SlotOffset(R::kUsageFactorOffset, 4, 1), [&] {
+        for (const ResourceAssignment& assignment : assigned) {
+            out.Single(assignment.UsageFactor);
+        }
+    });
+    place(SlotOffset(R::kUsageValueOffset, 4, 1), [&] {
+        for (const ResourceAssignment& assignment : assigned) {
+            out.Single(assignment.UsageValue);
+        }
+    });
+    place(SlotOffset(R::kUsageUnitOffset, 4, 1), [&] {
+        for (const ResourceAssignment& assignment : assigned) {
+            out.Int32(assignment.UsageUnit);
+        }
+    });
+    place(SlotOffset(R::kResourcesOffset, CostItem::kSize, 1), [&] {
+        for (const ResourceAssignment& assignment : assigned) {
+            assignment.Item.AppendTo(bytes);
+        }
+    });
+    place(SlotOffset(R::kExpendituresOffset, CostItem::kSize, 1), [&] {
+        for (size_t j = 0; j < expenditures; ++j) {
+            resources.Expenditures[j].AppendTo(bytes);
+        }
+    });
+    for (size_t k = 0; k < parts.size(); ++k) {
+        parts[k].bytes = std::string_view(bytes).substr(starts[k], starts[k + 1] - starts[k]);
     }
     records.PutOverBlank(recordNumber, parts);
 }

@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -44,6 +46,36 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
         --end;
     }
     return text.substr(0, end);
+}
+
+// A whole number as the writer puts it on a line: blanks, a sign, up to 15 digits and blanks
+// after them (such a number is exact in a double); nothing for any other text.
+std::optional<int64_t> PlainWholeNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const size_t digits = i;
+    int64_t value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 15) {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == digits) {
+        return std::nullopt;
+    }
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
 }
 
 // A text that is one decimal number as a whole (blanks around it allowed).
@@ -92,19 +124,20 @@ class Parser {
             Fail("the file ends too early.", lineNumber_ + 1);
             return {};
         }
-        const size_t end = text_.find('\n', position_);
+        const char* start = text_.data() + position_;
+        const void* end = std::memchr(start, '\n', text_.size() - position_);
         // A cut inside a number leaves a shorter number: only a line end shows the line whole.
-        if (end == std::string_view::npos) {
+        if (end == nullptr) {
             Fail("the file ends too early, inside this line.", lineNumber_ + 1);
             return {};
         }
-        std::string_view line = text_.substr(position_, end - position_);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        position_ = end + 1;
+        size_t length = static_cast<size_t>(static_cast<const char*>(end) - start);
+        position_ += length + 1;
         ++lineNumber_;
-        return line;
+        if (length > 0 && start[length - 1] == '\r') {
+            --length;
+        }
+        return {start, length};
     }
 
     // The value of a keyed line: from column 11.
@@ -132,8 +165,21 @@ class Parser {
 
     double Number(std::string_view text) { return ProjectFileNumber(text); }
 
+    // A whole number of type T: a plain one as it is, any other as `rounded` takes it.
+    template <class T>
+    std::optional<T> Whole(std::string_view text, std::optional<T> (*rounded)(double)) {
+        const std::optional<int64_t> plain = PlainWholeNumber(text);
+        if (!plain) {
+            return rounded(Number(text));
+        }
+        if (*plain < std::numeric_limits<T>::min() || *plain > std::numeric_limits<T>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<T>(*plain);
+    }
+
     int16_t Integer(std::string_view text, std::string_view field) {
-        std::optional<int16_t> value = ToInt16(Number(text));
+        std::optional<int16_t> value = Whole<int16_t>(text, ToInt16);
         if (!value) {
             Fail("the " + std::string(field) + " value is out of range.");
             return 0;
@@ -142,7 +188,7 @@ class Parser {
     }
 
     int32_t Long(std::string_view text, std::string_view field) {
-        std::optional<int32_t> value = ToInt32(Number(text));
+        std::optional<int32_t> value = Whole<int32_t>(text, ToInt32);
         if (!value) {
             Fail("the " + std::string(field) + " value is out of range.");
             return 0;
@@ -159,7 +205,12 @@ class Parser {
     }
 
     double Date(std::string_view text, std::string_view field) {
-        std::optional<double> value = WholeDecimalNumber(text);
+        std::optional<double> value;
+        if (const std::optional<int64_t> plain = PlainWholeNumber(text)) {
+            value = static_cast<double>(*plain);
+        } else {
+            value = WholeDecimalNumber(text);
+        }
         if (!value && limits_.dateFormat != nullptr) {
             if (std::optional<int32_t> day = limits_.dateFormat->Parse(text)) {
                 value = *day;
@@ -196,15 +247,17 @@ class Parser {
         return failed_ ? 0 : count;
     }
 
-    // A multi-line text: the first line's value, then line after line until a line starting
-    // with endKey, each without its trailing blanks and joined by CR LF.
-    std::string MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
-                              std::string_view* closingLine) {
-        std::string text(WithoutTrailingBlanks(first.substr(0, columns)));
+    // A multi-line text into `text`, reusing its buffer: the first line's value, then line
+    // after line until a line starting with endKey, each without its trailing blanks and joined
+    // by CR LF, cut or padded to the columns. Empty after a fault.
+    void MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
+                       std::string_view* closingLine, std::string& text) {
+        text.assign(WithoutTrailingBlanks(first.substr(0, columns)));
         while (true) {
             std::string_view line = NextLine();
             if (failed_) {
-                return {};
+                text.clear();
+                return;
             }
             if (line.substr(0, endKey.size()) == endKey) {
                 if (closingLine != nullptr) {
@@ -219,7 +272,7 @@ class Parser {
                 text += WithoutTrailingBlanks(line.substr(0, columns));
             }
         }
-        return FixedText(text, columns);
+        text.resize(columns, ' ');
     }
 
     // --- Header ------------------------------------------------------------------------
@@ -301,7 +354,7 @@ class Parser {
         }
         ExpectSection(NextLine(), prm::kNotesData);
         for (ProjectFileTask& task : subproject.Tasks) {
-            task.Note = MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns, nullptr);
+            MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns, nullptr, task.Note);
         }
         ExpectSection(NextLine(), prm::kResourceData);
         for (ProjectFileTask& task : subproject.Tasks) {
@@ -316,7 +369,7 @@ class Parser {
         const bool units = reading_.content.HasUnitLines;
         TaskRecord& task = entry.Task;
         task.ID = Integer(NextValue(), "ID");
-        task.Description = FixedLineText(NextValue().substr(0, kTextColumns), 75);
+        AssignFixedLineText(task.Description, NextValue().substr(0, kTextColumns), 75);
         task.Row = Clamp<int16_t>(Integer(NextValue(), "row"), 0,
                                   static_cast<int16_t>(limits_.maxRows - 1), "row");
         task.Col = Clamp<int16_t>(Integer(NextValue(), "col"), 0,
@@ -379,7 +432,7 @@ class Parser {
         label.d3 = Integer(NextValue(), "d3");
         label.d4 = Integer(NextValue(), "d4");
         label.d5 = Integer(NextValue(), "d5");
-        label.label = FixedLineText(NextValue().substr(0, kTextColumns), 60);
+        AssignFixedLineText(label.label, NextValue().substr(0, kTextColumns), 60);
     }
 
     void ReadResources(TaskResources& resources) {
@@ -405,13 +458,13 @@ class Parser {
             // Files without Max lines take it from the line before, as they were read.
             assignment.Item.Amount =
                 Single(content.HasMaxLines ? Number(NextLine()) : previous, "Max");
-            assignment.Item.Name = FixedLineText(TrimBlanks(NextLine()), 30);
+            AssignFixedLineText(assignment.Item.Name, TrimmedBlanks(NextLine()), 30);
             ReadRate(assignment.Item.Rate);
         }
         resources.Expenditures.resize(static_cast<size_t>(expenditures));
         for (CostItem& expenditure : resources.Expenditures) {
             expenditure.Amount = Single(Number(NextLine()), "quantity");
-            expenditure.Name = FixedLineText(NextLine(), 30);
+            AssignFixedLineText(expenditure.Name, NextLine(), 30);
             ReadRate(expenditure.Rate);
         }
     }
@@ -467,7 +520,7 @@ class Parser {
         }
         summary.Important = Contains(flags, prm::kImportantTrue) ? -1 : 0;
         std::string_view closing;
-        summary.Comments = MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns, &closing);
+        MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns, &closing, summary.Comments);
         if (failed_) {
             return;
         }
@@ -537,23 +590,9 @@ bool ProjectFileHoldsDate(double date) {
 // The leading number of a line, read directly for the plain whole numbers the writer puts
 // there (blanks, a sign, digits and nothing after them) and by the general reader otherwise.
 double ProjectFileNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const size_t digits = i;
-    int64_t value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 15) {
-        value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (i == text.size() && i > digits) {
-        return negative ? -static_cast<double>(value) : static_cast<double>(value);
+    if (const std::optional<int64_t> value = PlainWholeNumber(text)) {
+        // A minus zero keeps its sign, as the general reader gives it.
+        return *value == 0 && Contains(text, "-") ? -0.0 : static_cast<double>(*value);
     }
     return LeadingNumber(text);
 }

@@ -78,6 +78,39 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
     StoreSubproject(slot);
 }
 
+// The refresh of every task item from the project lists, run on the file's tasks before they
+// are stored: the refresh that the open asks for after them then skips its walk over 20,000
+// records. Only where the file's tasks are all the project holds.
+void SyncFileTaskItems(ProjectFileContent& content) {
+    SyncTaskItemsBeforeStoring([&](const TaskItemRefresh& refresh) {
+        std::vector<CostItem> resources(TaskResourceRecord::kSlots);
+        std::vector<CostItem> expenditures(TaskResourceRecord::kSlots);
+        for (ProjectFileSubproject& subproject : content.Subprojects) {
+            for (ProjectFileTask& task : subproject.Tasks) {
+                TaskResources& items = task.Resources;
+                const size_t assigned = std::min(items.Assignments.size(), resources.size() - 1);
+                const size_t spent = std::min(items.Expenditures.size(), expenditures.size() - 1);
+                for (size_t i = 1; i <= assigned; ++i) {
+                    resources[i] = items.Assignments[i - 1].Item;
+                }
+                for (size_t j = 1; j <= spent; ++j) {
+                    expenditures[j] = items.Expenditures[j - 1];
+                }
+                if (!refresh(resources, static_cast<int>(assigned), expenditures,
+                             static_cast<int>(spent))) {
+                    continue;
+                }
+                for (size_t i = 1; i <= assigned; ++i) {
+                    items.Assignments[i - 1].Item = resources[i];
+                }
+                for (size_t j = 1; j <= spent; ++j) {
+                    items.Expenditures[j - 1] = expenditures[j];
+                }
+            }
+        }
+    });
+}
+
 void CommitProject(const ProjectFileReading& reading, int16_t offset) {
     SharedState& shared = Shared();
     const ProjectFileContent& content = reading.content;
@@ -103,8 +136,7 @@ void CommitProject(const ProjectFileReading& reading, int16_t offset) {
     }
 }
 
-void FinishReading(const std::filesystem::path& path, const ProjectFileReading& reading,
-                   const std::optional<std::vector<std::string>>& resourceList, int16_t offset) {
+void FinishReading(const std::filesystem::path& path, const ProjectFileReading& reading) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     const double today = Platform().clock->Today();
@@ -113,11 +145,6 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     }
     shared.WorkUnitTableBase = shared.ProjectStartDate;
     BuildWorkUnitTable(shared.ProjectStartDate);
-
-    ApplyResourceList(resourceList, offset > 0 ? -1 : 0);
-    if (shared.ResourceCount == 0) {
-        ApplyResourceList(resourceList, 0);
-    }
 
     shared.CurrentSubproject = 1;
     LoadSubproject(1);
@@ -222,9 +249,19 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
                      resourceList.error()};
     }
 
+    ApplyResourceList(*resourceList, offset > 0 ? -1 : 0);
+    if (shared.ResourceCount == 0) {
+        ApplyResourceList(*resourceList, 0);
+    }
+    if (offset == 0) {
+        SyncFileTaskItems(reading->content);
+    }
     CommitProject(*reading, offset);
+    if (offset == 0) {
+        MarkTaskItemsSynced();
+    }
     std::vector<ProjectFileSubproject>().swap(reading->content.Subprojects);
-    FinishReading(path, *reading, *resourceList, offset);
+    FinishReading(path, *reading);
     ReportCorrections(path, *reading);
     if (reading->alapSeen && Schedule().LevellingEnabled == -1) {
         WarnAboutAlapTasks();

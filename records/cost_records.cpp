@@ -79,6 +79,11 @@ CostItem CostItem::Decode(std::string_view bytes) {
     return ReadItem(in);
 }
 
+void CostItem::DecodeFrom(std::string_view bytes) {
+    PackedReader in(bytes);
+    ReadItemInto(in, *this);
+}
+
 std::string TaskResourceRecord::Encode() const {
     std::string bytes;
     EncodeTo(bytes);

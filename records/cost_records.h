@@ -25,6 +25,8 @@ struct CostItem {
     // The same after the bytes there are.
     void AppendTo(std::string& bytes) const;
     static CostItem Decode(std::string_view bytes);
+    // The same into this item, reusing its name's buffer (a pass reading many items).
+    void DecodeFrom(std::string_view bytes);
     friend bool operator==(const CostItem&, const CostItem&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "model/tasks/project_list_upkeep.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,26 @@ class StoredRecord {
         char bytes[CostItem::kSize];
         records_.ReadBytesAt(number_, ItemOffset(arrayOffset, i), bytes);
         return CostItem::Decode(std::string_view(bytes, sizeof bytes));
+    }
+    // Items 1 to count of one kind into items 1 to count, in one read through `bytes` and
+    // into the buffers the items have: a pass that reuses both allocates nothing for them.
+    void ReadItems(size_t arrayOffset, int count, std::string& bytes,
+                   std::vector<CostItem>& items) const {
+        bytes.resize(static_cast<size_t>(count) * CostItem::kSize);
+        records_.ReadBytesAt(number_, ItemOffset(arrayOffset, 1), bytes);
+        for (int i = 1; i <= count; ++i) {
+            items[static_cast<size_t>(i)].DecodeFrom(std::string_view(bytes).substr(
+                static_cast<size_t>(i - 1) * CostItem::kSize, CostItem::kSize));
+        }
+    }
+    // Items 1 to count of one kind from items 1 to count, in one write through `bytes`.
+    void PutItems(size_t arrayOffset, int count, const std::vector<CostItem>& items,
+                  std::string& bytes) {
+        bytes.clear();
+        for (int i = 1; i <= count; ++i) {
+            items[static_cast<size_t>(i)].AppendTo(bytes);
+        }
+        records_.WriteBytesAt(number_, ItemOffset(arrayOffset, 1), bytes);
     }
     std::string Name(size_t arrayOffset, int i) const {
         std::string name(30, ' ');
@@ -167,17 +188,33 @@ class ListIndex {
     // The entry of the item's name, or 0. A pass asks for the same few names thousands of
     // times, so each answer is kept by the name as asked and its key is made once.
     int Find(std::string_view name) const {
-        if (const auto known = answers_.find(name); known != answers_.end()) {
-            return known->second;
+        // A task's items mostly name the entries its neighbours named: the latest answers are
+        // compared first, which costs no hash.
+        for (const Answer& answer : latest_) {
+            if (answer.held && answer.name == name) {
+                return answer.entry;
+            }
         }
-        const auto found = first_.find(key_(name));
-        const int entry = found == first_.end() ? 0 : found->second;
-        answers_.emplace(name, entry);
+        int entry = 0;
+        if (const auto known = answers_.find(name); known != answers_.end()) {
+            entry = known->second;
+        } else {
+            const auto found = first_.find(key_(name));
+            entry = found == first_.end() ? 0 : found->second;
+            answers_.emplace(name, entry);
+        }
+        Answer& latest = latest_[nextLatest_++ % latest_.size()];
+        latest.name.assign(name);
+        latest.entry = entry;
+        latest.held = true;
         return entry;
     }
     void Add(const CostItem& entry, int k) {
         first_.emplace(key_(entry.Name), k);
         answers_.clear();
+        for (Answer& answer : latest_) {
+            answer.held = false;
+        }
     }
 
   private:
@@ -189,9 +226,17 @@ class ListIndex {
         }
     };
 
+    struct Answer {
+        std::string name;
+        int entry = 0;
+        bool held = false;
+    };
+
     std::string (*key_)(std::string_view);
     std::unordered_map<std::string, int> first_;
     mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> answers_;
+    mutable std::array<Answer, 4> latest_;
+    mutable size_t nextLatest_ = 0;
 };
 
 std::string ExactKey(std::string_view name) {
@@ -211,13 +256,17 @@ bool SyncItems(std::vector<CostItem>& items, int count, std::vector<CostItem>& l
         CostItem& item = items[i];
         const int found = index.Find(item.Name);
         if (found > 0) {
-            CostItem refreshed = list[found];
+            const CostItem& entry = list[found];
+            // The item keeps its amount and import number, with their bits, where keepQuantity.
             if (keepQuantity) {
-                refreshed.Amount = item.Amount;
-                refreshed.ImportNumber = item.ImportNumber;
+                changed = changed || !(item.Amount == item.Amount) || item.Name != entry.Name ||
+                          !(item.Rate == entry.Rate);
+                item.Name = entry.Name;
+                item.Rate = entry.Rate;
+            } else {
+                changed = changed || !(item == entry);
+                item = entry;
             }
-            changed = changed || !(refreshed == item);
-            item = refreshed;
             continue;
         }
         ++listCount;
@@ -313,40 +362,50 @@ SyncedProjectLists ProjectListsAsTheyAre() {
             shared.MaxCommonExpenditures};
 }
 
+// Refreshes the items of task after task from the lists, adding the names they lack.
+class ItemRefresher {
+  public:
+    ItemRefresher()
+        : shared_(Shared()),
+          resourceIndex_(shared_.ProjectResources,
+                         ListCount(shared_.ResourceCount, shared_.ProjectResources), MatchKey),
+          expenditureIndex_(shared_.CommonExpenditures,
+                            ListCount(shared_.CommonExpenditureCount, shared_.CommonExpenditures),
+                            MatchKey) {}
+    // Items 1 to the counts of one task; returns whether an item changed.
+    bool Refresh(std::vector<CostItem>& resources, int resourceCount,
+                 std::vector<CostItem>& expenditures, int expenditureCount) {
+        const bool resourcesChanged =
+            SyncItems(resources, resourceCount, shared_.ProjectResources, shared_.ResourceCount,
+                      shared_.MaxResources, resourceIndex_, false);
+        const bool expendituresChanged = SyncItems(
+            expenditures, expenditureCount, shared_.CommonExpenditures,
+            shared_.CommonExpenditureCount, shared_.MaxCommonExpenditures, expenditureIndex_, true);
+        return resourcesChanged || expendituresChanged;
+    }
+
+  private:
+    SharedState& shared_;
+    ListIndex resourceIndex_;
+    ListIndex expenditureIndex_;
+};
+
 // Refreshes the items of every stored task from the lists, adding the names they lack.
 void SyncEveryStoredTask() {
-    SharedState& shared = Shared();
-    ListIndex resourceIndex(shared.ProjectResources,
-                            ListCount(shared.ResourceCount, shared.ProjectResources), MatchKey);
-    ListIndex expenditureIndex(shared.CommonExpenditures,
-                               ListCount(shared.CommonExpenditureCount, shared.CommonExpenditures),
-                               MatchKey);
+    ItemRefresher refresher;
     std::vector<CostItem> resources(Record::kSlots);
     std::vector<CostItem> expenditures(Record::kSlots);
+    std::string bytes;
     WalkStoredTaskRecords([&](StoredRecord& stored) {
         const int resourceCount = stored.ResourceCount();
         const int expenditureCount = stored.ExpenditureCount();
-        for (int i = 1; i <= resourceCount; ++i) {
-            resources[i] = stored.Item(Record::kResourcesOffset, i);
-        }
-        for (int j = 1; j <= expenditureCount; ++j) {
-            expenditures[j] = stored.Item(Record::kExpendituresOffset, j);
-        }
-        const bool resourcesChanged =
-            SyncItems(resources, resourceCount, shared.ProjectResources, shared.ResourceCount,
-                      shared.MaxResources, resourceIndex, false);
-        const bool expendituresChanged = SyncItems(
-            expenditures, expenditureCount, shared.CommonExpenditures,
-            shared.CommonExpenditureCount, shared.MaxCommonExpenditures, expenditureIndex, true);
-        if (!resourcesChanged && !expendituresChanged) {
+        stored.ReadItems(Record::kResourcesOffset, resourceCount, bytes, resources);
+        stored.ReadItems(Record::kExpendituresOffset, expenditureCount, bytes, expenditures);
+        if (!refresher.Refresh(resources, resourceCount, expenditures, expenditureCount)) {
             return;
         }
-        for (int i = 1; i <= resourceCount; ++i) {
-            stored.PutItem(Record::kResourcesOffset, i, resources[i]);
-        }
-        for (int j = 1; j <= expenditureCount; ++j) {
-            stored.PutItem(Record::kExpendituresOffset, j, expenditures[j]);
-        }
+        stored.PutItems(Record::kResourcesOffset, resourceCount, resources, bytes);
+        stored.PutItems(Record::kExpendituresOffset, expenditureCount, expenditures, bytes);
     });
 }
 
@@ -376,9 +435,12 @@ void ApplyResourceRatesToAllTasks() {
     const int16_t keptTaskCount = shared.TaskCount;
     const ListIndex index(shared.ProjectResources,
                           ListCount(shared.ResourceCount, shared.ProjectResources), ExactKey);
+    std::vector<CostItem> items(Record::kSlots);
+    std::string bytes;
     ForEveryTaskRecord([&](StoredRecord& stored) {
+        stored.ReadItems(Record::kResourcesOffset, stored.ResourceCount(), bytes, items);
         for (int i = 1; i <= stored.ResourceCount(); ++i) {
-            CostItem item = stored.Item(Record::kResourcesOffset, i);
+            CostItem& item = items[static_cast<size_t>(i)];
             const int found = index.Find(item.Name);
             const float amount = found > 0 ? shared.ProjectResources[found].Amount : 1.0f;
             const Money rate = found > 0 ? shared.ProjectResources[found].Rate : item.Rate;
@@ -460,6 +522,18 @@ void SyncTaskItemsWithProjectLists() {
         SyncEveryStoredTask();
         synced = ProjectListsAsTheyAre();
     });
+}
+
+void SyncTaskItemsBeforeStoring(const std::function<void(const TaskItemRefresh&)>& forEveryTask) {
+    ItemRefresher refresher;
+    forEveryTask([&](std::vector<CostItem>& resources, int resourceCount,
+                     std::vector<CostItem>& expenditures, int expenditureCount) {
+        return refresher.Refresh(resources, resourceCount, expenditures, expenditureCount);
+    });
+}
+
+void MarkTaskItemsSynced() {
+    TaskStore().ListsSynced = ProjectListsAsTheyAre();
 }
 
 }  // namespace kv

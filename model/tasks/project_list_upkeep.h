@@ -5,7 +5,9 @@
 // its changes applied.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "records/cost_records.h"
 
@@ -49,5 +51,19 @@ void RenameExpenditureInTasks(std::string_view oldName, std::string_view newName
 // Refreshes every task item from the list entry of its name (trimmed, any case) and adds the
 // names the lists lack while they have room; a full list refreshes no item of its kind.
 void SyncTaskItemsWithProjectLists();
+
+// The refresh above on the items of tasks that are not stored yet. `forEveryTask` runs the
+// refresh it is given on every task of the project, in the order of their records, with copies
+// of the task's resources and expenditures (slot 0 unused, 1 to the counts, as in its record);
+// where the refresh says an item changed, the task takes all of them back, as the refresh of
+// a stored task writes them. The lists grow as they would by the refresh of the stored tasks.
+using TaskItemRefresh =
+    std::function<bool(std::vector<CostItem>& resources, int resourceCount,
+                       std::vector<CostItem>& expenditures, int expenditureCount)>;
+void SyncTaskItemsBeforeStoring(const std::function<void(const TaskItemRefresh&)>& forEveryTask);
+
+// Tells the refresh above that the stored task items agree with the lists as they are now: it
+// skips its walk until something it reads changes.
+void MarkTaskItemsSynced();
 
 }  // namespace kv

@@ -30,9 +30,12 @@ TEST(FixedLineText, AgreesWithDroppingControlCharactersOnRandomLines) {
         }
         const size_t length = random() % 35;
         ASSERT_EQ(FixedLineText(text, length), LineTextByFiltering(text, length)) << round;
+        // Into a field that held a longer or a shorter text before.
+        std::string field(random() % 60, 'x');
+        AssignFixedLineText(field, text, length);
+        ASSERT_EQ(field, LineTextByFiltering(text, length)) << round;
     }
 }
-
 
 // The trims against a character-by-character reading, on texts of blanks with a few other
 // characters (a tab, a zero) at every position around eight-byte steps.

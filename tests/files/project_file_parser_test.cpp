@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <random>
 
 #include "base/day_number.h"
@@ -244,6 +246,13 @@ namespace kv {
 namespace {
 
 TEST(ProjectFileNumber, ReadsEveryTextAsTheLeadingNumberReaderDoes) {
+    // The same double, a minus zero included: it goes into records as it is read.
+    auto expectSame = [](const std::string& text) {
+        const double read = ProjectFileNumber(text);
+        const double expected = LeadingNumber(text);
+        EXPECT_EQ(read, expected) << '"' << text << '"';
+        EXPECT_EQ(std::signbit(read), std::signbit(expected)) << '"' << text << '"';
+    };
     std::mt19937 random(3);
     const std::string alphabet = "  +-0123456789.eE\tx";
     std::uniform_int_distribution<size_t> length(0, 20);
@@ -253,10 +262,11 @@ TEST(ProjectFileNumber, ReadsEveryTextAsTheLeadingNumberReaderDoes) {
         for (size_t n = length(random); n > 0; --n) {
             text += alphabet[pick(random)];
         }
-        EXPECT_EQ(ProjectFileNumber(text), LeadingNumber(text)) << '"' << text << '"';
+        expectSame(text);
     }
-    for (const char* text : {" 12", "-3", "+7", "123456789012345678", " -0", "", "-"}) {
-        EXPECT_EQ(ProjectFileNumber(text), LeadingNumber(text)) << text;
+    for (const char* text : {" 12", "-3", "+7", "123456789012345678", " -0", "", "-", "-0  ",
+                             " 42   ", "7 x", "999999999999999 ", "+0 "}) {
+        expectSame(text);
     }
 }
 

@@ -16,7 +16,9 @@
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/schedule/reschedule.h"
+#include "model/tasks/project_list_upkeep.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_store_state.h"
 #include "platform/platform.h"
 #include "tests/support/files_run.h"
 #include "tests/support/fuzz_support.h"
@@ -94,6 +96,13 @@ TEST_F(ReadProjectFileTest, WrittenProjectReadsBackByteForByte) {
     EXPECT_EQ(Shared().ProjectName, "Other");
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("Survey", 75));
+    // The tasks were refreshed from the lists before they were stored: a refresh of the stored
+    // ones that may not skip its walk changes nothing.
+    const std::vector<CostItem> resources = Shared().ProjectResources;
+    TaskStore().ListsSynced.reset();
+    SyncTaskItemsWithProjectLists();
+    EXPECT_EQ(ProjectRecords(), written);
+    EXPECT_EQ(Shared().ProjectResources, resources);
 }
 
 TEST_F(ReadProjectFileTest, ImportAppendsTheFileAfterTheOpenSubprojects) {

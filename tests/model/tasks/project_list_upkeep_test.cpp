@@ -1,8 +1,11 @@
 #include "model/tasks/project_list_upkeep.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -366,6 +369,181 @@ TEST_F(ListSyncSkipping, GivesTheListsAndRecordsOfAFullWalk) {
             store.ListsSynced.reset();
             SyncTaskItemsWithProjectLists();
             ASSERT_EQ(mayHaveSkipped, Take()) << "project " << project << ", edit " << edit;
+        }
+    }
+}
+
+// The refresh against the plain way of it, on random projects that also hold values equal as
+// numbers but not as bytes (zero and minus zero), amounts that equal nothing (not a number),
+// and list names shorter than an item's: whole records decoded, refreshed and written whole.
+class ListSyncByWholeRecords : public ListSyncSkipping {
+  protected:
+    static std::string NameKey(std::string_view name) { return ToLowerAscii(TrimBlanks(name)); }
+
+    // Items 1 to count from the first list entry of their name; names the list lacks are
+    // added while it has room. Returns whether an item changed.
+    static bool SyncPlainly(std::array<CostItem, TaskResourceRecord::kSlots>& items, int count,
+                            std::vector<CostItem>& list, int16_t& listCount, int16_t capacity,
+                            bool keepQuantity) {
+        const int limit = std::min<int>(capacity, static_cast<int>(list.size()) - 1);
+        if (listCount >= limit) {
+            return false;
+        }
+        bool changed = false;
+        for (int i = 1; i <= count; ++i) {
+            CostItem& item = items[static_cast<size_t>(i)];
+            int found = 0;
+            for (int k = listCount; k >= 1; --k) {
+                if (NameKey(list[static_cast<size_t>(k)].Name) == NameKey(item.Name)) {
+                    found = k;
+                }
+            }
+            if (found > 0) {
+                CostItem refreshed = list[static_cast<size_t>(found)];
+                if (keepQuantity) {
+                    refreshed.Amount = item.Amount;
+                    refreshed.ImportNumber = item.ImportNumber;
+                }
+                changed = changed || !(refreshed == item);
+                item = refreshed;
+                continue;
+            }
+            list[static_cast<size_t>(++listCount)] = item;
+            if (listCount >= limit) {
+                break;
+            }
+        }
+        return changed;
+    }
+
+    void SyncByWholeRecords() {
+        StoreSubproject(shared.CurrentSubproject);
+        const int16_t keptTask = shared.CurrentTask;
+        for (int16_t s = 1; s <= shared.SubprojectCount; ++s) {
+            for (int t = 1; t <= std::clamp<int>(shared.SubprojectTable[s].NTasks, 0, 200); ++t) {
+                TaskResourceRecord record = files.all.resources.Read(SlotRecordNumber(s, t));
+                const bool resources = SyncPlainly(
+                    record.Resources, std::clamp<int>(record.NResources, 0, 100),
+                    shared.ProjectResources, shared.ResourceCount, shared.MaxResources, false);
+                const bool expenditures =
+                    SyncPlainly(record.Expenditures, std::clamp<int>(record.NExpenditures, 0, 100),
+                                shared.CommonExpenditures, shared.CommonExpenditureCount,
+                                shared.MaxCommonExpenditures, true);
+                if (resources || expenditures) {
+                    files.all.resources.Write(SlotRecordNumber(s, t), record);
+                }
+            }
+        }
+        shared.CurrentTask = keptTask;
+        LoadSubproject(shared.CurrentSubproject);
+    }
+
+    // The refresh of items not stored yet, on copies of the stored ones taken in the order of
+    // their records, each task stored again whole where the refresh says it changed.
+    void SyncBeforeStoring() {
+        StoreSubproject(shared.CurrentSubproject);
+        const int16_t keptTask = shared.CurrentTask;
+        SyncTaskItemsBeforeStoring([&](const TaskItemRefresh& refresh) {
+            std::vector<CostItem> resources(TaskResourceRecord::kSlots);
+            std::vector<CostItem> expenditures(TaskResourceRecord::kSlots);
+            for (int16_t s = 1; s <= shared.SubprojectCount; ++s) {
+                for (int t = 1; t <= std::clamp<int>(shared.SubprojectTable[s].NTasks, 0, 200);
+                     ++t) {
+                    TaskResourceRecord record = files.all.resources.Read(SlotRecordNumber(s, t));
+                    const int assigned = std::clamp<int>(record.NResources, 0, 100);
+                    const int spent = std::clamp<int>(record.NExpenditures, 0, 100);
+                    std::copy_n(record.Resources.begin() + 1, assigned, resources.begin() + 1);
+                    std::copy_n(record.Expenditures.begin() + 1, spent, expenditures.begin() + 1);
+                    if (refresh(resources, assigned, expenditures, spent)) {
+                        std::copy_n(resources.begin() + 1, assigned, record.Resources.begin() + 1);
+                        std::copy_n(expenditures.begin() + 1, spent,
+                                    record.Expenditures.begin() + 1);
+                        files.all.resources.Write(SlotRecordNumber(s, t), record);
+                    }
+                }
+            }
+        });
+        shared.CurrentTask = keptTask;
+        LoadSubproject(shared.CurrentSubproject);
+    }
+
+    // An outcome as bytes: a list entry that is not a number equals nothing, itself included.
+    static std::vector<std::string> Bytes(const Outcome& outcome) {
+        std::vector<std::string> bytes = outcome.allRecords;
+        bytes.insert(bytes.end(), outcome.currentRecords.begin(), outcome.currentRecords.end());
+        for (const std::vector<CostItem>* list : {&outcome.resources, &outcome.expenditures}) {
+            for (const CostItem& entry : *list) {
+                bytes.push_back(entry.Encode() + "|" + entry.Name);
+            }
+        }
+        bytes.push_back(std::to_string(outcome.resourceCount) + " " +
+                        std::to_string(outcome.expenditureCount) + " " +
+                        std::to_string(outcome.taskCount));
+        return bytes;
+    }
+
+    void PutOddValues() {
+        for (int k = Pick(8); k > 0; --k) {
+            const int32_t number = SlotRecordNumber(static_cast<int16_t>(1 + Pick(kSubprojects)),
+                                                    1 + Pick(kMostTasks));
+            TaskResourceRecord record = files.all.resources.Read(number);
+            if (Pick(2) == 0) {
+                record.Resources[1 + Pick(3)].Amount = -0.0f;
+            }
+            if (Pick(2) == 0) {
+                record.Expenditures[1 + Pick(3)].Amount = std::numeric_limits<float>::quiet_NaN();
+            }
+            files.all.resources.Write(number, record);
+        }
+        // A resource as its entry but for the sign of a zero Max, beside an expenditure whose
+        // quantity is not a number.
+        if (shared.ResourceCount > 0 && shared.CommonExpenditureCount > 0 && Pick(2) == 0) {
+            // Lists with room, so that both kinds are refreshed.
+            shared.MaxResources = 100;
+            shared.MaxCommonExpenditures = 100;
+            const int32_t number = SlotRecordNumber(static_cast<int16_t>(1 + Pick(kSubprojects)),
+                                                    1 + Pick(kMostTasks));
+            TaskResourceRecord record = files.all.resources.Read(number);
+            record.NResources = std::max<int16_t>(record.NResources, 1);
+            record.NExpenditures = std::max<int16_t>(record.NExpenditures, 1);
+            shared.ProjectResources[1].Amount = 0.0f;
+            record.Resources[1] = shared.ProjectResources[1];
+            record.Resources[1].Name = FixedText(record.Resources[1].Name, 30);
+            record.Resources[1].Amount = -0.0f;
+            record.Expenditures[1] = shared.CommonExpenditures[1];
+            record.Expenditures[1].Name = FixedText(record.Expenditures[1].Name, 30);
+            record.Expenditures[1].Amount = std::numeric_limits<float>::quiet_NaN();
+            files.all.resources.Write(number, record);
+        }
+        for (int k = 1; k <= shared.ResourceCount; ++k) {
+            CostItem& entry = shared.ProjectResources[static_cast<size_t>(k)];
+            if (k > 1 && Pick(3) == 0) {
+                entry.Name = TrimBlanks(entry.Name);
+            }
+            if (Pick(2) == 0) {
+                entry.Amount = 0.0f;
+            }
+        }
+    }
+};
+
+// The walk against the plain way, and the refresh before storing against the walk.
+TEST_F(ListSyncByWholeRecords, TheWalkTheWholeRecordsAndTheRefreshBeforeStoringAgree) {
+    for (int project = 0; project < 12; ++project) {
+        MakeRandomProject();
+        for (int edit = 0; edit < 30; ++edit) {
+            EditAtRandom();
+            PutOddValues();
+            const Outcome before = Take();
+            store.ListsSynced.reset();
+            SyncTaskItemsWithProjectLists();
+            const std::vector<std::string> walked = Bytes(Take());
+            PutBack(before);
+            SyncByWholeRecords();
+            ASSERT_EQ(Bytes(Take()), walked) << "project " << project << ", edit " << edit;
+            PutBack(before);
+            SyncBeforeStoring();
+            ASSERT_EQ(Bytes(Take()), walked) << "project " << project << ", edit " << edit;
         }
     }
 }
