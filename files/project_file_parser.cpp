@@ -249,20 +249,18 @@ class Parser {
 
     // A multi-line text into `text`, reusing its buffer: the first line's value, then line
     // after line until a line starting with endKey, each without its trailing blanks and joined
-    // by CR LF, cut or padded to the columns. Empty after a fault.
-    void MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
-                       std::string_view* closingLine, std::string& text) {
+    // by CR LF, cut or padded to the columns. Empty after a fault. Returns the closing line.
+    std::string_view MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
+                                   std::string& text) {
         text.assign(WithoutTrailingBlanks(first.substr(0, columns)));
+        std::string_view line;
         while (true) {
-            std::string_view line = NextLine();
+            line = NextLine();
             if (failed_) {
                 text.clear();
-                return;
+                return {};
             }
             if (line.substr(0, endKey.size()) == endKey) {
-                if (closingLine != nullptr) {
-                    *closingLine = line;
-                }
                 break;
             }
             // Only the field's width is kept, so a file without its closing line cannot make
@@ -273,6 +271,7 @@ class Parser {
             }
         }
         text.resize(columns, ' ');
+        return line;
     }
 
     // --- Header ------------------------------------------------------------------------
@@ -354,7 +353,7 @@ class Parser {
         }
         ExpectSection(NextLine(), prm::kNotesData);
         for (ProjectFileTask& task : subproject.Tasks) {
-            MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns, nullptr, task.Note);
+            MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns, task.Note);
         }
         ExpectSection(NextLine(), prm::kResourceData);
         for (ProjectFileTask& task : subproject.Tasks) {
@@ -519,8 +518,8 @@ class Parser {
             return;
         }
         summary.Important = Contains(flags, prm::kImportantTrue) ? -1 : 0;
-        std::string_view closing;
-        MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns, &closing, summary.Comments);
+        const std::string_view closing =
+            MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns, summary.Comments);
         if (failed_) {
             return;
         }
