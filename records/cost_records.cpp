@@ -91,9 +91,7 @@ std::string TaskResourceRecord::Encode() const {
 }
 
 void TaskResourceRecord::EncodeTo(std::string& bytes) const {
-    bytes.clear();
-    bytes.reserve(kSize);
-    PackedWriter out(bytes);
+    PackedWriter out(bytes, kSize);
     out.Int16(NResources);
     out.Int16(NExpenditures);
     out.Int16(PercentComplete);
