@@ -406,12 +406,26 @@ bool RecordFile::Holds(const HeldRecord& held, std::string_view record) const {
     if (record.size() < recordLength_) {
         return false;
     }
+    // Pages held alike one after another lie together, in the stored pages or in the base
+    // record: one compare a run, not a page.
+    const std::string& base = held.blankBase ? blank_ : zeros_;
     const size_t pageCount = PageCount();
-    for (size_t page = 0; page < pageCount; ++page) {
-        const std::string_view stored = Page(held, page);
-        if (std::memcmp(record.data() + page * pageLength_, stored.data(), stored.size()) != 0) {
+    size_t storedBytes = 0;
+    for (size_t page = 0; page < pageCount;) {
+        const bool stored = ((held.storedPages >> page) & 1) != 0;
+        const uint64_t alike = stored ? held.storedPages : ~held.storedPages;
+        const size_t runEnd =
+            std::min(pageCount, page + static_cast<size_t>(std::countr_one(alike >> page)));
+        const size_t start = page * pageLength_;
+        const size_t length = std::min(runEnd * pageLength_, recordLength_) - start;
+        const char* heldBytes = stored ? held.pages.data() + storedBytes : base.data() + start;
+        if (std::memcmp(record.data() + start, heldBytes, length) != 0) {
             return false;
         }
+        if (stored) {
+            storedBytes += length;
+        }
+        page = runEnd;
     }
     return true;
 }
@@ -510,29 +524,28 @@ void RecordFile::PutOverBlank(int32_t recordNumber, std::span<const Part> parts)
 // outside `examined` equal the blank record's. Returns whether the held record changed.
 bool RecordFile::PutWhole(size_t index, std::string_view record, uint64_t examined) {
     const size_t pageCount = PageCount();
-    size_t zeroPages = 0;
-    size_t blankPages = 0;
     uint64_t notZero = 0;
     uint64_t notBlank = 0;
-    for (size_t page = 0; page < pageCount; ++page) {
-        const uint64_t bit = uint64_t{1} << page;
-        const size_t start = page * pageLength_;
-        const size_t length = std::min(pageLength_, recordLength_ - start);
-        const char* bytes = record.data() + start;
-        const bool examine = (examined & bit) != 0;
-        if (examine ? std::memcmp(bytes, zeros_.data() + start, length) == 0
-                    : (blankZeroPages_ & bit) != 0) {
-            ++zeroPages;
-        } else {
-            notZero |= bit;
-        }
-        if (!examine || std::memcmp(bytes, blank_.data() + start, length) == 0) {
-            ++blankPages;
-        } else {
-            notBlank |= bit;
+    // Most large records put are the blank record (a task without resources): one compare.
+    if (std::memcmp(record.data(), blank_.data(), recordLength_) == 0) {
+        notZero = ~blankZeroPages_ & (kAllPages >> (kMaxPages - pageCount));
+    } else {
+        for (size_t page = 0; page < pageCount; ++page) {
+            const uint64_t bit = uint64_t{1} << page;
+            const size_t start = page * pageLength_;
+            const size_t length = std::min(pageLength_, recordLength_ - start);
+            const char* bytes = record.data() + start;
+            const bool examine = (examined & bit) != 0;
+            if (examine ? std::memcmp(bytes, zeros_.data() + start, length) != 0
+                        : (blankZeroPages_ & bit) == 0) {
+                notZero |= bit;
+            }
+            if (examine && std::memcmp(bytes, blank_.data() + start, length) != 0) {
+                notBlank |= bit;
+            }
         }
     }
-    const bool blankBase = blankPages > zeroPages;
+    const bool blankBase = std::popcount(notBlank) < std::popcount(notZero);
     const uint64_t stored = blankBase ? notBlank : notZero;
     building_.clear();
     for (uint64_t pages = stored; pages != 0; pages &= pages - 1) {

@@ -46,6 +46,9 @@ class RecordFile {
     // The record a fresh record of this file encodes to (texts are blanks, not zeros); pages
     // equal to it cost no memory. Set it after Open; it never changes what a record reads.
     void SetBlankRecord(std::string_view record);
+    // Zeros until one is set. A file given the same blank record copies this one's records as
+    // they are held (CopyRecords).
+    std::string_view blankRecord() const { return blank_; }
     // Keeps the 16-bit word at offset of every record in a column of its own, so a pass that
     // reads that word from every record touches no record. Set it after Open.
     void KeepWordColumn(size_t offset);

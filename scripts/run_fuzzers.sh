@@ -29,6 +29,12 @@ scratch_base=$PWD/$build/fuzz
 scratch=$(mktemp -d "$scratch_base/kv-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
+# AddressSanitizer records the stack of every allocation and free, 30 frames deep, for the report
+# of a fault in that memory; the targets allocate so much per input that taking those stacks was
+# a tenth of their time. Two frames find and check every fault as before, and the finding's
+# input, run again under the default options, gives the whole stacks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}malloc_context_size=2
+
 # run name | target | fixture folders | further options. The large run takes inputs of up to
 # 400 KB from its start (no length control), as a brief run would not grow them that far.
 project_seeds="project project_with_resource_list project_seeds"

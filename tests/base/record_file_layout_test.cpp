@@ -115,18 +115,22 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
             for (int step = 0; step < 400; ++step) {
                 const auto number = static_cast<int32_t>(random() % 60);
                 const unsigned action = random() % 26;
-                if (action < 12) {
-                    std::string record = RandomRecord(random, blank);
-                    file.Put(number, record);
+                if (action < 16) {
+                    // A record, or one copied within the file through its view.
+                    const auto from = static_cast<int32_t>(1 + random() % (flat.RecordCount() + 1));
+                    const bool copied = action >= 12 && from <= flat.RecordCount();
+                    const std::string record =
+                        copied ? flat.Get(from) : RandomRecord(random, blank);
+                    const RecordFileStamp before = file.Stamp();
+                    file.Put(number, copied ? file.View(from) : std::string_view(record));
+                    // A whole record as it is held changes nothing.
+                    if (number >= 1 && number <= flat.RecordCount() && record.size() >= length) {
+                        ASSERT_EQ(file.Stamp() != before,
+                                  flat.Get(number) != record.substr(0, length))
+                            << length << " " << seed;
+                    }
                     if (number >= 1) {
                         flat.Put(number, record);
-                    }
-                } else if (action < 16 && file.RecordCount() > 0) {
-                    // A record copied within the file through its view.
-                    const auto from = static_cast<int32_t>(1 + random() % file.RecordCount());
-                    file.Put(number, file.View(from));
-                    if (number >= 1) {
-                        flat.Put(number, flat.Get(from));
                     }
                 } else if (action < 18) {
                     // A run of records, partly past the end of the file copied from.

@@ -63,12 +63,19 @@ class ImportCheck {
         startedHours_ = DefaultTimeUnitIsHours();
         startedCalendarState_ = Calendar();
         startedCalendarFile_ = CalendarFileText();
-        startedRecords_.clear();
-        for (const RecordFile* file : RecordFiles()) {
-            std::vector<std::string>& records = startedRecords_.emplace_back();
-            for (int32_t r = 1; r <= file->RecordCount(); ++r) {
-                records.push_back(file->Get(r));
+        // Files of the same layout copy the records back as they are held, and compare them
+        // so, without building a large record.
+        const std::vector<RecordFile*> files = RecordFiles();
+        startedRecords_ = std::vector<RecordFile>(files.size());
+        for (size_t f = 0; f < files.size(); ++f) {
+            RecordFile& started = startedRecords_[f];
+            const std::filesystem::path path =
+                project_->Folder() / ("started_" + std::to_string(f) + ".dat");
+            if (!started.Open(path, files[f]->recordLength())) {
+                Abort("no file to keep the started records in");
             }
+            started.SetBlankRecord(files[f]->blankRecord());
+            started.CopyRecords(*files[f], 1, 1, files[f]->RecordCount());
         }
         TakeStartedStamps();
     }
@@ -94,14 +101,9 @@ class ImportCheck {
             if (files[f]->Stamp() == startedStamps_[f]) {
                 continue;
             }
-            const std::vector<std::string>& records = startedRecords_[f];
-            files[f]->Resize(static_cast<int32_t>(records.size()));
-            for (size_t r = 0; r < records.size(); ++r) {
-                const auto number = static_cast<int32_t>(r + 1);
-                if (files[f]->View(number) != records[r]) {
-                    files[f]->Put(number, records[r]);
-                }
-            }
+            const RecordFile& started = startedRecords_[f];
+            files[f]->Resize(started.RecordCount());
+            files[f]->CopyRecords(started, 1, 1, started.RecordCount());
         }
         TakeStartedStamps();
         // What is put back is checked now and then, so that a state the list above misses shows.
@@ -189,7 +191,7 @@ class ImportCheck {
     bool startedHours_ = false;
     CalendarState startedCalendarState_;
     std::string startedCalendarFile_;
-    std::vector<std::vector<std::string>> startedRecords_;
+    std::vector<RecordFile> startedRecords_;
     std::vector<RecordFileStamp> startedStamps_;
     uint64_t putBack_ = 0;
 };
