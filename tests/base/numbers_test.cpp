@@ -114,6 +114,10 @@ std::string PrintedNumberText(double value, Precision precision) {
     if (precision == Precision::Single) {
         value = static_cast<double>(static_cast<float>(value));
     }
+    // Past the Single range printf writes "inf", which holds no exponent to read.
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
     if (value == 0) {
         return "0";
     }
