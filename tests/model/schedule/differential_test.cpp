@@ -129,6 +129,18 @@ class DifferentialTest : public ScheduleTest {
         });
     }
 
+    // Runs the scheduler on engine and the step-by-step form on literal, which start alike;
+    // their results, logs and project starts agree.
+    void RunBoth(ScheduleNetwork& engine, ScheduleState& engineState, ScheduleNetwork& literal,
+                 ScheduleState& literalState, int round, ScheduleRunResult& engineRun) {
+        engineRun = ScheduleAllSubprojects(engine, engineState, settings);
+        ScheduleRunResult literalRun =
+            LiteralScheduleAllSubprojects(literal, literalState, settings);
+        ASSERT_EQ(engineRun.Result, literalRun.Result) << "round " << round;
+        ASSERT_EQ(engineRun.RemovalLog, literalRun.RemovalLog) << "round " << round;
+        ASSERT_EQ(engine.ProjectStartDate, literal.ProjectStartDate) << "round " << round;
+    }
+
     static void Dump(const ScheduleNetwork& n, const char* title) {
         std::printf("== %s PSD=%g\n", title, n.ProjectStartDate);
         n.ForEachTask([&](int32_t r) {
@@ -172,12 +184,11 @@ TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
         ScheduleNetwork literal = engine;
         ScheduleState literalState = engineState;
 
-        ScheduleRunResult engineRun = ScheduleAllSubprojects(engine, engineState, settings);
-        ScheduleRunResult literalRun =
-            LiteralScheduleAllSubprojects(literal, literalState, settings);
-        ASSERT_EQ(engineRun.Result, literalRun.Result) << "round " << round;
-        ASSERT_EQ(engineRun.RemovalLog, literalRun.RemovalLog) << "round " << round;
-        ASSERT_EQ(engine.ProjectStartDate, literal.ProjectStartDate) << "round " << round;
+        ScheduleRunResult engineRun;
+        RunBoth(engine, engineState, literal, literalState, round, engineRun);
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_EQ(engineState.ScheduleOrderTaskCount, literalState.ScheduleOrderTaskCount);
         ASSERT_TRUE(std::equal(engineState.ScheduleOrder.begin(),
                                engineState.ScheduleOrder.begin() + total + 1,
@@ -221,12 +232,11 @@ TEST_F(DifferentialTest, LongRunsOnASparseCalendarAgreeWithTheStepByStepForm) {
         ScheduleNetwork literal = engine;
         ScheduleState engineState;
         ScheduleState literalState;
-        ScheduleRunResult engineRun = ScheduleAllSubprojects(engine, engineState, settings);
-        ScheduleRunResult literalRun =
-            LiteralScheduleAllSubprojects(literal, literalState, settings);
-        ASSERT_EQ(engineRun.Result, literalRun.Result) << "round " << round;
-        ASSERT_EQ(engineRun.RemovalLog, literalRun.RemovalLog) << "round " << round;
-        ASSERT_EQ(engine.ProjectStartDate, literal.ProjectStartDate) << "round " << round;
+        ScheduleRunResult engineRun;
+        RunBoth(engine, engineState, literal, literalState, round, engineRun);
+        if (HasFatalFailure()) {
+            return;
+        }
         ExpectSameBytes(engine, literal, round);
         if (HasFatalFailure()) {
             return;
