@@ -86,7 +86,7 @@ void AssignFixedLineText(std::string& field, std::string_view text, size_t lengt
 }
 
 std::string TrimTrailingBlanks(std::string_view text) {
-    return std::string(text.substr(0, LengthWithoutTrailingBlanks(text)));
+    return std::string(TrimmedTrailingBlanks(text));
 }
 
 std::string TrimLeadingBlanks(std::string_view text) {
@@ -98,8 +98,12 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 std::string_view TrimmedBlanks(std::string_view text) {
-    const std::string_view kept = text.substr(0, LengthWithoutTrailingBlanks(text));
+    const std::string_view kept = TrimmedTrailingBlanks(text);
     return kept.substr(LeadingBlankCount(kept));
+}
+
+std::string_view TrimmedTrailingBlanks(std::string_view text) {
+    return text.substr(0, LengthWithoutTrailingBlanks(text));
 }
 
 std::string ToLowerAscii(std::string_view text) {

@@ -18,8 +18,9 @@ void AssignFixedLineText(std::string& field, std::string_view text, size_t lengt
 std::string TrimTrailingBlanks(std::string_view text);
 std::string TrimLeadingBlanks(std::string_view text);
 std::string TrimBlanks(std::string_view text);
-// TrimBlanks as a part of the text.
+// TrimBlanks and TrimTrailingBlanks as a part of the text.
 std::string_view TrimmedBlanks(std::string_view text);
+std::string_view TrimmedTrailingBlanks(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 

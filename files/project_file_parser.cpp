@@ -33,21 +33,6 @@ constexpr size_t kTextColumns = 100;
 constexpr size_t kNoteColumns = 1000;
 constexpr size_t kCommentColumns = 2000;
 
-// The text without its trailing blanks, eight characters at a time where it can: notes and
-// comments end in hundreds of padding blanks.
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-    constexpr std::string_view kEightBlanks = "        ";
-    size_t end = text.size();
-    while (end >= kEightBlanks.size() &&
-           text.substr(end - kEightBlanks.size(), kEightBlanks.size()) == kEightBlanks) {
-        end -= kEightBlanks.size();
-    }
-    while (end > 0 && text[end - 1] == ' ') {
-        --end;
-    }
-    return text.substr(0, end);
-}
-
 // A whole number as the writer puts it on a line: blanks, a sign, up to 15 digits and blanks
 // after them (such a number is exact in a double); nothing for any other text.
 std::optional<int64_t> PlainWholeNumber(std::string_view text) {
@@ -252,7 +237,7 @@ class Parser {
     // by CR LF, cut or padded to the columns. Empty after a fault. Returns the closing line.
     std::string_view MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
                                    std::string& text) {
-        text.assign(WithoutTrailingBlanks(first.substr(0, columns)));
+        text.assign(TrimmedTrailingBlanks(first.substr(0, columns)));
         std::string_view line;
         while (true) {
             line = NextLine();
@@ -267,7 +252,7 @@ class Parser {
             // the text grow past it while the end is searched for.
             if (text.size() <= columns) {
                 text += "\r\n";
-                text += WithoutTrailingBlanks(line.substr(0, columns));
+                text += TrimmedTrailingBlanks(line.substr(0, columns));
             }
         }
         text.resize(columns, ' ');

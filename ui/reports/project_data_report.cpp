@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "base/cp1252.h"
+#include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_report_generator.h"
 #include "forms/f_reports1.h"
@@ -103,7 +104,7 @@ void WriteEntryStart(const ProjectDataBoxes& boxes, int16_t task, int16_t row) {
         const LabelRecord label = Work().current.labels.Read(row);
         WriteToProjectData(ReportLine(kProjectDataWidth)
                                .Put(2, 9, GetTaskRowOutlineNumber(task))
-                               .Put(12, 31, WithoutOuterBlanks(label.label)));
+                               .Put(12, 31, TrimmedBlanks(label.label)));
     }
 }
 
@@ -111,7 +112,7 @@ void WriteEntryStart(const ProjectDataBoxes& boxes, int16_t task, int16_t row) {
 void WriteTaskLine(const std::string& outlineNumber, const TaskRecord& record) {
     ReportLine line(kProjectDataWidth);
     line.Put(1, 1, record.Critical == -1 ? "*" : " ");
-    line.Put(2, 9, outlineNumber).Put(12, 31, WithoutOuterBlanks(record.Description));
+    line.Put(2, 9, outlineNumber).Put(12, 31, TrimmedBlanks(record.Description));
     line.PutRight(35, 40, FormatDuration(record.Duration, record.DurationUnits));
     ReportDateTexts& dates = Reports().Dates;
     line.PutRight(42, 50, dates.Format(record.Start));
@@ -149,7 +150,7 @@ const std::vector<std::string>& PredecessorLines(ProjectDataRun& run, int32_t re
     TaskRecord predecessor;
     Work().all.tasks.ReadInto(record, predecessor);
     const WrappedLines wrapped =
-        WrapTextLines(WithoutOuterBlanks(predecessor.Description), 20, fullNames);
+        WrapTextLines(TrimmedBlanks(predecessor.Description), 20, fullNames);
     ReportLine line(kProjectDataWidth);
     line.Put(3, 10, SlotOutlineNumber(record)).Put(12, 31, wrapped[0]);
     line.Put(36, 40, NumberText(predecessor.Duration));

@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "base/cp1252.h"
+#include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_calendar.h"
 #include "model/costs/money_text.h"
@@ -49,31 +50,10 @@ ReportLine& ReportLine::PutRight(int first, int last, std::string_view value) {
         return *this;
     }
     const std::string_view shown =
-        WithoutOuterBlanks(value).substr(0, static_cast<size_t>(last - first + 1));
+        TrimmedBlanks(value).substr(0, static_cast<size_t>(last - first + 1));
     const int start = last - static_cast<int>(shown.size()) + 1;
     Put(first, start - 1, kBlanks.substr(0, static_cast<size_t>(start - first)));
     return Put(start, last, shown);
-}
-
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-    // Many at a time first: a stored text ends in a long run of blanks.
-    constexpr size_t kRun = 32;
-    constexpr std::string_view kRunOfBlanks = kBlanks.substr(0, kRun);
-    while (text.ends_with(kRunOfBlanks)) {
-        text.remove_suffix(kRun);
-    }
-    while (text.ends_with(' ')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view WithoutOuterBlanks(std::string_view text) {
-    text = WithoutTrailingBlanks(text);
-    while (text.starts_with(' ')) {
-        text.remove_prefix(1);
-    }
-    return text;
 }
 
 std::string WholeMoneyText(double amount, int width) {
@@ -131,7 +111,7 @@ double TaskHours(int16_t durationDays, int16_t durationUnits) {
            durationUnits / 4.0;
 }
 
-NoteLineReader::NoteLineReader(std::string_view note) : text_(WithoutTrailingBlanks(note)) {}
+NoteLineReader::NoteLineReader(std::string_view note) : text_(TrimmedTrailingBlanks(note)) {}
 
 std::optional<std::string_view> NoteLineReader::Next() {
     if (at_ >= text_.size()) {

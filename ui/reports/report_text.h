@@ -34,11 +34,6 @@ class ReportLine {
     size_t width_;
 };
 
-// The text without its trailing blanks, or without its leading and trailing ones (as
-// TrimTrailingBlanks and TrimBlanks give them), without a copy.
-std::string_view WithoutTrailingBlanks(std::string_view text);
-std::string_view WithoutOuterBlanks(std::string_view text);
-
 // The amount rounded to whole units with the currency symbol, right-aligned in the width.
 std::string WholeMoneyText(double amount, int width);
 // The amount with its cents and the currency symbol, right-aligned in the width.
