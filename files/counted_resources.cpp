@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,106 +16,98 @@ namespace {
 
 using R = TaskResourceRecord;
 
+// The two counts and the percent complete.
+constexpr size_t kHeadSize = 6;
+
 size_t SlotOffset(size_t arrayOffset, size_t elementSize, size_t index) {
     return arrayOffset + elementSize * index;
 }
 
 }  // namespace
 
-TaskResources CountedResources(const RecordFile& records, int32_t recordNumber) {
-    char head[6];
-    records.ReadPart(recordNumber, 0, head);
-    PackedReader counts(std::string_view(head, sizeof head));
-    const int assignments = UsableItemCount(counts.Int16());
-    const int expenditures = UsableItemCount(counts.Int16());
-    TaskResources resources;
+void ReadCountedResources(const RecordFile& records, int32_t recordNumber,
+                          TaskResources& resources) {
+    PackedReader counts(records.ViewPart(recordNumber, 0, kHeadSize));
+    const auto assignments = static_cast<size_t>(UsableItemCount(counts.Int16()));
+    const auto expenditures = static_cast<size_t>(UsableItemCount(counts.Int16()));
     resources.PercentComplete = counts.Int16();
-    // Entries 1 to count of the array at arrayOffset, back to back.
-    auto readEntries = [&](size_t arrayOffset, size_t size, int count, std::string& entries) {
-        entries.assign(size * static_cast<size_t>(count), '\0');
-        records.ReadPart(recordNumber, SlotOffset(arrayOffset, size, 1), entries);
+    // Entries 1 to count of the array at arrayOffset, back to back; each view is read before
+    // the next is taken.
+    auto entries = [&](size_t arrayOffset, size_t size, size_t count) {
+        return records.ViewPart(recordNumber, SlotOffset(arrayOffset, size, 1), size * count);
     };
-    std::string factors;
-    std::string values;
-    std::string units;
-    std::string items;
-    readEntries(R::kUsageFactorOffset, 4, assignments, factors);
-    readEntries(R::kUsageValueOffset, 4, assignments, values);
-    readEntries(R::kUsageUnitOffset, 4, assignments, units);
-    PackedReader factorsIn(factors);
-    PackedReader valuesIn(values);
-    PackedReader unitsIn(units);
-    auto item = [&](size_t i) {
-        return CostItem::Decode(
-            std::string_view(items).substr(CostItem::kSize * (i - 1), CostItem::kSize));
+    resources.Assignments.resize(assignments);
+    auto eachAssignment = [&](size_t arrayOffset, size_t size, auto read) {
+        PackedReader in(entries(arrayOffset, size, assignments));
+        for (ResourceAssignment& assignment : resources.Assignments) {
+            read(in, assignment);
+        }
     };
-    readEntries(R::kResourcesOffset, CostItem::kSize, assignments, items);
-    resources.Assignments.resize(static_cast<size_t>(assignments));
-    for (size_t i = 1; i <= resources.Assignments.size(); ++i) {
-        ResourceAssignment& assignment = resources.Assignments[i - 1];
-        assignment.UsageFactor = factorsIn.Single();
-        assignment.UsageValue = valuesIn.Single();
-        assignment.UsageUnit = unitsIn.Int32();
-        assignment.Item = item(i);
+    eachAssignment(R::kUsageFactorOffset, 4, [](PackedReader& in, ResourceAssignment& assignment) {
+        assignment.UsageFactor = in.Single();
+    });
+    eachAssignment(R::kUsageValueOffset, 4, [](PackedReader& in, ResourceAssignment& assignment) {
+        assignment.UsageValue = in.Single();
+    });
+    eachAssignment(R::kUsageUnitOffset, 4, [](PackedReader& in, ResourceAssignment& assignment) {
+        assignment.UsageUnit = in.Int32();
+    });
+    eachAssignment(
+        R::kResourcesOffset, CostItem::kSize,
+        [](PackedReader& in, ResourceAssignment& assignment) { assignment.Item.DecodeFrom(in); });
+    resources.Expenditures.resize(expenditures);
+    PackedReader in(entries(R::kExpendituresOffset, CostItem::kSize, expenditures));
+    for (CostItem& expenditure : resources.Expenditures) {
+        expenditure.DecodeFrom(in);
     }
-    readEntries(R::kExpendituresOffset, CostItem::kSize, expenditures, items);
-    resources.Expenditures.resize(static_cast<size_t>(expenditures));
-    for (size_t j = 1; j <= resources.Expenditures.size(); ++j) {
-        resources.Expenditures[j - 1] = item(j);
-    }
-    return resources;
 }
 
 void PutCountedResources(RecordFile& records, int32_t recordNumber,
                          const TaskResources& resources) {
     const size_t assignments = std::min<size_t>(resources.Assignments.size(), R::kSlots - 1);
     const size_t expenditures = std::min<size_t>(resources.Expenditures.size(), R::kSlots - 1);
-    // Each array's counted entries lie back to back in the record: one part an array, its
-    // bytes one after another in one buffer.
-    std::string bytes;
-    bytes.reserve(6 + assignments * (12 + CostItem::kSize) + expenditures * CostItem::kSize);
-    PackedWriter out(bytes);
-    std::array<RecordFile::Part, 6> parts;
-    std::array<size_t, parts.size() + 1> starts{};
-    size_t filled = 0;
-    auto place = [&](size_t offset, auto write) {
-        write();
-        parts[filled].offset = offset;
-        starts[++filled] = bytes.size();
-    };
-    place(0, [&] {
-        out.Int16(static_cast<int16_t>(resources.Assignments.size()));
-        out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
-        out.Int16(resources.PercentComplete);
-    });
     const std::span<const ResourceAssignment> assigned(resources.Assignments.data(), assignments);
-    place(SlotOffset(R::kUsageFactorOffset, 4, 1), [&] {
-        for (const ResourceAssignment& assignment : assigned) {
-            out.Single(assignment.UsageFactor);
-        }
-    });
-    place(SlotOffset(R::kUsageValueOffset, 4, 1), [&] {
-        for (const ResourceAssignment& assignment : assigned) {
-            out.Single(assignment.UsageValue);
-        }
-    });
-    place(SlotOffset(R::kUsageUnitOffset, 4, 1), [&] {
-        for (const ResourceAssignment& assignment : assigned) {
-            out.Int32(assignment.UsageUnit);
-        }
-    });
-    place(SlotOffset(R::kResourcesOffset, CostItem::kSize, 1), [&] {
-        for (const ResourceAssignment& assignment : assigned) {
-            assignment.Item.AppendTo(bytes);
-        }
-    });
-    place(SlotOffset(R::kExpendituresOffset, CostItem::kSize, 1), [&] {
-        for (size_t j = 0; j < expenditures; ++j) {
-            resources.Expenditures[j].AppendTo(bytes);
-        }
-    });
+    const std::span<const CostItem> spent(resources.Expenditures.data(), expenditures);
+    // Each array's counted entries lie back to back in the record: one part an array, their
+    // bytes one after another in one buffer, sized once and written in place.
+    std::array<RecordFile::Part, 6> parts = {{
+        {0, {}},
+        {SlotOffset(R::kUsageFactorOffset, 4, 1), {}},
+        {SlotOffset(R::kUsageValueOffset, 4, 1), {}},
+        {SlotOffset(R::kUsageUnitOffset, 4, 1), {}},
+        {SlotOffset(R::kResourcesOffset, CostItem::kSize, 1), {}},
+        {SlotOffset(R::kExpendituresOffset, CostItem::kSize, 1), {}},
+    }};
+    const std::array<size_t, parts.size()> lengths = {kHeadSize,
+                                                      4 * assignments,
+                                                      4 * assignments,
+                                                      4 * assignments,
+                                                      CostItem::kSize * assignments,
+                                                      CostItem::kSize * expenditures};
+    std::string bytes;
+    PackedWriter out(bytes, std::accumulate(lengths.begin(), lengths.end(), size_t{0}));
+    out.Int16(static_cast<int16_t>(resources.Assignments.size()));
+    out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
+    out.Int16(resources.PercentComplete);
+    for (const ResourceAssignment& assignment : assigned) {
+        out.Single(assignment.UsageFactor);
+    }
+    for (const ResourceAssignment& assignment : assigned) {
+        out.Single(assignment.UsageValue);
+    }
+    for (const ResourceAssignment& assignment : assigned) {
+        out.Int32(assignment.UsageUnit);
+    }
+    for (const ResourceAssignment& assignment : assigned) {
+        assignment.Item.EncodeTo(out);
+    }
+    for (const CostItem& expenditure : spent) {
+        expenditure.EncodeTo(out);
+    }
+    size_t start = 0;
     for (size_t k = 0; k < parts.size(); ++k) {
-        parts[k].bytes = std::string_view(bytes).substr(starts[k], starts[k + 1] - starts[k]);
+        parts[k].bytes = std::string_view(bytes).substr(start, lengths[k]);
+        start += lengths[k];
     }
     records.PutOverBlank(recordNumber, parts);
 }

@@ -12,8 +12,10 @@
 namespace kv {
 
 // The assignments and expenditures 1 to their counts of a task's record (a count outside 0 to
-// 100 reads as the nearest of the two). Only those are read of the record's nearly 10 KB.
-TaskResources CountedResources(const RecordFile& records, int32_t recordNumber);
+// 100 reads as the nearest of the two), into resources, reusing its buffers: a write reads
+// 20,000 records. Only those are read of the record's nearly 10 KB.
+void ReadCountedResources(const RecordFile& records, int32_t recordNumber,
+                          TaskResources& resources);
 
 // Puts a record holding the counted entries, every other byte as in the file's blank record
 // (a blank TaskResourceRecord in the work files), at recordNumber; a read puts 20,000 records

@@ -66,7 +66,7 @@ void GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers,
         std::ranges::transform(
             stored.Slots(), task.Predecessors.Slots().begin(),
             [&](int16_t value) { return RenumberedPredecessor(value, fileNumbers); });
-        task.Resources = CountedResources(work.current.resources.file(), i);
+        ReadCountedResources(work.current.resources.file(), i, task.Resources);
     }
     const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);
     subproject.Labels.clear();

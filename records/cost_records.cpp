@@ -74,6 +74,10 @@ void CostItem::AppendTo(std::string& bytes) const {
     WriteItem(out, *this);
 }
 
+void CostItem::EncodeTo(PackedWriter& out) const {
+    WriteItem(out, *this);
+}
+
 CostItem CostItem::Decode(std::string_view bytes) {
     PackedReader in(bytes);
     return ReadItem(in);
@@ -81,6 +85,10 @@ CostItem CostItem::Decode(std::string_view bytes) {
 
 void CostItem::DecodeFrom(std::string_view bytes) {
     PackedReader in(bytes);
+    ReadItemInto(in, *this);
+}
+
+void CostItem::DecodeFrom(PackedReader& in) {
     ReadItemInto(in, *this);
 }
 

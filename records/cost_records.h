@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/packed.h"
+
 namespace kv {
 
 struct Money {
@@ -24,9 +26,13 @@ struct CostItem {
     std::string Encode() const;
     // The same after the bytes there are.
     void AppendTo(std::string& bytes) const;
+    // The same as the next fields of a record being written.
+    void EncodeTo(PackedWriter& out) const;
     static CostItem Decode(std::string_view bytes);
     // The same into this item, reusing its name's buffer (a pass reading many items).
     void DecodeFrom(std::string_view bytes);
+    // The same from the next fields of a record being read.
+    void DecodeFrom(PackedReader& in);
     friend bool operator==(const CostItem&, const CostItem&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "model/costs/cost_arithmetic.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "base/fixed_text.h"
@@ -86,9 +87,11 @@ void RecomputeUsageFactors(std::string& recordBytes, int16_t days, int16_t units
             UsageFactorFor(ReadInt32At(recordBytes, R::kUsageUnitOffset + 4 * i),
                            ReadSingleAt(recordBytes, R::kUsageValueOffset + 4 * i),
                            ReadSingleAt(recordBytes, factorAt), days, units, unitsPerDay);
-        PackedWriter out;
+        // A four-byte field fits the text's own room, so no factor costs an allocation.
+        std::string field;
+        PackedWriter out(field, 4);
         out.Single(factor);
-        recordBytes.replace(factorAt, 4, out.bytes());
+        std::memcpy(recordBytes.data() + factorAt, field.data(), field.size());
     }
 }
 

@@ -37,6 +37,9 @@ TEST(CountedResources, AgreeWithTheWholeRecordDecodedOnRandomRecords) {
     auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
+    // One value read into again and again, as the writer does: nothing of an earlier record
+    // may stay in it.
+    TaskResources read;
     for (int32_t number = 1; number <= 120; ++number) {
         TaskResourceRecord record;
         record.NResources = static_cast<int16_t>(pick(0, 5) == 0 ? pick(-3, 130) : pick(0, 3));
@@ -56,7 +59,8 @@ TEST(CountedResources, AgreeWithTheWholeRecordDecodedOnRandomRecords) {
         const std::string bytes = record.Encode();
         file.Put(number, bytes);
         const TaskResources counted = CountedByDecoding(bytes);
-        ASSERT_EQ(CountedResources(file, number), counted) << number;
+        ReadCountedResources(file, number, read);
+        ASSERT_EQ(read, counted) << number;
         // Put back over a blank record, the counted entries give the record they came from
         // without what lay past the counts.
         PutCountedResources(file, number, counted);
@@ -75,7 +79,8 @@ TEST(CountedResources, AgreeWithTheWholeRecordDecodedOnRandomRecords) {
         }
         ASSERT_EQ(file.Get(number), kept.Encode()) << number;
     }
-    EXPECT_EQ(CountedResources(file, 121), TaskResources{});
+    ReadCountedResources(file, 121, read);
+    EXPECT_EQ(read, TaskResources{});
 }
 
 }  // namespace
