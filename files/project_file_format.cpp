@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "base/day_number.h"
 #include "base/fixed_text.h"
@@ -13,17 +14,12 @@
 
 namespace kv {
 
-namespace {
-
-// Appends lines to the text of a file. A file has a million lines, so each is written straight
-// into room made ahead at the text's end, which the end of the FileText cuts back to what was
-// written.
-class FileText {
+// Appends lines to the text of a file, each written in the room made for it.
+class ProjectFileLines {
   public:
-    explicit FileText(std::string& text) : text_(text), used_(text.size()) {}
-    ~FileText() { text_.resize(used_); }
-    FileText(const FileText&) = delete;
-    FileText& operator=(const FileText&) = delete;
+    explicit ProjectFileLines(ProjectFileText& text) : text_(text) {}
+    ProjectFileLines(const ProjectFileLines&) = delete;
+    ProjectFileLines& operator=(const ProjectFileLines&) = delete;
 
     void Line(std::string_view line) { End(Copy(Room(line.size() + 2), line)); }
     void Keyed(std::string_view key, std::string_view value) {
@@ -84,21 +80,13 @@ class FileText {
     }
 
   private:
-    // Room for n characters past what is written. The room grows a piece at a time, so that
-    // the blanks it is made of are still at hand when the lines overwrite them.
-    char* Room(size_t n) {
-        constexpr size_t kPiece = 64 * 1024;
-        if (text_.size() - used_ < n) {
-            text_.resize(used_ + std::max(n, kPiece));
-        }
-        return text_.data() + used_;
-    }
+    char* Room(size_t n) { return text_.Room(n); }
     static char* Copy(char* at, std::string_view piece) {
         return std::copy(piece.begin(), piece.end(), at);
     }
     void Put(std::string_view piece) { Wrote(Copy(Room(piece.size()), piece)); }
     // What is written ends at end, in the room.
-    void Wrote(char* end) { used_ = static_cast<size_t>(end - text_.data()); }
+    void Wrote(char* end) { text_.size_ = static_cast<size_t>(end - text_.bytes_.get()); }
     // The same after a line end there.
     void End(char* end) {
         *end++ = '\r';
@@ -106,9 +94,10 @@ class FileText {
         Wrote(end);
     }
 
-    std::string& text_;
-    size_t used_;
+    ProjectFileText& text_;
 };
+
+namespace {
 
 std::string HeaderKey(size_t index, std::string_view suffix) {
     std::string key = "W";
@@ -117,7 +106,7 @@ std::string HeaderKey(size_t index, std::string_view suffix) {
     return key;
 }
 
-void WriteTask(FileText& out, const ProjectFileTask& entry) {
+void WriteTask(ProjectFileLines& out, const ProjectFileTask& entry) {
     const TaskRecord& task = entry.Task;
     out.Integer("ID       =", task.ID);
     out.SingleLine("Descr    =", task.Description, 75);
@@ -137,7 +126,7 @@ void WriteTask(FileText& out, const ProjectFileTask& entry) {
     out.Keyed("critpath =", CriticalPathCode(task));
 }
 
-void WriteLabel(FileText& out, const LabelRecord& label) {
+void WriteLabel(ProjectFileLines& out, const LabelRecord& label) {
     out.Integer("level    =", label.level);
     out.Integer("d1       =", label.d1);
     out.Integer("d2       =", label.d2);
@@ -147,13 +136,13 @@ void WriteLabel(FileText& out, const LabelRecord& label) {
     out.SingleLine("label    =", label.label, 60);
 }
 
-void WriteItemTail(FileText& out, const CostItem& item) {
+void WriteItemTail(ProjectFileLines& out, const CostItem& item) {
     out.SingleLine("", item.Name, 30);
     out.BareInteger(item.Rate.Whole);
     out.BareInteger(item.Rate.Cents);
 }
 
-void WriteResources(FileText& out, const TaskResources& resources) {
+void WriteResources(ProjectFileLines& out, const TaskResources& resources) {
     out.BareInteger(static_cast<int64_t>(resources.Assignments.size()));
     out.BareInteger(static_cast<int64_t>(resources.Expenditures.size()));
     out.BareInteger(resources.PercentComplete);
@@ -170,7 +159,8 @@ void WriteResources(FileText& out, const TaskResources& resources) {
     }
 }
 
-void WriteDataBlockLines(FileText& out, size_t number, const ProjectFileSubproject& subproject) {
+void WriteDataBlockLines(ProjectFileLines& out, size_t number,
+                         const ProjectFileSubproject& subproject) {
     out.Line(std::string(prm::kSubprojectLine) + IntegerText(static_cast<int64_t>(number)) +
              " =====");
     out.Date("Start    =", subproject.Start);
@@ -196,12 +186,12 @@ void WriteDataBlockLines(FileText& out, size_t number, const ProjectFileSubproje
 }
 
 // A summary text of the width without its surrounding blanks, as a bare line.
-void WriteTrimmed(FileText& out, std::string_view text, size_t width) {
+void WriteTrimmed(ProjectFileLines& out, std::string_view text, size_t width) {
     std::string trimmed = TrimBlanks(text.substr(0, width));
     out.SingleLine("", trimmed, trimmed.size());
 }
 
-void WriteDescriptionLines(FileText& out, const ProjectFileSubproject& subproject) {
+void WriteDescriptionLines(ProjectFileLines& out, const ProjectFileSubproject& subproject) {
     const SummaryRecord& summary = subproject.Summary;
     out.Line(prm::kDescription);
     WriteTrimmed(out, summary.Title, 75);
@@ -220,6 +210,23 @@ void WriteDescriptionLines(FileText& out, const ProjectFileSubproject& subprojec
 
 }  // namespace
 
+void ProjectFileText::Reserve(size_t bytes) {
+    if (bytes <= capacity_) {
+        return;
+    }
+    // Left unfilled: every byte up to the size is written before it is read.
+    auto bytes_moved = std::make_unique_for_overwrite<char[]>(bytes);
+    std::copy_n(bytes_.get(), size_, bytes_moved.get());
+    bytes_ = std::move(bytes_moved);
+    capacity_ = bytes;
+}
+
+char* ProjectFileText::Grow(size_t n) {
+    constexpr size_t kPiece = 64 * 1024;
+    Reserve(std::max(size_ + std::max(n, kPiece), 2 * capacity_));
+    return bytes_.get() + size_;
+}
+
 std::string ProjectFileFirstLine(bool daysUnit, bool inUse) {
     std::string line(prm::kEnvironment);
     line += daysUnit ? "--V2D--MXR" : "--V2H--MXR";
@@ -230,9 +237,9 @@ std::string ProjectFileFirstLine(bool daysUnit, bool inUse) {
     return line;
 }
 
-void AppendProjectFileHeader(std::string& text, const ProjectFileContent& content,
+void AppendProjectFileHeader(ProjectFileText& text, const ProjectFileContent& content,
                              size_t subprojects) {
-    FileText out(text);
+    ProjectFileLines out(text);
     out.Line(ProjectFileFirstLine(content.DaysUnit.value_or(true), content.InUse));
     out.Keyed("Revision =", content.Revision);
     out.Integer("#Windows =", static_cast<int64_t>(subprojects));
@@ -247,26 +254,19 @@ void AppendProjectFileHeader(std::string& text, const ProjectFileContent& conten
     }
 }
 
-void AppendDataBlock(std::string& text, size_t number, const ProjectFileSubproject& subproject) {
-    size_t expected = 3200 + subproject.Tasks.size() * 1600 + subproject.Labels.size() * 160;
-    for (const ProjectFileTask& task : subproject.Tasks) {
-        expected +=
-            task.Resources.Assignments.size() * 70 + task.Resources.Expenditures.size() * 50;
-    }
-    if (text.capacity() < text.size() + expected) {
-        text.reserve(std::max(text.size() + expected, text.capacity() * 2));
-    }
-    FileText out(text);
+void AppendDataBlock(ProjectFileText& text, size_t number,
+                     const ProjectFileSubproject& subproject) {
+    ProjectFileLines out(text);
     WriteDataBlockLines(out, number, subproject);
 }
 
-void AppendDescriptionBlock(std::string& text, const ProjectFileSubproject& subproject) {
-    FileText out(text);
+void AppendDescriptionBlock(ProjectFileText& text, const ProjectFileSubproject& subproject) {
+    ProjectFileLines out(text);
     WriteDescriptionLines(out, subproject);
 }
 
 std::string FormatProjectFile(const ProjectFileContent& content) {
-    std::string text;
+    ProjectFileText text;
     AppendProjectFileHeader(text, content, content.Subprojects.size());
     for (size_t j = 1; j <= content.Subprojects.size(); ++j) {
         AppendDataBlock(text, j, content.Subprojects[j - 1]);
@@ -274,7 +274,7 @@ std::string FormatProjectFile(const ProjectFileContent& content) {
     for (const ProjectFileSubproject& subproject : content.Subprojects) {
         AppendDescriptionBlock(text, subproject);
     }
-    return text;
+    return std::string(text.View());
 }
 
 }  // namespace kv

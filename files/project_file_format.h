@@ -2,7 +2,9 @@
 // The text of a project file: fixed lines read by position, keyed lines with the value from
 // column 11, CR LF line ends.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,13 +23,32 @@ std::string ProjectFileFirstLine(bool daysUnit, bool inUse);
 // and the usage lines are always written, so only DaysUnit and InUse count).
 std::string FormatProjectFile(const ProjectFileContent& content);
 
+// The text of a file being written. A file has a million lines, so each is written straight
+// into room made ahead at the text's end; the room is not filled first, for the largest file
+// is 33 MB.
+class ProjectFileText {
+  public:
+    // Room for a text of `bytes` at once, so that the text is seldom moved while it grows.
+    void Reserve(size_t bytes);
+    std::string_view View() const { return {bytes_.get(), size_}; }
+
+  private:
+    friend class ProjectFileLines;
+    // Room for n more characters at the end.
+    char* Room(size_t n) { return capacity_ - size_ < n ? Grow(n) : bytes_.get() + size_; }
+    char* Grow(size_t n);
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
 // The same file block by block, for a writer that holds one subproject at a time: the header
 // of a file of `subprojects` subprojects (its other fields from `content`), then the data block
 // of each subproject, numbered from 1, then the description block of each.
-void AppendProjectFileHeader(std::string& text, const ProjectFileContent& content,
+void AppendProjectFileHeader(ProjectFileText& text, const ProjectFileContent& content,
                              size_t subprojects);
-void AppendDataBlock(std::string& text, size_t number, const ProjectFileSubproject& subproject);
-void AppendDescriptionBlock(std::string& text, const ProjectFileSubproject& subproject);
+void AppendDataBlock(ProjectFileText& text, size_t number, const ProjectFileSubproject& subproject);
+void AppendDescriptionBlock(ProjectFileText& text, const ProjectFileSubproject& subproject);
 
 // Key texts shared by the writer and the reader.
 namespace prm {

@@ -76,7 +76,7 @@ void GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers,
 }
 
 // The file's text, one subproject at a time through the current set.
-std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
+ProjectFileText ProjectText(const std::vector<int16_t>& fileNumbers) {
     SharedState& shared = Shared();
     ProjectFileContent header;
     header.DaysUnit = !DefaultTimeUnitIsHours();
@@ -95,7 +95,7 @@ std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
         size_t entry = i <= written.size() ? static_cast<size_t>(written[i - 1]) : i;
         header.Header.push_back(shared.SubprojectTable[entry]);
     }
-    std::string text;
+    ProjectFileText text;
     // Room for the usual file at once, so the text is seldom moved while it grows.
     size_t expected = 4096;
     for (int16_t s : written) {
@@ -104,7 +104,7 @@ std::string ProjectText(const std::vector<int16_t>& fileNumbers) {
                     static_cast<size_t>(std::clamp<int>(entry.NTasks, 0, kSlotRecords)) * 1800 +
                     static_cast<size_t>(std::clamp<int>(entry.NRows, 0, kSlotRecords)) * 170;
     }
-    text.reserve(expected);
+    text.Reserve(expected);
     AppendProjectFileHeader(text, header, written.size());
 
     std::vector<ProjectFileSubproject> descriptions;
@@ -140,9 +140,9 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     }
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
-    const std::string projectText = ProjectText(fileNumbers);
+    const ProjectFileText projectText = ProjectText(fileNumbers);
     shared.CurrentSubproject = editing;
-    Status written = WriteFilePair(path, projectText, ResourceListPath(shared.ProjectFile),
+    Status written = WriteFilePair(path, projectText.View(), ResourceListPath(shared.ProjectFile),
                                    FormatResourceList());
     LoadSubproject(shared.CurrentSubproject);
     if (written) {
