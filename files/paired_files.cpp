@@ -1,8 +1,10 @@
 #include "files/paired_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -122,6 +124,36 @@ Status MakeMoves(const std::vector<PairedMove>& moves) {
     return Status::Ok();
 }
 
+// Writes the content into the temporary file of file, which `held` made and holds, through its
+// name, and makes it durable.
+Status FillTemporaryFile(const std::filesystem::path& file, const HeldTemporaryFile& held,
+                         const ContentSource& content) {
+    const int fd = ::open(TemporaryFileFor(file).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    auto failed = [&] {
+        return Error{"Cannot write " + PathText(file) + ": " + std::strerror(errno)};
+    };
+    if (fd < 0) {
+        return failed();
+    }
+    Status written = content([&](std::string_view piece) -> Status {
+        while (!piece.empty()) {
+            const ssize_t n = ::write(fd, piece.data(), piece.size());
+            if (n < 0 && errno != EINTR) {
+                return failed();
+            }
+            piece.remove_prefix(static_cast<size_t>(std::max<ssize_t>(n, 0)));
+        }
+        return Status::Ok();
+    });
+    if (::close(fd) != 0 && written) {
+        written = failed();
+    }
+    if (written && !held.Sync()) {
+        written = failed();
+    }
+    return written;
+}
+
 Status RemoveJournal(const std::filesystem::path& journal) {
     if (::unlink(journal.c_str()) == 0 || errno == ENOENT) {
         return Status::Ok();
@@ -158,7 +190,7 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
     return RemoveJournal(journal);
 }
 
-Status WriteFilePair(const std::filesystem::path& firstPath, std::string_view firstContent,
+Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource& firstContent,
                      const std::filesystem::path& secondPath, std::string_view secondContent) {
     // A save writes the files that links name, so each temporary goes beside its file, and the
     // journal beside the first.
@@ -176,9 +208,13 @@ Status WriteFilePair(const std::filesystem::path& firstPath, std::string_view fi
         return finished;
     }
     // Both temporaries are held until moved, so no clean-up takes them for a kill's.
-    const Result<HeldTemporaryFile> firstHeld = WriteTemporaryFile(first, firstContent);
+    const Result<HeldTemporaryFile> firstHeld = WriteTemporaryFile(first, std::string_view());
     if (!firstHeld) {
         return Status(Error{firstHeld.error()});
+    }
+    if (Status filled = FillTemporaryFile(first, *firstHeld, firstContent); !filled) {
+        RemoveStaleTemporaryFile(first);
+        return filled;
     }
     const Result<HeldTemporaryFile> secondHeld = WriteTemporaryFile(second, secondContent);
     if (!secondHeld) {

@@ -4,6 +4,7 @@
 // step leaves either the old pair, or the new pair, or a journal that the next open completes.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +25,17 @@ struct PairedMove {
 // journal, so the next open completes the pair.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
+// Puts the next piece of a file's content into the file; a failure ends the write.
+using ContentSink = std::function<Status(std::string_view piece)>;
+// Gives a file's content piece by piece to the sink, so that a large content (a project file of
+// 33 MB) is never held whole; returns the first failure, of its own or of the sink.
+using ContentSource = std::function<Status(const ContentSink& put)>;
+
 // Replaces both files (or makes them): each is written and synced to its temporary file, and
-// the two temporaries are moved as a pair. A failure before the moves changes neither file.
+// the two temporaries are moved as a pair. A failure before the moves, the first content's
+// source's included, changes neither file.
 [[nodiscard]] Status WriteFilePair(const std::filesystem::path& first,
-                                   std::string_view firstContent,
+                                   const ContentSource& firstContent,
                                    const std::filesystem::path& second,
                                    std::string_view secondContent);
 

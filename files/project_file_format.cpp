@@ -210,20 +210,14 @@ void WriteDescriptionLines(ProjectFileLines& out, const ProjectFileSubproject& s
 
 }  // namespace
 
-void ProjectFileText::Reserve(size_t bytes) {
-    if (bytes <= capacity_) {
-        return;
-    }
-    // Left unfilled: every byte up to the size is written before it is read.
-    auto bytes_moved = std::make_unique_for_overwrite<char[]>(bytes);
-    std::copy_n(bytes_.get(), size_, bytes_moved.get());
-    bytes_ = std::move(bytes_moved);
-    capacity_ = bytes;
-}
-
 char* ProjectFileText::Grow(size_t n) {
     constexpr size_t kPiece = 64 * 1024;
-    Reserve(std::max(size_ + std::max(n, kPiece), 2 * capacity_));
+    const size_t capacity = std::max(size_ + std::max(n, kPiece), 2 * capacity_);
+    // Left unfilled: every byte up to the size is written before it is read.
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(bytes_.get(), size_, grown.get());
+    bytes_ = std::move(grown);
+    capacity_ = capacity;
     return bytes_.get() + size_;
 }
 

@@ -24,13 +24,12 @@ std::string ProjectFileFirstLine(bool daysUnit, bool inUse);
 std::string FormatProjectFile(const ProjectFileContent& content);
 
 // The text of a file being written. A file has a million lines, so each is written straight
-// into room made ahead at the text's end; the room is not filled first, for the largest file
-// is 33 MB.
+// into room made ahead at the text's end, which is not filled first.
 class ProjectFileText {
   public:
-    // Room for a text of `bytes` at once, so that the text is seldom moved while it grows.
-    void Reserve(size_t bytes);
     std::string_view View() const { return {bytes_.get(), size_}; }
+    // Empties the text and keeps its room, for a writer that puts out the file piece by piece.
+    void Clear() { size_ = 0; }
 
   private:
     friend class ProjectFileLines;

@@ -75,8 +75,9 @@ void GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers,
     }
 }
 
-// The file's text, one subproject at a time through the current set.
-ProjectFileText ProjectText(const std::vector<int16_t>& fileNumbers) {
+// Gives the file's text to put, one subproject at a time through the current set, each piece
+// made in the room of the one before.
+Status PutProjectText(const std::vector<int16_t>& fileNumbers, const ContentSink& put) {
     SharedState& shared = Shared();
     ProjectFileContent header;
     header.DaysUnit = !DefaultTimeUnitIsHours();
@@ -96,15 +97,6 @@ ProjectFileText ProjectText(const std::vector<int16_t>& fileNumbers) {
         header.Header.push_back(shared.SubprojectTable[entry]);
     }
     ProjectFileText text;
-    // Room for the usual file at once, so the text is seldom moved while it grows.
-    size_t expected = 4096;
-    for (int16_t s : written) {
-        const SubprojectEntry& entry = shared.SubprojectTable[static_cast<size_t>(s)];
-        expected += 4096 +
-                    static_cast<size_t>(std::clamp<int>(entry.NTasks, 0, kSlotRecords)) * 1800 +
-                    static_cast<size_t>(std::clamp<int>(entry.NRows, 0, kSlotRecords)) * 170;
-    }
-    text.Reserve(expected);
     AppendProjectFileHeader(text, header, written.size());
 
     std::vector<ProjectFileSubproject> descriptions;
@@ -121,11 +113,15 @@ ProjectFileText ProjectText(const std::vector<int16_t>& fileNumbers) {
                                        : shared.SubprojectListPosition[static_cast<size_t>(s)];
         // Keeps a row count that the upkeep above raised.
         StoreSubproject(s);
+        if (Status piece = put(text.View()); !piece) {
+            return piece;
+        }
+        text.Clear();
     }
     for (const ProjectFileSubproject& description : descriptions) {
         AppendDescriptionBlock(text, description);
     }
-    return text;
+    return put(text.View());
 }
 
 }  // namespace
@@ -140,10 +136,10 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     }
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
-    const ProjectFileText projectText = ProjectText(fileNumbers);
+    Status written = WriteFilePair(
+        path, [&](const ContentSink& put) { return PutProjectText(fileNumbers, put); },
+        ResourceListPath(shared.ProjectFile), FormatResourceList());
     shared.CurrentSubproject = editing;
-    Status written = WriteFilePair(path, projectText.View(), ResourceListPath(shared.ProjectFile),
-                                   FormatResourceList());
     LoadSubproject(shared.CurrentSubproject);
     if (written) {
         std::fill(shared.SubprojectSaveFlags.begin() + 1, shared.SubprojectSaveFlags.end(), -1);

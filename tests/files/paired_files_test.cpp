@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 
 using FolderFiles = std::map<std::string, std::string>;  // name, content
 
+// A content put as one piece.
+ContentSource Whole(std::string_view content) {
+    return [content](const ContentSink& put) { return put(content); };
+}
+
 class PairedFilesTest : public ::testing::Test {
   protected:
     fs::path Project() { return folder_ / "Plan.prm"; }
@@ -39,8 +44,39 @@ class PairedFilesTest : public ::testing::Test {
 
 TEST_F(PairedFilesTest, WritesBothFilesAndLeavesNothingElse) {
     Put("Plan.prm", "old project");
-    ASSERT_TRUE(WriteFilePair(Project(), "new project", List(), "new list").ok());
+    ASSERT_TRUE(WriteFilePair(Project(), Whole("new project"), List(), "new list").ok());
     EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}}));
+}
+
+TEST_F(PairedFilesTest, ContentGivenInPiecesIsWrittenWhole) {
+    auto pieces = [](const ContentSink& put) -> Status {
+        for (std::string_view piece : {"new ", "", "project"}) {
+            if (Status done = put(piece); !done) {
+                return done;
+            }
+        }
+        return Status::Ok();
+    };
+    ASSERT_TRUE(WriteFilePair(Project(), pieces, List(), "new list").ok());
+    EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}}));
+}
+
+// A source that fails half way (its text could not be made) leaves the old pair and no part of
+// the new one.
+TEST_F(PairedFilesTest, SourceThatFailsHalfWayChangesNeitherFile) {
+    Put("Plan.prm", "old project");
+    Put("Plan.rsc", "old list");
+    const FolderFiles before = Files();
+    auto failing = [](const ContentSink& put) -> Status {
+        if (Status done = put("half a project"); !done) {
+            return done;
+        }
+        return Error{"no more"};
+    };
+    Status written = WriteFilePair(Project(), failing, List(), "new list");
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error(), "no more");
+    EXPECT_EQ(Files(), before);
 }
 
 // Tests may run as root, where every write permission check passes: the bits are what count.
@@ -50,7 +86,7 @@ TEST_F(PairedFilesTest, ReadOnlySecondFileChangesNeitherFile) {
     fs::permissions(List(), fs::perms::owner_read);
     const FolderFiles before = Files();
 
-    Status written = WriteFilePair(Project(), "new project", List(), "new list");
+    Status written = WriteFilePair(Project(), Whole("new project"), List(), "new list");
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.error().find("read-only"), std::string::npos) << written.error();
     EXPECT_EQ(Files(), before);
