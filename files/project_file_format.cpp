@@ -28,15 +28,18 @@ class ProjectFileLines {
     }
     // A whole number with a blank in place of the plus sign.
     void Integer(std::string_view key, int64_t value) {
-        constexpr size_t kDigits = 21;  // a sign or blank and 20 digits
-        char* at = Copy(Room(key.size() + kDigits + 2), key);
-        if (value >= 0) {
-            *at++ = ' ';
-        }
-        End(std::to_chars(at, at + kDigits, value).ptr);
+        NumberAndEnd(Copy(Room(key.size() + kIntegerRoom), key), value);
+    }
+    // The same after a key written in the code: its length is known, so it is copied in place,
+    // without a call (a file has 700,000 of these lines).
+    template <size_t N>
+    void Integer(const char (&key)[N], int64_t value) {
+        char* const at = Room(N - 1 + kIntegerRoom);
+        std::memcpy(at, key, N - 1);
+        NumberAndEnd(at + N - 1, value);
     }
     void Date(std::string_view key, double date) { Integer(key, NearestDayOfDateValue(date)); }
-    void BareInteger(int64_t value) { Integer({}, value); }
+    void BareInteger(int64_t value) { NumberAndEnd(Room(kIntegerRoom), value); }
     // A Single with its leading blank, alone on its line.
     void Number(double value) { End(WriteNumberText(Room(kNumberTextRoom + 2), value)); }
     // A single-line field cut or padded to its width: a line break inside it would shift every
@@ -80,7 +83,16 @@ class ProjectFileLines {
     }
 
   private:
+    static constexpr size_t kDigits = 21;  // a sign or blank and 20 digits
+    static constexpr size_t kIntegerRoom = kDigits + 2;
     char* Room(size_t n) { return text_.Room(n); }
+    // A whole number at `at`, with a blank in place of the plus sign, and the line's end.
+    void NumberAndEnd(char* at, int64_t value) {
+        if (value >= 0) {
+            *at++ = ' ';
+        }
+        End(std::to_chars(at, at + kDigits, value).ptr);
+    }
     static char* Copy(char* at, std::string_view piece) {
         return std::copy(piece.begin(), piece.end(), at);
     }

@@ -61,7 +61,9 @@ void GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers,
     for (int32_t i = 1; i <= tasks; ++i) {
         ProjectFileTask& task = subproject.Tasks[static_cast<size_t>(i - 1)];
         work.current.tasks.ReadInto(i, task.Task);
-        task.Note = work.current.notes.Read(i).NoteText;
+        // A note record is its text alone: read into the text's own buffer.
+        task.Note.resize(NoteRecord::kSize);
+        work.current.notes.ReadBytesAt(i, 0, task.Note);
         PredecessorRecord stored = work.current.predecessors.Read(i);
         std::ranges::transform(
             stored.Slots(), task.Predecessors.Slots().begin(),
