@@ -6,6 +6,7 @@
 #include "app/shared_state.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
+#include "base/packed.h"
 #include "files/counted_resources.h"
 #include "files/files_state.h"
 #include "files/paired_files.h"
@@ -62,8 +63,7 @@ void GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers,
         ProjectFileTask& task = subproject.Tasks[static_cast<size_t>(i - 1)];
         work.current.tasks.ReadInto(i, task.Task);
         // A note record is its text alone: read into the text's own buffer.
-        task.Note.resize(NoteRecord::kSize);
-        work.current.notes.ReadBytesAt(i, 0, task.Note);
+        PackedReader(work.current.notes.ViewBytes(i)).Text(NoteRecord::kSize, task.Note);
         PredecessorRecord stored = work.current.predecessors.Read(i);
         std::ranges::transform(
             stored.Slots(), task.Predecessors.Slots().begin(),
