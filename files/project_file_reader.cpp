@@ -13,6 +13,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "base/whole_file.h"
 #include "files/counted_resources.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
@@ -213,12 +214,12 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
                      " cannot be opened: an interrupted save cannot be completed.\r\n" +
                      finished.error()};
     }
-    Result<std::string> content = ReadWholeFile(path, kMaxProjectFileBytes);
+    Result<FileBytes> content = ReadFileBytes(path, kMaxProjectFileBytes);
     if (!content) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be opened.\r\n" + content.error()};
     }
-    if (files.IndicateFileInUse == -1 && DeclinedInUseFile(*content)) {
+    if (files.IndicateFileInUse == -1 && DeclinedInUseFile(content->view())) {
         files.OpenAborted = -1;
         return Status::Ok();
     }
@@ -231,10 +232,10 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     limits.maxColumns = shared.MaxColumns;
     limits.maxOutlineLevels = shared.MaxOutlineLevels;
     limits.dateFormat = Platform().dateFormat;
-    Result<ProjectFileReading> reading = ParseProjectFile(*content, limits);
+    Result<ProjectFileReading> reading = ParseProjectFile(content->view(), limits);
     // The text, and the parsed subprojects once they are in the work files, are each about a
     // third of the memory an open of a large project takes at its peak; nothing reads them on.
-    std::string().swap(*content);
+    *content = FileBytes{};
     if (!reading) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be read.\r\n" + reading.error()};
