@@ -530,17 +530,19 @@ bool RecordFile::PutWhole(size_t index, std::string_view record, uint64_t examin
     if (std::memcmp(record.data(), blank_.data(), recordLength_) == 0) {
         notZero = ~blankZeroPages_ & (kAllPages >> (kMaxPages - pageCount));
     } else {
-        for (size_t page = 0; page < pageCount; ++page) {
+        // The pages not examined are the blank record's; only those examined are looked at.
+        const uint64_t allPages = kAllPages >> (kMaxPages - pageCount);
+        notZero = ~blankZeroPages_ & ~examined & allPages;
+        for (uint64_t pages = examined & allPages; pages != 0; pages &= pages - 1) {
+            const auto page = static_cast<size_t>(std::countr_zero(pages));
             const uint64_t bit = uint64_t{1} << page;
             const size_t start = page * pageLength_;
             const size_t length = std::min(pageLength_, recordLength_ - start);
             const char* bytes = record.data() + start;
-            const bool examine = (examined & bit) != 0;
-            if (examine ? std::memcmp(bytes, zeros_.data() + start, length) != 0
-                        : (blankZeroPages_ & bit) == 0) {
+            if (std::memcmp(bytes, zeros_.data() + start, length) != 0) {
                 notZero |= bit;
             }
-            if (examine && std::memcmp(bytes, blank_.data() + start, length) != 0) {
+            if (std::memcmp(bytes, blank_.data() + start, length) != 0) {
                 notBlank |= bit;
             }
         }
