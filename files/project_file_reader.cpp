@@ -51,14 +51,15 @@ bool DeclinedInUseFile(std::string_view content) {
     return answer != answer::kYes;
 }
 
-// The current set holds one subproject of the file; its slot is offset + k.
-void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, int16_t offset) {
+// The current set holds one subproject of the file; its slot is offset + k. Its notes are
+// moved into their records: nothing reads them after.
+void StoreFileSubproject(ProjectFileSubproject& subproject, int16_t slot, int16_t offset) {
     SharedState& shared = Shared();
     WorkFiles& work = Work();
     shared.ProjectStartDate = subproject.Start;
     shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
     for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
-        const ProjectFileTask& task = subproject.Tasks[i - 1];
+        ProjectFileTask& task = subproject.Tasks[i - 1];
         const int32_t record = static_cast<int32_t>(i);
         work.current.tasks.Write(record, task.Task);
         PredecessorRecord predecessors = task.Predecessors;
@@ -69,7 +70,7 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
             }
         }
         work.current.predecessors.Write(record, predecessors);
-        work.current.notes.Write(record, NoteRecord{task.Note});
+        work.current.notes.Write(record, NoteRecord{std::move(task.Note)});
         PutCountedResources(work.current.resources.file(), record, task.Resources);
     }
     shared.LabelRowCount = static_cast<int16_t>(subproject.Labels.size());
@@ -112,9 +113,9 @@ void SyncFileTaskItems(ProjectFileContent& content) {
     });
 }
 
-void CommitProject(const ProjectFileReading& reading, int16_t offset) {
+void CommitProject(ProjectFileReading& reading, int16_t offset) {
     SharedState& shared = Shared();
-    const ProjectFileContent& content = reading.content;
+    ProjectFileContent& content = reading.content;
     const auto n = static_cast<int16_t>(content.Subprojects.size());
 
     for (int16_t s = static_cast<int16_t>(offset + 1); s <= shared.MaxSubprojects; ++s) {
@@ -128,7 +129,7 @@ void CommitProject(const ProjectFileReading& reading, int16_t offset) {
         shared.SubprojectTable[static_cast<size_t>(offset) + i] = content.Header[i - 1];
     }
     for (int16_t k = 1; k <= n; ++k) {
-        const ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
+        ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
         const auto slot = static_cast<size_t>(offset + k);
         StoreFileSubproject(subproject, static_cast<int16_t>(slot), offset);
         shared.SummaryRecords[slot] = subproject.Summary;
