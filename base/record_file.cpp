@@ -589,18 +589,30 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
                 .substr(static_cast<size_t>(from - 1) * recordLength_, records * recordLength_);
         const size_t start = first * recordLength_;
         const bool grows = flatRecords_.size() < start + source.size();
+        // Records that go on at the end are copied in once, not over zeros put there first.
+        const bool appends = start == flatRecords_.size();
+        if (appends) {
+            flatRecords_.append(source);
+        }
         if (grows) {
             GrowTo(first + records);
         }
         char* held = flatRecords_.data() + start;
         if (grows || std::memcmp(held, source.data(), source.size()) != 0) {
-            std::memcpy(held, source.data(), source.size());
+            if (!appends) {
+                std::memcpy(held, source.data(), source.size());
+            }
             for (size_t k = 0; k < records; ++k) {
                 SetColumnWords(first + k, source.substr(k * recordLength_, recordLength_));
             }
             MarkChanged();
         }
         return;
+    }
+    // Held records past the end are added at once, not one a record.
+    if (sameLayout && !flat_ && to >= 1 && records_.size() < static_cast<size_t>(to - 1 + count)) {
+        GrowTo(static_cast<size_t>(to - 1 + count));
+        MarkChanged();
     }
     for (int32_t k = 0; k < count; ++k) {
         const int32_t source = from + k;
