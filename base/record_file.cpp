@@ -602,7 +602,7 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
             if (!appends) {
                 std::memcpy(held, source.data(), source.size());
             }
-            for (size_t k = 0; k < records; ++k) {
+            for (size_t k = 0; k < records && !columns_.empty(); ++k) {
                 SetColumnWords(first + k, source.substr(k * recordLength_, recordLength_));
             }
             MarkChanged();
