@@ -1,13 +1,16 @@
 #include "base/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "base/cp1252.h"
@@ -111,14 +114,30 @@ Result<Buffer> ReadInto(const std::filesystem::path& path, uintmax_t maxBytes) {
 
 }  // namespace
 
+void FileBytes::Release::operator()(char* bytes) const {
+    std::free(bytes);
+}
+
 void FileBytes::resize(size_t size) {
     if (size > capacity_) {
-        std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(size);
+        // A large file goes into huge pages where the system grants them on request: a few
+        // faults instead of one a 4 KB page.
+        constexpr size_t kHugePage = size_t{2} << 20;
+        const bool huge = size >= 2 * kHugePage;
+        const size_t room = huge ? (size + kHugePage - 1) / kHugePage * kHugePage : size;
+        std::unique_ptr<char[], Release> larger(
+            static_cast<char*>(huge ? std::aligned_alloc(kHugePage, room) : std::malloc(room)));
+        if (!larger && room > 0) {
+            throw std::bad_alloc();
+        }
+        if (huge) {
+            (void)::madvise(larger.get(), room, MADV_HUGEPAGE);
+        }
         if (size_ > 0) {
             std::memcpy(larger.get(), bytes_.get(), size_);
         }
         bytes_ = std::move(larger);
-        capacity_ = size;
+        capacity_ = room;
     }
     size_ = size;
 }

@@ -32,7 +32,10 @@ class FileBytes {
     void resize(size_t size);
 
   private:
-    std::unique_ptr<char[]> bytes_;
+    struct Release {
+        void operator()(char* bytes) const;
+    };
+    std::unique_ptr<char[], Release> bytes_;
     size_t size_ = 0;
     size_t capacity_ = 0;
 };

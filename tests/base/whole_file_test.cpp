@@ -42,7 +42,8 @@ TEST(ReadWholeFile, TakesAFileUpToItsLimitAndNotAByteMore) {
 
 TEST(ReadFileBytes, ReadsAndRefusesWhatReadWholeFileDoes) {
     test::TempFolder dir;
-    std::string large(3 << 20, ' ');
+    // Large enough for the huge pages.
+    std::string large(5 << 20, ' ');
     for (size_t i = 0; i < large.size(); i += 4093) {
         large[i] = static_cast<char>('a' + i % 26);
     }
@@ -50,7 +51,7 @@ TEST(ReadFileBytes, ReadsAndRefusesWhatReadWholeFileDoes) {
     ASSERT_TRUE(WriteFileAtomically(dir / "empty", ""));
     test::MakeSpecialFile(dir / "pipe", SpecialFile::Pipe);
     for (const char* name : {"large", "empty", "pipe", "none"}) {
-        for (uintmax_t limit : {uintmax_t{0}, uintmax_t{3} << 20, kDefaultMaxFileBytes}) {
+        for (uintmax_t limit : {uintmax_t{0}, uintmax_t{5} << 20, kDefaultMaxFileBytes}) {
             Result<std::string> whole = ReadWholeFile(dir / name, limit);
             Result<FileBytes> bytes = ReadFileBytes(dir / name, limit);
             ASSERT_EQ(whole.ok(), bytes.ok()) << name << " " << limit;
