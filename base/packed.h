@@ -22,13 +22,15 @@ class PackedWriter {
     // to it itself between the fields.
     explicit PackedWriter(std::string& bytes)
         : bytes_(bytes), cursor_(bytes.data() + bytes.size()), end_(cursor_) {}
-    // Writes a record of `length` bytes over bytes, sized once, for a codec that writes every
-    // one of them: it then puts each field in place, as cheap as a copy.
-    PackedWriter(std::string& bytes, size_t length) : bytes_(bytes) {
-        bytes.resize(length);
-        cursor_ = bytes.data();
+    // Writes a record of `length` bytes at offset of bytes, which then end with it, sized once,
+    // for a codec that writes every one of them: it then puts each field in place, as cheap as
+    // a copy. At offset 0 the record replaces what bytes held; at their size it is appended.
+    PackedWriter(std::string& bytes, size_t offset, size_t length) : bytes_(bytes) {
+        bytes.resize(offset + length);
+        cursor_ = bytes.data() + offset;
         end_ = cursor_ + length;
     }
+    PackedWriter(std::string& bytes, size_t length) : PackedWriter(bytes, 0, length) {}
     PackedWriter(const PackedWriter&) = delete;
     PackedWriter& operator=(const PackedWriter&) = delete;
     void Int16(int16_t value) { Raw(static_cast<uint16_t>(value), 2); }

@@ -530,17 +530,19 @@ bool RecordFile::PutWhole(size_t index, std::string_view record, uint64_t examin
     if (std::memcmp(record.data(), blank_.data(), recordLength_) == 0) {
         notZero = ~blankZeroPages_ & (kAllPages >> (kMaxPages - pageCount));
     } else {
-        for (size_t page = 0; page < pageCount; ++page) {
+        // The pages not examined are the blank record's; only those examined are looked at.
+        const uint64_t allPages = kAllPages >> (kMaxPages - pageCount);
+        notZero = ~blankZeroPages_ & ~examined & allPages;
+        for (uint64_t pages = examined & allPages; pages != 0; pages &= pages - 1) {
+            const auto page = static_cast<size_t>(std::countr_zero(pages));
             const uint64_t bit = uint64_t{1} << page;
             const size_t start = page * pageLength_;
             const size_t length = std::min(pageLength_, recordLength_ - start);
             const char* bytes = record.data() + start;
-            const bool examine = (examined & bit) != 0;
-            if (examine ? std::memcmp(bytes, zeros_.data() + start, length) != 0
-                        : (blankZeroPages_ & bit) == 0) {
+            if (std::memcmp(bytes, zeros_.data() + start, length) != 0) {
                 notZero |= bit;
             }
-            if (examine && std::memcmp(bytes, blank_.data() + start, length) != 0) {
+            if (std::memcmp(bytes, blank_.data() + start, length) != 0) {
                 notBlank |= bit;
             }
         }
@@ -587,18 +589,30 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
                 .substr(static_cast<size_t>(from - 1) * recordLength_, records * recordLength_);
         const size_t start = first * recordLength_;
         const bool grows = flatRecords_.size() < start + source.size();
+        // Records that go on at the end are copied in once, not over zeros put there first.
+        const bool appends = start == flatRecords_.size();
+        if (appends) {
+            flatRecords_.append(source);
+        }
         if (grows) {
             GrowTo(first + records);
         }
         char* held = flatRecords_.data() + start;
         if (grows || std::memcmp(held, source.data(), source.size()) != 0) {
-            std::memcpy(held, source.data(), source.size());
-            for (size_t k = 0; k < records; ++k) {
+            if (!appends) {
+                std::memcpy(held, source.data(), source.size());
+            }
+            for (size_t k = 0; k < records && !columns_.empty(); ++k) {
                 SetColumnWords(first + k, source.substr(k * recordLength_, recordLength_));
             }
             MarkChanged();
         }
         return;
+    }
+    // Held records past the end are added at once, not one a record.
+    if (sameLayout && !flat_ && to >= 1 && records_.size() < static_cast<size_t>(to - 1 + count)) {
+        GrowTo(static_cast<size_t>(to - 1 + count));
+        MarkChanged();
     }
     for (int32_t k = 0; k < count; ++k) {
         const int32_t source = from + k;

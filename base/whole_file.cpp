@@ -1,10 +1,16 @@
 #include "base/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <system_error>
 
 #include "base/cp1252.h"
@@ -45,7 +51,12 @@ bool NothingAtPath(const std::filesystem::path& path) {
     return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
 }
 
-Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t maxBytes) {
+namespace {
+
+// Reads into any buffer that can be resized, keeping its first bytes, and written through
+// data(): a string, or bytes that are never cleared before the read fills them.
+template <class Buffer>
+Result<Buffer> ReadInto(const std::filesystem::path& path, uintmax_t maxBytes) {
     // Checked before opening: opening a named pipe waits for a writer, and a folder's size as
     // seen by seeking is huge.
     std::error_code error;
@@ -75,7 +86,8 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
         return TooLarge(path, size, maxBytes);
     }
     // One read of the whole size; a file that grows meanwhile is still held to the limit.
-    std::string content(static_cast<size_t>(size) + 1, '\0');
+    Buffer content;
+    content.resize(static_cast<size_t>(size) + 1);
     size_t filled = 0;
     for (;;) {
         if (filled == content.size()) {
@@ -98,6 +110,44 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t m
     }
     content.resize(filled);
     return content;
+}
+
+}  // namespace
+
+void FileBytes::Release::operator()(char* bytes) const {
+    std::free(bytes);
+}
+
+void FileBytes::resize(size_t size) {
+    if (size > capacity_) {
+        // A large file goes into huge pages where the system grants them on request: a few
+        // faults instead of one a 4 KB page.
+        constexpr size_t kHugePage = size_t{2} << 20;
+        const bool huge = size >= 2 * kHugePage;
+        const size_t room = huge ? (size + kHugePage - 1) / kHugePage * kHugePage : size;
+        std::unique_ptr<char[], Release> larger(
+            static_cast<char*>(huge ? std::aligned_alloc(kHugePage, room) : std::malloc(room)));
+        if (!larger && room > 0) {
+            throw std::bad_alloc();
+        }
+        if (huge) {
+            (void)::madvise(larger.get(), room, MADV_HUGEPAGE);
+        }
+        if (size_ > 0) {
+            std::memcpy(larger.get(), bytes_.get(), size_);
+        }
+        bytes_ = std::move(larger);
+        capacity_ = room;
+    }
+    size_ = size;
+}
+
+Result<std::string> ReadWholeFile(const std::filesystem::path& path, uintmax_t maxBytes) {
+    return ReadInto<std::string>(path, maxBytes);
+}
+
+Result<FileBytes> ReadFileBytes(const std::filesystem::path& path, uintmax_t maxBytes) {
+    return ReadInto<FileBytes>(path, maxBytes);
 }
 
 }  // namespace kv

@@ -76,12 +76,13 @@ std::optional<std::string> DateOutsideProjectFile(const TaskRecord& task, bool w
 
 std::optional<std::string> ImportedLinkCycles(const std::filesystem::path& path,
                                               const std::vector<ImportedTask>& tasks) {
-    std::vector<std::vector<size_t>> links(tasks.size());
+    TaskLinks links;
     for (size_t i = 0; i < tasks.size(); ++i) {
+        links.AddTask();
         for (const int16_t value : tasks[i].predecessors.Slots()) {
             const auto record = static_cast<size_t>(value);
             if (value >= 1 && record <= tasks.size() && record != i + 1) {
-                links[i].push_back(record - 1);
+                links.AddLink(record - 1);
             }
         }
     }

@@ -35,7 +35,8 @@ constexpr size_t kCommentColumns = 2000;
 
 // A whole number as the writer puts it on a line: blanks, a sign, up to 15 digits and blanks
 // after them (such a number is exact in a double); nothing for any other text.
-std::optional<int64_t> PlainWholeNumber(std::string_view text) {
+// Inline: it reads the most lines of a file, most of them a few characters long.
+[[gnu::always_inline]] inline std::optional<int64_t> PlainWholeNumber(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') {
         ++i;

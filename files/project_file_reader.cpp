@@ -13,6 +13,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "base/whole_file.h"
 #include "files/counted_resources.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
@@ -50,14 +51,15 @@ bool DeclinedInUseFile(std::string_view content) {
     return answer != answer::kYes;
 }
 
-// The current set holds one subproject of the file; its slot is offset + k.
-void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, int16_t offset) {
+// The current set holds one subproject of the file; its slot is offset + k. Its notes are
+// moved into their records: nothing reads them after.
+void StoreFileSubproject(ProjectFileSubproject& subproject, int16_t slot, int16_t offset) {
     SharedState& shared = Shared();
     WorkFiles& work = Work();
     shared.ProjectStartDate = subproject.Start;
     shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
     for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
-        const ProjectFileTask& task = subproject.Tasks[i - 1];
+        ProjectFileTask& task = subproject.Tasks[i - 1];
         const int32_t record = static_cast<int32_t>(i);
         work.current.tasks.Write(record, task.Task);
         PredecessorRecord predecessors = task.Predecessors;
@@ -68,7 +70,7 @@ void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, 
             }
         }
         work.current.predecessors.Write(record, predecessors);
-        work.current.notes.Write(record, NoteRecord{task.Note});
+        work.current.notes.Write(record, NoteRecord{std::move(task.Note)});
         PutCountedResources(work.current.resources.file(), record, task.Resources);
     }
     shared.LabelRowCount = static_cast<int16_t>(subproject.Labels.size());
@@ -111,9 +113,9 @@ void SyncFileTaskItems(ProjectFileContent& content) {
     });
 }
 
-void CommitProject(const ProjectFileReading& reading, int16_t offset) {
+void CommitProject(ProjectFileReading& reading, int16_t offset) {
     SharedState& shared = Shared();
-    const ProjectFileContent& content = reading.content;
+    ProjectFileContent& content = reading.content;
     const auto n = static_cast<int16_t>(content.Subprojects.size());
 
     for (int16_t s = static_cast<int16_t>(offset + 1); s <= shared.MaxSubprojects; ++s) {
@@ -127,7 +129,7 @@ void CommitProject(const ProjectFileReading& reading, int16_t offset) {
         shared.SubprojectTable[static_cast<size_t>(offset) + i] = content.Header[i - 1];
     }
     for (int16_t k = 1; k <= n; ++k) {
-        const ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
+        ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
         const auto slot = static_cast<size_t>(offset + k);
         StoreFileSubproject(subproject, static_cast<int16_t>(slot), offset);
         shared.SummaryRecords[slot] = subproject.Summary;
@@ -213,12 +215,12 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
                      " cannot be opened: an interrupted save cannot be completed.\r\n" +
                      finished.error()};
     }
-    Result<std::string> content = ReadWholeFile(path, kMaxProjectFileBytes);
+    Result<FileBytes> content = ReadFileBytes(path, kMaxProjectFileBytes);
     if (!content) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be opened.\r\n" + content.error()};
     }
-    if (files.IndicateFileInUse == -1 && DeclinedInUseFile(*content)) {
+    if (files.IndicateFileInUse == -1 && DeclinedInUseFile(content->view())) {
         files.OpenAborted = -1;
         return Status::Ok();
     }
@@ -231,10 +233,10 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     limits.maxColumns = shared.MaxColumns;
     limits.maxOutlineLevels = shared.MaxOutlineLevels;
     limits.dateFormat = Platform().dateFormat;
-    Result<ProjectFileReading> reading = ParseProjectFile(*content, limits);
+    Result<ProjectFileReading> reading = ParseProjectFile(content->view(), limits);
     // The text, and the parsed subprojects once they are in the work files, are each about a
     // third of the memory an open of a large project takes at its peak; nothing reads them on.
-    std::string().swap(*content);
+    *content = FileBytes{};
     if (!reading) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
                      " cannot be read.\r\n" + reading.error()};

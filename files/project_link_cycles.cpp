@@ -21,18 +21,17 @@ class ProjectLinkGraph {
                 places_.push_back({first_.size() - 1, t});
             }
         }
-        links_.resize(places_.size());
-        for (size_t node = 0; node < places_.size(); ++node) {
-            const TaskPlace& place = places_[node];
+        for (const TaskPlace& place : places_) {
+            links_.AddTask();
             const PredecessorRecord& record =
                 content.Subprojects[place.subproject].Tasks[place.task].Predecessors;
             for (const int16_t value : record.Slots()) {
-                AddLink(node, place.subproject, value, maxTasks);
+                AddLink(place.subproject, value, maxTasks);
             }
         }
     }
 
-    const std::vector<std::vector<size_t>>& Links() const { return links_; }
+    const TaskLinks& Links() const { return links_; }
 
     std::string Name(size_t node) const {
         const TaskPlace& place = places_[node];
@@ -41,7 +40,7 @@ class ProjectLinkGraph {
     }
 
   private:
-    void AddLink(size_t node, size_t ownSubproject, int32_t value, int32_t maxTasks) {
+    void AddLink(size_t ownSubproject, int32_t value, int32_t maxTasks) {
         if (value <= 0 || maxTasks <= 0) {
             return;
         }
@@ -56,13 +55,13 @@ class ProjectLinkGraph {
             static_cast<size_t>(task) > content_.Subprojects[subproject].Tasks.size()) {
             return;
         }
-        links_[node].push_back(first_[subproject] + static_cast<size_t>(task - 1));
+        links_.AddLink(first_[subproject] + static_cast<size_t>(task - 1));
     }
 
     const ProjectFileContent& content_;
     std::vector<size_t> first_;
     std::vector<TaskPlace> places_;
-    std::vector<std::vector<size_t>> links_;
+    TaskLinks links_;
 };
 
 constexpr size_t kListedLines = 12;
@@ -74,14 +73,14 @@ std::vector<std::string> DescribeLinkCycles(const ProjectFileContent& content, i
     return DescribeCycles(graph.Links(), [&graph](size_t node) { return graph.Name(node); });
 }
 
-std::vector<std::string> DescribeCycles(const std::vector<std::vector<size_t>>& links,
+std::vector<std::string> DescribeCycles(const TaskLinks& links,
                                         const std::function<std::string(size_t)>& name) {
     enum class Mark { Unseen, OnPath, Done };
-    std::vector<Mark> marks(links.size(), Mark::Unseen);
+    std::vector<Mark> marks(links.TaskCount(), Mark::Unseen);
     std::vector<std::string> cycles;
     // Depth first without recursion: a chain of 20,000 links must not exhaust the stack.
     std::vector<std::pair<size_t, size_t>> path;  // node, next link to follow
-    for (size_t root = 0; root < links.size(); ++root) {
+    for (size_t root = 0; root < links.TaskCount(); ++root) {
         if (marks[root] != Mark::Unseen) {
             continue;
         }
@@ -89,7 +88,7 @@ std::vector<std::string> DescribeCycles(const std::vector<std::vector<size_t>>& 
         path.emplace_back(root, 0);
         while (!path.empty()) {
             auto& [node, next] = path.back();
-            const std::vector<size_t>& targets = links[node];
+            const std::span<const size_t> targets = links.Of(node);
             if (next == targets.size()) {
                 marks[node] = Mark::Done;
                 path.pop_back();

@@ -70,7 +70,7 @@ std::string CostItem::Encode() const {
 }
 
 void CostItem::AppendTo(std::string& bytes) const {
-    PackedWriter out(bytes);
+    PackedWriter out(bytes, bytes.size(), kSize);
     WriteItem(out, *this);
 }
 

@@ -1,9 +1,11 @@
 #include "model/tasks/subproject_slots.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/shared_state.h"
 #include "model/tasks/task_costs.h"
+#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -20,10 +22,43 @@ int32_t RecordsToCopy(int16_t count) {
     return std::clamp<int32_t>(count, 0, kSlotRecords);
 }
 
+enum class Direction { Load, Store };
+
+// Copies records 1 to count of one file between the current set and subproject's slot; a copy
+// that the last one between the two left equal, with neither file changed since, is skipped.
 template <class Record>
-void CopyRecords(const RecordStore<Record>& from, int32_t fromFirst, RecordStore<Record>& to,
-                 int32_t toFirst, int32_t count) {
-    to.file().CopyRecords(from.file(), fromFirst, toFirst, count);
+void CopySlotRecords(Direction direction, RecordStore<Record>& current, RecordStore<Record>& all,
+                     int16_t subproject, int32_t count, SlotCopy& last) {
+    RecordFile& currentFile = current.file();
+    RecordFile& allFile = all.file();
+    if (last == SlotCopy{subproject, count, currentFile.Stamp(), allFile.Stamp()}) {
+        return;
+    }
+    const int32_t slot = SlotRecordNumber(subproject, 1);
+    if (direction == Direction::Load) {
+        currentFile.CopyRecords(allFile, slot, 1, count);
+    } else {
+        allFile.CopyRecords(currentFile, 1, slot, count);
+    }
+    // A copy from past the end of a file grows the other with zero records, which a copy back
+    // would grow this one by: the copy is remembered only where both hold the records.
+    const bool bothHold =
+        currentFile.RecordCount() >= count && allFile.RecordCount() >= slot - 1 + count;
+    last =
+        bothHold ? SlotCopy{subproject, count, currentFile.Stamp(), allFile.Stamp()} : SlotCopy{};
+}
+
+// The records of every file of a subproject; the labels are those of its rows.
+void CopySlot(Direction direction, int16_t subproject, int32_t tasks, int32_t rows) {
+    WorkFiles& work = Work();
+    std::array<SlotCopy, 5>& copies = TaskStore().CurrentSetCopies;
+    CopySlotRecords(direction, work.current.tasks, work.all.tasks, subproject, tasks, copies[0]);
+    CopySlotRecords(direction, work.current.notes, work.all.notes, subproject, tasks, copies[1]);
+    CopySlotRecords(direction, work.current.predecessors, work.all.predecessors, subproject, tasks,
+                    copies[2]);
+    CopySlotRecords(direction, work.current.resources, work.all.resources, subproject, tasks,
+                    copies[3]);
+    CopySlotRecords(direction, work.current.labels, work.all.labels, subproject, rows, copies[4]);
 }
 
 }  // namespace
@@ -36,15 +71,9 @@ void LoadSubproject(int16_t subproject) {
     const SubprojectEntry& entry = shared.SubprojectTable[subproject];
     shared.TaskCount = entry.NTasks;
     shared.LabelRowCount = entry.NRows;
-    WorkFiles& work = Work();
-    int32_t slot = SlotRecordNumber(subproject, 1);
-    int32_t tasks = RecordsToCopy(shared.TaskCount);
-    CopyRecords(work.all.tasks, slot, work.current.tasks, 1, tasks);
-    CopyRecords(work.all.notes, slot, work.current.notes, 1, tasks);
-    CopyRecords(work.all.predecessors, slot, work.current.predecessors, 1, tasks);
-    CopyRecords(work.all.resources, slot, work.current.resources, 1, tasks);
     const int32_t rows = RecordsToCopy(shared.LabelRowCount);
-    CopyRecords(work.all.labels, slot, work.current.labels, 1, rows);
+    CopySlot(Direction::Load, subproject, RecordsToCopy(shared.TaskCount), rows);
+    WorkFiles& work = Work();
     // The rows below still hold what the subproject loaded before left there, and a task
     // placed below the last titled row raises the row count over them: they become blank.
     static const std::string blank = LabelRecord{}.Encode();
@@ -52,6 +81,8 @@ void LoadSubproject(int16_t subproject) {
     for (int32_t row = rows + 1; row <= held; ++row) {
         work.current.labels.WriteBytes(row, blank);
     }
+    // Those rows lie past the ones copied, which stay equal to the slot's.
+    TaskStore().CurrentSetCopies[4].Current = work.current.labels.file().Stamp();
 }
 
 void StoreSubproject(int16_t subproject) {
@@ -63,14 +94,8 @@ void StoreSubproject(int16_t subproject) {
     SubprojectEntry& entry = shared.SubprojectTable[subproject];
     entry.NTasks = shared.TaskCount;
     entry.NRows = shared.LabelRowCount;
-    WorkFiles& work = Work();
-    int32_t slot = SlotRecordNumber(subproject, 1);
-    int32_t tasks = RecordsToCopy(shared.TaskCount);
-    CopyRecords(work.current.tasks, 1, work.all.tasks, slot, tasks);
-    CopyRecords(work.current.notes, 1, work.all.notes, slot, tasks);
-    CopyRecords(work.current.predecessors, 1, work.all.predecessors, slot, tasks);
-    CopyRecords(work.current.resources, 1, work.all.resources, slot, tasks);
-    CopyRecords(work.current.labels, 1, work.all.labels, slot, RecordsToCopy(shared.LabelRowCount));
+    CopySlot(Direction::Store, subproject, RecordsToCopy(shared.TaskCount),
+             RecordsToCopy(shared.LabelRowCount));
 }
 
 }  // namespace kv

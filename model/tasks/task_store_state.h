@@ -2,6 +2,7 @@
 // The task store's own variables, reached through TaskStore() once a Program (or a test's
 // scope) has installed them.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,6 +27,17 @@ struct SyncedProjectLists {
     friend bool operator==(const SyncedProjectLists&, const SyncedProjectLists&) = default;
 };
 
+// A file of the current set as a copy of records 1 to Count of a subproject's slot: the last
+// load or store between the two left those records equal, and the stamps show whether either
+// file changed since.
+struct SlotCopy {
+    int16_t Subproject = 0;
+    int32_t Count = 0;
+    RecordFileStamp Current;
+    RecordFileStamp Slot;
+    friend bool operator==(const SlotCopy&, const SlotCopy&) = default;
+};
+
 struct TaskStoreState {
     // The latest end of the current subproject's tasks, as FindLatestTaskEnd found it.
     double SubprojectLatestEnd = 0;
@@ -33,6 +45,9 @@ struct TaskStoreState {
     TaskBundle TaskCopyBuffer;
     // Set by SyncTaskItemsWithProjectLists after it walked every task.
     std::optional<SyncedProjectLists> ListsSynced;
+    // The current set's tasks, notes, predecessors, resources and labels as copies of a slot,
+    // so that a load or store that would copy records already equal skips them.
+    std::array<SlotCopy, 5> CurrentSetCopies;
 
     void reset() { *this = TaskStoreState{}; }
 };

@@ -50,6 +50,13 @@ TEST(Packed, ReusedBuffersHoldExactlyTheFieldsWritten) {
             w.Text("a", 3);
         }
         EXPECT_EQ(appended, before + std::string("\x07\0\0\0", 4) + std::string(50, 'y') + "a  ");
+        std::string record = before;
+        {
+            PackedWriter w(record, record.size(), 7);
+            w.Int16(0x0102);
+            w.Text("abc", 5);
+        }
+        EXPECT_EQ(record, before + std::string("\x02\x01", 2) + "abc  ");
 
         std::string text = before;
         PackedReader r(fixed);

@@ -137,7 +137,16 @@ TEST(RecordFileLayout, ReadsAndWritesTheSameBytesAsTheFlatLayout) {
                     const RecordFile& from = action == 16 ? same : other;
                     const auto first = static_cast<int32_t>(random() % 34);
                     const auto count = static_cast<int32_t>(random() % 6);
+                    bool changes = false;
+                    for (int32_t k = 0; k < count; ++k) {
+                        changes = changes || (number + k >= 1 &&
+                                              (number + k > flat.RecordCount() ||
+                                               flat.Get(number + k) != from.Get(first + k)));
+                    }
+                    const RecordFileStamp before = file.Stamp();
                     file.CopyRecords(from, first, number, count);
+                    // Any record it changes, or adds, moves the stamp.
+                    ASSERT_TRUE(!changes || file.Stamp() != before) << length << " " << seed;
                     for (int32_t k = 0; k < count; ++k) {
                         if (number + k >= 1) {
                             flat.Put(number + k, from.Get(first + k));

@@ -40,6 +40,30 @@ TEST(ReadWholeFile, TakesAFileUpToItsLimitAndNotAByteMore) {
     EXPECT_EQ(*ReadWholeFile(dir / "empty", 0), "");
 }
 
+TEST(ReadFileBytes, ReadsAndRefusesWhatReadWholeFileDoes) {
+    test::TempFolder dir;
+    // Large enough for the huge pages.
+    std::string large(5 << 20, ' ');
+    for (size_t i = 0; i < large.size(); i += 4093) {
+        large[i] = static_cast<char>('a' + i % 26);
+    }
+    ASSERT_TRUE(WriteFileAtomically(dir / "large", large));
+    ASSERT_TRUE(WriteFileAtomically(dir / "empty", ""));
+    test::MakeSpecialFile(dir / "pipe", SpecialFile::Pipe);
+    for (const char* name : {"large", "empty", "pipe", "none"}) {
+        for (uintmax_t limit : {uintmax_t{0}, uintmax_t{5} << 20, kDefaultMaxFileBytes}) {
+            Result<std::string> whole = ReadWholeFile(dir / name, limit);
+            Result<FileBytes> bytes = ReadFileBytes(dir / name, limit);
+            ASSERT_EQ(whole.ok(), bytes.ok()) << name << " " << limit;
+            if (whole) {
+                EXPECT_EQ(bytes->view(), *whole) << name << " " << limit;
+            } else {
+                EXPECT_EQ(bytes.error(), whole.error());
+            }
+        }
+    }
+}
+
 TEST(ReadWholeFile, TellsNothingAtThePathFromSomethingUnreadable) {
     test::TempFolder dir;
     EXPECT_TRUE(NothingAtPath(dir / "none"));

@@ -33,6 +33,13 @@ TEST(CostItemCodec, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(Int16At(bytes, 38), 50);
     EXPECT_EQ(Int16At(bytes, 40), 9);
     EXPECT_EQ(CostItem::Decode(bytes), Item(2.5f, "Crane                         ", 125, 50, 9));
+    // Appended after what a buffer holds, the same bytes.
+    for (const CostItem& item : {Item(2.5f, "Crane", 125, 50, 9), CostItem{}}) {
+        std::string appended = "head";
+        item.AppendTo(appended);
+        item.AppendTo(appended);
+        EXPECT_EQ(appended, "head" + item.Encode() + item.Encode());
+    }
 }
 
 // An unused item's bytes come ready-made; one that only compares equal to it (an amount of -0)

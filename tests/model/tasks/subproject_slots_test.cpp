@@ -1,5 +1,11 @@
 #include "model/tasks/subproject_slots.h"
 
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/costs/usage_units.h"
 #include "tests/model/tasks/task_store_fixture.h"
 
@@ -146,6 +152,99 @@ TEST_F(SubprojectSlots, ANumberOrCountOutsideTheTableNeverReachesAnotherSlot) {
     }
     EXPECT_EQ(shared.TaskCount, 250);
     EXPECT_EQ(files.all.tasks.RecordCount(), 201);
+}
+
+// The records the test writes and their files' lengths, each file as a hash, and the table's
+// counts, to compare two runs by.
+std::vector<size_t> SlotsSnapshot(const WorkFiles& files, const SharedState& shared) {
+    std::vector<size_t> snapshot;
+    for (const WorkFileSet* set : {&files.current, &files.all}) {
+        for (const RecordFile* file :
+             {&set->tasks.file(), &set->notes.file(), &set->predecessors.file(),
+              &set->resources.file(), &set->labels.file()}) {
+            size_t hash = static_cast<size_t>(file->RecordCount());
+            for (int32_t s = 1; s <= 4; ++s) {
+                for (int32_t r = SlotRecordNumber(s, 1); r <= SlotRecordNumber(s, 7); ++r) {
+                    hash = hash * 31 + std::hash<std::string_view>{}(file->View(r));
+                }
+            }
+            snapshot.push_back(hash);
+        }
+    }
+    for (int s = 1; s <= 4; ++s) {
+        snapshot.push_back(static_cast<size_t>(shared.SubprojectTable[s].NTasks) * 1000 +
+                           static_cast<size_t>(shared.SubprojectTable[s].NRows));
+    }
+    return snapshot;
+}
+
+// Random loads, stores and writes into either set: skipping the copies that would find their
+// records equal leaves every file as copying them all does.
+TEST_F(SubprojectSlots, SkippedCopiesLeaveTheFilesAsFullCopiesDo) {
+    const auto run = [this](bool skipping) {
+        std::mt19937 random(66);
+        const auto pick = [&random](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        std::vector<std::vector<size_t>> snapshots;
+        for (int step = 0; step < 800; ++step) {
+            if (!skipping) {
+                store.CurrentSetCopies = {};
+            }
+            const auto subproject = static_cast<int16_t>(pick(1, 4));
+            WorkFileSet& set = pick(0, 1) == 0 ? files.current : files.all;
+            const int32_t record =
+                &set == &files.current ? pick(1, 7) : SlotRecordNumber(subproject, pick(1, 7));
+            const int seed = pick(0, 3);
+            switch (pick(0, 9)) {
+                case 0:
+                case 1:
+                    LoadSubproject(subproject);
+                    break;
+                case 2:
+                case 3:
+                    StoreSubproject(subproject);
+                    break;
+                case 4:
+                    set.tasks.Write(record, Task(seed));
+                    break;
+                case 5:
+                    set.labels.Write(record, Label(seed));
+                    break;
+                case 6: {
+                    TaskResourceRecord resources = Resources(seed);
+                    resources.NResources = static_cast<int16_t>(seed % 2);
+                    resources.UsageValue[1] = static_cast<float>(seed);
+                    resources.UsageUnit[1] = seed;
+                    set.resources.Write(record, resources);
+                    break;
+                }
+                case 7:
+                    PutTask(set, record, seed);
+                    break;
+                case 8:
+                    shared.TaskCount = static_cast<int16_t>(pick(0, 7));
+                    shared.LabelRowCount = static_cast<int16_t>(pick(0, 7));
+                    break;
+                default:
+                    shared.CurrentTask = static_cast<int16_t>(pick(0, 3));
+                    shared.SubprojectTable[subproject].NTasks = static_cast<int16_t>(pick(0, 7));
+                    shared.SubprojectTable[subproject].NRows = static_cast<int16_t>(pick(0, 7));
+                    break;
+            }
+            snapshots.push_back(SlotsSnapshot(files, shared));
+        }
+        return snapshots;
+    };
+    const std::vector<std::vector<size_t>> copied = run(false);
+    ASSERT_TRUE(files.Open(folder.path()));
+    shared = SharedState{};
+    store = TaskStoreState{};
+    const std::vector<std::vector<size_t>> skipped = run(true);
+    ASSERT_EQ(copied.size(), skipped.size());
+    for (size_t step = 0; step < copied.size(); ++step) {
+        ASSERT_EQ(copied[step], skipped[step]) << "step " << step;
+    }
 }
 
 }  // namespace
