@@ -532,7 +532,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
             for (int step = 0; step < 8; ++step) {
                 const auto s = static_cast<int16_t>(pick(1, 3));
                 const auto t = static_cast<int16_t>(pick(1, 12));
-                switch (pick(0, 5)) {
+                switch (pick(0, 7)) {
                     case 0: {
                         TaskResourceRecord resources;
                         resources.PercentComplete = static_cast<int16_t>(pick(0, 100));
@@ -554,6 +554,21 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                         break;
                     case 4:
                         Link(s, t, {static_cast<int16_t>(t > 1 ? pick(1, t - 1) : 0)});
+                        break;
+                    case 5: {
+                        // A field no pass reads, so that only the record's bytes tell.
+                        TaskRecord task = TaskAt(s, t);
+                        task.Description = "Renamed " + std::to_string(pick(0, 99));
+                        Work().all.tasks.Write(SlotRecordNumber(s, t), task);
+                        break;
+                    }
+                    case 6:
+                        for (int16_t u = 1; u <= 12; u += static_cast<int16_t>(pick(1, 4))) {
+                            TaskRecord task = TaskAt(s, u);
+                            task.Start = kWeekStart + pick(0, 5);
+                            task.Asap = pick(0, 1) == 0 ? 0 : -1;
+                            Work().all.tasks.Write(SlotRecordNumber(s, u), task);
+                        }
                         break;
                     default:
                         break;
