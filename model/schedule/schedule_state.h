@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "base/record_file.h"
+#include "model/calendar/day_units_key.h"
 #include "model/schedule/link_graph.h"
 #include "model/schedule/schedule_network.h"
+#include "model/schedule/task_dates.h"
 
 namespace kv {
 
@@ -56,6 +58,12 @@ struct ScheduleState {
     int16_t ProjectLatestEndUnit = 0;
 
     std::optional<HeldScheduleNetwork> HeldNetwork;
+
+    // The dates tasks got in earlier runs, kept from run to run while the calendar is the one
+    // they were worked out over: a run after a small edit works out again only the tasks
+    // whose dates follow from something else.
+    TaskDatesMemo KeptDates;
+    std::optional<DayUnitsKey> KeptDatesCalendar;
 
     void reset() { *this = ScheduleState{}; }
 };
