@@ -172,6 +172,7 @@ TakenScheduleNetwork TakeScheduleNetwork() {
         const WorkFileSet& all = Work().all;
         const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
         const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
+        const bool percentChanged = held->Resources != all.resources.file().Stamp();
         taken.Network = std::move(held->Network);
         if (!linksChanged) {
             taken.Links = std::move(held->Links);
@@ -180,10 +181,14 @@ TakenScheduleNetwork TakeScheduleNetwork() {
         if (tasksChanged) {
             ReadChangedTasks(taken.Network, taken.TaskBytes);
         }
-        ReadRecords(taken.Network, {.Tasks = false, .Links = linksChanged});
+        ReadRecords(taken.Network,
+                    {.Tasks = false,
+                     .Links = linksChanged,
+                     .Percent = percentChanged ? PercentComplete::Read : PercentComplete::Skip});
         taken.Network.ProjectStartDate = Shared().ProjectStartDate;
     }
     taken.AsTaken = TakenRecords::Of(taken.Network);
+    taken.Resources = Work().all.resources.file().Stamp();
     return taken;
 }
 
@@ -192,9 +197,9 @@ void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();
-    Schedule().HeldNetwork =
-        HeldScheduleNetwork{std::move(taken.Network), tasks, predecessors, std::move(taken.Links),
-                            std::move(taken.TaskBytes)};
+    Schedule().HeldNetwork = HeldScheduleNetwork{
+        std::move(taken.Network),  tasks, predecessors, taken.Resources, std::move(taken.Links),
+        std::move(taken.TaskBytes)};
 }
 
 }  // namespace kv

@@ -56,13 +56,16 @@ struct TakenScheduleNetwork {
     TakenRecords AsTaken;
     // As HeldScheduleNetwork::TaskBytes, for the records as taken.
     std::string TaskBytes;
+    // The resource file's when percent complete was taken.
+    RecordFileStamp Resources;
 };
 
 // The network for a schedule run, with percent complete: the one the last run kept, when no
 // count or name of the subproject table changed since, with the records of a task or
 // predecessor file that changed since read again into it (the kept links go with changed
-// predecessor records; of the task records, only those whose bytes changed are read); else
-// read afresh. Percent complete and the project start are always read afresh.
+// predecessor records; of the task records, only those whose bytes changed are read), and
+// percent complete read again when the resource file changed; else read afresh. The project
+// start is always read afresh.
 TakenScheduleNetwork TakeScheduleNetwork();
 // Stores the run's network and keeps it for the next run.
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken);

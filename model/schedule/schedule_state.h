@@ -23,12 +23,13 @@ struct ScheduleOrderEntry {
 };
 
 // The network a run stored, kept so that the next run reads only the records of a file that
-// changed since: it holds what the all-subproject task and predecessor files hold while they
-// carry these stamps.
+// changed since: it holds what the all-subproject task and predecessor files hold, and the
+// percent complete the resource file holds, while they carry these stamps.
 struct HeldScheduleNetwork {
     ScheduleNetwork Network;
     RecordFileStamp Tasks;
     RecordFileStamp Predecessors;
+    RecordFileStamp Resources;
     // The network's links, when the run that stored it kept them.
     std::optional<LinkGraph> Links;
     // The bytes the task file held for each task of the network when it was stored, record r
