@@ -201,13 +201,17 @@ int16_t CountWorkUnitsBefore(double date, int16_t& quarter, int16_t& bound) {
     return kOutside;
 }
 
-void ComputeStandardDayUnits() {
+int16_t StandardDayUnits() {
     const ScheduleCopy& saved = Calendar().StandardDaySaved;
     int sum = 0;
     for (int k = 0; k < 3; ++k) {
         sum += ShiftLength(saved[k].Unit, saved[k + 3].Unit);
     }
-    Shared().UnitsPerStandardDay = static_cast<int16_t>(sum);
+    return static_cast<int16_t>(sum);
+}
+
+void ComputeStandardDayUnits() {
+    Shared().UnitsPerStandardDay = StandardDayUnits();
 }
 
 int16_t IsWeekendDay(double date) {

@@ -51,7 +51,9 @@ bool IsWorkingUnit(double date, int16_t quarter);
 // and a later `quarter` is pulled back to it.
 int16_t CountWorkUnitsBefore(double date, int16_t& quarter, int16_t& bound);
 
-// Sets UnitsPerStandardDay from the committed schedule copy.
+// The standard day's working quarters in the committed schedule copy.
+int16_t StandardDayUnits();
+// Sets UnitsPerStandardDay to StandardDayUnits.
 void ComputeStandardDayUnits();
 
 // The Weekend flag (-1 or 0) of the date's weekday.

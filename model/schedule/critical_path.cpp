@@ -60,6 +60,11 @@ void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
         int32_t best = -1;  // -1 until found; 0 when the chain ends here
         int32_t tiesBegin = 0;
         int32_t tiesEnd = 0;
+        // The first task from here down the chain whose step has ties; 0 when none has, -1
+        // until found.
+        int32_t firstTied = -1;
+        // The walk (its head's index) that first went through the task; -1 before one did.
+        int32_t walk = -1;
     };
     std::vector<Step> steps(static_cast<size_t>(network.RecordCount()) + 1);
     std::vector<int32_t> ties;
@@ -99,19 +104,62 @@ void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
         return step;
     };
 
+    // Follows the task's chain: only for a task whose chain ends without a cycle.
+    std::vector<int32_t> chain;
+    auto firstTiedFrom = [&](int32_t record) {
+        chain.clear();
+        int32_t found = 0;
+        for (int32_t task = record; task != 0;) {
+            const Step& step = stepOf(task);
+            if (step.firstTied >= 0) {
+                found = step.firstTied;
+                break;
+            }
+            chain.push_back(task);
+            if (step.tiesBegin < step.tiesEnd) {
+                found = task;
+                break;
+            }
+            task = step.best;
+        }
+        for (int32_t task : chain) {
+            steps[task].firstTied = found;
+        }
+        return found;
+    };
+
     // Links without a cycle make every chain shorter than the project; a longer walk is
     // going round a cycle that a levelling predecessor closed, and that chain ends there.
     int32_t longestChain = network.TotalTasks();
-    // Once no head can be added, a walk that reaches a task an earlier walk went through marks
-    // nothing new: the earlier walk went on from it to the end of the same chain, unless a
-    // walk was cut short at a cycle.
+    // A walk that reaches a task an earlier walk went through marks nothing new: the earlier
+    // walk went on from it to the end of the same chain, unless a walk was cut short at a
+    // cycle. It only adds the ties along that chain as heads, while there is room; once there
+    // is none, it ends at any task walked through before.
     bool walksReachTheirEnd = true;
+    auto addTies = [&](const Step& step) {
+        for (int32_t i = step.tiesBegin; i < step.tiesEnd && heads.size() < kMaxChainHeads; ++i) {
+            heads.push_back(ties[i]);
+        }
+    };
     size_t j = 0;
     int32_t current = heads[0];
     int32_t chainSteps = 0;
     while (true) {
-        const bool walkedBefore = walksReachTheirEnd && heads.size() >= kMaxChainHeads &&
-                                  network.Tasks[current].Critical == -1;
+        const int32_t walk = steps[current].walk;
+        const bool walkedBefore =
+            walksReachTheirEnd && walk >= 0 &&
+            (heads.size() >= kMaxChainHeads || walk < static_cast<int32_t>(j));
+        if (walkedBefore) {
+            // Before there is no room left, every walk went on to the end of its chain.
+            int32_t tied = current;
+            while (heads.size() < kMaxChainHeads && tied != 0 &&
+                   (tied = firstTiedFrom(tied)) != 0) {
+                addTies(steps[tied]);
+                tied = steps[tied].best;
+            }
+        } else if (walk < 0) {
+            steps[current].walk = static_cast<int32_t>(j);
+        }
         network.Tasks[current].Critical = -1;
         const Step& step = stepOf(current);
         if (walkedBefore || step.best == 0 || ++chainSteps > longestChain) {
@@ -125,9 +173,7 @@ void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
             chainSteps = 0;
             continue;
         }
-        for (int32_t i = step.tiesBegin; i < step.tiesEnd && heads.size() < kMaxChainHeads; ++i) {
-            heads.push_back(ties[i]);
-        }
+        addTies(step);
         current = step.best;
     }
 }

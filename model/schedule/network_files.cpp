@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,39 @@ void ReadRecords(ScheduleNetwork& network, RecordsToRead read) {
     });
 }
 
+std::string_view HeldBytesOf(const std::string& taskBytes, int32_t record) {
+    return std::string_view(taskBytes).substr(static_cast<size_t>(record - 1) * TaskRecord::kSize,
+                                              TaskRecord::kSize);
+}
+
+void HoldBytes(std::string& taskBytes, int32_t record, std::string_view bytes) {
+    // A record past the file's end holds no bytes: it never matches and is read every time.
+    if (bytes.size() == TaskRecord::kSize) {
+        bytes.copy(taskBytes.data() + static_cast<size_t>(record - 1) * TaskRecord::kSize,
+                   TaskRecord::kSize);
+    }
+}
+
+std::string TaskBytesOf(const ScheduleNetwork& network) {
+    std::string taskBytes(static_cast<size_t>(network.RecordCount()) * TaskRecord::kSize, '\0');
+    const auto& tasks = Work().all.tasks;
+    network.ForEachTask(
+        [&](int32_t record) { HoldBytes(taskBytes, record, tasks.ViewBytes(record)); });
+    return taskBytes;
+}
+
+// Reads again the task records whose bytes differ from those held.
+void ReadChangedTasks(ScheduleNetwork& network, std::string& taskBytes) {
+    const auto& tasks = Work().all.tasks;
+    network.ForEachTask([&](int32_t record) {
+        const std::string_view bytes = tasks.ViewBytes(record);
+        if (bytes != HeldBytesOf(taskBytes, record)) {
+            HoldBytes(taskBytes, record, bytes);
+            tasks.ReadInto(record, network.Tasks[record]);
+        }
+    });
+}
+
 }  // namespace
 
 int16_t ReadPercentComplete(int32_t record) {
@@ -101,7 +135,8 @@ TakenRecords TakenRecords::Of(const ScheduleNetwork& network) {
     return taken;
 }
 
-void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken) {
+void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken,
+                          std::string* taskBytes) {
     WorkFileSet& all = Work().all;
     const bool filesAsTaken = asTaken != nullptr &&
                               asTaken->TasksStamp == all.tasks.file().Stamp() &&
@@ -113,6 +148,9 @@ void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* as
         const TaskRecord& task = network.Tasks[record];
         if (!filesAsTaken || record > tasksHeld || TaskFields::Of(task) != asTaken->Tasks[record]) {
             all.tasks.Write(record, task);
+            if (taskBytes != nullptr) {
+                HoldBytes(*taskBytes, record, all.tasks.ViewBytes(record));
+            }
         }
         const PredecessorRecord& links = network.Links[record];
         if (!filesAsTaken || record > linksHeld || links != asTaken->Links[record]) {
@@ -129,28 +167,39 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     TakenScheduleNetwork taken;
     if (!held || !HeldNetworkFits(*held)) {
         taken.Network = LoadScheduleNetwork(PercentComplete::Read);
+        taken.TaskBytes = TaskBytesOf(taken.Network);
     } else {
         const WorkFileSet& all = Work().all;
         const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
         const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
+        const bool percentChanged = held->Resources != all.resources.file().Stamp();
         taken.Network = std::move(held->Network);
         if (!linksChanged) {
             taken.Links = std::move(held->Links);
         }
-        ReadRecords(taken.Network, {.Tasks = tasksChanged, .Links = linksChanged});
+        taken.TaskBytes = std::move(held->TaskBytes);
+        if (tasksChanged) {
+            ReadChangedTasks(taken.Network, taken.TaskBytes);
+        }
+        ReadRecords(taken.Network,
+                    {.Tasks = false,
+                     .Links = linksChanged,
+                     .Percent = percentChanged ? PercentComplete::Read : PercentComplete::Skip});
         taken.Network.ProjectStartDate = Shared().ProjectStartDate;
     }
     taken.AsTaken = TakenRecords::Of(taken.Network);
+    taken.Resources = Work().all.resources.file().Stamp();
     return taken;
 }
 
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
-    StoreScheduleNetwork(taken.Network, &taken.AsTaken);
+    StoreScheduleNetwork(taken.Network, &taken.AsTaken, &taken.TaskBytes);
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();
-    Schedule().HeldNetwork =
-        HeldScheduleNetwork{std::move(taken.Network), tasks, predecessors, std::move(taken.Links)};
+    Schedule().HeldNetwork = HeldScheduleNetwork{
+        std::move(taken.Network),  tasks, predecessors, taken.Resources, std::move(taken.Links),
+        std::move(taken.TaskBytes)};
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/schedule/schedule_network.h"
@@ -43,21 +44,28 @@ struct TakenRecords {
 
 // Writes every task and predecessor record of the network and the project start back. Given
 // the records as they were taken, only those the run changed are written, while the files
-// still carry the stamps they had then.
-void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken = nullptr);
+// still carry the stamps they had then. Given the task bytes a network holds (as
+// HeldScheduleNetwork::TaskBytes), the bytes of the task records written are put there.
+void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken = nullptr,
+                          std::string* taskBytes = nullptr);
 
 struct TakenScheduleNetwork {
     ScheduleNetwork Network;
     // The network's links, when the last run kept them; kept for the next run.
     std::optional<LinkGraph> Links;
     TakenRecords AsTaken;
+    // As HeldScheduleNetwork::TaskBytes, for the records as taken.
+    std::string TaskBytes;
+    // The resource file's when percent complete was taken.
+    RecordFileStamp Resources;
 };
 
 // The network for a schedule run, with percent complete: the one the last run kept, when no
 // count or name of the subproject table changed since, with the records of a task or
 // predecessor file that changed since read again into it (the kept links go with changed
-// predecessor records); else read afresh. Percent complete and the project start are always
-// read afresh.
+// predecessor records; of the task records, only those whose bytes changed are read), and
+// percent complete read again when the resource file changed; else read afresh. The project
+// start is always read afresh.
 TakenScheduleNetwork TakeScheduleNetwork();
 // Stores the run's network and keeps it for the next run.
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken);

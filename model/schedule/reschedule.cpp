@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "app/text_translation.h"
 #include "forms/f_announce.h"
+#include "model/calendar/day_units_key.h"
 #include "model/schedule/levelling.h"
 #include "model/schedule/network_files.h"
 #include "model/schedule/removal_log.h"
@@ -68,14 +69,25 @@ class WorkFileLevellingHost : public LevellingHost {
     }
 };
 
+// The dates of earlier runs, forgotten when the calendar changed since; none while the calendar
+// is such that a run might change how it counts a standard day.
+TaskDatesMemo* KeptTaskDates(ScheduleState& state) {
+    std::optional<DayUnitsKey> calendar = DayUnitsKey::Now();
+    if (state.KeptDatesCalendar != calendar) {
+        state.KeptDates = TaskDatesMemo{};
+        state.KeptDatesCalendar = std::move(calendar);
+    }
+    return state.KeptDatesCalendar ? &state.KeptDates : nullptr;
+}
+
 // -1 when the last schedule run computed every task, 0 otherwise.
 int16_t ScheduleWithLeveling() {
     PassSettings settings = CurrentPassSettings();
     int16_t result = 0;
     if (settings.LevellingEnabled != -1) {
         TakenScheduleNetwork taken = TakeScheduleNetwork();
-        ScheduleRunResult run =
-            ScheduleAllSubprojects(taken.Network, Schedule(), settings, nullptr, &taken.Links);
+        ScheduleRunResult run = ScheduleAllSubprojects(taken.Network, Schedule(), settings,
+                                                       KeptTaskDates(Schedule()), &taken.Links);
         StoreAndKeepScheduleNetwork(std::move(taken));
         if (!run.RemovalLog.empty()) {
             ReportRemovedPredecessors(run.RemovalLog);

@@ -102,6 +102,18 @@ class ForwardPasses {
 };
 
 int32_t ForwardPasses::FindPasses() {
+    // An order that lists every task after the tasks it follows, as the last run that computed
+    // every task left it, settles them all in the first pass.
+    bool followsTheOrder = true;
+    network_.ForEachTask([&](int32_t record) {
+        for (int32_t p : links_.Predecessors(record)) {
+            followsTheOrder = followsTheOrder && position_[p] < position_[record];
+        }
+    });
+    if (followsTheOrder) {
+        network_.ForEachTask([&](int32_t record) { pass_[record] = 1; });
+        return 1;
+    }
     std::vector<int32_t> waiting(position_.size());
     std::vector<int32_t> ready;
     network_.ForEachTask([&](int32_t record) {

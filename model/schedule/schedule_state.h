@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/record_file.h"
+#include "model/calendar/day_units_key.h"
 #include "model/schedule/link_graph.h"
 #include "model/schedule/schedule_network.h"
+#include "model/schedule/task_dates.h"
 
 namespace kv {
 
@@ -20,14 +23,19 @@ struct ScheduleOrderEntry {
 };
 
 // The network a run stored, kept so that the next run reads only the records of a file that
-// changed since: it holds what the all-subproject task and predecessor files hold while they
-// carry these stamps.
+// changed since: it holds what the all-subproject task and predecessor files hold, and the
+// percent complete the resource file holds, while they carry these stamps.
 struct HeldScheduleNetwork {
     ScheduleNetwork Network;
     RecordFileStamp Tasks;
     RecordFileStamp Predecessors;
+    RecordFileStamp Resources;
     // The network's links, when the run that stored it kept them.
     std::optional<LinkGraph> Links;
+    // The bytes the task file held for each task of the network when it was stored, record r
+    // at (r - 1) x TaskRecord::kSize: after a change, only the records whose bytes differ
+    // are read again.
+    std::string TaskBytes;
 };
 
 // Room for every task of the largest project: MaxTasks x MaxSubprojects, entries from 1.
@@ -51,6 +59,12 @@ struct ScheduleState {
     int16_t ProjectLatestEndUnit = 0;
 
     std::optional<HeldScheduleNetwork> HeldNetwork;
+
+    // The dates tasks got in earlier runs, kept from run to run while the calendar is the one
+    // they were worked out over: a run after a small edit works out again only the tasks
+    // whose dates follow from something else.
+    TaskDatesMemo KeptDates;
+    std::optional<DayUnitsKey> KeptDatesCalendar;
 
     void reset() { *this = ScheduleState{}; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "app/shared_state.h"
@@ -197,12 +198,25 @@ std::optional<ScheduledDates> DatesAfter(const DatesInput& input) {
     return dates;
 }
 
+namespace {
+
+// Dates compare by their bits: a task that follows -0 starts on -0, and its record says so.
+bool SameInput(const DatesInput& a, const DatesInput& b) {
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    return bits(a.From.Date) == bits(b.From.Date) && a.From.Unit == b.From.Unit &&
+           a.From.Step == b.From.Step && a.Duration == b.Duration &&
+           a.DurationUnits == b.DurationUnits && a.PercentComplete == b.PercentComplete &&
+           bits(a.LateReferenceDay) == bits(b.LateReferenceDay);
+}
+
+}  // namespace
+
 std::optional<ScheduledDates> TaskDatesMemo::DatesAfter(int32_t record, const DatesInput& input) {
     if (entries_.size() <= static_cast<size_t>(record)) {
         entries_.resize(static_cast<size_t>(record) + 1);
     }
     Entry& entry = entries_[record];
-    if (!entry.filled || !(entry.input == input)) {
+    if (!entry.filled || !SameInput(entry.input, input)) {
         entry = {true, input, kv::DatesAfter(input)};
     }
     return entry.dates;

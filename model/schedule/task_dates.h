@@ -90,7 +90,6 @@ struct DatesInput {
     int16_t DurationUnits = 0;
     int16_t PercentComplete = 0;
     double LateReferenceDay = 0;
-    friend bool operator==(const DatesInput&, const DatesInput&) = default;
 };
 
 // The dates of a task that follows the point; empty when the calendar cannot place it.

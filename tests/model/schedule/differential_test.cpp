@@ -165,9 +165,13 @@ TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
         settings.CriticalPath = static_cast<CriticalPathOption>(Pick(0, 3));
         ScheduleNetwork engine = RandomNetwork();
         ScheduleState engineState;
-        // A cached order in any sequence of the tasks, one that no longer fits, or none.
+        // A cached order in any sequence of the tasks, one that no longer fits, the one an
+        // earlier run left, or none.
         int32_t total = engine.TotalTasks();
-        if (Chance(80) && total > 0) {
+        if (Chance(25)) {
+            ScheduleNetwork earlier = engine;
+            ScheduleAllSubprojects(earlier, engineState, settings);
+        } else if (Chance(80) && total > 0) {
             std::vector<ScheduleOrderEntry> order;
             engine.ForEachTask([&](int32_t record) {
                 int32_t s = ScheduleNetwork::SubprojectOf(record);

@@ -489,8 +489,9 @@ TEST_F(RescheduleTest, ARunSeesEveryChangeMadeSinceTheLastRun) {
     }
 }
 
-// A run over the network the last run kept writes only the records it changed; the files must
-// end as a run that reads and writes every record leaves them, byte for byte.
+// A run over the network the last run kept writes only the records it changed, and takes the
+// dates of tasks whose inputs did not change from the runs before; the files must end as a run
+// that reads, works out and writes every record leaves them, byte for byte.
 TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryRecord) {
     auto bytesNow = [] {
         std::vector<std::string> bytes;
@@ -510,7 +511,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                 return std::uniform_int_distribution<int>(low, high)(random);
             };
             Schedule().reset();
-            Calendar().resetDays();
+            Calendar().reset();
             Shared().ProjectStartDate = kWeekStart;
             BuildWorkUnitTable(kWeekStart - 7);
             MakeProject({12, 12, 12});
@@ -532,7 +533,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
             for (int step = 0; step < 8; ++step) {
                 const auto s = static_cast<int16_t>(pick(1, 3));
                 const auto t = static_cast<int16_t>(pick(1, 12));
-                switch (pick(0, 5)) {
+                switch (pick(0, 9)) {
                     case 0: {
                         TaskResourceRecord resources;
                         resources.PercentComplete = static_cast<int16_t>(pick(0, 100));
@@ -555,11 +556,42 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                     case 4:
                         Link(s, t, {static_cast<int16_t>(t > 1 ? pick(1, t - 1) : 0)});
                         break;
+                    case 5: {
+                        // A field no pass reads, so that only the record's bytes tell.
+                        TaskRecord task = TaskAt(s, t);
+                        task.Description = "Renamed " + std::to_string(pick(0, 99));
+                        Work().all.tasks.Write(SlotRecordNumber(s, t), task);
+                        break;
+                    }
+                    case 7: {
+                        // A weekday off or back at work.
+                        WeekdayEntry& weekday = Calendar().WeekdayTable[pick(2, 6)];
+                        weekday.Weekend = static_cast<int16_t>(weekday.Weekend == -1 ? 0 : -1);
+                        BuildWorkUnitTable(kWeekStart - 7);
+                        break;
+                    }
+                    case 8:
+                        // A standard day of other hours, the table not yet rebuilt: the run
+                        // rebuilds it for the first task before its base.
+                        BuildWorkUnitTable(kWeekStart + pick(1, 10));
+                        Calendar().StandardDaySaved[3].Unit =
+                            static_cast<int16_t>(Calendar().StandardDaySaved[3].Unit - 4);
+                        break;
+                    case 6:
+                        for (int16_t u = 1; u <= 12; u += static_cast<int16_t>(pick(1, 4))) {
+                            TaskRecord task = TaskAt(s, u);
+                            task.Start = kWeekStart + pick(0, 5);
+                            task.Asap = pick(0, 1) == 0 ? 0 : -1;
+                            Work().all.tasks.Write(SlotRecordNumber(s, u), task);
+                        }
+                        break;
                     default:
                         break;
                 }
                 if (way == 1) {
                     Schedule().HeldNetwork.reset();
+                    Schedule().KeptDates = TaskDatesMemo{};
+                    Schedule().KeptDatesCalendar.reset();
                 }
                 ASSERT_EQ(Reschedule(), -1);
                 outcomes[way].push_back(bytesNow());

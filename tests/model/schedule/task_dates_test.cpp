@@ -203,5 +203,16 @@ TEST_F(TaskDatesTest, ATaskWithADamagedDateKeepsItsRecord) {
     }
 }
 
+// A memo that took day 0 for day -0 would write a record whose bytes differ from the fresh run's.
+TEST_F(TaskDatesTest, TheMemoTellsMinusZeroFromZero) {
+    TaskDatesMemo memo;
+    for (double day : {0.0, -0.0, 0.0}) {
+        std::optional<ScheduledDates> dates = memo.DatesAfter(1, {.From = {day, 0, 0}});
+        ASSERT_TRUE(dates.has_value());
+        EXPECT_EQ(std::signbit(dates->Start.Date), std::signbit(day));
+        EXPECT_EQ(std::signbit(dates->End.Date), std::signbit(day));
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
