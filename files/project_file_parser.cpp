@@ -557,10 +557,15 @@ Result<ProjectFileReading> ParseProjectFile(std::string_view text,
 namespace {
 
 constexpr int kFirstYearHeld = 1980;
+constexpr double kFirstDayHeld = 29221;  // 1 January 1980
 
 }  // namespace
 
 double NormalizeDateCentury(double date) {
+    // Nearly every date read is a later one, which keeps its day: no calendar walk for it.
+    if (date >= kFirstDayHeld && date < kLastDate + 1) {
+        return std::trunc(date);
+    }
     CivilDate civil = CivilDateOfDateValue(date);
     if (civil.year < kFirstYearHeld) {
         civil.year += 100;
