@@ -238,7 +238,9 @@ class Parser {
     // by CR LF, cut or padded to the columns. Empty after a fault. Returns the closing line.
     std::string_view MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
                                    std::string& text) {
-        text.assign(TrimmedTrailingBlanks(first.substr(0, columns)));
+        // The last line's trailing blanks would come back as padding or be cut off: only a line
+        // that another one follows is trimmed, so the long padded last line is not walked twice.
+        text.assign(first.substr(0, columns));
         std::string_view line;
         while (true) {
             line = NextLine();
@@ -249,11 +251,12 @@ class Parser {
             if (line.substr(0, endKey.size()) == endKey) {
                 break;
             }
+            text.resize(TrimmedTrailingBlanks(text).size());
             // Only the field's width is kept, so a file without its closing line cannot make
             // the text grow past it while the end is searched for.
             if (text.size() <= columns) {
                 text += "\r\n";
-                text += TrimmedTrailingBlanks(line.substr(0, columns));
+                text += line.substr(0, columns);
             }
         }
         text.resize(columns, ' ');
@@ -557,10 +560,15 @@ Result<ProjectFileReading> ParseProjectFile(std::string_view text,
 namespace {
 
 constexpr int kFirstYearHeld = 1980;
+constexpr double kFirstDayHeld = 29221;  // 1 January 1980
 
 }  // namespace
 
 double NormalizeDateCentury(double date) {
+    // Nearly every date read is a later one, which keeps its day: no calendar walk for it.
+    if (date >= kFirstDayHeld && date < kLastDate + 1) {
+        return std::trunc(date);
+    }
     CivilDate civil = CivilDateOfDateValue(date);
     if (civil.year < kFirstYearHeld) {
         civil.year += 100;

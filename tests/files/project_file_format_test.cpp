@@ -230,5 +230,27 @@ TEST(NormalizeDateCentury, MovesEarlyYearsOnACenturyAndKeepsLateOnes) {
     }
 }
 
+TEST(NormalizeDateCentury, GivesTheDayOfTheCalendarWalkForEveryDate) {
+    const auto walked = [](double date) {
+        CivilDate civil = CivilDateOfDateValue(date);
+        if (civil.year < 1980) {
+            civil.year += 100;
+        }
+        return static_cast<double>(DayNumberFromDate(civil));
+    };
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> anyDate(-657434, 2958466);
+    const double firstDayHeld = DayNumberFromDate(1980, 1, 1);
+    for (int i = 0; i < 200000; ++i) {
+        const double date = i % 2 == 0 ? anyDate(random) : std::floor(anyDate(random));
+        ASSERT_EQ(NormalizeDateCentury(date), walked(date)) << date;
+    }
+    for (double date : {firstDayHeld - 1, firstDayHeld - 0.5, firstDayHeld, firstDayHeld + 0.75,
+                        2958465.0, 2958465.99, -1.25, 0.0, -0.0}) {
+        EXPECT_EQ(NormalizeDateCentury(date), walked(date)) << date;
+        EXPECT_EQ(std::signbit(NormalizeDateCentury(date)), std::signbit(walked(date))) << date;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -218,6 +218,53 @@ TEST(ParseProjectFile, FileCutBetweenDescriptionBlocksNamesTheFirstMissingOne) {
     EXPECT_EQ(read->corrections, expected);
 }
 
+// The note as it was read line by line: each line trimmed, joined by CR LF while the text is
+// within the columns, then cut or padded to them.
+std::string NoteJoinedLineByLine(const std::vector<std::string>& lines) {
+    constexpr size_t kColumns = 1000;
+    std::string note(TrimmedTrailingBlanks(std::string_view(lines[0]).substr(0, kColumns)));
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (note.size() <= kColumns) {
+            note += "\r\n";
+            note += TrimmedTrailingBlanks(std::string_view(lines[i]).substr(0, kColumns));
+        }
+    }
+    note.resize(kColumns, ' ');
+    return note;
+}
+
+TEST(ParseProjectFile, ReadsNotesAsTheyAreJoinedLineByLine) {
+    const std::string fixture = Fixture("older_revision.prm");
+    const std::string noteKey = "note     =";
+    const size_t noteStart = fixture.find(noteKey);
+    const size_t noteEnd = fixture.find("\r\nendnote", noteStart);
+    ASSERT_NE(noteEnd, std::string::npos);
+    std::mt19937 random(23);
+    std::uniform_int_distribution<size_t> lineCount(1, 5);
+    std::uniform_int_distribution<size_t> runCount(0, 4);
+    std::uniform_int_distribution<size_t> runLength(0, 600);
+    std::uniform_int_distribution<int> blankRun(0, 1);
+    for (int i = 0; i < 300; ++i) {
+        // Runs of blanks and of letters, so that lines end in blanks of every length and the
+        // text reaches past its columns.
+        std::vector<std::string> lines(lineCount(random));
+        for (std::string& line : lines) {
+            for (size_t run = runCount(random); run > 0; --run) {
+                line.append(runLength(random), blankRun(random) == 1 ? ' ' : 'a');
+            }
+        }
+        std::string text = fixture;
+        std::string block = noteKey + lines[0];
+        for (size_t k = 1; k < lines.size(); ++k) {
+            block += "\r\n" + lines[k];
+        }
+        text.replace(noteStart, noteEnd - noteStart, block);
+        Result<ProjectFileReading> read = ParseProjectFile(text, {});
+        ASSERT_TRUE(read.ok()) << read.error();
+        ASSERT_EQ(read->content.Subprojects[0].Tasks[0].Note, NoteJoinedLineByLine(lines)) << i;
+    }
+}
+
 TEST(ParseProjectFile, LastLineWithoutItsLineEndIsACutLine) {
     // The last number of the data blocks, cents 10, cut to 1.
     std::string data = Fixture("older_revision.prm");
