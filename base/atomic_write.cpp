@@ -195,6 +195,20 @@ HeldTemporaryFile::~HeldTemporaryFile() {
     }
 }
 
+bool HeldTemporaryFile::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
 bool HeldTemporaryFile::Sync() const {
     return ::fsync(fd_) == 0;
 }
@@ -204,8 +218,7 @@ Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
     return WriteTemporaryFile(path, std::span<const std::string_view>(&content, 1));
 }
 
-Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
-                                             std::span<const std::string_view> pieces) {
+Result<HeldTemporaryFile> MakeTemporaryFile(const std::filesystem::path& path) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
     if (permissions && IsReadOnly(path, *permissions)) {
         return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
@@ -217,28 +230,31 @@ Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
         return Error{"Cannot write " + PathText(path) + ": " + std::strerror(errno)};
     }
     HeldTemporaryFile held(fd);
-    auto fail = [&] {
+    if (permissions && ::fchmod(fd, *permissions) != 0) {
         const std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
         return Error{"Cannot write " + PathText(path) + ": " + reason};
-    };
-    if (permissions && ::fchmod(fd, *permissions) != 0) {
-        return fail();
     }
+    return held;
+}
+
+Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
+                                             std::span<const std::string_view> pieces) {
+    Result<HeldTemporaryFile> held = MakeTemporaryFile(path);
+    if (!held) {
+        return held;
+    }
+    auto fail = [&] {
+        const std::string reason = std::strerror(errno);
+        ::unlink(TemporaryFileFor(path).c_str());
+        return Error{"Cannot write " + PathText(path) + ": " + reason};
+    };
     for (const std::string_view content : pieces) {
-        size_t done = 0;
-        while (done < content.size()) {
-            ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return fail();
-            }
-            done += static_cast<size_t>(n);
+        if (!held->Write(content)) {
+            return fail();
         }
     }
-    if (!held.Sync()) {
+    if (!held->Sync()) {
         return fail();
     }
     return held;
@@ -268,7 +284,7 @@ Status WriteFileAtomically(
     if (!file) {
         return Status(Error{file.error()});
     }
-    Result<HeldTemporaryFile> held = WriteTemporaryFile(*file, std::string_view());
+    Result<HeldTemporaryFile> held = MakeTemporaryFile(*file);
     if (!held) {
         return Status(Error{held.error()});
     }

@@ -41,6 +41,8 @@ class HeldTemporaryFile {
     HeldTemporaryFile& operator=(HeldTemporaryFile&&) = delete;
     ~HeldTemporaryFile();
 
+    // Writes bytes at the file's end; false, with errno telling why, on a failure.
+    [[nodiscard]] bool Write(std::string_view bytes) const;
     // Makes what was written to the file by any means durable.
     [[nodiscard]] bool Sync() const;
 
@@ -48,6 +50,11 @@ class HeldTemporaryFile {
     int fd_;
 };
 
+// Makes the temporary file of path (a file, not a link: see FileToWrite), empty and held, with
+// the permission bits of the file at path, for a caller that fills it and syncs it before a
+// rename puts it in place. Stale temporaries of the folder are removed first. A read-only file
+// at path is refused and a failure leaves no temporary file.
+[[nodiscard]] Result<HeldTemporaryFile> MakeTemporaryFile(const std::filesystem::path& path);
 // Writes content to the temporary file of path (a file, not a link: see FileToWrite), synced,
 // with the permission bits of the file at path; a rename onto path puts it in place. Stale
 // temporaries of the folder are removed first. A read-only file at path is refused and a

@@ -1,10 +1,8 @@
 #include "files/paired_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -124,30 +122,16 @@ Status MakeMoves(const std::vector<PairedMove>& moves) {
     return Status::Ok();
 }
 
-// Writes the content into the temporary file of file, which `held` made and holds, through its
-// name, and makes it durable.
+// Writes the content into the temporary file of file, which `held` made and holds, and makes it
+// durable.
 Status FillTemporaryFile(const std::filesystem::path& file, const HeldTemporaryFile& held,
                          const ContentSource& content) {
-    const int fd = ::open(TemporaryFileFor(file).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     auto failed = [&] {
         return Error{"Cannot write " + PathText(file) + ": " + std::strerror(errno)};
     };
-    if (fd < 0) {
-        return failed();
-    }
     Status written = content([&](std::string_view piece) -> Status {
-        while (!piece.empty()) {
-            const ssize_t n = ::write(fd, piece.data(), piece.size());
-            if (n < 0 && errno != EINTR) {
-                return failed();
-            }
-            piece.remove_prefix(static_cast<size_t>(std::max<ssize_t>(n, 0)));
-        }
-        return Status::Ok();
+        return held.Write(piece) ? Status::Ok() : Status(failed());
     });
-    if (::close(fd) != 0 && written) {
-        written = failed();
-    }
     if (written && !held.Sync()) {
         written = failed();
     }
@@ -208,7 +192,7 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
         return finished;
     }
     // Both temporaries are held until moved, so no clean-up takes them for a kill's.
-    const Result<HeldTemporaryFile> firstHeld = WriteTemporaryFile(first, std::string_view());
+    const Result<HeldTemporaryFile> firstHeld = MakeTemporaryFile(first);
     if (!firstHeld) {
         return Status(Error{firstHeld.error()});
     }
