@@ -1,5 +1,6 @@
 // Loading and storing a full subproject of 200 tasks and 200 label rows, each task with ten
-// resource assignments whose usage factors the store recomputes.
+// resource assignments whose usage factors the store recomputes. Each pass forgets which files
+// the last copy left equal, so every pass copies as a switch between subprojects does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "app/shared_state.h"
 #include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 
 namespace {
@@ -48,12 +50,15 @@ class FullSubproject {
         std::filesystem::remove_all(folder_);
     }
     bool ok() const { return ok_; }
+    void ForgetCopies() { store_.CurrentSetCopies = {}; }
 
   private:
     std::string folder_;
     bool ok_ = true;
     kv::SharedState shared_;
     kv::SharedStateScope sharedScope_{shared_};
+    kv::TaskStoreState store_;
+    kv::TaskStoreScope storeScope_{store_};
     kv::WorkFiles files_;
     kv::WorkFilesScope filesScope_{files_};
 };
@@ -65,6 +70,7 @@ void BM_LoadSubproject(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        project.ForgetCopies();
         kv::LoadSubproject(7);
     }
 }
@@ -77,6 +83,7 @@ void BM_StoreSubproject(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        project.ForgetCopies();
         kv::StoreSubproject(7);
     }
 }
