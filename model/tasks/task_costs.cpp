@@ -1,6 +1,5 @@
 #include "model/tasks/task_costs.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,23 +42,31 @@ void ComputeUsageFactors(int16_t task) {
     }
     using Resources = TaskResourceRecord;
     WorkFileSet& current = Work().current;
+    RecordFile& resources = current.resources.file();
+    const auto count = static_cast<size_t>(UsableItemCount(resources.Word(task, 0)));
+    if (count == 0) {
+        // A task past the file's end still gets its record of zeros, as a write of its
+        // factors would give it.
+        if (task > resources.RecordCount()) {
+            resources.PutPart(task, Resources::kUsageFactorOffset, {});
+        }
+        return;
+    }
     const RecordFile& tasks = current.tasks.file();
     const int16_t days = tasks.Word(task, kDurationOffset);
     const int16_t units = tasks.Word(task, kDurationOffset + 2);
-    // A store passes every task, and a resource record is nearly 10 KB: only the count and the
-    // counted entries of the three usage arrays are read, and only the factors written back.
-    // The buffer is kept, for the recomputation takes a whole head.
-    static std::string head(kUsageHeadSize, '\0');
-    RecordFile& resources = current.resources.file();
-    resources.ReadPart(task, 0, std::span(head).first(2));
-    const size_t used = 4 * static_cast<size_t>(UsableItemCount(resources.Word(task, 0)) + 1);
-    for (size_t array : {Resources::kUsageFactorOffset, Resources::kUsageValueOffset,
-                         Resources::kUsageUnitOffset}) {
-        resources.ReadPart(task, array, std::span(head).subspan(array, used));
-    }
-    RecomputeUsageFactors(head, days, units, Shared().UnitsPerStandardDay);
-    resources.PutPart(task, Resources::kUsageFactorOffset,
-                      std::string_view(head).substr(Resources::kUsageFactorOffset, used));
+    // A store passes every task, and a resource record is nearly 10 KB: only the counted
+    // entries of the three usage arrays are read, and the factors written back where they
+    // change. Each view is copied before the next is taken; the buffers are kept.
+    static std::string usageUnits;
+    static std::string factors;
+    const size_t length = 4 * count;
+    usageUnits.assign(resources.ViewPart(task, Resources::kUsageUnitOffset + 4, length));
+    factors.assign(resources.ViewPart(task, Resources::kUsageFactorOffset + 4, length));
+    RecomputeUsageFactors(factors, usageUnits,
+                          resources.ViewPart(task, Resources::kUsageValueOffset + 4, length), days,
+                          units, Shared().UnitsPerStandardDay);
+    resources.PutPart(task, Resources::kUsageFactorOffset + 4, factors);
 }
 
 void ComputeAllUsageFactors() {
