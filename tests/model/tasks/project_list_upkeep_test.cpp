@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -369,6 +370,28 @@ TEST_F(ListSyncSkipping, GivesTheListsAndRecordsOfAFullWalk) {
             store.ListsSynced.reset();
             SyncTaskItemsWithProjectLists();
             ASSERT_EQ(mayHaveSkipped, Take()) << "project " << project << ", edit " << edit;
+        }
+    }
+}
+
+TEST_F(ListSyncSkipping, RatesAppliedAfterARefreshAreThoseOfAFullWalk) {
+    for (int project = 0; project < 12; ++project) {
+        MakeRandomProject();
+        for (int edit = 0; edit < 30; ++edit) {
+            EditAtRandom();
+            SyncTaskItemsWithProjectLists();
+            if (Pick(3) == 0) {
+                EditAtRandom();
+            }
+            const Outcome before = Take();
+            const std::optional<SyncedProjectLists> synced = store.ListsSynced;
+            ApplyResourceRatesToAllTasks();
+            const Outcome mayHaveSkipped = Take();
+            PutBack(before);
+            store.ListsSynced.reset();
+            ApplyResourceRatesToAllTasks();
+            ASSERT_EQ(mayHaveSkipped, Take()) << "project " << project << ", edit " << edit;
+            store.ListsSynced = synced;
         }
     }
 }
