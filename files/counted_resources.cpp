@@ -84,7 +84,8 @@ void PutCountedResources(RecordFile& records, int32_t recordNumber,
                                                       4 * assignments,
                                                       CostItem::kSize * assignments,
                                                       CostItem::kSize * expenditures};
-    std::string bytes;
+    // Kept, so that a read of 20,000 records builds each without an allocation.
+    static std::string bytes;
     PackedWriter out(bytes, std::accumulate(lengths.begin(), lengths.end(), size_t{0}));
     out.Int16(static_cast<int16_t>(resources.Assignments.size()));
     out.Int16(static_cast<int16_t>(resources.Expenditures.size()));
