@@ -34,14 +34,9 @@ const TaskResourceRecord& ResourcesOf(int16_t task) {
     return record;
 }
 
-}  // namespace
-
-void ComputeUsageFactors(int16_t task) {
-    if (!IsCurrentSetTask(Shared().CurrentTask) || !IsCurrentSetTask(task)) {
-        return;
-    }
+// Task is one of the current set's.
+void RecomputeTaskUsageFactors(WorkFileSet& current, int16_t task) {
     using Resources = TaskResourceRecord;
-    WorkFileSet& current = Work().current;
     RecordFile& resources = current.resources.file();
     const auto count = static_cast<size_t>(UsableItemCount(resources.Word(task, 0)));
     if (count == 0) {
@@ -69,9 +64,21 @@ void ComputeUsageFactors(int16_t task) {
     resources.PutPart(task, Resources::kUsageFactorOffset + 4, factors);
 }
 
+}  // namespace
+
+void ComputeUsageFactors(int16_t task) {
+    if (IsCurrentSetTask(Shared().CurrentTask) && IsCurrentSetTask(task)) {
+        RecomputeTaskUsageFactors(Work().current, task);
+    }
+}
+
 void ComputeAllUsageFactors() {
+    if (!IsCurrentSetTask(Shared().CurrentTask)) {
+        return;
+    }
+    WorkFileSet& current = Work().current;
     for (int32_t task = 1; task <= Shared().TaskCount; ++task) {
-        ComputeUsageFactors(static_cast<int16_t>(task));
+        RecomputeTaskUsageFactors(current, static_cast<int16_t>(task));
     }
 }
 
