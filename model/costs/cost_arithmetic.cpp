@@ -64,13 +64,13 @@ float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int1
     }
 }
 
-void RecomputeUsageFactors(std::string& factors, std::string_view usageUnits,
+void RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
                            std::string_view usageValues, int16_t days, int16_t units,
                            int16_t unitsPerDay) {
     PackedReader unitsIn(usageUnits);
     PackedReader valuesIn(usageValues);
     for (size_t at = 0; at + 4 <= factors.size(); at += 4) {
-        PackedReader stored(std::string_view(factors).substr(at, 4));
+        PackedReader stored(std::string_view(factors.data() + at, 4));
         float factor = UsageFactorFor(unitsIn.Int32(), valuesIn.Single(), stored.Single(), days,
                                       units, unitsPerDay);
         // A four-byte field fits the text's own room, so no factor costs an allocation.

@@ -1,5 +1,7 @@
 #include "model/tasks/task_costs.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,16 +54,20 @@ void RecomputeTaskUsageFactors(WorkFileSet& current, int16_t task) {
     const int16_t units = tasks.Word(task, kDurationOffset + 2);
     // A store passes every task, and a resource record is nearly 10 KB: only the counted
     // entries of the three usage arrays are read, and the factors written back where they
-    // change. Each view is copied before the next is taken; the buffers are kept.
-    static std::string usageUnits;
-    static std::string factors;
+    // change. Each view is copied before the next is taken.
     const size_t length = 4 * count;
-    usageUnits.assign(resources.ViewPart(task, Resources::kUsageUnitOffset + 4, length));
-    factors.assign(resources.ViewPart(task, Resources::kUsageFactorOffset + 4, length));
-    RecomputeUsageFactors(factors, usageUnits,
+    std::array<char, 4 * (Resources::kSlots - 1)> unitBytes{};
+    std::array<char, 4 * (Resources::kSlots - 1)> factorBytes{};
+    resources.ViewPart(task, Resources::kUsageUnitOffset + 4, length)
+        .copy(unitBytes.data(), length);
+    resources.ViewPart(task, Resources::kUsageFactorOffset + 4, length)
+        .copy(factorBytes.data(), length);
+    const std::span<char> factors(factorBytes.data(), length);
+    RecomputeUsageFactors(factors, std::string_view(unitBytes.data(), length),
                           resources.ViewPart(task, Resources::kUsageValueOffset + 4, length), days,
                           units, Shared().UnitsPerStandardDay);
-    resources.PutPart(task, Resources::kUsageFactorOffset + 4, factors);
+    resources.PutPart(task, Resources::kUsageFactorOffset + 4,
+                      std::string_view(factors.data(), factors.size()));
 }
 
 }  // namespace
