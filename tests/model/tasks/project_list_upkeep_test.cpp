@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -367,18 +366,25 @@ class ListSyncSkipping : public test::TaskStoreTest {
         }
     }
 
+    // Runs `pass`, and again from the same start with the last refresh forgotten: what it may
+    // skip for that refresh must leave the same.
+    void ExpectAsWithoutTheLastRefresh(const std::function<void()>& pass,
+                                       const std::string& where) {
+        const Outcome before = Take();
+        pass();
+        const Outcome mayHaveSkipped = Take();
+        PutBack(before);
+        store.ListsSynced.reset();
+        pass();
+        ASSERT_EQ(mayHaveSkipped, Take()) << where;
+    }
+
     std::mt19937 random{5};
 };
 
 TEST_F(ListSyncSkipping, GivesTheListsAndRecordsOfAFullWalk) {
     AfterEveryRandomEdit([&](const std::string& where) {
-        const Outcome before = Take();
-        SyncTaskItemsWithProjectLists();
-        const Outcome mayHaveSkipped = Take();
-        PutBack(before);
-        store.ListsSynced.reset();
-        SyncTaskItemsWithProjectLists();
-        ASSERT_EQ(mayHaveSkipped, Take()) << where;
+        ExpectAsWithoutTheLastRefresh([] { SyncTaskItemsWithProjectLists(); }, where);
     });
 }
 
@@ -388,15 +394,7 @@ TEST_F(ListSyncSkipping, RatesAppliedAfterARefreshAreThoseOfAFullWalk) {
         if (Pick(3) == 0) {
             EditAtRandom();
         }
-        const Outcome before = Take();
-        const std::optional<SyncedProjectLists> synced = store.ListsSynced;
-        ApplyResourceRatesToAllTasks();
-        const Outcome mayHaveSkipped = Take();
-        PutBack(before);
-        store.ListsSynced.reset();
-        ApplyResourceRatesToAllTasks();
-        ASSERT_EQ(mayHaveSkipped, Take()) << where;
-        store.ListsSynced = synced;
+        ExpectAsWithoutTheLastRefresh([] { ApplyResourceRatesToAllTasks(); }, where);
     });
 }
 
