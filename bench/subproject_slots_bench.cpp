@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 
 namespace {
@@ -56,6 +57,8 @@ class FullSubproject {
     kv::SharedStateScope sharedScope_{shared_};
     kv::WorkFiles files_;
     kv::WorkFilesScope filesScope_{files_};
+    kv::TaskStoreState store_;
+    kv::TaskStoreScope storeScope_{store_};
 };
 
 void BM_LoadSubproject(benchmark::State& state) {
