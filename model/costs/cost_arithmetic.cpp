@@ -64,11 +64,12 @@ float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int1
     }
 }
 
-void RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
+bool RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
                            std::string_view usageValues, int16_t days, int16_t units,
                            int16_t unitsPerDay) {
     PackedReader unitsIn(usageUnits);
     PackedReader valuesIn(usageValues);
+    bool changed = false;
     for (size_t at = 0; at + 4 <= factors.size(); at += 4) {
         PackedReader stored(std::string_view(factors.data() + at, 4));
         float factor = UsageFactorFor(unitsIn.Int32(), valuesIn.Single(), stored.Single(), days,
@@ -77,8 +78,10 @@ void RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
         std::string field;
         PackedWriter out(field, 4);
         out.Single(factor);
+        changed = changed || std::memcmp(factors.data() + at, field.data(), field.size()) != 0;
         std::memcpy(factors.data() + at, field.data(), field.size());
     }
+    return changed;
 }
 
 double MoneyValue(const Money& money) {

@@ -29,8 +29,9 @@ float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int1
 
 // Recomputes in place the usage factors packed in `factors` (4 bytes an assignment, as many as
 // it holds) from the usage units and values packed alike for the same assignments, as a
-// TaskResourceRecord holds them; the stores call it for every task they copy.
-void RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
+// TaskResourceRecord holds them; the stores call it for every task they copy. Returns whether a
+// factor's bytes changed.
+bool RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
                            std::string_view usageValues, int16_t days, int16_t units,
                            int16_t unitsPerDay);
 

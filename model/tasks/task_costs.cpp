@@ -63,11 +63,12 @@ void RecomputeTaskUsageFactors(WorkFileSet& current, int16_t task) {
     resources.ViewPart(task, Resources::kUsageFactorOffset + 4, length)
         .copy(factorBytes.data(), length);
     const std::span<char> factors(factorBytes.data(), length);
-    RecomputeUsageFactors(factors, std::string_view(unitBytes.data(), length),
-                          resources.ViewPart(task, Resources::kUsageValueOffset + 4, length), days,
-                          units, Shared().UnitsPerStandardDay);
-    resources.PutPart(task, Resources::kUsageFactorOffset + 4,
-                      std::string_view(factors.data(), factors.size()));
+    if (RecomputeUsageFactors(factors, std::string_view(unitBytes.data(), length),
+                              resources.ViewPart(task, Resources::kUsageValueOffset + 4, length),
+                              days, units, Shared().UnitsPerStandardDay)) {
+        resources.PutPart(task, Resources::kUsageFactorOffset + 4,
+                          std::string_view(factors.data(), factors.size()));
+    }
 }
 
 }  // namespace

@@ -69,16 +69,19 @@ std::string RecomputeByDecoding(const std::string& bytes, int16_t days, int16_t 
     return record.Encode();
 }
 
-// The factors of assignments 1 to the record's count recomputed in place in its bytes.
-void RecomputeCountedFactors(std::string& bytes, int16_t days, int16_t units) {
+// The factors of assignments 1 to the record's count recomputed in place in its bytes; returns
+// whether one changed.
+bool RecomputeCountedFactors(std::string& bytes, int16_t days, int16_t units) {
     using R = TaskResourceRecord;
     const auto count = static_cast<size_t>(UsableItemCount(PackedReader(bytes).Int16()));
     const std::string_view record(bytes);
     std::string factors(record.substr(R::kUsageFactorOffset + 4, 4 * count));
-    RecomputeUsageFactors(factors, record.substr(R::kUsageUnitOffset + 4, 4 * count),
-                          record.substr(R::kUsageValueOffset + 4, 4 * count), days, units,
-                          kStandardDay);
+    const bool changed =
+        RecomputeUsageFactors(factors, record.substr(R::kUsageUnitOffset + 4, 4 * count),
+                              record.substr(R::kUsageValueOffset + 4, 4 * count), days, units,
+                              kStandardDay);
     bytes.replace(R::kUsageFactorOffset + 4, factors.size(), factors);
+    return changed;
 }
 
 TEST(RecomputeUsageFactors, AgreesWithDecodingOnRandomRecords) {
@@ -100,8 +103,9 @@ TEST(RecomputeUsageFactors, AgreesWithDecodingOnRandomRecords) {
         std::string bytes = record.Encode();
         auto days = static_cast<int16_t>(length(random) % 4 == 0 ? 0 : length(random));
         auto units = static_cast<int16_t>(length(random) % 3 == 0 ? 0 : length(random));
-        std::string expected = RecomputeByDecoding(bytes, days, units);
-        RecomputeCountedFactors(bytes, days, units);
+        const std::string expected = RecomputeByDecoding(bytes, days, units);
+        const bool changed = expected != bytes;
+        ASSERT_EQ(RecomputeCountedFactors(bytes, days, units), changed) << "round " << round;
         ASSERT_EQ(bytes, expected) << "round " << round;
     }
 }
