@@ -27,25 +27,31 @@ size_t SlotOffset(size_t arrayOffset, size_t elementSize, size_t index) {
 
 void ReadCountedResources(const RecordFile& records, int32_t recordNumber,
                           TaskResources& resources) {
-    PackedReader counts(records.ViewPart(recordNumber, 0, kHeadSize));
-    const auto assignments = static_cast<size_t>(UsableItemCount(counts.Int16()));
-    const auto expenditures = static_cast<size_t>(UsableItemCount(counts.Int16()));
-    resources.PercentComplete = counts.Int16();
+    // The counts, the percent complete and the usage factors lie together from the record's
+    // start, slot 0 of the factors between: one view, as long as the count (kept in a column
+    // by the work files) asks.
+    const auto assignments = static_cast<size_t>(UsableItemCount(records.Word(recordNumber, 0)));
+    resources.Assignments.resize(assignments);
+    PackedReader head(
+        records.ViewPart(recordNumber, 0, SlotOffset(R::kUsageFactorOffset, 4, 1 + assignments)));
+    head.Int16();  // the count, read above
+    const auto expenditures = static_cast<size_t>(UsableItemCount(head.Int16()));
+    resources.PercentComplete = head.Int16();
+    head.Single();  // slot 0
+    for (ResourceAssignment& assignment : resources.Assignments) {
+        assignment.UsageFactor = head.Single();
+    }
     // Entries 1 to count of the array at arrayOffset, back to back; each view is read before
     // the next is taken.
     auto entries = [&](size_t arrayOffset, size_t size, size_t count) {
         return records.ViewPart(recordNumber, SlotOffset(arrayOffset, size, 1), size * count);
     };
-    resources.Assignments.resize(assignments);
     auto eachAssignment = [&](size_t arrayOffset, size_t size, auto read) {
         PackedReader in(entries(arrayOffset, size, assignments));
         for (ResourceAssignment& assignment : resources.Assignments) {
             read(in, assignment);
         }
     };
-    eachAssignment(R::kUsageFactorOffset, 4, [](PackedReader& in, ResourceAssignment& assignment) {
-        assignment.UsageFactor = in.Single();
-    });
     eachAssignment(R::kUsageValueOffset, 4, [](PackedReader& in, ResourceAssignment& assignment) {
         assignment.UsageValue = in.Single();
     });
@@ -84,7 +90,8 @@ void PutCountedResources(RecordFile& records, int32_t recordNumber,
                                                       4 * assignments,
                                                       CostItem::kSize * assignments,
                                                       CostItem::kSize * expenditures};
-    std::string bytes;
+    // Kept, so that a read of 20,000 records builds each without an allocation.
+    static std::string bytes;
     PackedWriter out(bytes, std::accumulate(lengths.begin(), lengths.end(), size_t{0}));
     out.Int16(static_cast<int16_t>(resources.Assignments.size()));
     out.Int16(static_cast<int16_t>(resources.Expenditures.size()));

@@ -15,16 +15,6 @@ namespace {
 
 constexpr int kMaxItems = TaskResourceRecord::kSlots - 1;
 
-float ReadSingleAt(const std::string& bytes, size_t offset) {
-    PackedReader in(std::string_view(bytes).substr(std::min(offset, bytes.size())));
-    return in.Single();
-}
-
-int32_t ReadInt32At(const std::string& bytes, size_t offset) {
-    PackedReader in(std::string_view(bytes).substr(std::min(offset, bytes.size())));
-    return in.Int32();
-}
-
 }  // namespace
 
 float QuantityAsSingle(double value) {
@@ -74,25 +64,24 @@ float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int1
     }
 }
 
-void RecomputeUsageFactors(std::string& recordBytes, int16_t days, int16_t units,
+bool RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
+                           std::string_view usageValues, int16_t days, int16_t units,
                            int16_t unitsPerDay) {
-    if (recordBytes.size() < kUsageHeadSize) {
-        recordBytes.resize(kUsageHeadSize, '\0');
-    }
-    using R = TaskResourceRecord;
-    int count = UsableItemCount(PackedReader(recordBytes).Int16());
-    for (int i = 1; i <= count; ++i) {
-        size_t factorAt = R::kUsageFactorOffset + 4 * i;
-        float factor =
-            UsageFactorFor(ReadInt32At(recordBytes, R::kUsageUnitOffset + 4 * i),
-                           ReadSingleAt(recordBytes, R::kUsageValueOffset + 4 * i),
-                           ReadSingleAt(recordBytes, factorAt), days, units, unitsPerDay);
+    PackedReader unitsIn(usageUnits);
+    PackedReader valuesIn(usageValues);
+    bool changed = false;
+    for (size_t at = 0; at + 4 <= factors.size(); at += 4) {
+        PackedReader stored(std::string_view(factors.data() + at, 4));
+        float factor = UsageFactorFor(unitsIn.Int32(), valuesIn.Single(), stored.Single(), days,
+                                      units, unitsPerDay);
         // A four-byte field fits the text's own room, so no factor costs an allocation.
         std::string field;
         PackedWriter out(field, 4);
         out.Single(factor);
-        std::memcpy(recordBytes.data() + factorAt, field.data(), field.size());
+        changed = changed || std::memcmp(factors.data() + at, field.data(), field.size()) != 0;
+        std::memcpy(factors.data() + at, field.data(), field.size());
     }
+    return changed;
 }
 
 double MoneyValue(const Money& money) {

@@ -4,6 +4,7 @@
 // has `unitsPerDay` quarter-hours. Nothing here reads or writes a file.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,12 @@ float QuantityAsSingle(double value);
 float UsageFactorFor(int32_t unit, float value, float stored, int16_t days, int16_t units,
                      int16_t unitsPerDay);
 
-// Recomputes the usage factors of assignments 1 to NResources inside an encoded
-// TaskResourceRecord, touching no other byte; the stores call it for every task they copy.
-// It reads and writes only the record's head (its first kUsageHeadSize bytes), which is
-// enough for recordBytes to hold.
-inline constexpr size_t kUsageHeadSize = TaskResourceRecord::kResourcesOffset;
-void RecomputeUsageFactors(std::string& recordBytes, int16_t days, int16_t units,
+// Recomputes in place the usage factors packed in `factors` (4 bytes an assignment, as many as
+// it holds) from the usage units and values packed alike for the same assignments, as a
+// TaskResourceRecord holds them; the stores call it for every task they copy. Returns whether a
+// factor's bytes changed.
+bool RecomputeUsageFactors(std::span<char> factors, std::string_view usageUnits,
+                           std::string_view usageValues, int16_t days, int16_t units,
                            int16_t unitsPerDay);
 
 double MoneyValue(const Money& money);

@@ -239,6 +239,11 @@ class ListIndex {
     mutable size_t nextLatest_ = 0;
 };
 
+// The entries a list takes at most, by its capacity and its slots.
+int ListLimit(const std::vector<CostItem>& list, int16_t capacity) {
+    return std::min<int>(capacity, static_cast<int>(list.size()) - 1);
+}
+
 std::string ExactKey(std::string_view name) {
     return TrimBlanks(name);
 }
@@ -247,7 +252,7 @@ std::string ExactKey(std::string_view name) {
 // while it has room; returns whether an item changed.
 bool SyncItems(std::vector<CostItem>& items, int count, std::vector<CostItem>& list,
                int16_t& listCount, int16_t capacity, ListIndex& index, bool keepQuantity) {
-    const int limit = std::min<int>(capacity, static_cast<int>(list.size()) - 1);
+    const int limit = ListLimit(list, capacity);
     if (listCount >= limit) {
         return false;
     }
@@ -362,6 +367,16 @@ SyncedProjectLists ProjectListsAsTheyAre() {
             shared.MaxCommonExpenditures};
 }
 
+// Whether every stored assignment holds the rate and Max of the first resource entry of its
+// exact name: the last refresh from the lists gave each assignment its entry whole and added the
+// names the list lacked, and nothing changed since; unless the list filled up, which stops it.
+bool AssignmentsHoldTheirEntries() {
+    const SharedState& shared = Shared();
+    const std::optional<SyncedProjectLists>& synced = TaskStore().ListsSynced;
+    return shared.ResourceCount < ListLimit(shared.ProjectResources, shared.MaxResources) &&
+           synced && *synced == ProjectListsAsTheyAre();
+}
+
 // Refreshes the items of task after task from the lists, adding the names they lack.
 class ItemRefresher {
   public:
@@ -437,20 +452,26 @@ void ApplyResourceRatesToAllTasks() {
                           ListCount(shared.ResourceCount, shared.ProjectResources), ExactKey);
     std::vector<CostItem> items(Record::kSlots);
     std::string bytes;
-    ForEveryTaskRecord([&](StoredRecord& stored) {
-        stored.ReadItems(Record::kResourcesOffset, stored.ResourceCount(), bytes, items);
-        for (int i = 1; i <= stored.ResourceCount(); ++i) {
-            CostItem& item = items[static_cast<size_t>(i)];
-            const int found = index.Find(item.Name);
-            const float amount = found > 0 ? shared.ProjectResources[found].Amount : 1.0f;
-            const Money rate = found > 0 ? shared.ProjectResources[found].Rate : item.Rate;
-            if (item.Amount == amount && item.Rate == rate) {
-                continue;
-            }
-            item.Amount = amount;
-            item.Rate = rate;
-            stored.PutItem(Record::kResourcesOffset, i, item);
+    WithCurrentSubprojectStored([&] {
+        // An open refreshes every assignment from the list just before.
+        if (AssignmentsHoldTheirEntries()) {
+            return;
         }
+        WalkStoredTaskRecords([&](StoredRecord& stored) {
+            stored.ReadItems(Record::kResourcesOffset, stored.ResourceCount(), bytes, items);
+            for (int i = 1; i <= stored.ResourceCount(); ++i) {
+                CostItem& item = items[static_cast<size_t>(i)];
+                const int found = index.Find(item.Name);
+                const float amount = found > 0 ? shared.ProjectResources[found].Amount : 1.0f;
+                const Money rate = found > 0 ? shared.ProjectResources[found].Rate : item.Rate;
+                if (item.Amount == amount && item.Rate == rate) {
+                    continue;
+                }
+                item.Amount = amount;
+                item.Rate = rate;
+                stored.PutItem(Record::kResourcesOffset, i, item);
+            }
+        });
     });
     shared.TaskCount = keptTaskCount;
 }

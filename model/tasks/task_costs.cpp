@@ -1,5 +1,6 @@
 #include "model/tasks/task_costs.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,36 +36,56 @@ const TaskResourceRecord& ResourcesOf(int16_t task) {
     return record;
 }
 
-}  // namespace
-
-void ComputeUsageFactors(int16_t task) {
-    if (!IsCurrentSetTask(Shared().CurrentTask) || !IsCurrentSetTask(task)) {
+// Task is one of the current set's.
+void RecomputeTaskUsageFactors(WorkFileSet& current, int16_t task) {
+    using Resources = TaskResourceRecord;
+    RecordFile& resources = current.resources.file();
+    const auto count = static_cast<size_t>(UsableItemCount(resources.Word(task, 0)));
+    if (count == 0) {
+        // A task past the file's end still gets its record of zeros, as a write of its
+        // factors would give it.
+        if (task > resources.RecordCount()) {
+            resources.PutPart(task, Resources::kUsageFactorOffset, {});
+        }
         return;
     }
-    using Resources = TaskResourceRecord;
-    WorkFileSet& current = Work().current;
     const RecordFile& tasks = current.tasks.file();
     const int16_t days = tasks.Word(task, kDurationOffset);
     const int16_t units = tasks.Word(task, kDurationOffset + 2);
-    // A store passes every task, and a resource record is nearly 10 KB: only the count and the
-    // counted entries of the three usage arrays are read, and only the factors written back.
-    // The buffer is kept, for the recomputation takes a whole head.
-    static std::string head(kUsageHeadSize, '\0');
-    RecordFile& resources = current.resources.file();
-    resources.ReadPart(task, 0, std::span(head).first(2));
-    const size_t used = 4 * static_cast<size_t>(UsableItemCount(resources.Word(task, 0)) + 1);
-    for (size_t array : {Resources::kUsageFactorOffset, Resources::kUsageValueOffset,
-                         Resources::kUsageUnitOffset}) {
-        resources.ReadPart(task, array, std::span(head).subspan(array, used));
+    // A store passes every task, and a resource record is nearly 10 KB: only the counted
+    // entries of the three usage arrays are read, and the factors written back where they
+    // change. Each view is copied before the next is taken.
+    const size_t length = 4 * count;
+    std::array<char, 4 * (Resources::kSlots - 1)> unitBytes{};
+    std::array<char, 4 * (Resources::kSlots - 1)> factorBytes{};
+    resources.ViewPart(task, Resources::kUsageUnitOffset + 4, length)
+        .copy(unitBytes.data(), length);
+    resources.ViewPart(task, Resources::kUsageFactorOffset + 4, length)
+        .copy(factorBytes.data(), length);
+    const std::span<char> factors(factorBytes.data(), length);
+    if (RecomputeUsageFactors(factors, std::string_view(unitBytes.data(), length),
+                              resources.ViewPart(task, Resources::kUsageValueOffset + 4, length),
+                              days, units, Shared().UnitsPerStandardDay)) {
+        resources.PutPart(task, Resources::kUsageFactorOffset + 4,
+                          std::string_view(factors.data(), factors.size()));
     }
-    RecomputeUsageFactors(head, days, units, Shared().UnitsPerStandardDay);
-    resources.PutPart(task, Resources::kUsageFactorOffset,
-                      std::string_view(head).substr(Resources::kUsageFactorOffset, used));
+}
+
+}  // namespace
+
+void ComputeUsageFactors(int16_t task) {
+    if (IsCurrentSetTask(Shared().CurrentTask) && IsCurrentSetTask(task)) {
+        RecomputeTaskUsageFactors(Work().current, task);
+    }
 }
 
 void ComputeAllUsageFactors() {
+    if (!IsCurrentSetTask(Shared().CurrentTask)) {
+        return;
+    }
+    WorkFileSet& current = Work().current;
     for (int32_t task = 1; task <= Shared().TaskCount; ++task) {
-        ComputeUsageFactors(static_cast<int16_t>(task));
+        RecomputeTaskUsageFactors(current, static_cast<int16_t>(task));
     }
 }
 

@@ -69,8 +69,12 @@ Status WorkFiles::Open(const std::filesystem::path& folder) {
         }
         entry.file.SetBlankRecord(entry.blank());
     }
-    all.resources.file().KeepWordColumn(kResourceCountOffset);
-    all.resources.file().KeepWordColumn(kPercentCompleteOffset);
+    // The current set's too: a store copies both words of every record it copies into the
+    // columns of the all-subproject file.
+    for (RecordFile* resources : {&all.resources.file(), &current.resources.file()}) {
+        resources->KeepWordColumn(kResourceCountOffset);
+        resources->KeepWordColumn(kPercentCompleteOffset);
+    }
     std::error_code ignored;
     std::filesystem::remove(folder / kTaskBackupFile, ignored);
     std::filesystem::remove(folder / kPredecessorBackupFile, ignored);

@@ -4,7 +4,10 @@
 
 #include <limits>
 #include <random>
+#include <string>
+#include <string_view>
 
+#include "base/packed.h"
 #include "model/costs/usage_units.h"
 
 namespace kv {
@@ -66,6 +69,21 @@ std::string RecomputeByDecoding(const std::string& bytes, int16_t days, int16_t 
     return record.Encode();
 }
 
+// The factors of assignments 1 to the record's count recomputed in place in its bytes; returns
+// whether one changed.
+bool RecomputeCountedFactors(std::string& bytes, int16_t days, int16_t units) {
+    using R = TaskResourceRecord;
+    const auto count = static_cast<size_t>(UsableItemCount(PackedReader(bytes).Int16()));
+    const std::string_view record(bytes);
+    std::string factors(record.substr(R::kUsageFactorOffset + 4, 4 * count));
+    const bool changed =
+        RecomputeUsageFactors(factors, record.substr(R::kUsageUnitOffset + 4, 4 * count),
+                              record.substr(R::kUsageValueOffset + 4, 4 * count), days, units,
+                              kStandardDay);
+    bytes.replace(R::kUsageFactorOffset + 4, factors.size(), factors);
+    return changed;
+}
+
 TEST(RecomputeUsageFactors, AgreesWithDecodingOnRandomRecords) {
     std::mt19937 random(103);
     std::uniform_int_distribution<int> count(-5, 130);
@@ -85,8 +103,9 @@ TEST(RecomputeUsageFactors, AgreesWithDecodingOnRandomRecords) {
         std::string bytes = record.Encode();
         auto days = static_cast<int16_t>(length(random) % 4 == 0 ? 0 : length(random));
         auto units = static_cast<int16_t>(length(random) % 3 == 0 ? 0 : length(random));
-        std::string expected = RecomputeByDecoding(bytes, days, units);
-        RecomputeUsageFactors(bytes, days, units, kStandardDay);
+        const std::string expected = RecomputeByDecoding(bytes, days, units);
+        const bool changed = expected != bytes;
+        ASSERT_EQ(RecomputeCountedFactors(bytes, days, units), changed) << "round " << round;
         ASSERT_EQ(bytes, expected) << "round " << round;
     }
 }
@@ -100,7 +119,7 @@ TEST(RecomputeUsageFactors, LeavesEntriesBeyondTheCountAlone) {
         record.UsageFactor[i] = 9;
     }
     std::string bytes = record.Encode();
-    RecomputeUsageFactors(bytes, 1, 0, kStandardDay);
+    RecomputeCountedFactors(bytes, 1, 0);
     TaskResourceRecord after = TaskResourceRecord::Decode(bytes);
     EXPECT_EQ(after.UsageFactor[0], 9.0f);
     EXPECT_EQ(after.UsageFactor[1], 0.5f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -353,24 +354,48 @@ class ListSyncSkipping : public test::TaskStoreTest {
                 break;
         }
     }
+    // Runs `check` after each of 30 random edits of each of 12 random projects, naming the
+    // edit in `where`; stops at the first fatal failure.
+    void AfterEveryRandomEdit(const std::function<void(const std::string& where)>& check) {
+        for (int project = 0; project < 12; ++project) {
+            MakeRandomProject();
+            for (int edit = 0; edit < 30 && !HasFatalFailure(); ++edit) {
+                EditAtRandom();
+                check("project " + std::to_string(project) + ", edit " + std::to_string(edit));
+            }
+        }
+    }
+
+    // Runs `pass`, and again from the same start with the last refresh forgotten: what it may
+    // skip for that refresh must leave the same.
+    void ExpectAsWithoutTheLastRefresh(const std::function<void()>& pass,
+                                       const std::string& where) {
+        const Outcome before = Take();
+        pass();
+        const Outcome mayHaveSkipped = Take();
+        PutBack(before);
+        store.ListsSynced.reset();
+        pass();
+        ASSERT_EQ(mayHaveSkipped, Take()) << where;
+    }
 
     std::mt19937 random{5};
 };
 
 TEST_F(ListSyncSkipping, GivesTheListsAndRecordsOfAFullWalk) {
-    for (int project = 0; project < 12; ++project) {
-        MakeRandomProject();
-        for (int edit = 0; edit < 30; ++edit) {
+    AfterEveryRandomEdit([&](const std::string& where) {
+        ExpectAsWithoutTheLastRefresh([] { SyncTaskItemsWithProjectLists(); }, where);
+    });
+}
+
+TEST_F(ListSyncSkipping, RatesAppliedAfterARefreshAreThoseOfAFullWalk) {
+    AfterEveryRandomEdit([&](const std::string& where) {
+        SyncTaskItemsWithProjectLists();
+        if (Pick(3) == 0) {
             EditAtRandom();
-            const Outcome before = Take();
-            SyncTaskItemsWithProjectLists();
-            const Outcome mayHaveSkipped = Take();
-            PutBack(before);
-            store.ListsSynced.reset();
-            SyncTaskItemsWithProjectLists();
-            ASSERT_EQ(mayHaveSkipped, Take()) << "project " << project << ", edit " << edit;
         }
-    }
+        ExpectAsWithoutTheLastRefresh([] { ApplyResourceRatesToAllTasks(); }, where);
+    });
 }
 
 // The refresh against the plain way of it, on random projects that also hold values equal as
@@ -529,23 +554,19 @@ class ListSyncByWholeRecords : public ListSyncSkipping {
 
 // The walk against the plain way, and the refresh before storing against the walk.
 TEST_F(ListSyncByWholeRecords, TheWalkTheWholeRecordsAndTheRefreshBeforeStoringAgree) {
-    for (int project = 0; project < 12; ++project) {
-        MakeRandomProject();
-        for (int edit = 0; edit < 30; ++edit) {
-            EditAtRandom();
-            PutOddValues();
-            const Outcome before = Take();
-            store.ListsSynced.reset();
-            SyncTaskItemsWithProjectLists();
-            const std::vector<std::string> walked = Bytes(Take());
-            PutBack(before);
-            SyncByWholeRecords();
-            ASSERT_EQ(Bytes(Take()), walked) << "project " << project << ", edit " << edit;
-            PutBack(before);
-            SyncBeforeStoring();
-            ASSERT_EQ(Bytes(Take()), walked) << "project " << project << ", edit " << edit;
-        }
-    }
+    AfterEveryRandomEdit([&](const std::string& where) {
+        PutOddValues();
+        const Outcome before = Take();
+        store.ListsSynced.reset();
+        SyncTaskItemsWithProjectLists();
+        const std::vector<std::string> walked = Bytes(Take());
+        PutBack(before);
+        SyncByWholeRecords();
+        ASSERT_EQ(Bytes(Take()), walked) << where;
+        PutBack(before);
+        SyncBeforeStoring();
+        ASSERT_EQ(Bytes(Take()), walked) << where;
+    });
 }
 
 }  // namespace

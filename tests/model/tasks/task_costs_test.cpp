@@ -87,15 +87,20 @@ TEST_F(TaskCosts, ComputeAllUsageFactorsCoversEveryTaskOfTheCurrentSet) {
     EXPECT_EQ(files.current.resources.Read(3).UsageFactor[1], 1.0f);
 }
 
-// The plain way: each task record decoded whole, each resource record's head read and written
-// back whole.
+// The plain way: each task record and each resource record's head decoded whole, and the head
+// written back whole.
 void RecomputeWholeHeads(WorkFileSet& set, int32_t tasks, int16_t unitsPerDay) {
     for (int32_t t = 1; t <= tasks; ++t) {
         const TaskRecord task = set.tasks.Read(t);
-        std::string head(kUsageHeadSize, '\0');
+        std::string head(TaskResourceRecord::kResourcesOffset, '\0');
         set.resources.ReadBytesAt(t, 0, head);
-        RecomputeUsageFactors(head, task.Duration, task.DurationUnits, unitsPerDay);
-        set.resources.WriteBytesAt(t, 0, head);
+        TaskResourceRecord record = TaskResourceRecord::Decode(head);
+        for (int i = 1; i <= UsableItemCount(record.NResources); ++i) {
+            record.UsageFactor[i] =
+                UsageFactorFor(record.UsageUnit[i], record.UsageValue[i], record.UsageFactor[i],
+                               task.Duration, task.DurationUnits, unitsPerDay);
+        }
+        set.resources.WriteBytesAt(t, 0, record.Encode().substr(0, head.size()));
     }
 }
 
