@@ -57,17 +57,14 @@ class ProjectFileLines {
     }
     // A text of the width that keeps its line breaks, closed by a line starting with endKey.
     // A line of the text that starts like the closing line gets a leading blank, so it cannot
-    // end the text early.
+    // end the text early. The padding goes straight after the last line: the closing keys end
+    // in "=", which no blank of it could complete.
     void MultiLine(std::string_view key, std::string_view value, size_t width,
                    std::string_view endKey) {
         Put(key);
-        std::string padded;
-        if (value.size() != width) {
-            padded = FixedText(value, width);
-            value = padded;
-        }
+        value = value.substr(0, width);
         size_t lineStart = 0;
-        while (lineStart <= value.size()) {
+        while (true) {
             size_t lineEnd = value.find('\n', lineStart);
             size_t next = lineEnd == std::string_view::npos ? value.size() : lineEnd + 1;
             if (lineStart > 0 && value.substr(lineStart, endKey.size()) == endKey) {
@@ -79,7 +76,8 @@ class ProjectFileLines {
             }
             lineStart = next;
         }
-        Put("\r\n");
+        const size_t padding = width - value.size();
+        End(std::fill_n(Room(padding + 2), padding, ' '));
     }
 
   private:
@@ -148,24 +146,24 @@ void WriteLabel(ProjectFileLines& out, const LabelRecord& label) {
     out.SingleLine("label    =", label.label, 60);
 }
 
-void WriteItemTail(ProjectFileLines& out, const CostItem& item) {
+void WriteItemTail(ProjectFileLines& out, const ProjectFileItem& item) {
     out.SingleLine("", item.Name, 30);
     out.BareInteger(item.Rate.Whole);
     out.BareInteger(item.Rate.Cents);
 }
 
-void WriteResources(ProjectFileLines& out, const TaskResources& resources) {
+void WriteResources(ProjectFileLines& out, const ProjectFileResources& resources) {
     out.BareInteger(static_cast<int64_t>(resources.Assignments.size()));
     out.BareInteger(static_cast<int64_t>(resources.Expenditures.size()));
     out.BareInteger(resources.PercentComplete);
-    for (const ResourceAssignment& assignment : resources.Assignments) {
+    for (const ProjectFileAssignment& assignment : resources.Assignments) {
         out.Number(assignment.UsageFactor);
         out.Number(assignment.UsageValue);
         out.BareInteger(assignment.UsageUnit);
         out.Number(assignment.Item.Amount);
         WriteItemTail(out, assignment.Item);
     }
-    for (const CostItem& expenditure : resources.Expenditures) {
+    for (const ProjectFileItem& expenditure : resources.Expenditures) {
         out.Number(expenditure.Amount);
         WriteItemTail(out, expenditure);
     }

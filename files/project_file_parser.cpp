@@ -233,14 +233,14 @@ class Parser {
         return failed_ ? 0 : count;
     }
 
-    // A multi-line text into `text`, reusing its buffer: the first line's value, then line
-    // after line until a line starting with endKey, each without its trailing blanks and joined
-    // by CR LF, cut or padded to the columns. Empty after a fault. Returns the closing line.
-    std::string_view MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
-                                   std::string& text) {
-        // The last line's trailing blanks would come back as padding or be cut off: only a line
-        // that another one follows is trimmed, so the long padded last line is not walked twice.
-        text.assign(first.substr(0, columns));
+    // A multi-line text into multiLine_: the first line's value, then line after line until a
+    // line starting with endKey, each without its trailing blanks and joined by CR LF, cut to
+    // the columns; the field's padding is left off. Empty after a fault. Returns the closing
+    // line.
+    std::string_view MultiLineText(std::string_view first, std::string_view endKey,
+                                   size_t columns) {
+        std::string& text = multiLine_;
+        text.assign(TrimmedTrailingBlanks(first.substr(0, columns)));
         std::string_view line;
         while (true) {
             line = NextLine();
@@ -251,16 +251,23 @@ class Parser {
             if (line.substr(0, endKey.size()) == endKey) {
                 break;
             }
-            text.resize(TrimmedTrailingBlanks(text).size());
             // Only the field's width is kept, so a file without its closing line cannot make
             // the text grow past it while the end is searched for.
             if (text.size() <= columns) {
                 text += "\r\n";
-                text += line.substr(0, columns);
+                text += TrimmedTrailingBlanks(line.substr(0, columns));
             }
         }
-        text.resize(columns, ' ');
+        if (text.size() > columns) {
+            text.resize(TrimmedTrailingBlanks(std::string_view(text).substr(0, columns)).size());
+        }
         return line;
+    }
+
+    // A one-line field's text, held by the subproject without its padding.
+    std::string_view HeldLineText(ProjectFileTexts& texts, std::string_view text, size_t width) {
+        AssignFixedLineText(line_, text, width);
+        return texts.Hold(TrimmedTrailingBlanks(line_));
     }
 
     // --- Header ------------------------------------------------------------------------
@@ -342,11 +349,12 @@ class Parser {
         }
         ExpectSection(NextLine(), prm::kNotesData);
         for (ProjectFileTask& task : subproject.Tasks) {
-            MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns, task.Note);
+            MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns);
+            task.Note = subproject.Texts.Hold(multiLine_);
         }
         ExpectSection(NextLine(), prm::kResourceData);
         for (ProjectFileTask& task : subproject.Tasks) {
-            ReadResources(task.Resources);
+            ReadResources(subproject.Texts, task.Resources);
         }
         SubprojectEntry& entry = reading_.content.Header[index];
         entry.NTasks = taskCount;
@@ -423,7 +431,7 @@ class Parser {
         AssignFixedLineText(label.label, NextValue().substr(0, kTextColumns), 60);
     }
 
-    void ReadResources(TaskResources& resources) {
+    void ReadResources(ProjectFileTexts& texts, ProjectFileResources& resources) {
         const ProjectFileContent& content = reading_.content;
         const int16_t assignments = Count(NextLine(), "resource count", limits_.maxItemsPerTask);
         const int16_t expenditures =
@@ -431,7 +439,7 @@ class Parser {
         resources.PercentComplete = Clamp<int16_t>(Integer(NextLine(), "percent complete"), 0,
                                                    kFullPercent, "percent complete");
         resources.Assignments.resize(static_cast<size_t>(assignments));
-        for (ResourceAssignment& assignment : resources.Assignments) {
+        for (ProjectFileAssignment& assignment : resources.Assignments) {
             double previous = Number(NextLine());
             assignment.UsageFactor = Single(previous, "usage factor");
             assignment.UsageValue = 1;
@@ -446,13 +454,13 @@ class Parser {
             // Files without Max lines take it from the line before, as they were read.
             assignment.Item.Amount =
                 Single(content.HasMaxLines ? Number(NextLine()) : previous, "Max");
-            AssignFixedLineText(assignment.Item.Name, TrimmedBlanks(NextLine()), 30);
+            assignment.Item.Name = HeldLineText(texts, TrimmedBlanks(NextLine()), 30);
             ReadRate(assignment.Item.Rate);
         }
         resources.Expenditures.resize(static_cast<size_t>(expenditures));
-        for (CostItem& expenditure : resources.Expenditures) {
+        for (ProjectFileItem& expenditure : resources.Expenditures) {
             expenditure.Amount = Single(Number(NextLine()), "quantity");
-            AssignFixedLineText(expenditure.Name, NextLine(), 30);
+            expenditure.Name = HeldLineText(texts, NextLine(), 30);
             ReadRate(expenditure.Rate);
         }
     }
@@ -508,10 +516,11 @@ class Parser {
         }
         summary.Important = Contains(flags, prm::kImportantTrue) ? -1 : 0;
         const std::string_view closing =
-            MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns, summary.Comments);
+            MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns);
         if (failed_) {
             return;
         }
+        AssignFixedText(summary.Comments, multiLine_, kCommentColumns);
         if (!Contains(closing.substr(std::min(closing.size(), prm::kValueColumn), 20),
                       prm::kMoreData)) {
             return;
@@ -548,6 +557,9 @@ class Parser {
     bool failed_ = false;
     std::string error_;
     ProjectFileReading reading_;
+    // Where texts are put together before their subproject holds them.
+    std::string multiLine_;
+    std::string line_;
 };
 
 }  // namespace

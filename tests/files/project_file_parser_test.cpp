@@ -163,14 +163,14 @@ TEST(ParseProjectFile, ReadsFilesOfOlderWriters) {
     const ProjectFileSubproject& subproject = content.Subprojects[0];
     EXPECT_EQ(subproject.Tasks[0].Task.StartUnit, 0);
     EXPECT_EQ(subproject.Tasks[0].Task.Duration, 2);
-    const ResourceAssignment& crew = subproject.Tasks[0].Resources.Assignments[0];
+    const ProjectFileAssignment& crew = subproject.Tasks[0].Resources.Assignments[0];
     EXPECT_EQ(crew.UsageFactor, 0.5f);
     EXPECT_EQ(crew.UsageValue, 1.0f);
     EXPECT_EQ(crew.UsageUnit, 1);
     EXPECT_EQ(crew.Item.Amount, 0.5f);  // the Max of files without its line: the line before
-    EXPECT_EQ(crew.Item.Name, FixedText("Crew", 30));
+    EXPECT_EQ(crew.Item.Name, "Crew");
     EXPECT_EQ(crew.Item.Rate, (Money{30, 5}));
-    EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Name, FixedText("Bricks", 30));
+    EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Name, "Bricks");
     EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Amount, 3.0f);
 }
 
@@ -261,7 +261,42 @@ TEST(ParseProjectFile, ReadsNotesAsTheyAreJoinedLineByLine) {
         text.replace(noteStart, noteEnd - noteStart, block);
         Result<ProjectFileReading> read = ParseProjectFile(text, {});
         ASSERT_TRUE(read.ok()) << read.error();
-        ASSERT_EQ(read->content.Subprojects[0].Tasks[0].Note, NoteJoinedLineByLine(lines)) << i;
+        const std::string_view note = read->content.Subprojects[0].Tasks[0].Note;
+        ASSERT_EQ(FixedText(note, 1000), NoteJoinedLineByLine(lines)) << i;
+        ASSERT_EQ(note, TrimmedTrailingBlanks(note)) << i;
+    }
+}
+
+// Item names are held without their padding: padded, each is the field the line gave before
+// names were held apart, blanks, control characters and overlong lines included.
+TEST(ParseProjectFile, ItemNamesPaddedAreTheFieldsOfTheirLines) {
+    const std::string fixture = Fixture("older_revision.prm");
+    std::mt19937 random(29);
+    std::uniform_int_distribution<size_t> length(0, 45);
+    const std::string alphabet = "   ab\x1b\t\x07\r";
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    auto randomLine = [&] {
+        std::string line;
+        for (size_t n = length(random); n > 0; --n) {
+            line += alphabet[pick(random)];
+        }
+        return line;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const std::string crew = randomLine();
+        const std::string bricks = randomLine();
+        std::string text = fixture;
+        text.replace(text.find("\r\nCrew\r\n") + 2, 4, crew);
+        text.replace(text.find("\r\nBricks\r\n") + 2, 6, bricks);
+        Result<ProjectFileReading> read = ParseProjectFile(text, {});
+        ASSERT_TRUE(read.ok()) << read.error();
+        const ProjectFileSubproject& subproject = read->content.Subprojects[0];
+        const std::string_view assigned = subproject.Tasks[0].Resources.Assignments[0].Item.Name;
+        const std::string_view spent = subproject.Tasks[1].Resources.Expenditures[0].Name;
+        ASSERT_EQ(FixedText(assigned, 30), FixedLineText(TrimmedBlanks(crew), 30)) << i;
+        ASSERT_EQ(FixedText(spent, 30), FixedLineText(bricks, 30)) << i;
+        ASSERT_EQ(assigned, TrimmedTrailingBlanks(assigned)) << i;
+        ASSERT_EQ(spent, TrimmedTrailingBlanks(spent)) << i;
     }
 }
 

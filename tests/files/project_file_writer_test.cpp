@@ -23,7 +23,7 @@ class WriteProjectFileTest : public OpenProjectTest<FilesRun> {
         EXPECT_TRUE(text.ok());
         Result<ProjectFileReading> read = ParseProjectFile(text.ok() ? *text : "", {});
         EXPECT_TRUE(read.ok()) << read.error();
-        return read.ok() ? *read : ProjectFileReading{};
+        return read.ok() ? std::move(*read) : ProjectFileReading{};
     }
 
     // Four subprojects; subproject 4 links to tasks of subprojects 2 and 3.
