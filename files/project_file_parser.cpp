@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -37,28 +38,30 @@ constexpr size_t kCommentColumns = 2000;
 // after them (such a number is exact in a double); nothing for any other text.
 // Inline: it reads the most lines of a file, most of them a few characters long.
 [[gnu::always_inline]] inline std::optional<int64_t> PlainWholeNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ') {
+        ++at;
     }
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+    if (at != end && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
+        ++at;
     }
-    const size_t digits = i;
+    const char* const digits = at;
+    const char* const digitsEnd = digits + std::min<ptrdiff_t>(end - digits, 15);
     int64_t value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 15) {
-        value = value * 10 + (text[i] - '0');
-        ++i;
+    while (at != digitsEnd && static_cast<unsigned char>(*at - '0') <= 9) {
+        value = value * 10 + (*at - '0');
+        ++at;
     }
-    if (i == digits) {
+    if (at == digits) {
         return std::nullopt;
     }
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
+    while (at != end && *at == ' ') {
+        ++at;
     }
-    if (i != text.size()) {
+    if (at != end) {
         return std::nullopt;
     }
     return negative ? -value : value;
@@ -101,21 +104,14 @@ class Parser {
     // --- Lines -------------------------------------------------------------------------
 
     // The next line without its line end; after the end of the text (or any earlier fault)
-    // an empty line, with the fault recorded.
-    std::string_view NextLine() {
-        if (failed_) {
-            return {};
-        }
-        if (position_ >= text_.size()) {
-            Fail("the file ends too early.", lineNumber_ + 1);
-            return {};
-        }
-        const char* start = text_.data() + position_;
-        const void* end = std::memchr(start, '\n', text_.size() - position_);
-        // A cut inside a number leaves a shorter number: only a line end shows the line whole.
-        if (end == nullptr) {
-            Fail("the file ends too early, inside this line.", lineNumber_ + 1);
-            return {};
+    // an empty line, with the fault recorded. Inline, with the faults apart: a file has a
+    // million lines, most of them a few characters long.
+    [[gnu::always_inline]] std::string_view NextLine() {
+        const char* const start = text_.data() + position_;
+        const size_t left = text_.size() - position_;
+        const void* const end = failed_ || left == 0 ? nullptr : std::memchr(start, '\n', left);
+        if (end == nullptr) [[unlikely]] {
+            return NoLine();
         }
         size_t length = static_cast<size_t>(static_cast<const char*>(end) - start);
         position_ += length + 1;
@@ -126,8 +122,19 @@ class Parser {
         return {start, length};
     }
 
+    [[gnu::noinline]] std::string_view NoLine() {
+        if (position_ >= text_.size()) {
+            Fail("the file ends too early.", lineNumber_ + 1);
+        } else {
+            // A cut inside a number leaves a shorter number: only a line end shows the line
+            // whole.
+            Fail("the file ends too early, inside this line.", lineNumber_ + 1);
+        }
+        return {};
+    }
+
     // The value of a keyed line: from column 11.
-    std::string_view NextValue() {
+    [[gnu::always_inline]] std::string_view NextValue() {
         std::string_view line = NextLine();
         return line.substr(std::min(line.size(), prm::kValueColumn));
     }
@@ -164,22 +171,26 @@ class Parser {
         return static_cast<T>(*plain);
     }
 
-    int16_t Integer(std::string_view text, std::string_view field) {
+    // Inline, with the fault apart: a file has 700,000 of these numbers.
+    [[gnu::always_inline]] int16_t Integer(std::string_view text, std::string_view field) {
         std::optional<int16_t> value = Whole<int16_t>(text, ToInt16);
-        if (!value) {
-            Fail("the " + std::string(field) + " value is out of range.");
-            return 0;
+        if (!value) [[unlikely]] {
+            return OutOfRange(field);
         }
         return *value;
     }
 
     int32_t Long(std::string_view text, std::string_view field) {
         std::optional<int32_t> value = Whole<int32_t>(text, ToInt32);
-        if (!value) {
-            Fail("the " + std::string(field) + " value is out of range.");
-            return 0;
+        if (!value) [[unlikely]] {
+            return OutOfRange(field);
         }
         return *value;
+    }
+
+    [[gnu::noinline]] int16_t OutOfRange(std::string_view field) {
+        Fail("the " + std::string(field) + " value is out of range.");
+        return 0;
     }
 
     float Single(double value, std::string_view field) {
