@@ -81,6 +81,56 @@ std::optional<double> WholeDecimalNumber(std::string_view text) {
     return value;
 }
 
+// The Critical, Important and Asap flags of each code the writer puts on a "critpath =" line,
+// taken once from the code reader: a file has 20,000 of these lines, and the general number
+// reader under it costs more than the rest of a task's lines.
+class CriticalPathCodes {
+  public:
+    CriticalPathCodes() {
+        for (int16_t critical : {0, -1}) {
+            for (int16_t important : {0, -1}) {
+                for (int16_t asap : {0, -1}) {
+                    TaskRecord task;
+                    task.Critical = critical;
+                    task.Important = important;
+                    task.Asap = asap;
+                    const std::string code = CriticalPathCode(task);
+                    ApplyCriticalPathCode(code, task);
+                    rows_.push_back(
+                        {*PlainWholeNumber(code), task.Critical, task.Important, task.Asap});
+                }
+            }
+        }
+    }
+
+    void Apply(std::string_view value, TaskRecord& task) const {
+        // A short value: the code reader reads no further than its first 90 characters.
+        constexpr size_t kShortValue = 20;
+        if (value.size() <= kShortValue) {
+            if (const std::optional<int64_t> code = PlainWholeNumber(value)) {
+                for (const Row& row : rows_) {
+                    if (row.code == *code) {
+                        task.Critical = row.critical;
+                        task.Important = row.important;
+                        task.Asap = row.asap;
+                        return;
+                    }
+                }
+            }
+        }
+        ApplyCriticalPathCode(value, task);
+    }
+
+  private:
+    struct Row {
+        int64_t code;
+        int16_t critical;
+        int16_t important;
+        int16_t asap;
+    };
+    std::vector<Row> rows_;
+};
+
 class Parser {
   public:
     Parser(std::string_view text, const ProjectFileLimits& limits) : text_(text), limits_(limits) {}
@@ -160,7 +210,8 @@ class Parser {
 
     // A whole number of type T: a plain one as it is, any other as `rounded` takes it.
     template <class T>
-    std::optional<T> Whole(std::string_view text, std::optional<T> (*rounded)(double)) {
+    [[gnu::always_inline]] std::optional<T> Whole(std::string_view text,
+                                                  std::optional<T> (*rounded)(double)) {
         const std::optional<int64_t> plain = PlainWholeNumber(text);
         if (!plain) {
             return rounded(Number(text));
@@ -395,7 +446,7 @@ class Parser {
             task.DurationUnits = 0;
         }
         ReadPredecessors(entry.Predecessors);
-        ApplyCriticalPathCode(NextValue(), task);
+        criticalPathCodes_.Apply(NextValue(), task);
         if (task.Asap == 0) {
             reading_.alapSeen = true;
         }
@@ -568,6 +619,7 @@ class Parser {
     bool failed_ = false;
     std::string error_;
     ProjectFileReading reading_;
+    const CriticalPathCodes criticalPathCodes_;
     // Where texts are put together before their subproject holds them.
     std::string multiLine_;
     std::string line_;

@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "model/tasks/critical_path_code.h"
 #include "platform/date_format.h"
 
 namespace kv {
@@ -297,6 +298,55 @@ TEST(ParseProjectFile, ItemNamesPaddedAreTheFieldsOfTheirLines) {
         ASSERT_EQ(FixedText(spent, 30), FixedLineText(bricks, 30)) << i;
         ASSERT_EQ(assigned, TrimmedTrailingBlanks(assigned)) << i;
         ASSERT_EQ(spent, TrimmedTrailingBlanks(spent)) << i;
+    }
+}
+
+// The flags of a "critpath =" line are those the code reader gives for its value, also for
+// values that are no code, not whole, signed, padded or long.
+TEST(ParseProjectFile, CriticalPathFlagsAreThoseTheCodeReaderGives) {
+    const std::string fixture = Fixture("older_revision.prm");
+    std::vector<std::string> values = {"-1",
+                                       "0",
+                                       "1",
+                                       "2",
+                                       "-11",
+                                       "10",
+                                       "11",
+                                       "12",
+                                       "-0",
+                                       "+11",
+                                       " 12 ",
+                                       "3",
+                                       "11.0",
+                                       "1e1",
+                                       "x",
+                                       "",
+                                       "-12",
+                                       std::string(85, ' ') + "11",
+                                       std::string(89, ' ') + "12",
+                                       std::string(30, ' ') + "-11"};
+    std::mt19937 random(37);
+    const std::string alphabet = " +-0112.e";
+    std::uniform_int_distribution<size_t> length(0, 6);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    for (int i = 0; i < 3000; ++i) {
+        std::string value;
+        for (size_t n = length(random); n > 0; --n) {
+            value += alphabet[pick(random)];
+        }
+        values.push_back(value);
+    }
+    for (const std::string& value : values) {
+        std::string text = fixture;
+        text.replace(text.find("critpath =0") + 10, 1, value);
+        Result<ProjectFileReading> read = ParseProjectFile(text, {});
+        ASSERT_TRUE(read.ok()) << read.error();
+        const TaskRecord& task = read->content.Subprojects[0].Tasks[0].Task;
+        TaskRecord expected;
+        ApplyCriticalPathCode(value, expected);
+        ASSERT_EQ(task.Critical, expected.Critical) << '"' << value << '"';
+        ASSERT_EQ(task.Important, expected.Important) << '"' << value << '"';
+        ASSERT_EQ(task.Asap, expected.Asap) << '"' << value << '"';
     }
 }
 
