@@ -1,5 +1,8 @@
 #pragma once
 // A project file as values: what the writer turns into text and the parser gives back.
+// The names, titles and notes of a subproject's lists are views of texts the subproject holds;
+// such a text stands for itself cut or padded with blanks to its field's width, and a read
+// holds it without its trailing blanks.
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +17,8 @@
 
 namespace kv {
 
-// A priced item as a project file holds it: a CostItem whose name is a text that its
-// subproject holds (ProjectFileSubproject::Texts). The file keeps no import number.
+// A priced item as a project file holds it: a CostItem whose name its subproject holds. The
+// import number goes with the item into records; the file keeps none.
 struct ProjectFileItem {
     float Amount = 0;
     std::string_view Name;
@@ -74,8 +77,29 @@ void CopyTaskItems(const TaskItems<From>& from, TaskItems<To>& to, TakeName take
     }
 }
 
-// A text of a field stands for itself cut or padded with blanks to the field's width; a
-// read holds it without its trailing blanks.
+// A label row as a project file holds it: a LabelRecord whose title its subproject holds.
+struct ProjectFileLabel {
+    int16_t level = 0;
+    int16_t d1 = 0;
+    int16_t d2 = 0;
+    int16_t d3 = 0;
+    int16_t d4 = 0;
+    int16_t d5 = 0;
+    std::string_view label;
+    friend bool operator==(const ProjectFileLabel&, const ProjectFileLabel&) = default;
+};
+
+// The numbers of a label row from one kind of row to the other; its title is the caller's.
+template <class From, class To>
+void CopyLabelNumbers(const From& from, To& to) {
+    to.level = from.level;
+    to.d1 = from.d1;
+    to.d2 = from.d2;
+    to.d3 = from.d3;
+    to.d4 = from.d4;
+    to.d5 = from.d5;
+}
+
 struct ProjectFileTask {
     TaskRecord Task;
     PredecessorRecord Predecessors;
@@ -85,11 +109,11 @@ struct ProjectFileTask {
 };
 
 struct ProjectFileSubproject {
-    // Holds the names and notes of the lists below.
+    // Holds the names, titles and notes of the lists below.
     ProjectFileTexts Texts;
     double Start = 0;
     std::vector<ProjectFileTask> Tasks;
-    std::vector<LabelRecord> Labels;
+    std::vector<ProjectFileLabel> Labels;
     SummaryRecord Summary;
     // The list position as the file gives it (from 1, before any import offset).
     int16_t ListPosition = 1;

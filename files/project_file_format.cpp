@@ -136,7 +136,7 @@ void WriteTask(ProjectFileLines& out, const ProjectFileTask& entry) {
     out.Keyed("critpath =", CriticalPathCode(task));
 }
 
-void WriteLabel(ProjectFileLines& out, const LabelRecord& label) {
+void WriteLabel(ProjectFileLines& out, const ProjectFileLabel& label) {
     out.Integer("level    =", label.level);
     out.Integer("d1       =", label.d1);
     out.Integer("d2       =", label.d2);
@@ -181,7 +181,7 @@ void WriteDataBlockLines(ProjectFileLines& out, size_t number,
     }
     out.Line(prm::kLabelData);
     out.Integer("NRows    =", static_cast<int64_t>(subproject.Labels.size()));
-    for (const LabelRecord& label : subproject.Labels) {
+    for (const ProjectFileLabel& label : subproject.Labels) {
         WriteLabel(out, label);
     }
     out.Line(prm::kNotesData);

@@ -406,8 +406,8 @@ class Parser {
         ExpectSection(NextLine(), prm::kLabelData);
         const int16_t rowCount = Count(NextValue(), "row count", limits_.maxRows);
         subproject.Labels.resize(static_cast<size_t>(rowCount));
-        for (LabelRecord& label : subproject.Labels) {
-            ReadLabel(label);
+        for (ProjectFileLabel& label : subproject.Labels) {
+            ReadLabel(subproject.Texts, label);
         }
         ExpectSection(NextLine(), prm::kNotesData);
         for (ProjectFileTask& task : subproject.Tasks) {
@@ -482,7 +482,7 @@ class Parser {
         }
     }
 
-    void ReadLabel(LabelRecord& label) {
+    void ReadLabel(ProjectFileTexts& texts, ProjectFileLabel& label) {
         label.level =
             Clamp<int16_t>(Integer(NextValue(), "level"), 0, limits_.maxOutlineLevels, "level");
         label.d1 = Integer(NextValue(), "d1");
@@ -490,7 +490,7 @@ class Parser {
         label.d3 = Integer(NextValue(), "d3");
         label.d4 = Integer(NextValue(), "d4");
         label.d5 = Integer(NextValue(), "d5");
-        AssignFixedLineText(label.label, NextValue().substr(0, kTextColumns), 60);
+        label.label = HeldLineText(texts, NextValue().substr(0, kTextColumns), 60);
     }
 
     void ReadResources(ProjectFileTexts& texts, ProjectFileResources& resources) {

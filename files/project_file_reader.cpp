@@ -51,19 +51,19 @@ bool DeclinedInUseFile(std::string_view content) {
     return answer != answer::kYes;
 }
 
-// Puts the file's tasks into the current set's records, each through the same buffers: a
-// file of 20,000 tasks allocates nothing here.
-class FileTaskStore {
+// Puts the file's tasks and label rows into the current set's records, each through the same
+// buffers: a file of 20,000 tasks allocates nothing here.
+class FileRecordStore {
   public:
     // Where an open refreshes the task items from the project lists before they are stored,
     // refresh is given: the refresh that the open asks for after them then skips its walk over
     // 20,000 records. It runs on every task in the order of their records.
-    explicit FileTaskStore(const TaskItemRefresh* refresh)
+    explicit FileRecordStore(const TaskItemRefresh* refresh)
         : refresh_(refresh),
           slotResources_(TaskResourceRecord::kSlots),
           slotExpenditures_(TaskResourceRecord::kSlots) {}
 
-    void Store(const ProjectFileTask& task, int32_t record, int16_t offset) {
+    void StoreTask(const ProjectFileTask& task, int32_t record, int16_t offset) {
         WorkFiles& work = Work();
         work.current.tasks.Write(record, task.Task);
         PredecessorRecord predecessors = task.Predecessors;
@@ -84,6 +84,12 @@ class FileTaskStore {
             RefreshItems();
         }
         PutCountedResources(work.current.resources.file(), record, resources_);
+    }
+
+    void StoreLabel(const ProjectFileLabel& label, int32_t record) {
+        CopyLabelNumbers(label, label_);
+        AssignFixedText(label_.label, label.label, 60);
+        Work().current.labels.Write(record, label_);
     }
 
   private:
@@ -111,6 +117,7 @@ class FileTaskStore {
 
     const TaskItemRefresh* refresh_;
     std::string note_;
+    LabelRecord label_;
     TaskResources resources_;
     std::vector<CostItem> slotResources_;
     std::vector<CostItem> slotExpenditures_;
@@ -118,17 +125,16 @@ class FileTaskStore {
 
 // The current set holds one subproject of the file; its slot is offset + k.
 void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, int16_t offset,
-                         FileTaskStore& store) {
+                         FileRecordStore& store) {
     SharedState& shared = Shared();
-    WorkFiles& work = Work();
     shared.ProjectStartDate = subproject.Start;
     shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
     for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
-        store.Store(subproject.Tasks[i - 1], static_cast<int32_t>(i), offset);
+        store.StoreTask(subproject.Tasks[i - 1], static_cast<int32_t>(i), offset);
     }
     shared.LabelRowCount = static_cast<int16_t>(subproject.Labels.size());
     for (size_t j = 1; j <= subproject.Labels.size(); ++j) {
-        work.current.labels.Write(static_cast<int32_t>(j), subproject.Labels[j - 1]);
+        store.StoreLabel(subproject.Labels[j - 1], static_cast<int32_t>(j));
     }
     StoreSubproject(slot);
 }
@@ -149,7 +155,7 @@ void CommitProject(const ProjectFileReading& reading, int16_t offset,
     for (size_t i = 1; i <= content.Header.size(); ++i) {
         shared.SubprojectTable[static_cast<size_t>(offset) + i] = content.Header[i - 1];
     }
-    FileTaskStore store(refresh);
+    FileRecordStore store(refresh);
     for (int16_t k = 1; k <= n; ++k) {
         const ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
         const auto slot = static_cast<size_t>(offset + k);

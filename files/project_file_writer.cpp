@@ -83,9 +83,12 @@ class SubprojectGathering {
                           });
         }
         const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);
-        subproject_.Labels.clear();
+        subproject_.Labels.resize(static_cast<size_t>(rows));
         for (int32_t j = 1; j <= rows; ++j) {
-            subproject_.Labels.push_back(work.current.labels.Read(j));
+            ProjectFileLabel& label = subproject_.Labels[static_cast<size_t>(j - 1)];
+            const LabelRecord row = work.current.labels.Read(j);
+            CopyLabelNumbers(row, label);
+            label.label = subproject_.Texts.Hold(row.label);
         }
         return subproject_;
     }

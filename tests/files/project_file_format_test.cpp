@@ -62,11 +62,11 @@ ProjectFileContent SampleProject() {
     first.Tasks[1].Resources.PercentComplete = 40;
     first.Tasks[1].Resources.Assignments = {crew, crew};
     first.Tasks[1].Resources.Expenditures = {Item("Concrete", 12.5f, 9, 99)};
-    LabelRecord label;
+    ProjectFileLabel label;
     label.level = 1;
     label.d1 = 1;
-    label.label = FixedText("Groundwork", 60);
-    first.Labels = {label, LabelRecord{}};
+    label.label = "Groundwork";
+    first.Labels = {label, ProjectFileLabel{}};
     first.Summary.Title = FixedText("House", 75);
     first.Summary.FieldLabel1 = FixedText("Owner", 50);
     first.Summary.FieldValue1 = FixedText("Smith", 50);
@@ -167,14 +167,14 @@ TEST(ProjectFileFormat, EmptySubprojectHasOnlyItsSectionLines) {
 TEST(ProjectFileFormat, LineBreaksOfSingleLineFieldsBecomeBlanks) {
     ProjectFileContent content = SampleProject();
     content.Subprojects[0].Tasks[0].Task.Description = FixedText("Two\r\nlines", 75);
-    content.Subprojects[0].Labels[0].label = FixedText("Row\ntitle", 60);
+    content.Subprojects[0].Labels[0].label = "Row\ntitle";
     content.Subprojects[0].Tasks[1].Resources.Expenditures[0].Name = "A\rB";
     content.Subprojects[0].Summary.FieldValue2 = FixedText("x\r\ny", 50);
     Result<ProjectFileReading> read = ParseProjectFile(FormatProjectFile(content), {});
     ASSERT_TRUE(read.ok()) << read.error();
     const ProjectFileSubproject& first = read->content.Subprojects[0];
     EXPECT_EQ(first.Tasks[0].Task.Description, FixedText("Two  lines", 75));
-    EXPECT_EQ(first.Labels[0].label, FixedText("Row title", 60));
+    EXPECT_EQ(first.Labels[0].label, "Row title");
     EXPECT_EQ(first.Tasks[1].Resources.Expenditures[0].Name, "A B");
     EXPECT_EQ(first.Summary.FieldValue2, FixedText("x  y", 50));
     EXPECT_EQ(read->content.Subprojects[1].Summary.Title, FixedText("Garden", 75));

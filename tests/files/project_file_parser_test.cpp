@@ -268,12 +268,12 @@ TEST(ParseProjectFile, ReadsNotesAsTheyAreJoinedLineByLine) {
     }
 }
 
-// Item names are held without their padding: padded, each is the field the line gave before
-// names were held apart, blanks, control characters and overlong lines included.
-TEST(ParseProjectFile, ItemNamesPaddedAreTheFieldsOfTheirLines) {
+// Item names and row titles are held without their padding: padded, each is the field the line
+// gave before they were held apart, blanks, control characters and overlong lines included.
+TEST(ParseProjectFile, NamesAndTitlesPaddedAreTheFieldsOfTheirLines) {
     const std::string fixture = Fixture("older_revision.prm");
     std::mt19937 random(29);
-    std::uniform_int_distribution<size_t> length(0, 45);
+    std::uniform_int_distribution<size_t> length(0, 120);
     const std::string alphabet = "   ab\x1b\t\x07\r";
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     auto randomLine = [&] {
@@ -286,9 +286,12 @@ TEST(ParseProjectFile, ItemNamesPaddedAreTheFieldsOfTheirLines) {
     for (int i = 0; i < 2000; ++i) {
         const std::string crew = randomLine();
         const std::string bricks = randomLine();
+        const std::string title = randomLine();
         std::string text = fixture;
         text.replace(text.find("\r\nCrew\r\n") + 2, 4, crew);
         text.replace(text.find("\r\nBricks\r\n") + 2, 6, bricks);
+        const size_t titleAt = text.find("label    =One") + 10;
+        text.replace(titleAt, text.find("\r\n", titleAt) - titleAt, title);
         Result<ProjectFileReading> read = ParseProjectFile(text, {});
         ASSERT_TRUE(read.ok()) << read.error();
         const ProjectFileSubproject& subproject = read->content.Subprojects[0];
@@ -296,8 +299,11 @@ TEST(ParseProjectFile, ItemNamesPaddedAreTheFieldsOfTheirLines) {
         const std::string_view spent = subproject.Tasks[1].Resources.Expenditures[0].Name;
         ASSERT_EQ(FixedText(assigned, 30), FixedLineText(TrimmedBlanks(crew), 30)) << i;
         ASSERT_EQ(FixedText(spent, 30), FixedLineText(bricks, 30)) << i;
-        ASSERT_EQ(assigned, TrimmedTrailingBlanks(assigned)) << i;
-        ASSERT_EQ(spent, TrimmedTrailingBlanks(spent)) << i;
+        const std::string_view row = subproject.Labels[0].label;
+        ASSERT_EQ(FixedText(row, 60), FixedLineText(std::string_view(title).substr(0, 100), 60));
+        for (const std::string_view held : {assigned, spent, row}) {
+            ASSERT_EQ(held, TrimmedTrailingBlanks(held)) << i;
+        }
     }
 }
 

@@ -122,8 +122,8 @@ void CheckWithinTables(const kv::ProjectFileContent& content, const kv::ProjectF
                               static_cast<int32_t>(n), limits);
             CheckResources(entry.Resources, limits);
         }
-        for (const kv::LabelRecord& label : subproject.Labels) {
-            Expect(Within(label.level, 0, limits.maxOutlineLevels) && label.label.size() == 60,
+        for (const kv::ProjectFileLabel& label : subproject.Labels) {
+            Expect(Within(label.level, 0, limits.maxOutlineLevels) && label.label.size() <= 60,
                    "a label row is out of range");
         }
     }
