@@ -262,8 +262,8 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     limits.maxOutlineLevels = shared.MaxOutlineLevels;
     limits.dateFormat = Platform().dateFormat;
     Result<ProjectFileReading> reading = ParseProjectFile(content->view(), limits);
-    // The text, and the parsed subprojects once they are in the work files, are each about a
-    // third of the memory an open of a large project takes at its peak; nothing reads them on.
+    // The text, and the parsed subprojects once they are in the work files, are large parts of
+    // the memory an open of a large project takes at its peak; nothing reads them on.
     *content = FileBytes{};
     if (!reading) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
