@@ -1,8 +1,8 @@
 #pragma once
 // A project file as values: what the writer turns into text and the parser gives back.
-// The names, titles and notes of a subproject's lists are views of texts the subproject holds;
-// such a text stands for itself cut or padded with blanks to its field's width, and a read
-// holds it without its trailing blanks.
+// The names, descriptions, titles and notes of a subproject's lists are views of texts the
+// subproject holds; such a text stands for itself cut or padded with blanks to its field's width,
+// and a read holds it without its trailing blanks.
 
 #include <cstdint>
 #include <optional>
@@ -100,8 +100,46 @@ void CopyLabelNumbers(const From& from, To& to) {
     to.d5 = from.d5;
 }
 
+// A TaskRecord as a project file holds it: the fields its lines give, the description held by
+// its subproject. Progress and lateness are not in the file: a read leaves them as a new
+// record has them.
+struct ProjectFileTaskRecord {
+    int16_t ID = 0;
+    std::string_view Description;
+    int16_t Row = 0;
+    int16_t Col = 0;
+    double Start = 0;
+    int16_t StartUnit = 0;
+    double End = 0;
+    int16_t EndUnit = 0;
+    int16_t Duration = 0;
+    int16_t DurationUnits = 0;
+    int16_t Critical = 0;
+    int16_t Important = 0;
+    int16_t Asap = -1;
+    friend bool operator==(const ProjectFileTaskRecord&, const ProjectFileTaskRecord&) = default;
+};
+
+// The fields of a task that a project file holds, from one kind of record to the other; its
+// description is the caller's.
+template <class From, class To>
+void CopyTaskFields(const From& from, To& to) {
+    to.ID = from.ID;
+    to.Row = from.Row;
+    to.Col = from.Col;
+    to.Start = from.Start;
+    to.StartUnit = from.StartUnit;
+    to.End = from.End;
+    to.EndUnit = from.EndUnit;
+    to.Duration = from.Duration;
+    to.DurationUnits = from.DurationUnits;
+    to.Critical = from.Critical;
+    to.Important = from.Important;
+    to.Asap = from.Asap;
+}
+
 struct ProjectFileTask {
-    TaskRecord Task;
+    ProjectFileTaskRecord Task;
     PredecessorRecord Predecessors;
     std::string_view Note;
     ProjectFileResources Resources;
@@ -109,7 +147,7 @@ struct ProjectFileTask {
 };
 
 struct ProjectFileSubproject {
-    // Holds the names, titles and notes of the lists below.
+    // Holds the names, descriptions, titles and notes of the lists below.
     ProjectFileTexts Texts;
     double Start = 0;
     std::vector<ProjectFileTask> Tasks;

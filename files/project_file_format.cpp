@@ -1,6 +1,7 @@
 #include "files/project_file_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -116,8 +117,26 @@ std::string HeaderKey(size_t index, std::string_view suffix) {
     return key;
 }
 
+// The code of a task's flags as CriticalPathCode gives it, which looks only at whether each
+// flag is set: taken for the eight combinations once, as a file has 20,000 tasks.
+std::string_view CriticalPathCodeOf(const ProjectFileTaskRecord& task) {
+    static const std::array<std::string, 8> kCodes = [] {
+        std::array<std::string, 8> codes;
+        for (size_t k = 0; k < codes.size(); ++k) {
+            TaskRecord flags;
+            flags.Critical = (k & 1) != 0 ? -1 : 0;
+            flags.Important = (k & 2) != 0 ? -1 : 0;
+            flags.Asap = (k & 4) != 0 ? -1 : 0;
+            codes[k] = CriticalPathCode(flags);
+        }
+        return codes;
+    }();
+    return kCodes[(task.Critical != 0 ? 1 : 0) + (task.Important != 0 ? 2 : 0) +
+                  (task.Asap != 0 ? 4 : 0)];
+}
+
 void WriteTask(ProjectFileLines& out, const ProjectFileTask& entry) {
-    const TaskRecord& task = entry.Task;
+    const ProjectFileTaskRecord& task = entry.Task;
     out.Integer("ID       =", task.ID);
     out.SingleLine("Descr    =", task.Description, 75);
     out.Integer("row      =", task.Row);
@@ -133,7 +152,7 @@ void WriteTask(ProjectFileLines& out, const ProjectFileTask& entry) {
     for (int k = 1; k <= PredecessorRecord::kSlots; ++k) {
         out.Integer(kPredKeys[k - 1], entry.Predecessors.words[k]);
     }
-    out.Keyed("critpath =", CriticalPathCode(task));
+    out.Keyed("critpath =", CriticalPathCodeOf(task));
 }
 
 void WriteLabel(ProjectFileLines& out, const ProjectFileLabel& label) {

@@ -103,7 +103,7 @@ class CriticalPathCodes {
         }
     }
 
-    void Apply(std::string_view value, TaskRecord& task) const {
+    void Apply(std::string_view value, ProjectFileTaskRecord& task) {
         // A short value: the code reader reads no further than its first 90 characters.
         constexpr size_t kShortValue = 20;
         if (value.size() <= kShortValue) {
@@ -118,7 +118,10 @@ class CriticalPathCodes {
                 }
             }
         }
-        ApplyCriticalPathCode(value, task);
+        ApplyCriticalPathCode(value, other_);
+        task.Critical = other_.Critical;
+        task.Important = other_.Important;
+        task.Asap = other_.Asap;
     }
 
   private:
@@ -129,6 +132,8 @@ class CriticalPathCodes {
         int16_t asap;
     };
     std::vector<Row> rows_;
+    // Where the code reader sets the flags of any other value.
+    TaskRecord other_;
 };
 
 class Parser {
@@ -401,7 +406,7 @@ class Parser {
         currentTask_ = 0;
         for (ProjectFileTask& task : subproject.Tasks) {
             ++currentTask_;
-            ReadTask(task);
+            ReadTask(subproject.Texts, task);
         }
         ExpectSection(NextLine(), prm::kLabelData);
         const int16_t rowCount = Count(NextValue(), "row count", limits_.maxRows);
@@ -423,11 +428,11 @@ class Parser {
         entry.NRows = rowCount;
     }
 
-    void ReadTask(ProjectFileTask& entry) {
+    void ReadTask(ProjectFileTexts& texts, ProjectFileTask& entry) {
         const bool units = reading_.content.HasUnitLines;
-        TaskRecord& task = entry.Task;
+        ProjectFileTaskRecord& task = entry.Task;
         task.ID = Integer(NextValue(), "ID");
-        AssignFixedLineText(task.Description, NextValue().substr(0, kTextColumns), 75);
+        task.Description = HeldLineText(texts, NextValue().substr(0, kTextColumns), 75);
         task.Row = Clamp<int16_t>(Integer(NextValue(), "row"), 0,
                                   static_cast<int16_t>(limits_.maxRows - 1), "row");
         task.Col = Clamp<int16_t>(Integer(NextValue(), "col"), 0,
@@ -619,7 +624,7 @@ class Parser {
     bool failed_ = false;
     std::string error_;
     ProjectFileReading reading_;
-    const CriticalPathCodes criticalPathCodes_;
+    CriticalPathCodes criticalPathCodes_;
     // Where texts are put together before their subproject holds them.
     std::string multiLine_;
     std::string line_;

@@ -65,7 +65,9 @@ class FileRecordStore {
 
     void StoreTask(const ProjectFileTask& task, int32_t record, int16_t offset) {
         WorkFiles& work = Work();
-        work.current.tasks.Write(record, task.Task);
+        CopyTaskFields(task.Task, task_);
+        AssignFixedText(task_.Description, task.Task.Description, 75);
+        work.current.tasks.Write(record, task_);
         PredecessorRecord predecessors = task.Predecessors;
         // Interlocks keep pointing at the same tasks in their new slots.
         for (int16_t& value : predecessors.Slots()) {
@@ -116,6 +118,7 @@ class FileRecordStore {
     }
 
     const TaskItemRefresh* refresh_;
+    TaskRecord task_;
     std::string note_;
     LabelRecord label_;
     TaskResources resources_;

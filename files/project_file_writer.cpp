@@ -68,7 +68,9 @@ class SubprojectGathering {
         subproject_.Tasks.resize(static_cast<size_t>(tasks));
         for (int32_t i = 1; i <= tasks; ++i) {
             ProjectFileTask& task = subproject_.Tasks[static_cast<size_t>(i - 1)];
-            work.current.tasks.ReadInto(i, task.Task);
+            work.current.tasks.ReadInto(i, task_);
+            CopyTaskFields(task_, task.Task);
+            task.Task.Description = subproject_.Texts.Hold(task_.Description);
             // A note record is its text alone.
             PackedReader(work.current.notes.ViewBytes(i)).Text(NoteRecord::kSize, note_);
             task.Note = subproject_.Texts.Hold(note_);
@@ -96,6 +98,7 @@ class SubprojectGathering {
   private:
     const std::vector<int16_t>& fileNumbers_;
     ProjectFileSubproject subproject_;
+    TaskRecord task_;
     std::string note_;
     TaskResources resources_;
 };

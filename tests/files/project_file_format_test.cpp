@@ -12,6 +12,7 @@
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "files/project_file_parser.h"
+#include "model/tasks/critical_path_code.h"
 
 namespace kv {
 namespace {
@@ -25,10 +26,10 @@ ProjectFileItem Item(std::string_view name, float amount, int32_t whole, int16_t
     return item;
 }
 
-ProjectFileTask Task(int16_t id, const std::string& description, int16_t row, int16_t col) {
+ProjectFileTask Task(int16_t id, std::string_view description, int16_t row, int16_t col) {
     ProjectFileTask task;
     task.Task.ID = id;
-    task.Task.Description = FixedText(description, 75);
+    task.Task.Description = description;
     task.Task.Row = row;
     task.Task.Col = col;
     task.Task.Start = DayNumberFromDate(2031, 3, 3);
@@ -166,14 +167,14 @@ TEST(ProjectFileFormat, EmptySubprojectHasOnlyItsSectionLines) {
 
 TEST(ProjectFileFormat, LineBreaksOfSingleLineFieldsBecomeBlanks) {
     ProjectFileContent content = SampleProject();
-    content.Subprojects[0].Tasks[0].Task.Description = FixedText("Two\r\nlines", 75);
+    content.Subprojects[0].Tasks[0].Task.Description = "Two\r\nlines";
     content.Subprojects[0].Labels[0].label = "Row\ntitle";
     content.Subprojects[0].Tasks[1].Resources.Expenditures[0].Name = "A\rB";
     content.Subprojects[0].Summary.FieldValue2 = FixedText("x\r\ny", 50);
     Result<ProjectFileReading> read = ParseProjectFile(FormatProjectFile(content), {});
     ASSERT_TRUE(read.ok()) << read.error();
     const ProjectFileSubproject& first = read->content.Subprojects[0];
-    EXPECT_EQ(first.Tasks[0].Task.Description, FixedText("Two  lines", 75));
+    EXPECT_EQ(first.Tasks[0].Task.Description, "Two  lines");
     EXPECT_EQ(first.Labels[0].label, "Row title");
     EXPECT_EQ(first.Tasks[1].Resources.Expenditures[0].Name, "A B");
     EXPECT_EQ(first.Summary.FieldValue2, FixedText("x  y", 50));
@@ -216,6 +217,31 @@ TEST(ProjectFileFormat, NotesWithAndWithoutTheirPaddingAreWrittenAlike) {
         const std::string field = FixedText(note, 1000);
         padded.Subprojects[0].Tasks[0].Note = field;
         ASSERT_EQ(FormatProjectFile(bare), FormatProjectFile(padded)) << i;
+    }
+}
+
+// The critical path line carries the code that CriticalPathCode gives for the task's flags,
+// whatever values they hold.
+TEST(ProjectFileFormat, CriticalPathLinesCarryTheCodeOfTheFlags) {
+    const int16_t values[] = {0, -1, 1, 2, -32768, 32767};
+    for (const int16_t critical : values) {
+        for (const int16_t important : values) {
+            for (const int16_t asap : values) {
+                ProjectFileContent content = SampleProject();
+                ProjectFileTaskRecord& task = content.Subprojects[0].Tasks[0].Task;
+                task.Critical = critical;
+                task.Important = important;
+                task.Asap = asap;
+                TaskRecord flags;
+                flags.Critical = critical;
+                flags.Important = important;
+                flags.Asap = asap;
+                // The first task's line.
+                EXPECT_EQ(SplitLines(FormatProjectFile(content))[37],
+                          "critpath =" + CriticalPathCode(flags))
+                    << critical << " " << important << " " << asap;
+            }
+        }
     }
 }
 

@@ -113,7 +113,7 @@ TEST(ParseProjectFile, ReadsDatesThroughTheCenturyWindowAndTheShortDateForm) {
     EXPECT_EQ(subproject.Tasks[1].Task.End, DayNumberFromDate(2053, 1, 3));
     EXPECT_EQ(subproject.Tasks[2].Task.Start, DayNumberFromDate(2009, 3, 16));
     // An end before the start: the task collapses onto its end.
-    const TaskRecord& backwards = subproject.Tasks[3].Task;
+    const ProjectFileTaskRecord& backwards = subproject.Tasks[3].Task;
     EXPECT_EQ(backwards.Start, DayNumberFromDate(2028, 9, 9));
     EXPECT_EQ(backwards.StartUnit, 20);
     EXPECT_EQ(backwards.End, DayNumberFromDate(2028, 9, 9));
@@ -268,8 +268,9 @@ TEST(ParseProjectFile, ReadsNotesAsTheyAreJoinedLineByLine) {
     }
 }
 
-// Item names and row titles are held without their padding: padded, each is the field the line
-// gave before they were held apart, blanks, control characters and overlong lines included.
+// Item names, task descriptions and row titles are held without their padding: padded, each
+// is the field the line gave before they were held apart, blanks, control characters and
+// overlong lines included.
 TEST(ParseProjectFile, NamesAndTitlesPaddedAreTheFieldsOfTheirLines) {
     const std::string fixture = Fixture("older_revision.prm");
     std::mt19937 random(29);
@@ -287,11 +288,14 @@ TEST(ParseProjectFile, NamesAndTitlesPaddedAreTheFieldsOfTheirLines) {
         const std::string crew = randomLine();
         const std::string bricks = randomLine();
         const std::string title = randomLine();
+        const std::string description = randomLine();
         std::string text = fixture;
         text.replace(text.find("\r\nCrew\r\n") + 2, 4, crew);
         text.replace(text.find("\r\nBricks\r\n") + 2, 6, bricks);
         const size_t titleAt = text.find("label    =One") + 10;
         text.replace(titleAt, text.find("\r\n", titleAt) - titleAt, title);
+        const size_t descriptionAt = text.find("Descr    =") + 10;
+        text.replace(descriptionAt, text.find("\r\n", descriptionAt) - descriptionAt, description);
         Result<ProjectFileReading> read = ParseProjectFile(text, {});
         ASSERT_TRUE(read.ok()) << read.error();
         const ProjectFileSubproject& subproject = read->content.Subprojects[0];
@@ -301,7 +305,10 @@ TEST(ParseProjectFile, NamesAndTitlesPaddedAreTheFieldsOfTheirLines) {
         ASSERT_EQ(FixedText(spent, 30), FixedLineText(bricks, 30)) << i;
         const std::string_view row = subproject.Labels[0].label;
         ASSERT_EQ(FixedText(row, 60), FixedLineText(std::string_view(title).substr(0, 100), 60));
-        for (const std::string_view held : {assigned, spent, row}) {
+        const std::string_view described = subproject.Tasks[0].Task.Description;
+        ASSERT_EQ(FixedText(described, 75),
+                  FixedLineText(std::string_view(description).substr(0, 100), 75));
+        for (const std::string_view held : {assigned, spent, row, described}) {
             ASSERT_EQ(held, TrimmedTrailingBlanks(held)) << i;
         }
     }
@@ -347,7 +354,7 @@ TEST(ParseProjectFile, CriticalPathFlagsAreThoseTheCodeReaderGives) {
         text.replace(text.find("critpath =0") + 10, 1, value);
         Result<ProjectFileReading> read = ParseProjectFile(text, {});
         ASSERT_TRUE(read.ok()) << read.error();
-        const TaskRecord& task = read->content.Subprojects[0].Tasks[0].Task;
+        const ProjectFileTaskRecord& task = read->content.Subprojects[0].Tasks[0].Task;
         TaskRecord expected;
         ApplyCriticalPathCode(value, expected);
         ASSERT_EQ(task.Critical, expected.Critical) << '"' << value << '"';

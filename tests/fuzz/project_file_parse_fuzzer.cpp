@@ -78,8 +78,8 @@ void CheckResources(const kv::ProjectFileResources& resources,
 }
 
 void CheckTask(const kv::ProjectFileTask& entry, const kv::ProjectFileLimits& limits) {
-    const kv::TaskRecord& task = entry.Task;
-    Expect(task.Description.size() == 75 && entry.Note.size() <= 1000,
+    const kv::ProjectFileTaskRecord& task = entry.Task;
+    Expect(task.Description.size() <= 75 && entry.Note.size() <= 1000,
            "a task's description or note does not fit its width");
     Expect(Within(task.Row, 0, limits.maxRows - 1) && Within(task.Col, 0, limits.maxColumns - 1),
            "a task lies outside the board");
