@@ -13,10 +13,7 @@ constexpr size_t kLargestBlock = size_t{1} << 20;
 
 }  // namespace
 
-std::string_view ProjectFileTexts::Hold(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
+std::string_view ProjectFileTexts::HoldInNextBlock(std::string_view text) {
     while (current_ < blocks_.size() && blocks_[current_].capacity - used_ < text.size()) {
         ++current_;
         used_ = 0;

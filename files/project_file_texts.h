@@ -3,6 +3,7 @@
 // tasks would otherwise allocate and free each of its 200,000 texts one by one.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,20 @@ class ProjectFileTexts {
     ProjectFileTexts(const ProjectFileTexts&) = delete;
     ProjectFileTexts& operator=(const ProjectFileTexts&) = delete;
 
-    // A copy of the text, valid until Clear.
-    std::string_view Hold(std::string_view text);
+    // A copy of the text, valid until Clear. Inline where the text fits the block being filled:
+    // a file holds 200,000 texts.
+    std::string_view Hold(std::string_view text) {
+        if (text.empty()) {
+            return {};
+        }
+        if (current_ < blocks_.size() && blocks_[current_].capacity - used_ >= text.size()) {
+            char* const at = blocks_[current_].bytes.get() + used_;
+            std::memcpy(at, text.data(), text.size());
+            used_ += text.size();
+            return {at, text.size()};
+        }
+        return HoldInNextBlock(text);
+    }
     // Forgets every text and keeps the blocks, for a holder filled again and again.
     void Clear();
 
@@ -28,6 +41,8 @@ class ProjectFileTexts {
     friend bool operator==(const ProjectFileTexts&, const ProjectFileTexts&) { return true; }
 
   private:
+    std::string_view HoldInNextBlock(std::string_view text);
+
     struct Block {
         std::unique_ptr<char[]> bytes;
         size_t capacity = 0;

@@ -71,9 +71,13 @@ class SubprojectGathering {
             work.current.tasks.ReadInto(i, task_);
             CopyTaskFields(task_, task.Task);
             task.Task.Description = subproject_.Texts.Hold(task_.Description);
-            // A note record is its text alone.
-            PackedReader(work.current.notes.ViewBytes(i)).Text(NoteRecord::kSize, note_);
-            task.Note = subproject_.Texts.Hold(note_);
+            // A note record is its text alone; one cut short is completed as a read of it is.
+            std::string_view note = work.current.notes.ViewBytes(i);
+            if (note.size() != NoteRecord::kSize) {
+                PackedReader(note).Text(NoteRecord::kSize, note_);
+                note = note_;
+            }
+            task.Note = subproject_.Texts.Hold(note);
             PredecessorRecord stored = work.current.predecessors.Read(i);
             std::ranges::transform(
                 stored.Slots(), task.Predecessors.Slots().begin(),
