@@ -1,6 +1,7 @@
 #include "files/project_file_reader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,9 +77,7 @@ class FileRecordStore {
             }
         }
         work.current.predecessors.Write(record, predecessors);
-        // A note record is its text alone.
-        AssignFixedText(note_, task.Note, NoteRecord::kSize);
-        work.current.notes.WriteBytes(record, note_);
+        PutNote(task.Note, record);
         CopyTaskItems(task.Resources, resources_, [](std::string_view name, std::string& into) {
             AssignFixedText(into, name, 30);
         });
@@ -95,6 +94,19 @@ class FileRecordStore {
     }
 
   private:
+    // A note record is its text alone, padded with blanks. Only the part that the note before
+    // covered is blanked again: a note is a line or two of its thousand characters.
+    void PutNote(std::string_view text, int32_t record) {
+        text = text.substr(0, note_.size());
+        std::copy(text.begin(), text.end(), note_.begin());
+        if (text.size() < noteLength_) {
+            std::fill(note_.begin() + static_cast<std::ptrdiff_t>(text.size()),
+                      note_.begin() + static_cast<std::ptrdiff_t>(noteLength_), ' ');
+        }
+        noteLength_ = text.size();
+        Work().current.notes.WriteBytes(record, note_);
+    }
+
     // The refresh takes the items in their record slots, from 1.
     void RefreshItems() {
         const size_t assigned = std::min(resources_.Assignments.size(), slotResources_.size() - 1);
@@ -119,7 +131,8 @@ class FileRecordStore {
 
     const TaskItemRefresh* refresh_;
     TaskRecord task_;
-    std::string note_;
+    std::string note_ = std::string(NoteRecord::kSize, ' ');
+    size_t noteLength_ = 0;
     LabelRecord label_;
     TaskResources resources_;
     std::vector<CostItem> slotResources_;
