@@ -83,7 +83,7 @@ std::optional<double> WholeDecimalNumber(std::string_view text) {
 
 // The Critical, Important and Asap flags of each code the writer puts on a "critpath =" line,
 // taken once from the code reader: a file has 20,000 of these lines, and the general number
-// reader under it costs more than the rest of a task's lines.
+// reader under it is slow.
 class CriticalPathCodes {
   public:
     CriticalPathCodes() {
