@@ -1,6 +1,7 @@
 #include "files/project_file_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,17 +58,14 @@ class ProjectFileLines {
     }
     // A text of the width that keeps its line breaks, closed by a line starting with endKey.
     // A line of the text that starts like the closing line gets a leading blank, so it cannot
-    // end the text early.
+    // end the text early. The padding goes straight after the last line: the closing keys end
+    // in "=", which no blank of it could complete.
     void MultiLine(std::string_view key, std::string_view value, size_t width,
                    std::string_view endKey) {
         Put(key);
-        std::string padded;
-        if (value.size() != width) {
-            padded = FixedText(value, width);
-            value = padded;
-        }
+        value = value.substr(0, width);
         size_t lineStart = 0;
-        while (lineStart <= value.size()) {
+        while (true) {
             size_t lineEnd = value.find('\n', lineStart);
             size_t next = lineEnd == std::string_view::npos ? value.size() : lineEnd + 1;
             if (lineStart > 0 && value.substr(lineStart, endKey.size()) == endKey) {
@@ -79,7 +77,8 @@ class ProjectFileLines {
             }
             lineStart = next;
         }
-        Put("\r\n");
+        const size_t padding = width - value.size();
+        End(std::fill_n(Room(padding + 2), padding, ' '));
     }
 
   private:
@@ -118,8 +117,26 @@ std::string HeaderKey(size_t index, std::string_view suffix) {
     return key;
 }
 
+// The code of a task's flags as CriticalPathCode gives it, which looks only at whether each
+// flag is set: taken for the eight combinations once, as a file has 20,000 tasks.
+std::string_view CriticalPathCodeOf(const ProjectFileTaskRecord& task) {
+    static const std::array<std::string, 8> kCodes = [] {
+        std::array<std::string, 8> codes;
+        for (size_t k = 0; k < codes.size(); ++k) {
+            TaskRecord flags;
+            flags.Critical = (k & 1) != 0 ? -1 : 0;
+            flags.Important = (k & 2) != 0 ? -1 : 0;
+            flags.Asap = (k & 4) != 0 ? -1 : 0;
+            codes[k] = CriticalPathCode(flags);
+        }
+        return codes;
+    }();
+    return kCodes[(task.Critical != 0 ? 1 : 0) + (task.Important != 0 ? 2 : 0) +
+                  (task.Asap != 0 ? 4 : 0)];
+}
+
 void WriteTask(ProjectFileLines& out, const ProjectFileTask& entry) {
-    const TaskRecord& task = entry.Task;
+    const ProjectFileTaskRecord& task = entry.Task;
     out.Integer("ID       =", task.ID);
     out.SingleLine("Descr    =", task.Description, 75);
     out.Integer("row      =", task.Row);
@@ -135,10 +152,10 @@ void WriteTask(ProjectFileLines& out, const ProjectFileTask& entry) {
     for (int k = 1; k <= PredecessorRecord::kSlots; ++k) {
         out.Integer(kPredKeys[k - 1], entry.Predecessors.words[k]);
     }
-    out.Keyed("critpath =", CriticalPathCode(task));
+    out.Keyed("critpath =", CriticalPathCodeOf(task));
 }
 
-void WriteLabel(ProjectFileLines& out, const LabelRecord& label) {
+void WriteLabel(ProjectFileLines& out, const ProjectFileLabel& label) {
     out.Integer("level    =", label.level);
     out.Integer("d1       =", label.d1);
     out.Integer("d2       =", label.d2);
@@ -148,24 +165,24 @@ void WriteLabel(ProjectFileLines& out, const LabelRecord& label) {
     out.SingleLine("label    =", label.label, 60);
 }
 
-void WriteItemTail(ProjectFileLines& out, const CostItem& item) {
+void WriteItemTail(ProjectFileLines& out, const ProjectFileItem& item) {
     out.SingleLine("", item.Name, 30);
     out.BareInteger(item.Rate.Whole);
     out.BareInteger(item.Rate.Cents);
 }
 
-void WriteResources(ProjectFileLines& out, const TaskResources& resources) {
+void WriteResources(ProjectFileLines& out, const ProjectFileResources& resources) {
     out.BareInteger(static_cast<int64_t>(resources.Assignments.size()));
     out.BareInteger(static_cast<int64_t>(resources.Expenditures.size()));
     out.BareInteger(resources.PercentComplete);
-    for (const ResourceAssignment& assignment : resources.Assignments) {
+    for (const ProjectFileAssignment& assignment : resources.Assignments) {
         out.Number(assignment.UsageFactor);
         out.Number(assignment.UsageValue);
         out.BareInteger(assignment.UsageUnit);
         out.Number(assignment.Item.Amount);
         WriteItemTail(out, assignment.Item);
     }
-    for (const CostItem& expenditure : resources.Expenditures) {
+    for (const ProjectFileItem& expenditure : resources.Expenditures) {
         out.Number(expenditure.Amount);
         WriteItemTail(out, expenditure);
     }
@@ -183,7 +200,7 @@ void WriteDataBlockLines(ProjectFileLines& out, size_t number,
     }
     out.Line(prm::kLabelData);
     out.Integer("NRows    =", static_cast<int64_t>(subproject.Labels.size()));
-    for (const LabelRecord& label : subproject.Labels) {
+    for (const ProjectFileLabel& label : subproject.Labels) {
         WriteLabel(out, label);
     }
     out.Line(prm::kNotesData);

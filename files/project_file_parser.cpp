@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -37,28 +38,30 @@ constexpr size_t kCommentColumns = 2000;
 // after them (such a number is exact in a double); nothing for any other text.
 // Inline: it reads the most lines of a file, most of them a few characters long.
 [[gnu::always_inline]] inline std::optional<int64_t> PlainWholeNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ') {
+        ++at;
     }
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+    if (at != end && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
+        ++at;
     }
-    const size_t digits = i;
+    const char* const digits = at;
+    const char* const digitsEnd = digits + std::min<ptrdiff_t>(end - digits, 15);
     int64_t value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 15) {
-        value = value * 10 + (text[i] - '0');
-        ++i;
+    while (at != digitsEnd && static_cast<unsigned char>(*at - '0') <= 9) {
+        value = value * 10 + (*at - '0');
+        ++at;
     }
-    if (i == digits) {
+    if (at == digits) {
         return std::nullopt;
     }
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
+    while (at != end && *at == ' ') {
+        ++at;
     }
-    if (i != text.size()) {
+    if (at != end) {
         return std::nullopt;
     }
     return negative ? -value : value;
@@ -77,6 +80,61 @@ std::optional<double> WholeDecimalNumber(std::string_view text) {
     }
     return value;
 }
+
+// The Critical, Important and Asap flags of each code the writer puts on a "critpath =" line,
+// taken once from the code reader: a file has 20,000 of these lines, and the general number
+// reader under it is slow.
+class CriticalPathCodes {
+  public:
+    CriticalPathCodes() {
+        for (int16_t critical : {0, -1}) {
+            for (int16_t important : {0, -1}) {
+                for (int16_t asap : {0, -1}) {
+                    TaskRecord task;
+                    task.Critical = critical;
+                    task.Important = important;
+                    task.Asap = asap;
+                    const std::string code = CriticalPathCode(task);
+                    ApplyCriticalPathCode(code, task);
+                    rows_.push_back(
+                        {*PlainWholeNumber(code), task.Critical, task.Important, task.Asap});
+                }
+            }
+        }
+    }
+
+    void Apply(std::string_view value, ProjectFileTaskRecord& task) {
+        // A short value: the code reader reads no further than its first 90 characters.
+        constexpr size_t kShortValue = 20;
+        if (value.size() <= kShortValue) {
+            if (const std::optional<int64_t> code = PlainWholeNumber(value)) {
+                for (const Row& row : rows_) {
+                    if (row.code == *code) {
+                        task.Critical = row.critical;
+                        task.Important = row.important;
+                        task.Asap = row.asap;
+                        return;
+                    }
+                }
+            }
+        }
+        ApplyCriticalPathCode(value, other_);
+        task.Critical = other_.Critical;
+        task.Important = other_.Important;
+        task.Asap = other_.Asap;
+    }
+
+  private:
+    struct Row {
+        int64_t code;
+        int16_t critical;
+        int16_t important;
+        int16_t asap;
+    };
+    std::vector<Row> rows_;
+    // Where the code reader sets the flags of any other value.
+    TaskRecord other_;
+};
 
 class Parser {
   public:
@@ -101,21 +159,14 @@ class Parser {
     // --- Lines -------------------------------------------------------------------------
 
     // The next line without its line end; after the end of the text (or any earlier fault)
-    // an empty line, with the fault recorded.
-    std::string_view NextLine() {
-        if (failed_) {
-            return {};
-        }
-        if (position_ >= text_.size()) {
-            Fail("the file ends too early.", lineNumber_ + 1);
-            return {};
-        }
-        const char* start = text_.data() + position_;
-        const void* end = std::memchr(start, '\n', text_.size() - position_);
-        // A cut inside a number leaves a shorter number: only a line end shows the line whole.
-        if (end == nullptr) {
-            Fail("the file ends too early, inside this line.", lineNumber_ + 1);
-            return {};
+    // an empty line, with the fault recorded. Inline, with the faults apart: a file has a
+    // million lines, most of them a few characters long.
+    [[gnu::always_inline]] std::string_view NextLine() {
+        const char* const start = text_.data() + position_;
+        const size_t left = text_.size() - position_;
+        const void* const end = failed_ || left == 0 ? nullptr : std::memchr(start, '\n', left);
+        if (end == nullptr) [[unlikely]] {
+            return NoLine();
         }
         size_t length = static_cast<size_t>(static_cast<const char*>(end) - start);
         position_ += length + 1;
@@ -126,8 +177,19 @@ class Parser {
         return {start, length};
     }
 
+    [[gnu::noinline]] std::string_view NoLine() {
+        if (position_ >= text_.size()) {
+            Fail("the file ends too early.", lineNumber_ + 1);
+        } else {
+            // A cut inside a number leaves a shorter number: only a line end shows the line
+            // whole.
+            Fail("the file ends too early, inside this line.", lineNumber_ + 1);
+        }
+        return {};
+    }
+
     // The value of a keyed line: from column 11.
-    std::string_view NextValue() {
+    [[gnu::always_inline]] std::string_view NextValue() {
         std::string_view line = NextLine();
         return line.substr(std::min(line.size(), prm::kValueColumn));
     }
@@ -153,7 +215,8 @@ class Parser {
 
     // A whole number of type T: a plain one as it is, any other as `rounded` takes it.
     template <class T>
-    std::optional<T> Whole(std::string_view text, std::optional<T> (*rounded)(double)) {
+    [[gnu::always_inline]] std::optional<T> Whole(std::string_view text,
+                                                  std::optional<T> (*rounded)(double)) {
         const std::optional<int64_t> plain = PlainWholeNumber(text);
         if (!plain) {
             return rounded(Number(text));
@@ -164,22 +227,26 @@ class Parser {
         return static_cast<T>(*plain);
     }
 
-    int16_t Integer(std::string_view text, std::string_view field) {
+    // Inline, with the fault apart: a file has 700,000 of these numbers.
+    [[gnu::always_inline]] int16_t Integer(std::string_view text, std::string_view field) {
         std::optional<int16_t> value = Whole<int16_t>(text, ToInt16);
-        if (!value) {
-            Fail("the " + std::string(field) + " value is out of range.");
-            return 0;
+        if (!value) [[unlikely]] {
+            return OutOfRange(field);
         }
         return *value;
     }
 
     int32_t Long(std::string_view text, std::string_view field) {
         std::optional<int32_t> value = Whole<int32_t>(text, ToInt32);
-        if (!value) {
-            Fail("the " + std::string(field) + " value is out of range.");
-            return 0;
+        if (!value) [[unlikely]] {
+            return OutOfRange(field);
         }
         return *value;
+    }
+
+    [[gnu::noinline]] int16_t OutOfRange(std::string_view field) {
+        Fail("the " + std::string(field) + " value is out of range.");
+        return 0;
     }
 
     float Single(double value, std::string_view field) {
@@ -233,14 +300,14 @@ class Parser {
         return failed_ ? 0 : count;
     }
 
-    // A multi-line text into `text`, reusing its buffer: the first line's value, then line
-    // after line until a line starting with endKey, each without its trailing blanks and joined
-    // by CR LF, cut or padded to the columns. Empty after a fault. Returns the closing line.
-    std::string_view MultiLineText(std::string_view first, std::string_view endKey, size_t columns,
-                                   std::string& text) {
-        // The last line's trailing blanks would come back as padding or be cut off: only a line
-        // that another one follows is trimmed, so the long padded last line is not walked twice.
-        text.assign(first.substr(0, columns));
+    // A multi-line text into multiLine_: the first line's value, then line after line until a
+    // line starting with endKey, each without its trailing blanks and joined by CR LF, cut to
+    // the columns; the field's padding is left off. Empty after a fault. Returns the closing
+    // line.
+    std::string_view MultiLineText(std::string_view first, std::string_view endKey,
+                                   size_t columns) {
+        std::string& text = multiLine_;
+        text.assign(TrimmedTrailingBlanks(first.substr(0, columns)));
         std::string_view line;
         while (true) {
             line = NextLine();
@@ -251,16 +318,23 @@ class Parser {
             if (line.substr(0, endKey.size()) == endKey) {
                 break;
             }
-            text.resize(TrimmedTrailingBlanks(text).size());
             // Only the field's width is kept, so a file without its closing line cannot make
             // the text grow past it while the end is searched for.
             if (text.size() <= columns) {
                 text += "\r\n";
-                text += line.substr(0, columns);
+                text += TrimmedTrailingBlanks(line.substr(0, columns));
             }
         }
-        text.resize(columns, ' ');
+        if (text.size() > columns) {
+            text.resize(TrimmedTrailingBlanks(std::string_view(text).substr(0, columns)).size());
+        }
         return line;
+    }
+
+    // A one-line field's text, held by the subproject without its padding.
+    std::string_view HeldLineText(ProjectFileTexts& texts, std::string_view text, size_t width) {
+        AssignFixedLineText(line_, text, width);
+        return texts.Hold(TrimmedTrailingBlanks(line_));
     }
 
     // --- Header ------------------------------------------------------------------------
@@ -332,32 +406,33 @@ class Parser {
         currentTask_ = 0;
         for (ProjectFileTask& task : subproject.Tasks) {
             ++currentTask_;
-            ReadTask(task);
+            ReadTask(subproject.Texts, task);
         }
         ExpectSection(NextLine(), prm::kLabelData);
         const int16_t rowCount = Count(NextValue(), "row count", limits_.maxRows);
         subproject.Labels.resize(static_cast<size_t>(rowCount));
-        for (LabelRecord& label : subproject.Labels) {
-            ReadLabel(label);
+        for (ProjectFileLabel& label : subproject.Labels) {
+            ReadLabel(subproject.Texts, label);
         }
         ExpectSection(NextLine(), prm::kNotesData);
         for (ProjectFileTask& task : subproject.Tasks) {
-            MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns, task.Note);
+            MultiLineText(NextValue(), prm::kEndNoteKey, kNoteColumns);
+            task.Note = subproject.Texts.Hold(multiLine_);
         }
         ExpectSection(NextLine(), prm::kResourceData);
         for (ProjectFileTask& task : subproject.Tasks) {
-            ReadResources(task.Resources);
+            ReadResources(subproject.Texts, task.Resources);
         }
         SubprojectEntry& entry = reading_.content.Header[index];
         entry.NTasks = taskCount;
         entry.NRows = rowCount;
     }
 
-    void ReadTask(ProjectFileTask& entry) {
+    void ReadTask(ProjectFileTexts& texts, ProjectFileTask& entry) {
         const bool units = reading_.content.HasUnitLines;
-        TaskRecord& task = entry.Task;
+        ProjectFileTaskRecord& task = entry.Task;
         task.ID = Integer(NextValue(), "ID");
-        AssignFixedLineText(task.Description, NextValue().substr(0, kTextColumns), 75);
+        task.Description = HeldLineText(texts, NextValue().substr(0, kTextColumns), 75);
         task.Row = Clamp<int16_t>(Integer(NextValue(), "row"), 0,
                                   static_cast<int16_t>(limits_.maxRows - 1), "row");
         task.Col = Clamp<int16_t>(Integer(NextValue(), "col"), 0,
@@ -376,7 +451,7 @@ class Parser {
             task.DurationUnits = 0;
         }
         ReadPredecessors(entry.Predecessors);
-        ApplyCriticalPathCode(NextValue(), task);
+        criticalPathCodes_.Apply(NextValue(), task);
         if (task.Asap == 0) {
             reading_.alapSeen = true;
         }
@@ -412,7 +487,7 @@ class Parser {
         }
     }
 
-    void ReadLabel(LabelRecord& label) {
+    void ReadLabel(ProjectFileTexts& texts, ProjectFileLabel& label) {
         label.level =
             Clamp<int16_t>(Integer(NextValue(), "level"), 0, limits_.maxOutlineLevels, "level");
         label.d1 = Integer(NextValue(), "d1");
@@ -420,10 +495,10 @@ class Parser {
         label.d3 = Integer(NextValue(), "d3");
         label.d4 = Integer(NextValue(), "d4");
         label.d5 = Integer(NextValue(), "d5");
-        AssignFixedLineText(label.label, NextValue().substr(0, kTextColumns), 60);
+        label.label = HeldLineText(texts, NextValue().substr(0, kTextColumns), 60);
     }
 
-    void ReadResources(TaskResources& resources) {
+    void ReadResources(ProjectFileTexts& texts, ProjectFileResources& resources) {
         const ProjectFileContent& content = reading_.content;
         const int16_t assignments = Count(NextLine(), "resource count", limits_.maxItemsPerTask);
         const int16_t expenditures =
@@ -431,7 +506,7 @@ class Parser {
         resources.PercentComplete = Clamp<int16_t>(Integer(NextLine(), "percent complete"), 0,
                                                    kFullPercent, "percent complete");
         resources.Assignments.resize(static_cast<size_t>(assignments));
-        for (ResourceAssignment& assignment : resources.Assignments) {
+        for (ProjectFileAssignment& assignment : resources.Assignments) {
             double previous = Number(NextLine());
             assignment.UsageFactor = Single(previous, "usage factor");
             assignment.UsageValue = 1;
@@ -446,13 +521,13 @@ class Parser {
             // Files without Max lines take it from the line before, as they were read.
             assignment.Item.Amount =
                 Single(content.HasMaxLines ? Number(NextLine()) : previous, "Max");
-            AssignFixedLineText(assignment.Item.Name, TrimmedBlanks(NextLine()), 30);
+            assignment.Item.Name = HeldLineText(texts, TrimmedBlanks(NextLine()), 30);
             ReadRate(assignment.Item.Rate);
         }
         resources.Expenditures.resize(static_cast<size_t>(expenditures));
-        for (CostItem& expenditure : resources.Expenditures) {
+        for (ProjectFileItem& expenditure : resources.Expenditures) {
             expenditure.Amount = Single(Number(NextLine()), "quantity");
-            AssignFixedLineText(expenditure.Name, NextLine(), 30);
+            expenditure.Name = HeldLineText(texts, NextLine(), 30);
             ReadRate(expenditure.Rate);
         }
     }
@@ -508,10 +583,11 @@ class Parser {
         }
         summary.Important = Contains(flags, prm::kImportantTrue) ? -1 : 0;
         const std::string_view closing =
-            MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns, summary.Comments);
+            MultiLineText(NextValue(), prm::kEndDescKey, kCommentColumns);
         if (failed_) {
             return;
         }
+        AssignFixedText(summary.Comments, multiLine_, kCommentColumns);
         if (!Contains(closing.substr(std::min(closing.size(), prm::kValueColumn), 20),
                       prm::kMoreData)) {
             return;
@@ -548,6 +624,10 @@ class Parser {
     bool failed_ = false;
     std::string error_;
     ProjectFileReading reading_;
+    CriticalPathCodes criticalPathCodes_;
+    // Where texts are put together before their subproject holds them.
+    std::string multiLine_;
+    std::string line_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/project_file_reader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,17 +52,23 @@ bool DeclinedInUseFile(std::string_view content) {
     return answer != answer::kYes;
 }
 
-// The current set holds one subproject of the file; its slot is offset + k. Its notes are
-// moved into their records: nothing reads them after.
-void StoreFileSubproject(ProjectFileSubproject& subproject, int16_t slot, int16_t offset) {
-    SharedState& shared = Shared();
-    WorkFiles& work = Work();
-    shared.ProjectStartDate = subproject.Start;
-    shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
-    for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
-        ProjectFileTask& task = subproject.Tasks[i - 1];
-        const int32_t record = static_cast<int32_t>(i);
-        work.current.tasks.Write(record, task.Task);
+// Puts the file's tasks and label rows into the current set's records, each through the same
+// buffers: a file of 20,000 tasks allocates nothing here.
+class FileRecordStore {
+  public:
+    // Where an open refreshes the task items from the project lists before they are stored,
+    // refresh is given: the refresh that the open asks for after them then skips its walk over
+    // 20,000 records. It runs on every task in the order of their records.
+    explicit FileRecordStore(const TaskItemRefresh* refresh)
+        : refresh_(refresh),
+          slotResources_(TaskResourceRecord::kSlots),
+          slotExpenditures_(TaskResourceRecord::kSlots) {}
+
+    void StoreTask(const ProjectFileTask& task, int32_t record, int16_t offset) {
+        WorkFiles& work = Work();
+        CopyTaskFields(task.Task, task_);
+        AssignFixedText(task_.Description, task.Task.Description, 75);
+        work.current.tasks.Write(record, task_);
         PredecessorRecord predecessors = task.Predecessors;
         // Interlocks keep pointing at the same tasks in their new slots.
         for (int16_t& value : predecessors.Slots()) {
@@ -70,52 +77,88 @@ void StoreFileSubproject(ProjectFileSubproject& subproject, int16_t slot, int16_
             }
         }
         work.current.predecessors.Write(record, predecessors);
-        work.current.notes.Write(record, NoteRecord{std::move(task.Note)});
-        PutCountedResources(work.current.resources.file(), record, task.Resources);
+        PutNote(task.Note, record);
+        CopyTaskItems(task.Resources, resources_, [](std::string_view name, std::string& into) {
+            AssignFixedText(into, name, 30);
+        });
+        if (refresh_ != nullptr) {
+            RefreshItems();
+        }
+        PutCountedResources(work.current.resources.file(), record, resources_);
+    }
+
+    void StoreLabel(const ProjectFileLabel& label, int32_t record) {
+        CopyLabelNumbers(label, label_);
+        AssignFixedText(label_.label, label.label, 60);
+        Work().current.labels.Write(record, label_);
+    }
+
+  private:
+    // A note record is its text alone, padded with blanks. Only the part that the note before
+    // covered is blanked again: a note is a line or two of its thousand characters.
+    void PutNote(std::string_view text, int32_t record) {
+        text = text.substr(0, note_.size());
+        std::copy(text.begin(), text.end(), note_.begin());
+        if (text.size() < noteLength_) {
+            std::fill(note_.begin() + static_cast<std::ptrdiff_t>(text.size()),
+                      note_.begin() + static_cast<std::ptrdiff_t>(noteLength_), ' ');
+        }
+        noteLength_ = text.size();
+        Work().current.notes.WriteBytes(record, note_);
+    }
+
+    // The refresh takes the items in their record slots, from 1.
+    void RefreshItems() {
+        const size_t assigned = std::min(resources_.Assignments.size(), slotResources_.size() - 1);
+        const size_t spent = std::min(resources_.Expenditures.size(), slotExpenditures_.size() - 1);
+        for (size_t i = 1; i <= assigned; ++i) {
+            slotResources_[i] = resources_.Assignments[i - 1].Item;
+        }
+        for (size_t j = 1; j <= spent; ++j) {
+            slotExpenditures_[j] = resources_.Expenditures[j - 1];
+        }
+        if (!(*refresh_)(slotResources_, static_cast<int>(assigned), slotExpenditures_,
+                         static_cast<int>(spent))) {
+            return;
+        }
+        for (size_t i = 1; i <= assigned; ++i) {
+            resources_.Assignments[i - 1].Item = slotResources_[i];
+        }
+        for (size_t j = 1; j <= spent; ++j) {
+            resources_.Expenditures[j - 1] = slotExpenditures_[j];
+        }
+    }
+
+    const TaskItemRefresh* refresh_;
+    TaskRecord task_;
+    std::string note_ = std::string(NoteRecord::kSize, ' ');
+    size_t noteLength_ = 0;
+    LabelRecord label_;
+    TaskResources resources_;
+    std::vector<CostItem> slotResources_;
+    std::vector<CostItem> slotExpenditures_;
+};
+
+// The current set holds one subproject of the file; its slot is offset + k.
+void StoreFileSubproject(const ProjectFileSubproject& subproject, int16_t slot, int16_t offset,
+                         FileRecordStore& store) {
+    SharedState& shared = Shared();
+    shared.ProjectStartDate = subproject.Start;
+    shared.TaskCount = static_cast<int16_t>(subproject.Tasks.size());
+    for (size_t i = 1; i <= subproject.Tasks.size(); ++i) {
+        store.StoreTask(subproject.Tasks[i - 1], static_cast<int32_t>(i), offset);
     }
     shared.LabelRowCount = static_cast<int16_t>(subproject.Labels.size());
     for (size_t j = 1; j <= subproject.Labels.size(); ++j) {
-        work.current.labels.Write(static_cast<int32_t>(j), subproject.Labels[j - 1]);
+        store.StoreLabel(subproject.Labels[j - 1], static_cast<int32_t>(j));
     }
     StoreSubproject(slot);
 }
 
-// The refresh of every task item from the project lists, run on the file's tasks before they
-// are stored: the refresh that the open asks for after them then skips its walk over 20,000
-// records. Only where the file's tasks are all the project holds.
-void SyncFileTaskItems(ProjectFileContent& content) {
-    SyncTaskItemsBeforeStoring([&](const TaskItemRefresh& refresh) {
-        std::vector<CostItem> resources(TaskResourceRecord::kSlots);
-        std::vector<CostItem> expenditures(TaskResourceRecord::kSlots);
-        for (ProjectFileSubproject& subproject : content.Subprojects) {
-            for (ProjectFileTask& task : subproject.Tasks) {
-                TaskResources& items = task.Resources;
-                const size_t assigned = std::min(items.Assignments.size(), resources.size() - 1);
-                const size_t spent = std::min(items.Expenditures.size(), expenditures.size() - 1);
-                for (size_t i = 1; i <= assigned; ++i) {
-                    resources[i] = items.Assignments[i - 1].Item;
-                }
-                for (size_t j = 1; j <= spent; ++j) {
-                    expenditures[j] = items.Expenditures[j - 1];
-                }
-                if (!refresh(resources, static_cast<int>(assigned), expenditures,
-                             static_cast<int>(spent))) {
-                    continue;
-                }
-                for (size_t i = 1; i <= assigned; ++i) {
-                    items.Assignments[i - 1].Item = resources[i];
-                }
-                for (size_t j = 1; j <= spent; ++j) {
-                    items.Expenditures[j - 1] = expenditures[j];
-                }
-            }
-        }
-    });
-}
-
-void CommitProject(ProjectFileReading& reading, int16_t offset) {
+void CommitProject(const ProjectFileReading& reading, int16_t offset,
+                   const TaskItemRefresh* refresh) {
     SharedState& shared = Shared();
-    ProjectFileContent& content = reading.content;
+    const ProjectFileContent& content = reading.content;
     const auto n = static_cast<int16_t>(content.Subprojects.size());
 
     for (int16_t s = static_cast<int16_t>(offset + 1); s <= shared.MaxSubprojects; ++s) {
@@ -128,10 +171,11 @@ void CommitProject(ProjectFileReading& reading, int16_t offset) {
     for (size_t i = 1; i <= content.Header.size(); ++i) {
         shared.SubprojectTable[static_cast<size_t>(offset) + i] = content.Header[i - 1];
     }
+    FileRecordStore store(refresh);
     for (int16_t k = 1; k <= n; ++k) {
-        ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
+        const ProjectFileSubproject& subproject = content.Subprojects[static_cast<size_t>(k - 1)];
         const auto slot = static_cast<size_t>(offset + k);
-        StoreFileSubproject(subproject, static_cast<int16_t>(slot), offset);
+        StoreFileSubproject(subproject, static_cast<int16_t>(slot), offset, store);
         shared.SummaryRecords[slot] = subproject.Summary;
         shared.SubprojectListPosition[slot] =
             static_cast<int16_t>(subproject.ListPosition + offset);
@@ -234,8 +278,8 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     limits.maxOutlineLevels = shared.MaxOutlineLevels;
     limits.dateFormat = Platform().dateFormat;
     Result<ProjectFileReading> reading = ParseProjectFile(content->view(), limits);
-    // The text, and the parsed subprojects once they are in the work files, are each about a
-    // third of the memory an open of a large project takes at its peak; nothing reads them on.
+    // The text, and the parsed subprojects once they are in the work files, are large parts of
+    // the memory an open of a large project takes at its peak; nothing reads them on.
     *content = FileBytes{};
     if (!reading) {
         return Error{"The project file " + PathTextFromUtf8(path.string()) +
@@ -256,11 +300,12 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
         ApplyResourceList(*resourceList, 0);
     }
     if (offset == 0) {
-        SyncFileTaskItems(reading->content);
-    }
-    CommitProject(*reading, offset);
-    if (offset == 0) {
+        // Only where the file's tasks are all the project holds.
+        SyncTaskItemsBeforeStoring(
+            [&](const TaskItemRefresh& refresh) { CommitProject(*reading, offset, &refresh); });
         MarkTaskItemsSynced();
+    } else {
+        CommitProject(*reading, offset, nullptr);
     }
     std::vector<ProjectFileSubproject>().swap(reading->content.Subprojects);
     FinishReading(path, *reading);

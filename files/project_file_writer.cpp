@@ -1,6 +1,8 @@
 #include "files/project_file_writer.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -50,32 +52,60 @@ int16_t RenumberedPredecessor(int16_t value, const std::vector<int16_t>& fileNum
         value + (fileNumbers[static_cast<size_t>(subproject)] - subproject) * kSlot);
 }
 
-// The current set's subproject as the file holds it, into subproject: one kept for every
-// subproject of a file keeps the buffers of its texts.
-void GatherCurrentSubproject(const std::vector<int16_t>& fileNumbers,
-                             ProjectFileSubproject& subproject) {
-    const SharedState& shared = Shared();
-    const WorkFiles& work = Work();
-    subproject.Start = shared.ProjectStartDate;
-    const int32_t tasks = std::clamp<int32_t>(shared.TaskCount, 0, kSlotRecords);
-    subproject.Tasks.resize(static_cast<size_t>(tasks));
-    for (int32_t i = 1; i <= tasks; ++i) {
-        ProjectFileTask& task = subproject.Tasks[static_cast<size_t>(i - 1)];
-        work.current.tasks.ReadInto(i, task.Task);
-        // A note record is its text alone: read into the text's own buffer.
-        PackedReader(work.current.notes.ViewBytes(i)).Text(NoteRecord::kSize, task.Note);
-        PredecessorRecord stored = work.current.predecessors.Read(i);
-        std::ranges::transform(
-            stored.Slots(), task.Predecessors.Slots().begin(),
-            [&](int16_t value) { return RenumberedPredecessor(value, fileNumbers); });
-        ReadCountedResources(work.current.resources.file(), i, task.Resources);
+// The current set's subproject as the file holds it, one subproject after another into the
+// same buffers.
+class SubprojectGathering {
+  public:
+    explicit SubprojectGathering(const std::vector<int16_t>& fileNumbers)
+        : fileNumbers_(fileNumbers) {}
+
+    const ProjectFileSubproject& Gather() {
+        const SharedState& shared = Shared();
+        const WorkFiles& work = Work();
+        subproject_.Texts.Clear();
+        subproject_.Start = shared.ProjectStartDate;
+        const int32_t tasks = std::clamp<int32_t>(shared.TaskCount, 0, kSlotRecords);
+        subproject_.Tasks.resize(static_cast<size_t>(tasks));
+        for (int32_t i = 1; i <= tasks; ++i) {
+            ProjectFileTask& task = subproject_.Tasks[static_cast<size_t>(i - 1)];
+            work.current.tasks.ReadInto(i, task_);
+            CopyTaskFields(task_, task.Task);
+            task.Task.Description = subproject_.Texts.Hold(task_.Description);
+            // A note record is its text alone; one cut short is completed as a read of it is.
+            std::string_view note = work.current.notes.ViewBytes(i);
+            if (note.size() != NoteRecord::kSize) {
+                PackedReader(note).Text(NoteRecord::kSize, note_);
+                note = note_;
+            }
+            task.Note = subproject_.Texts.Hold(note);
+            PredecessorRecord stored = work.current.predecessors.Read(i);
+            std::ranges::transform(
+                stored.Slots(), task.Predecessors.Slots().begin(),
+                [&](int16_t value) { return RenumberedPredecessor(value, fileNumbers_); });
+            ReadCountedResources(work.current.resources.file(), i, resources_);
+            CopyTaskItems(resources_, task.Resources,
+                          [&](std::string_view name, std::string_view& into) {
+                              into = subproject_.Texts.Hold(name);
+                          });
+        }
+        const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);
+        subproject_.Labels.resize(static_cast<size_t>(rows));
+        for (int32_t j = 1; j <= rows; ++j) {
+            ProjectFileLabel& label = subproject_.Labels[static_cast<size_t>(j - 1)];
+            const LabelRecord row = work.current.labels.Read(j);
+            CopyLabelNumbers(row, label);
+            label.label = subproject_.Texts.Hold(row.label);
+        }
+        return subproject_;
     }
-    const int32_t rows = std::clamp<int32_t>(shared.LabelRowCount, 0, kSlotRecords);
-    subproject.Labels.clear();
-    for (int32_t j = 1; j <= rows; ++j) {
-        subproject.Labels.push_back(work.current.labels.Read(j));
-    }
-}
+
+  private:
+    const std::vector<int16_t>& fileNumbers_;
+    ProjectFileSubproject subproject_;
+    TaskRecord task_;
+    std::string note_;
+    TaskResources resources_;
+};
 
 // Gives the file's text to put, one subproject at a time through the current set, each piece
 // made in the room of the one before.
@@ -102,12 +132,11 @@ Status PutProjectText(const std::vector<int16_t>& fileNumbers, const ContentSink
     AppendProjectFileHeader(text, header, written.size());
 
     std::vector<ProjectFileSubproject> descriptions;
-    ProjectFileSubproject subproject;
+    SubprojectGathering gathering(fileNumbers);
     for (int16_t s : written) {
         LoadSubproject(s);
         UpdateUsedRowCount();
-        GatherCurrentSubproject(fileNumbers, subproject);
-        AppendDataBlock(text, descriptions.size() + 1, subproject);
+        AppendDataBlock(text, descriptions.size() + 1, gathering.Gather());
         ProjectFileSubproject& description = descriptions.emplace_back();
         description.Summary = shared.SummaryRecords[static_cast<size_t>(s)];
         description.ListPosition = written.size() == 1

@@ -12,22 +12,24 @@
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "files/project_file_parser.h"
+#include "model/tasks/critical_path_code.h"
 
 namespace kv {
 namespace {
 
-CostItem Item(const std::string& name, float amount, int32_t whole, int16_t cents) {
-    CostItem item;
-    item.Name = FixedText(name, 30);
+// Names and notes are literals here: they outlive the content that views them.
+ProjectFileItem Item(std::string_view name, float amount, int32_t whole, int16_t cents) {
+    ProjectFileItem item;
+    item.Name = name;
     item.Amount = amount;
     item.Rate = {whole, cents};
     return item;
 }
 
-ProjectFileTask Task(int16_t id, const std::string& description, int16_t row, int16_t col) {
+ProjectFileTask Task(int16_t id, std::string_view description, int16_t row, int16_t col) {
     ProjectFileTask task;
     task.Task.ID = id;
-    task.Task.Description = FixedText(description, 75);
+    task.Task.Description = description;
     task.Task.Row = row;
     task.Task.Col = col;
     task.Task.Start = DayNumberFromDate(2031, 3, 3);
@@ -52,8 +54,8 @@ ProjectFileContent SampleProject() {
     first.Tasks[1].Task.Critical = -1;
     first.Tasks[1].Task.Important = -1;
     first.Tasks[1].Task.Asap = 0;
-    first.Tasks[0].Note = FixedText("Ask the surveyor\r\n\r\nlast line", 1000);
-    ResourceAssignment crew;
+    first.Tasks[0].Note = "Ask the surveyor\r\n\r\nlast line";
+    ProjectFileAssignment crew;
     crew.UsageFactor = 0.3125f;
     crew.UsageValue = 2.5f;
     crew.UsageUnit = 3;
@@ -61,11 +63,11 @@ ProjectFileContent SampleProject() {
     first.Tasks[1].Resources.PercentComplete = 40;
     first.Tasks[1].Resources.Assignments = {crew, crew};
     first.Tasks[1].Resources.Expenditures = {Item("Concrete", 12.5f, 9, 99)};
-    LabelRecord label;
+    ProjectFileLabel label;
     label.level = 1;
     label.d1 = 1;
-    label.label = FixedText("Groundwork", 60);
-    first.Labels = {label, LabelRecord{}};
+    label.label = "Groundwork";
+    first.Labels = {label, ProjectFileLabel{}};
     first.Summary.Title = FixedText("House", 75);
     first.Summary.FieldLabel1 = FixedText("Owner", 50);
     first.Summary.FieldValue1 = FixedText("Smith", 50);
@@ -77,7 +79,8 @@ ProjectFileContent SampleProject() {
     second.Start = first.Start;
     second.Summary.Title = FixedText("Garden", 75);
     second.ListPosition = 1;
-    content.Subprojects = {first, second};
+    content.Subprojects.push_back(std::move(first));
+    content.Subprojects.push_back(std::move(second));
     content.Header.resize(5);
     content.Header[0] = {FixedText("House", 20), 2, 2};
     content.Header[1] = {FixedText("Garden", 20), 0, 0};
@@ -164,23 +167,23 @@ TEST(ProjectFileFormat, EmptySubprojectHasOnlyItsSectionLines) {
 
 TEST(ProjectFileFormat, LineBreaksOfSingleLineFieldsBecomeBlanks) {
     ProjectFileContent content = SampleProject();
-    content.Subprojects[0].Tasks[0].Task.Description = FixedText("Two\r\nlines", 75);
-    content.Subprojects[0].Labels[0].label = FixedText("Row\ntitle", 60);
-    content.Subprojects[0].Tasks[1].Resources.Expenditures[0].Name = FixedText("A\rB", 30);
+    content.Subprojects[0].Tasks[0].Task.Description = "Two\r\nlines";
+    content.Subprojects[0].Labels[0].label = "Row\ntitle";
+    content.Subprojects[0].Tasks[1].Resources.Expenditures[0].Name = "A\rB";
     content.Subprojects[0].Summary.FieldValue2 = FixedText("x\r\ny", 50);
     Result<ProjectFileReading> read = ParseProjectFile(FormatProjectFile(content), {});
     ASSERT_TRUE(read.ok()) << read.error();
     const ProjectFileSubproject& first = read->content.Subprojects[0];
-    EXPECT_EQ(first.Tasks[0].Task.Description, FixedText("Two  lines", 75));
-    EXPECT_EQ(first.Labels[0].label, FixedText("Row title", 60));
-    EXPECT_EQ(first.Tasks[1].Resources.Expenditures[0].Name, FixedText("A B", 30));
+    EXPECT_EQ(first.Tasks[0].Task.Description, "Two  lines");
+    EXPECT_EQ(first.Labels[0].label, "Row title");
+    EXPECT_EQ(first.Tasks[1].Resources.Expenditures[0].Name, "A B");
     EXPECT_EQ(first.Summary.FieldValue2, FixedText("x  y", 50));
     EXPECT_EQ(read->content.Subprojects[1].Summary.Title, FixedText("Garden", 75));
 }
 
 TEST(ProjectFileFormat, NoteLinesThatLookLikeTheClosingLineCannotEndTheNote) {
     ProjectFileContent content = SampleProject();
-    content.Subprojects[0].Tasks[0].Note = FixedText("Ask\r\nendnote  = is no end\r\nlast", 1000);
+    content.Subprojects[0].Tasks[0].Note = "Ask\r\nendnote  = is no end\r\nlast";
     content.Subprojects[0].Summary.Comments = FixedText("Two\r\nenddesc  = still text", 2000);
     std::string text = FormatProjectFile(content);
     EXPECT_NE(text.find("\r\n endnote  = is no end\r\n"), std::string::npos);
@@ -188,10 +191,58 @@ TEST(ProjectFileFormat, NoteLinesThatLookLikeTheClosingLineCannotEndTheNote) {
     Result<ProjectFileReading> read = ParseProjectFile(text, {});
     ASSERT_TRUE(read.ok()) << read.error();
     const ProjectFileSubproject& first = read->content.Subprojects[0];
-    EXPECT_EQ(first.Tasks[0].Note, FixedText("Ask\r\n endnote  = is no end\r\nlast", 1000));
+    EXPECT_EQ(first.Tasks[0].Note, "Ask\r\n endnote  = is no end\r\nlast");
     EXPECT_EQ(first.Summary.Comments, FixedText("Two\r\n enddesc  = still text", 2000));
     EXPECT_EQ(first.Tasks[1].Task.Description, content.Subprojects[0].Tasks[1].Task.Description);
     EXPECT_EQ(read->content.Subprojects[1].Summary.Title, FixedText("Garden", 75));
+}
+
+// A note is written the same whether it comes padded to its width (from a record) or without
+// its padding (from a read), also where it is longer than the width or a line looks like the
+// closing line.
+TEST(ProjectFileFormat, NotesWithAndWithoutTheirPaddingAreWrittenAlike) {
+    std::mt19937 random(31);
+    const std::vector<std::string> pieces = {
+        "a", "  ", "\r\n", "\n", "endnote  =", "x y", std::string(300, ' '), std::string(200, 'b')};
+    std::uniform_int_distribution<size_t> pieceCount(0, 12);
+    std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
+    for (int i = 0; i < 500; ++i) {
+        std::string note;
+        for (size_t n = pieceCount(random); n > 0; --n) {
+            note += pieces[pick(random)];
+        }
+        ProjectFileContent bare = SampleProject();
+        bare.Subprojects[0].Tasks[0].Note = note;
+        ProjectFileContent padded = SampleProject();
+        const std::string field = FixedText(note, 1000);
+        padded.Subprojects[0].Tasks[0].Note = field;
+        ASSERT_EQ(FormatProjectFile(bare), FormatProjectFile(padded)) << i;
+    }
+}
+
+// The critical path line carries the code that CriticalPathCode gives for the task's flags,
+// whatever values they hold.
+TEST(ProjectFileFormat, CriticalPathLinesCarryTheCodeOfTheFlags) {
+    const int16_t values[] = {0, -1, 1, 2, -32768, 32767};
+    for (const int16_t critical : values) {
+        for (const int16_t important : values) {
+            for (const int16_t asap : values) {
+                ProjectFileContent content = SampleProject();
+                ProjectFileTaskRecord& task = content.Subprojects[0].Tasks[0].Task;
+                task.Critical = critical;
+                task.Important = important;
+                task.Asap = asap;
+                TaskRecord flags;
+                flags.Critical = critical;
+                flags.Important = important;
+                flags.Asap = asap;
+                // The first task's line.
+                EXPECT_EQ(SplitLines(FormatProjectFile(content))[37],
+                          "critpath =" + CriticalPathCode(flags))
+                    << critical << " " << important << " " << asap;
+            }
+        }
+    }
 }
 
 TEST(ProjectFileFormat, FirstLineCarriesTheUnitAndInUseMarkers) {
@@ -204,7 +255,7 @@ TEST(ProjectFileFormat, FirstLineCarriesTheUnitAndInUseMarkers) {
 // neighbouring single.
 TEST(ProjectFileFormat, WritesSinglesWithSevenSignificantDigits) {
     ProjectFileContent content = SampleProject();
-    ResourceAssignment& crew = content.Subprojects[0].Tasks[1].Resources.Assignments[0];
+    ProjectFileAssignment& crew = content.Subprojects[0].Tasks[1].Resources.Assignments[0];
     crew.UsageFactor = 1.0f / 3.0f;
     crew.UsageValue = 1.2345678f;
     crew.Item.Amount = 16777216.0f;

@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "model/tasks/critical_path_code.h"
 #include "platform/date_format.h"
 
 namespace kv {
@@ -112,7 +113,7 @@ TEST(ParseProjectFile, ReadsDatesThroughTheCenturyWindowAndTheShortDateForm) {
     EXPECT_EQ(subproject.Tasks[1].Task.End, DayNumberFromDate(2053, 1, 3));
     EXPECT_EQ(subproject.Tasks[2].Task.Start, DayNumberFromDate(2009, 3, 16));
     // An end before the start: the task collapses onto its end.
-    const TaskRecord& backwards = subproject.Tasks[3].Task;
+    const ProjectFileTaskRecord& backwards = subproject.Tasks[3].Task;
     EXPECT_EQ(backwards.Start, DayNumberFromDate(2028, 9, 9));
     EXPECT_EQ(backwards.StartUnit, 20);
     EXPECT_EQ(backwards.End, DayNumberFromDate(2028, 9, 9));
@@ -163,14 +164,14 @@ TEST(ParseProjectFile, ReadsFilesOfOlderWriters) {
     const ProjectFileSubproject& subproject = content.Subprojects[0];
     EXPECT_EQ(subproject.Tasks[0].Task.StartUnit, 0);
     EXPECT_EQ(subproject.Tasks[0].Task.Duration, 2);
-    const ResourceAssignment& crew = subproject.Tasks[0].Resources.Assignments[0];
+    const ProjectFileAssignment& crew = subproject.Tasks[0].Resources.Assignments[0];
     EXPECT_EQ(crew.UsageFactor, 0.5f);
     EXPECT_EQ(crew.UsageValue, 1.0f);
     EXPECT_EQ(crew.UsageUnit, 1);
     EXPECT_EQ(crew.Item.Amount, 0.5f);  // the Max of files without its line: the line before
-    EXPECT_EQ(crew.Item.Name, FixedText("Crew", 30));
+    EXPECT_EQ(crew.Item.Name, "Crew");
     EXPECT_EQ(crew.Item.Rate, (Money{30, 5}));
-    EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Name, FixedText("Bricks", 30));
+    EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Name, "Bricks");
     EXPECT_EQ(subproject.Tasks[1].Resources.Expenditures[0].Amount, 3.0f);
 }
 
@@ -261,7 +262,104 @@ TEST(ParseProjectFile, ReadsNotesAsTheyAreJoinedLineByLine) {
         text.replace(noteStart, noteEnd - noteStart, block);
         Result<ProjectFileReading> read = ParseProjectFile(text, {});
         ASSERT_TRUE(read.ok()) << read.error();
-        ASSERT_EQ(read->content.Subprojects[0].Tasks[0].Note, NoteJoinedLineByLine(lines)) << i;
+        const std::string_view note = read->content.Subprojects[0].Tasks[0].Note;
+        ASSERT_EQ(FixedText(note, 1000), NoteJoinedLineByLine(lines)) << i;
+        ASSERT_EQ(note, TrimmedTrailingBlanks(note)) << i;
+    }
+}
+
+// Item names, task descriptions and row titles are held without their padding: padded, each
+// is the field the line gave before they were held apart, blanks, control characters and
+// overlong lines included.
+TEST(ParseProjectFile, NamesAndTitlesPaddedAreTheFieldsOfTheirLines) {
+    const std::string fixture = Fixture("older_revision.prm");
+    std::mt19937 random(29);
+    std::uniform_int_distribution<size_t> length(0, 120);
+    const std::string alphabet = "   ab\x1b\t\x07\r";
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    auto randomLine = [&] {
+        std::string line;
+        for (size_t n = length(random); n > 0; --n) {
+            line += alphabet[pick(random)];
+        }
+        return line;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const std::string crew = randomLine();
+        const std::string bricks = randomLine();
+        const std::string title = randomLine();
+        const std::string description = randomLine();
+        std::string text = fixture;
+        text.replace(text.find("\r\nCrew\r\n") + 2, 4, crew);
+        text.replace(text.find("\r\nBricks\r\n") + 2, 6, bricks);
+        const size_t titleAt = text.find("label    =One") + 10;
+        text.replace(titleAt, text.find("\r\n", titleAt) - titleAt, title);
+        const size_t descriptionAt = text.find("Descr    =") + 10;
+        text.replace(descriptionAt, text.find("\r\n", descriptionAt) - descriptionAt, description);
+        Result<ProjectFileReading> read = ParseProjectFile(text, {});
+        ASSERT_TRUE(read.ok()) << read.error();
+        const ProjectFileSubproject& subproject = read->content.Subprojects[0];
+        const std::string_view assigned = subproject.Tasks[0].Resources.Assignments[0].Item.Name;
+        const std::string_view spent = subproject.Tasks[1].Resources.Expenditures[0].Name;
+        ASSERT_EQ(FixedText(assigned, 30), FixedLineText(TrimmedBlanks(crew), 30)) << i;
+        ASSERT_EQ(FixedText(spent, 30), FixedLineText(bricks, 30)) << i;
+        const std::string_view row = subproject.Labels[0].label;
+        ASSERT_EQ(FixedText(row, 60), FixedLineText(std::string_view(title).substr(0, 100), 60));
+        const std::string_view described = subproject.Tasks[0].Task.Description;
+        ASSERT_EQ(FixedText(described, 75),
+                  FixedLineText(std::string_view(description).substr(0, 100), 75));
+        for (const std::string_view held : {assigned, spent, row, described}) {
+            ASSERT_EQ(held, TrimmedTrailingBlanks(held)) << i;
+        }
+    }
+}
+
+// The flags of a "critpath =" line are those the code reader gives for its value, also for
+// values that are no code, not whole, signed, padded or long.
+TEST(ParseProjectFile, CriticalPathFlagsAreThoseTheCodeReaderGives) {
+    const std::string fixture = Fixture("older_revision.prm");
+    std::vector<std::string> values = {"-1",
+                                       "0",
+                                       "1",
+                                       "2",
+                                       "-11",
+                                       "10",
+                                       "11",
+                                       "12",
+                                       "-0",
+                                       "+11",
+                                       " 12 ",
+                                       "3",
+                                       "11.0",
+                                       "1e1",
+                                       "x",
+                                       "",
+                                       "-12",
+                                       std::string(85, ' ') + "11",
+                                       std::string(89, ' ') + "12",
+                                       std::string(30, ' ') + "-11"};
+    std::mt19937 random(37);
+    const std::string alphabet = " +-0112.e";
+    std::uniform_int_distribution<size_t> length(0, 6);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    for (int i = 0; i < 3000; ++i) {
+        std::string value;
+        for (size_t n = length(random); n > 0; --n) {
+            value += alphabet[pick(random)];
+        }
+        values.push_back(value);
+    }
+    for (const std::string& value : values) {
+        std::string text = fixture;
+        text.replace(text.find("critpath =0") + 10, 1, value);
+        Result<ProjectFileReading> read = ParseProjectFile(text, {});
+        ASSERT_TRUE(read.ok()) << read.error();
+        const ProjectFileTaskRecord& task = read->content.Subprojects[0].Tasks[0].Task;
+        TaskRecord expected;
+        ApplyCriticalPathCode(value, expected);
+        ASSERT_EQ(task.Critical, expected.Critical) << '"' << value << '"';
+        ASSERT_EQ(task.Important, expected.Important) << '"' << value << '"';
+        ASSERT_EQ(task.Asap, expected.Asap) << '"' << value << '"';
     }
 }
 

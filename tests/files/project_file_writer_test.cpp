@@ -23,7 +23,7 @@ class WriteProjectFileTest : public OpenProjectTest<FilesRun> {
         EXPECT_TRUE(text.ok());
         Result<ProjectFileReading> read = ParseProjectFile(text.ok() ? *text : "", {});
         EXPECT_TRUE(read.ok()) << read.error();
-        return read.ok() ? *read : ProjectFileReading{};
+        return read.ok() ? std::move(*read) : ProjectFileReading{};
     }
 
     // Four subprojects; subproject 4 links to tasks of subprojects 2 and 3.
@@ -168,11 +168,12 @@ TEST_F(WriteProjectFileTest, RowsGainedBelowTheTitledOnesAreBlank) {
     MakeProject("Plan", {{"House", {Task("Survey")}, {"Ground", "Roof", "", "Walls"}},
                          {"Garden", {Task("Dig", 3)}, {"Beds"}}});
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
-    const std::vector<LabelRecord> labels = WrittenFile().content.Subprojects[1].Labels;
+    const ProjectFileReading written = WrittenFile();
+    const std::vector<ProjectFileLabel>& labels = written.content.Subprojects[1].Labels;
     ASSERT_EQ(labels.size(), 4u);
-    EXPECT_EQ(labels[0].label, FixedText("Beds", 60));
+    EXPECT_EQ(labels[0].label, "Beds");
     for (size_t row = 1; row < labels.size(); ++row) {
-        EXPECT_EQ(labels[row], LabelRecord{}) << "row " << row + 1;
+        EXPECT_EQ(labels[row], ProjectFileLabel{}) << "row " << row + 1;
     }
 }
 

@@ -55,31 +55,32 @@ void CheckPredecessors(const kv::PredecessorRecord& record, int32_t subproject, 
     }
 }
 
-void CheckResources(const kv::TaskResources& resources, const kv::ProjectFileLimits& limits) {
+void CheckResources(const kv::ProjectFileResources& resources,
+                    const kv::ProjectFileLimits& limits) {
     Expect(Within(resources.Assignments.size(), 0, limits.maxItemsPerTask) &&
                Within(resources.Expenditures.size(), 0, limits.maxItemsPerTask),
            "a task holds more items than a resource record has room for");
     Expect(Within(resources.PercentComplete, 0, 100), "percent complete is out of range");
-    for (const kv::ResourceAssignment& assignment : resources.Assignments) {
+    for (const kv::ProjectFileAssignment& assignment : resources.Assignments) {
         Expect(Within(assignment.UsageUnit, 0, 7), "a usage unit is out of range");
     }
-    std::vector<const kv::CostItem*> items;
-    for (const kv::ResourceAssignment& assignment : resources.Assignments) {
+    std::vector<const kv::ProjectFileItem*> items;
+    for (const kv::ProjectFileAssignment& assignment : resources.Assignments) {
         items.push_back(&assignment.Item);
     }
-    for (const kv::CostItem& expenditure : resources.Expenditures) {
+    for (const kv::ProjectFileItem& expenditure : resources.Expenditures) {
         items.push_back(&expenditure);
     }
-    for (const kv::CostItem* item : items) {
-        Expect(item->Name.size() == 30, "an item's name is not 30 characters");
+    for (const kv::ProjectFileItem* item : items) {
+        Expect(item->Name.size() <= 30, "an item's name is longer than 30 characters");
         Expect(Within(item->Rate.Cents, 0, 99), "the cents of a rate are out of range");
     }
 }
 
 void CheckTask(const kv::ProjectFileTask& entry, const kv::ProjectFileLimits& limits) {
-    const kv::TaskRecord& task = entry.Task;
-    Expect(task.Description.size() == 75 && entry.Note.size() == 1000,
-           "a task's description or note is not of its width");
+    const kv::ProjectFileTaskRecord& task = entry.Task;
+    Expect(task.Description.size() <= 75 && entry.Note.size() <= 1000,
+           "a task's description or note does not fit its width");
     Expect(Within(task.Row, 0, limits.maxRows - 1) && Within(task.Col, 0, limits.maxColumns - 1),
            "a task lies outside the board");
     Expect(IsDay(task.Start) && IsDay(task.End) && task.Start <= task.End,
@@ -121,8 +122,8 @@ void CheckWithinTables(const kv::ProjectFileContent& content, const kv::ProjectF
                               static_cast<int32_t>(n), limits);
             CheckResources(entry.Resources, limits);
         }
-        for (const kv::LabelRecord& label : subproject.Labels) {
-            Expect(Within(label.level, 0, limits.maxOutlineLevels) && label.label.size() == 60,
+        for (const kv::ProjectFileLabel& label : subproject.Labels) {
+            Expect(Within(label.level, 0, limits.maxOutlineLevels) && label.label.size() <= 60,
                    "a label row is out of range");
         }
     }
