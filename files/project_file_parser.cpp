@@ -331,9 +331,12 @@ class Parser {
         return line;
     }
 
-    // A one-line field's text, held by the subproject without its padding.
+    // A one-line field's text, held by the subproject without its padding. Blanks at its end
+    // are dropped first and the field is made no wider than what is left: blanks that are cut
+    // off again at once are neither looked at nor written.
     std::string_view HeldLineText(ProjectFileTexts& texts, std::string_view text, size_t width) {
-        AssignFixedLineText(line_, text, width);
+        text = TrimmedTrailingBlanks(text);
+        AssignFixedLineText(line_, text, std::min(width, text.size()));
         return texts.Hold(TrimmedTrailingBlanks(line_));
     }
 

@@ -275,9 +275,11 @@ TEST(ParseProjectFile, NamesAndTitlesPaddedAreTheFieldsOfTheirLines) {
     const std::string fixture = Fixture("older_revision.prm");
     std::mt19937 random(29);
     std::uniform_int_distribution<size_t> length(0, 120);
-    const std::string alphabet = "   ab\x1b\t\x07\r";
-    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    // Lines full of control characters, and long lines with few or none.
+    const std::string alphabets[] = {"   ab\x1b\t\x07\r", "  abcdefghijklmnopqrstuvwxyz\x07"};
     auto randomLine = [&] {
+        const std::string& alphabet = alphabets[random() % 2];
+        std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
         std::string line;
         for (size_t n = length(random); n > 0; --n) {
             line += alphabet[pick(random)];
