@@ -81,6 +81,7 @@ class ForwardPasses {
     std::vector<std::string> RemoveInvalidValues(int32_t passes);
     // The links that name a task; removing the values that name none leaves them as they are.
     const LinkGraph& Links() const { return links_; }
+    bool Settled(int32_t record) const { return pass_[record] != kNever; }
     // The settled tasks in the order in which they got their dates.
     std::vector<ScheduleOrderEntry> ComputedOrder(const ScheduleState& state, int32_t passes);
 
@@ -290,10 +291,14 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     DayUnitsCache& dayUnits = memo != nullptr ? memo->DayUnits() : runDayUnits;
     // The tasks' dates jump about, so the work-unit table is rebuilt many times a run.
     DayUnitsCacheScope tableDays(dayUnits);
-    // Every predecessor gets its dates before the tasks that follow it, and keeps them.
+    // Every predecessor gets its dates before the tasks that follow it, and keeps them; the
+    // order of the passes scatters the tasks over the project, so the dates are worked out
+    // in an order that keeps to the records' own.
     std::vector<FollowEnd> ends(static_cast<size_t>(network.RecordCount()) + 1);
-    for (const ScheduleOrderEntry& entry : computedOrder) {
-        int32_t record = RecordOf(entry);
+    for (int32_t record : passes.Links().FollowingOrder()) {
+        if (!passes.Settled(record)) {
+            continue;
+        }
         const TaskRecord& task = network.Tasks[record];
         FollowPoint from = hadPredecessors[record]
                                ? LatestEnd(network.ProjectStartDate, ends,
