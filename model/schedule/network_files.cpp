@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,37 +65,23 @@ void ReadRecords(ScheduleNetwork& network, RecordsToRead read) {
     });
 }
 
-std::string_view HeldBytesOf(const std::string& taskBytes, int32_t record) {
-    return std::string_view(taskBytes).substr(static_cast<size_t>(record - 1) * TaskRecord::kSize,
-                                              TaskRecord::kSize);
-}
-
-void HoldBytes(std::string& taskBytes, int32_t record, std::string_view bytes) {
-    // A record past the file's end holds no bytes: it never matches and is read every time.
-    if (bytes.size() == TaskRecord::kSize) {
-        bytes.copy(taskBytes.data() + static_cast<size_t>(record - 1) * TaskRecord::kSize,
-                   TaskRecord::kSize);
+// Reads again the task records changed since the file carried the stamp; every one when the
+// file cannot tell which.
+void ReadChangedTasks(ScheduleNetwork& network, RecordFileStamp since) {
+    const auto& tasks = Work().all.tasks;
+    std::vector<RecordFile::RecordRange> changed;
+    if (!tasks.file().ChangedSince(since, changed)) {
+        ReadRecords(network, {.Links = false, .Percent = PercentComplete::Skip});
+        return;
     }
-}
-
-std::string TaskBytesOf(const ScheduleNetwork& network) {
-    std::string taskBytes(static_cast<size_t>(network.RecordCount()) * TaskRecord::kSize, '\0');
-    const auto& tasks = Work().all.tasks;
-    network.ForEachTask(
-        [&](int32_t record) { HoldBytes(taskBytes, record, tasks.ViewBytes(record)); });
-    return taskBytes;
-}
-
-// Reads again the task records whose bytes differ from those held.
-void ReadChangedTasks(ScheduleNetwork& network, std::string& taskBytes) {
-    const auto& tasks = Work().all.tasks;
-    network.ForEachTask([&](int32_t record) {
-        const std::string_view bytes = tasks.ViewBytes(record);
-        if (bytes != HeldBytesOf(taskBytes, record)) {
-            HoldBytes(taskBytes, record, bytes);
-            tasks.ReadInto(record, network.Tasks[record]);
+    for (const RecordFile::RecordRange& range : changed) {
+        const int32_t last = std::min(range.first + range.count - 1, network.RecordCount());
+        for (int32_t record = range.first; record <= last; ++record) {
+            if (network.IsTask(record)) {
+                tasks.ReadInto(record, network.Tasks[record]);
+            }
         }
-    });
+    }
 }
 
 }  // namespace
@@ -135,8 +120,7 @@ TakenRecords TakenRecords::Of(const ScheduleNetwork& network) {
     return taken;
 }
 
-void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken,
-                          std::string* taskBytes) {
+void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken) {
     WorkFileSet& all = Work().all;
     const bool filesAsTaken = asTaken != nullptr &&
                               asTaken->TasksStamp == all.tasks.file().Stamp() &&
@@ -148,9 +132,6 @@ void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* as
         const TaskRecord& task = network.Tasks[record];
         if (!filesAsTaken || record > tasksHeld || TaskFields::Of(task) != asTaken->Tasks[record]) {
             all.tasks.Write(record, task);
-            if (taskBytes != nullptr) {
-                HoldBytes(*taskBytes, record, all.tasks.ViewBytes(record));
-            }
         }
         const PredecessorRecord& links = network.Links[record];
         if (!filesAsTaken || record > linksHeld || links != asTaken->Links[record]) {
@@ -167,7 +148,6 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     TakenScheduleNetwork taken;
     if (!held || !HeldNetworkFits(*held)) {
         taken.Network = LoadScheduleNetwork(PercentComplete::Read);
-        taken.TaskBytes = TaskBytesOf(taken.Network);
     } else {
         const WorkFileSet& all = Work().all;
         const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
@@ -177,9 +157,8 @@ TakenScheduleNetwork TakeScheduleNetwork() {
         if (!linksChanged) {
             taken.Links = std::move(held->Links);
         }
-        taken.TaskBytes = std::move(held->TaskBytes);
         if (tasksChanged) {
-            ReadChangedTasks(taken.Network, taken.TaskBytes);
+            ReadChangedTasks(taken.Network, held->Tasks);
         }
         ReadRecords(taken.Network,
                     {.Tasks = false,
@@ -193,13 +172,12 @@ TakenScheduleNetwork TakeScheduleNetwork() {
 }
 
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
-    StoreScheduleNetwork(taken.Network, &taken.AsTaken, &taken.TaskBytes);
+    StoreScheduleNetwork(taken.Network, &taken.AsTaken);
     const WorkFileSet& all = Work().all;
     const RecordFileStamp tasks = all.tasks.file().Stamp();
     const RecordFileStamp predecessors = all.predecessors.file().Stamp();
-    Schedule().HeldNetwork = HeldScheduleNetwork{
-        std::move(taken.Network),  tasks, predecessors, taken.Resources, std::move(taken.Links),
-        std::move(taken.TaskBytes)};
+    Schedule().HeldNetwork = HeldScheduleNetwork{std::move(taken.Network), tasks, predecessors,
+                                                 taken.Resources, std::move(taken.Links)};
 }
 
 }  // namespace kv

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "model/schedule/schedule_network.h"
@@ -44,18 +43,14 @@ struct TakenRecords {
 
 // Writes every task and predecessor record of the network and the project start back. Given
 // the records as they were taken, only those the run changed are written, while the files
-// still carry the stamps they had then. Given the task bytes a network holds (as
-// HeldScheduleNetwork::TaskBytes), the bytes of the task records written are put there.
-void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken = nullptr,
-                          std::string* taskBytes = nullptr);
+// still carry the stamps they had then.
+void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken = nullptr);
 
 struct TakenScheduleNetwork {
     ScheduleNetwork Network;
     // The network's links, when the last run kept them; kept for the next run.
     std::optional<LinkGraph> Links;
     TakenRecords AsTaken;
-    // As HeldScheduleNetwork::TaskBytes, for the records as taken.
-    std::string TaskBytes;
     // The resource file's when percent complete was taken.
     RecordFileStamp Resources;
 };
@@ -63,7 +58,7 @@ struct TakenScheduleNetwork {
 // The network for a schedule run, with percent complete: the one the last run kept, when no
 // count or name of the subproject table changed since, with the records of a task or
 // predecessor file that changed since read again into it (the kept links go with changed
-// predecessor records; of the task records, only those whose bytes changed are read), and
+// predecessor records; of the task records, only those the file names as changed), and
 // percent complete read again when the resource file changed; else read afresh. The project
 // start is always read afresh.
 TakenScheduleNetwork TakeScheduleNetwork();

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "base/record_file.h"
@@ -32,10 +31,6 @@ struct HeldScheduleNetwork {
     RecordFileStamp Resources;
     // The network's links, when the run that stored it kept them.
     std::optional<LinkGraph> Links;
-    // The bytes the task file held for each task of the network when it was stored, record r
-    // at (r - 1) x TaskRecord::kSize: after a change, only the records whose bytes differ
-    // are read again.
-    std::string TaskBytes;
 };
 
 // Room for every task of the largest project: MaxTasks x MaxSubprojects, entries from 1.

@@ -577,6 +577,16 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                         Calendar().StandardDaySaved[3].Unit =
                             static_cast<int16_t>(Calendar().StandardDaySaved[3].Unit - 4);
                         break;
+                    case 9: {
+                        // As the planning view's edit: through the current set, whose records
+                        // go back into the subproject's slot at once.
+                        LoadSubproject(s);
+                        TaskRecord task = Work().current.tasks.Read(t);
+                        task.Duration = static_cast<int16_t>(pick(0, 6));
+                        Work().current.tasks.Write(t, task);
+                        StoreSubproject(s);
+                        break;
+                    }
                     case 6:
                         for (int16_t u = 1; u <= 12; u += static_cast<int16_t>(pick(1, 4))) {
                             TaskRecord task = TaskAt(s, u);
