@@ -1,7 +1,6 @@
 #include "model/schedule/network_files.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,20 +64,24 @@ void ReadRecords(ScheduleNetwork& network, RecordsToRead read) {
     });
 }
 
-// Reads again the task records changed since the file carried the stamp; every one when the
-// file cannot tell which.
-void ReadChangedTasks(ScheduleNetwork& network, RecordFileStamp since) {
+// Reads again the task records changed since the file carried the records' stamp, and takes
+// them; every one when the file cannot tell which.
+void ReadChangedTasks(ScheduleNetwork& network, TakenRecords& records) {
     const auto& tasks = Work().all.tasks;
+    auto read = [&](int32_t record) {
+        tasks.ReadInto(record, network.Tasks[record]);
+        records.Tasks[record] = TaskRunFields::Of(network.Tasks[record]);
+    };
     std::vector<RecordFile::RecordRange> changed;
-    if (!tasks.file().ChangedSince(since, changed)) {
-        ReadRecords(network, {.Links = false, .Percent = PercentComplete::Skip});
+    if (!tasks.file().ChangedSince(records.TasksStamp, changed)) {
+        network.ForEachTask(read);
         return;
     }
     for (const RecordFile::RecordRange& range : changed) {
         const int32_t last = std::min(range.first + range.count - 1, network.RecordCount());
         for (int32_t record = range.first; record <= last; ++record) {
             if (network.IsTask(record)) {
-                tasks.ReadInto(record, network.Tasks[record]);
+                read(record);
             }
         }
     }
@@ -103,24 +106,7 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
     return network;
 }
 
-TaskFields TaskFields::Of(const TaskRecord& task) {
-    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
-    return {
-        {bits(task.Start), bits(task.End), bits(task.ProgressDate)},
-        {task.ID, task.Row, task.Col, task.StartUnit, task.EndUnit, task.ProgressUnit,
-         task.Duration, task.DurationUnits, task.Critical, task.Important, task.Asap, task.Late}};
-}
-
-TakenRecords TakenRecords::Of(const ScheduleNetwork& network) {
-    const WorkFileSet& all = Work().all;
-    TakenRecords taken{all.tasks.file().Stamp(), all.predecessors.file().Stamp(),
-                       std::vector<TaskFields>(network.Tasks.size()), network.Links};
-    network.ForEachTask(
-        [&](int32_t record) { taken.Tasks[record] = TaskFields::Of(network.Tasks[record]); });
-    return taken;
-}
-
-void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken) {
+void StoreScheduleNetwork(const ScheduleNetwork& network, TakenRecords* asTaken) {
     WorkFileSet& all = Work().all;
     const bool filesAsTaken = asTaken != nullptr &&
                               asTaken->TasksStamp == all.tasks.file().Stamp() &&
@@ -130,14 +116,24 @@ void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* as
     const int32_t linksHeld = all.predecessors.RecordCount();
     network.ForEachTask([&](int32_t record) {
         const TaskRecord& task = network.Tasks[record];
-        if (!filesAsTaken || record > tasksHeld || TaskFields::Of(task) != asTaken->Tasks[record]) {
+        const TaskRunFields fields = TaskRunFields::Of(task);
+        if (!filesAsTaken || record > tasksHeld || fields != asTaken->Tasks[record]) {
             all.tasks.Write(record, task);
+            if (asTaken != nullptr) {
+                asTaken->Tasks[record] = fields;
+            }
         }
         const PredecessorRecord& links = network.Links[record];
         if (!filesAsTaken || record > linksHeld || links != asTaken->Links[record]) {
             all.predecessors.Write(record, links);
+            if (asTaken != nullptr) {
+                asTaken->Links[record] = links;
+            }
         }
     });
+    if (asTaken != nullptr) {
+        asTaken->TakeStamps();
+    }
     Shared().ProjectStartDate = network.ProjectStartDate;
 }
 
@@ -148,35 +144,38 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     TakenScheduleNetwork taken;
     if (!held || !HeldNetworkFits(*held)) {
         taken.Network = LoadScheduleNetwork(PercentComplete::Read);
+        taken.AsTaken = TakenRecords::Of(taken.Network);
     } else {
         const WorkFileSet& all = Work().all;
-        const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
-        const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
+        const bool tasksChanged = held->Records.TasksStamp != all.tasks.file().Stamp();
+        const bool linksChanged =
+            held->Records.PredecessorsStamp != all.predecessors.file().Stamp();
         const bool percentChanged = held->Resources != all.resources.file().Stamp();
         taken.Network = std::move(held->Network);
+        taken.AsTaken = std::move(held->Records);
         if (!linksChanged) {
             taken.Links = std::move(held->Links);
         }
         if (tasksChanged) {
-            ReadChangedTasks(taken.Network, held->Tasks);
+            ReadChangedTasks(taken.Network, taken.AsTaken);
         }
         ReadRecords(taken.Network,
                     {.Tasks = false,
                      .Links = linksChanged,
                      .Percent = percentChanged ? PercentComplete::Read : PercentComplete::Skip});
+        if (linksChanged) {
+            taken.AsTaken.Links = taken.Network.Links;
+        }
+        taken.AsTaken.TakeStamps();
         taken.Network.ProjectStartDate = Shared().ProjectStartDate;
     }
-    taken.AsTaken = TakenRecords::Of(taken.Network);
     taken.Resources = Work().all.resources.file().Stamp();
     return taken;
 }
 
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
     StoreScheduleNetwork(taken.Network, &taken.AsTaken);
-    const WorkFileSet& all = Work().all;
-    const RecordFileStamp tasks = all.tasks.file().Stamp();
-    const RecordFileStamp predecessors = all.predecessors.file().Stamp();
-    Schedule().HeldNetwork = HeldScheduleNetwork{std::move(taken.Network), tasks, predecessors,
+    Schedule().HeldNetwork = HeldScheduleNetwork{std::move(taken.Network), std::move(taken.AsTaken),
                                                  taken.Resources, std::move(taken.Links)};
 }
 

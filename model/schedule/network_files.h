@@ -2,13 +2,12 @@
 // Reading the all-subproject work files into a schedule network and writing a run's results
 // back.
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
+#include "model/schedule/taken_records.h"
 
 namespace kv {
 
@@ -22,29 +21,11 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent);
 // Percent complete of one task, for a run that computes only that task.
 int16_t ReadPercentComplete(int32_t record);
 
-// The fields of a task record that a run may change: all but the description, which no pass
-// writes. Dates compare by their bits, as the file holds them: -0 is not 0.
-struct TaskFields {
-    std::array<uint64_t, 3> Dates{};
-    std::array<int16_t, 12> Words{};
-    static TaskFields Of(const TaskRecord& task);
-    friend bool operator==(const TaskFields&, const TaskFields&) = default;
-};
-
-// The task and predecessor records of a network as the files held them when it was taken.
-struct TakenRecords {
-    RecordFileStamp TasksStamp;
-    RecordFileStamp PredecessorsStamp;
-    std::vector<TaskFields> Tasks;
-    std::vector<PredecessorRecord> Links;
-    // Taken from the network, which must hold what the files hold.
-    static TakenRecords Of(const ScheduleNetwork& network);
-};
-
 // Writes every task and predecessor record of the network and the project start back. Given
 // the records as they were taken, only those the run changed are written, while the files
-// still carry the stamps they had then.
-void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken = nullptr);
+// still carry the stamps they had then; the records become those stored, under the files'
+// stamps after.
+void StoreScheduleNetwork(const ScheduleNetwork& network, TakenRecords* asTaken = nullptr);
 
 struct TakenScheduleNetwork {
     ScheduleNetwork Network;

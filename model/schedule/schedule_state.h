@@ -10,6 +10,7 @@
 #include "model/calendar/day_units_key.h"
 #include "model/schedule/link_graph.h"
 #include "model/schedule/schedule_network.h"
+#include "model/schedule/taken_records.h"
 #include "model/schedule/task_dates.h"
 
 namespace kv {
@@ -26,8 +27,8 @@ struct ScheduleOrderEntry {
 // percent complete the resource file holds, while they carry these stamps.
 struct HeldScheduleNetwork {
     ScheduleNetwork Network;
-    RecordFileStamp Tasks;
-    RecordFileStamp Predecessors;
+    // The network's task and predecessor records, with the stamps of the files that hold them.
+    TakenRecords Records;
     RecordFileStamp Resources;
     // The network's links, when the run that stored it kept them.
     std::optional<LinkGraph> Links;

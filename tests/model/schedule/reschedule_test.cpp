@@ -533,7 +533,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
             for (int step = 0; step < 8; ++step) {
                 const auto s = static_cast<int16_t>(pick(1, 3));
                 const auto t = static_cast<int16_t>(pick(1, 12));
-                switch (pick(0, 9)) {
+                switch (pick(0, 10)) {
                     case 0: {
                         TaskResourceRecord resources;
                         resources.PercentComplete = static_cast<int16_t>(pick(0, 100));
@@ -585,6 +585,16 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                         task.Duration = static_cast<int16_t>(pick(0, 6));
                         Work().current.tasks.Write(t, task);
                         StoreSubproject(s);
+                        break;
+                    }
+                    case 10: {
+                        // An edit undone after a run: the tasks after it get their dates back.
+                        const TaskRecord task = TaskAt(s, t);
+                        TaskRecord longer = task;
+                        longer.Duration = static_cast<int16_t>(task.Duration + pick(1, 3));
+                        Work().all.tasks.Write(SlotRecordNumber(s, t), longer);
+                        ASSERT_EQ(Reschedule(), -1);
+                        Work().all.tasks.Write(SlotRecordNumber(s, t), task);
                         break;
                     }
                     case 6:
