@@ -12,6 +12,7 @@
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/taken_records.h"
 #include "model/schedule/task_dates.h"
+#include "model/tasks/schedule_backup.h"
 
 namespace kv {
 
@@ -55,6 +56,8 @@ struct ScheduleState {
     int16_t ProjectLatestEndUnit = 0;
 
     std::optional<HeldScheduleNetwork> HeldNetwork;
+    // What the backup before the last run left, so that the next copies only what changed.
+    std::optional<TaskBackupMark> LastTaskBackup;
 
     // The dates tasks got in earlier runs, kept from run to run while the calendar is the one
     // they were worked out over: a run after a small edit works out again only the tasks

@@ -501,6 +501,10 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                 bytes.push_back(Work().all.predecessors.ReadBytes(SlotRecordNumber(s, t)));
             }
         }
+        // The backup taken before the run, which a failed run would restore.
+        for (int32_t record = 1; record <= Work().taskBackup.RecordCount(); ++record) {
+            bytes.push_back(Work().taskBackup.ReadBytes(record));
+        }
         return bytes;
     };
     for (int round = 0; round < 20; ++round) {
@@ -610,6 +614,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                 }
                 if (way == 1) {
                     Schedule().HeldNetwork.reset();
+                    Schedule().LastTaskBackup.reset();
                     Schedule().KeptDates = TaskDatesMemo{};
                     Schedule().KeptDatesCalendar.reset();
                 }
