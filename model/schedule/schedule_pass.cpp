@@ -294,7 +294,10 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     // Every predecessor gets its dates before the tasks that follow it, and keeps them; the
     // order of the passes scatters the tasks over the project, so the dates are worked out
     // in an order that keeps to the records' own.
-    std::vector<FollowEnd> ends(static_cast<size_t>(network.RecordCount()) + 1);
+    std::vector<FollowEnd>& ends = state.RunEnds;
+    if (ends.size() <= static_cast<size_t>(network.RecordCount())) {
+        ends.resize(static_cast<size_t>(network.RecordCount()) + 1);
+    }
     for (int32_t record : passes.Links().FollowingOrder()) {
         if (!passes.Settled(record)) {
             continue;

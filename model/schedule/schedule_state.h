@@ -55,6 +55,10 @@ struct ScheduleState {
     double ProjectLatestEnd = 0;
     int16_t ProjectLatestEndUnit = 0;
 
+    // The end of each task a run worked out, by record: kept from run to run so that no run
+    // clears it, as a run reads only the ends it wrote.
+    std::vector<FollowEnd> RunEnds;
+
     std::optional<HeldScheduleNetwork> HeldNetwork;
     // What the backup before the last run left, so that the next copies only what changed.
     std::optional<TaskBackupMark> LastTaskBackup;
