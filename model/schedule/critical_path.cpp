@@ -1,6 +1,8 @@
 #include "model/schedule/critical_path.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace kv {
@@ -20,9 +22,15 @@ bool EndsAt(const TaskRecord& task, double end, int16_t endUnit) {
 void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
     int slots = PredecessorSlotsRead(settings.LevellingEnabled);
     int16_t all = settings.CriticalPath == CriticalPathOption::AllCritical ? -1 : 0;
+    bool walk = settings.CriticalPath == CriticalPathOption::Normal ||
+                settings.CriticalPath == CriticalPathOption::Important;
+    // The first task with the latest end heads the chains, then the tasks after it that end
+    // with it; when no task ends after day 0, the tasks that end on day 0, unit 0. A task
+    // that ends later than all before it takes the head and drops the ties gathered so far.
     double latest = 0;
     int16_t latestUnit = 0;
     int32_t latestRecord = 0;
+    std::vector<int32_t> tiedHeads;
     network.ForEachTask([&](int32_t record) {
         TaskRecord& task = network.Tasks[record];
         task.Critical = all;
@@ -30,26 +38,23 @@ void MarkCriticalPath(ScheduleNetwork& network, const PassSettings& settings) {
             latest = task.End;
             latestUnit = task.EndUnit;
             latestRecord = record;
+            tiedHeads.clear();
+        } else if (walk && EndsAt(task, latest, latestUnit)) {
+            tiedHeads.push_back(record);
         }
     });
-    bool walk = settings.CriticalPath == CriticalPathOption::Normal ||
-                settings.CriticalPath == CriticalPathOption::Important;
     if (!walk || network.TotalTasks() == 0) {
         return;
     }
 
-    // When no task ends after day 0, the tasks that end on day 0, unit 0 head the chains.
     std::vector<int32_t> heads;
     heads.reserve(kMaxChainHeads);
     if (latestRecord != 0) {
         heads.push_back(latestRecord);
     }
-    network.ForEachTask([&](int32_t record) {
-        if (record != latestRecord && heads.size() < kMaxChainHeads &&
-            EndsAt(network.Tasks[record], latest, latestUnit)) {
-            heads.push_back(record);
-        }
-    });
+    heads.insert(heads.end(), tiedHeads.begin(),
+                 tiedHeads.begin() + static_cast<ptrdiff_t>(std::min(
+                                         tiedHeads.size(), kMaxChainHeads - heads.size())));
     if (heads.empty()) {
         return;
     }
