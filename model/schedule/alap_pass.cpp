@@ -62,7 +62,7 @@ void ComputeAlapTaskDates(ScheduleNetwork& network, int32_t record,
     dates.Start = *start;
     if (SetProgressAndLate(dates, task.Duration, task.DurationUnits,
                            network.PercentComplete[record], settings.LateReferenceDay)) {
-        dates.WriteTo(task);
+        dates.WriteTo(network, record);
     }
 }
 

@@ -64,16 +64,13 @@ void ReadRecords(ScheduleNetwork& network, RecordsToRead read) {
     });
 }
 
-// Reads again the task records changed since the file carried the records' stamp, and takes
-// them; every one when the file cannot tell which.
-void ReadChangedTasks(ScheduleNetwork& network, TakenRecords& records) {
+// Reads again the task records changed since the file carried the stamp; every one when the
+// file cannot tell which.
+void ReadChangedTasks(ScheduleNetwork& network, RecordFileStamp since) {
     const auto& tasks = Work().all.tasks;
-    auto read = [&](int32_t record) {
-        tasks.ReadInto(record, network.Tasks[record]);
-        records.Tasks[record] = TaskRunFields::Of(network.Tasks[record]);
-    };
+    auto read = [&](int32_t record) { tasks.ReadInto(record, network.Tasks[record]); };
     std::vector<RecordFile::RecordRange> changed;
-    if (!tasks.file().ChangedSince(records.TasksStamp, changed)) {
+    if (!tasks.file().ChangedSince(since, changed)) {
         network.ForEachTask(read);
         return;
     }
@@ -106,7 +103,7 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
     return network;
 }
 
-void StoreScheduleNetwork(const ScheduleNetwork& network, TakenRecords* asTaken) {
+void StoreScheduleNetwork(ScheduleNetwork& network, TakenRecords* asTaken) {
     WorkFileSet& all = Work().all;
     const bool filesAsTaken = asTaken != nullptr &&
                               asTaken->TasksStamp == all.tasks.file().Stamp() &&
@@ -114,14 +111,17 @@ void StoreScheduleNetwork(const ScheduleNetwork& network, TakenRecords* asTaken)
     // Records past a file's end read as empty ones: they are written whatever they hold.
     const int32_t tasksHeld = all.tasks.RecordCount();
     const int32_t linksHeld = all.predecessors.RecordCount();
-    network.ForEachTask([&](int32_t record) {
-        const TaskRecord& task = network.Tasks[record];
-        const TaskRunFields fields = TaskRunFields::Of(task);
-        if (!filesAsTaken || record > tasksHeld || fields != asTaken->Tasks[record]) {
-            all.tasks.Write(record, task);
-            if (asTaken != nullptr) {
-                asTaken->Tasks[record] = fields;
+    if (filesAsTaken) {
+        for (const ChangedTask& changed : network.ChangedTasks) {
+            const TaskRecord& task = network.Tasks[changed.Record];
+            if (TaskRunFields::Of(task) != changed.Before) {
+                all.tasks.Write(changed.Record, task);
             }
+        }
+    }
+    network.ForEachTask([&](int32_t record) {
+        if (!filesAsTaken || record > tasksHeld) {
+            all.tasks.Write(record, network.Tasks[record]);
         }
         const PredecessorRecord& links = network.Links[record];
         if (!filesAsTaken || record > linksHeld || links != asTaken->Links[record]) {
@@ -131,6 +131,7 @@ void StoreScheduleNetwork(const ScheduleNetwork& network, TakenRecords* asTaken)
             }
         }
     });
+    network.ForgetTaskChanges();
     if (asTaken != nullptr) {
         asTaken->TakeStamps();
     }
@@ -157,7 +158,7 @@ TakenScheduleNetwork TakeScheduleNetwork() {
             taken.Links = std::move(held->Links);
         }
         if (tasksChanged) {
-            ReadChangedTasks(taken.Network, taken.AsTaken);
+            ReadChangedTasks(taken.Network, taken.AsTaken.TasksStamp);
         }
         ReadRecords(taken.Network,
                     {.Tasks = false,

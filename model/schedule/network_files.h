@@ -21,11 +21,12 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent);
 // Percent complete of one task, for a run that computes only that task.
 int16_t ReadPercentComplete(int32_t record);
 
-// Writes every task and predecessor record of the network and the project start back. Given
-// the records as they were taken, only those the run changed are written, while the files
-// still carry the stamps they had then; the records become those stored, under the files'
-// stamps after.
-void StoreScheduleNetwork(const ScheduleNetwork& network, TakenRecords* asTaken = nullptr);
+// Writes every task and predecessor record of the network and the project start back, and
+// forgets the network's notes of changed tasks. Given the records as they were taken, while
+// the files still carry the stamps they had then, only the task records noted as changed and
+// the predecessor records the run changed are written; the records become those stored,
+// under the files' stamps after.
+void StoreScheduleNetwork(ScheduleNetwork& network, TakenRecords* asTaken = nullptr);
 
 struct TakenScheduleNetwork {
     ScheduleNetwork Network;

@@ -142,7 +142,17 @@ FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record,
     return LatestEnd(network, std::span<const int32_t>(predecessors.data(), count), dayUnits);
 }
 
-void ScheduledDates::WriteTo(TaskRecord& task) const {
+void ScheduledDates::WriteTo(ScheduleNetwork& network, int32_t record) const {
+    TaskRecord& task = network.Tasks[record];
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    const bool changes = bits(task.Start) != bits(Start.Date) || task.StartUnit != Start.Unit ||
+                         bits(task.End) != bits(End.Date) || task.EndUnit != End.Unit ||
+                         bits(task.ProgressDate) != bits(Progress.Date) ||
+                         task.ProgressUnit != Progress.Unit || task.Late != Late;
+    if (!changes) {
+        return;
+    }
+    network.NoteTaskChange(record);
     task.Start = Start.Date;
     task.StartUnit = Start.Unit;
     task.End = End.Date;
@@ -230,7 +240,7 @@ void ComputeTaskDatesAfter(ScheduleNetwork& network, int32_t record, FollowPoint
     std::optional<ScheduledDates> dates =
         memo != nullptr ? memo->DatesAfter(record, input) : DatesAfter(input);
     if (dates) {
-        dates->WriteTo(task);
+        dates->WriteTo(network, record);
     }
 }
 

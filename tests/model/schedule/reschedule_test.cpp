@@ -507,6 +507,17 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
         }
         return bytes;
     };
+    // The network a run keeps must hold what the files hold, record for record.
+    auto expectHeldNetworkInTheFiles = [] {
+        ASSERT_TRUE(Schedule().HeldNetwork.has_value());
+        const ScheduleNetwork& network = Schedule().HeldNetwork->Network;
+        network.ForEachTask([&](int32_t record) {
+            ASSERT_EQ(network.Tasks[record].Encode(), Work().all.tasks.ReadBytes(record))
+                << "task " << record;
+            ASSERT_EQ(network.Links[record].Encode(), Work().all.predecessors.ReadBytes(record))
+                << "task " << record;
+        });
+    };
     for (int round = 0; round < 20; ++round) {
         std::vector<std::vector<std::string>> outcomes[2];
         for (int way = 0; way < 2; ++way) {
@@ -619,6 +630,10 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                     Schedule().KeptDatesCalendar.reset();
                 }
                 ASSERT_EQ(Reschedule(), -1);
+                expectHeldNetworkInTheFiles();
+                if (HasFatalFailure()) {
+                    return;
+                }
                 outcomes[way].push_back(bytesNow());
             }
         }
