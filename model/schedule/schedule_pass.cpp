@@ -258,10 +258,10 @@ int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state) {
 int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
                           const std::vector<ScheduleOrderEntry>& computedOrder,
-                          const LinkGraph& links) {
+                          const LinkGraph& links, std::span<const int32_t> alapTasks) {
     std::copy(computedOrder.begin(), computedOrder.end(), state.ScheduleOrder.begin() + 1);
     MarkCriticalPath(network, settings);
-    return ScheduleAlapTasks(network, state, settings, links) == -1 ? -1 : 0;
+    return ScheduleAlapTasks(network, state, settings, links, alapTasks) == -1 ? -1 : 0;
 }
 
 ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
@@ -298,6 +298,8 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     if (ends.size() <= static_cast<size_t>(network.RecordCount())) {
         ends.resize(static_cast<size_t>(network.RecordCount()) + 1);
     }
+    // The ALAP tasks with predecessors, for the ALAP pass to place without a look at the rest.
+    std::vector<int32_t> alapTasks;
     for (int32_t record : passes.Links().FollowingOrder()) {
         if (!passes.Settled(record)) {
             continue;
@@ -310,9 +312,14 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
         ComputeTaskDatesAfter(network, record, from, settings, memo);
         ends[record] = FollowEndOf(task, dayUnits);
         network.Links[record].words[PredecessorRecord::kMarkWord] = -1;
+        if (task.Asap != -1 && !passes.Links().Predecessors(record).empty()) {
+            alapTasks.push_back(record);
+        }
     }
     if (static_cast<int32_t>(computedOrder.size()) == total) {
-        run.Result = FinishScheduleRun(network, state, settings, computedOrder, passes.Links());
+        std::sort(alapTasks.begin(), alapTasks.end());
+        run.Result =
+            FinishScheduleRun(network, state, settings, computedOrder, passes.Links(), alapTasks);
     }
     return run;
 }

@@ -164,6 +164,12 @@ TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
         RandomSettings();
         settings.CriticalPath = static_cast<CriticalPathOption>(Pick(0, 3));
         ScheduleNetwork engine = RandomNetwork();
+        // A flag other than -1 or 0, as a damaged file may hold, is not ASAP either.
+        engine.ForEachTask([&](int32_t record) {
+            if (engine.Tasks[record].Asap == 0 && Chance(10)) {
+                engine.Tasks[record].Asap = static_cast<int16_t>(Pick(1, 3));
+            }
+        });
         ScheduleState engineState;
         // A cached order in any sequence of the tasks, one that no longer fits, the one an
         // earlier run left, or none.
