@@ -37,7 +37,6 @@ LinkGraph::LinkGraph(const ScheduleNetwork& network, int slots) : slots_(slots) 
             successors_[next[predecessor]++] = record;
         }
     }
-    FindFollowingOrder(network);
 }
 
 // Tasks in record order, each preceded by the tasks it follows that are not listed yet: a

@@ -27,16 +27,16 @@ class LinkGraph {
     }
     // Every task, each after the tasks it follows unless a cycle runs through them, and
     // otherwise close to record order: a pass that works the tasks out in this order reads
-    // the records and the columns by record near where it last read them.
+    // the records and the columns by record near where it last read them. Empty until found,
+    // which costs about as much as the graph: worth it for a graph kept over many runs.
     std::span<const int32_t> FollowingOrder() const { return followingOrder_; }
+    void FindFollowingOrder(const ScheduleNetwork& network);
 
   private:
     static std::span<const int32_t> Range(const std::vector<int32_t>& items,
                                           const std::vector<int32_t>& start, int32_t record) {
         return {items.data() + start[record], items.data() + start[record + 1]};
     }
-
-    void FindFollowingOrder(const ScheduleNetwork& network);
 
     int slots_;
     std::vector<int32_t> predecessorStart_;

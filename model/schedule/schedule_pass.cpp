@@ -283,6 +283,9 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     if (!links || links->Slots() != slots) {
         links.emplace(network, slots);
     }
+    if (keptLinks != nullptr && links->FollowingOrder().empty()) {
+        links->FindFollowingOrder(network);
+    }
     ForwardPasses passes(network, state, total, *links);
     int32_t passCount = passes.FindPasses();
     run.RemovalLog = passes.RemoveInvalidValues(passCount);
@@ -291,16 +294,25 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     DayUnitsCache& dayUnits = memo != nullptr ? memo->DayUnits() : runDayUnits;
     // The tasks' dates jump about, so the work-unit table is rebuilt many times a run.
     DayUnitsCacheScope tableDays(dayUnits);
-    // Every predecessor gets its dates before the tasks that follow it, and keeps them; the
-    // order of the passes scatters the tasks over the project, so the dates are worked out
-    // in an order that keeps to the records' own.
+    // Every predecessor gets its dates before the tasks that follow it, and keeps them. The
+    // order of the passes scatters the tasks over the project: a kept graph's order keeps to
+    // the records' own.
+    std::vector<int32_t> computedRecords;
+    std::span<const int32_t> visiting = passes.Links().FollowingOrder();
+    if (keptLinks == nullptr) {
+        computedRecords.reserve(computedOrder.size());
+        for (const ScheduleOrderEntry& entry : computedOrder) {
+            computedRecords.push_back(RecordOf(entry));
+        }
+        visiting = computedRecords;
+    }
     std::vector<FollowEnd>& ends = state.RunEnds;
     if (ends.size() <= static_cast<size_t>(network.RecordCount())) {
         ends.resize(static_cast<size_t>(network.RecordCount()) + 1);
     }
     // The ALAP tasks with predecessors, for the ALAP pass to place without a look at the rest.
     std::vector<int32_t> alapTasks;
-    for (int32_t record : passes.Links().FollowingOrder()) {
+    for (int32_t record : visiting) {
         if (!passes.Settled(record)) {
             continue;
         }

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "model/calendar/calendar_model.h"
 #include "model/schedule/alap_pass.h"
 #include "model/schedule/critical_path.h"
+#include "model/schedule/link_graph.h"
 #include "model/schedule/schedule_pass.h"
 #include "tests/model/schedule/literal_passes.h"
 #include "tests/model/schedule/schedule_fixture.h"
@@ -133,7 +135,11 @@ class DifferentialTest : public ScheduleTest {
     // their results, logs and project starts agree.
     void RunBoth(ScheduleNetwork& engine, ScheduleState& engineState, ScheduleNetwork& literal,
                  ScheduleState& literalState, int round, ScheduleRunResult& engineRun) {
-        engineRun = ScheduleAllSubprojects(engine, engineState, settings);
+        // Every other round over links the caller keeps, as a reschedule does: the run then
+        // works the dates out in the links' own order.
+        std::optional<LinkGraph> keptLinks;
+        engineRun = ScheduleAllSubprojects(engine, engineState, settings, nullptr,
+                                           round % 2 == 0 ? &keptLinks : nullptr);
         ScheduleRunResult literalRun =
             LiteralScheduleAllSubprojects(literal, literalState, settings);
         ASSERT_EQ(engineRun.Result, literalRun.Result) << "round " << round;
