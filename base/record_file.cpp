@@ -56,6 +56,8 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         dirty_ = other.dirty_;
         serial_ = other.serial_;
         changes_ = other.changes_;
+        changeLog_ = std::move(other.changeLog_);
+        changeLogFrom_ = other.changeLogFrom_;
         other.open_ = false;
         other.serial_ = 0;
         other.dirty_ = false;
@@ -78,6 +80,8 @@ void RecordFile::ResetLayout(size_t recordLength) {
     records_.clear();
     flatRecords_.clear();
     columns_.clear();
+    changeLog_.clear();
+    changeLogFrom_ = 0;
 }
 
 Status RecordFile::Open(const std::filesystem::path& path, size_t recordLength) {
@@ -432,6 +436,7 @@ bool RecordFile::Holds(const HeldRecord& held, std::string_view record) const {
 
 // record may be a view of this file's own storage.
 void RecordFile::PutFlat(size_t index, std::string_view record) {
+    const int32_t heldBefore = RecordCount();
     const size_t start = index * recordLength_;
     const size_t length = std::min(record.size(), recordLength_);
     if (start + recordLength_ <= flatRecords_.size()) {
@@ -455,6 +460,7 @@ void RecordFile::PutFlat(size_t index, std::string_view record) {
         }
     }
     SetColumnWords(index, std::string_view(flatRecords_).substr(start, recordLength_));
+    LogChange(heldBefore, static_cast<int32_t>(index + 1), 1);
     MarkChanged();
 }
 
@@ -582,6 +588,7 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
     // compared and copied at once (a schedule backup copies 20,000 records every run), leaving
     // what a Put of each record would leave.
     if (sameLayout && flat_ && from >= 1 && to >= 1 && from - 1 + count <= other.RecordCount()) {
+        const int32_t heldBefore = RecordCount();
         const auto first = static_cast<size_t>(to - 1);
         const auto records = static_cast<size_t>(count);
         const std::string_view source =
@@ -605,6 +612,7 @@ void RecordFile::CopyRecords(const RecordFile& other, int32_t from, int32_t to, 
             for (size_t k = 0; k < records && !columns_.empty(); ++k) {
                 SetColumnWords(first + k, source.substr(k * recordLength_, recordLength_));
             }
+            LogChange(heldBefore, to, count);
             MarkChanged();
         }
         return;
@@ -665,6 +673,37 @@ void RecordFile::Clear() {
         column.words.clear();
     }
     MarkChanged();
+}
+
+namespace {
+// Past this many changes a reader reads every record anyway.
+constexpr size_t kLoggedChanges = size_t{1} << 16;
+}  // namespace
+
+void RecordFile::LogChange(int32_t heldBefore, int32_t first, int32_t count) {
+    // Records a growth adds before the first read as zero records now, not as empty ones.
+    const int32_t last = first + count - 1;
+    first = std::min(first, heldBefore + 1);
+    // A change that was not logged breaks the log: it starts again from here.
+    if (changeLogFrom_ + changeLog_.size() != changes_ || changeLog_.size() >= kLoggedChanges) {
+        changeLog_.clear();
+        changeLogFrom_ = changes_;
+    }
+    changeLog_.push_back({first, last - first + 1});
+}
+
+bool RecordFile::ChangedSince(RecordFileStamp stamp, std::vector<RecordRange>& changed) const {
+    changed.clear();
+    if (stamp == Stamp()) {
+        return true;
+    }
+    const bool logged = stamp.serial == serial_ && changeLogFrom_ + changeLog_.size() == changes_ &&
+                        stamp.changes >= changeLogFrom_ && stamp.changes <= changes_;
+    if (logged) {
+        changed.assign(changeLog_.begin() + static_cast<ptrdiff_t>(stamp.changes - changeLogFrom_),
+                       changeLog_.end());
+    }
+    return logged;
 }
 
 }  // namespace kv

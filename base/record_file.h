@@ -155,6 +155,27 @@ class RecordFile {
     bool dirty_ = false;
     uint64_t serial_ = 0;
     uint64_t changes_ = 0;
+
+  public:
+    // Records first .. first + count - 1.
+    struct RecordRange {
+        int32_t first = 0;
+        int32_t count = 0;
+        friend bool operator==(const RecordRange&, const RecordRange&) = default;
+    };
+    // The records a Put or a copy changed since the file carried the stamp, a range a change
+    // (a record may be named again), so that a reader holding the records as they were reads
+    // only those again. False when the file cannot tell: the stamp is of another Open, or some
+    // change since was of another kind or too long ago.
+    bool ChangedSince(RecordFileStamp stamp, std::vector<RecordRange>& changed) const;
+
+  private:
+    // Called right before the MarkChanged of a change of those records, with the number of
+    // records held before it.
+    void LogChange(int32_t heldBefore, int32_t first, int32_t count);
+    // The records of changes changeLogFrom_ + 1 onwards, one entry a change.
+    std::vector<RecordRange> changeLog_;
+    uint64_t changeLogFrom_ = 0;
 };
 
 }  // namespace kv

@@ -62,7 +62,7 @@ void ComputeAlapTaskDates(ScheduleNetwork& network, int32_t record,
     dates.Start = *start;
     if (SetProgressAndLate(dates, task.Duration, task.DurationUnits,
                            network.PercentComplete[record], settings.LateReferenceDay)) {
-        dates.WriteTo(task);
+        dates.WriteTo(network, record);
     }
 }
 
@@ -89,17 +89,29 @@ int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
 
 int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings, const LinkGraph& links) {
+    std::vector<int32_t> alapTasks;
+    network.ForEachTask([&](int32_t record) {
+        bool placed = network.Tasks[record].Asap == -1 || links.Predecessors(record).empty();
+        network.Links[record].words[PredecessorRecord::kMarkWord] = placed ? -1 : 0;
+        if (!placed) {
+            alapTasks.push_back(record);
+        }
+    });
+    return ScheduleAlapTasks(network, state, settings, links, alapTasks);
+}
+
+int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
+                          const PassSettings& settings, const LinkGraph& links,
+                          std::span<const int32_t> alapTasks) {
     FindLatestProjectEnd(network, state);
     auto mark = [&](int32_t record) -> int16_t& {
         return network.Links[record].words[PredecessorRecord::kMarkWord];
     };
-    int32_t settled = 0;
-    network.ForEachTask([&](int32_t record) {
-        bool placed = network.Tasks[record].Asap == -1 || links.Predecessors(record).empty();
-        mark(record) = placed ? -1 : 0;
-        settled += placed ? 1 : 0;
-    });
-    if (settled == network.TotalTasks()) {
+    for (int32_t record : alapTasks) {
+        mark(record) = 0;
+    }
+    int32_t settled = network.TotalTasks() - static_cast<int32_t>(alapTasks.size());
+    if (alapTasks.empty()) {
         return -1;
     }
 
@@ -109,17 +121,14 @@ int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
     // time.
     std::vector<int32_t> waiting(static_cast<size_t>(network.RecordCount()) + 1);
     std::vector<int32_t> ready;
-    network.ForEachTask([&](int32_t record) {
-        if (mark(record) == -1) {
-            return;
-        }
+    for (int32_t record : alapTasks) {
         for (int32_t successor : links.Successors(record)) {
             waiting[record] += mark(successor) == 0 ? 1 : 0;
         }
         if (waiting[record] == 0) {
             ready.push_back(record);
         }
-    });
+    }
     while (!ready.empty()) {
         int32_t record = ready.back();
         ready.pop_back();

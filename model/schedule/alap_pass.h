@@ -25,6 +25,11 @@ int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
 // The same over the links the run read, which the forward pass left as they were.
 int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings, const LinkGraph& links);
+// The same after a run that marked every task settled, given the tasks with predecessors that
+// are not ASAP (Asap other than -1) in record order: only those are looked at again.
+int16_t ScheduleAlapTasks(ScheduleNetwork& network, ScheduleState& state,
+                          const PassSettings& settings, const LinkGraph& links,
+                          std::span<const int32_t> alapTasks);
 
 // Places task `record` late: it ends one working quarter before the earliest start among
 // its successors (on that start itself when it has no duration), or on the project's latest

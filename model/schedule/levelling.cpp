@@ -209,6 +209,7 @@ int16_t Leveller::Run() {
     for (size_t position = 1; position < startOrder_.size(); ++position) {
         host_.LetEventsRun();
         if (host_.CancelRequested()) {
+            // The runs noted every task they changed: the store writes those back as they were.
             network_.Tasks = std::move(tasksOnEntry);
             return result_;
         }

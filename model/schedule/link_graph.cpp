@@ -1,5 +1,8 @@
 #include "model/schedule/link_graph.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace kv {
 
 LinkGraph::LinkGraph(const ScheduleNetwork& network, int slots) : slots_(slots) {
@@ -34,6 +37,38 @@ LinkGraph::LinkGraph(const ScheduleNetwork& network, int slots) : slots_(slots) 
             successors_[next[predecessor]++] = record;
         }
     }
+}
+
+// Tasks in record order, each preceded by the tasks it follows that are not listed yet: a
+// depth-first walk up the predecessors, a task listed once the walk leaves it.
+void LinkGraph::FindFollowingOrder(const ScheduleNetwork& network) {
+    enum : uint8_t { kUnseen, kOnTheWalk, kListed };
+    std::vector<uint8_t> seen(predecessorStart_.size());
+    // Each task on the walk with the number of its predecessors already looked at.
+    std::vector<std::pair<int32_t, int32_t>> walk;
+    followingOrder_.reserve(static_cast<size_t>(network.TotalTasks()));
+    network.ForEachTask([&](int32_t first) {
+        if (seen[first] != kUnseen) {
+            return;
+        }
+        seen[first] = kOnTheWalk;
+        walk.emplace_back(first, 0);
+        while (!walk.empty()) {
+            auto& [record, looked] = walk.back();
+            const std::span<const int32_t> predecessors = Predecessors(record);
+            if (looked == static_cast<int32_t>(predecessors.size())) {
+                seen[record] = kListed;
+                followingOrder_.push_back(record);
+                walk.pop_back();
+                continue;
+            }
+            const int32_t predecessor = predecessors[looked++];
+            if (seen[predecessor] == kUnseen) {
+                seen[predecessor] = kOnTheWalk;
+                walk.emplace_back(predecessor, 0);
+            }
+        }
+    });
 }
 
 }  // namespace kv

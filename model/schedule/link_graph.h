@@ -25,6 +25,12 @@ class LinkGraph {
     std::span<const int32_t> Successors(int32_t record) const {
         return Range(successors_, successorStart_, record);
     }
+    // Every task, each after the tasks it follows unless a cycle runs through them, and
+    // otherwise close to record order: a pass that works the tasks out in this order reads
+    // the records and the columns by record near where it last read them. Empty until found,
+    // which costs about as much as the graph: worth it for a graph kept over many runs.
+    std::span<const int32_t> FollowingOrder() const { return followingOrder_; }
+    void FindFollowingOrder(const ScheduleNetwork& network);
 
   private:
     static std::span<const int32_t> Range(const std::vector<int32_t>& items,
@@ -37,6 +43,7 @@ class LinkGraph {
     std::vector<int32_t> predecessors_;
     std::vector<int32_t> successorStart_;
     std::vector<int32_t> successors_;
+    std::vector<int32_t> followingOrder_;
 };
 
 }  // namespace kv

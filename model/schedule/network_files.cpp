@@ -1,11 +1,9 @@
 #include "model/schedule/network_files.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,37 +64,24 @@ void ReadRecords(ScheduleNetwork& network, RecordsToRead read) {
     });
 }
 
-std::string_view HeldBytesOf(const std::string& taskBytes, int32_t record) {
-    return std::string_view(taskBytes).substr(static_cast<size_t>(record - 1) * TaskRecord::kSize,
-                                              TaskRecord::kSize);
-}
-
-void HoldBytes(std::string& taskBytes, int32_t record, std::string_view bytes) {
-    // A record past the file's end holds no bytes: it never matches and is read every time.
-    if (bytes.size() == TaskRecord::kSize) {
-        bytes.copy(taskBytes.data() + static_cast<size_t>(record - 1) * TaskRecord::kSize,
-                   TaskRecord::kSize);
+// Reads again the task records changed since the file carried the stamp; every one when the
+// file cannot tell which.
+void ReadChangedTasks(ScheduleNetwork& network, RecordFileStamp since) {
+    const auto& tasks = Work().all.tasks;
+    auto read = [&](int32_t record) { tasks.ReadInto(record, network.Tasks[record]); };
+    std::vector<RecordFile::RecordRange> changed;
+    if (!tasks.file().ChangedSince(since, changed)) {
+        network.ForEachTask(read);
+        return;
     }
-}
-
-std::string TaskBytesOf(const ScheduleNetwork& network) {
-    std::string taskBytes(static_cast<size_t>(network.RecordCount()) * TaskRecord::kSize, '\0');
-    const auto& tasks = Work().all.tasks;
-    network.ForEachTask(
-        [&](int32_t record) { HoldBytes(taskBytes, record, tasks.ViewBytes(record)); });
-    return taskBytes;
-}
-
-// Reads again the task records whose bytes differ from those held.
-void ReadChangedTasks(ScheduleNetwork& network, std::string& taskBytes) {
-    const auto& tasks = Work().all.tasks;
-    network.ForEachTask([&](int32_t record) {
-        const std::string_view bytes = tasks.ViewBytes(record);
-        if (bytes != HeldBytesOf(taskBytes, record)) {
-            HoldBytes(taskBytes, record, bytes);
-            tasks.ReadInto(record, network.Tasks[record]);
+    for (const RecordFile::RecordRange& range : changed) {
+        const int32_t last = std::min(range.first + range.count - 1, network.RecordCount());
+        for (int32_t record = range.first; record <= last; ++record) {
+            if (network.IsTask(record)) {
+                read(record);
+            }
         }
-    });
+    }
 }
 
 }  // namespace
@@ -118,25 +103,7 @@ ScheduleNetwork LoadScheduleNetwork(PercentComplete percent) {
     return network;
 }
 
-TaskFields TaskFields::Of(const TaskRecord& task) {
-    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
-    return {
-        {bits(task.Start), bits(task.End), bits(task.ProgressDate)},
-        {task.ID, task.Row, task.Col, task.StartUnit, task.EndUnit, task.ProgressUnit,
-         task.Duration, task.DurationUnits, task.Critical, task.Important, task.Asap, task.Late}};
-}
-
-TakenRecords TakenRecords::Of(const ScheduleNetwork& network) {
-    const WorkFileSet& all = Work().all;
-    TakenRecords taken{all.tasks.file().Stamp(), all.predecessors.file().Stamp(),
-                       std::vector<TaskFields>(network.Tasks.size()), network.Links};
-    network.ForEachTask(
-        [&](int32_t record) { taken.Tasks[record] = TaskFields::Of(network.Tasks[record]); });
-    return taken;
-}
-
-void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* asTaken,
-                          std::string* taskBytes) {
+void StoreScheduleNetwork(ScheduleNetwork& network, TakenRecords* asTaken) {
     WorkFileSet& all = Work().all;
     const bool filesAsTaken = asTaken != nullptr &&
                               asTaken->TasksStamp == all.tasks.file().Stamp() &&
@@ -144,19 +111,30 @@ void StoreScheduleNetwork(const ScheduleNetwork& network, const TakenRecords* as
     // Records past a file's end read as empty ones: they are written whatever they hold.
     const int32_t tasksHeld = all.tasks.RecordCount();
     const int32_t linksHeld = all.predecessors.RecordCount();
-    network.ForEachTask([&](int32_t record) {
-        const TaskRecord& task = network.Tasks[record];
-        if (!filesAsTaken || record > tasksHeld || TaskFields::Of(task) != asTaken->Tasks[record]) {
-            all.tasks.Write(record, task);
-            if (taskBytes != nullptr) {
-                HoldBytes(*taskBytes, record, all.tasks.ViewBytes(record));
+    if (filesAsTaken) {
+        for (const ChangedTask& changed : network.ChangedTasks) {
+            const TaskRecord& task = network.Tasks[changed.Record];
+            if (TaskRunFields::Of(task) != changed.Before) {
+                all.tasks.Write(changed.Record, task);
             }
+        }
+    }
+    network.ForEachTask([&](int32_t record) {
+        if (!filesAsTaken || record > tasksHeld) {
+            all.tasks.Write(record, network.Tasks[record]);
         }
         const PredecessorRecord& links = network.Links[record];
         if (!filesAsTaken || record > linksHeld || links != asTaken->Links[record]) {
             all.predecessors.Write(record, links);
+            if (asTaken != nullptr) {
+                asTaken->Links[record] = links;
+            }
         }
     });
+    network.ForgetTaskChanges();
+    if (asTaken != nullptr) {
+        asTaken->TakeStamps();
+    }
     Shared().ProjectStartDate = network.ProjectStartDate;
 }
 
@@ -167,39 +145,39 @@ TakenScheduleNetwork TakeScheduleNetwork() {
     TakenScheduleNetwork taken;
     if (!held || !HeldNetworkFits(*held)) {
         taken.Network = LoadScheduleNetwork(PercentComplete::Read);
-        taken.TaskBytes = TaskBytesOf(taken.Network);
+        taken.AsTaken = TakenRecords::Of(taken.Network);
     } else {
         const WorkFileSet& all = Work().all;
-        const bool tasksChanged = held->Tasks != all.tasks.file().Stamp();
-        const bool linksChanged = held->Predecessors != all.predecessors.file().Stamp();
+        const bool tasksChanged = held->Records.TasksStamp != all.tasks.file().Stamp();
+        const bool linksChanged =
+            held->Records.PredecessorsStamp != all.predecessors.file().Stamp();
         const bool percentChanged = held->Resources != all.resources.file().Stamp();
         taken.Network = std::move(held->Network);
+        taken.AsTaken = std::move(held->Records);
         if (!linksChanged) {
             taken.Links = std::move(held->Links);
         }
-        taken.TaskBytes = std::move(held->TaskBytes);
         if (tasksChanged) {
-            ReadChangedTasks(taken.Network, taken.TaskBytes);
+            ReadChangedTasks(taken.Network, taken.AsTaken.TasksStamp);
         }
         ReadRecords(taken.Network,
                     {.Tasks = false,
                      .Links = linksChanged,
                      .Percent = percentChanged ? PercentComplete::Read : PercentComplete::Skip});
+        if (linksChanged) {
+            taken.AsTaken.Links = taken.Network.Links;
+        }
+        taken.AsTaken.TakeStamps();
         taken.Network.ProjectStartDate = Shared().ProjectStartDate;
     }
-    taken.AsTaken = TakenRecords::Of(taken.Network);
     taken.Resources = Work().all.resources.file().Stamp();
     return taken;
 }
 
 void StoreAndKeepScheduleNetwork(TakenScheduleNetwork taken) {
-    StoreScheduleNetwork(taken.Network, &taken.AsTaken, &taken.TaskBytes);
-    const WorkFileSet& all = Work().all;
-    const RecordFileStamp tasks = all.tasks.file().Stamp();
-    const RecordFileStamp predecessors = all.predecessors.file().Stamp();
-    Schedule().HeldNetwork = HeldScheduleNetwork{
-        std::move(taken.Network),  tasks, predecessors, taken.Resources, std::move(taken.Links),
-        std::move(taken.TaskBytes)};
+    StoreScheduleNetwork(taken.Network, &taken.AsTaken);
+    Schedule().HeldNetwork = HeldScheduleNetwork{std::move(taken.Network), std::move(taken.AsTaken),
+                                                 taken.Resources, std::move(taken.Links)};
 }
 
 }  // namespace kv

@@ -118,7 +118,7 @@ int16_t Reschedule() {
 
 int16_t RescheduleAfter(const std::function<void()>& change) {
     const double projectStart = Shared().ProjectStartDate;
-    if (Status backup = BackupTasks(); !backup) {
+    if (Status backup = BackupTasks(&Schedule().LastTaskBackup); !backup) {
         ClosePleaseWait();
         TellScheduleNotUpdated(backup.error());
         return 0;

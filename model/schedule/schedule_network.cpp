@@ -1,5 +1,8 @@
 #include "model/schedule/schedule_network.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace kv {
 
 ScheduleNetwork ScheduleNetwork::WithCounts(const std::vector<int16_t>& taskCountsFromOne) {
@@ -28,6 +31,32 @@ bool ScheduleNetwork::IsTask(int32_t record) const {
     }
     int32_t s = SubprojectOf(record);
     return record - (s - 1) * 200 <= TaskCounts[s];
+}
+
+TaskRunFields TaskRunFields::Of(const TaskRecord& task) {
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    return {
+        {bits(task.Start), bits(task.End), bits(task.ProgressDate)},
+        {task.ID, task.Row, task.Col, task.StartUnit, task.EndUnit, task.ProgressUnit,
+         task.Duration, task.DurationUnits, task.Critical, task.Important, task.Asap, task.Late}};
+}
+
+void ScheduleNetwork::NoteTaskChange(int32_t record) {
+    const auto index = static_cast<size_t>(record);
+    if (taskChangeNoted_.size() <= index) {
+        taskChangeNoted_.resize(std::max(index + 1, Tasks.size()));
+    }
+    if (!taskChangeNoted_[index]) {
+        taskChangeNoted_[index] = true;
+        ChangedTasks.push_back({record, TaskRunFields::Of(Tasks[index])});
+    }
+}
+
+void ScheduleNetwork::ForgetTaskChanges() {
+    for (const ChangedTask& changed : ChangedTasks) {
+        taskChangeNoted_[static_cast<size_t>(changed.Record)] = false;
+    }
+    ChangedTasks.clear();
 }
 
 std::string ScheduleNetwork::SubprojectName(int32_t subproject) const {

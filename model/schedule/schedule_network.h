@@ -4,6 +4,7 @@
 // (task t of subproject s is record (s - 1) x 200 + t), with the subproject table's counts and
 // names and the project start.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,21 @@
 #include "records/task_records.h"
 
 namespace kv {
+
+// The fields of a task record that a run may change: all but the description, which no pass
+// writes. Dates compare by their bits, as the file holds them: -0 is not 0.
+struct TaskRunFields {
+    std::array<uint64_t, 3> Dates{};
+    std::array<int16_t, 12> Words{};
+    static TaskRunFields Of(const TaskRecord& task);
+    friend bool operator==(const TaskRunFields&, const TaskRunFields&) = default;
+};
+
+// A task a pass changed, with its fields before the first change.
+struct ChangedTask {
+    int32_t Record = 0;
+    TaskRunFields Before;
+};
 
 // What a predecessor value of a task names.
 struct PredecessorLink {
@@ -28,6 +44,9 @@ struct ScheduleNetwork {
     std::vector<PredecessorRecord> Links;
     std::vector<int16_t> PercentComplete;
     double ProjectStartDate = 0;
+    // The tasks passes changed since the network was taken or stored, each once: storing the
+    // network writes those that still differ from before.
+    std::vector<ChangedTask> ChangedTasks;
 
     // An empty network of that many subprojects with these task counts (index from 1).
     static ScheduleNetwork WithCounts(const std::vector<int16_t>& taskCountsFromOne);
@@ -53,6 +72,10 @@ struct ScheduleNetwork {
         return {names ? value - 200 : 0, p};
     }
 
+    // Every pass calls this before it changes a field of a task record.
+    void NoteTaskChange(int32_t record);
+    void ForgetTaskChanges();
+
     // The subproject table's name of s, or blanks beyond the table.
     std::string SubprojectName(int32_t subproject) const;
 
@@ -65,6 +88,9 @@ struct ScheduleNetwork {
             }
         }
     }
+
+  private:
+    std::vector<bool> taskChangeNoted_;
 };
 
 // The predecessor slots the passes read: 6 (the levelling slot too) while levelling is on.

@@ -81,6 +81,7 @@ class ForwardPasses {
     std::vector<std::string> RemoveInvalidValues(int32_t passes);
     // The links that name a task; removing the values that name none leaves them as they are.
     const LinkGraph& Links() const { return links_; }
+    bool Settled(int32_t record) const { return pass_[record] != kNever; }
     // The settled tasks in the order in which they got their dates.
     std::vector<ScheduleOrderEntry> ComputedOrder(const ScheduleState& state, int32_t passes);
 
@@ -257,10 +258,10 @@ int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state) {
 int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
                           const std::vector<ScheduleOrderEntry>& computedOrder,
-                          const LinkGraph& links) {
+                          const LinkGraph& links, std::span<const int32_t> alapTasks) {
     std::copy(computedOrder.begin(), computedOrder.end(), state.ScheduleOrder.begin() + 1);
     MarkCriticalPath(network, settings);
-    return ScheduleAlapTasks(network, state, settings, links) == -1 ? -1 : 0;
+    return ScheduleAlapTasks(network, state, settings, links, alapTasks) == -1 ? -1 : 0;
 }
 
 ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState& state,
@@ -282,6 +283,9 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     if (!links || links->Slots() != slots) {
         links.emplace(network, slots);
     }
+    if (keptLinks != nullptr && links->FollowingOrder().empty()) {
+        links->FindFollowingOrder(network);
+    }
     ForwardPasses passes(network, state, total, *links);
     int32_t passCount = passes.FindPasses();
     run.RemovalLog = passes.RemoveInvalidValues(passCount);
@@ -290,10 +294,28 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
     DayUnitsCache& dayUnits = memo != nullptr ? memo->DayUnits() : runDayUnits;
     // The tasks' dates jump about, so the work-unit table is rebuilt many times a run.
     DayUnitsCacheScope tableDays(dayUnits);
-    // Every predecessor gets its dates before the tasks that follow it, and keeps them.
-    std::vector<FollowEnd> ends(static_cast<size_t>(network.RecordCount()) + 1);
-    for (const ScheduleOrderEntry& entry : computedOrder) {
-        int32_t record = RecordOf(entry);
+    // Every predecessor gets its dates before the tasks that follow it, and keeps them. The
+    // order of the passes scatters the tasks over the project: a kept graph's order keeps to
+    // the records' own.
+    std::vector<int32_t> computedRecords;
+    std::span<const int32_t> visiting = passes.Links().FollowingOrder();
+    if (keptLinks == nullptr) {
+        computedRecords.reserve(computedOrder.size());
+        for (const ScheduleOrderEntry& entry : computedOrder) {
+            computedRecords.push_back(RecordOf(entry));
+        }
+        visiting = computedRecords;
+    }
+    std::vector<FollowEnd>& ends = state.RunEnds;
+    if (ends.size() <= static_cast<size_t>(network.RecordCount())) {
+        ends.resize(static_cast<size_t>(network.RecordCount()) + 1);
+    }
+    // The ALAP tasks with predecessors, for the ALAP pass to place without a look at the rest.
+    std::vector<int32_t> alapTasks;
+    for (int32_t record : visiting) {
+        if (!passes.Settled(record)) {
+            continue;
+        }
         const TaskRecord& task = network.Tasks[record];
         FollowPoint from = hadPredecessors[record]
                                ? LatestEnd(network.ProjectStartDate, ends,
@@ -302,9 +324,14 @@ ScheduleRunResult ScheduleAllSubprojects(ScheduleNetwork& network, ScheduleState
         ComputeTaskDatesAfter(network, record, from, settings, memo);
         ends[record] = FollowEndOf(task, dayUnits);
         network.Links[record].words[PredecessorRecord::kMarkWord] = -1;
+        if (task.Asap != -1 && !passes.Links().Predecessors(record).empty()) {
+            alapTasks.push_back(record);
+        }
     }
     if (static_cast<int32_t>(computedOrder.size()) == total) {
-        run.Result = FinishScheduleRun(network, state, settings, computedOrder, passes.Links());
+        std::sort(alapTasks.begin(), alapTasks.end());
+        run.Result =
+            FinishScheduleRun(network, state, settings, computedOrder, passes.Links(), alapTasks);
     }
     return run;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,10 @@ int32_t PrepareScheduleRun(ScheduleNetwork& network, ScheduleState& state);
 
 // The steps after a run that computed every task: the order in which they got their dates
 // becomes the visiting order, the critical path is marked and the ALAP pass runs over the
-// run's links. Gives the run's result.
+// run's links and its ALAP tasks with predecessors (in record order). Gives the run's result.
 int16_t FinishScheduleRun(ScheduleNetwork& network, ScheduleState& state,
                           const PassSettings& settings,
                           const std::vector<ScheduleOrderEntry>& computedOrder,
-                          const LinkGraph& links);
+                          const LinkGraph& links, std::span<const int32_t> alapTasks);
 
 }  // namespace kv

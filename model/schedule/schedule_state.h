@@ -4,14 +4,15 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "base/record_file.h"
 #include "model/calendar/day_units_key.h"
 #include "model/schedule/link_graph.h"
 #include "model/schedule/schedule_network.h"
+#include "model/schedule/taken_records.h"
 #include "model/schedule/task_dates.h"
+#include "model/tasks/schedule_backup.h"
 
 namespace kv {
 
@@ -27,15 +28,11 @@ struct ScheduleOrderEntry {
 // percent complete the resource file holds, while they carry these stamps.
 struct HeldScheduleNetwork {
     ScheduleNetwork Network;
-    RecordFileStamp Tasks;
-    RecordFileStamp Predecessors;
+    // The network's task and predecessor records, with the stamps of the files that hold them.
+    TakenRecords Records;
     RecordFileStamp Resources;
     // The network's links, when the run that stored it kept them.
     std::optional<LinkGraph> Links;
-    // The bytes the task file held for each task of the network when it was stored, record r
-    // at (r - 1) x TaskRecord::kSize: after a change, only the records whose bytes differ
-    // are read again.
-    std::string TaskBytes;
 };
 
 // Room for every task of the largest project: MaxTasks x MaxSubprojects, entries from 1.
@@ -58,7 +55,13 @@ struct ScheduleState {
     double ProjectLatestEnd = 0;
     int16_t ProjectLatestEndUnit = 0;
 
+    // The end of each task a run worked out, by record: kept from run to run so that no run
+    // clears it, as a run reads only the ends it wrote.
+    std::vector<FollowEnd> RunEnds;
+
     std::optional<HeldScheduleNetwork> HeldNetwork;
+    // What the backup before the last run left, so that the next copies only what changed.
+    std::optional<TaskBackupMark> LastTaskBackup;
 
     // The dates tasks got in earlier runs, kept from run to run while the calendar is the one
     // they were worked out over: a run after a small edit works out again only the tasks

@@ -36,8 +36,10 @@ FollowInstant MakeInstant(double day, int32_t units, DayUnitsCache& dayUnits) {
     return {day + carry, units - carry * standard};
 }
 
+// Both compares are made, so that the result is a select, not a branch that would guess wrong
+// about every other time.
 bool Earlier(const FollowInstant& a, const FollowInstant& b) {
-    return a.day < b.day || (a.day == b.day && a.unit < b.unit);
+    return (a.day < b.day) | ((a.day == b.day) & (a.unit < b.unit));
 }
 
 }  // namespace
@@ -90,20 +92,21 @@ double LateReferenceDay(double today) {
 
 namespace {
 
+// The latest is kept by selects: which end wins follows from the data alone.
 template <class EndOf>
 FollowPoint LatestOf(double projectStart, std::span<const int32_t> predecessors,
                      DayUnitsCache& dayUnits, EndOf endOf) {
-    FollowPoint latest{projectStart, 0, 0};
-    FollowInstant latestKey = MakeInstant(latest.Date, 0, dayUnits);
+    FollowInstant latestKey = MakeInstant(projectStart, 0, dayUnits);
+    int32_t latest = 0;
     for (int32_t predecessor : predecessors) {
-        const FollowEnd end = endOf(predecessor);
+        const FollowEnd& end = endOf(predecessor);
         const FollowInstant key{end.InstantDay, end.InstantUnit};
-        if (Earlier(latestKey, key)) {
-            latest = end.Point;
-            latestKey = key;
-        }
+        const bool later = Earlier(latestKey, key);
+        latest = later ? predecessor : latest;
+        latestKey.day = later ? key.day : latestKey.day;
+        latestKey.unit = later ? key.unit : latestKey.unit;
     }
-    return latest;
+    return latest == 0 ? FollowPoint{projectStart, 0, 0} : endOf(latest).Point;
 }
 
 }  // namespace
@@ -142,7 +145,17 @@ FollowPoint LatestPredecessorEnd(const ScheduleNetwork& network, int32_t record,
     return LatestEnd(network, std::span<const int32_t>(predecessors.data(), count), dayUnits);
 }
 
-void ScheduledDates::WriteTo(TaskRecord& task) const {
+void ScheduledDates::WriteTo(ScheduleNetwork& network, int32_t record) const {
+    TaskRecord& task = network.Tasks[record];
+    auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    const bool changes = bits(task.Start) != bits(Start.Date) || task.StartUnit != Start.Unit ||
+                         bits(task.End) != bits(End.Date) || task.EndUnit != End.Unit ||
+                         bits(task.ProgressDate) != bits(Progress.Date) ||
+                         task.ProgressUnit != Progress.Unit || task.Late != Late;
+    if (!changes) {
+        return;
+    }
+    network.NoteTaskChange(record);
     task.Start = Start.Date;
     task.StartUnit = Start.Unit;
     task.End = End.Date;
@@ -230,7 +243,7 @@ void ComputeTaskDatesAfter(ScheduleNetwork& network, int32_t record, FollowPoint
     std::optional<ScheduledDates> dates =
         memo != nullptr ? memo->DatesAfter(record, input) : DatesAfter(input);
     if (dates) {
-        dates->WriteTo(task);
+        dates->WriteTo(network, record);
     }
 }
 

@@ -75,7 +75,8 @@ struct ScheduledDates {
     WorkingQuarter Progress;
     int16_t Late = 0;
 
-    void WriteTo(TaskRecord& task) const;
+    // Into the network's record, noting a change (dates compare by their bits: -0 is not 0).
+    void WriteTo(ScheduleNetwork& network, int32_t record) const;
 };
 
 // Sets the progress point and the late flag of dates whose start and end are set, for a

@@ -1,6 +1,7 @@
 #include "model/tasks/schedule_backup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/shared_state.h"
 #include "base/cp1252.h"
@@ -48,6 +49,35 @@ Status Backup(const RecordStore<Record>& from, RecordStore<Record>& backup, cons
     return Status::Ok();
 }
 
+// The task counts of the subprojects the slots cover, from subproject 1.
+std::vector<int32_t> CoveredTaskCounts() {
+    std::vector<int32_t> counts;
+    ForEachSubprojectSlots([&](int32_t, int32_t tasks) { counts.push_back(tasks); });
+    return counts;
+}
+
+// Copies into the backup the records of the ranges that lie within the slots of a backup over
+// those counts; the others it holds as empty ones whatever the file holds.
+void CopyChangedRecords(const RecordFile& tasks, RecordFile& backup,
+                        const std::vector<int32_t>& counts,
+                        const std::vector<RecordFile::RecordRange>& changed) {
+    for (const RecordFile::RecordRange& range : changed) {
+        const int32_t last = range.first + range.count - 1;
+        for (int32_t record = std::max(range.first, 1); record <= last;) {
+            const auto slot = static_cast<size_t>((record - 1) / kSlotRecords);
+            if (slot >= counts.size()) {
+                break;
+            }
+            const int32_t slotFirst = SlotRecordNumber(static_cast<int16_t>(slot + 1), 1);
+            const int32_t coveredLast = std::min(last, slotFirst + counts[slot] - 1);
+            if (record <= coveredLast) {
+                backup.CopyRecords(tasks, record, record, coveredLast - record + 1);
+            }
+            record = slotFirst + kSlotRecords;
+        }
+    }
+}
+
 template <class Record>
 Status Restore(RecordStore<Record>& to, const RecordStore<Record>& backup, const char* fileName) {
     if (!backup.file().isOpen()) {
@@ -63,8 +93,27 @@ Status Restore(RecordStore<Record>& to, const RecordStore<Record>& backup, const
 
 }  // namespace
 
-Status BackupTasks() {
-    return Backup(Work().all.tasks, Work().taskBackup, kTaskBackupFile);
+Status BackupTasks(std::optional<TaskBackupMark>* last) {
+    const RecordFile& tasks = Work().all.tasks.file();
+    RecordFile& backup = Work().taskBackup.file();
+    std::vector<int32_t> counts = last != nullptr ? CoveredTaskCounts() : std::vector<int32_t>{};
+    std::vector<RecordFile::RecordRange> changed;
+    const bool sinceLast = last != nullptr && last->has_value() && (*last)->TaskCounts == counts &&
+                           (*last)->Backup == backup.Stamp() &&
+                           tasks.ChangedSince((*last)->Tasks, changed);
+    if (sinceLast) {
+        CopyChangedRecords(tasks, backup, counts, changed);
+    } else if (Status copied = Backup(Work().all.tasks, Work().taskBackup, kTaskBackupFile);
+               !copied) {
+        if (last != nullptr) {
+            last->reset();
+        }
+        return copied;
+    }
+    if (last != nullptr) {
+        *last = TaskBackupMark{std::move(counts), tasks.Stamp(), backup.Stamp()};
+    }
+    return Status::Ok();
 }
 
 Status RestoreTasks() {

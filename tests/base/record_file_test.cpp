@@ -147,5 +147,60 @@ TEST(RecordFile, TheStampChangesWithEveryChangeOfARecordAndOnlyThen) {
     }
 }
 
+// A reader that read only the records ChangedSince names must never miss a change: the file
+// names every record a Put or a copy of flat records changed, and owns up when it cannot tell.
+TEST(RecordFile, ChangedSinceNamesTheRecordsChangedOrSaysItCannotTell) {
+    using Range = RecordFile::RecordRange;
+    test::TempFolder dir;
+    RecordFile file;
+    RecordFile other;
+    ASSERT_TRUE(file.Open(dir / "r.dat", 5));
+    ASSERT_TRUE(other.Open(dir / "o.dat", 5));
+    for (int32_t record = 1; record <= 4; ++record) {
+        other.Put(record, Record('o'));
+    }
+    file.Put(3, Record('a'));
+    std::vector<Range> changed;
+    const RecordFileStamp opened = file.Stamp();
+    ASSERT_TRUE(file.ChangedSince(opened, changed));
+    EXPECT_TRUE(changed.empty());
+
+    file.Put(2, Record('b'));
+    file.Put(2, Record('b'));
+    file.CopyRecords(other, 1, 4, 3);
+    file.Put(7, Record('c'));
+    ASSERT_TRUE(file.ChangedSince(opened, changed));
+    EXPECT_EQ(changed, (std::vector<Range>{{2, 1}, {4, 3}, {7, 1}}));
+    const RecordFileStamp copied = file.Stamp();
+    file.Put(1, Record('d'));
+    file.Put(10, Record('f'));
+    file.CopyRecords(other, 1, 13, 2);
+    ASSERT_TRUE(file.ChangedSince(copied, changed));
+    EXPECT_EQ(changed, (std::vector<Range>{{1, 1}, {8, 3}, {11, 4}}))
+        << "records between the end and a record put past it change too";
+
+    const RecordFileStamp beforeResize = file.Stamp();
+    file.Resize(20);
+    file.Put(1, Record('e'));
+    EXPECT_FALSE(file.ChangedSince(beforeResize, changed)) << "a resize between";
+    EXPECT_FALSE(file.ChangedSince(opened, changed));
+    const RecordFileStamp afterResize = file.Stamp();
+    file.Put(2, Record('e'));
+    ASSERT_TRUE(file.ChangedSince(afterResize, changed));
+    EXPECT_EQ(changed, (std::vector<Range>{{2, 1}}));
+    EXPECT_FALSE(other.ChangedSince(afterResize, changed)) << "another file's stamp";
+
+    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.Open(dir / "r.dat", 5));
+    EXPECT_FALSE(file.ChangedSince(afterResize, changed)) << "a stamp of an earlier open";
+
+    // Large records are held in pages and tell nothing.
+    RecordFile paged;
+    ASSERT_TRUE(paged.Open(dir / "p.dat", 2000));
+    const RecordFileStamp empty = paged.Stamp();
+    paged.Put(1, std::string(2000, 'p'));
+    EXPECT_FALSE(paged.ChangedSince(empty, changed));
+}
+
 }  // namespace
 }  // namespace kv

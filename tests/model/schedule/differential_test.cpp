@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "model/calendar/calendar_model.h"
 #include "model/schedule/alap_pass.h"
 #include "model/schedule/critical_path.h"
+#include "model/schedule/link_graph.h"
 #include "model/schedule/schedule_pass.h"
 #include "tests/model/schedule/literal_passes.h"
 #include "tests/model/schedule/schedule_fixture.h"
@@ -133,7 +135,11 @@ class DifferentialTest : public ScheduleTest {
     // their results, logs and project starts agree.
     void RunBoth(ScheduleNetwork& engine, ScheduleState& engineState, ScheduleNetwork& literal,
                  ScheduleState& literalState, int round, ScheduleRunResult& engineRun) {
-        engineRun = ScheduleAllSubprojects(engine, engineState, settings);
+        // Every other round over links the caller keeps, as a reschedule does: the run then
+        // works the dates out in the links' own order.
+        std::optional<LinkGraph> keptLinks;
+        engineRun = ScheduleAllSubprojects(engine, engineState, settings, nullptr,
+                                           round % 2 == 0 ? &keptLinks : nullptr);
         ScheduleRunResult literalRun =
             LiteralScheduleAllSubprojects(literal, literalState, settings);
         ASSERT_EQ(engineRun.Result, literalRun.Result) << "round " << round;
@@ -164,6 +170,12 @@ TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
         RandomSettings();
         settings.CriticalPath = static_cast<CriticalPathOption>(Pick(0, 3));
         ScheduleNetwork engine = RandomNetwork();
+        // A flag other than -1 or 0, as a damaged file may hold, is not ASAP either.
+        engine.ForEachTask([&](int32_t record) {
+            if (engine.Tasks[record].Asap == 0 && Chance(10)) {
+                engine.Tasks[record].Asap = static_cast<int16_t>(Pick(1, 3));
+            }
+        });
         ScheduleState engineState;
         // A cached order in any sequence of the tasks, one that no longer fits, the one an
         // earlier run left, or none.

@@ -271,8 +271,8 @@ std::vector<RecordFile*> WorkRecordFiles() {
 // Whether the network the last run kept still describes the all-subproject files.
 bool HeldNetworkFits() {
     const std::optional<HeldScheduleNetwork>& held = Schedule().HeldNetwork;
-    return held && held->Tasks == Work().all.tasks.file().Stamp() &&
-           held->Predecessors == Work().all.predecessors.file().Stamp();
+    return held && held->Records.TasksStamp == Work().all.tasks.file().Stamp() &&
+           held->Records.PredecessorsStamp == Work().all.predecessors.file().Stamp();
 }
 
 // What building a project and searching it read and change: the records of every work file,
@@ -303,8 +303,7 @@ class ProgramSnapshot {
         // The records are back byte for byte under new stamps: a network that described them
         // still does, and the next run must use it as it would have.
         if (heldNetworkFits_) {
-            Schedule().HeldNetwork->Tasks = Work().all.tasks.file().Stamp();
-            Schedule().HeldNetwork->Predecessors = Work().all.predecessors.file().Stamp();
+            Schedule().HeldNetwork->Records.TakeStamps();
         }
     }
 

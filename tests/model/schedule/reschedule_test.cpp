@@ -501,7 +501,22 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                 bytes.push_back(Work().all.predecessors.ReadBytes(SlotRecordNumber(s, t)));
             }
         }
+        // The backup taken before the run, which a failed run would restore.
+        for (int32_t record = 1; record <= Work().taskBackup.RecordCount(); ++record) {
+            bytes.push_back(Work().taskBackup.ReadBytes(record));
+        }
         return bytes;
+    };
+    // The network a run keeps must hold what the files hold, record for record.
+    auto expectHeldNetworkInTheFiles = [] {
+        ASSERT_TRUE(Schedule().HeldNetwork.has_value());
+        const ScheduleNetwork& network = Schedule().HeldNetwork->Network;
+        network.ForEachTask([&](int32_t record) {
+            ASSERT_EQ(network.Tasks[record].Encode(), Work().all.tasks.ReadBytes(record))
+                << "task " << record;
+            ASSERT_EQ(network.Links[record].Encode(), Work().all.predecessors.ReadBytes(record))
+                << "task " << record;
+        });
     };
     for (int round = 0; round < 20; ++round) {
         std::vector<std::vector<std::string>> outcomes[2];
@@ -533,7 +548,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
             for (int step = 0; step < 8; ++step) {
                 const auto s = static_cast<int16_t>(pick(1, 3));
                 const auto t = static_cast<int16_t>(pick(1, 12));
-                switch (pick(0, 9)) {
+                switch (pick(0, 10)) {
                     case 0: {
                         TaskResourceRecord resources;
                         resources.PercentComplete = static_cast<int16_t>(pick(0, 100));
@@ -577,6 +592,26 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                         Calendar().StandardDaySaved[3].Unit =
                             static_cast<int16_t>(Calendar().StandardDaySaved[3].Unit - 4);
                         break;
+                    case 9: {
+                        // As the planning view's edit: through the current set, whose records
+                        // go back into the subproject's slot at once.
+                        LoadSubproject(s);
+                        TaskRecord task = Work().current.tasks.Read(t);
+                        task.Duration = static_cast<int16_t>(pick(0, 6));
+                        Work().current.tasks.Write(t, task);
+                        StoreSubproject(s);
+                        break;
+                    }
+                    case 10: {
+                        // An edit undone after a run: the tasks after it get their dates back.
+                        const TaskRecord task = TaskAt(s, t);
+                        TaskRecord longer = task;
+                        longer.Duration = static_cast<int16_t>(task.Duration + pick(1, 3));
+                        Work().all.tasks.Write(SlotRecordNumber(s, t), longer);
+                        ASSERT_EQ(Reschedule(), -1);
+                        Work().all.tasks.Write(SlotRecordNumber(s, t), task);
+                        break;
+                    }
                     case 6:
                         for (int16_t u = 1; u <= 12; u += static_cast<int16_t>(pick(1, 4))) {
                             TaskRecord task = TaskAt(s, u);
@@ -590,10 +625,15 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                 }
                 if (way == 1) {
                     Schedule().HeldNetwork.reset();
+                    Schedule().LastTaskBackup.reset();
                     Schedule().KeptDates = TaskDatesMemo{};
                     Schedule().KeptDatesCalendar.reset();
                 }
                 ASSERT_EQ(Reschedule(), -1);
+                expectHeldNetworkInTheFiles();
+                if (HasFatalFailure()) {
+                    return;
+                }
                 outcomes[way].push_back(bytesNow());
             }
         }
