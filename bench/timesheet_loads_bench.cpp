@@ -92,7 +92,7 @@ void CaseNames(benchmark::internal::Benchmark* bench) {
         bench->Arg(which);
     }
     bench->Unit(benchmark::kMillisecond);
-    bench->Repetitions(5);
+    // The least of the runs --benchmark_repetitions asks for.
     bench->ComputeStatistics("min", [](const std::vector<double>& times) {
         return *std::min_element(times.begin(), times.end());
     });
