@@ -78,9 +78,7 @@ TEST_F(ReportGeneratorQt, ThePdfHoldsThePagesOfTheDisplayListsWithTheirFrames) {
     const std::string rendered = (folder_.path() / "page").string();
     const std::string command = "pdftoppm -r 144 -png -f 1 -l 1 '" + file.string() + "' '" +
                                 rendered + "' > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        GTEST_SKIP() << "pdftoppm is not installed";
-    }
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     QImage image(QString::fromStdString(rendered + "-1.png"));
     ASSERT_FALSE(image.isNull());
     // 144 dots an inch: ten twips a dot. Each frame's left edge is dark where the list puts
@@ -101,7 +99,9 @@ TEST_F(ReportGeneratorQt, ThePdfHoldsThePagesOfTheDisplayListsWithTheirFrames) {
         EXPECT_LT(darkest, 128) << "frame at " << box->left << ", " << box->top;
         EXPECT_GT(qGray(image.pixel(x - 20, y)), 200);
     }
-    EXPECT_EQ(frames, 5);
+    // The title's box, its date's and the body's: the header and footer boxes are left at
+    // their prompts, which print nothing.
+    EXPECT_EQ(frames, 3);
 }
 
 }  // namespace
