@@ -13,10 +13,11 @@ includes  A target links only targets written before it. A test program of tests
           through them; a name in angle brackets that is a file of the tree from the top is
           ours as a quoted one is. An include is looked for where the compiler looks for it:
           beside the including file, in the include folders its target compiles with, at the
-          top; what it finds is named by its real place, wherever a link put it. A test's
-          support library grants its own headers, not what lies under it. Only a target that
-          links Qt itself may include Qt. An include of a macro's name is refused: where it
-          leads cannot be checked. Build trees are not read.
+          top; what it finds is named by its real place, wherever a link put it. A file that
+          a target's compiles read before each of its files (-include) is one it includes. A
+          test's support library grants its own headers, not what lies under it. Only a target
+          that links Qt itself may include Qt. An include of a macro's name is refused: where
+          it leads cannot be checked. Build trees are not read.
 upward    A call through the table of upward services goes up: any use of a member of the table
           that is not its installation (`services.Name = ...;`), whether through Upward(), a
           name, a pointer or a pointer to the member. A service is installed by the folder that
@@ -51,6 +52,8 @@ LEXEME = re.compile(
 # How a compiler is told where to look for includes: quoted ones first, then all.
 QUOTE_FOLDER_FLAGS = ("-iquote",)
 FOLDER_FLAGS = ("-I", "-isystem", "-idirafter")
+# A file read before each source as if it included it first.
+FORCED_INCLUDE_FLAGS = ("-include", "-imacros")
 TARGET_OF_OBJECT = re.compile(r"CMakeFiles/([^/]+)\.dir/")
 QT_HEADER = re.compile(r"^(Qt[A-Za-z]*/|Q[A-Z]\w*$|q[a-z]+\.h$)")
 UPWARD_TABLE = "app/upward_services.h"
@@ -193,13 +196,15 @@ class Source:
 
 
 class IncludeFolders:
-    """Where each target's compiles look for includes, from compile_commands.json."""
+    """Where each target's compiles look for includes, and what they include into every file
+    (folder of the compile, name), from compile_commands.json."""
 
     def __init__(self, path):
         with open(path, encoding="utf-8") as commands:
             entries = json.load(commands)
         self.quoted = {}
         self.bracketed = {}
+        self.forced = {}
         for entry in entries:
             arguments = entry.get("arguments") or shlex.split(entry["command"])
             target = self.target_of(entry, arguments)
@@ -209,11 +214,16 @@ class IncludeFolders:
             quote_only, folders = [], []
             remaining = iter(arguments)
             for argument in remaining:
-                flag = next((f for f in QUOTE_FOLDER_FLAGS + FOLDER_FLAGS
+                flag = next((f for f in QUOTE_FOLDER_FLAGS + FOLDER_FLAGS + FORCED_INCLUDE_FLAGS
                              if argument.startswith(f)), None)
-                if flag:
-                    folder = os.path.join(directory, argument[len(flag):] or next(remaining, ""))
-                    (quote_only if flag in QUOTE_FOLDER_FLAGS else folders).append(folder)
+                if not flag:
+                    continue
+                value = argument[len(flag):] or next(remaining, "")
+                if flag in FORCED_INCLUDE_FLAGS:
+                    self.forced.setdefault(target, set()).add((directory, value))
+                else:
+                    (quote_only if flag in QUOTE_FOLDER_FLAGS else folders).append(
+                        os.path.join(directory, value))
             for kind, found in ((self.quoted, quote_only + folders), (self.bracketed, folders)):
                 known = kind.setdefault(target, [])
                 known += [f for f in found if f not in known]
@@ -244,6 +254,10 @@ class Includes:
 
     def resolve(self, including, name, bracket, folders):
         beside = (os.path.join(self.root, os.path.dirname(including)),) if bracket == '"' else ()
+        return self.resolve_from(beside, name, folders)
+
+    def resolve_from(self, beside, name, folders):
+        """Found first in one of the folders `beside`, then as `resolve` finds it."""
         key = (beside, name, folders)
         if key not in self.found:
             self.found[key] = None
@@ -310,6 +324,33 @@ def check_test_links(targets):
     return faults
 
 
+def forbidden(included, users, allowed, targets, owners_of):
+    """Why `users` may not include a file of the tree, None when they may."""
+    # A header without a source twin belongs to every target of its folder; using any one of
+    # them is enough.
+    homes = owners_of(included)
+    if homes and not any(all(may_include(u, home, allowed, targets) for u in users)
+                         for home in homes):
+        return (f"{', '.join(u.name for u in users)} may not use"
+                f" (it belongs to {', '.join(h.name for h in homes)})")
+    return None
+
+
+def check_forced_includes(targets, include_folders, includes, allowed, owners_of):
+    """A file a target's compiles read before each of its files is one it includes."""
+    faults = []
+    for name, forced in include_folders.forced.items():
+        target = targets.get(name)
+        for directory, header in sorted(forced) if target else ():
+            included = includes.resolve_from((directory,), header,
+                                             include_folders.of(target, '"'))
+            why = included and forbidden(included, [target], allowed, targets, owners_of)
+            if why:
+                faults.append(f"{target.folder}: {name} includes {included} into every file,"
+                              f" which {why}")
+    return faults
+
+
 def check_includes(root, targets, include_folders):
     owners_of = Owners(targets).of
     includes = Includes(root)
@@ -317,7 +358,8 @@ def check_includes(root, targets, include_folders):
     links_qt = {name for name, target in targets.items()
                 if any(link.startswith("Qt6::") for link in target.links)}
 
-    faults = check_link_order(targets) + check_test_links(targets)
+    faults = (check_link_order(targets) + check_test_links(targets) +
+              check_forced_includes(targets, include_folders, includes, allowed, owners_of))
     for path in source_files(root):
         owners = owners_of(path)
         if not owners:
@@ -341,14 +383,9 @@ def check_includes(root, targets, include_folders):
                         faults.append(f"{path}:{line}: includes Qt <{name}> outside the Qt"
                                       " backend")
                     continue
-                # A header without a source twin belongs to every target of its folder; using
-                # any one of them is enough.
-                homes = owners_of(included)
-                if homes and not any(all(may_include(o, home, allowed, targets) for o in finders)
-                                     for home in homes):
-                    faults.append(f"{path}:{line}: includes {included}, which"
-                                  f" {', '.join(o.name for o in finders)} may not use"
-                                  f" (it belongs to {', '.join(h.name for h in homes)})")
+                why = forbidden(included, finders, allowed, targets, owners_of)
+                if why:
+                    faults.append(f"{path}:{line}: includes {included}, which {why}")
     return faults
 
 

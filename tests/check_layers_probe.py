@@ -94,6 +94,9 @@ INCLUDES_FAULTS = [
       "low/low.cpp": '#include "high.h"\n'}, "low/low.cpp:1: includes high/high.h"),
     ({"compile_commands.json": compile_commands(INCLUDES_TARGETS, {"low": ["-iquotehigh/qt"]}),
       "low/low.cpp": '#include "window.cpp"\n'}, "low/low.cpp:1: includes high/qt/window.cpp"),
+    ({"compile_commands.json": compile_commands(INCLUDES_TARGETS,
+                                                {"low": ["-include", "high/high.h"]})},
+     "low: low includes high/high.h into every file, which low may not use"),
     # A link in a low folder to a file or a folder above it.
     ({"low/high.h": Link("../high/high.h"), "low/low.cpp": '#include "low/high.h"\n'},
      "low/low.cpp:1: includes high/high.h"),
