@@ -149,13 +149,30 @@ def is_build_tree(folder):
     return os.path.isfile(os.path.join(folder, "CMakeCache.txt"))
 
 
-def source_files(root):
+def is_source_of_tree(root, path):
+    """A file in the tree, outside build trees and skipped folders."""
+    parts = path.split("/")
+    if os.path.isabs(path) or ".." in parts:
+        return False
+    folder = root
+    for part in parts[:-1]:
+        folder = os.path.join(folder, part)
+        if part in SKIPPED_FOLDERS or is_build_tree(folder):
+            return False
+    return os.path.isfile(os.path.join(root, path))
+
+
+def source_files(root, targets):
+    """The sources of the tree, and those that targets compile through a link to a folder,
+    which the walk does not enter."""
+    walked = []
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = sorted(s for s in subfolders if s not in SKIPPED_FOLDERS and
                                not is_build_tree(os.path.join(folder, s)))
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                yield os.path.relpath(os.path.join(folder, name), root)
+        walked += [os.path.relpath(os.path.join(folder, name), root)
+                   for name in sorted(files) if name.endswith(SOURCE_SUFFIXES)]
+    listed = {source for target in targets.values() for source in target.sources}
+    return walked + sorted(s for s in listed - set(walked) if is_source_of_tree(root, s))
 
 
 class Source:
@@ -360,7 +377,7 @@ def check_includes(root, targets, include_folders):
 
     faults = (check_link_order(targets) + check_test_links(targets) +
               check_forced_includes(targets, include_folders, includes, allowed, owners_of))
-    for path in source_files(root):
+    for path in source_files(root, targets):
         owners = owners_of(path)
         if not owners:
             continue
@@ -396,9 +413,10 @@ def upward_services(root):
     return set(UPWARD_MEMBER.findall(Source(root, UPWARD_TABLE).text))
 
 
-def program_sources(root, owners_of):
+def program_sources(root, targets):
     """Each file of the program as read and its targets; tests and benchmarks left out."""
-    for path in source_files(root):
+    owners_of = Owners(targets).of
+    for path in source_files(root, targets):
         owners = owners_of(path)
         if owners and not path.startswith(FAKING_FOLDERS):
             yield path, Source(root, path), owners
@@ -410,7 +428,7 @@ def upward_uses(root, targets):
     services = upward_services(root)
     installers = {}
     calls = []
-    for path, source, owners in program_sources(root, Owners(targets).of):
+    for path, source, owners in program_sources(root, targets):
         for match in MEMBER_USE.finditer(source.text):
             service, assigned = match.groups()
             if service not in services:

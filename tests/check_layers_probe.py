@@ -102,6 +102,9 @@ INCLUDES_FAULTS = [
      "low/low.cpp:1: includes high/high.h"),
     ({"low/above": Link("../high"), "low/low.cpp": '#include "above/high.h"\n'},
      "low/low.cpp:1: includes high/high.h"),
+    ({"low/above": Link("../high"), "layers.txt": INCLUDES_TREE["layers.txt"].replace(
+        "low/low.cpp", "low/low.cpp;low/above/high.cpp")},
+     "low/above/high.cpp:1: includes high/high.h, which low may not use"),
     ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\thigh\t")},
      "low links high, which is defined after it"),
     ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t",
