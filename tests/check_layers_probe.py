@@ -9,6 +9,7 @@ import os
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 
 class Link:
@@ -206,20 +207,24 @@ def archive(root, compiler, archiver, library):
 def refusals(command, clean, faults, build=lambda root: None):
     """What went wrong: the clean tree refused, or a fault not refused as expected."""
     name = os.path.basename(command[1])
-    failures = []
-    for changes, expected in [({}, None)] + faults:
-        files = dict(clean, **changes)
+
+    def failure(changes, expected):
         with tempfile.TemporaryDirectory() as root:
-            write_tree(root, files)
+            write_tree(root, dict(clean, **changes))
             build(root)
             done = subprocess.run(command, cwd=root, capture_output=True, text=True, check=False)
         report = done.stdout + done.stderr
         if not changes and done.returncode != 0:
-            failures.append(f"{name} refused the clean tree:\n{report}")
-        elif changes and (done.returncode == 0 or expected not in report):
-            failures.append(f"{name} did not report \"{expected}\""
-                            f" ({', '.join(changes)} changed):\n{report}")
-    return failures
+            return f"{name} refused the clean tree:\n{report}"
+        if changes and (done.returncode == 0 or expected not in report):
+            return (f"{name} did not report \"{expected}\" ({', '.join(changes)} changed):\n"
+                    f"{report}")
+        return None
+
+    # The trees are apart, so they are checked side by side.
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        found = pool.map(lambda fault: failure(*fault), [({}, None)] + faults)
+        return [f for f in found if f]
 
 
 def main():
