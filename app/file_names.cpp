@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 
 namespace kv {
@@ -29,6 +30,16 @@ void TakeFolder(std::string_view path, size_t last, FilePathParts& parts) {
 }
 
 }  // namespace
+
+std::string WholePathText(std::string_view pathText) {
+    if (pathText.empty()) {
+        return {};
+    }
+    const std::filesystem::path given = Utf8FromCp1252(pathText);
+    std::error_code unknownWorkingFolder;
+    const std::filesystem::path whole = std::filesystem::absolute(given, unknownWorkingFolder);
+    return PathText(unknownWorkingFolder ? given : whole.lexically_normal());
+}
 
 FilePathParts ValidateFileName(std::string_view path) {
     FilePathParts parts;

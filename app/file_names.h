@@ -27,6 +27,10 @@ inline constexpr std::string_view kBlankPathname = "Error - Blank Pathname.";
 // end (compared in lower case) is removed; any other text comes back unchanged.
 std::string StripDoubledExtension(std::string_view path);
 
+// A path text named from the root: a relative one is taken from the working folder, and "." and
+// ".." are taken out; a folder keeps its final separator. An empty path stays empty.
+std::string WholePathText(std::string_view pathText);
+
 // "\" and "/" both separate folders. An empty path is refused as a blank file name.
 FilePathParts ValidateFileName(std::string_view path);
 

@@ -138,7 +138,8 @@ void RefreshHistoryMenus() {
     }
 }
 
-Status AddHistoryEntry(const FilePathParts& project) {
+Status AddHistoryEntry(FilePathParts project) {
+    project.Folder = WholePathText(project.Folder);
     FilesState& files = Files();
     // After Clear History the old entries are no longer listed, so they do not count.
     size_t listed = 1;

@@ -20,9 +20,11 @@ namespace kv {
 void RefreshHistoryMenus();
 
 // Puts the project at the top of the list, unless it is the top entry already (same folder
-// and file name), refreshes the History menus and writes the list file. A project whose path
-// the list file would not give back as it is (a folder longer than its 100 characters, say)
-// is refused, naming it and the reason, and the list stays as it was.
-[[nodiscard]] Status AddHistoryEntry(const FilePathParts& project);
+// and file name), refreshes the History menus and writes the list file. The folder is listed
+// named from the root (see WholePathText), so a file has one entry that opens it from any
+// working folder. A project whose path the list file would not give back as it is (a folder
+// longer than its 100 characters, say) is refused, naming it and the reason, and the list
+// stays as it was.
+[[nodiscard]] Status AddHistoryEntry(FilePathParts project);
 
 }  // namespace kv

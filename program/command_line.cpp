@@ -1,29 +1,18 @@
 #include "program/command_line.h"
 
+#include "app/file_names.h"
 #include "base/cp1252.h"
 
 namespace kv {
 
-std::string CommandLineText(int argc, const char* const* argv) {
-    std::string text;
-    for (int index = 1; index < argc; ++index) {
-        if (index > 1) {
-            text += ' ';
-        }
-        text += PathTextFromUtf8(argv[index]);
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+    CommandLine taken;
+    if (argc < 2) {
+        return taken;
     }
-    return text;
-}
-
-std::string WithoutDoubleQuotes(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (char character : text) {
-        if (character != '"') {
-            kept += character;
-        }
-    }
-    return kept;
+    taken.projectFile = WholePathText(PathTextFromUtf8(argv[1]));
+    taken.notTaken.assign(argv + 2, argv + argc);
+    return taken;
 }
 
 }  // namespace kv

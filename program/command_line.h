@@ -2,15 +2,21 @@
 // The project file handed to the program on its command line.
 
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace kv {
 
-// The arguments after the program's name joined by single blanks, as one command-line text;
-// a path in them keeps every character.
-std::string CommandLineText(int argc, const char* const* argv);
+// What a start takes from the arguments after the program's name. Each argument is one path,
+// as the system gives it: a shell has taken its quotes away, so every other character is the
+// file's own.
+struct CommandLine {
+    // The first argument as a path text named from the root, so that it names the same file
+    // in the recent projects wherever the program is started later; empty when there is none.
+    std::string projectFile;
+    // The arguments after the first, as given: a start opens one project.
+    std::vector<std::string> notTaken;
+};
 
-// The text with every double quote removed; nothing else changes (no trimming, no split).
-std::string WithoutDoubleQuotes(std::string_view text);
+CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 }  // namespace kv

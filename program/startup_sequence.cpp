@@ -18,7 +18,6 @@
 #include "forms/f_welcome.h"
 #include "model/calendar/calendar_file.h"
 #include "platform/platform.h"
-#include "program/command_line.h"
 #include "program/load_settings.h"
 #include "program/window_size_class.h"
 #include "ui/main/file_commands.h"
@@ -130,7 +129,7 @@ Status InitializeProgram() {
     return Status::Ok();
 }
 
-Status Main(std::string_view commandLine) {
+Status Main(std::string_view commandLineFile) {
     SetUpGlobals();
     SetMainCaption();
     int16_t noTask = 0;
@@ -148,7 +147,7 @@ Status Main(std::string_view commandLine) {
         ShowMessage(readable.error(), 0, "Warning");
     }
     SharedState& shared = Shared();
-    shared.CommandLineFile = WithoutDoubleQuotes(commandLine);
+    shared.CommandLineFile = commandLineFile;
     EnableFileCommands();
     ShowSplash();
     F_MAIN1().SetEnabled(true);

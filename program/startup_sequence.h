@@ -10,8 +10,9 @@
 namespace kv {
 
 // Fails, before any window is shown, when the work files are not open; from the empty
-// project on, a step that fails is passed over. Ends with a window shown.
-[[nodiscard]] Status Main(std::string_view commandLine);
+// project on, a step that fails is passed over. Ends with a window shown, the project file
+// named on the command line (see ReadCommandLine) opened when there is one.
+[[nodiscard]] Status Main(std::string_view commandLineFile);
 
 // The second preparation of the main window after the settings are read, then the empty
 // project with its resource list.

@@ -3,9 +3,11 @@
 
 A forward declaration reaches a higher folder without an include, and a program that links
 both libraries resolves it; the archives show it. Every symbol that a static library of
-layers.txt leaves undefined must be defined in the library itself or in one it links, directly
-or through others, unless none of our libraries defines it strongly: the system's and other
-projects' libraries, and the inline functions and templates that every user defines weakly.
+layers.txt leaves undefined, weakly or not, must be defined in the library itself or in one it
+links, directly or through others, unless none of our libraries defines it strongly: the
+system's and other projects' libraries, and the inline functions and templates that every user
+defines weakly. A library's weak definition of a symbol gives way to a strong one: one of our
+libraries that it does not link must not define it strongly.
 
     check_symbols.py --layers build/layers.txt
 """
@@ -16,13 +18,12 @@ import sys
 
 from check_layers import read_layers
 
-UNDEFINED = "U"
-WEAK_UNDEFINED = "wv"
+UNDEFINED = "Uwv"
 WEAK = "WV"
 
 
 class Symbols:
-    """An archive's strong undefined symbols, and the ones it defines strongly or weakly."""
+    """An archive's undefined symbols, and the ones it defines strongly or only weakly."""
 
     def __init__(self, archive):
         self.needed = set()
@@ -36,12 +37,15 @@ class Symbols:
             if len(fields) < 2 or len(fields[1]) != 1:
                 continue
             name, kind = fields[0], fields[1]
-            if kind == UNDEFINED:
+            if kind in UNDEFINED:
                 self.needed.add(name)
-            elif kind not in WEAK_UNDEFINED:
+            else:
                 self.defined.add(name)
                 if kind not in WEAK:
                     self.strong.add(name)
+
+    def weak(self):
+        return self.defined - self.strong
 
 
 def linked(targets, start):
@@ -75,6 +79,9 @@ def check(targets):
         near = [libraries[n] for n in linked(targets, name) if n in libraries]
         for symbol in sorted(symbols.needed):
             if symbol in strong_homes and not any(symbol in n.defined for n in near):
+                unlinked.append((name, symbol, strong_homes[symbol]))
+        for symbol in sorted(symbols.weak()):
+            if symbol in strong_homes and not any(symbol in n.strong for n in near):
                 unlinked.append((name, symbol, strong_homes[symbol]))
     readable = demangled([symbol for _, symbol, _ in unlinked])
     return [f"{targets[name].folder}: {name} needs {readable[symbol]}, which only"

@@ -4,10 +4,19 @@
     check_layers_probe.py <scripts folder> <c++ compiler> <archiver>
 """
 
+import json
 import os
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+
+class Link:
+    """A symbolic link in a tree, to `target` as written."""
+
+    def __init__(self, target):
+        self.target = target
 
 
 def layers(*rows):
@@ -15,18 +24,31 @@ def layers(*rows):
     return "".join("\t".join(row) + "\n" for row in rows)
 
 
+def compile_commands(rows, flags=None):
+    """compile_commands.json beside layers.txt: each source compiled with the top folder as its
+    include folder and the flags `flags` gives its target."""
+    return json.dumps([
+        {"directory": ".", "file": source,
+         "command": " ".join(["c++", "-I."] + (flags or {}).get(name, []) +
+                             ["-o", f"{folder}/CMakeFiles/{name}.dir/{source}.o", "-c", source])}
+        for name, _, folder, _, sources, _ in rows for source in sources.split(";") if source])
+
+
+INCLUDES_TARGETS = (
+    ("low", "STATIC_LIBRARY", "low", "", "low/low.cpp", ""),
+    ("side", "STATIC_LIBRARY", "side", "low", "side/side.cpp", ""),
+    ("high", "STATIC_LIBRARY", "high", "low", "high/high.cpp", ""),
+    ("qt", "STATIC_LIBRARY", "high/qt", "high;Qt6::Widgets", "high/qt/window.cpp", ""),
+    ("support", "STATIC_LIBRARY", "tests/support", "high", "tests/support/fixture.cpp", ""),
+    ("low_tests", "EXECUTABLE", "tests/low", "low", "tests/low/low_test.cpp", ""),
+    ("high_tests", "EXECUTABLE", "tests/high/faults", "high;support",
+     "tests/high/faults/high_test.cpp", ""),
+    ("bench_low", "EXECUTABLE", "bench", "low", "bench/low_bench.cpp", ""),
+)
+
 INCLUDES_TREE = {
-    "layers.txt": layers(
-        ("low", "STATIC_LIBRARY", "low", "", "low/low.cpp", ""),
-        ("side", "STATIC_LIBRARY", "side", "low", "side/side.cpp", ""),
-        ("high", "STATIC_LIBRARY", "high", "low", "high/high.cpp", ""),
-        ("qt", "STATIC_LIBRARY", "high/qt", "high;Qt6::Widgets", "high/qt/window.cpp", ""),
-        ("support", "STATIC_LIBRARY", "tests/support", "high", "tests/support/fixture.cpp", ""),
-        ("low_tests", "EXECUTABLE", "tests/low", "low", "tests/low/low_test.cpp", ""),
-        ("high_tests", "EXECUTABLE", "tests/high/faults", "high;support",
-         "tests/high/faults/high_test.cpp", ""),
-        ("bench_low", "EXECUTABLE", "bench", "low", "bench/low_bench.cpp", ""),
-    ),
+    "layers.txt": layers(*INCLUDES_TARGETS),
+    "compile_commands.json": compile_commands(INCLUDES_TARGETS),
     "low/low.h": "#pragma once\n#include <vector>\n",
     "low/low.cpp": '#include "low/low.h"\n',
     "side/side.cpp": "#include <low/low.h>\n",
@@ -44,28 +66,53 @@ INCLUDES_TREE = {
     "low/build-debug/generated.cpp": '#include "high/high.h"\n',
 }
 
-# Each fault: the file changed, its new text, and what the report must name.
+# Each fault: the files changed with their new texts, and what the report must name.
 INCLUDES_FAULTS = [
-    ("low/low.cpp", '#include "high/high.h"\n', "low/low.cpp:1: includes high/high.h"),
-    ("low/low.cpp", "#include <high/high.h>\n", "low/low.cpp:1: includes high/high.h"),
-    ("side/side.cpp", '#include "high/high.h"\n', "side/side.cpp:1: includes high/high.h"),
-    ("high/high.cpp", "#include <QtWidgets/QWidget>\n", "high/high.cpp:1: includes Qt"),
-    ("tests/low/low_test.cpp", '#include "high/high.h"\n', "low_test.cpp:1: includes high/high.h"),
-    ("tests/low/low_test.cpp", '#include "tests/support/fixture.h"\n',
+    ({"low/low.cpp": '#include "high/high.h"\n'}, "low/low.cpp:1: includes high/high.h"),
+    ({"low/low.cpp": "#include <high/high.h>\n"}, "low/low.cpp:1: includes high/high.h"),
+    ({"side/side.cpp": '#include "high/high.h"\n'}, "side/side.cpp:1: includes high/high.h"),
+    ({"high/high.cpp": "#include <QtWidgets/QWidget>\n"}, "high/high.cpp:1: includes Qt"),
+    ({"tests/low/low_test.cpp": '#include "high/high.h"\n'},
+     "low_test.cpp:1: includes high/high.h"),
+    ({"tests/low/low_test.cpp": '#include "tests/support/fixture.h"\n'},
      "includes tests/support/fixture.h"),
-    ("bench/low_bench.cpp", '#include "tests/low/low_test.h"\n', "includes tests/low/low_test.h"),
-    ("low/low.cpp", '#define HIGH "high/high.h"\n#include HIGH\n',
+    ({"bench/low_bench.cpp": '#include "tests/low/low_test.h"\n'},
+     "includes tests/low/low_test.h"),
+    ({"low/low.cpp": '#define HIGH "high/high.h"\n#include HIGH\n'},
      "low/low.cpp:2: includes through the macro HIGH"),
-    ("low/low.inc", '#include "high/high.h"\n', "low/low.inc:1: includes high/high.h"),
-    ("low/low.hh", '#include "high/high.h"\n', "low/low.hh:1: includes high/high.h"),
-    ("low/builder/parts.h", '#include "high/high.h"\n',
+    ({"low/low.inc": '#include "high/high.h"\n'}, "low/low.inc:1: includes high/high.h"),
+    ({"low/low.hh": '#include "high/high.h"\n'}, "low/low.hh:1: includes high/high.h"),
+    ({"low/builder/parts.h": '#include "high/high.h"\n'},
      "low/builder/parts.h:1: includes high/high.h"),
-    ("layers.txt", INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\thigh\t"),
+    # What the preprocessor reads past: comments, spliced lines.
+    ({"low/low.cpp": '#include /* c */ "high/high.h"\n'}, "low/low.cpp:1: includes high/high.h"),
+    ({"low/low.cpp": "int a;\n#/**/inc\\\nlude /* c\n */ <high/high.h>\n"},
+     "low/low.cpp:2: includes high/high.h"),
+    ({"low/low.cpp": 'const char* a = "/*";\n#include "high/high.h" // */\n'},
+     "low/low.cpp:2: includes high/high.h"),
+    # An include folder a target's own CMakeLists.txt adds.
+    ({"compile_commands.json": compile_commands(INCLUDES_TARGETS, {"low": ["-I", "high"]}),
+      "low/low.cpp": '#include "high.h"\n'}, "low/low.cpp:1: includes high/high.h"),
+    ({"compile_commands.json": compile_commands(INCLUDES_TARGETS, {"low": ["-iquotehigh/qt"]}),
+      "low/low.cpp": '#include "window.cpp"\n'}, "low/low.cpp:1: includes high/qt/window.cpp"),
+    ({"compile_commands.json": compile_commands(INCLUDES_TARGETS,
+                                                {"low": ["-include", "high/high.h"]})},
+     "low: low includes high/high.h into every file, which low may not use"),
+    # A link in a low folder to a file or a folder above it.
+    ({"low/high.h": Link("../high/high.h"), "low/low.cpp": '#include "low/high.h"\n'},
+     "low/low.cpp:1: includes high/high.h"),
+    ({"low/above": Link("../high"), "low/low.cpp": '#include "above/high.h"\n'},
+     "low/low.cpp:1: includes high/high.h"),
+    ({"low/above": Link("../high"), "layers.txt": INCLUDES_TREE["layers.txt"].replace(
+        "low/low.cpp", "low/low.cpp;low/above/high.cpp")},
+     "low/above/high.cpp:1: includes high/high.h, which low may not use"),
+    ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\thigh\t")},
      "low links high, which is defined after it"),
-    ("layers.txt", INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t", "tests/low\tlow;high\t"),
+    ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t",
+                                                        "tests/low\tlow;high\t")},
      "tests/low: low_tests links high of high, above low\n"),
-    ("layers.txt",
-     INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t", "tests/low\tlow;support\t"),
+    ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t",
+                                                        "tests/low\tlow;support\t")},
      "tests/low: low_tests links high of high, above low, through support"),
 ]
 
@@ -89,15 +136,26 @@ UPWARD_TREE = {
 }
 
 UPWARD_FAULTS = [
-    ("high/view.cpp", "void View() { Upward().Redraw(); }\n",
+    ({"high/view.cpp": "void View() { Upward().Redraw(); }\n"},
      "high/view.cpp:1: Upward().Redraw is implemented in high, which high reaches directly"),
-    ("top/top.cpp", "void Start() {\n    Upward() . Redraw();\n}\n",
+    ({"top/top.cpp": "void Start() {\n    Upward() . Redraw();\n}\n"},
      "top/top.cpp:2: Upward().Redraw is implemented in high, which top reaches directly"),
-    ("high/view.cpp", "void View() {\n    UpwardServices& services = Upward();\n"
-                      "    services.Redraw();\n}\n",
+    ({"high/view.cpp": "void View() {\n    UpwardServices& services = Upward();\n"
+                       "    services.Redraw();\n}\n"},
      "high/view.cpp:3: Upward().Redraw is implemented in high, which high reaches directly"),
-    ("high/view.cpp", "void View() {\n    auto& table{Upward()};\n    table . Redraw();\n}\n",
+    ({"high/view.cpp": "void View() {\n    auto& table{Upward()};\n    table . Redraw();\n}\n"},
      "high/view.cpp:3: Upward().Redraw is implemented in high, which high reaches directly"),
+    ({"high/view.cpp": "void View() {\n    UpwardServices* t = &Upward();\n    t->Redraw();\n}\n"},
+     "high/view.cpp:3: Upward().Redraw is implemented in high, which high reaches directly"),
+    ({"high/view.cpp": "void View() {\n    auto redraw = &UpwardServices::Redraw;\n"
+                       "    (Upward().*redraw)();\n}\n"},
+     "high/view.cpp:2: Upward().Redraw is implemented in high, which high reaches directly"),
+    # Installed through a pointer, it is still high's.
+    ({"high/high.cpp": "void Install(UpwardServices* services) {\n"
+                       "    services->Redraw = DrawAll;\n}\n",
+      "high/view.cpp": "void View() { Upward().Redraw(); }\n"},
+     "high/view.cpp:1: Upward().Redraw is implemented in high, which high reaches directly"),
+
 ]
 
 # low leaves a template to the one instance high makes, as the standard library's strings do:
@@ -116,14 +174,23 @@ SYMBOLS_TREE = {
 }
 
 SYMBOLS_FAULTS = [
-    ("low/low.cpp", "int High();\nint Low() { return High(); }\n",
+    ({"low/low.cpp": "int High();\nint Low() { return High(); }\n"},
      "low: low needs High(), which only high defines, and low does not link it"),
+    ({"low/low.cpp": "[[gnu::weak]] int High();\nint Low() { return High ? High() : 0; }\n"},
+     "low: low needs High(), which only high defines, and low does not link it"),
+    # A weak stand-in that the program replaces with high's.
+    ({"low/low.cpp": "[[gnu::weak]] int High() { return 0; }\nint Low() { return High(); }\n"},
+     "low: low needs High(), which only high defines, and low does not link it"),
+
 ]
 
 
 def write_tree(root, files):
     for path, text in files.items():
         os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        if isinstance(text, Link):
+            os.symlink(text.target, os.path.join(root, path))
+            continue
         with open(os.path.join(root, path), "w", encoding="utf-8") as out:
             out.write(text)
 
@@ -140,21 +207,24 @@ def archive(root, compiler, archiver, library):
 def refusals(command, clean, faults, build=lambda root: None):
     """What went wrong: the clean tree refused, or a fault not refused as expected."""
     name = os.path.basename(command[1])
-    failures = []
-    for path, text, expected in [(None, None, None)] + faults:
-        files = dict(clean)
-        if path:
-            files[path] = text
+
+    def failure(changes, expected):
         with tempfile.TemporaryDirectory() as root:
-            write_tree(root, files)
+            write_tree(root, dict(clean, **changes))
             build(root)
             done = subprocess.run(command, cwd=root, capture_output=True, text=True, check=False)
         report = done.stdout + done.stderr
-        if not path and done.returncode != 0:
-            failures.append(f"{name} refused the clean tree:\n{report}")
-        elif path and (done.returncode == 0 or expected not in report):
-            failures.append(f"{name} did not report \"{expected}\" ({path} changed):\n{report}")
-    return failures
+        if not changes and done.returncode != 0:
+            return f"{name} refused the clean tree:\n{report}"
+        if changes and (done.returncode == 0 or expected not in report):
+            return (f"{name} did not report \"{expected}\" ({', '.join(changes)} changed):\n"
+                    f"{report}")
+        return None
+
+    # The trees are apart, so they are checked side by side.
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        found = pool.map(lambda fault: failure(*fault), [({}, None)] + faults)
+        return [f for f in found if f]
 
 
 def main():

@@ -155,6 +155,24 @@ TEST_F(RecentProjectsTest, AnEntryTheListFileCannotGiveBackIsRefusedAndTheListSt
     EXPECT_EQ(Files().RecentProjects[1].Folder, longest);
 }
 
+// A folder named from the working folder is listed from the root: the file has one entry,
+// which opens it wherever the program is started.
+TEST_F(RecentProjectsTest, AFolderNamedFromTheWorkingFolderIsListedOnceFromTheRoot) {
+    const std::filesystem::path plans = std::filesystem::canonical(Folder()) / "plans";
+    const std::string whole = PathText(plans) + "/";
+    const std::string relative =
+        PathText(std::filesystem::relative(plans, std::filesystem::current_path())) + "/./";
+    ASSERT_TRUE(AddHistoryEntry({relative, "A", "prm", "OK"}).ok());
+    ASSERT_TRUE(AddHistoryEntry({whole, "A", "prm", "OK"}).ok());
+    ASSERT_TRUE(AddHistoryEntry({whole, "B", "prm", "OK"}).ok());
+    ASSERT_TRUE(AddHistoryEntry({relative, "A", "prm", "OK"}).ok());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Files().RecentProjects[1].Folder, whole);
+    Files().RecentProjectCount = 0;
+    ASSERT_TRUE(ReadHistoryFile());
+    EXPECT_EQ(Files().RecentProjects[1].Folder, whole);
+}
+
 TEST_F(RecentProjectsTest, ClearedListTakesItsFormerTopEntryAgain) {
     Add("A");
     Files().RecentProjectCount = 0;

@@ -26,7 +26,9 @@ class StartupTest : public ::testing::Test {
     bool ProgramFileExists(std::string_view name) {
         return std::filesystem::exists(program.Folder() / std::string(name));
     }
-    void Start(std::string_view commandLine = {}) { ASSERT_TRUE(program.RunMain(commandLine)); }
+    void Start(std::string_view commandLineFile = {}) {
+        ASSERT_TRUE(program.RunMain(commandLineFile));
+    }
 
     TestProgram program;
 };

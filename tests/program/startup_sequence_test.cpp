@@ -10,7 +10,6 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "forms/f_welcome.h"
-#include "program/command_line.h"
 #include "program/window_size_class.h"
 #include "tests/program/startup_fixture.h"
 
@@ -18,15 +17,6 @@ namespace kv {
 namespace {
 
 using test::StartupTest;
-
-TEST(CommandLine, LosesItsDoubleQuotesOnly) {
-    EXPECT_EQ(WithoutDoubleQuotes(""), "");
-    EXPECT_EQ(WithoutDoubleQuotes("\"/home/me/my plan.prm\""), "/home/me/my plan.prm");
-    EXPECT_EQ(WithoutDoubleQuotes(" a\"b\"c "), " abc ");
-    const char* argv[] = {"kestrovan", "/home/me/my", "plan.prm"};
-    EXPECT_EQ(CommandLineText(3, argv), "/home/me/my plan.prm");
-    EXPECT_EQ(CommandLineText(1, argv), "");
-}
 
 TEST(SizeClass, FollowsTheScreenHeightAtTheBandEdges) {
     const std::pair<double, int> rows[] = {{0, 1},     {8800, 1},  {8801, 2},  {11399, 2},
@@ -70,7 +60,7 @@ TEST_F(Startup, EndsWithTheMainWindowShownAndTheSplashHidden) {
 
 TEST_F(Startup, AMissingCommandLineFileIsToldAndEmptiedAfterItsTurn) {
     program.Windows().messageBoxes.QueueAnswer(1);
-    Start("\"/home/me/my plan.prm\"");
+    Start("/home/me/my plan.prm");
     EXPECT_NE(program.Windows().messageBoxes.Shown().at(0).prompt.find("my plan.prm"),
               std::string::npos);
     EXPECT_EQ(Shared().CommandLineFile, "");

@@ -18,9 +18,9 @@ TestProgram::~TestProgram() {
     ExpectEveryDialogFinished();
 }
 
-Status TestProgram::RunMain(std::string_view commandLine) {
+Status TestProgram::RunMain(std::string_view commandLineFile) {
     Clock().SetStepPerEvents(250);
-    Status started = Main(commandLine);
+    Status started = Main(commandLineFile);
     Clock().SetStepPerEvents(0);
     return started;
 }

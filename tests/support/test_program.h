@@ -22,9 +22,9 @@ class TestProgram : public TestRun {
     SharedState& State() { return program_->State(); }
     WorkFiles& Files() { return program_->Files(); }
 
-    // Runs the start-up sequence with this command line; the clock moves 250 ms each time
+    // Runs the start-up sequence with this command-line file; the clock moves 250 ms each time
     // events run meanwhile, so the splash ends. ExitProgram needs nothing of the fixture.
-    [[nodiscard]] Status RunMain(std::string_view commandLine = {});
+    [[nodiscard]] Status RunMain(std::string_view commandLineFile = {});
 
   private:
     std::unique_ptr<Program> program_;

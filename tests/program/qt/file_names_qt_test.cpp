@@ -117,7 +117,7 @@ TEST_F(FileNamesQt, ACommandLinePathInAnyScriptOpens) {
         Shared().ProjectName = "other";
         const std::string argument = file.string();
         const char* argv[] = {"kestrovan", argument.c_str()};
-        Shared().CommandLineFile = WithoutDoubleQuotes(CommandLineText(2, argv));
+        Shared().CommandLineFile = ReadCommandLine(2, argv).projectFile;
         OpenProject();
         EXPECT_EQ(Utf8FromCp1252(Shared().ProjectName), row.name);
         EXPECT_EQ(Utf8FromCp1252(Shared().ProjectFile.Folder), file.parent_path().string() + "/");
