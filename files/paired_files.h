@@ -21,8 +21,10 @@ struct PairedMove {
 };
 
 // Makes the moves, whose first target is the pair's first file, as one. A move whose source
-// is missing is no failure (a young chain of copies has gaps). A failed rename leaves the
-// journal, so the next open completes the pair.
+// is missing is no failure (a young chain of copies has gaps). The journal is held until the
+// moves are made: while another save's journal is there the moves are refused, and a source or
+// the journal gone before the first rename leaves every file as it was. A failed rename leaves
+// the journal, so the next open completes the pair.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.
@@ -40,8 +42,9 @@ using ContentSource = std::function<Status(const ContentSink& put)>;
                                    std::string_view secondContent);
 
 // Completes the moves of the first file's journal that a kill left (a journal that no pair
-// write made is removed unheeded), then removes what temporaries of the two files are left.
-// Nothing left behind is no error; a journal that cannot be read or completed is.
+// write made is removed unheeded), then removes what temporaries of the two files a kill left.
+// A running save's journal and temporaries are left to it. Nothing left behind is no error; a
+// journal that cannot be read or completed is.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
 
