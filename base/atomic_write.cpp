@@ -95,21 +95,6 @@ bool AWriterHolds(const std::filesystem::path& temporary) {
            !TakeUnheldFile(temporary);
 }
 
-// Renames the held temporary file of file, the end of path's links, onto it.
-Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path& file,
-                  const HeldFile& temporary) {
-    if (!temporary.IsAtItsPath()) {
-        return Error{"Cannot replace " + PathText(path) + ": " + PathText(temporary.Path()) +
-                     " is gone"};
-    }
-    if (::rename(temporary.Path().c_str(), file.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        temporary.Remove();
-        return Error{"Cannot replace " + PathText(path) + ": " + reason};
-    }
-    return Status::Ok();
-}
-
 }  // namespace
 
 Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
@@ -151,6 +136,20 @@ std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
     std::filesystem::path journal = path;
     journal += kJournalSuffix;
     return journal;
+}
+
+Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path& file,
+                  const HeldFile& temporary) {
+    if (!temporary.IsAtItsPath()) {
+        return Error{"Cannot replace " + PathText(path) + ": " + PathText(temporary.Path()) +
+                     " is gone"};
+    }
+    if (::rename(temporary.Path().c_str(), file.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        temporary.Remove();
+        return Error{"Cannot replace " + PathText(path) + ": " + reason};
+    }
+    return Status::Ok();
 }
 
 void RemoveStaleTemporaryFile(const std::filesystem::path& path) {

@@ -48,6 +48,11 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 [[nodiscard]] Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
                                                   std::span<const std::string_view> pieces);
 
+// Renames the temporary file that MakeTemporaryFile made for file, the end of path's links,
+// onto it; one that is gone, or another file in its place, is refused naming it.
+[[nodiscard]] Status PutInPlace(const std::filesystem::path& path,
+                                const std::filesystem::path& file, const HeldFile& temporary);
+
 // Replaces the file at path (or makes it) with content, through its links (FileToWrite). A
 // file without write permission is refused and stays as it is; a replaced file keeps its
 // permission bits.

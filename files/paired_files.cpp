@@ -199,6 +199,28 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
     return Status::Ok();
 }
 
+// What tells a file from one put in its place: the same number may be given to a new file once
+// the old one is gone, its size and time hardly.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t number = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileVersion& other) const {
+        return device == other.device && number == other.number && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+std::optional<FileVersion> VersionOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileVersion{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
 }  // namespace
 
 Status MoveAsPair(const std::vector<PairedMove>& moves) {
@@ -280,6 +302,44 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
         secondHeld->Remove();
     }
     return moved;
+}
+
+Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewrite& rewrite) {
+    const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
+    if (!firstFile) {
+        return Status(Error{firstFile.error()});
+    }
+    const std::filesystem::path& first = *firstFile;
+    const std::optional<FileVersion> read = VersionOf(first);
+    Result<std::string> content = ReadWholeFile(first);
+    if (!content) {
+        return Error{content.error()};
+    }
+    const std::optional<std::string> rewritten = rewrite(*content);
+    if (!rewritten) {
+        return Status::Ok();
+    }
+    const Result<HeldFile> temporary = WriteTemporaryFile(first, *rewritten);
+    if (!temporary) {
+        return Status(Error{temporary.error()});
+    }
+    // An empty journal moves nothing: a kill leaves the next open nothing to complete.
+    const Result<HeldFile> journal = WriteJournal(first, {});
+    if (!journal) {
+        temporary->Remove();
+        return Status(Error{journal.error()});
+    }
+    if (VersionOf(first) != read) {
+        temporary->Remove();
+        journal->Remove();
+        return Error{"Cannot replace " + PathText(firstPath) +
+                     ": another program saved it since it was read"};
+    }
+    Status replaced = PutInPlace(firstPath, first, *temporary);
+    if (Status removed = RemoveJournal(*journal); replaced && !removed) {
+        return removed;
+    }
+    return replaced;
 }
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,

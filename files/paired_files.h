@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,13 @@ using ContentSource = std::function<Status(const ContentSink& put)>;
                                    const ContentSource& firstContent,
                                    const std::filesystem::path& second,
                                    std::string_view secondContent);
+
+// Makes a new content from the first file's (nothing: leave the file as it is) and puts it in
+// the file's place, while no save of the pair moves its files, and only if the file is still
+// the one read: a file that another program saved meanwhile is kept and the rewrite refused.
+using Rewrite = std::function<std::optional<std::string>(std::string_view content)>;
+[[nodiscard]] Status RewriteFirstFileOfPair(const std::filesystem::path& first,
+                                            const Rewrite& rewrite);
 
 // Completes the moves of the first file's journal that a kill left (a journal that no pair
 // write made is removed unheeded), then removes what temporaries of the two files a kill left.

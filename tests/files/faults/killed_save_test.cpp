@@ -10,6 +10,7 @@
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "files/file_in_use_mark.h"
 #include "files/files_state.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
@@ -197,6 +198,41 @@ TEST_F(KilledSaveTest, TwoProgramsSavingTheProjectOneAfterTheOtherLeaveThePairOf
         MakeSave("other");
         (void)WriteProjectFile(ProjectPath());
     });
+}
+
+// The mark rewrites the project file it read; a save of another program meanwhile must not
+// get the file it replaced put back beside its new resource list.
+TEST_F(KilledSaveTest, AMarkSetAtAnyStepOfAnotherProgramsSaveLeavesOnePair) {
+    long step = 0;
+    for (;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        Files().IndicateFileInUse = -1;
+        long steps = 0;
+        {
+            FilePlan plan;
+            plan.pauseAtStep = step;
+            plan.whilePaused = [&] {
+                EXPECT_EQ(ExitOfWorkInAChild([&] {
+                              MakeSave("other");
+                              (void)WriteProjectFile(ProjectPath());
+                          }),
+                          0);
+            };
+            ArmedFilePlan armed(plan);
+            (void)SetFileInUseMark(ProjectPath(), -1);
+            steps = Plan().steps;
+        }
+        Files().IndicateFileInUse = 0;
+        if (step >= steps) {
+            break;
+        }
+        SCOPED_TRACE("paused at step " + std::to_string(step));
+        EXPECT_NE(SaveInProjectFile(), "");
+        EXPECT_EQ(SaveInProjectFile(), SaveInResourceList());
+    }
+    // Read, the temporary written and synced, the journal made, the rename.
+    EXPECT_GT(step, 5);
 }
 
 TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {
