@@ -144,7 +144,8 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
 
 // Another program, with its own copy of the state, works on the project while the save stands
 // still before one of its file steps; the save then goes on. It either saves its pair and says
-// so, or says why not and leaves a whole pair: its files were never another's to take.
+// so, or says why not and leaves a whole pair. Only where the other program took a file of the
+// save between its two moves is the old pair lost, and the save says so.
 void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
     const std::function<void()>& otherProgram) {
     long step = 0;
@@ -156,11 +157,14 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
         long steps = 0;
         // Paused after its moves, the save is the one before the other program's.
         bool movedBeforeThePause = false;
+        bool halfMovedBeforeThePause = false;
         {
             FilePlan plan;
             plan.pauseAtStep = step;
             plan.whilePaused = [&] {
                 movedBeforeThePause = SaveInProjectFile() == "new" && SaveInResourceList() == "new";
+                halfMovedBeforeThePause =
+                    SaveInProjectFile() == "new" && SaveInResourceList() != "new";
                 EXPECT_EQ(ExitOfWorkInAChild(otherProgram), 0);
             };
             ArmedFilePlan armed(plan);
@@ -171,6 +175,9 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
             break;
         }
         SCOPED_TRACE("paused at step " + std::to_string(step));
+        if (!written.ok() && halfMovedBeforeThePause) {
+            continue;
+        }
         const std::string project = SaveInProjectFile();
         EXPECT_NE(project, "");
         EXPECT_EQ(SaveInResourceList(), project);
@@ -197,6 +204,17 @@ TEST_F(KilledSaveTest, TwoProgramsSavingTheProjectOneAfterTheOtherLeaveThePairOf
     ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
         MakeSave("other");
         (void)WriteProjectFile(ProjectPath());
+    });
+}
+
+// As a program that took what it removes by the ends of the names alone.
+TEST_F(KilledSaveTest, ASaveWhoseTemporaryOrJournalIsTakenSaysSoAndKeepsTheOldPair) {
+    ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
+        for (const std::string_view ending : {".kvtmp", ".kvpair"}) {
+            for (const std::string& name : NamesIn(Folder(), ending)) {
+                fs::remove(Folder() / name);
+            }
+        }
     });
 }
 
