@@ -19,7 +19,6 @@ namespace kv {
 
 namespace {
 
-constexpr mode_t kNewFileMode = 0644;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
@@ -47,26 +46,22 @@ constexpr std::string_view kTemporarySuffix = ".kvtmp";
 constexpr std::string_view kJournalSuffix = ".kvpair";
 constexpr size_t kMarkDigits = 8;
 
-// Eight hexadecimal digits made from a file's name (FNV-1a), which the name of its temporary
-// carries: a name that merely ends like ours does not carry the mark of the name before it.
-std::string MarkOf(std::string_view name) {
+// The name of the temporary of a file named name: name, eight hexadecimal digits made from it
+// (FNV-1a) and ".kvtmp". A name that merely ends like ours does not carry the mark of the name
+// before it.
+std::string TemporaryName(std::string_view name) {
     uint32_t hash = 2166136261u;
     for (const char c : name) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    char digits[kMarkDigits + 1];
-    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(hash));
-    return digits;
+    char mark[kMarkDigits + 1];
+    std::snprintf(mark, sizeof mark, "%08x", static_cast<unsigned>(hash));
+    return std::string(name) + "." + mark + std::string(kTemporarySuffix);
 }
 
-// name.<mark of name>.kvtmp
 bool IsTemporaryName(std::string_view name) {
     const size_t ending = 1 + kMarkDigits + kTemporarySuffix.size();
-    if (name.size() <= ending || !name.ends_with(kTemporarySuffix)) {
-        return false;
-    }
-    const std::string_view file = name.substr(0, name.size() - ending);
-    return name.substr(file.size()) == "." + MarkOf(file) + std::string(kTemporarySuffix);
+    return name.size() > ending && name == TemporaryName(name.substr(0, name.size() - ending));
 }
 
 bool IsPairJournal(const std::filesystem::path& path) {
@@ -127,9 +122,7 @@ Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += "." + MarkOf(path.filename().string()) + std::string(kTemporarySuffix);
-    return temporary;
+    return path.parent_path() / TemporaryName(path.filename().string());
 }
 
 std::filesystem::path PairJournalFor(const std::filesystem::path& path) {

@@ -37,9 +37,10 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Makes the temporary file of path (a file, not a link: see FileToWrite), empty and held until
 // a rename puts it in place, with the permission bits of the file at path, for a caller that
-// fills it and syncs it. Stale temporaries of the folder are removed first; one that a running
-// write of the same file holds is left to it and the write refused. A read-only file at path
-// is refused and a failure leaves no temporary file.
+// fills it and syncs it. Stale temporaries of the folder are removed first; anything still at
+// the temporary's name (held by a running write of the same file, kept for a pair's journal, no
+// file) is left as it is and the write refused. A read-only file at path is refused and a
+// failure leaves no temporary file.
 [[nodiscard]] Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path);
 // Writes content to the temporary file of path as MakeTemporaryFile makes it, synced.
 [[nodiscard]] Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,

@@ -37,7 +37,7 @@ using ContentSource = std::function<Status(const ContentSink& put)>;
 
 // Replaces both files (or makes them): each is written and synced to its temporary file, and
 // the two temporaries are moved as a pair. A failure before the moves, the first content's
-// source's included, changes neither file.
+// source's included, changes neither file; so does a temporary that someone took before them.
 [[nodiscard]] Status WriteFilePair(const std::filesystem::path& first,
                                    const ContentSource& firstContent,
                                    const std::filesystem::path& second,

@@ -48,6 +48,21 @@ TEST_F(PairedFilesTest, WritesBothFilesAndLeavesNothingElse) {
     EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}}));
 }
 
+TEST_F(PairedFilesTest, FilesOfTheUserThatEndLikeTemporariesOutliveEverySaveAndOpen) {
+    const FolderFiles users = {{"x.kvtmp", "x"},
+                               {"y.tar.kvtmp", std::string("y\0tar", 5)},
+                               {"Plan.prm.kvtmp", "the user's"},
+                               {"Plan.rsc.kvpair.kvtmp", "the user's"}};
+    for (const auto& [name, content] : users) {
+        Put(name, content);
+    }
+    ASSERT_TRUE(WriteFilePair(Project(), Whole("new project"), List(), "new list").ok());
+    ASSERT_TRUE(FinishInterruptedPair(Project(), List()).ok());
+    FolderFiles expected = users;
+    expected.insert({{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}});
+    EXPECT_EQ(Files(), expected);
+}
+
 TEST_F(PairedFilesTest, ContentGivenInPiecesIsWrittenWhole) {
     auto pieces = [](const ContentSink& put) -> Status {
         for (std::string_view piece : {"new ", "", "project"}) {
