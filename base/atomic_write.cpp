@@ -1,11 +1,11 @@
 #include "base/atomic_write.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -19,7 +19,6 @@ namespace kv {
 
 namespace {
 
-constexpr mode_t kNewFileMode = 0644;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
@@ -45,9 +44,24 @@ constexpr int kMostLinksFollowed = 40;
 
 constexpr std::string_view kTemporarySuffix = ".kvtmp";
 constexpr std::string_view kJournalSuffix = ".kvpair";
+constexpr size_t kMarkDigits = 8;
+
+// The name of the temporary of a file named name: name, eight hexadecimal digits made from it
+// (FNV-1a) and ".kvtmp". A name that merely ends like ours does not carry the mark of the name
+// before it.
+std::string TemporaryName(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    char mark[kMarkDigits + 1];
+    std::snprintf(mark, sizeof mark, "%08x", static_cast<unsigned>(hash));
+    return std::string(name) + "." + mark + std::string(kTemporarySuffix);
+}
 
 bool IsTemporaryName(std::string_view name) {
-    return name.size() > kTemporarySuffix.size() && name.ends_with(kTemporarySuffix);
+    const size_t ending = 1 + kMarkDigits + kTemporarySuffix.size();
+    return name.size() > ending && name == TemporaryName(name.substr(0, name.size() - ending));
 }
 
 bool IsPairJournal(const std::filesystem::path& path) {
@@ -62,58 +76,18 @@ bool NamesAPairWithAJournal(const std::filesystem::path& link) {
     return file && !NothingAtPath(PairJournalFor(*file));
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// A writer holds its temporary locked from making it to putting it in place; a kill lets go.
 void RemoveIfNoWriterHolds(const std::filesystem::path& temporary) {
-    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return;
+    if (const std::optional<HeldFile> stale = TakeUnheldFile(temporary)) {
+        stale->Remove();
     }
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(temporary.c_str(), &named) == 0 && SameFile(held, named)) {
-        ::unlink(temporary.c_str());
-    }
-    ::close(fd);
 }
 
-// Makes the file new and locked. A clean-up elsewhere that took it in the moment before the
-// lock removed it, so the file is made again.
-int OpenHeldFile(const std::filesystem::path& path) {
-    constexpr int kTries = 3;
-    for (int tried = 0; tried < kTries; ++tried) {
-        // A stale file (or a link planted in its place) is removed, never written through.
-        ::unlink(path.c_str());
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              kNewFileMode);
-        if (fd < 0) {
-            return fd;
-        }
-        struct stat held {};
-        struct stat named {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 &&
-            ::lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
-            return fd;
-        }
-        ::close(fd);
-    }
-    errno = EAGAIN;
-    return -1;
-}
-
-// Renames the temporary file of file, the end of path's links, onto it.
-Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path& file) {
-    const std::filesystem::path temporary = TemporaryFileFor(file);
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return Error{"Cannot replace " + PathText(path) + ": " + reason};
-    }
-    return Status::Ok();
+// What stands at the name of a temporary of ours and cannot be taken is another writer's while
+// it is a file.
+bool AWriterHolds(const std::filesystem::path& temporary) {
+    struct stat status {};
+    return ::lstat(temporary.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           !TakeUnheldFile(temporary);
 }
 
 }  // namespace
@@ -148,9 +122,7 @@ Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += kTemporarySuffix;
-    return temporary;
+    return path.parent_path() / TemporaryName(path.filename().string());
 }
 
 std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
@@ -159,9 +131,23 @@ std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
     return journal;
 }
 
+Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path& file,
+                  const HeldFile& temporary) {
+    if (!temporary.IsAtItsPath()) {
+        return Error{"Cannot replace " + PathText(path) + ": " + PathText(temporary.Path()) +
+                     " is gone"};
+    }
+    if (::rename(temporary.Path().c_str(), file.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        temporary.Remove();
+        return Error{"Cannot replace " + PathText(path) + ": " + reason};
+    }
+    return Status::Ok();
+}
+
 void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
     Result<std::filesystem::path> file = FileToWrite(path);
-    ::unlink(TemporaryFileFor(file ? *file : path).c_str());
+    RemoveIfNoWriterHolds(TemporaryFileFor(file ? *file : path));
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
@@ -186,67 +172,46 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     }
 }
 
-HeldTemporaryFile::HeldTemporaryFile(HeldTemporaryFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)) {}
-
-HeldTemporaryFile::~HeldTemporaryFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
-
-bool HeldTemporaryFile::Write(std::string_view bytes) const {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-bool HeldTemporaryFile::Sync() const {
-    return ::fsync(fd_) == 0;
-}
-
-Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
-                                             std::string_view content) {
+Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path, std::string_view content) {
     return WriteTemporaryFile(path, std::span<const std::string_view>(&content, 1));
 }
 
-Result<HeldTemporaryFile> MakeTemporaryFile(const std::filesystem::path& path) {
+Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
     if (permissions && IsReadOnly(path, *permissions)) {
         return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
     }
     RemoveStaleTemporaryFiles(path.parent_path());
     const std::filesystem::path temporary = TemporaryFileFor(path);
-    const int fd = OpenHeldFile(temporary);
-    if (fd < 0) {
-        return Error{"Cannot write " + PathText(path) + ": " + std::strerror(errno)};
+    std::optional<HeldFile> held = MakeHeldFile(temporary);
+    if (!held) {
+        const int reason = errno;
+        if (reason != EEXIST) {
+            return Error{"Cannot write " + PathText(path) + ": " + std::strerror(reason)};
+        }
+        // A stale one that the clean-up left is kept for a pair's journal, and a link is
+        // never followed.
+        return Error{"Cannot write " + PathText(path) + ": " +
+                     (AWriterHolds(temporary) ? std::string("another program is writing it")
+                                              : PathText(temporary) + " is in the way")};
     }
-    HeldTemporaryFile held(fd);
-    if (permissions && ::fchmod(fd, *permissions) != 0) {
+    if (permissions && !held->SetPermissions(*permissions)) {
         const std::string reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
+        held->Remove();
         return Error{"Cannot write " + PathText(path) + ": " + reason};
     }
-    return held;
+    return std::move(*held);
 }
 
-Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
-                                             std::span<const std::string_view> pieces) {
-    Result<HeldTemporaryFile> held = MakeTemporaryFile(path);
+Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
+                                    std::span<const std::string_view> pieces) {
+    Result<HeldFile> held = MakeTemporaryFile(path);
     if (!held) {
         return held;
     }
     auto fail = [&] {
         const std::string reason = std::strerror(errno);
-        ::unlink(TemporaryFileFor(path).c_str());
+        held->Remove();
         return Error{"Cannot write " + PathText(path) + ": " + reason};
     };
     for (const std::string_view content : pieces) {
@@ -270,11 +235,11 @@ Status WriteFileAtomically(const std::filesystem::path& path,
     if (!file) {
         return Status(Error{file.error()});
     }
-    Result<HeldTemporaryFile> held = WriteTemporaryFile(*file, pieces);
+    Result<HeldFile> held = WriteTemporaryFile(*file, pieces);
     if (!held) {
         return Status(Error{held.error()});
     }
-    return PutInPlace(path, *file);
+    return PutInPlace(path, *file, *held);
 }
 
 Status WriteFileAtomically(
@@ -284,20 +249,19 @@ Status WriteFileAtomically(
     if (!file) {
         return Status(Error{file.error()});
     }
-    Result<HeldTemporaryFile> held = MakeTemporaryFile(*file);
+    Result<HeldFile> held = MakeTemporaryFile(*file);
     if (!held) {
         return Status(Error{held.error()});
     }
-    const std::filesystem::path temporary = TemporaryFileFor(*file);
-    Status written = write(temporary);
+    Status written = write(held->Path());
     if (written && !held->Sync()) {
         written = Error{"Cannot write " + PathText(path) + ": " + std::strerror(errno)};
     }
     if (!written) {
-        ::unlink(temporary.c_str());
+        held->Remove();
         return written;
     }
-    return PutInPlace(path, *file);
+    return PutInPlace(path, *file, *held);
 }
 
 }  // namespace kv

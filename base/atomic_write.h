@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/held_file.h"
 #include "base/result.h"
 
 namespace kv {
@@ -16,54 +17,42 @@ namespace kv {
 // and so is one that names nothing: no file is ever made through a link.
 [[nodiscard]] Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path);
 
-// The temporary file that a write of path goes through: path followed by ".kvtmp", a name
-// that tells one left behind by a killed write as ours.
+// The temporary file that a write of path goes through: path followed by a mark made from its
+// name and ".kvtmp", so that a clean-up tells one that a killed write of ours left from a file
+// of the user's whose name ends alike.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 
 // The journal of the pair of files whose first is at path: path followed by ".kvpair". While
 // one is left, the temporary files it names are still to be moved into place.
 std::filesystem::path PairJournalFor(const std::filesystem::path& path);
 
-// Removes the temporary file of path that a killed write left behind; none is no error.
+// Removes the temporary file of path that a killed write left behind, unless a running writer
+// holds it; none is no error.
 void RemoveStaleTemporaryFile(const std::filesystem::path& path);
 
-// Removes the temporary files in folder that killed writes left: regular files with our
-// temporary's name that no running writer holds, of this program or another. None is taken
-// while a pair's journal is left in the folder, or beside a file that a link in it names.
+// Removes the temporary files in folder that killed writes left: regular files with the name
+// of a temporary of ours that no running writer holds, of this program or another. None is
+// taken while a pair's journal is left in the folder, or beside a file that a link in it names.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
-// A temporary file being written, held open: its writer's lock keeps every clean-up from
-// taking it for one that a kill left. Closed when destroyed.
-class HeldTemporaryFile {
-  public:
-    explicit HeldTemporaryFile(int fd) : fd_(fd) {}
-    HeldTemporaryFile(HeldTemporaryFile&& other) noexcept;
-    HeldTemporaryFile& operator=(HeldTemporaryFile&&) = delete;
-    ~HeldTemporaryFile();
-
-    // Writes bytes at the file's end; false, with errno telling why, on a failure.
-    [[nodiscard]] bool Write(std::string_view bytes) const;
-    // Makes what was written to the file by any means durable.
-    [[nodiscard]] bool Sync() const;
-
-  private:
-    int fd_;
-};
-
-// Makes the temporary file of path (a file, not a link: see FileToWrite), empty and held, with
-// the permission bits of the file at path, for a caller that fills it and syncs it before a
-// rename puts it in place. Stale temporaries of the folder are removed first. A read-only file
-// at path is refused and a failure leaves no temporary file.
-[[nodiscard]] Result<HeldTemporaryFile> MakeTemporaryFile(const std::filesystem::path& path);
-// Writes content to the temporary file of path (a file, not a link: see FileToWrite), synced,
-// with the permission bits of the file at path; a rename onto path puts it in place. Stale
-// temporaries of the folder are removed first. A read-only file at path is refused and a
+// Makes the temporary file of path (a file, not a link: see FileToWrite), empty and held until
+// a rename puts it in place, with the permission bits of the file at path, for a caller that
+// fills it and syncs it. Stale temporaries of the folder are removed first; anything still at
+// the temporary's name (held by a running write of the same file, kept for a pair's journal, no
+// file) is left as it is and the write refused. A read-only file at path is refused and a
 // failure leaves no temporary file.
-[[nodiscard]] Result<HeldTemporaryFile> WriteTemporaryFile(const std::filesystem::path& path,
-                                                           std::string_view content);
+[[nodiscard]] Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path);
+// Writes content to the temporary file of path as MakeTemporaryFile makes it, synced.
+[[nodiscard]] Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
+                                                  std::string_view content);
 // The same, with the content given as pieces written one after the other.
-[[nodiscard]] Result<HeldTemporaryFile> WriteTemporaryFile(
-    const std::filesystem::path& path, std::span<const std::string_view> pieces);
+[[nodiscard]] Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
+                                                  std::span<const std::string_view> pieces);
+
+// Renames the temporary file that MakeTemporaryFile made for file, the end of path's links,
+// onto it; one that is gone, or another file in its place, is refused naming it.
+[[nodiscard]] Status PutInPlace(const std::filesystem::path& path,
+                                const std::filesystem::path& file, const HeldFile& temporary);
 
 // Replaces the file at path (or makes it) with content, through its links (FileToWrite). A
 // file without write permission is refused and stays as it is; a replaced file keeps its

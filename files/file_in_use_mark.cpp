@@ -1,16 +1,17 @@
 #include "files/file_in_use_mark.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/file_names.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
-#include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "files/files_state.h"
+#include "files/paired_files.h"
 #include "files/project_file_format.h"
 #include "model/calendar/default_time_unit.h"
 
@@ -37,6 +38,31 @@ std::string WithoutInUseMarker(std::string_view line) {
     return kept;
 }
 
+// The file's text with its first line rewritten; nothing for a file that keeps it as it is.
+std::optional<std::string> ContentWithMark(std::string_view text, bool marked) {
+    std::string_view firstLine = text.substr(0, text.find('\n'));
+    if (firstLine.ends_with('\r')) {
+        firstLine.remove_suffix(1);
+    }
+    if (!firstLine.starts_with(prm::kEnvironment)) {
+        return std::nullopt;
+    }
+    std::string rewritten;
+    if (HasCurrentLayout(firstLine)) {
+        rewritten = ProjectFileFirstLine(!DefaultTimeUnitIsHours(), marked);
+    } else {
+        rewritten = WithoutInUseMarker(firstLine);
+        if (marked) {
+            rewritten += kInUseMarker;
+        }
+    }
+    if (rewritten == firstLine) {
+        return std::nullopt;
+    }
+    rewritten.append(text.substr(firstLine.size()));
+    return rewritten;
+}
+
 }  // namespace
 
 Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
@@ -54,33 +80,10 @@ Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
     if (files.IndicateFileInUse != -1) {
         shared.FileInUseMarkSet = 0;
     }
-    Result<std::string> content = ReadWholeFile(path);
-    if (!content) {
-        return Error{content.error()};
-    }
-    const std::string_view text = *content;
-    std::string_view firstLine = text.substr(0, text.find('\n'));
-    if (firstLine.ends_with('\r')) {
-        firstLine.remove_suffix(1);
-    }
-    if (!firstLine.starts_with(prm::kEnvironment)) {
-        return Status::Ok();
-    }
     const bool marked = files.IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
-    std::string rewritten;
-    if (HasCurrentLayout(firstLine)) {
-        rewritten = ProjectFileFirstLine(!DefaultTimeUnitIsHours(), marked);
-    } else {
-        rewritten = WithoutInUseMarker(firstLine);
-        if (marked) {
-            rewritten += kInUseMarker;
-        }
-    }
-    if (rewritten == firstLine) {
-        return Status::Ok();
-    }
-    rewritten.append(text.substr(firstLine.size()));
-    return WriteFileAtomically(path, rewritten);
+    // Rewritten as a save of the project would be, so that neither loses the other's file.
+    return RewriteFirstFileOfPair(
+        path, [marked](std::string_view text) { return ContentWithMark(text, marked); });
 }
 
 }  // namespace kv

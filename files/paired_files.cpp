@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/atomic_write.h"
@@ -66,6 +67,14 @@ std::optional<std::filesystem::path> JournalPath(const std::filesystem::path& jo
     return path;
 }
 
+// A journal names the temporary file of ours that replaces a file; writers before the mark
+// in its name named it plainly.
+bool IsTemporaryFileOf(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+    std::filesystem::path plain = file;
+    plain += ".kvtmp";
+    return temporary == TemporaryFileFor(file) || temporary == plain;
+}
+
 // A move not made yet: its source is still there.
 bool IsPending(const PairedMove& move) {
     return Exists(move.from);
@@ -92,6 +101,7 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
         return std::nullopt;
     }
     std::vector<PairedMove> moves;
+    std::set<std::filesystem::path> targets;
     for (size_t i = 0; i < names.size(); i += 2) {
         const std::optional<std::filesystem::path> from = JournalPath(journal, names[i]);
         const std::optional<std::filesystem::path> to = JournalPath(journal, names[i + 1]);
@@ -103,18 +113,26 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
         if (target != WholePath(first) && target != WholePath(second)) {
             return std::nullopt;
         }
-        if (IsPending(move) && move.from != TemporaryFileFor(move.to) && Exists(move.to)) {
+        if (IsPending(move) && !IsTemporaryFileOf(move.from, move.to) && Exists(move.to)) {
             return std::nullopt;
         }
         moves.push_back(move);
+        targets.insert(target);
+    }
+    // A journal cut short by a kill while it was written moves one file alone; its writer had
+    // made no move yet.
+    if (targets.size() != 2) {
+        return std::nullopt;
     }
     return moves;
 }
 
-// A source that is gone was moved before a kill.
-Status MakeMoves(const std::vector<PairedMove>& moves) {
+enum class GoneSource { kMovedBeforeAKill, kFailure };
+
+Status MakeMoves(const std::vector<PairedMove>& moves, GoneSource gone) {
     for (const PairedMove& move : moves) {
-        if (::rename(move.from.c_str(), move.to.c_str()) != 0 && errno != ENOENT) {
+        if (::rename(move.from.c_str(), move.to.c_str()) != 0 &&
+            (errno != ENOENT || gone == GoneSource::kFailure)) {
             return Error{"Cannot rename " + PathText(move.from) + " to " + PathText(move.to) +
                          ": " + std::strerror(errno)};
         }
@@ -124,7 +142,7 @@ Status MakeMoves(const std::vector<PairedMove>& moves) {
 
 // Writes the content into the temporary file of file, which `held` made and holds, and makes it
 // durable.
-Status FillTemporaryFile(const std::filesystem::path& file, const HeldTemporaryFile& held,
+Status FillTemporaryFile(const std::filesystem::path& file, const HeldFile& held,
                          const ContentSource& content) {
     auto failed = [&] {
         return Error{"Cannot write " + PathText(file) + ": " + std::strerror(errno)};
@@ -138,11 +156,69 @@ Status FillTemporaryFile(const std::filesystem::path& file, const HeldTemporaryF
     return written;
 }
 
-Status RemoveJournal(const std::filesystem::path& journal) {
-    if (::unlink(journal.c_str()) == 0 || errno == ENOENT) {
+Status RemoveJournal(const HeldFile& journal) {
+    if (journal.Remove()) {
         return Status::Ok();
     }
-    return Error{"Cannot delete " + PathText(journal) + ": " + std::strerror(errno)};
+    return Error{"Cannot delete " + PathText(journal.Path()) + ": " + std::strerror(errno)};
+}
+
+// Makes the journal new and holds it until its moves are made: a running save's journal is
+// never taken for a killed one's, and no other save of the pair begins its moves meanwhile.
+Result<HeldFile> WriteJournal(const std::filesystem::path& first,
+                              const std::vector<PairedMove>& moves) {
+    const std::filesystem::path journal = PairJournalFor(first);
+    std::optional<HeldFile> held = MakeHeldFile(journal);
+    if (!held) {
+        if (errno == EEXIST) {
+            return Error{"Cannot replace " + PathText(first) + ": another program is saving it"};
+        }
+        return Error{"Cannot write " + PathText(journal) + ": " + std::strerror(errno)};
+    }
+    if (!held->Write(JournalText(journal, moves)) || !held->Sync()) {
+        const std::string reason = std::strerror(errno);
+        held->Remove();
+        return Error{"Cannot write " + PathText(journal) + ": " + reason};
+    }
+    return std::move(*held);
+}
+
+// Whoever removed a source or the journal since they were made, no file of the pair is moved.
+Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFile& journal,
+                               const std::vector<PairedMove>& moves) {
+    for (const PairedMove& move : moves) {
+        if (!IsPending(move)) {
+            return Error{"Cannot replace " + PathText(move.to) + ": " + PathText(move.from) +
+                         " is gone"};
+        }
+    }
+    if (!journal.IsAtItsPath()) {
+        return Error{"Cannot replace " + PathText(first) + ": " + PathText(journal.Path()) +
+                     " is gone"};
+    }
+    return Status::Ok();
+}
+
+// What tells a file from one put in its place: the same number may be given to a new file once
+// the old one is gone, its size and time hardly.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t number = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileVersion& other) const {
+        return device == other.device && number == other.number && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+std::optional<FileVersion> VersionOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileVersion{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
 }
 
 }  // namespace
@@ -162,16 +238,20 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
     }
     // One rename is whole by itself.
     if (present.size() < 2) {
-        return MakeMoves(present);
+        return MakeMoves(present, GoneSource::kFailure);
     }
-    const std::filesystem::path journal = PairJournalFor(first);
-    if (Status written = WriteFileAtomically(journal, JournalText(journal, present)); !written) {
-        return written;
+    const Result<HeldFile> journal = WriteJournal(first, present);
+    if (!journal) {
+        return Status(Error{journal.error()});
     }
-    if (Status moved = MakeMoves(present); !moved) {
+    if (Status inPlace = ExpectEverythingInPlace(first, *journal, present); !inPlace) {
+        journal->Remove();
+        return inPlace;
+    }
+    if (Status moved = MakeMoves(present, GoneSource::kFailure); !moved) {
         return moved;
     }
-    return RemoveJournal(journal);
+    return RemoveJournal(*journal);
 }
 
 Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource& firstContent,
@@ -192,28 +272,74 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
         return finished;
     }
     // Both temporaries are held until moved, so no clean-up takes them for a kill's.
-    const Result<HeldTemporaryFile> firstHeld = MakeTemporaryFile(first);
+    const Result<HeldFile> firstHeld = MakeTemporaryFile(first);
     if (!firstHeld) {
         return Status(Error{firstHeld.error()});
     }
     if (Status filled = FillTemporaryFile(first, *firstHeld, firstContent); !filled) {
-        RemoveStaleTemporaryFile(first);
+        firstHeld->Remove();
         return filled;
     }
-    const Result<HeldTemporaryFile> secondHeld = WriteTemporaryFile(second, secondContent);
+    const Result<HeldFile> secondHeld = WriteTemporaryFile(second, secondContent);
     if (!secondHeld) {
-        RemoveStaleTemporaryFile(first);
+        firstHeld->Remove();
         return Status(Error{secondHeld.error()});
     }
-    Status moved =
-        MoveAsPair({{TemporaryFileFor(first), first}, {TemporaryFileFor(second), second}});
+    // Moved without the other, a temporary would put one new file beside one old.
+    for (const HeldFile* held : {&*firstHeld, &*secondHeld}) {
+        if (!held->IsAtItsPath()) {
+            firstHeld->Remove();
+            secondHeld->Remove();
+            return Error{"Cannot replace " + PathText(firstPath) + ": " + PathText(held->Path()) +
+                         " is gone"};
+        }
+    }
+    Status moved = MoveAsPair({{firstHeld->Path(), first}, {secondHeld->Path(), second}});
     // Without a journal no rename began (a full disk refused it), and the temporaries would
     // only hold the space.
     if (!moved && NothingAtPath(PairJournalFor(first))) {
-        RemoveStaleTemporaryFile(first);
-        RemoveStaleTemporaryFile(second);
+        firstHeld->Remove();
+        secondHeld->Remove();
     }
     return moved;
+}
+
+Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewrite& rewrite) {
+    const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
+    if (!firstFile) {
+        return Status(Error{firstFile.error()});
+    }
+    const std::filesystem::path& first = *firstFile;
+    const std::optional<FileVersion> read = VersionOf(first);
+    Result<std::string> content = ReadWholeFile(first);
+    if (!content) {
+        return Error{content.error()};
+    }
+    const std::optional<std::string> rewritten = rewrite(*content);
+    if (!rewritten) {
+        return Status::Ok();
+    }
+    const Result<HeldFile> temporary = WriteTemporaryFile(first, *rewritten);
+    if (!temporary) {
+        return Status(Error{temporary.error()});
+    }
+    // An empty journal moves nothing: a kill leaves the next open nothing to complete.
+    const Result<HeldFile> journal = WriteJournal(first, {});
+    if (!journal) {
+        temporary->Remove();
+        return Status(Error{journal.error()});
+    }
+    if (VersionOf(first) != read) {
+        temporary->Remove();
+        journal->Remove();
+        return Error{"Cannot replace " + PathText(firstPath) +
+                     ": another program saved it since it was read"};
+    }
+    Status replaced = PutInPlace(firstPath, first, *temporary);
+    if (Status removed = RemoveJournal(*journal); replaced && !removed) {
+        return removed;
+    }
+    return replaced;
 }
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,
@@ -225,21 +351,25 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
     const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
     const std::filesystem::path journal = PairJournalFor(first);
     if (!NothingAtPath(journal)) {
+        const std::optional<HeldFile> taken = TakeUnheldFile(journal);
         Result<std::string> text = ReadWholeFile(journal, kMaxJournalBytes);
         if (!text) {
             return Error{text.error()};
         }
+        // A running save holds its journal, and its temporaries, until its moves are made.
+        if (!taken) {
+            return Status::Ok();
+        }
         if (std::optional<std::vector<PairedMove>> moves =
                 JournalMoves(journal, *text, first, second)) {
-            if (Status moved = MakeMoves(*moves); !moved) {
+            if (Status moved = MakeMoves(*moves, GoneSource::kMovedBeforeAKill); !moved) {
                 return moved;
             }
         }
-        if (Status removed = RemoveJournal(journal); !removed) {
+        if (Status removed = RemoveJournal(*taken); !removed) {
             return removed;
         }
     }
-    RemoveStaleTemporaryFile(journal);
     RemoveStaleTemporaryFile(first);
     RemoveStaleTemporaryFile(second);
     return Status::Ok();

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +23,10 @@ struct PairedMove {
 };
 
 // Makes the moves, whose first target is the pair's first file, as one. A move whose source
-// is missing is no failure (a young chain of copies has gaps). A failed rename leaves the
-// journal, so the next open completes the pair.
+// is missing is no failure (a young chain of copies has gaps). The journal is held until the
+// moves are made: while another save's journal is there the moves are refused, and a source or
+// the journal gone before the first rename leaves every file as it was. A failed rename leaves
+// the journal, so the next open completes the pair.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.
@@ -33,15 +37,23 @@ using ContentSource = std::function<Status(const ContentSink& put)>;
 
 // Replaces both files (or makes them): each is written and synced to its temporary file, and
 // the two temporaries are moved as a pair. A failure before the moves, the first content's
-// source's included, changes neither file.
+// source's included, changes neither file; so does a temporary that someone took before them.
 [[nodiscard]] Status WriteFilePair(const std::filesystem::path& first,
                                    const ContentSource& firstContent,
                                    const std::filesystem::path& second,
                                    std::string_view secondContent);
 
+// Makes a new content from the first file's (nothing: leave the file as it is) and puts it in
+// the file's place, while no save of the pair moves its files, and only if the file is still
+// the one read: a file that another program saved meanwhile is kept and the rewrite refused.
+using Rewrite = std::function<std::optional<std::string>(std::string_view content)>;
+[[nodiscard]] Status RewriteFirstFileOfPair(const std::filesystem::path& first,
+                                            const Rewrite& rewrite);
+
 // Completes the moves of the first file's journal that a kill left (a journal that no pair
-// write made is removed unheeded), then removes what temporaries of the two files are left.
-// Nothing left behind is no error; a journal that cannot be read or completed is.
+// write made is removed unheeded), then removes what temporaries of the two files a kill left.
+// A running save's journal and temporaries are left to it. Nothing left behind is no error; a
+// journal that cannot be read or completed is.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
 

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text_file.h"
 #include "tests/support/special_files.h"
@@ -18,6 +20,12 @@ namespace fs = std::filesystem;
 // A file put in place as a killed writer or the user left it, without a write of ours.
 void LeaveFile(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
+}
+
+// The content, or nothing for a file that is gone.
+std::string ContentOf(const fs::path& path) {
+    Result<std::string> content = ReadWholeFile(path);
+    return content ? *content : std::string();
 }
 
 fs::perms PermissionsOf(const fs::path& path) {
@@ -36,7 +44,7 @@ TEST(AtomicWrite, FileWithoutWritePermissionIsNotReplaced) {
     EXPECT_NE(written.error().find((dir / "plan.prm").string()), std::string::npos);
     EXPECT_EQ(*ReadWholeFile(dir / "plan.prm"), "old");
     EXPECT_EQ(PermissionsOf(dir / "plan.prm"), fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_FALSE(fs::exists(dir / "plan.prm.kvtmp"));
+    EXPECT_FALSE(fs::exists(TemporaryFileFor(dir / "plan.prm")));
 }
 
 TEST(AtomicWrite, ReplacedFileKeepsItsPermissionBits) {
@@ -55,16 +63,65 @@ TEST(AtomicWrite, ReplacedFileKeepsItsPermissionBits) {
     }
 }
 
-TEST(AtomicWrite, StaleTemporaryIsReplacedAndALinkInItsPlaceNotFollowed) {
+TEST(AtomicWrite, ALinkInTheTemporarysPlaceIsNeitherFollowedNorRemoved) {
     test::TempFolder dir;
     ASSERT_TRUE(WriteFileAtomically(dir / "precious", "keep me"));
-    fs::create_symlink(dir / "precious", dir / "plan.prm.kvtmp");
+    ASSERT_TRUE(WriteFileAtomically(dir / "plan.prm", "old"));
+    const fs::path temporary = TemporaryFileFor(dir / "plan.prm");
+    fs::create_symlink(dir / "precious", temporary);
 
-    ASSERT_TRUE(WriteFileAtomically(dir / "plan.prm", "new"));
-    EXPECT_EQ(*ReadWholeFile(dir / "plan.prm"), "new");
+    Status written = WriteFileAtomically(dir / "plan.prm", "new");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), "Cannot write " + (dir / "plan.prm").string() + ": " +
+                                   temporary.string() + " is in the way");
+    EXPECT_EQ(*ReadWholeFile(dir / "plan.prm"), "old");
     EXPECT_EQ(*ReadWholeFile(dir / "precious"), "keep me");
-    EXPECT_FALSE(fs::is_symlink(dir / "plan.prm"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "plan.prm.kvtmp")));
+    EXPECT_TRUE(fs::is_symlink(temporary));
+}
+
+// Another write of the same file, by this program or another, waits for none: it is refused,
+// and the running write finishes as if alone.
+TEST(AtomicWrite, ATemporaryARunningWriteHoldsIsNeitherRemovedNorReplaced) {
+    test::TempFolder dir;
+    Result<HeldFile> running = WriteTemporaryFile(dir / "plan.prm", "running");
+    ASSERT_TRUE(running);
+
+    RemoveStaleTemporaryFile(dir / "plan.prm");
+    RemoveStaleTemporaryFiles(dir.path());
+    Status second = WriteFileAtomically(dir / "plan.prm", "second");
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error(),
+              "Cannot write " + (dir / "plan.prm").string() + ": another program is writing it");
+    EXPECT_TRUE(running->IsAtItsPath());
+    EXPECT_EQ(*ReadWholeFile(running->Path()), "running");
+    EXPECT_FALSE(fs::exists(dir / "plan.prm"));
+}
+
+// Whoever removed or replaced the temporary meanwhile, the write says so and puts nothing in
+// place.
+TEST(AtomicWrite, AWriteWhoseTemporaryIsGoneFailsNamingItAndKeepsTheFile) {
+    test::TempFolder dir;
+    ASSERT_TRUE(WriteFileAtomically(dir / "plan.prm", "old"));
+    const fs::path temporary = TemporaryFileFor(dir / "plan.prm");
+    const std::function<void()> takings[] = {
+        [&] { fs::remove(temporary); },
+        [&] {
+            fs::remove(temporary);
+            LeaveFile(temporary, "another's");
+        },
+    };
+    for (const std::function<void()>& take : takings) {
+        Status written = WriteFileAtomically(dir / "plan.prm", [&](const fs::path& made) {
+            LeaveFile(made, "new");
+            take();
+            return Status::Ok();
+        });
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), "Cannot replace " + (dir / "plan.prm").string() + ": " +
+                                       temporary.string() + " is gone");
+        EXPECT_EQ(*ReadWholeFile(dir / "plan.prm"), "old");
+        fs::remove(temporary);
+    }
 }
 
 TEST(AtomicWrite, WritesThroughLinksToTheFileTheyName) {
@@ -85,9 +142,9 @@ TEST(AtomicWrite, WritesThroughLinksToTheFileTheyName) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 1);
 
     // A killed write left its temporary beside the file the links name.
-    ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm.kvtmp", "stale"));
+    LeaveFile(TemporaryFileFor(dir / "shared" / "plan.prm"), "stale");
     RemoveStaleTemporaryFile(dir / "plan.prm");
-    EXPECT_FALSE(fs::exists(dir / "shared" / "plan.prm.kvtmp"));
+    EXPECT_FALSE(fs::exists(TemporaryFileFor(dir / "shared" / "plan.prm")));
 }
 
 TEST(AtomicWrite, ALinkToAnythingButAFileIsRefusedAndLeftAsItIs) {
@@ -104,7 +161,7 @@ TEST(AtomicWrite, ALinkToAnythingButAFileIsRefusedAndLeftAsItIs) {
         EXPECT_EQ(written.error(), "Cannot write " + link.string() + ": it is a link to " +
                                        target.string() + ", which is not a file");
         EXPECT_EQ(fs::read_symlink(link), target);
-        EXPECT_FALSE(fs::exists(dir / "plan.prm.kvtmp"));
+        EXPECT_FALSE(fs::exists(TemporaryFileFor(link)));
     }
     fs::create_symlink("circle.prm", dir / "circle.prm");
     Status circle = WriteFileAtomically(dir / "circle.prm", "new");
@@ -143,50 +200,59 @@ TEST(AtomicWrite, ALinkThatNamesNothingIsRefusedAndNothingMade) {
         EXPECT_FALSE(fs::exists(dir / "shared" / "new.prm")) << c.what;
         EXPECT_FALSE(fs::exists(dir / "gone")) << c.what;
         EXPECT_TRUE(fs::is_empty(dir / "shared")) << c.what;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "plan.prm.kvtmp"))) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(TemporaryFileFor(dir / "plan.prm")))) << c.what;
     }
 }
 
 TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {
     test::TempFolder dir;
-    for (const char* name : {"plan.prm", "plan.prm.kvtmp", "plan.prm.tmp", "plan.kvtmp"}) {
-        ASSERT_TRUE(WriteFileAtomically(dir / name, "x"));
+    const fs::path temporary = TemporaryFileFor(dir / "plan.prm");
+    for (const fs::path& path : {dir / "plan.prm", temporary, TemporaryFileFor(dir / "plan"),
+                                 dir / "plan.prm.kvtmp", dir / "plan.prm.tmp"}) {
+        LeaveFile(path, "x");
     }
     RemoveStaleTemporaryFile(dir / "plan.prm");
-    EXPECT_FALSE(fs::exists(dir / "plan.prm.kvtmp"));
-    for (const char* name : {"plan.prm", "plan.prm.tmp", "plan.kvtmp"}) {
-        EXPECT_TRUE(fs::exists(dir / name)) << name;
-    }
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
 }
 
+// Only a name made from the name of the file it was to become, with the mark that name gives,
+// is ours; the user's files that merely end like it are kept byte for byte.
 TEST(AtomicWrite, AWriteRemovesTheTemporariesKilledWritesLeftInItsFolderAndNothingElse) {
     test::TempFolder dir;
     ASSERT_TRUE(WriteFileAtomically(dir / "precious", "keep me"));
-    const char* stale[] = {"plan.prm.kvtmp", "list.rsc.kvtmp", "plan.prm.kvpair.kvtmp"};
-    const char* kept[] = {"notes.txt", "notes.kvtmp.bak", ".kvtmp", "report.pdf.part"};
-    for (const char* name : stale) {
-        LeaveFile(dir / name, "left by a kill");
+    const fs::path stale[] = {TemporaryFileFor(dir / "plan.prm"),
+                              TemporaryFileFor(dir / "list.rsc"),
+                              TemporaryFileFor(dir / "notes.kvtmp")};
+    std::vector<std::string> kept = {"notes.txt",        "notes.kvtmp.bak", ".kvtmp",
+                                     "report.pdf.part",  "thesis.kvtmp",    "x.kvtmp",
+                                     "y.tar.kvtmp",      "plan.prm.kvtmp",  "plan.kvpair.kvtmp",
+                                     "plan.prm.00000000.kvtmp"};
+    // The name of one file's temporary given to another.
+    kept.push_back("list.rsc" + stale[0].filename().string().substr(8));
+    for (const fs::path& path : stale) {
+        LeaveFile(path, "left by a kill");
     }
-    for (const char* name : kept) {
-        LeaveFile(dir / name, "the user's");
+    for (const std::string& name : kept) {
+        LeaveFile(dir / name, "the user's " + name);
     }
-    fs::create_symlink(dir / "precious", dir / "link.kvtmp");
-    fs::create_directory(dir / "folder.kvtmp");
+    fs::create_symlink(dir / "precious", TemporaryFileFor(dir / "link"));
+    fs::create_directory(TemporaryFileFor(dir / "folder"));
     // Another writer's, not put in place yet.
-    Result<HeldTemporaryFile> running = WriteTemporaryFile(dir / "running.prm", "running");
+    Result<HeldFile> running = WriteTemporaryFile(dir / "running.prm", "running");
     ASSERT_TRUE(running);
 
     ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
-    for (const char* name : stale) {
-        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const fs::path& path : stale) {
+        EXPECT_FALSE(fs::exists(path)) << path;
     }
-    for (const char* name : kept) {
-        EXPECT_EQ(*ReadWholeFile(dir / name), "the user's") << name;
+    for (const std::string& name : kept) {
+        EXPECT_EQ(ContentOf(dir / name), "the user's " + name);
     }
-    EXPECT_TRUE(fs::is_symlink(dir / "link.kvtmp"));
+    EXPECT_TRUE(fs::is_symlink(TemporaryFileFor(dir / "link")));
     EXPECT_EQ(*ReadWholeFile(dir / "precious"), "keep me");
-    EXPECT_TRUE(fs::is_directory(dir / "folder.kvtmp"));
-    EXPECT_EQ(*ReadWholeFile(dir / "running.prm.kvtmp"), "running");
+    EXPECT_TRUE(fs::is_directory(TemporaryFileFor(dir / "folder")));
+    EXPECT_EQ(*ReadWholeFile(running->Path()), "running");
     EXPECT_EQ(*ReadWholeFile(dir / "other.prm"), "new");
 }
 
@@ -200,12 +266,12 @@ TEST(AtomicWrite, AJournalInTheFolderOrBesideALinkedFileKeepsItsTemporaries) {
     for (const fs::path& journal : {dir / "plan.prm.kvpair", dir / "shared" / "plan.prm.kvpair"}) {
         SCOPED_TRACE(journal);
         LeaveFile(journal, "moves");
-        LeaveFile(dir / "plan.rsc.kvtmp", "list to move");
+        LeaveFile(TemporaryFileFor(dir / "plan.rsc"), "list to move");
         ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
-        EXPECT_TRUE(fs::exists(dir / "plan.rsc.kvtmp"));
+        EXPECT_TRUE(fs::exists(TemporaryFileFor(dir / "plan.rsc")));
         fs::remove(journal);
         ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
-        EXPECT_FALSE(fs::exists(dir / "plan.rsc.kvtmp"));
+        EXPECT_FALSE(fs::exists(TemporaryFileFor(dir / "plan.rsc")));
     }
 }
 

@@ -59,14 +59,14 @@ TEST(AtomicWrite, ReplacesTheFile) {
     ASSERT_TRUE(WriteFileAtomically(dir / "f", "old"));
     ASSERT_TRUE(WriteFileAtomically(dir / "f", "new"));
     EXPECT_EQ(*ReadWholeFile(dir / "f"), "new");
-    EXPECT_FALSE(std::filesystem::exists(dir / "f.kvtmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(dir / "f")));
 }
 
 TEST(AtomicWrite, FailedWriteLeavesTheOldFileWhole) {
     test::TempFolder dir;
     ASSERT_TRUE(WriteFileAtomically(dir / "f", "old content"));
     // A folder where the temporary file must go makes the write fail, even for root.
-    std::filesystem::create_directory(dir / "f.kvtmp");
+    std::filesystem::create_directory(TemporaryFileFor(dir / "f"));
     Status written = WriteFileAtomically(dir / "f", "new");
     EXPECT_FALSE(written);
     EXPECT_FALSE(written.error().empty());
@@ -77,7 +77,7 @@ TEST(AtomicWrite, FailedRenameLeavesNoTemporaryFile) {
     test::TempFolder dir;
     std::filesystem::create_directories(dir / "target" / "inside");  // a non-empty folder
     EXPECT_FALSE(WriteFileAtomically(dir / "target", "x"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "target.kvtmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(dir / "target")));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "target"));
 }
 

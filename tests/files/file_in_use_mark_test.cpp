@@ -89,7 +89,7 @@ TEST_F(FileInUseMarkTest, LongFileKeepsAllItsLinesAndNoTemporaryFileStays) {
     WriteFile("-- Project Environment Data ----V2D--MXR--RMU");
     ASSERT_TRUE(SetFileInUseMark(path_, -1).ok());
     EXPECT_EQ(FileText().substr(FileText().find('\n') + 1), rest_);
-    EXPECT_FALSE(std::filesystem::exists(path_.string() + ".kvtmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(path_)));
 }
 
 // A file of an older writer has no unit, Max and usage lines; a first line naming them would

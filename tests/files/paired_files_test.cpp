@@ -48,6 +48,21 @@ TEST_F(PairedFilesTest, WritesBothFilesAndLeavesNothingElse) {
     EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}}));
 }
 
+TEST_F(PairedFilesTest, FilesOfTheUserThatEndLikeTemporariesOutliveEverySaveAndOpen) {
+    const FolderFiles users = {{"x.kvtmp", "x"},
+                               {"y.tar.kvtmp", std::string("y\0tar", 5)},
+                               {"Plan.prm.kvtmp", "the user's"},
+                               {"Plan.rsc.kvpair.kvtmp", "the user's"}};
+    for (const auto& [name, content] : users) {
+        Put(name, content);
+    }
+    ASSERT_TRUE(WriteFilePair(Project(), Whole("new project"), List(), "new list").ok());
+    ASSERT_TRUE(FinishInterruptedPair(Project(), List()).ok());
+    FolderFiles expected = users;
+    expected.insert({{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}});
+    EXPECT_EQ(Files(), expected);
+}
+
 TEST_F(PairedFilesTest, ContentGivenInPiecesIsWrittenWhole) {
     auto pieces = [](const ContentSink& put) -> Status {
         for (std::string_view piece : {"new ", "", "project"}) {
@@ -95,20 +110,30 @@ TEST_F(PairedFilesTest, ReadOnlySecondFileChangesNeitherFile) {
 // A journal that no pair write of ours left moves nothing when the project is opened; only the
 // pair's own temporaries ever take the pair's places.
 TEST_F(PairedFilesTest, PlantedJournalMovesNoFile) {
-    using namespace std::string_literals;
+    const std::string temporary = TemporaryFileFor(Project()).filename().string();
+    const std::string zero(1, '\0');
+    auto text = [&](std::initializer_list<std::string> names) {
+        std::string joined;
+        for (const std::string& name : names) {
+            joined += name + zero;
+        }
+        return joined;
+    };
     const std::string planted[] = {
-        "Other.prm\0Plan.prm\0Other.rsc\0Plan.rsc\0"s,  // over the pair's own files
-        "Plan.prm.kvtmp\0Other.prm\0"s,                 // onto a file of another pair
-        "../Plan.prm\0Plan.prm\0"s,                     // from another folder
-        "Plan.prm.kvtmp\0Plan.prm"s,                    // not ended as ours are
-        "Plan.prm.kvtmp\0"s,                            // a name without its move
+        text({"Other.prm", "Plan.prm", "Other.rsc", "Plan.rsc"}),  // over the pair's own files
+        text({temporary, "Other.prm"}),                           // onto a file of another pair
+        text({"../Plan.prm", "Plan.prm"}),                        // from another folder
+        temporary + zero + "Plan.prm",                            // not ended as ours are
+        text({temporary}),                                        // a name without its move
+        // cut short by a kill while it was written: one file would move without the other
+        text({temporary, "Plan.prm"}),
     };
     for (const std::string& journal : planted) {
         SCOPED_TRACE(journal);
         for (const char* name : {"Plan.prm", "Other.prm", "Other.rsc"}) {
             Put(name, std::string(name) + " as it was");
         }
-        Put("Plan.prm.kvtmp", "half a project");
+        Put(temporary, "half a project");
         Put("Plan.prm.kvpair", journal);
 
         ASSERT_TRUE(FinishInterruptedPair(Project(), List()).ok());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
@@ -243,7 +244,7 @@ TEST_F(WriteProjectFileTest, FailedWriteKeepsTheOldFileTheFlagsAndTheCurrentSubp
     Shared().SubprojectSaveFlags[1] = 0;
     std::filesystem::remove(Folder() / "Plan.rsc");
     // The temporary file cannot be made where a folder of its name stands.
-    std::filesystem::create_directory(ProjectPath().string() + ".kvtmp");
+    std::filesystem::create_directory(TemporaryFileFor(ProjectPath()));
 
     Status written = WriteProjectFile(ProjectPath());
     EXPECT_FALSE(written.ok());

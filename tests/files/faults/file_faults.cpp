@@ -26,13 +26,12 @@ ArmedFilePlan::~ArmedFilePlan() {
     Plan() = FilePlan{};
 }
 
-int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work) {
+int ExitOfWorkInAChild(const std::function<void()>& work) {
     const pid_t child = ::fork();
     if (child == -1) {
         return -1;
     }
     if (child == 0) {
-        ArmedFilePlan plan(KillAtStep(step));
         work();
         ::_exit(0);
     }
@@ -41,6 +40,13 @@ int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work) {
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work) {
+    return ExitOfWorkInAChild([&] {
+        ArmedFilePlan plan(KillAtStep(step));
+        work();
+    });
 }
 
 namespace {
@@ -56,6 +62,11 @@ Outcome NextStep() {
         return Outcome::kFail;
     }
     const long step = plan.steps++;
+    if (plan.pauseAtStep == step && plan.whilePaused) {
+        plan.armed = false;
+        plan.whilePaused();
+        plan.armed = true;
+    }
     if (plan.killAtStep == step) {
         return Outcome::kKill;
     }

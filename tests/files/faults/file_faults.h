@@ -25,6 +25,10 @@ struct FilePlan {
     // file but through these calls, as in our save and rotation.
     bool killKeepsProcess = false;
     bool killed = false;  // a kill that kept the process has happened
+    // Before this call the process stands still while whilePaused runs, disarmed: another
+    // program's work on the same files, say.
+    std::optional<long> pauseAtStep;
+    std::function<void()> whilePaused;
 };
 
 FilePlan& Plan();
@@ -54,9 +58,13 @@ class ArmedFilePlan {
     ArmedFilePlan& operator=(const ArmedFilePlan&) = delete;
 };
 
-// Runs work in a child process armed to be killed at the step and gives the child's exit
-// status: kKilledExitCode when the kill came, 0 when work ran to its end, -1 for a child that
+// Runs work in a child process, which has a copy of this one's state and works on the same
+// files, and gives the child's exit status: 0 when work ran to its end, -1 for a child that
 // could not be made or did not exit.
+int ExitOfWorkInAChild(const std::function<void()>& work);
+
+// Runs work in a child process armed to be killed at the step and gives the child's exit
+// status: kKilledExitCode when the kill came, else as ExitOfWorkInAChild.
 int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work);
 
 }  // namespace kv::test

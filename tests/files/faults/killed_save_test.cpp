@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "files/file_in_use_mark.h"
+#include "files/files_state.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
 #include "files/resource_list_file.h"
@@ -35,10 +38,11 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
         Shared().ProjectResources[1] = {1, FixedText(save, 30), {12, 50}, 0};
     }
 
-    // The save whose bytes a file holds: "old", "new", or nothing for a file cut or mixed.
+    // The save whose bytes a file holds: "old", "new", another program's "other", or nothing
+    // for a file cut or mixed.
     static std::string SaveIn(const fs::path& path, const std::string& prefix, size_t width) {
         const std::string text = *ReadWholeFile(path);
-        for (const char* save : {"old", "new"}) {
+        for (const char* save : {"old", "new", "other"}) {
             if (text.find(prefix + FixedText(save, width)) != std::string::npos) {
                 return save;
             }
@@ -107,6 +111,8 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     }
 
     void ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
+    void ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
+        const std::function<void()>& otherProgram);
 };
 
 void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne() {
@@ -130,10 +136,121 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
         ExpectTheNextOpenFindsOnePair();
     }
     // Both files written and synced, the journal written, both renames made.
-    EXPECT_GT(step, 20);
+    EXPECT_GT(step, 15);
     EXPECT_EQ(SaveInProjectFile(), "new");
     EXPECT_EQ(SaveInResourceList(), "new");
     ExpectNothingOfTheSaveLeft();
+}
+
+// Another program, with its own copy of the state, works on the project while the save stands
+// still before one of its file steps; the save then goes on. It either saves its pair and says
+// so, or says why not and leaves a whole pair. Only where the other program took a file of the
+// save between its two moves is the old pair lost, and the save says so.
+void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
+    const std::function<void()>& otherProgram) {
+    long step = 0;
+    for (;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        MakeSave("new");
+        Status written = Status::Ok();
+        long steps = 0;
+        // Paused after its moves, the save is the one before the other program's.
+        bool movedBeforeThePause = false;
+        bool halfMovedBeforeThePause = false;
+        {
+            FilePlan plan;
+            plan.pauseAtStep = step;
+            plan.whilePaused = [&] {
+                movedBeforeThePause = SaveInProjectFile() == "new" && SaveInResourceList() == "new";
+                halfMovedBeforeThePause =
+                    SaveInProjectFile() == "new" && SaveInResourceList() != "new";
+                EXPECT_EQ(ExitOfWorkInAChild(otherProgram), 0);
+            };
+            ArmedFilePlan armed(plan);
+            written = WriteProjectFile(ProjectPath());
+            steps = Plan().steps;
+        }
+        if (step >= steps) {
+            break;
+        }
+        SCOPED_TRACE("paused at step " + std::to_string(step));
+        if (!written.ok() && halfMovedBeforeThePause) {
+            continue;
+        }
+        const std::string project = SaveInProjectFile();
+        EXPECT_NE(project, "");
+        EXPECT_EQ(SaveInResourceList(), project);
+        if (written.ok()) {
+            EXPECT_TRUE(project == "new" || movedBeforeThePause) << project;
+        } else {
+            EXPECT_NE(project, "new");
+            EXPECT_NE(written.error().find(Folder().string()), std::string::npos)
+                << written.error();
+        }
+        ExpectTheNextOpenFindsOnePair();
+    }
+    EXPECT_GT(step, 15);
+}
+
+TEST_F(KilledSaveTest, AnotherProgramOpeningTheProjectAtAnyStepOfASaveTakesNothingOfIt) {
+    ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
+        Files().IndicateFileInUse = -1;
+        (void)ReadProjectFile(ProjectPath(), 0);
+    });
+}
+
+TEST_F(KilledSaveTest, TwoProgramsSavingTheProjectOneAfterTheOtherLeaveThePairOfTheLast) {
+    ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
+        MakeSave("other");
+        (void)WriteProjectFile(ProjectPath());
+    });
+}
+
+// As a program that took what it removes by the ends of the names alone.
+TEST_F(KilledSaveTest, ASaveWhoseTemporaryOrJournalIsTakenSaysSoAndKeepsTheOldPair) {
+    ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
+        for (const std::string_view ending : {".kvtmp", ".kvpair"}) {
+            for (const std::string& name : NamesIn(Folder(), ending)) {
+                fs::remove(Folder() / name);
+            }
+        }
+    });
+}
+
+// The mark rewrites the project file it read; a save of another program meanwhile must not
+// get the file it replaced put back beside its new resource list.
+TEST_F(KilledSaveTest, AMarkSetAtAnyStepOfAnotherProgramsSaveLeavesOnePair) {
+    long step = 0;
+    for (;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        Files().IndicateFileInUse = -1;
+        long steps = 0;
+        {
+            FilePlan plan;
+            plan.pauseAtStep = step;
+            plan.whilePaused = [&] {
+                EXPECT_EQ(ExitOfWorkInAChild([&] {
+                              MakeSave("other");
+                              (void)WriteProjectFile(ProjectPath());
+                          }),
+                          0);
+            };
+            ArmedFilePlan armed(plan);
+            (void)SetFileInUseMark(ProjectPath(), -1);
+            steps = Plan().steps;
+        }
+        Files().IndicateFileInUse = 0;
+        if (step >= steps) {
+            break;
+        }
+        SCOPED_TRACE("paused at step " + std::to_string(step));
+        EXPECT_NE(SaveInProjectFile(), "");
+        EXPECT_EQ(SaveInProjectFile(), SaveInResourceList());
+    }
+    // Read, the temporary written and synced, the journal made, the rename.
+    EXPECT_GT(step, 5);
 }
 
 TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "platform/color.h"
 #include "platform/file_dialog.h"
@@ -195,7 +196,7 @@ TEST_F(QtDrawing, TextMeasuresComeFromTheMappedFonts) {
 TEST_F(QtDrawing, PagesPrintToAPdfFileWithTheirTextAndPaper) {
     const auto file = folder.path() / "report.pdf";
     // A killed print's temporary is ours to remove; a download's partial file is not.
-    std::ofstream(folder.path() / "killed.pdf.kvtmp") << "%PDF-1.4 half";
+    std::ofstream(TemporaryFileFor(folder.path() / "killed.pdf")) << "%PDF-1.4 half";
     std::ofstream(folder.path() / "download.pdf.part") << "%PDF-1.4 half";
     QueuedFileDialogs dialogs;
     dialogs.QueueChoice(file.string());
@@ -219,8 +220,8 @@ TEST_F(QtDrawing, PagesPrintToAPdfFileWithTheirTextAndPaper) {
     const PdfText pdf = ReadPdf(file);
     EXPECT_EQ(pdf.pageTexts, (std::vector<std::string>{"Costs of Project 1", "Page 2"}));
     EXPECT_EQ(pdf.mediaBoxes, (std::vector<std::string>{"0 0 595 842", "0 0 792 612"}));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "report.pdf.kvtmp"));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "killed.pdf.kvtmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(file)));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(folder.path() / "killed.pdf")));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "download.pdf.part"));
 }
 

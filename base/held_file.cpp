@@ -1,0 +1,103 @@
+#include "base/held_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace kv {
+
+namespace {
+
+// The lock is on the file, so it is ours only while the path still names that file.
+bool NamesTheHeldFile(int fd, const std::filesystem::path& path) {
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || ::lstat(path.c_str(), &named) != 0) {
+        return false;
+    }
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+HeldFile::HeldFile(HeldFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+HeldFile::~HeldFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool HeldFile::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool HeldFile::SetPermissions(mode_t permissions) const {
+    return ::fchmod(fd_, permissions) == 0;
+}
+
+bool HeldFile::Sync() const {
+    return ::fsync(fd_) == 0;
+}
+
+bool HeldFile::IsAtItsPath() const {
+    return NamesTheHeldFile(fd_, path_);
+}
+
+bool HeldFile::Remove() const {
+    if (!IsAtItsPath()) {
+        return true;
+    }
+    return ::unlink(path_.c_str()) == 0 || errno == ENOENT;
+}
+
+std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path) {
+    constexpr mode_t kNewFileMode = 0644;
+    // A clean-up elsewhere that took the file in the moment before the lock removed it, so the
+    // file is made again.
+    constexpr int kTries = 3;
+    for (int tried = 0; tried < kTries; ++tried) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              kNewFileMode);
+        if (fd < 0) {
+            return std::nullopt;
+        }
+        if (::flock(fd, LOCK_EX) == 0 && NamesTheHeldFile(fd, path)) {
+            return HeldFile(fd, path);
+        }
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return std::nullopt;
+}
+
+std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && NamesTheHeldFile(fd, path)) {
+        return HeldFile(fd, path);
+    }
+    ::close(fd);
+    return std::nullopt;
+}
+
+}  // namespace kv

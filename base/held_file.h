@@ -1,0 +1,50 @@
+#pragma once
+// Files that a writer holds under an exclusive lock from making them until it is done with
+// them. A kill lets go of the lock, so what a killed writer left is told from what a running
+// writer, of this program or another, is still working on.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace kv {
+
+// A file held open and locked. Let go when destroyed.
+class HeldFile {
+  public:
+    HeldFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+    HeldFile(HeldFile&& other) noexcept;
+    HeldFile& operator=(HeldFile&&) = delete;
+    ~HeldFile();
+
+    const std::filesystem::path& Path() const { return path_; }
+    // Writes bytes at the file's end; false, with errno telling why, on a failure.
+    [[nodiscard]] bool Write(std::string_view bytes) const;
+    // Gives the file the permission bits; false, with errno telling why, on a failure.
+    [[nodiscard]] bool SetPermissions(mode_t permissions) const;
+    // Makes what was written to the file by any means durable.
+    [[nodiscard]] bool Sync() const;
+    // False once its path names another file or none: someone removed or replaced it.
+    [[nodiscard]] bool IsAtItsPath() const;
+    // Removes the file from its path, unless the path names another file by now; false, with
+    // errno telling why, when it cannot be removed.
+    bool Remove() const;
+
+  private:
+    int fd_;
+    std::filesystem::path path_;
+};
+
+// Makes a new file at path, empty and held; nothing, with errno telling why, where anything
+// is at path already (EEXIST). Never writes through a link.
+[[nodiscard]] std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path);
+
+// The regular file at path, held now, unless a running writer holds it. Every path that
+// removes or completes what a killed writer may have left asks this first. Nothing for a held
+// file, a link, anything else that is no regular file, or nothing at path.
+[[nodiscard]] std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path);
+
+}  // namespace kv
