@@ -314,9 +314,14 @@ class MpxReader {
         if (!TrimBlanks(taskFields_[kTaskDuration].Value).empty()) {
             duration = ReadDuration(taskFields_[kTaskDuration].Value, settings_);
             if (!duration) {
+                const std::string& text = taskFields_[kTaskDuration].Value;
+                const std::optional<std::string> unit = UnknownDurationUnit(text, settings_);
                 return failed(n, "Invalid Duration",
-                              "the duration " + quoted(taskFields_[kTaskDuration].Value) +
-                                  " is not a duration");
+                              "the duration " + quoted(text) +
+                                  (unit ? " has the unit '" + *unit +
+                                              "', which is none of the units read: " +
+                                              DurationUnitsRead()
+                                        : " is not a duration"));
             }
             if (duration->first > 500 || duration->second > 16000) {
                 return Refuse(
