@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "files/import_fields.h"
 #include "files/import_lines.h"
+#include "files/import_notice.h"
 #include "files/imported_subproject.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
@@ -69,11 +70,13 @@ std::string Terminated(int16_t n, std::string_view reason) {
 // counts as a value; one of blanks only is a blank data item.
 class DataLine {
   public:
-    explicit DataLine(std::string_view line) : fields_(SplitCsvFields(line)) {
+    explicit DataLine(std::string_view line)
+        : fields_(SplitCsvFields(line)), filled_(fields_.size(), false) {
         for (size_t i = 1; i + 1 < fields_.size(); ++i) {
             CsvField& field = fields_[i];
             if (!field.quoted && field.text.empty()) {
                 field.text = "x";
+                filled_[i] = true;
             }
         }
     }
@@ -94,15 +97,40 @@ class DataLine {
                    : std::string{};
     }
 
+    // The field as the file holds it, before an empty one was filled.
+    std::string FileField(int16_t column) const {
+        const bool filled = column >= 1 && static_cast<size_t>(column) <= filled_.size() &&
+                            filled_[static_cast<size_t>(column - 1)];
+        return filled ? std::string{} : Field(column);
+    }
+
   private:
     std::vector<CsvField> fields_;
+    std::vector<bool> filled_;
 };
 
+// A date field on a working day; today's when it holds no date the import reads, which the
+// notice names.
+double DateField(const DataLine& line, int16_t column, const char* what, const std::string& where,
+                 ImportNotice& notice) {
+    const std::string text = line.Field(column);
+    std::optional<double> date = ReadMpxDate(text);
+    if (!date) {
+        notice.AddLine(where, std::string("the ") + what + " '" +
+                                  TrimBlanks(line.FileField(column)) +
+                                  "' is not a date the import reads; today's date stands in "
+                                  "its place");
+        date = ParseMpxDate(text);
+    }
+    return NextWorkingDate(*date, 0);
+}
+
 // The end read from its columns, and the duration from start to end.
-Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task) {
+Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task,
+               const std::string& where, ImportNotice& notice) {
     const std::string startText = line.Field(columns[kStartTime]);
     const std::string endText = line.Field(columns[kEndTime]);
-    task.End = NextWorkingDate(ParseMpxDate(line.Field(columns[kEndDate])), 0);
+    task.End = DateField(line, columns[kEndDate], "end date", where, notice);
     task.EndUnit = ParseMpxEndTime(columns[kEndTime] != 0 ? endText : "", task.End);
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
     const std::optional<int16_t> startQuarter = MpxClockQuarter(startText, 0);
@@ -166,21 +194,22 @@ Status ReadDuration(const DataLine& line, const ColumnTable& columns, int16_t n,
     return Status::Ok();
 }
 
-Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& columns, int16_t n) {
+Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& columns, int16_t n,
+                                  const std::string& where, ImportNotice& notice) {
     ImportedTask imported;
     TaskRecord& task = imported.task;
     task.ID = 0;
-    task.Description = FixedText(line.Field(columns[kDescription]), 75);
+    task.Description = notice.LineName(line.Field(columns[kDescription]), 75, where);
     task.Row = static_cast<int16_t>(n - 1);
     task.Col = 0;
-    task.Start = NextWorkingDate(ParseMpxDate(line.Field(columns[kStartDate])), 0);
+    task.Start = DateField(line, columns[kStartDate], "start date", where, notice);
     task.StartUnit = columns[kStartTime] != 0
                          ? ParseMpxStartTime(line.Field(columns[kStartTime]), task.Start)
                          : int16_t{0};
     task.Asap = -1;
     Status read = Status::Ok();
     if (columns[kEndDate] != 0) {
-        read = ReadEnd(line, columns, n, task);
+        read = ReadEnd(line, columns, n, task, where, notice);
     } else if (columns[kDuration] != 0) {
         read = ReadDuration(line, columns, n, task);
     } else {
@@ -204,7 +233,8 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
     return imported;
 }
 
-Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& lines) {
+Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& lines,
+                                                ImportNotice& notice) {
     const ColumnTable columns = FindColumns(lines.empty() ? std::string_view{} : lines[0]);
     for (Column required : {kDescription, kStartDate}) {
         if (columns[required] == 0) {
@@ -236,7 +266,8 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
         if (n > Shared().MaxTasks) {
             return refused(i, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported");
         }
-        Result<ImportedTask> task = ReadTaskLine(line, columns, n);
+        Result<ImportedTask> task =
+            ReadTaskLine(line, columns, n, "line " + std::to_string(i + 1), notice);
         if (!task) {
             return refused(i, task.error());
         }
@@ -253,7 +284,8 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
     if (!lines) {
         return Error{lines.error()};
     }
-    Result<std::vector<ImportedTask>> tasks = ReadTaskLines(*lines);
+    ImportNotice notice;
+    Result<std::vector<ImportedTask>> tasks = ReadTaskLines(*lines, notice);
     if (!tasks) {
         return Error{tasks.error()};
     }
@@ -267,6 +299,7 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
         ClearProjectLists();
     }
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(*tasks); });
+    notice.Show();
     return Status::Ok();
 }
 

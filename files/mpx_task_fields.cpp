@@ -88,9 +88,8 @@ std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
         return std::nullopt;
     }
     const std::optional<DurationUnit> unit =
-        parts.unit.empty()
-            ? (DefaultTimeUnitIsHours() ? DurationUnit::Hours : DurationUnit::Days)
-            : UnitOfWord(parts.unit);
+        parts.unit.empty() ? (DefaultTimeUnitIsHours() ? DurationUnit::Hours : DurationUnit::Days)
+                           : UnitOfWord(parts.unit);
     if (!unit) {
         return std::nullopt;
     }
@@ -99,8 +98,9 @@ std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
         const double hours = *unit == DurationUnit::Hours ? *value : *value / 60;
         return std::pair{0.0, std::floor(hours * 4)};
     }
-    const double days =
-        *value * (*unit == DurationUnit::Weeks ? 5 : *unit == DurationUnit::Months ? 20 : 1);
+    const double days = *value * (*unit == DurationUnit::Weeks    ? 5
+                                  : *unit == DurationUnit::Months ? 20
+                                                                  : 1);
     const double whole = std::floor(days);
     return std::pair{whole, std::floor((days - whole) * perDay + 0.5)};
 }
@@ -108,8 +108,7 @@ std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
 std::optional<std::string> UnknownDurationUnit(std::string_view input,
                                                const MpxSettings& settings) {
     const DurationParts parts = SplitDuration(input);
-    if (!DurationNumber(parts.number, settings) || parts.unit.empty() ||
-        UnitOfWord(parts.unit)) {
+    if (!DurationNumber(parts.number, settings) || parts.unit.empty() || UnitOfWord(parts.unit)) {
         return std::nullopt;
     }
     return parts.unit;

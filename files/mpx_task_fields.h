@@ -20,8 +20,7 @@ std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
 
 // The unit of a duration text whose number reads but whose unit is none of those; nothing
 // otherwise.
-std::optional<std::string> UnknownDurationUnit(std::string_view input,
-                                               const MpxSettings& settings);
+std::optional<std::string> UnknownDurationUnit(std::string_view input, const MpxSettings& settings);
 
 // The units read, for the user whose file has another: "m, min, mn (minutes), h, ...".
 std::string DurationUnitsRead();
