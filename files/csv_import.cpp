@@ -226,8 +226,14 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
     }
     if (columns[kPredecessors] != 0) {
         PredecessorSlots slots{};
+        const std::string links = line.Field(columns[kPredecessors]);
         // A piece that is no number ends the list; the numbers before it stay.
-        (void)ParsePredecessorList(line.Field(columns[kPredecessors]), slots);
+        const std::optional<bool> dropped = ParsePredecessorList(links, slots);
+        if (!dropped || *dropped) {
+            notice.AddLine(where, "its predecessors '" + links +
+                                      "' were kept only where they are task numbers up to 200, "
+                                      "and not past a piece that is no number");
+        }
         std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
     }
     return imported;

@@ -122,6 +122,8 @@ struct ReadTask {
     int16_t fileId = 0;
     // The file's IDs of the predecessors by slot, 0 where none; turned into records at the end.
     std::array<int32_t, 5> linkIds{};
+    // "line 4, task record", where the task stands in the file.
+    std::string where;
 };
 
 // A field as a number, rounded; nothing when it is none or does not fit.
@@ -357,6 +359,7 @@ class MpxReader {
         NoteFieldsPastTheEnd(line, taskFields_, fieldCount);
         ReadTask read;
         read.fileId = *id;
+        read.where = Where(line);
         TaskRecord& task = read.imported.task;
         // Beyond the tasks a subproject holds the file's ID would name no task of it.
         task.ID = *id <= Shared().MaxTasks ? *id : n;
@@ -504,15 +507,17 @@ class MpxReader {
                                         TrimBlanks(piece));
             }
             if (comma == std::string::npos) {
-                break;
+                return std::nullopt;
             }
             start = comma + 1;
         }
+        notice_.AddLine(read.where, "of its predecessors '" + text +
+                                        "' only the first five were kept, as many as a task holds");
         return std::nullopt;
     }
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
-    // bears is dropped.
+    // bears (a task skipped, or none) is dropped and noted.
     void LinkTasks() {
         std::map<int32_t, int16_t> recordOfId;
         for (size_t i = 0; i < tasks_.size(); ++i) {
@@ -524,6 +529,12 @@ class MpxReader {
                 const auto found = recordOfId.find(read.linkIds[s]);
                 slots[s] =
                     read.linkIds[s] != 0 && found != recordOfId.end() ? found->second : int16_t{0};
+                if (read.linkIds[s] != 0 && found == recordOfId.end()) {
+                    notice_.AddLine(read.where, "its predecessor " +
+                                                    std::to_string(read.linkIds[s]) +
+                                                    " is no task the import took; the link was "
+                                                    "dropped");
+                }
             }
             TaskRecord& task = read.imported.task;
             TaskResourceRecord& resources = read.imported.resources;

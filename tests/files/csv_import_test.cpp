@@ -112,7 +112,9 @@ TEST_F(CsvImportTest, AWholeProjectTakesEachLineAsATaskOnItsOwnRow) {
     ASSERT_TRUE(status.ok()) << status.error();
     EXPECT_EQ(Boxes().Shown().back().prompt,
               "These lines were taken in part or in a changed form:\r\nline 3: the start date '' "
-              "is not a date the import reads; today's date stands in its place");
+              "is not a date the import reads; today's date stands in its place\r\nline 4: its "
+              "predecessors '2,250,x' were kept only where they are task numbers up to 200, and "
+              "not past a piece that is no number");
     SharedState& shared = Shared();
     EXPECT_EQ(shared.SubprojectCount, 1);
     EXPECT_EQ(shared.CurrentSubproject, 1);

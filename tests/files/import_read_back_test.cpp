@@ -103,6 +103,21 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
          kTaskModel + std::string("70,1,Dig,1d,\"\",3/11/2024 08:00 AM,1/6/1975\r\n"), false,
          kNoted + std::string("line 2, task record: the finish '1/6/1975' comes before the start; "
                               "the task ends where it starts, with no duration")},
+        {"links.mpx",
+         kTaskModel + std::string("70,1,A,1d,\"\",3/11/2024 08:00 AM,\r\n70,2,B,1d,\"1,9\",,\r\n"
+                                  "70,3,C,1d,\"\",,\r\n70,4,D,1d,\"\",,\r\n70,5,E,1d,\"\",,\r\n"
+                                  "70,6,F,1d,\"1,2,3,4,5,6\",,\r\n"),
+         false,
+         kNoted + std::string("line 7, task record: of its predecessors '1,2,3,4,5,6' only the "
+                              "first five were kept, as many as a task holds\r\nline 3, task "
+                              "record: its predecessor 9 is no task the import took; the link was "
+                              "dropped")},
+        {"links.csv",
+         "Description,Start Date,Duration,Predecessors\r\nA,3/11/2024,1,\r\n"
+         "B,3/11/2024,1,\"1,250\"\r\n",
+         false,
+         kNoted + std::string("line 3: its predecessors '1,250' were kept only where they are "
+                              "task numbers up to 200, and not past a piece that is no number")},
         {"german.mpx", kTaskModel + std::string("70,1,Dig,50t,\"\",3/11/2024 08:00 AM,\r\n"), false,
          ""},
         {"nul.mpx", kTaskModel + ("70,1," + nul + ",1d,\"\",3/11/2024 08:00 AM,\r\n"), false,
