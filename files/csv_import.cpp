@@ -116,10 +116,11 @@ double DateField(const DataLine& line, int16_t column, const char* what, const s
     const std::string text = line.Field(column);
     std::optional<double> date = ReadMpxDate(text);
     if (!date) {
-        notice.AddLine(where, std::string("the ") + what + " '" +
-                                  TrimBlanks(line.FileField(column)) +
-                                  "' is not a date the import reads; today's date stands in "
-                                  "its place");
+        const std::string written = TrimBlanks(line.FileField(column));
+        notice.AddLine(where, (written.empty() ? "it has no " + std::string(what)
+                                               : "the " + std::string(what) + " '" + written +
+                                                     "' is not a date the import reads") +
+                                  "; today's date stands in its place");
         date = ParseMpxDate(text);
     }
     return NextWorkingDate(*date, 0);

@@ -111,8 +111,8 @@ TEST_F(CsvImportTest, AWholeProjectTakesEachLineAsATaskOnItsOwnRow) {
         0);
     ASSERT_TRUE(status.ok()) << status.error();
     EXPECT_EQ(Boxes().Shown().back().prompt,
-              "These lines were taken in part or in a changed form:\r\nline 3: the start date '' "
-              "is not a date the import reads; today's date stands in its place\r\nline 4: its "
+              "These lines were taken in part or in a changed form:\r\nline 3: it has no start "
+              "date; today's date stands in its place\r\nline 4: its "
               "predecessors '2,250,x' were kept only where they are task numbers up to 200, and "
               "not past a piece that is no number");
     SharedState& shared = Shared();
