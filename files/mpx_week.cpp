@@ -165,6 +165,10 @@ std::optional<std::pair<std::vector<size_t>, std::string>> MpxCalendars::Unappli
                 missing += (missing.empty() ? "" : ", ") + std::string(kDayNames[d]);
             }
         }
+        if (missing.empty()) {
+            return std::pair{lines, std::string("no calendar was applied, as task records read in "
+                                                "the calendar in use come before its last hours")};
+        }
         return std::pair{lines,
                          "no calendar was applied, as the week" +
                              (chosen->name.empty() ? "" : " of calendar '" + chosen->name + "'") +

@@ -93,6 +93,17 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         {"six_days.mpx", kTaskModel + workWeek + kTwoTasks, false,
          kNoted + std::string("lines 2, 3, 4, 5, 6, 7, calendar hours records: no calendar was "
                               "applied, as the week has no hours for Saturday")},
+        {"undefined.mpx",
+         kTaskModel + workWeek + "20,Standard\r\n" + nights + "30,Site,,,Standard\r\n" + kTwoTasks,
+         false,
+         kNoted + std::string("lines 2, 3, 4, 5, 6, 7, calendar hours records: no calendar "
+                              "definition comes before them, so the calendar 'Standard' was "
+                              "applied without them")},
+        {"late_hours.mpx",
+         kTaskModel + workWeek + "70,1,Dig,1d,\"\",3/11/2024 08:00 AM,\r\n25,7\r\n", false,
+         kNoted + std::string("lines 2, 3, 4, 5, 6, 7, 9, calendar hours records: no calendar was "
+                              "applied, as task records read in the calendar in use come before "
+                              "its last hours")},
         {"one_minute.mpx", kTaskModel + oneMinute + kTwoTasks, true,
          kRefusedCalendar +
              std::string("Monday's hours 08:00 AM - 08:01 AM are too short for a quarter hour")},
