@@ -1,5 +1,6 @@
 #include "files/csv_import.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@ class DataLine {
                    ? fields_[static_cast<size_t>(column - 1)].text
                    : std::string{};
     }
+
+    size_t FieldCount() const { return fields_.size(); }
 
     // The field as the file holds it, before an empty one was filled.
     std::string FileField(int16_t column) const {
@@ -195,8 +198,36 @@ Status ReadDuration(const DataLine& line, const ColumnTable& columns, int16_t n,
     return Status::Ok();
 }
 
+// The columns read that the line ends before, each named once, in the order of the line.
+void NoteColumnsPastTheEnd(const DataLine& line, const ColumnTable& columns,
+                           const std::string& where, ImportNotice& notice) {
+    std::vector<Column> read = {kDescription, kStartDate, kStartTime,
+                                kEndDate,     kEndTime,   kPredecessors};
+    if (columns[kEndDate] == 0) {
+        read.push_back(kDuration);
+    }
+    std::vector<Column> missing;
+    for (Column column : read) {
+        const bool named = std::ranges::any_of(
+            missing, [&](Column other) { return columns[other] == columns[column]; });
+        if (static_cast<size_t>(columns[column]) > line.FieldCount() && !named) {
+            missing.push_back(column);
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    std::ranges::sort(missing, {}, [&columns](Column column) { return columns[column]; });
+    std::vector<std::string> names;
+    for (Column column : missing) {
+        names.emplace_back(kColumnNames[column]);
+    }
+    notice.AddLine(where, FieldsPastTheEndText(names));
+}
+
 Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& columns, int16_t n,
                                   const std::string& where, ImportNotice& notice) {
+    NoteColumnsPastTheEnd(line, columns, where, notice);
     ImportedTask imported;
     TaskRecord& task = imported.task;
     task.ID = 0;

@@ -41,6 +41,15 @@ void ImportNotice::Show() const {
     }
 }
 
+std::string FieldsPastTheEndText(const std::vector<std::string>& names) {
+    std::string text = "it ends before its ";
+    for (size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    }
+    return text + (names.size() == 1 ? " field, which was read as empty"
+                                     : " fields, which were read as empty");
+}
+
 std::string FileLinesText(const std::vector<size_t>& lineNumbers) {
     std::string text = lineNumbers.size() == 1 ? "line " : "lines ";
     for (size_t i = 0; i < lineNumbers.size(); ++i) {

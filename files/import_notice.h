@@ -25,6 +25,10 @@ class ImportNotice {
     std::string lines_;
 };
 
+// What a line shorter than its header or model left out: "it ends before its name and start
+// fields, which were read as empty".
+std::string FieldsPastTheEndText(const std::vector<std::string>& names);
+
 // "line 4" or "lines 4, 5, 9": where in the file records of a kind stand.
 std::string FileLinesText(const std::vector<size_t>& lineNumbers);
 

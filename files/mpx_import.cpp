@@ -325,14 +325,11 @@ class MpxReader {
         std::sort(
             missing.begin(), missing.end(),
             [](const MpxFieldEntry* a, const MpxFieldEntry* b) { return a->Column < b->Column; });
-        std::string names;
-        for (size_t i = 0; i < missing.size(); ++i) {
-            names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i]->Name;
+        std::vector<std::string> names;
+        for (const MpxFieldEntry* entry : missing) {
+            names.push_back(entry->Name);
         }
-        notice_.AddLine(Where(line),
-                        "it ends before its " + names +
-                            (missing.size() == 1 ? " field, which was read as empty"
-                                                 : " fields, which were read as empty"));
+        notice_.AddLine(Where(line), FieldsPastTheEndText(names));
     }
 
     Status ReadTaskRecord(const std::string& line) {

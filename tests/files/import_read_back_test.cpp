@@ -137,6 +137,9 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         {"month_name.csv", "Description,Start Date,Duration\r\nDig,March 11 2024,1\r\n", false,
          kNoted + std::string("line 2: the start date 'March 11 2024' is not a date the import "
                               "reads; today's date stands in its place")},
+        {"short.csv", "Description,Start Date,Duration,Predecessors\r\nDig,3/11/2024\r\n", false,
+         kNoted + std::string("line 2: it ends before its Duration and Predecessors fields, which "
+                              "were read as empty")},
         {"nul.csv", "Description,Start Date,Duration\r\n" + nul + "\tdeep,3/11/2024,1\r\n", false,
          kNoted + std::string("line 2: control characters were dropped from the name "
                               "'DigHoledeep'")},
