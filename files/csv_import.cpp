@@ -114,16 +114,17 @@ class DataLine {
 
 // A date field on a working day; today's when it holds no date the import reads, which the
 // notice names.
-double DateField(const DataLine& line, int16_t column, const char* what, const std::string& where,
+double DateField(const DataLine& line, int16_t column, const char* what, size_t lineNumber,
                  ImportNotice& notice) {
     const std::string text = line.Field(column);
     std::optional<double> date = ReadMpxDate(text);
     if (!date) {
         const std::string written = TrimBlanks(line.FileField(column));
-        notice.AddLine(where, (written.empty() ? "it has no " + std::string(what)
-                                               : "the " + std::string(what) + " '" + written +
-                                                     "' is not a date the import reads") +
-                                  "; today's date stands in its place");
+        notice.AddLine(lineNumber, "",
+                       (written.empty() ? "it has no " + std::string(what)
+                                        : "the " + std::string(what) + " '" + written +
+                                              "' is not a date the import reads") +
+                           "; today's date stands in its place");
         date = ParseMpxDate(text);
     }
     return NextWorkingDate(*date, 0);
@@ -131,10 +132,10 @@ double DateField(const DataLine& line, int16_t column, const char* what, const s
 
 // The end read from its columns, and the duration from start to end.
 Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task,
-               const std::string& where, ImportNotice& notice) {
+               size_t lineNumber, ImportNotice& notice) {
     const std::string startText = line.Field(columns[kStartTime]);
     const std::string endText = line.Field(columns[kEndTime]);
-    task.End = DateField(line, columns[kEndDate], "end date", where, notice);
+    task.End = DateField(line, columns[kEndDate], "end date", lineNumber, notice);
     task.EndUnit = ParseMpxEndTime(columns[kEndTime] != 0 ? endText : "", task.End);
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
     const std::optional<int16_t> startQuarter = MpxClockQuarter(startText, 0);
@@ -199,8 +200,8 @@ Status ReadDuration(const DataLine& line, const ColumnTable& columns, int16_t n,
 }
 
 // The columns read that the line ends before, each named once, in the order of the line.
-void NoteColumnsPastTheEnd(const DataLine& line, const ColumnTable& columns,
-                           const std::string& where, ImportNotice& notice) {
+void NoteColumnsPastTheEnd(const DataLine& line, const ColumnTable& columns, size_t lineNumber,
+                           ImportNotice& notice) {
     std::vector<Column> read = {kDescription, kStartDate, kStartTime,
                                 kEndDate,     kEndTime,   kPredecessors};
     if (columns[kEndDate] == 0) {
@@ -222,26 +223,26 @@ void NoteColumnsPastTheEnd(const DataLine& line, const ColumnTable& columns,
     for (Column column : missing) {
         names.emplace_back(kColumnNames[column]);
     }
-    notice.AddLine(where, FieldsPastTheEndText(names));
+    notice.AddLine(lineNumber, "", FieldsPastTheEndText(names));
 }
 
 Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& columns, int16_t n,
-                                  const std::string& where, ImportNotice& notice) {
-    NoteColumnsPastTheEnd(line, columns, where, notice);
+                                  size_t lineNumber, ImportNotice& notice) {
+    NoteColumnsPastTheEnd(line, columns, lineNumber, notice);
     ImportedTask imported;
     TaskRecord& task = imported.task;
     task.ID = 0;
-    task.Description = notice.LineName(line.Field(columns[kDescription]), 75, where);
+    task.Description = notice.LineName(line.Field(columns[kDescription]), 75, lineNumber, "");
     task.Row = static_cast<int16_t>(n - 1);
     task.Col = 0;
-    task.Start = DateField(line, columns[kStartDate], "start date", where, notice);
+    task.Start = DateField(line, columns[kStartDate], "start date", lineNumber, notice);
     task.StartUnit = columns[kStartTime] != 0
                          ? ParseMpxStartTime(line.Field(columns[kStartTime]), task.Start)
                          : int16_t{0};
     task.Asap = -1;
     Status read = Status::Ok();
     if (columns[kEndDate] != 0) {
-        read = ReadEnd(line, columns, n, task, where, notice);
+        read = ReadEnd(line, columns, n, task, lineNumber, notice);
     } else if (columns[kDuration] != 0) {
         read = ReadDuration(line, columns, n, task);
     } else {
@@ -262,9 +263,10 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
         // A piece that is no number ends the list; the numbers before it stay.
         const std::optional<bool> dropped = ParsePredecessorList(links, slots);
         if (!dropped || *dropped) {
-            notice.AddLine(where, "its predecessors '" + links +
-                                      "' were kept only where they are task numbers up to 200, "
-                                      "and not past a piece that is no number");
+            notice.AddLine(lineNumber, "",
+                           "its predecessors '" + links +
+                               "' were kept only where they are task numbers up to 200, "
+                               "and not past a piece that is no number");
         }
         std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
     }
@@ -304,8 +306,7 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
         if (n > Shared().MaxTasks) {
             return refused(i, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported");
         }
-        Result<ImportedTask> task =
-            ReadTaskLine(line, columns, n, "line " + std::to_string(i + 1), notice);
+        Result<ImportedTask> task = ReadTaskLine(line, columns, n, i + 1, notice);
         if (!task) {
             return refused(i, task.error());
         }

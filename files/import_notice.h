@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -12,24 +13,26 @@ class ImportNotice {
   public:
     // A part of its own, such as the renamed resources.
     void AddPart(std::string text);
-    // A line of the file taken in part: where ("line 4, task record") and what was left out.
-    void AddLine(std::string_view where, std::string_view what);
+    // A line of the file taken in part, the kind of record on it (empty where a file has one
+    // kind) and what was left out or changed; told as "line 4, task record: ...".
+    void AddLine(size_t line, std::string_view record, std::string_view what);
+    // The same for records of several lines ("lines 2, 3, 9, calendar hours records: ...").
+    void AddLines(const std::vector<size_t>& lines, std::string_view record, std::string_view what);
     // The name as a one-line field holds it, control characters dropped as the project file
     // reader drops them; the line is noted when there were any.
-    std::string LineName(std::string_view name, size_t width, std::string_view where);
-    // One note (OK, title "Note"); nothing when there is nothing to tell.
-    void Show() const;
+    std::string LineName(std::string_view name, size_t width, size_t line, std::string_view record);
+    // One note (OK, title "Note"), its lines in the file's order; nothing when there is
+    // nothing to tell.
+    void Show();
 
   private:
     std::vector<std::string> parts_;
-    std::string lines_;
+    // By the first line each names.
+    std::vector<std::pair<size_t, std::string>> lines_;
 };
 
 // What a line shorter than its header or model left out: "it ends before its name and start
 // fields, which were read as empty".
 std::string FieldsPastTheEndText(const std::vector<std::string>& names);
-
-// "line 4" or "lines 4, 5, 9": where in the file records of a kind stand.
-std::string FileLinesText(const std::vector<size_t>& lineNumbers);
 
 }  // namespace kv

@@ -58,9 +58,8 @@ std::vector<OutlineEntryRecord> ReadEntries(const std::vector<std::string>& line
                line[static_cast<size_t>(entry.Level)] == '\t') {
             ++entry.Level;
         }
-        entry.Text =
-            notice.LineName(std::string_view(line).substr(static_cast<size_t>(entry.Level)), 100,
-                            "line " + std::to_string(i + 1));
+        entry.Text = notice.LineName(
+            std::string_view(line).substr(static_cast<size_t>(entry.Level)), 100, i + 1, "");
         entries.push_back(std::move(entry));
     }
     return entries;

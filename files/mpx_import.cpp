@@ -122,8 +122,8 @@ struct ReadTask {
     int16_t fileId = 0;
     // The file's IDs of the predecessors by slot, 0 where none; turned into records at the end.
     std::array<int32_t, 5> linkIds{};
-    // "line 4, task record", where the task stands in the file.
-    std::string where;
+    // The line of the file that holds the task.
+    size_t line = 0;
 };
 
 // A field as a number, rounded; nothing when it is none or does not fit.
@@ -201,8 +201,7 @@ class MpxReader {
         }
         if (calendarAnswer_ == Answer::Yes) {
             if (const auto unapplied = calendars_.UnappliedHours(weekApplied_)) {
-                notice_.AddLine(FileLinesText(unapplied->first) + ", calendar hours records",
-                                unapplied->second);
+                notice_.AddLines(unapplied->first, "calendar hours records", unapplied->second);
             }
         }
         LinkTasks();
@@ -306,11 +305,6 @@ class MpxReader {
         return fields.size();
     }
 
-    // "line 4, task record": where a line taken in part stands.
-    std::string Where(std::string_view line) const {
-        return "line " + std::to_string(lineNumber_) + ", " + RecordKindName(line);
-    }
-
     // The fields of the model that a line ends before, which read as empty.
     void NoteFieldsPastTheEnd(const std::string& line, const FieldTable& table, size_t count) {
         std::vector<const MpxFieldEntry*> missing;
@@ -329,7 +323,7 @@ class MpxReader {
         for (const MpxFieldEntry* entry : missing) {
             names.push_back(entry->Name);
         }
-        notice_.AddLine(Where(line), FieldsPastTheEndText(names));
+        notice_.AddLine(lineNumber_, RecordKindName(line), FieldsPastTheEndText(names));
     }
 
     Status ReadTaskRecord(const std::string& line) {
@@ -356,12 +350,12 @@ class MpxReader {
         NoteFieldsPastTheEnd(line, taskFields_, fieldCount);
         ReadTask read;
         read.fileId = *id;
-        read.where = Where(line);
+        read.line = lineNumber_;
         TaskRecord& task = read.imported.task;
         // Beyond the tasks a subproject holds the file's ID would name no task of it.
         task.ID = *id <= Shared().MaxTasks ? *id : n;
-        task.Description =
-            notice_.LineName(TrimBlanks(taskFields_[kTaskName].Value), 75, Where(line));
+        task.Description = notice_.LineName(TrimBlanks(taskFields_[kTaskName].Value), 75,
+                                            lineNumber_, RecordKindName(line));
         task.Row = static_cast<int16_t>(n - 1);
         task.Col = 0;
         task.Asap = -1;
@@ -403,9 +397,10 @@ class MpxReader {
         }
         // A finish at the start's own time is a task of no duration, not a finish dropped.
         if (!PlaceTask(*start, *finish, duration.has_value(), task) && *finish != *start) {
-            notice_.AddLine(Where(line), "the finish '" + *finish +
-                                             "' comes before the start; the task ends where it "
-                                             "starts, with no duration");
+            notice_.AddLine(lineNumber_, RecordKindName(line),
+                            "the finish '" + *finish +
+                                "' comes before the start; the task ends where it "
+                                "starts, with no duration");
         }
         if (const std::optional<std::string> outside = DateOutsideProjectFile(task, true)) {
             return failed(n, ProjectFileHoldsDate(task.Start) ? "Invalid Finish" : "Invalid Start",
@@ -508,8 +503,9 @@ class MpxReader {
             }
             start = comma + 1;
         }
-        notice_.AddLine(read.where, "of its predecessors '" + text +
-                                        "' only the first five were kept, as many as a task holds");
+        notice_.AddLine(read.line, "task record",
+                        "of its predecessors '" + text +
+                            "' only the first five were kept, as many as a task holds");
         return std::nullopt;
     }
 
@@ -527,10 +523,10 @@ class MpxReader {
                 slots[s] =
                     read.linkIds[s] != 0 && found != recordOfId.end() ? found->second : int16_t{0};
                 if (read.linkIds[s] != 0 && found == recordOfId.end()) {
-                    notice_.AddLine(read.where, "its predecessor " +
-                                                    std::to_string(read.linkIds[s]) +
-                                                    " is no task the import took; the link was "
-                                                    "dropped");
+                    notice_.AddLine(read.line, "task record",
+                                    "its predecessor " + std::to_string(read.linkIds[s]) +
+                                        " is no task the import took; the link was "
+                                        "dropped");
                 }
             }
             TaskRecord& task = read.imported.task;
@@ -586,8 +582,8 @@ class MpxReader {
         }
         CostItem item;
         item.ImportNumber = *number;
-        const std::string name = TrimBlanks(
-            notice_.LineName(TrimBlanks(resourceFields_[kResName].Value), 30, Where(line)));
+        const std::string name = TrimBlanks(notice_.LineName(
+            TrimBlanks(resourceFields_[kResName].Value), 30, lineNumber_, RecordKindName(line)));
         const std::string unique = UniqueImportedName(name, !expenditure);
         if (unique != name) {
             renamed_.push_back({name, unique, !expenditure});

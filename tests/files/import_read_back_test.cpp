@@ -119,10 +119,10 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
                                   "70,3,C,1d,\"\",,\r\n70,4,D,1d,\"\",,\r\n70,5,E,1d,\"\",,\r\n"
                                   "70,6,F,1d,\"1,2,3,4,5,6\",,\r\n"),
          false,
-         kNoted + std::string("line 7, task record: of its predecessors '1,2,3,4,5,6' only the "
-                              "first five were kept, as many as a task holds\r\nline 3, task "
-                              "record: its predecessor 9 is no task the import took; the link was "
-                              "dropped")},
+         kNoted + std::string("line 3, task record: its predecessor 9 is no task the import "
+                              "took; the link was dropped\r\nline 7, task record: of its "
+                              "predecessors '1,2,3,4,5,6' only the first five were kept, as many "
+                              "as a task holds")},
         {"links.csv",
          "Description,Start Date,Duration,Predecessors\r\nA,3/11/2024,1,\r\n"
          "B,3/11/2024,1,\"1,250\"\r\n",
