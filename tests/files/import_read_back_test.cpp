@@ -131,9 +131,13 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
                               "task numbers up to 200, and not past a piece that is no number")},
         {"german.mpx", kTaskModel + std::string("70,1,Dig,50t,\"\",3/11/2024 08:00 AM,\r\n"), false,
          ""},
-        {"nul.mpx", kTaskModel + ("70,1," + nul + ",1d,\"\",3/11/2024 08:00 AM,\r\n"), false,
+        {"nul.mpx",
+         kTaskModel + ("70,1," + nul + ",1d,\"\",3/11/2024 08:00 AM,\r\n") +
+             "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n50,1,Cr\tew,1,5,0\r\n",
+         false,
          kNoted + std::string("line 2, task record: control characters were dropped from the "
-                              "name 'DigHole'")},
+                              "name 'DigHole'\r\nline 4, resource record: control characters "
+                              "were dropped from the name 'Crew'")},
         {"month_name.csv", "Description,Start Date,Duration\r\nDig,March 11 2024,1\r\n", false,
          kNoted + std::string("line 2: the start date 'March 11 2024' is not a date the import "
                               "reads; today's date stands in its place")},
