@@ -1,5 +1,6 @@
 #include "files/csv_import.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/numbers.h"
 #include "files/import_fields.h"
 #include "files/import_lines.h"
+#include "files/import_notice.h"
 #include "files/imported_subproject.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
@@ -69,11 +71,13 @@ std::string Terminated(int16_t n, std::string_view reason) {
 // counts as a value; one of blanks only is a blank data item.
 class DataLine {
   public:
-    explicit DataLine(std::string_view line) : fields_(SplitCsvFields(line)) {
+    explicit DataLine(std::string_view line)
+        : fields_(SplitCsvFields(line)), filled_(fields_.size(), false) {
         for (size_t i = 1; i + 1 < fields_.size(); ++i) {
             CsvField& field = fields_[i];
             if (!field.quoted && field.text.empty()) {
                 field.text = "x";
+                filled_[i] = true;
             }
         }
     }
@@ -94,15 +98,44 @@ class DataLine {
                    : std::string{};
     }
 
+    size_t FieldCount() const { return fields_.size(); }
+
+    // The field as the file holds it, before an empty one was filled.
+    std::string FileField(int16_t column) const {
+        const bool filled = column >= 1 && static_cast<size_t>(column) <= filled_.size() &&
+                            filled_[static_cast<size_t>(column - 1)];
+        return filled ? std::string{} : Field(column);
+    }
+
   private:
     std::vector<CsvField> fields_;
+    std::vector<bool> filled_;
 };
 
+// A date field on a working day; today's when it holds no date the import reads, which the
+// notice names.
+double DateField(const DataLine& line, int16_t column, const char* what, size_t lineNumber,
+                 ImportNotice& notice) {
+    const std::string text = line.Field(column);
+    std::optional<double> date = ReadMpxDate(text);
+    if (!date) {
+        const std::string written = TrimBlanks(line.FileField(column));
+        notice.AddLine(lineNumber, "",
+                       (written.empty() ? "it has no " + std::string(what)
+                                        : "the " + std::string(what) + " '" + written +
+                                              "' is not a date the import reads") +
+                           "; today's date stands in its place");
+        date = ParseMpxDate(text);
+    }
+    return NextWorkingDate(*date, 0);
+}
+
 // The end read from its columns, and the duration from start to end.
-Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task) {
+Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task,
+               size_t lineNumber, ImportNotice& notice) {
     const std::string startText = line.Field(columns[kStartTime]);
     const std::string endText = line.Field(columns[kEndTime]);
-    task.End = NextWorkingDate(ParseMpxDate(line.Field(columns[kEndDate])), 0);
+    task.End = DateField(line, columns[kEndDate], "end date", lineNumber, notice);
     task.EndUnit = ParseMpxEndTime(columns[kEndTime] != 0 ? endText : "", task.End);
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
     const std::optional<int16_t> startQuarter = MpxClockQuarter(startText, 0);
@@ -166,21 +199,50 @@ Status ReadDuration(const DataLine& line, const ColumnTable& columns, int16_t n,
     return Status::Ok();
 }
 
-Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& columns, int16_t n) {
+// The columns read that the line ends before, each named once, in the order of the line.
+void NoteColumnsPastTheEnd(const DataLine& line, const ColumnTable& columns, size_t lineNumber,
+                           ImportNotice& notice) {
+    std::vector<Column> read = {kDescription, kStartDate, kStartTime,
+                                kEndDate,     kEndTime,   kPredecessors};
+    if (columns[kEndDate] == 0) {
+        read.push_back(kDuration);
+    }
+    std::vector<Column> missing;
+    for (Column column : read) {
+        const bool named = std::ranges::any_of(
+            missing, [&](Column other) { return columns[other] == columns[column]; });
+        if (static_cast<size_t>(columns[column]) > line.FieldCount() && !named) {
+            missing.push_back(column);
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    std::ranges::sort(missing, {}, [&columns](Column column) { return columns[column]; });
+    std::vector<std::string> names;
+    for (Column column : missing) {
+        names.emplace_back(kColumnNames[column]);
+    }
+    notice.AddLine(lineNumber, "", FieldsPastTheEndText(names));
+}
+
+Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& columns, int16_t n,
+                                  size_t lineNumber, ImportNotice& notice) {
+    NoteColumnsPastTheEnd(line, columns, lineNumber, notice);
     ImportedTask imported;
     TaskRecord& task = imported.task;
     task.ID = 0;
-    task.Description = FixedText(line.Field(columns[kDescription]), 75);
+    task.Description = notice.LineName(line.Field(columns[kDescription]), 75, lineNumber, "");
     task.Row = static_cast<int16_t>(n - 1);
     task.Col = 0;
-    task.Start = NextWorkingDate(ParseMpxDate(line.Field(columns[kStartDate])), 0);
+    task.Start = DateField(line, columns[kStartDate], "start date", lineNumber, notice);
     task.StartUnit = columns[kStartTime] != 0
                          ? ParseMpxStartTime(line.Field(columns[kStartTime]), task.Start)
                          : int16_t{0};
     task.Asap = -1;
     Status read = Status::Ok();
     if (columns[kEndDate] != 0) {
-        read = ReadEnd(line, columns, n, task);
+        read = ReadEnd(line, columns, n, task, lineNumber, notice);
     } else if (columns[kDuration] != 0) {
         read = ReadDuration(line, columns, n, task);
     } else {
@@ -197,14 +259,22 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
     }
     if (columns[kPredecessors] != 0) {
         PredecessorSlots slots{};
+        const std::string links = line.Field(columns[kPredecessors]);
         // A piece that is no number ends the list; the numbers before it stay.
-        (void)ParsePredecessorList(line.Field(columns[kPredecessors]), slots);
+        const std::optional<bool> dropped = ParsePredecessorList(links, slots);
+        if (!dropped || *dropped) {
+            notice.AddLine(lineNumber, "",
+                           "its predecessors '" + links +
+                               "' were kept only where they are task numbers up to 200, "
+                               "and not past a piece that is no number");
+        }
         std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
     }
     return imported;
 }
 
-Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& lines) {
+Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& lines,
+                                                ImportNotice& notice) {
     const ColumnTable columns = FindColumns(lines.empty() ? std::string_view{} : lines[0]);
     for (Column required : {kDescription, kStartDate}) {
         if (columns[required] == 0) {
@@ -236,7 +306,7 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
         if (n > Shared().MaxTasks) {
             return refused(i, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported");
         }
-        Result<ImportedTask> task = ReadTaskLine(line, columns, n);
+        Result<ImportedTask> task = ReadTaskLine(line, columns, n, i + 1, notice);
         if (!task) {
             return refused(i, task.error());
         }
@@ -253,7 +323,8 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
     if (!lines) {
         return Error{lines.error()};
     }
-    Result<std::vector<ImportedTask>> tasks = ReadTaskLines(*lines);
+    ImportNotice notice;
+    Result<std::vector<ImportedTask>> tasks = ReadTaskLines(*lines, notice);
     if (!tasks) {
         return Error{tasks.error()};
     }
@@ -267,6 +338,7 @@ Status ImportCsvFile(const std::filesystem::path& path, int16_t mode) {
         ClearProjectLists();
     }
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(*tasks); });
+    notice.Show();
     return Status::Ok();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "base/day_number.h"
@@ -137,12 +136,11 @@ std::string GetCsvField(std::string_view line, int16_t n) {
                : std::string{};
 }
 
-double ParseMpxDate(std::string_view input) {
-    const double today = Platform().clock->Today();
+std::optional<double> ReadMpxDate(std::string_view input) {
     std::string text = TrimBlanks(input);
     if (HasClockSuffix(text)) {
         if (text.size() < 8) {
-            return today;
+            return std::nullopt;
         }
         text = TrimBlanks(std::string_view(text).substr(0, text.size() - 8));
     }
@@ -164,7 +162,14 @@ double ParseMpxDate(std::string_view input) {
         const std::string trimmed = TrimBlanks(text);
         day = kFileDates.Parse(trimmed.substr(0, trimmed.find(' ')));
     }
-    return day ? static_cast<double>(*day) : today;
+    if (!day) {
+        return std::nullopt;
+    }
+    return static_cast<double>(*day);
+}
+
+double ParseMpxDate(std::string_view text) {
+    return ReadMpxDate(text).value_or(Platform().clock->Today());
 }
 
 std::optional<int16_t> MpxClockQuarter(std::string_view input, int16_t fieldIndex) {
@@ -258,28 +263,26 @@ std::string UniqueImportedName(std::string_view name, bool resource) {
     return std::string(name) + "_" + std::to_string(count);
 }
 
-void TellRenamedImports(const std::vector<RenamedImport>& renamed) {
-    if (renamed.empty()) {
-        return;
-    }
+std::string RenamedImportsText(const std::vector<RenamedImport>& renamed) {
     const auto kind = [](const RenamedImport& item) {
         return std::string(item.resource ? "Resource" : "Expenditure");
     };
     if (renamed.size() == 1) {
         const RenamedImport& item = renamed[0];
-        ShowMessage("Imported " + kind(item) + " Name " + TrimBlanks(item.name) +
-                        " is already in use.\r\n\r\nTo avoid redundancy, the imported " +
-                        kind(item) + " has been renamed\r\n[ " + item.renamed + " ]",
-                    0, "Note");
-        return;
+        return "Imported " + kind(item) + " Name " + TrimBlanks(item.name) +
+               " is already in use.\r\n\r\nTo avoid redundancy, the imported " + kind(item) +
+               " has been renamed\r\n[ " + item.renamed + " ]";
     }
-    std::string prompt =
-        "Imported names are already in use.\r\n\r\nTo avoid redundancy, these imported "
-        "Resources and Expenditures have been renamed:";
+    std::string text;
+    if (!renamed.empty()) {
+        text =
+            "Imported names are already in use.\r\n\r\nTo avoid redundancy, these imported "
+            "Resources and Expenditures have been renamed:";
+    }
     for (const RenamedImport& item : renamed) {
-        prompt += "\r\n" + kind(item) + " " + TrimBlanks(item.name) + " [ " + item.renamed + " ]";
+        text += "\r\n" + kind(item) + " " + TrimBlanks(item.name) + " [ " + item.renamed + " ]";
     }
-    ShowMessage(prompt, 0, "Note");
+    return text;
 }
 
 int16_t FindImportedCostItem(int16_t importNumber, int16_t resourcesBefore,

@@ -36,7 +36,9 @@ std::string QuotedCsvField(std::string_view text);
 std::string GetCsvField(std::string_view line, int16_t n);
 
 // The whole day of a month/day/year text, a time of day and a leading weekday name allowed;
-// today for a text that holds no date.
+// nothing for a text that holds no date.
+std::optional<double> ReadMpxDate(std::string_view text);
+// The same with today for a text that holds no date.
 double ParseMpxDate(std::string_view text);
 
 // The working unit at which a task starting at the text's time ("3/9/2009 08:00 AM") starts on
@@ -70,9 +72,9 @@ struct RenamedImport {
     bool resource = true;
 };
 
-// One note for the user naming every imported resource and expenditure that was renamed;
-// nothing when none was.
-void TellRenamedImports(const std::vector<RenamedImport>& renamed);
+// The text for the user naming every imported resource and expenditure that was renamed;
+// empty when none was.
+std::string RenamedImportsText(const std::vector<RenamedImport>& renamed);
 
 // The resource (1..) or expenditure (MaxResources + 1..) appended by the running import that
 // carries the import number; 0 when none does.

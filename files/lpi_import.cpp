@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "files/import_lines.h"
+#include "files/import_notice.h"
 #include "files/imported_subproject.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/working_days.h"
@@ -43,7 +44,8 @@ void RemoveScratchFile() {
     std::filesystem::remove(Shared().ProgramFolder / "mindmap.dat", ignored);
 }
 
-std::vector<OutlineEntryRecord> ReadEntries(const std::vector<std::string>& lines) {
+std::vector<OutlineEntryRecord> ReadEntries(const std::vector<std::string>& lines,
+                                            ImportNotice& notice) {
     std::vector<OutlineEntryRecord> entries;
     for (size_t i = 1; i < lines.size(); ++i) {
         if (entries.size() == kMaxEntries) {
@@ -56,8 +58,8 @@ std::vector<OutlineEntryRecord> ReadEntries(const std::vector<std::string>& line
                line[static_cast<size_t>(entry.Level)] == '\t') {
             ++entry.Level;
         }
-        entry.Text =
-            FixedText(std::string_view(line).substr(static_cast<size_t>(entry.Level)), 100);
+        entry.Text = notice.LineName(
+            std::string_view(line).substr(static_cast<size_t>(entry.Level)), 100, i + 1, "");
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -182,7 +184,8 @@ Status Import(const std::filesystem::path& path, int16_t mode) {
     if (!lines) {
         return Error{lines.error()};
     }
-    std::vector<OutlineEntryRecord> entries = ReadEntries(*lines);
+    ImportNotice notice;
+    std::vector<OutlineEntryRecord> entries = ReadEntries(*lines, notice);
     if (entries.empty()) {
         return Error{"Nothing To read!"};
     }
@@ -192,6 +195,7 @@ Status Import(const std::filesystem::path& path, int16_t mode) {
         ClearProjectLists();
     }
     CommitImportedSubproject(mode, false, [&outline] { WriteOutline(outline); });
+    notice.Show();
     return Status::Ok();
 }
 

@@ -15,6 +15,7 @@
 #include "base/numbers.h"
 #include "files/import_fields.h"
 #include "files/import_lines.h"
+#include "files/import_notice.h"
 #include "files/imported_subproject.h"
 #include "files/mpx_settings.h"
 #include "files/mpx_task_fields.h"
@@ -121,6 +122,8 @@ struct ReadTask {
     int16_t fileId = 0;
     // The file's IDs of the predecessors by slot, 0 where none; turned into records at the end.
     std::array<int32_t, 5> linkIds{};
+    // The line of the file that holds the task.
+    size_t line = 0;
 };
 
 // A field as a number, rounded; nothing when it is none or does not fit.
@@ -181,6 +184,7 @@ class MpxReader {
                 }
             }
             problem_.clear();
+            lineNumber_ = i + 1;
             if (Status handled = Handle(line); !handled) {
                 return Error{handled.error() + "\r\nline " + std::to_string(i + 1) + ", " +
                              RecordKindName(line) + (problem_.empty() ? "" : ": " + problem_)};
@@ -191,6 +195,14 @@ class MpxReader {
         }
         if (tasks_.empty()) {
             return Error{kNothingToRead};
+        }
+        if (Status standing = TasksStandInAppliedCalendar(); !standing) {
+            return standing;
+        }
+        if (calendarAnswer_ == Answer::Yes) {
+            if (const auto unapplied = calendars_.UnappliedHours(weekApplied_)) {
+                notice_.AddLines(unapplied->first, "calendar hours records", unapplied->second);
+            }
         }
         LinkTasks();
         return Status::Ok();
@@ -207,8 +219,21 @@ class MpxReader {
         return tasks;
     }
     bool WeekApplied() const { return weekApplied_; }
-    const std::vector<std::string>& DroppedLinks() const { return droppedLinks_; }
-    const std::vector<RenamedImport>& Renamed() const { return renamed_; }
+    // What the file gave that the import took in part or changed.
+    ImportNotice TakeNotice() {
+        if (!renamed_.empty()) {
+            notice_.AddPart(RenamedImportsText(renamed_));
+        }
+        if (!droppedLinks_.empty()) {
+            std::string text =
+                "These links were kept as finish-to-start links without their lag or type:";
+            for (const std::string& link : droppedLinks_) {
+                text += "\r\n" + link;
+            }
+            notice_.AddPart(std::move(text));
+        }
+        return std::move(notice_);
+    }
 
   private:
     enum class Answer { NotAsked, Yes, No };
@@ -268,8 +293,8 @@ class MpxReader {
         return Status::Ok();
     }
 
-    // The line is split once for all the fields it gives.
-    static void TakeValues(const std::string& line, FieldTable& table) {
+    // The line is split once for all the fields it gives; the number of its fields.
+    static size_t TakeValues(const std::string& line, FieldTable& table) {
         std::vector<CsvField> fields = SplitCsvFields(line);
         for (MpxFieldEntry& entry : table) {
             const auto column = static_cast<size_t>(entry.Column);
@@ -277,10 +302,32 @@ class MpxReader {
                               ? fields[column - 1].text.substr(0, 75)
                               : std::string{};
         }
+        return fields.size();
+    }
+
+    // The fields of the model that a line ends before, which read as empty.
+    void NoteFieldsPastTheEnd(const std::string& line, const FieldTable& table, size_t count) {
+        std::vector<const MpxFieldEntry*> missing;
+        for (const MpxFieldEntry& entry : table) {
+            if (static_cast<size_t>(entry.Column) > count) {
+                missing.push_back(&entry);
+            }
+        }
+        if (missing.empty()) {
+            return;
+        }
+        std::sort(
+            missing.begin(), missing.end(),
+            [](const MpxFieldEntry* a, const MpxFieldEntry* b) { return a->Column < b->Column; });
+        std::vector<std::string> names;
+        for (const MpxFieldEntry* entry : missing) {
+            names.push_back(entry->Name);
+        }
+        notice_.AddLine(lineNumber_, RecordKindName(line), FieldsPastTheEndText(names));
     }
 
     Status ReadTaskRecord(const std::string& line) {
-        TakeValues(line, taskFields_);
+        const size_t fieldCount = TakeValues(line, taskFields_);
         const auto failed = [this](int16_t n, const char* problem, std::string detail) {
             return Refuse("Error Importing Task " + IntegerText(n) + "\r\nProblem : " + problem,
                           std::move(detail));
@@ -300,12 +347,15 @@ class MpxReader {
         if (lastTaskSkipped_) {
             return Status::Ok();
         }
+        NoteFieldsPastTheEnd(line, taskFields_, fieldCount);
         ReadTask read;
         read.fileId = *id;
+        read.line = lineNumber_;
         TaskRecord& task = read.imported.task;
         // Beyond the tasks a subproject holds the file's ID would name no task of it.
         task.ID = *id <= Shared().MaxTasks ? *id : n;
-        task.Description = FixedText(TrimBlanks(taskFields_[kTaskName].Value), 75);
+        task.Description = notice_.LineName(TrimBlanks(taskFields_[kTaskName].Value), 75,
+                                            lineNumber_, RecordKindName(line));
         task.Row = static_cast<int16_t>(n - 1);
         task.Col = 0;
         task.Asap = -1;
@@ -314,9 +364,14 @@ class MpxReader {
         if (!TrimBlanks(taskFields_[kTaskDuration].Value).empty()) {
             duration = ReadDuration(taskFields_[kTaskDuration].Value, settings_);
             if (!duration) {
-                return failed(n, "Invalid Duration",
-                              "the duration " + quoted(taskFields_[kTaskDuration].Value) +
-                                  " is not a duration");
+                const std::string& text = taskFields_[kTaskDuration].Value;
+                const std::optional<std::string> unit = UnknownDurationUnit(text, settings_);
+                return failed(
+                    n, "Invalid Duration",
+                    "the duration " + quoted(text) +
+                        (unit ? " has the unit '" + *unit +
+                                    "', which is none of the units read: " + DurationUnitsRead()
+                              : " is not a duration"));
             }
             if (duration->first > 500 || duration->second > 16000) {
                 return Refuse(
@@ -340,7 +395,13 @@ class MpxReader {
                           "the finish " + quoted(taskFields_[kTaskFinish].Value) +
                               " is not a date in the file's date form");
         }
-        PlaceTask(*start, *finish, duration.has_value(), task);
+        // A finish at the start's own time is a task of no duration, not a finish dropped.
+        if (!PlaceTask(*start, *finish, duration.has_value(), task) && *finish != *start) {
+            notice_.AddLine(lineNumber_, RecordKindName(line),
+                            "the finish '" + *finish +
+                                "' comes before the start; the task ends where it "
+                                "starts, with no duration");
+        }
         if (const std::optional<std::string> outside = DateOutsideProjectFile(task, true)) {
             return failed(n, ProjectFileHoldsDate(task.Start) ? "Invalid Finish" : "Invalid Start",
                           *outside);
@@ -356,8 +417,9 @@ class MpxReader {
 
     // Start, finish and duration from what the record gives: a finish left out follows from
     // the start and the duration, a start left out from the finish, a duration left out from
-    // both; a record with neither date starts on the first working day from today.
-    static void PlaceTask(const std::string& start, const std::string& finish, bool hasDuration,
+    // both; a record with neither date starts on the first working day from today. False when
+    // the finish came before the start and was dropped.
+    static bool PlaceTask(const std::string& start, const std::string& finish, bool hasDuration,
                           TaskRecord& task) {
         if (!start.empty()) {
             task.Start = ParseMpxDate(start);
@@ -390,12 +452,15 @@ class MpxReader {
             task.EndUnit = task.StartUnit;
             task.Duration = 0;
             task.DurationUnits = 0;
-        } else if (!hasDuration) {
+            return finish.empty();
+        }
+        if (!hasDuration) {
             const int16_t zero =
                 task.End == task.Start && task.EndUnit == task.StartUnit ? int16_t{-1} : int16_t{0};
             ComputeWorkDuration(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
                                 task.DurationUnits, task.Duration);
         }
+        return true;
     }
 
     // An empty field keeps the readers' default (today, the day's first or last unit).
@@ -434,15 +499,18 @@ class MpxReader {
                                         TrimBlanks(piece));
             }
             if (comma == std::string::npos) {
-                break;
+                return std::nullopt;
             }
             start = comma + 1;
         }
+        notice_.AddLine(read.line, "task record",
+                        "of its predecessors '" + text +
+                            "' only the first five were kept, as many as a task holds");
         return std::nullopt;
     }
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
-    // bears is dropped.
+    // bears (a task skipped, or none) is dropped and noted.
     void LinkTasks() {
         std::map<int32_t, int16_t> recordOfId;
         for (size_t i = 0; i < tasks_.size(); ++i) {
@@ -454,6 +522,12 @@ class MpxReader {
                 const auto found = recordOfId.find(read.linkIds[s]);
                 slots[s] =
                     read.linkIds[s] != 0 && found != recordOfId.end() ? found->second : int16_t{0};
+                if (read.linkIds[s] != 0 && found == recordOfId.end()) {
+                    notice_.AddLine(read.line, "task record",
+                                    "its predecessor " + std::to_string(read.linkIds[s]) +
+                                        " is no task the import took; the link was "
+                                        "dropped");
+                }
             }
             TaskRecord& task = read.imported.task;
             TaskResourceRecord& resources = read.imported.resources;
@@ -508,7 +582,8 @@ class MpxReader {
         }
         CostItem item;
         item.ImportNumber = *number;
-        const std::string name = TrimBlanks(resourceFields_[kResName].Value);
+        const std::string name = TrimBlanks(notice_.LineName(
+            TrimBlanks(resourceFields_[kResName].Value), 30, lineNumber_, RecordKindName(line)));
         const std::string unique = UniqueImportedName(name, !expenditure);
         if (unique != name) {
             renamed_.push_back({name, unique, !expenditure});
@@ -602,7 +677,7 @@ class MpxReader {
             return Refuse(kInvalidFormatLine, "the day '" + TrimBlanks(GetCsvField(line, 2)) +
                                                   "' is not a weekday from 1 to 7");
         }
-        calendars_.TakeHours(*hours);
+        calendars_.TakeHours(*hours, lineNumber_);
         return Status::Ok();
     }
 
@@ -618,13 +693,31 @@ class MpxReader {
             return Status::Ok();
         }
         if (const std::optional<std::string> problem = UnusableWeekProblem(*week)) {
-            const std::string name = calendars_.ProjectCalendarName();
-            return Error{"The file's calendar cannot be used; the calendar in use stays.\r\n" +
-                         (name.empty() ? "" : "calendar '" + name + "': ") + *problem};
+            return CalendarRefused(*problem);
         }
         ApplyMpxWeek(*week);
         weekApplied_ = true;
         return Status::Ok();
+    }
+
+    // A week applied must give back the tasks read in it as a project file holds them.
+    Status TasksStandInAppliedCalendar() const {
+        if (!weekApplied_) {
+            return Status::Ok();
+        }
+        for (size_t i = 0; i < tasks_.size(); ++i) {
+            if (std::optional<std::string> off =
+                    TaskOffWorkingTime(tasks_[i].imported.task, i + 1)) {
+                return CalendarRefused(*off);
+            }
+        }
+        return Status::Ok();
+    }
+
+    Error CalendarRefused(const std::string& problem) const {
+        const std::string name = calendars_.ProjectCalendarName();
+        return Error{"The file's calendar cannot be used; the calendar in use stays.\r\n" +
+                     (name.empty() ? "" : "calendar '" + name + "': ") + problem};
     }
 
     // The record with its times in the 12-hour form the hours reader takes; nothing, and the
@@ -654,6 +747,8 @@ class MpxReader {
 
     MpxSettings settings_;
     std::string problem_;
+    size_t lineNumber_ = 0;
+    ImportNotice notice_;
     int currentYear_ = CivilDateOfDateValue(Platform().clock->Today()).year;
     FieldTable taskFields_ = TaskFields();
     FieldTable resourceFields_ = ResourceFields();
@@ -686,17 +781,6 @@ bool ReplaceListsAnswered() {
                "Resources and/or Expenditures\r\n\r\nClick 'Yes' to Replace the existing "
                "list.\r\n\r\nClick 'No' to add imported resources to the existing List.\r\n",
                buttons::kYesNo, "Please Choose") == answer::kYes;
-}
-
-void TellDroppedLinks(const std::vector<std::string>& dropped) {
-    if (dropped.empty()) {
-        return;
-    }
-    std::string text = "These links were kept as finish-to-start links without their lag or type:";
-    for (const std::string& link : dropped) {
-        text += "\r\n" + link;
-    }
-    ShowMessage(text, buttons::kOkOnly, "Note");
 }
 
 }  // namespace
@@ -736,8 +820,7 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     }
     rollback.Keep();
     CommitImportedSubproject(mode, true, [&tasks] { WriteTasksOnOwnRows(tasks); });
-    TellRenamedImports(reader.Renamed());
-    TellDroppedLinks(reader.DroppedLinks());
+    reader.TakeNotice().Show();
     return Status::Ok();
 }
 

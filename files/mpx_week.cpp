@@ -1,8 +1,11 @@
 #include "files/mpx_week.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "files/exported_task_fields.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 
@@ -66,6 +69,17 @@ void TakeStandardDay(const MpxDayHours& model) {
 constexpr const char* kDayNames[] = {"",          "Sunday",   "Monday", "Tuesday",
                                      "Wednesday", "Thursday", "Friday", "Saturday"};
 
+// Minutes from midnight of a time in the 12-hour form ("08:01 AM"); 12:00 AM ending a shift
+// is the end of the day.
+int ClockMinutes(std::string_view text, bool shiftEnd) {
+    const std::string time = TrimBlanks(text);
+    const int hour = std::atoi(time.c_str()) % 12;
+    const size_t colon = time.find(':');
+    const int minute = colon == std::string::npos ? 0 : std::atoi(time.c_str() + colon + 1);
+    const int minutes = (hour + (Contains(time, "PM") ? 12 : 0)) * 60 + minute;
+    return shiftEnd && minutes == 0 ? 24 * 60 : minutes;
+}
+
 std::optional<std::string> UnusableDayProblem(const MpxDayHours& day) {
     const std::string name = kDayNames[static_cast<size_t>(day.Day)];
     int16_t lastEnd = -1;
@@ -79,8 +93,11 @@ std::optional<std::string> UnusableDayProblem(const MpxDayHours& day) {
             return name + "'s hours " + from + to + " lack a start or an end";
         }
         const std::string hours = from + " - " + to;
-        if (day.ToUnit[s] < day.FromUnit[s]) {
+        if (ClockMinutes(to, true) < ClockMinutes(from, false)) {
             return name + "'s hours " + hours + " end before they start";
+        }
+        if (day.ToUnit[s] < day.FromUnit[s]) {
+            return name + "'s hours " + hours + " are too short for a quarter hour";
         }
         if (day.FromUnit[s] <= lastEnd) {
             return name + "'s hours " + hours + " start before the hours before them end";
@@ -100,32 +117,71 @@ void MpxCalendars::NameProjectCalendar(std::string name) {
     project_ = std::move(name);
 }
 
-void MpxCalendars::TakeHours(const MpxDayHours& hours) {
+void MpxCalendars::TakeHours(const MpxDayHours& hours, size_t line) {
     auto found = std::find_if(weeks_.begin(), weeks_.end(),
-                              [this](const auto& week) { return week.first == current_; });
+                              [this](const CalendarWeek& week) { return week.name == current_; });
     if (found == weeks_.end()) {
-        found = weeks_.insert(weeks_.end(), {current_, MpxWeek{}});
+        found = weeks_.insert(weeks_.end(), {current_, MpxWeek{}, {}});
     }
-    found->second.days[static_cast<size_t>(hours.Day)] = hours;
+    found->week.days[static_cast<size_t>(hours.Day)] = hours;
+    found->lines.push_back(line);
 }
 
-const std::pair<std::string, MpxWeek>* MpxCalendars::Chosen() const {
+const MpxCalendars::CalendarWeek* MpxCalendars::Chosen() const {
     if (weeks_.empty()) {
         return nullptr;
     }
-    const auto named = std::find_if(weeks_.begin(), weeks_.end(),
-                                    [this](const auto& week) { return week.first == project_; });
+    const auto named = std::find_if(weeks_.begin(), weeks_.end(), [this](const CalendarWeek& week) {
+        return week.name == project_;
+    });
     return named != weeks_.end() ? &*named : &weeks_.front();
 }
 
 const MpxWeek* MpxCalendars::ProjectWeek() const {
-    const auto* chosen = Chosen();
-    return chosen != nullptr && chosen->second.complete() ? &chosen->second : nullptr;
+    const CalendarWeek* chosen = Chosen();
+    return chosen != nullptr && chosen->week.complete() ? &chosen->week : nullptr;
 }
 
 std::string MpxCalendars::ProjectCalendarName() const {
-    const auto* chosen = Chosen();
-    return chosen != nullptr ? chosen->first : project_;
+    const CalendarWeek* chosen = Chosen();
+    return chosen != nullptr ? chosen->name : project_;
+}
+
+std::optional<std::pair<std::vector<size_t>, std::string>> MpxCalendars::UnappliedHours(
+    bool applied) const {
+    const CalendarWeek* chosen = Chosen();
+    if (chosen == nullptr) {
+        return std::nullopt;
+    }
+    if (!applied) {
+        std::vector<size_t> lines;
+        for (const CalendarWeek& week : weeks_) {
+            lines.insert(lines.end(), week.lines.begin(), week.lines.end());
+        }
+        std::sort(lines.begin(), lines.end());
+        std::string missing;
+        for (size_t d = 1; d <= 7; ++d) {
+            if (!chosen->week.days[d]) {
+                missing += (missing.empty() ? "" : ", ") + std::string(kDayNames[d]);
+            }
+        }
+        if (missing.empty()) {
+            return std::pair{lines, std::string("no calendar was applied, as task records read in "
+                                                "the calendar in use come before its last hours")};
+        }
+        return std::pair{lines,
+                         "no calendar was applied, as the week" +
+                             (chosen->name.empty() ? "" : " of calendar '" + chosen->name + "'") +
+                             " has no hours for " + missing};
+    }
+    const auto undefined = std::find_if(weeks_.begin(), weeks_.end(),
+                                        [](const CalendarWeek& week) { return week.name.empty(); });
+    if (chosen->name.empty() || undefined == weeks_.end()) {
+        return std::nullopt;
+    }
+    return std::pair{undefined->lines,
+                     "no calendar definition comes before them, so the calendar '" + chosen->name +
+                         "' was applied without them"};
 }
 
 std::optional<std::string> UnusableWeekProblem(const MpxWeek& week) {
@@ -140,6 +196,28 @@ std::optional<std::string> UnusableWeekProblem(const MpxWeek& week) {
         return "no day of its week has working hours";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> TaskOffWorkingTime(const TaskRecord& task, size_t taskNumber) {
+    const auto off = [&](const char* what, double date,
+                         int16_t unit) -> std::optional<std::string> {
+        const int16_t units = GetDayWorkUnits(date);
+        if (units > 0 && unit < units) {
+            return std::nullopt;
+        }
+        const std::string day =
+            std::string(
+                kDayNames[static_cast<size_t>(WeekdayOfDayNumber(static_cast<int32_t>(date)))]) +
+            " " + ExportedDateText(date);
+        return "task " + std::to_string(taskNumber) + " '" + TrimBlanks(task.Description) + "' " +
+               what + " on " + day +
+               (units > 0 ? ", after the last working quarter hour it has in this calendar"
+                          : ", a day without working hours in this calendar");
+    };
+    if (std::optional<std::string> start = off("starts", task.Start, task.StartUnit)) {
+        return start;
+    }
+    return off("ends", task.End, task.EndUnit);
 }
 
 bool MpxWeek::complete() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/import_fields.h"
+#include "records/task_records.h"
 
 namespace kv {
 
@@ -26,24 +27,39 @@ class MpxCalendars {
     // A calendar definition record: the hours records after it are this calendar's.
     void Begin(std::string name);
     void NameProjectCalendar(std::string name);
-    void TakeHours(const MpxDayHours& hours);
+    // The hours of a weekday from the record on the file's line.
+    void TakeHours(const MpxDayHours& hours, size_t line);
 
     // The project's calendar, else the first calendar that has hours; nothing when that one
     // lacks a day of the week.
     const MpxWeek* ProjectWeek() const;
     std::string ProjectCalendarName() const;
+    // The lines of hours records the working calendar takes nothing from, and why: all of them
+    // when no week was applied, else those before any calendar definition when the week applied
+    // is a defined calendar's. Nothing when there are none.
+    std::optional<std::pair<std::vector<size_t>, std::string>> UnappliedHours(bool applied) const;
 
   private:
-    const std::pair<std::string, MpxWeek>* Chosen() const;
+    struct CalendarWeek {
+        std::string name;
+        MpxWeek week;
+        std::vector<size_t> lines;
+    };
+    const CalendarWeek* Chosen() const;
 
-    std::vector<std::pair<std::string, MpxWeek>> weeks_;
+    std::vector<CalendarWeek> weeks_;
     std::string current_;
     std::string project_;
 };
 
-// Why the week cannot be the working calendar: a shift that ends before it starts or before
-// the one before it ends, or no working day at all; nothing when it can.
+// Why the week cannot be the working calendar: a shift that ends before it starts, one too
+// short for a quarter hour, one that starts before the one before it ends, or no working day
+// at all; nothing when it can.
 std::optional<std::string> UnusableWeekProblem(const MpxWeek& week);
+
+// Why the task cannot stand in the working calendar as a project file gives it back: its
+// start or end on a day without working hours or past the day's last working quarter.
+std::optional<std::string> TaskOffWorkingTime(const TaskRecord& task, size_t taskNumber);
 
 // Sets the weekday table, and when no day of the week works the standard day, the standard day
 // from the week's model day (the day at which the second shift is counted, Sunday first). A week

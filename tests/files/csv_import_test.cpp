@@ -104,11 +104,17 @@ TEST_F(CsvImportTest, DurationsBecomeWholeDaysAndAUnitRestThatIsNeverNegative) {
 }
 
 TEST_F(CsvImportTest, AWholeProjectTakesEachLineAsATaskOnItsOwnRow) {
+    Boxes().QueueAnswer(answer::kOk);
     const Status status = ImportCsvFile(
         File("Description,Start Date,Duration,Predecessors\r\nSurvey,3/16/2024,2,\"\"\r\n"
              "a,,1,\"\"\nPour,3/18/2024,1,\"2,250,x\"\r\n\r\n"),
         0);
     ASSERT_TRUE(status.ok()) << status.error();
+    EXPECT_EQ(Boxes().Shown().back().prompt,
+              "These lines were taken in part or in a changed form:\r\nline 3: it has no start "
+              "date; today's date stands in its place\r\nline 4: its "
+              "predecessors '2,250,x' were kept only where they are task numbers up to 200, and "
+              "not past a piece that is no number");
     SharedState& shared = Shared();
     EXPECT_EQ(shared.SubprojectCount, 1);
     EXPECT_EQ(shared.CurrentSubproject, 1);

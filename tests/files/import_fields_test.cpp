@@ -140,19 +140,13 @@ TEST_F(ImportFieldsTest, ImportedNamesInUseAreRenamed) {
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
-// A file of many items of one name tells of them in one note, not one box each.
-TEST_F(ImportFieldsTest, RenamedImportsAreToldInOneNote) {
-    TellRenamedImports({});
-    Boxes().QueueAnswer(answer::kOk);
-    Boxes().QueueAnswer(answer::kOk);
-    TellRenamedImports({{"Labor", "Labor_3", true}});
-    TellRenamedImports({{"Labor", "Labor_3", true}, {"Fee", "Fee_1", false}});
-    ASSERT_EQ(Boxes().Shown().size(), 2u);
-    EXPECT_EQ(Boxes().Shown()[0].prompt,
+// A file of many items of one name tells of them in one text, not one box each.
+TEST_F(ImportFieldsTest, RenamedImportsAreToldInOneText) {
+    EXPECT_EQ(RenamedImportsText({}), "");
+    EXPECT_EQ(RenamedImportsText({{"Labor", "Labor_3", true}}),
               "Imported Resource Name Labor is already in use.\r\n\r\nTo avoid redundancy, the "
               "imported Resource has been renamed\r\n[ Labor_3 ]");
-    EXPECT_EQ(Boxes().Shown()[0].title, "Note");
-    EXPECT_EQ(Boxes().Shown()[1].prompt,
+    EXPECT_EQ(RenamedImportsText({{"Labor", "Labor_3", true}, {"Fee", "Fee_1", false}}),
               "Imported names are already in use.\r\n\r\nTo avoid redundancy, these imported "
               "Resources and Expenditures have been renamed:\r\nResource Labor [ Labor_3 ]\r\n"
               "Expenditure Fee [ Fee_1 ]");

@@ -111,15 +111,20 @@ TEST_F(LpiTest, LinesArePlacedUnderTheirRowOrBesideTheirEarlierSibling) {
         std::string lines;
         std::vector<std::tuple<std::string, int16_t, int16_t>> tasks;
         int16_t labelRows;
+        bool noted = false;
     } cases[] = {
         {"Only", {{"Only", 0, 0}}, 0},
         {"A\r\nB\r\nC", {{"B", 0, 0}, {"C", 0, 1}}, 1},
         {"Row\r\n\tKept row", {{"Kept row", 0, 0}}, 1},
         {"A\r\n\tB\r\n\t\tC\r\n\tD\r\nE", {{"C", 1, 0}, {"D", 0, 0}, {"E", 0, 0}}, 2},
         {"\t\tDeep\r\n\t\tDeeper", {{"Deeper", 0, 0}}, 1},
-        {"\t\t\t\t\t\tSix", {{"\tSix", 0, 0}}, 0},
+        // A tab past the fifth is a control character in the text, dropped as from any name.
+        {"\t\t\t\t\t\tSix", {{"Six", 0, 0}}, 0, true},
     };
     for (const auto& c : cases) {
+        if (c.noted) {
+            Boxes().QueueAnswer(answer::kOk);
+        }
         ASSERT_TRUE(ImportLpiFile(File("Title\r\n" + c.lines + "\r\n"), 2).ok()) << c.lines;
         const int16_t s = Shared().SubprojectCount;
         EXPECT_EQ(Shared().CurrentSubproject, 1);
@@ -159,6 +164,7 @@ TEST_F(LpiTest, LongOutlinesAreCutToTheEntriesTasksAndRowsASubprojectHolds) {
     for (int32_t t = 1; t <= 200; ++t) {
         EXPECT_LT(CurrentTask(t).Row, 200);
     }
+    Boxes().QueueAnswer(answer::kOk);
     ASSERT_TRUE(ImportLpiFile(File("Title\r\n\t\t\t\t\tTop\r\n\t\t\t\t\t\tUnder\r\n"), 0).ok());
     EXPECT_EQ(CurrentLabel(1).level, 5);
 }

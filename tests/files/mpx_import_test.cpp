@@ -223,8 +223,8 @@ TEST_F(MpxImportTest, AFinishOnADayWithoutWorkEndsWithTheWorkingDayBefore) {
         {",\"\",3/14/2024,3/16/2024", friday - 1, 2},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,A,") + c.fields + "\r\n"), 0)
-                        .ok())
+        ASSERT_TRUE(
+            ImportMpxFile(File(kModels + std::string("70,1,A,") + c.fields + "\r\n"), 0).ok())
             << c.fields;
         const TaskRecord task = Work().current.tasks.Read(1);
         EXPECT_EQ(task.Start, c.start) << c.fields;
@@ -271,6 +271,35 @@ TEST_F(MpxImportTest, TasksPastTheTwoHundredthAreSkippedWithTheirAssignments) {
     EXPECT_EQ(Shared().SubprojectTable[3].NTasks, 200);
     EXPECT_EQ(TrimBlanks(StoredTask(3, 200).Description), "T200");
     EXPECT_EQ(StoredResources(3, 200).NResources, 1);
+}
+
+// Planners write the unit of a duration in their user's language.
+TEST_F(MpxImportTest, DurationsReadInTheUnitWordsOfOtherLanguages) {
+    const struct {
+        const char* duration;
+        int16_t days;
+        int16_t units;
+    } cases[] = {
+        {"50t", 50, 0}, {"2ed", 2, 0},   {"3 j", 3, 0},  {"4g", 4, 0},    {"1.5d", 1, 16},
+        {"2w", 10, 0},  {"2wo", 10, 0},  {"1s", 5, 0},   {"1es", 5, 0},   {"1sem", 5, 0},
+        {"1mo", 20, 0}, {"1mon", 20, 0}, {"1ms", 20, 0}, {"1mes", 20, 0}, {"1emo", 20, 0},
+        {"6h", 0, 24},  {"6std", 0, 24}, {"6o", 0, 24},  {"6eo", 0, 24},  {"6 hr", 0, 24},
+        {"90m", 0, 6},  {"90min", 0, 6}, {"90mn", 0, 6}, {"90em", 0, 6},  {"2T?", 2, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string file = kModels + std::string("70,1,A,\"") + c.duration + "\",\"\",,\r\n";
+        ASSERT_TRUE(ImportMpxFile(File(file), 0).ok()) << c.duration;
+        const TaskRecord task = Work().current.tasks.Read(1);
+        EXPECT_EQ(task.Duration, c.days) << c.duration;
+        EXPECT_EQ(task.DurationUnits, c.units) << c.duration;
+    }
+    const Status unknown = ImportMpxFile(File(kModels + std::string("70,1,A,50x,\"\",,\r\n")), 0);
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_EQ(unknown.error(),
+              "Error Importing Task  1\r\nProblem : Invalid Duration\r\nline 4, task record: the "
+              "duration '50x' has the unit 'x', which is none of the units read: m, min, mn "
+              "(minutes), h, hr, std, o (hours), d, t, j, g (days), w, wo, s, sem (weeks), mo, "
+              "mon, ms, mes (months), each also with e before it for elapsed time");
 }
 
 TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
@@ -456,10 +485,15 @@ TEST_F(MpxImportTest, TheCalendarWeekTakesEffectOnlyWhenAllSevenDaysAreReadAndAg
     const std::string task = "70,1,A,1d,\"\",,\r\n";
     const CalendarState before = Calendar();
     const std::string calendarFile = CalendarFile();
-    // Six days change nothing.
+    // Six days change nothing, and the note says so.
     Boxes().QueueAnswer(answer::kYes);
+    Boxes().QueueAnswer(answer::kOk);
     ASSERT_TRUE(ImportMpxFile(File(kModels + std::string(kWorkWeek) + task), 2).ok());
     EXPECT_TRUE(Calendar().WeekdayTable == before.WeekdayTable);
+    EXPECT_EQ(Boxes().Shown().back().prompt,
+              "These lines were taken in part or in a changed form:\r\nlines 4, 5, 6, 7, 8, 9, "
+              "calendar hours records: no calendar was applied, as the week has no hours for "
+              "Saturday");
     // No leaves the calendar as it was.
     Boxes().QueueAnswer(answer::kNo);
     ASSERT_TRUE(ImportMpxFile(

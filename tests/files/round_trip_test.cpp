@@ -1,5 +1,5 @@
-// Every own export of random projects reads back equal: names of any character the files carry
-// (quotes, commas, semicolons, tabs, Windows-1252 letters), dates at the edges of what a project
+// Every own export of random projects reads back equal: names of any character a stored name
+// holds (quotes, commas, semicolons, Windows-1252 letters), dates at the edges of what a project
 // file holds, and two hundred tasks with links.
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ class RoundTripTest : public ImportFixture {
     // A name that starts and ends with a letter, as the writers keep no outer blanks.
     std::string RandomName() {
         static const std::vector<std::string> kPieces = {
-            "a", "Z", "7", " ", "\"", ",", ";", "\t", "\xe9", "\xdf", "\x80", "\x9c", "\"\"", ",,"};
+            "a", "Z", "7", " ", "\"", ",", ";", "\xe9", "\xdf", "\x80", "\x9c", "\"\"", ",,"};
         std::string name = "T";
         const size_t length = random_() % 30;
         for (size_t i = 0; i < length; ++i) {

@@ -160,56 +160,52 @@ LimitCheck CheckLimit(ImportKind kind, const std::filesystem::path& projectPath)
     return LimitCheck::Accepted;
 }
 
+// An interchange file (not a project file) read as the last subproject.
+Status ImportInterchangeFile(ImportKind kind, const FilePathParts& file, int16_t offset) {
+    const std::string stem = file.Folder + file.Name;
+    if (kind == ImportKind::Lpi) {
+        return ImportLpiFile(Utf8FromCp1252(stem + ".lpi"), offset);
+    }
+    if (kind == ImportKind::Mpx) {
+        return ImportMpxFile(Utf8FromCp1252(stem + ".mpx"), offset);
+    }
+    // A file chosen as DATA.CSV is the DATA.csv the import reads.
+    return ImportCsvFile(
+        FindFileIgnoringCase(Utf8FromCp1252(file.Folder), Utf8FromCp1252(file.Name + ".csv")),
+        offset);
+}
+
 std::string& LastTitle() {
     SharedState& shared = Shared();
     return shared.SummaryRecords[static_cast<size_t>(shared.SubprojectCount)].Title;
 }
 
-// The file read after the existing subprojects; false when a project file could not be read,
-// which has been told and which changed nothing.
+// The file read after the existing subprojects; false when it could not be read, which has been
+// told and which changed nothing, the titles included.
 bool ReadFileAfterSubprojects(ImportKind kind, const FilePathParts& file) {
     SharedState& shared = Shared();
     const PleaseWait wait(&F_MAIN1(), "Importing Project",
                           TranslateText("Importing Project") + " " + shared.ProjectName);
     DoEvents();
     const int16_t offset = shared.SubprojectCount;
-    const std::string stem = file.Folder + file.Name;
-    switch (kind) {
-        case ImportKind::Project: {
-            const Status read = ReadProjectFile(Utf8FromCp1252(stem + ".prm"), offset);
-            if (!read) {
-                ShowError(read.error());
-                return false;
-            }
-            return Files().OpenAborted != -1;
+    if (kind == ImportKind::Project) {
+        const Status read =
+            ReadProjectFile(Utf8FromCp1252(file.Folder + file.Name + ".prm"), offset);
+        if (!read) {
+            ShowError(read.error());
+            return false;
         }
-        case ImportKind::Lpi:
-        case ImportKind::Mpx: {
-            const Status read = kind == ImportKind::Lpi
-                                    ? ImportLpiFile(Utf8FromCp1252(stem + ".lpi"), offset)
-                                    : ImportMpxFile(Utf8FromCp1252(stem + ".mpx"), offset);
-            if (!read) {
-                ShowError(read.error());
-            }
-            if (kind == ImportKind::Mpx) {
-                LastTitle() =
-                    FixedText("MPX File, Proj# " + NumberTextTrimmed(shared.SubprojectCount), 75);
-            }
-            return true;
-        }
-        case ImportKind::Csv: {
-            // A file chosen as DATA.CSV is the DATA.csv the import reads.
-            const Status read =
-                ImportCsvFile(FindFileIgnoringCase(Utf8FromCp1252(file.Folder),
-                                                   Utf8FromCp1252(file.Name + ".csv")),
-                              offset);
-            if (!read) {
-                ShowError(read.error());
-            } else {
-                LastTitle() = FixedPathText(TrimBlanks(file.Name), 75);
-            }
-            return true;
-        }
+        return Files().OpenAborted != -1;
+    }
+    const Status read = ImportInterchangeFile(kind, file, offset);
+    if (!read) {
+        ShowError(read.error());
+        return false;
+    }
+    if (kind == ImportKind::Mpx) {
+        LastTitle() = FixedText("MPX File, Proj# " + NumberTextTrimmed(shared.SubprojectCount), 75);
+    } else if (kind == ImportKind::Csv) {
+        LastTitle() = FixedPathText(TrimBlanks(file.Name), 75);
     }
     return true;
 }

@@ -169,6 +169,31 @@ TEST_F(SummaryTransferTest, ACommaSeparatedFileIsTitledByItsNameAndAnMpxFileByIt
     EXPECT_EQ(TrimBlanks(Shared().SummaryRecords[4].Title), "MPX File, Proj# 4");
 }
 
+// A file that fails leaves every subproject as it was, its title and the current one included.
+TEST_F(SummaryTransferTest, AFileThatFailsToImportChangesNoSubproject) {
+    const struct {
+        const char* name;
+        const char* content;
+    } cases[] = {
+        {"bad.mpx", "60,ID,Name,Duration\r\n70,1,Survey,abc\r\n"},
+        {"bad.csv", "Description,Start Date,Duration\r\nSurvey,3/11/2024,-1\r\n"},
+        {"bad.lpi", "Title only\r\n"},
+    };
+    for (const auto& c : cases) {
+        Show(2);
+        Shared().SummaryRecords[2].Title = FixedText("", 75);
+        const std::string before = Snapshot();
+        std::ofstream(Folder() / c.name, std::ios::binary) << c.content;
+        Dialogs().QueueChoice(Path(c.name));
+        Boxes().QueueAnswer(answer::kOk);
+        ImportProjectAsSubproject();
+        EXPECT_EQ(Boxes().Shown().back().title, "Error") << c.name;
+        EXPECT_EQ(TrimBlanks(Shared().SummaryRecords[1].Title), "P1 title") << c.name;
+        EXPECT_EQ(TrimBlanks(Shared().SummaryRecords[2].Title), "") << c.name;
+        EXPECT_TRUE(Snapshot() == before) << c.name;
+    }
+}
+
 // A title from a file's name is a stored text: each letter that Windows-1252 lacks is a "?".
 TEST_F(SummaryTransferTest, ATitleFromAFileNameIsWindows1252Text) {
     Show(2);

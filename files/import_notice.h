@@ -1,0 +1,38 @@
+#pragma once
+// What an import took in part or in a changed form, told in the one note it shows when it
+// succeeds, so that the user learns of it before the plan is wrong.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kv {
+
+class ImportNotice {
+  public:
+    // A part of its own, such as the renamed resources.
+    void AddPart(std::string text);
+    // A line of the file taken in part, the kind of record on it (empty where a file has one
+    // kind) and what was left out or changed; told as "line 4, task record: ...".
+    void AddLine(size_t line, std::string_view record, std::string_view what);
+    // The same for records of several lines ("lines 2, 3, 9, calendar hours records: ...").
+    void AddLines(const std::vector<size_t>& lines, std::string_view record, std::string_view what);
+    // The name as a one-line field holds it, control characters dropped as the project file
+    // reader drops them; the line is noted when there were any.
+    std::string LineName(std::string_view name, size_t width, size_t line, std::string_view record);
+    // One note (OK, title "Note"), its lines in the file's order; nothing when there is
+    // nothing to tell.
+    void Show();
+
+  private:
+    std::vector<std::string> parts_;
+    // By the first line each names.
+    std::vector<std::pair<size_t, std::string>> lines_;
+};
+
+// What a line shorter than its header or model left out: "it ends before its name and start
+// fields, which were read as empty".
+std::string FieldsPastTheEndText(const std::vector<std::string>& names);
+
+}  // namespace kv
