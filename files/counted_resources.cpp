@@ -68,8 +68,8 @@ void ReadCountedResources(const RecordFile& records, int32_t recordNumber,
     }
 }
 
-void PutCountedResources(RecordFile& records, int32_t recordNumber,
-                         const TaskResources& resources) {
+void PutCountedResources(RecordFile& records, int32_t recordNumber, const TaskResources& resources,
+                         std::string& bytes) {
     const size_t assignments = std::min<size_t>(resources.Assignments.size(), R::kSlots - 1);
     const size_t expenditures = std::min<size_t>(resources.Expenditures.size(), R::kSlots - 1);
     const std::span<const ResourceAssignment> assigned(resources.Assignments.data(), assignments);
@@ -90,8 +90,6 @@ void PutCountedResources(RecordFile& records, int32_t recordNumber,
                                                       4 * assignments,
                                                       CostItem::kSize * assignments,
                                                       CostItem::kSize * expenditures};
-    // Kept, so that a read of 20,000 records builds each without an allocation.
-    static std::string bytes;
     PackedWriter out(bytes, std::accumulate(lengths.begin(), lengths.end(), size_t{0}));
     out.Int16(static_cast<int16_t>(resources.Assignments.size()));
     out.Int16(static_cast<int16_t>(resources.Expenditures.size()));

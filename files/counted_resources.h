@@ -19,7 +19,9 @@ void ReadCountedResources(const RecordFile& records, int32_t recordNumber,
 
 // Puts a record holding the counted entries, every other byte as in the file's blank record
 // (a blank TaskResourceRecord in the work files), at recordNumber; a read puts 20,000 records
-// of nearly 10 KB, most of each blank.
-void PutCountedResources(RecordFile& records, int32_t recordNumber, const TaskResources& resources);
+// of nearly 10 KB, most of each blank. The entries are built in `bytes`, which a caller that
+// puts many records keeps, so that each is built without an allocation.
+void PutCountedResources(RecordFile& records, int32_t recordNumber, const TaskResources& resources,
+                         std::string& bytes);
 
 }  // namespace kv

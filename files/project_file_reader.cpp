@@ -84,7 +84,7 @@ class FileRecordStore {
         if (refresh_ != nullptr) {
             RefreshItems();
         }
-        PutCountedResources(work.current.resources.file(), record, resources_);
+        PutCountedResources(work.current.resources.file(), record, resources_, countedResources_);
     }
 
     void StoreLabel(const ProjectFileLabel& label, int32_t record) {
@@ -135,6 +135,7 @@ class FileRecordStore {
     size_t noteLength_ = 0;
     LabelRecord label_;
     TaskResources resources_;
+    std::string countedResources_;
     std::vector<CostItem> slotResources_;
     std::vector<CostItem> slotExpenditures_;
 };

@@ -18,10 +18,13 @@
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/window_system.h"
+#include "ui/calendar/picker_openers.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/gantt/gantt_state.h"
 #include "ui/planning/chart_views.h"
+#include "ui/planning/task_field_bar.h"
 #include "ui/planning/time_sheet_view.h"
+#include "ui/planning/timeline_window_hooks.h"
 #include "ui/printing/printing_state.h"
 #include "ui/report_generator/report_state.h"
 #include "ui/reports/reports_state.h"
@@ -72,6 +75,12 @@ class Program {
     GanttScope ganttScope_{gantt_};
     ChartViews chartViews_;
     ChartViewsScope chartViewsScope_{chartViews_};
+    TimelineWindowHooks timelineWindow_;
+    TimelineWindowScope timelineWindowScope_{timelineWindow_};
+    TaskDateBoxPickers dateBoxPickers_;
+    DateBoxPickersScope dateBoxPickersScope_{dateBoxPickers_};
+    PickerOpeners pickerOpeners_;
+    PickerOpenersScope pickerOpenersScope_{pickerOpeners_};
 };
 
 }  // namespace kv

@@ -37,9 +37,10 @@ TEST(CountedResources, AgreeWithTheWholeRecordDecodedOnRandomRecords) {
     auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    // One value read into again and again, as the writer does: nothing of an earlier record
-    // may stay in it.
+    // One value read into and one buffer put from again and again, as the writer and the reader
+    // do: nothing of an earlier record may stay in them.
     TaskResources read;
+    std::string putBytes;
     for (int32_t number = 1; number <= 120; ++number) {
         TaskResourceRecord record;
         record.NResources = static_cast<int16_t>(pick(0, 5) == 0 ? pick(-3, 130) : pick(0, 3));
@@ -63,7 +64,7 @@ TEST(CountedResources, AgreeWithTheWholeRecordDecodedOnRandomRecords) {
         ASSERT_EQ(read, counted) << number;
         // Put back over a blank record, the counted entries give the record they came from
         // without what lay past the counts.
-        PutCountedResources(file, number, counted);
+        PutCountedResources(file, number, counted, putBytes);
         TaskResourceRecord kept;
         kept.NResources = static_cast<int16_t>(counted.Assignments.size());
         kept.NExpenditures = static_cast<int16_t>(counted.Expenditures.size());

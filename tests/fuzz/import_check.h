@@ -65,7 +65,7 @@ class ImportCheck {
         startedCalendarFile_ = CalendarFileText();
         // Files of the same layout copy the records back as they are held, and compare them
         // so, without building a large record.
-        const std::vector<RecordFile*> files = RecordFiles();
+        const std::vector<RecordFile*> files = project_->RecordFiles();
         startedRecords_ = std::vector<RecordFile>(files.size());
         for (size_t f = 0; f < files.size(); ++f) {
             RecordFile& started = startedRecords_[f];
@@ -81,12 +81,7 @@ class ImportCheck {
     }
 
     // A file whose stamp is still the one taken here holds the started records.
-    void TakeStartedStamps() {
-        startedStamps_.clear();
-        for (const RecordFile* file : RecordFiles()) {
-            startedStamps_.push_back(file->Stamp());
-        }
-    }
+    void TakeStartedStamps() { startedStamps_ = project_->RecordStamps(); }
 
     void PutBackStartedState() {
         PutBackSharedState();
@@ -96,7 +91,7 @@ class ImportCheck {
         if (CalendarFileText() != startedCalendarFile_) {
             WriteInput(CalendarPath(), startedCalendarFile_);
         }
-        const std::vector<RecordFile*> files = RecordFiles();
+        const std::vector<RecordFile*> files = project_->RecordFiles();
         for (size_t f = 0; f < files.size(); ++f) {
             if (files[f]->Stamp() == startedStamps_[f]) {
                 continue;
@@ -128,23 +123,16 @@ class ImportCheck {
 
     // Work files that kept their stamps are compared no further, the lists without encoding them.
     void ExpectStartedState(const std::string& problem) {
-        bool recordsKept = true;
-        const std::vector<RecordFile*> files = RecordFiles();
-        for (size_t f = 0; f < files.size(); ++f) {
-            recordsKept = recordsKept && files[f]->Stamp() == startedStamps_[f];
-        }
-        if (!recordsKept) {
+        if (project_->RecordStamps() != startedStamps_) {
             ExpectWholeStartedState(problem);
-        } else if (!project_->VariablesEqual(startedShared_, startedHours_) ||
-                   Shared().ProjectResources != startedShared_.ProjectResources ||
-                   Shared().CommonExpenditures != startedShared_.CommonExpenditures ||
+        } else if (!project_->EqualBesideRecords(startedShared_, startedHours_) ||
                    !CalendarKept()) {
             Abort(problem);
         }
     }
 
     void ExpectWholeStartedState(const std::string& problem) {
-        if (project_->Snapshot() != started_ || !CalendarKept()) {
+        if (!project_->Matches(started_) || !CalendarKept()) {
             Abort(problem);
         }
     }
@@ -152,17 +140,6 @@ class ImportCheck {
     [[noreturn]] static void Abort(const std::string& problem) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();
-    }
-
-    static std::vector<RecordFile*> RecordFiles() {
-        std::vector<RecordFile*> files;
-        for (WorkFileSet* set : {&Work().current, &Work().all}) {
-            for (RecordFile* file : {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
-                                     &set->predecessors.file(), &set->resources.file()}) {
-                files.push_back(file);
-            }
-        }
-        return files;
     }
 
     std::filesystem::path CalendarPath() const {

@@ -7,6 +7,7 @@
 #include "files/files_state.h"
 #include "files/project_file_reader.h"
 #include "files/resource_list_file.h"
+#include "model/calendar/default_time_unit.h"
 #include "platform/platform.h"
 #include "tests/support/fuzz_support.h"
 #include "tests/support/test_program.h"
@@ -56,7 +57,7 @@ void ProjectReadCheck::Read(const ProjectFileInput& input) {
         StartProgram();
         return;
     }
-    if (project_->Snapshot() != started_) {
+    if (!KeptStartedProject()) {
         std::fprintf(stderr, "a failed read changed the open project: %s\n",
                      read.ok() ? "declined" : read.error().c_str());
         std::abort();
@@ -76,7 +77,23 @@ void ProjectReadCheck::StartProgram() {
     second.predecessors = {1, 0, 0, 0, 0};
     project_->MakeProject("Plan", {{"House", {first, second}, {"Groundwork", "Walls"}}});
     project_->Shared().ProjectChanged = -1;
-    started_ = project_->Snapshot();
+    // Into the room of the program before, as a fresh program follows every read that succeeds.
+    project_->SnapshotInto(started_);
+    startedShared_ = project_->Shared();
+    startedHours_ = DefaultTimeUnitIsHours();
+    startedStamps_ = project_->RecordStamps();
+}
+
+bool ProjectReadCheck::KeptStartedProject() {
+    if (project_->RecordStamps() != startedStamps_) {
+        if (!project_->Matches(started_)) {
+            return false;
+        }
+        // The records are the started ones again: their new stamps name them from now on.
+        startedStamps_ = project_->RecordStamps();
+        return true;
+    }
+    return project_->EqualBesideRecords(startedShared_, startedHours_);
 }
 
 }  // namespace kv::test

@@ -11,7 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/shared_state.h"
+#include "base/record_file.h"
 #include "files/project_file_parser.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
@@ -43,11 +46,17 @@ class ProjectReadCheck {
 
   private:
     void StartProgram();
+    // Whether the open project is as started: work files whose stamps did not move hold the
+    // started records, so then only the rest is compared, in place.
+    bool KeptStartedProject();
 
     MessageBoxService& boxes_;
     std::unique_ptr<OpenProject> project_;
     // The open project as started; every read that fails must leave it so.
     std::string started_;
+    SharedState startedShared_;
+    bool startedHours_ = false;
+    std::vector<RecordFileStamp> startedStamps_;
 };
 
 }  // namespace kv::test

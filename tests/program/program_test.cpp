@@ -16,6 +16,9 @@
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"
+#include "ui/calendar/picker_openers.h"
+#include "ui/planning/task_field_bar.h"
+#include "ui/planning/timeline_window_hooks.h"
 
 namespace kv {
 namespace {
@@ -74,6 +77,20 @@ TEST(Program, TheUpwardServicesOutliveEveryStateReset) {
     SetUpGlobals();
     Upward().DrawLabelRows();
     EXPECT_EQ(drawn, 1);
+}
+
+// The hooks of the windows above the planning view and the pickers' openers are the running
+// Program's: it installs them, and one that ended leaves none to the next.
+TEST(ProgramDeathTest, AnEndedProgramLeavesNoHookOrOpenerToTheNext) {
+    {
+        test::TestProgram first;
+        InstalledPickerOpeners().timePicker.closed = [] {};
+    }
+    EXPECT_DEATH(TimelineWindow(), "timeline window hooks used but not installed");
+    EXPECT_DEATH(DateBoxPickers(), "date box pickers used but not installed");
+    EXPECT_DEATH(InstalledPickerOpeners(), "picker openers used but not installed");
+    test::TestProgram second;
+    EXPECT_FALSE(InstalledPickerOpeners().timePicker.closed);
 }
 
 TEST(Program, AFolderThatCannotBeLockedIsAClearError) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -109,80 +110,139 @@ auto ReadVariables(const SharedState& shared) {
                     shared.SubprojectAtPosition, shared.SubprojectSaveFlags, shared.WorkUnitTable);
 }
 
-template <class Number>
+// The state goes piece by piece to `put`, a callable taking the bytes of each piece: the
+// snapshot appends them, the comparison checks them against a snapshot in place.
+template <class Put, class Number>
 requires std::is_arithmetic_v<Number>
-void AppendVariable(std::string& out, Number value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+void PutVariable(Put& put, Number value) {
+    put(std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
 }
 
 // Each text ends in a NUL, so that two texts cannot pass for one.
-void AppendVariable(std::string& out, const std::string& text) {
-    out += text;
-    out += '\0';
+template <class Put>
+void PutVariable(Put& put, const std::string& text) {
+    put(text);
+    put(std::string_view("", 1));
 }
 
-void AppendVariable(std::string& out, const SubprojectEntry& entry) {
-    AppendVariable(out, entry.Name);
-    AppendVariable(out, entry.NTasks);
-    AppendVariable(out, entry.NRows);
+template <class Put>
+void PutVariable(Put& put, const SubprojectEntry& entry) {
+    PutVariable(put, entry.Name);
+    PutVariable(put, entry.NTasks);
+    PutVariable(put, entry.NRows);
 }
 
-void AppendVariable(std::string& out, const SummaryRecord& summary) {
+template <class Put>
+void PutVariable(Put& put, const SummaryRecord& summary) {
     for (const std::string* text :
          {&summary.Title, &summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3,
           &summary.FieldLabel4, &summary.FieldValue1, &summary.FieldValue2, &summary.FieldValue3,
           &summary.FieldValue4, &summary.Comments}) {
-        AppendVariable(out, *text);
+        PutVariable(put, *text);
     }
-    AppendVariable(out, summary.Important);
+    PutVariable(put, summary.Important);
 }
 
-template <class Item>
-void AppendVariable(std::string& out, const std::vector<Item>& items) {
+// Numbers lie back to back: one piece, as they would be one after another.
+template <class Put, class Number>
+requires std::is_arithmetic_v<Number>
+void PutVariable(Put& put, const std::vector<Number>& numbers) {
+    put(std::string_view(reinterpret_cast<const char*>(numbers.data()),
+                         numbers.size() * sizeof(Number)));
+}
+
+template <class Put, class Item>
+void PutVariable(Put& put, const std::vector<Item>& items) {
     for (const Item& item : items) {
-        AppendVariable(out, item);
+        PutVariable(put, item);
     }
 }
+
+// The variables, the resource and expenditure lists, and every record of the files.
+template <class Put>
+void PutProject(Put& put, const std::vector<RecordFile*>& files) {
+    const SharedState& shared = Shared();
+    std::apply([&put](const auto&... variable) { (PutVariable(put, variable), ...); },
+               ReadVariables(shared));
+    PutVariable(put, DefaultTimeUnitIsHours());
+    std::string item;
+    for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
+        item.clear();
+        shared.ProjectResources[i].AppendTo(item);
+        shared.CommonExpenditures[i].AppendTo(item);
+        put(item);
+    }
+    for (const RecordFile* file : files) {
+        PutVariable(put, file->RecordCount());
+        for (int32_t r = 1; r <= file->RecordCount(); ++r) {
+            put(file->View(r));
+        }
+    }
+}
+
+// Checks the pieces against a snapshot from its start, at the first difference no further.
+class SnapshotComparison {
+  public:
+    explicit SnapshotComparison(std::string_view snapshot) : rest_(snapshot) {}
+    void operator()(std::string_view bytes) {
+        if (same_ && rest_.starts_with(bytes)) {
+            rest_.remove_prefix(bytes.size());
+        } else {
+            same_ = false;
+        }
+    }
+    bool Same() const { return same_ && rest_.empty(); }
+
+  private:
+    std::string_view rest_;
+    bool same_ = true;
+};
 
 }  // namespace
 
-std::string OpenProject::VariablesSnapshot() {
-    std::string out;
-    std::apply([&out](const auto&... variable) { (AppendVariable(out, variable), ...); },
-               ReadVariables(Shared()));
-    AppendVariable(out, DefaultTimeUnitIsHours());
-    return out;
-}
-
-bool OpenProject::VariablesEqual(const SharedState& started, bool startedHours) {
-    return ReadVariables(Shared()) == ReadVariables(started) &&
-           DefaultTimeUnitIsHours() == startedHours;
+bool OpenProject::EqualBesideRecords(const SharedState& started, bool startedHours) {
+    const SharedState& shared = Shared();
+    return ReadVariables(shared) == ReadVariables(started) &&
+           DefaultTimeUnitIsHours() == startedHours &&
+           shared.ProjectResources == started.ProjectResources &&
+           shared.CommonExpenditures == started.CommonExpenditures;
 }
 
 std::string OpenProject::Snapshot() {
     std::string out;
-    // Snapshots of one project are of one size; growing a string to it copies it many times.
-    out.reserve(snapshotSize_);
-    out += VariablesSnapshot();
-    const SharedState& shared = Shared();
-    for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
-        shared.ProjectResources[i].AppendTo(out);
-        shared.CommonExpenditures[i].AppendTo(out);
-    }
-    auto append = [&out](const auto& value) {
-        out.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
+    SnapshotInto(out);
+    return out;
+}
+
+void OpenProject::SnapshotInto(std::string& out) {
+    out.clear();
+    auto append = [&out](std::string_view bytes) { out += bytes; };
+    PutProject(append, RecordFiles());
+}
+
+bool OpenProject::Matches(std::string_view snapshot) {
+    SnapshotComparison compare(snapshot);
+    PutProject(compare, RecordFiles());
+    return compare.Same();
+}
+
+std::vector<RecordFile*> OpenProject::RecordFiles() {
+    std::vector<RecordFile*> files;
     for (WorkFileSet* set : {&work_.current, &work_.all}) {
         for (RecordFile* file : {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
                                  &set->predecessors.file(), &set->resources.file()}) {
-            append(file->RecordCount());
-            for (int32_t r = 1; r <= file->RecordCount(); ++r) {
-                out += file->View(r);
-            }
+            files.push_back(file);
         }
     }
-    snapshotSize_ = out.size();
-    return out;
+    return files;
+}
+
+std::vector<RecordFileStamp> OpenProject::RecordStamps() {
+    std::vector<RecordFileStamp> stamps;
+    for (const RecordFile* file : RecordFiles()) {
+        stamps.push_back(file->Stamp());
+    }
+    return stamps;
 }
 
 std::string OpenProject::ProjectRecords() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -60,12 +61,19 @@ class OpenProject {
     void MakeProject(const std::string& name, const std::vector<SubprojectPlan>& subprojects);
     // Every record of the work files and every variable a read may set, for comparisons.
     std::string Snapshot();
-    // The same without the records of the work files and the resource and expenditure lists.
-    std::string VariablesSnapshot();
-    // True when the variables of VariablesSnapshot hold what they held in `started`, and the
-    // default time unit is still hours when `startedHours`: the same check without writing
-    // them out, for a check after every input of a fuzz target.
-    bool VariablesEqual(const SharedState& started, bool startedHours);
+    // The same written over `out`: a caller that takes one after another keeps their room.
+    void SnapshotInto(std::string& out);
+    // True when Snapshot would give `snapshot` now, found in place without writing one out.
+    bool Matches(std::string_view snapshot);
+    // True when all of Snapshot but the records (the variables, the resource and expenditure
+    // lists) holds what it held in `started`, and the default time unit is still hours when
+    // `startedHours`: the same check without writing them out, for a check after every input of
+    // a fuzz target.
+    bool EqualBesideRecords(const SharedState& started, bool startedHours);
+    // The files of Snapshot's records, the current set's and then the whole project's.
+    std::vector<RecordFile*> RecordFiles();
+    // Their stamps in that order: a file whose stamp did not move holds the same records.
+    std::vector<RecordFileStamp> RecordStamps();
     // The project as a reader must give it back: the subproject table, the summary records
     // and list positions, and the counted records of every subproject's slot.
     std::string ProjectRecords();
@@ -75,7 +83,6 @@ class OpenProject {
   private:
     // Made before the references below, which reach into the run.
     std::unique_ptr<TestRun> run_;
-    size_t snapshotSize_ = 0;
 
   protected:
     TestRun& program_ = *run_;

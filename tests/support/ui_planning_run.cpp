@@ -16,12 +16,12 @@ void RecordTimelineWindow(std::string call) {
 
 }  // namespace
 
-UiPlanningRun::UiPlanningRun() : above_(TimelineWindow()) {
+UiPlanningRun::UiPlanningRun() {
     InstallPlanningHandlers();
     InstallPlanningServices(Services());
     timelineWindowCalls = nullptr;
     auto record = [](const char* name) { return [name] { RecordTimelineWindow(name); }; };
-    TimelineWindowHooks& window = TimelineWindow();
+    TimelineWindowHooks& window = timelineWindow_;
     window.open = record("OpenTimelineView");
     window.refresh = record("RefreshTimeline");
     window.refreshInPlace = record("RefreshTimelineInPlace");
@@ -40,7 +40,6 @@ UiPlanningRun::UiPlanningRun() : above_(TimelineWindow()) {
 }
 
 UiPlanningRun::~UiPlanningRun() {
-    TimelineWindow() = above_;
     timelineWindowCalls = nullptr;
 }
 

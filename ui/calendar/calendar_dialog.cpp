@@ -30,6 +30,7 @@
 #include "ui/calendar/day_kinds.h"
 #include "ui/calendar/main_duration_unit.h"
 #include "ui/calendar/month_grid_view.h"
+#include "ui/calendar/picker_openers.h"
 #include "ui/calendar/shift_boxes.h"
 #include "ui/calendar/workday_calculator.h"
 
@@ -237,8 +238,7 @@ void LayoutCalendarDialog(int16_t mode) {
 }
 
 CalendarOpener& CurrentCalendarOpener() {
-    static CalendarOpener opener;
-    return opener;
+    return InstalledPickerOpeners().calendar;
 }
 
 bool CalendarOpenerTookItsWindowBack(CalendarExit exit) {

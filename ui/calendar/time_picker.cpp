@@ -15,6 +15,7 @@
 #include "model/planning/subproject_rollup.h"
 #include "platform/platform.h"
 #include "ui/calendar/main_window_return.h"
+#include "ui/calendar/picker_openers.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/task_date_setters.h"
 #include "ui/planning/time_sheet_view.h"
@@ -54,8 +55,7 @@ TimeField FieldOfTag(const std::string& callingFormName) {
 
 // The picker is modeless: the continuation of the window that opened it lasts until it closes.
 TimePickerOpener& CurrentOpener() {
-    static TimePickerOpener opener;
-    return opener;
+    return InstalledPickerOpeners().timePicker;
 }
 
 bool OpenerTookItsWindowBack() {

@@ -126,12 +126,13 @@ void LeaveDurationBox() {
 
 }  // namespace
 
+TaskDateBoxPickers::TaskDateBoxPickers() {
+    FailUntilFilled(pickDate, "date box picker", "pickDate");
+    FailUntilFilled(pickTime, "date box picker", "pickTime");
+}
+
 TaskDateBoxPickers& DateBoxPickers() {
-    static TaskDateBoxPickers pickers{
-        [] { UnfilledHookCalled("date box picker", "pickDate"); },
-        [] { UnfilledHookCalled("date box picker", "pickTime"); },
-    };
-    return pickers;
+    return DateBoxPickersScope::Installed("date box", "pickers");
 }
 
 void PressTaskDateBox(TaskDateBox box) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/hook_scope.h"
 #include "model/schedule/rescheduled_edits.h"
 
 namespace kv {
@@ -19,11 +20,16 @@ enum class TaskDateBox { StartDate, StartTime, EndDate, EndTime };
 void PressTaskDateBox(TaskDateBox box);
 
 // The date and time pickers the boxes open; they live above this folder, which fills these
-// once a run. Each opens its picker on the field the calling-form name tags.
+// once a run in the pickers the run installs. Each opens its picker on the field the
+// calling-form name tags.
 struct TaskDateBoxPickers {
     std::function<void()> pickDate;
     std::function<void()> pickTime;
+
+    TaskDateBoxPickers();
 };
+using DateBoxPickersScope = HookScope<TaskDateBoxPickers>;
+// Only valid while a Program (or a test's run) has installed them.
 TaskDateBoxPickers& DateBoxPickers();
 
 // Text4's KeyUp: the description follows the typing; Enter with no task creates one.

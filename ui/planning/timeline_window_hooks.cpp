@@ -4,20 +4,25 @@
 
 namespace kv {
 
+namespace {
+
+constexpr const char* kTimelineHookKind = "timeline window hook";
+
+}  // namespace
+
+TimelineWindowHooks::TimelineWindowHooks() {
+    FailUntilFilled(open, kTimelineHookKind, "open");
+    FailUntilFilled(refresh, kTimelineHookKind, "refresh");
+    FailUntilFilled(refreshInPlace, kTimelineHookKind, "refreshInPlace");
+    FailUntilFilled(arrange, kTimelineHookKind, "arrange");
+    FailUntilFilled(setTaskCell, kTimelineHookKind, "setTaskCell");
+    FailUntilFilled(beginDurationEdit, kTimelineHookKind, "beginDurationEdit");
+    FailUntilFilled(showDuration, kTimelineHookKind, "showDuration");
+    FailUntilFilled(endDurationEdit, kTimelineHookKind, "endDurationEdit");
+}
+
 TimelineWindowHooks& TimelineWindow() {
-    static TimelineWindowHooks hooks{
-        [] { UnfilledHookCalled("timeline window hook", "open"); },
-        [] { UnfilledHookCalled("timeline window hook", "refresh"); },
-        [] { UnfilledHookCalled("timeline window hook", "refreshInPlace"); },
-        [] { UnfilledHookCalled("timeline window hook", "arrange"); },
-        [](int16_t, const std::string&) {
-            UnfilledHookCalled("timeline window hook", "setTaskCell");
-        },
-        []() -> std::string { UnfilledHookCalled("timeline window hook", "beginDurationEdit"); },
-        [](const std::string&) { UnfilledHookCalled("timeline window hook", "showDuration"); },
-        [] { UnfilledHookCalled("timeline window hook", "endDurationEdit"); },
-    };
-    return hooks;
+    return TimelineWindowScope::Installed("timeline window", "hooks");
 }
 
 }  // namespace kv

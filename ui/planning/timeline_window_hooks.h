@@ -1,10 +1,13 @@
 #pragma once
 // The timeline window as the folders below it reach it: it lies above them and fills these once
-// a run, before any window loads. One used unfilled stops the run with its name.
+// a run, before any window loads, in the hooks the run installs. One used unfilled stops the
+// run with its name.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "base/hook_scope.h"
 
 namespace kv {
 
@@ -25,8 +28,13 @@ struct TimelineWindowHooks {
     std::function<std::string()> beginDurationEdit;
     std::function<void(const std::string& text)> showDuration;
     std::function<void()> endDurationEdit;
+
+    TimelineWindowHooks();
 };
 
+using TimelineWindowScope = HookScope<TimelineWindowHooks>;
+
+// The installed hooks; only valid while a Program (or a test's run) has installed them.
 TimelineWindowHooks& TimelineWindow();
 
 }  // namespace kv

@@ -16,9 +16,9 @@ namespace kv::test {
 
 class FieldBarTest : public TaskEditsTest<UiPlanningRun> {
   protected:
-    FieldBarTest() : abovePickers_(DateBoxPickers()) {
-        DateBoxPickers() = {[this] { calls.push_back("pickDate"); },
-                            [this] { calls.push_back("pickTime"); }};
+    FieldBarTest() {
+        DateBoxPickers().pickDate = [this] { calls.push_back("pickDate"); };
+        DateBoxPickers().pickTime = [this] { calls.push_back("pickTime"); };
         // first -> second in row 1; third alone in row 2.
         TaskPlan second = Task("second", 0, 1);
         second.predecessors = {1, 0, 0, 0, 0};
@@ -43,10 +43,6 @@ class FieldBarTest : public TaskEditsTest<UiPlanningRun> {
     }
     TaskRecord CurrentTaskRecord(int16_t task) { return work_.current.tasks.Read(task); }
     int16_t Percent(int16_t task) { return work_.current.resources.Read(task).PercentComplete; }
-    ~FieldBarTest() override { DateBoxPickers() = abovePickers_; }
-
-  private:
-    TaskDateBoxPickers abovePickers_;
 };
 
 }  // namespace kv::test
