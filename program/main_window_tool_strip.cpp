@@ -31,14 +31,7 @@ void OpenTimelineWindow() {
                shared.WindowsMaximized == 0) {
         timeline.SetWindowState(WindowState::Normal);
     }
-    OpenTimelineView();
-    if (timeline.Top() >= 0 && timeline.Left() >= 0) {
-        timeline.SetTop(static_cast<int>(shared.Options.TimelineWindowTop));
-        timeline.SetLeft(static_cast<int>(shared.Options.TimelineWindowLeft));
-    } else if (timeline.GetWindowState() == WindowState::Normal) {
-        timeline.SetTop(main.Top());
-        timeline.SetLeft(main.Left());
-    }
+    OpenTimelineViewAtSavedPlace();
 }
 
 void PressToolButton(int index) {

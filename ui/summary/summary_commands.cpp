@@ -112,8 +112,7 @@ void OpenSummaryCostPanel(int16_t tab) {
     ApplyMaximizePreference(F_Timeline2());
     SetTimelineRowMode(RowMode::Tasks);
     shared.Rows = RowMode::Tasks;
-    OpenTimelineView();
-    PlaceOpenedTimelineWindow();
+    OpenTimelineViewAtSavedPlace();
     shared.ResourceDialogCaller = "F_Main1";
     OpenTaskCosts();
     SelectCostPanelTab(tab);
