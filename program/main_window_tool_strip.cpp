@@ -58,6 +58,8 @@ void PressToolButton(int index) {
 
 // The cost panel of the timeline window on a tab: 0 the task's resources, 2 the project's.
 void OpenCostPanelOnTab(int16_t tab) {
+    // The window comes up with its panel open.
+    const ShowingHold hold(F_Timeline2());
     ShowTimeLineMode(RowMode::Tasks);
     Shared().ResourceDialogCaller = "F_Main1";
     OpenTaskCosts();

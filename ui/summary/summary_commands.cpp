@@ -105,6 +105,8 @@ void ShowSummaryTimelineKeepingMode() {
 
 void OpenSummaryCostPanel(int16_t tab) {
     SharedState& shared = Shared();
+    // The window comes up with its panel open.
+    const ShowingHold hold(F_Timeline2());
     CommitFromSummary();
     shared.StartViewTracking = -1;
     LeaveSummaryForDetail(-1);

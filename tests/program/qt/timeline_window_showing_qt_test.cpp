@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <ostream>
+#include <string>
 
 #include "forms/f_timeline2.h"
 #include "program/load_settings.h"
@@ -17,7 +19,8 @@
 namespace kv::test {
 namespace {
 
-// The frame of one window when it came into view, and its resizes after that.
+// The frame of the timeline window when it came into view, whether its cost panel showed
+// then, and the window's resizes after that.
 class ShowingWatch : public QObject {
   public:
     explicit ShowingWatch(const QtBackend& backend) : backend_(backend) {
@@ -30,7 +33,9 @@ class ShowingWatch : public QObject {
             return false;
         }
         if (event->type() == QEvent::Show && shows++ == 0) {
-            shownAt = static_cast<QWidget*>(watched)->geometry();
+            auto* window = static_cast<QWidget*>(watched);
+            shownAt = window->geometry();
+            panelShown = backend_.WidgetOf(F_Timeline2().Picture7)->isVisibleTo(window);
         } else if (event->type() == QEvent::Resize && shows > 0) {
             ++resizesAfterShowing;
         }
@@ -40,30 +45,56 @@ class ShowingWatch : public QObject {
     int shows = 0;
     int resizesAfterShowing = 0;
     QRect shownAt;
+    bool panelShown = false;
 
   private:
     const QtBackend& backend_;
 };
 
-using TimelineWindowShowingQt = MainWindowQt;
+struct ShowingCase {
+    const char* name;
+    int button;  // of the tool strip's picture buttons
+    bool panel;
+};
 
-TEST_F(TimelineWindowShowingQt, TheTimelineButtonShowsTheWindowOnceAtTheSizeItKeeps) {
+void PrintTo(const ShowingCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TimelineWindowShowingQt : public MainWindowQt,
+                                public ::testing::WithParamInterface<ShowingCase> {};
+
+TEST_P(TimelineWindowShowingQt, ComesUpOnceAsItStays) {
+    const ShowingCase& row = GetParam();
     // As a first start leaves the windows: the timeline window centred at its design size.
     LoadSettings();
     ASSERT_TRUE(InitializeProgram().ok());
     Shared().Options.TimelineWindowLeft = 2880;
     Shared().Options.TimelineWindowTop = 2160;
     const ShowingWatch watch(Backend());
-    F_MAIN1().PB1(10).click();
+    if (row.panel) {
+        F_MAIN1().Picture10(row.button).click();
+    } else {
+        F_MAIN1().PB1(row.button).click();
+    }
     Settle();
     QWidget& window = WindowOf(F_Timeline2());
     EXPECT_EQ(watch.shows, 1);
     EXPECT_EQ(watch.shownAt, window.geometry());
     EXPECT_EQ(watch.resizesAfterShowing, 0);
+    EXPECT_EQ(watch.panelShown, row.panel);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
         window.frameGeometry()));
-    SavePicture(F_Timeline2(), "timeline-window-opened");
+    SavePicture(F_Timeline2(), std::string("timeline-window-from-") + row.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, TimelineWindowShowingQt,
+                         ::testing::Values(ShowingCase{"TimelineButton", 10, false},
+                                           ShowingCase{"TaskCostsIcon", 9, true},
+                                           ShowingCase{"ProjectResourcesIcon", 11, true}),
+                         [](const ::testing::TestParamInfo<ShowingCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace kv::test
