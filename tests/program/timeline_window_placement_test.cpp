@@ -76,14 +76,14 @@ TEST_P(TimelineWindowPlacement, OpensWholeOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TimelineWindowPlacement,
-    ::testing::Values(
-        OpeningCase{"TimelineButton", [] { F_MAIN1().PB1(10).click(); }},
-        OpeningCase{"TaskCostsIcon", [] { F_MAIN1().Picture10(9).click(); }},
-        OpeningCase{"ProjectResourcesIcon", [] { F_MAIN1().Picture10(11).click(); }},
-        OpeningCase{"TimelineTasksMenu", [] { F_MAIN1().m1_TimeSheetTasks.click(); }},
-        OpeningCase{"ResourcesMenu", [] { F_MAIN1().m1_TimeSheetResources.click(); }},
-        OpeningCase{"SummaryCostButton", [] { PressSummaryButton("cost"); }},
-        OpeningCase{"SummaryResourcesButton", [] { PressSummaryButton("resources"); }}),
+    ::testing::Values(OpeningCase{"TimelineButton", [] { F_MAIN1().PB1(10).click(); }},
+                      OpeningCase{"TaskCostsIcon", [] { F_MAIN1().Picture10(9).click(); }},
+                      OpeningCase{"ProjectResourcesIcon", [] { F_MAIN1().Picture10(11).click(); }},
+                      OpeningCase{"TimelineTasksMenu", [] { F_MAIN1().m1_TimeSheetTasks.click(); }},
+                      OpeningCase{"ResourcesMenu", [] { F_MAIN1().m1_TimeSheetResources.click(); }},
+                      OpeningCase{"SummaryCostButton", [] { PressSummaryButton("cost"); }},
+                      OpeningCase{"SummaryResourcesButton",
+                                  [] { PressSummaryButton("resources"); }}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
 
 }  // namespace

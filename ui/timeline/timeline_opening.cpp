@@ -4,8 +4,8 @@
 
 #include "app/option_state.h"
 #include "app/shared_state.h"
-#include "app/window_placement.h"
 #include "app/view_keys.h"
+#include "app/window_placement.h"
 #include "base/numbers.h"
 #include "files/save_settings.h"
 #include "forms/f_main1.h"

@@ -83,8 +83,8 @@ TEST_P(TimelineWindowShowingQt, ComesUpOnceAsItStays) {
     EXPECT_EQ(watch.shownAt, window.geometry());
     EXPECT_EQ(watch.resizesAfterShowing, 0);
     EXPECT_EQ(watch.panelShown, row.panel);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
-        window.frameGeometry()));
+    EXPECT_TRUE(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));
     SavePicture(F_Timeline2(), std::string("timeline-window-from-") + row.name);
 }
 

@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SaveQuestionTest,
     ::testing::Values(
         SaveQuestionCase{"Unchanged", 0, "Plan", 2, 1, 0, SaveQuestionAnswer::GoOn, false},
-        SaveQuestionCase{"NewProjectNameOnAnotherProjectIsAsked", -1, "new_proj", 1, 1,
-                         answer::kNo, SaveQuestionAnswer::GoOn, false},
+        SaveQuestionCase{"NewProjectNameOnAnotherProjectIsAsked", -1, "new_proj", 1, 1, answer::kNo,
+                         SaveQuestionAnswer::GoOn, false},
         SaveQuestionCase{"Yes", -1, "Plan", 2, 1, answer::kYes, SaveQuestionAnswer::GoOn, true},
         SaveQuestionCase{"No", -1, "Plan", 1, 1, answer::kNo, SaveQuestionAnswer::GoOn, false},
         SaveQuestionCase{"Cancel", -1, "Plan", 2, 1, answer::kCancel, SaveQuestionAnswer::Stop,
@@ -149,29 +149,30 @@ TEST_F(FileCommandsTest, SaveQuestionLeavesOnlyTheNewProjectAsMadeUnasked) {
         std::function<void()> make;
     };
     const Edit edits[] = {
-        {"none", [this] {}},
+        {"none", [] {}},
         {"the task",
-         [this] {
+         [] {
              TaskRecord task = Work().current.tasks.Read(1);
              task.Description = FixedText("Dig", 75);
              Work().current.tasks.Write(1, task);
          }},
         {"the task's note",
-         [this] { Work().current.notes.Write(1, NoteRecord{FixedText("Soil", 1000)}); }},
+         [] { Work().current.notes.Write(1, NoteRecord{FixedText("Soil", 1000)}); }},
         {"the task's resources",
-         [this] {
+         [] {
              TaskResourceRecord items;
              items.NResources = 1;
              Work().current.resources.Write(1, items);
          }},
         {"a row title",
-         [this] {
+         [] {
              LabelRecord row = Work().current.labels.Read(1);
              row.label = FixedText("Begin", 60);
              Work().current.labels.Write(1, row);
          }},
         {"a second subproject", [this] { Shared().SubprojectCount = 2; }},
-        {"the subproject's name", [this] { Shared().SubprojectTable[1].Name = FixedText("Site", 20); }},
+        {"the subproject's name",
+         [this] { Shared().SubprojectTable[1].Name = FixedText("Site", 20); }},
         {"the title", [this] { Shared().SummaryRecords[1].Title = FixedText("House", 75); }},
         {"the resource list",
          [this] {
