@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/file_names.h"
+#include "files/project_snapshot.h"
 
 namespace kv {
 
@@ -32,6 +34,8 @@ struct FilesState {
     // -1 while the project's file name is one the program made up (after a merge): the next
     // save asks for the file, so an existing file of that name is never replaced unasked.
     int16_t ProjectFileUnconfirmed = 0;
+    // What the new project held when the program made it last.
+    std::optional<ProjectSnapshot> NewProjectAsMade;
 
     // Start-up values.
     void reset();

@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "app/text_translation.h"
 #include "base/cp1252.h"
+#include "files/project_paths.h"
 #include "files/resource_list_file.h"
 #include "platform/message_box.h"
 
@@ -15,12 +16,13 @@ namespace kv {
 
 namespace {
 
-// Sets up the main window's dialog for resource list files and shows it; the chosen file
+// Sets up the main window's dialog for resource list files and shows it where the project
+// dialogs start, beside the projects whose lists lie there; the chosen file
 // with ".rsc" in place of any typed extension.
 Result<std::filesystem::path> ChooseResourceListFile(CommonDialog& dialog, bool saving) {
     dialog.FileName = "*.rsc";
     dialog.Filter = "Resource Files (*.rsc)|*.rsc";
-    dialog.InitDir = PathTextFromUtf8(Shared().ProgramFolder.string());
+    dialog.InitDir = ProjectDialogFolder();
     // A cancel must end the command, not leave the pattern as the chosen name.
     dialog.CancelError = true;
     Status shown = saving ? dialog.ShowSave() : dialog.ShowOpen();

@@ -175,7 +175,9 @@ void Form::Show() {
             }
         }
         state_.visible = true;
-        if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+        if (showingHolds_ > 0) {
+            showingHeld_ = true;
+        } else if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
             backend->FormShown(*this);
         }
     }
@@ -190,10 +192,25 @@ void Form::Hide() {
         return;
     }
     state_.visible = false;
+    showingHeld_ = false;
     owner_ = nullptr;
     GiveUpFocus();
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->FormHidden(*this);
+    }
+}
+
+ShowingHold::ShowingHold(Form& form) : form_(form) {
+    ++form_.showingHolds_;
+}
+
+ShowingHold::~ShowingHold() {
+    if (--form_.showingHolds_ > 0 || !form_.showingHeld_) {
+        return;
+    }
+    form_.showingHeld_ = false;
+    if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+        backend->FormShown(form_);
     }
 }
 

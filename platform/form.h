@@ -154,6 +154,7 @@ class Form : public Styled {
   private:
     friend class Control;
     friend class EventScope;
+    friend class ShowingHold;
 
     struct State {
         std::string caption;
@@ -189,6 +190,9 @@ class Form : public Styled {
     bool loaded_ = false;
     bool designKept_ = false;
     bool shownSinceLoad_ = false;
+    // ShowingHolds alive on the window, and whether a showing waits for the last to end.
+    int showingHolds_ = 0;
+    bool showingHeld_ = false;
     State state_;
     State design_;
     Form* owner_ = nullptr;
@@ -198,6 +202,20 @@ class Form : public Styled {
     Control* activeControl_ = nullptr;
     int eventDepth_ = 0;
     std::vector<std::unique_ptr<Control>> unloaded_;
+};
+
+// While it lives, a window that comes into view is shown at once to the program but only when
+// the hold ends to the window system: it comes up once, at the place and size its opening
+// gave it, instead of showing at once and then moving and growing in view. Holds nest.
+class ShowingHold {
+  public:
+    explicit ShowingHold(Form& form);
+    ~ShowingHold();
+    ShowingHold(const ShowingHold&) = delete;
+    ShowingHold& operator=(const ShowingHold&) = delete;
+
+  private:
+    Form& form_;
 };
 
 }  // namespace kv

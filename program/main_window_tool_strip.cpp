@@ -31,14 +31,7 @@ void OpenTimelineWindow() {
                shared.WindowsMaximized == 0) {
         timeline.SetWindowState(WindowState::Normal);
     }
-    OpenTimelineView();
-    if (timeline.Top() >= 0 && timeline.Left() >= 0) {
-        timeline.SetTop(static_cast<int>(shared.Options.TimelineWindowTop));
-        timeline.SetLeft(static_cast<int>(shared.Options.TimelineWindowLeft));
-    } else if (timeline.GetWindowState() == WindowState::Normal) {
-        timeline.SetTop(main.Top());
-        timeline.SetLeft(main.Left());
-    }
+    OpenTimelineViewAtSavedPlace();
 }
 
 void PressToolButton(int index) {
@@ -65,6 +58,8 @@ void PressToolButton(int index) {
 
 // The cost panel of the timeline window on a tab: 0 the task's resources, 2 the project's.
 void OpenCostPanelOnTab(int16_t tab) {
+    // The window comes up with its panel open.
+    const ShowingHold hold(F_Timeline2());
     ShowTimeLineMode(RowMode::Tasks);
     Shared().ResourceDialogCaller = "F_Main1";
     OpenTaskCosts();

@@ -126,6 +126,7 @@ Status InitializeProgram() {
     if (Status loaded = LoadResourceList(ResourceListPath(Shared().ProjectFile), 0); !loaded) {
         ShowMessage(loaded.error(), 0, "Warning");
     }
+    KeepNewProjectAsMade();
     return Status::Ok();
 }
 

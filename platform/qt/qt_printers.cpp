@@ -155,7 +155,7 @@ Status QtPrinters::Print(const PrintedDocument& document) {
         request.overwritePrompt = true;
         const std::optional<FileChoice> choice = fileDialogs_->Show(request);
         if (!choice) {
-            return Error{"Printing was cancelled."};
+            return Status::Ok();
         }
         return WritePdf(document, std::filesystem::path(Utf8FromCp1252(choice->fileName)));
     }

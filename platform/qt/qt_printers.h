@@ -18,7 +18,8 @@ class QtPrinters : public PrinterBackend {
     // The device name of the printer that writes a PDF file, listed after the system's.
     static constexpr const char* kPdfPrinter = "PDF File";
 
-    // A document for the PDF printer goes to the file the user chooses in a save dialog.
+    // A document for the PDF printer goes to the file the user chooses in a save dialog; a
+    // cancelled dialog prints nothing and is no failure, as the user chose it.
     QtPrinters(FileDialogService& fileDialogs, const TextMetrics& metrics)
         : fileDialogs_(&fileDialogs), metrics_(&metrics) {}
 

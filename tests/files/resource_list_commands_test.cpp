@@ -59,7 +59,8 @@ TEST_F(ResourceListCommandsTest, ExportWritesBothListsToTheChosenNameWithRsc) {
     EXPECT_EQ(request.kind, FileDialogKind::Save);
     EXPECT_EQ(request.fileName, "*.rsc");
     EXPECT_EQ(request.filter, "Resource Files (*.rsc)|*.rsc");
-    EXPECT_EQ(request.initialFolder, Shared().ProgramFolder.string());
+    // The project was never saved: its dialogs start in the documents folder.
+    EXPECT_EQ(request.initialFolder, Shared().DocumentsFolder.string() + "/");
     EXPECT_EQ(*ReadWholeFile(Folder() / "export.rsc"), FormatResourceList());
     EXPECT_FALSE(std::filesystem::exists(Folder() / "export.txt"));
 }

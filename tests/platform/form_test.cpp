@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
 #include "tests/platform/sample_form.h"
 
 namespace kv::test {
@@ -31,6 +35,42 @@ TEST(Form, LoadingDoesNotShowTheWindow) {
     form.Load();
     EXPECT_TRUE(form.IsLoaded());
     EXPECT_FALSE(form.Visible());
+}
+
+// What the window system is told of a window's showing: where it was at that moment.
+class ShowingLog : public HeadlessBackend {
+  public:
+    void FormShown(Form& form) override {
+        shown.push_back(std::to_string(form.Left()) + "," + std::to_string(form.Width()));
+    }
+    Log shown;
+};
+
+TEST(Form, AHeldShowingReachesTheWindowSystemOnceAtTheEndWithTheLastPlace) {
+    HeadlessServices services;
+    ShowingLog backend;
+    services.windows.Services().backend = &backend;
+    SampleForm form;
+    {
+        const ShowingHold outer(form);
+        {
+            const ShowingHold inner(form);
+            form.Show();
+            EXPECT_TRUE(form.Visible());
+            form.Move(300, 0, 9000, 4500);
+        }
+        form.SetLeft(150);
+        EXPECT_TRUE(backend.shown.empty());
+    }
+    EXPECT_EQ(backend.shown, (Log{"150,9000"}));
+    // Hidden before the hold ends: nothing is shown.
+    form.Hide();
+    {
+        const ShowingHold hold(form);
+        form.Show();
+        form.Hide();
+    }
+    EXPECT_EQ(backend.shown.size(), 1u);
 }
 
 class Unloading : public ::testing::Test, public SampleWindow {};

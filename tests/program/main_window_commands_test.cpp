@@ -194,10 +194,11 @@ TEST_F(CommandsTest, TheTimelineButtonPlacesTheTimelineWindow) {
     EXPECT_EQ(timeline.Top(), 900);
     EXPECT_EQ(timeline.Left(), 1200);
 
+    // A minimized window keeps its own place, brought onto the screen.
     timeline.SetTop(-100);
     timeline.SetWindowState(WindowState::Minimized);
     Main().PB1(10).onClick();
-    EXPECT_EQ(timeline.Top(), -100);
+    EXPECT_EQ(timeline.Top(), 0);
 }
 
 TEST_F(CommandsTest, IconsByIndex) {

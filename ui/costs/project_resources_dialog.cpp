@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "files/project_paths.h"
 #include "files/resource_list_file.h"
 #include "files/save_settings.h"
 #include "forms/f_main1.h"
@@ -412,7 +413,7 @@ void AddResourceListFromFile() {
     CommonDialog& open = F_MAIN1().CommonDialog1;
     open.FileName = "*.rsc";
     open.Filter = "Resource Files (*.rsc)|*.rsc";
-    open.InitDir = Shared().ProgramFolder.string();
+    open.InitDir = ProjectDialogFolder();
     open.CancelError = true;
     const bool chosen = static_cast<bool>(open.ShowOpen());
     open.CancelError = false;

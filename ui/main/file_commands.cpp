@@ -76,12 +76,6 @@ void RestoreMark(int16_t wasSet) {
     }
 }
 
-bool IsUntouchedNewProject() {
-    const SharedState& shared = Shared();
-    return shared.ProjectName == kNewProjectName && shared.SubprojectCount < 2 &&
-           shared.TaskCount == 1;
-}
-
 void AddRecentEntry() {
     if (Status added = AddHistoryEntry(Shared().ProjectFile); !added) {
         ShowFailure(added);
@@ -532,6 +526,7 @@ void StartNewProjectInPlanningView() {
     shared.InterlockSourceSubproject = 0;
     shared.InterlockSourceTask = 0;
     shared.ViewStartDate = shared.ReferenceDate;
+    KeepNewProjectAsMade();
 }
 
 void ExitFromDetailView() {

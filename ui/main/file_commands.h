@@ -12,7 +12,7 @@ namespace kv {
 enum class SaveQuestionAnswer { GoOn, Stop };
 
 struct SaveQuestionRules {
-    // The untouched new project ("new_proj", one subproject, one task) is left unasked.
+    // The untouched new project (IsUntouchedNewProject) is left unasked.
     bool skipUntouchedProject = true;
     // A save made here also writes the newest backup copy.
     bool rotateBackups = false;

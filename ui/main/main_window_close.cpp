@@ -17,8 +17,6 @@ void CloseMainWindow(int& cancel) {
     }
     if (Shared().ProjectChanged == -1) {
         SaveQuestionRules rules;
-        // Changes to the default project are offered the save as well: closing loses them.
-        rules.skipUntouchedProject = false;
         rules.clearMarkBeforeSaving = true;
         if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
             cancel = -1;

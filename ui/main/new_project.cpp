@@ -1,5 +1,6 @@
 #include "ui/main/new_project.h"
 
+#include <optional>
 #include <string>
 
 #include "app/busy.h"
@@ -7,6 +8,8 @@
 #include "app/text_translation.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
+#include "files/files_state.h"
+#include "files/project_snapshot.h"
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
 #include "forms/f_preds.h"
@@ -143,6 +146,15 @@ void CreateNewProject() {
     current.resources.Write(1, TaskResourceRecord{});
     shared.ResourceCount = 0;
     NormalizeCellPositions();
+}
+
+void KeepNewProjectAsMade() {
+    Files().NewProjectAsMade = TakeProjectSnapshot();
+}
+
+bool IsUntouchedNewProject() {
+    const std::optional<ProjectSnapshot>& made = Files().NewProjectAsMade;
+    return made.has_value() && *made == TakeProjectSnapshot();
 }
 
 void ClearTaskPanelText() {

@@ -19,6 +19,12 @@ inline constexpr const char* kNewProjectName = "new_proj";
 // and the label row "Start Project"; nothing while the busy flag is set.
 void CreateNewProject();
 
+// Keeps what the new project just made holds, for IsUntouchedNewProject.
+void KeepNewProjectAsMade();
+// True while the project is the new project and still holds exactly what it held when the
+// program made it, whatever the changed mark says: leaving it loses nothing.
+bool IsUntouchedNewProject();
+
 // Empties the task number and description of the task field bar.
 void ClearTaskPanelText();
 // The hidden predecessor window, which only anchors the notes window.

@@ -105,6 +105,8 @@ void ShowSummaryTimelineKeepingMode() {
 
 void OpenSummaryCostPanel(int16_t tab) {
     SharedState& shared = Shared();
+    // The window comes up with its panel open.
+    const ShowingHold hold(F_Timeline2());
     CommitFromSummary();
     shared.StartViewTracking = -1;
     LeaveSummaryForDetail(-1);
@@ -112,8 +114,7 @@ void OpenSummaryCostPanel(int16_t tab) {
     ApplyMaximizePreference(F_Timeline2());
     SetTimelineRowMode(RowMode::Tasks);
     shared.Rows = RowMode::Tasks;
-    OpenTimelineView();
-    PlaceOpenedTimelineWindow();
+    OpenTimelineViewAtSavedPlace();
     shared.ResourceDialogCaller = "F_Main1";
     OpenTaskCosts();
     SelectCostPanelTab(tab);

@@ -68,19 +68,6 @@ void ApplyMaximizePreference(Form& form) {
     }
 }
 
-void PlaceOpenedTimelineWindow() {
-    const SharedState& shared = Shared();
-    F_Timeline2Form& timeline = F_Timeline2();
-    if (timeline.Top() >= 0 && timeline.Left() >= 0) {
-        timeline.SetTop(static_cast<int>(shared.Options.TimelineWindowTop));
-        timeline.SetLeft(shared.Options.TimelineWindowLeft);
-    } else if (timeline.GetWindowState() == WindowState::Normal) {
-        const F_MAIN1Form& main = F_MAIN1();
-        timeline.SetTop(main.Top());
-        timeline.SetLeft(main.Left());
-    }
-}
-
 void ShowSummaryView() {
     F_MAIN1Form& main = F_MAIN1();
     main.SetEnabled(false);
@@ -128,8 +115,7 @@ void LeaveSummaryForDetail(int16_t planningVisible) {
         shared.MainWindowTop = main.Top();
         shared.MainWindowLeft = main.Left();
         ApplyMaximizePreference(F_Timeline2());
-        OpenTimelineView();
-        PlaceOpenedTimelineWindow();
+        OpenTimelineViewAtSavedPlace();
     }
 }
 

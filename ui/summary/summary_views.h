@@ -11,9 +11,6 @@ class Form;
 
 // A window shown normal or maximized as the open-maximized preference says.
 void ApplyMaximizePreference(Form& form);
-// The timeline window just opened at its saved place; a window off the screen or maximized
-// (normal) takes the main window's place.
-void PlaceOpenedTimelineWindow();
 
 void ShowSummaryView();
 

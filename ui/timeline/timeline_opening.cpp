@@ -5,6 +5,7 @@
 #include "app/option_state.h"
 #include "app/shared_state.h"
 #include "app/view_keys.h"
+#include "app/window_placement.h"
 #include "base/numbers.h"
 #include "files/save_settings.h"
 #include "forms/f_main1.h"
@@ -51,9 +52,24 @@ void OpenTimelineView() {
     ShowTimelineWindow();
 }
 
+void OpenTimelineViewAtSavedPlace() {
+    const SharedState& shared = Shared();
+    F_Timeline2Form& form = F_Timeline2();
+    if (form.Top() >= 0 && form.Left() >= 0) {
+        form.SetTop(static_cast<int>(shared.Options.TimelineWindowTop));
+        form.SetLeft(shared.Options.TimelineWindowLeft);
+    } else if (form.GetWindowState() == WindowState::Normal) {
+        const F_MAIN1Form& main = F_MAIN1();
+        form.SetTop(main.Top());
+        form.SetLeft(main.Left());
+    }
+    OpenTimelineView();
+}
+
 void ShowTimelineWindow() {
     TimelineState& timeline = Timeline();
     F_Timeline2Form& form = F_Timeline2();
+    const ShowingHold hold(form);
     // The chart opens on the period of the subproject shown, also after a switch.
     Shared().ViewStartDate = GetTimelineStartDate();
     timeline.TimelineLayoutSuspended = true;
@@ -76,6 +92,8 @@ void ShowTimelineWindow() {
         timeline.ShownOnce = true;
         SizeForFirstShowing();
     }
+    // Wherever its opener put it.
+    KeepInWorkArea(form);
     // A subproject switch shows the window again: the panel follows the task it now selects.
     if (form.Picture7.Visible()) {
         RefreshCostPanel();

@@ -5,6 +5,10 @@ namespace kv {
 
 // From the planning window: the chart at the earliest task start and the checked scale.
 void OpenTimelineView();
+// The same from a button of the planning or summary window: at the window's saved place, or
+// at the planning window's where its own is off the screen.
+void OpenTimelineViewAtSavedPlace();
+// The window comes into view once, whole on the screen, at the size and place it opens with.
 void ShowTimelineWindow();
 // Rebuilds the rows, refills the grid and redraws, keeping the grid cursor.
 void RefreshTimeline();

@@ -235,16 +235,17 @@ TEST_F(QtDrawing, ThePdfPrinterRefusesAPaperItHasNoSizeFor) {
     EXPECT_EQ(printer.PaperSize(), paper::kLegal);
 }
 
-TEST_F(QtDrawing, CancellingThePdfFileCancelsThePrinting) {
+// The callers tell a failed print; the user who cancelled needs no word of it.
+TEST_F(QtDrawing, CancellingThePdfFilePrintsNothingAndIsNoFailure) {
     QueuedFileDialogs dialogs;
     dialogs.QueueCancel();
     QtPrinters printers(dialogs, *windows.Services().textMetrics);
     Printer printer(printers, *windows.Services().textMetrics);
     ASSERT_TRUE(printer.SelectPrinter(QtPrinters::kPdfPrinter).ok());
+    printer.SetFileFolder([this] { return folder.path().string(); });
     printer.Print("never printed");
-    const Status printed = printer.EndDoc();
-    EXPECT_FALSE(printed.ok());
-    EXPECT_EQ(printed.error(), "Printing was cancelled.");
+    EXPECT_TRUE(printer.EndDoc().ok());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST_F(QtDrawing, APdfThatCannotBeWrittenFailsAndLeavesNoFile) {

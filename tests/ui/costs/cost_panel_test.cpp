@@ -171,6 +171,8 @@ TEST_F(CostPanelView, ExportAndImportCarryTheListsThroughAResourceListFile) {
     dialogs.QueueChoice((Folder() / "lists.txt").string());
     form.Command8(0).click();
     ASSERT_TRUE(std::filesystem::exists(Folder() / "lists.rsc"));
+    // Where the dialogs of a project never saved start, not among the program's own files.
+    EXPECT_EQ(dialogs.Requests().at(0).initialFolder, Shared().DocumentsFolder.string() + "/");
     SetResources({test::Entry("Welder", 30)});
     FillProjectResourceGrid();
     dialogs.QueueChoice((Folder() / "lists.rsc").string());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "forms/f_preds.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
+#include "model/calendar/calendar_state.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "tests/support/chart_views_above.h"
@@ -131,15 +133,77 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SaveQuestionTest,
     ::testing::Values(
         SaveQuestionCase{"Unchanged", 0, "Plan", 2, 1, 0, SaveQuestionAnswer::GoOn, false},
-        SaveQuestionCase{"UntouchedNewProject", -1, "new_proj", 1, 1, 0, SaveQuestionAnswer::GoOn,
-                         false},
-        SaveQuestionCase{"NewProjectWithTwoSubprojectsIsAsked", -1, "new_proj", 1, 2, answer::kNo,
+        SaveQuestionCase{"NewProjectNameOnAnotherProjectIsAsked", -1, "new_proj", 1, 1, answer::kNo,
                          SaveQuestionAnswer::GoOn, false},
         SaveQuestionCase{"Yes", -1, "Plan", 2, 1, answer::kYes, SaveQuestionAnswer::GoOn, true},
         SaveQuestionCase{"No", -1, "Plan", 1, 1, answer::kNo, SaveQuestionAnswer::GoOn, false},
         SaveQuestionCase{"Cancel", -1, "Plan", 2, 1, answer::kCancel, SaveQuestionAnswer::Stop,
                          false}),
     [](const ::testing::TestParamInfo<SaveQuestionCase>& info) { return info.param.name; });
+
+// The new project as made is left unasked, changed mark or not; any edit to what it holds is
+// asked for.
+TEST_F(FileCommandsTest, SaveQuestionLeavesOnlyTheNewProjectAsMadeUnasked) {
+    struct Edit {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Edit edits[] = {
+        {"none", [] {}},
+        {"the task",
+         [] {
+             TaskRecord task = Work().current.tasks.Read(1);
+             task.Description = FixedText("Dig", 75);
+             Work().current.tasks.Write(1, task);
+         }},
+        {"the task's note",
+         [] { Work().current.notes.Write(1, NoteRecord{FixedText("Soil", 1000)}); }},
+        {"the task's resources",
+         [] {
+             TaskResourceRecord items;
+             items.NResources = 1;
+             Work().current.resources.Write(1, items);
+         }},
+        {"a row title",
+         [] {
+             LabelRecord row = Work().current.labels.Read(1);
+             row.label = FixedText("Begin", 60);
+             Work().current.labels.Write(1, row);
+         }},
+        {"a second subproject", [this] { Shared().SubprojectCount = 2; }},
+        {"the subproject's name",
+         [this] { Shared().SubprojectTable[1].Name = FixedText("Site", 20); }},
+        {"the title", [this] { Shared().SummaryRecords[1].Title = FixedText("House", 75); }},
+        {"the resource list",
+         [this] {
+             Shared().ResourceCount = 1;
+             Shared().ProjectResources[1].Name = FixedText("Mason", 30);
+         }},
+        {"the expenditure list", [this] { Shared().CommonExpenditureCount = 1; }},
+        {"a holiday",
+         [this] {
+             Calendar().HolidayCount = 1;
+             Calendar().Holidays.assign(2, Today() + 7);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        NewProject();
+        edit.make();
+        Shared().ProjectChanged = -1;
+        const bool untouched = std::string(edit.name) == "none";
+        if (!untouched) {
+            Boxes().QueueAnswer(answer::kNo);
+        }
+        const size_t asked = Boxes().Shown().size();
+        EXPECT_EQ(AskSaveQuestion({}), SaveQuestionAnswer::GoOn);
+        EXPECT_EQ(Boxes().Shown().size() - asked, untouched ? 0u : 1u);
+        Shared().ProjectChanged = 0;
+        Calendar().HolidayCount = 0;
+        Shared().ResourceCount = 0;
+        Shared().CommonExpenditureCount = 0;
+    }
+}
 
 TEST_F(FileCommandsTest, SaveQuestionYesOnTheNewProjectGoesThroughSaveAsAndItsCancelStops) {
     ChangedProject("new_proj");
@@ -499,7 +563,7 @@ TEST_F(FileCommandsTest, NewAfterAChangedProjectStartsTheDefaultAndKeepsTheViewK
 }
 
 TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
-    MakeProject("new_proj", {{"One", {Task("A")}, {"Row"}}});
+    NewProject();
     Shared().ProjectChanged = -1;
     Boxes().QueueAnswer(answer::kNo);
     NewProject();
