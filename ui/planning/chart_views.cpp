@@ -11,8 +11,6 @@ namespace kv {
 
 namespace {
 
-ChartViews* installedChartViews = nullptr;
-
 const char* ChartViewName(MainView view) {
     switch (view) {
         case MainView::Pert:
@@ -61,19 +59,7 @@ ChartView& ChartViews::Of(MainView view) {
 }
 
 ChartViews& InstalledChartViews() {
-    if (installedChartViews == nullptr) {
-        std::fputs("kestrovan: chart views used before the program installed them\n", stderr);
-        std::abort();
-    }
-    return *installedChartViews;
-}
-
-ChartViewsScope::ChartViewsScope(ChartViews& views) : previous_(installedChartViews) {
-    installedChartViews = &views;
-}
-
-ChartViewsScope::~ChartViewsScope() {
-    installedChartViews = previous_;
+    return ChartViewsScope::Installed("chart", "views");
 }
 
 ChartView* CurrentChartView() {

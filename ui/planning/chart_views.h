@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/hook_scope.h"
 #include "ui/planning/view_states.h"
 
 namespace kv {
@@ -37,17 +38,7 @@ class ChartViews {
 // The installed registry; only valid while a Program (or a test's run) has installed one.
 ChartViews& InstalledChartViews();
 
-// Installs a registry for as long as it lives and puts the previous one back at its end.
-class ChartViewsScope {
-  public:
-    explicit ChartViewsScope(ChartViews& views);
-    ~ChartViewsScope();
-    ChartViewsScope(const ChartViewsScope&) = delete;
-    ChartViewsScope& operator=(const ChartViewsScope&) = delete;
-
-  private:
-    ChartViews* previous_;
-};
+using ChartViewsScope = HookScope<ChartViews>;
 
 inline ChartView& ChartViewOf(MainView view) {
     return InstalledChartViews().Of(view);

@@ -1,15 +1,11 @@
 #include "ui/planning/time_sheet_view.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "base/unfilled_hook.h"
 
 namespace kv {
 
 namespace {
 
-TimeSheetViewHooks* installedTimeSheetView = nullptr;
 constexpr const char* kHookKind = "time-line view hook";
 
 }  // namespace
@@ -24,21 +20,7 @@ TimeSheetViewHooks::TimeSheetViewHooks() {
 }
 
 TimeSheetViewHooks& TimeSheetView() {
-    if (installedTimeSheetView == nullptr) {
-        std::fputs("kestrovan: time-line view hooks used before the program installed them\n",
-                   stderr);
-        std::abort();
-    }
-    return *installedTimeSheetView;
-}
-
-TimeSheetViewScope::TimeSheetViewScope(TimeSheetViewHooks& hooks)
-    : previous_(installedTimeSheetView) {
-    installedTimeSheetView = &hooks;
-}
-
-TimeSheetViewScope::~TimeSheetViewScope() {
-    installedTimeSheetView = previous_;
+    return TimeSheetViewScope::Installed("time-line view", "hooks");
 }
 
 }  // namespace kv

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/hook_scope.h"
+
 namespace kv {
 
 struct TimeSheetViewHooks {
@@ -30,16 +32,6 @@ struct TimeSheetViewHooks {
 // The installed hooks; only valid while a Program (or a test's run) has installed them.
 TimeSheetViewHooks& TimeSheetView();
 
-// Installs the hooks for as long as it lives and puts the previous ones back at its end.
-class TimeSheetViewScope {
-  public:
-    explicit TimeSheetViewScope(TimeSheetViewHooks& hooks);
-    ~TimeSheetViewScope();
-    TimeSheetViewScope(const TimeSheetViewScope&) = delete;
-    TimeSheetViewScope& operator=(const TimeSheetViewScope&) = delete;
-
-  private:
-    TimeSheetViewHooks* previous_;
-};
+using TimeSheetViewScope = HookScope<TimeSheetViewHooks>;
 
 }  // namespace kv
