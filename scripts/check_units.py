@@ -9,8 +9,9 @@ alone  Every file compiles on its own: a file that lacks an include compiles whi
        before it in its batch supplies it. The first file of a batch, and a file outside any
        batch, the build has already compiled on its own.
 whole  A target's files compile as one unit, all batches in one: two files that define the
-       same name in their anonymous namespaces, or as statics, fail to compile once they
-       share a batch. A target of one batch the build has already compiled as one.
+       same name in their anonymous namespaces, or as statics, or a file-local name that hides
+       one another file calls, fail to compile once they share a batch. A target of one batch
+       the build has already compiled as one.
 
 The compiles check syntax only. They run under ninja in <build folder>/unit-checks, so a run
 compiles again only what changed since the last. A finding names the file, or the two files
@@ -80,13 +81,15 @@ def write_if_changed(path, text):
 
 
 class Check:
-    """One compile: its stamp, written only when it passes, and the log of its diagnostics."""
+    """One compile of a check ("alone" or "whole") on its subject (a file or a target): its
+    stamp, written only when it passes, and the log of its diagnostics."""
 
-    def __init__(self, stamp, source, command, subject):
+    def __init__(self, kind, subject, stamp, source, command):
+        self.kind = kind
+        self.subject = subject
         self.stamp = stamp
         self.source = source
         self.command = command
-        self.subject = subject
 
     def log(self):
         return Path(f"{self.stamp}.log")
@@ -107,12 +110,12 @@ def plan(build, batches):
         sources = [s for b in its_batches for s in b.sources]
         unit = folder / "whole" / f"{target}.cxx"
         write_if_changed(unit, "".join(f'#include "{s}"\n' for s in sources))
-        checks.append(Check(folder / "whole" / f"{target}.ok", unit, its_batches[0].command,
-                            ("whole", target)))
+        checks.append(Check("whole", target, folder / "whole" / f"{target}.ok", unit,
+                            its_batches[0].command))
     for batch in batches:
         for source in batch.sources[1:]:
             stamp = folder / "alone" / f"{shown(source)}.ok"
-            checks.append(Check(stamp, Path(source), batch.command, ("alone", source)))
+            checks.append(Check("alone", source, stamp, Path(source), batch.command))
     return folder, checks
 
 
@@ -160,15 +163,14 @@ def clashes(log):
 
 
 def report(check):
-    kind, subject = check.subject
-    if kind == "alone":
-        print(f"{shown(subject)} does not compile on its own; it lacks an include that a file "
-              "before it in its unity batch supplies:")
+    if check.kind == "alone":
+        print(f"{shown(check.subject)} does not compile on its own; it lacks an include that a "
+              "file before it in its unity batch supplies:")
         errors = [f"{shown(d['file'])}:{d['line']}: {d['text']}" for d in diagnostics(check.log())
                   if d["kind"] == "error"]
     else:
-        print(f"The files of {subject} do not compile as one unit; names in anonymous namespaces "
-              "or static names of two files clash once the files share a unity batch:")
+        print(f"The files of {check.subject} do not compile as one unit; names in anonymous "
+              "namespaces or static names of two files clash once the files share a unity batch:")
         errors = clashes(check.log())
     for error in errors or [f"(no error line; see {check.log()})"]:
         print(f"    {error}")
@@ -190,7 +192,7 @@ def main():
     failed = [c for c in checks if not c.stamp.exists()]
     for check in failed:
         report(check)
-    alone = sum(1 for c in checks if c.subject[0] == "alone")
+    alone = sum(1 for c in checks if c.kind == "alone")
     if failed:
         print(f"{len(failed)} of {len(checks)} compiles failed.")
         return 1
