@@ -59,6 +59,11 @@ timed "Packages" source scripts/ensure_packages.sh
 echo "== Build =="
 timed "Build" build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# What a unity batch hides until its files shift: a file that compiles only after the files before
+# it, and two files of a target whose file-local names clash.
+echo "== Files alone, targets whole =="
+timed "Files alone, targets whole" scripts/check_units.py build -j "$jobs"
+
 echo "== Tests =="
 timed "Tests" run_tests build 600
 

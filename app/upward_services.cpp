@@ -1,5 +1,8 @@
 #include "app/upward_services.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "base/unfilled_hook.h"
 
 namespace kv {

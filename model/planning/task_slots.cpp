@@ -50,7 +50,7 @@ TaskResourceRecord BlankResourceRecord() {
     return record;
 }
 
-struct Cell {
+struct SlotCell {
     int16_t row = 0;
     int16_t column = 0;
 };
@@ -64,7 +64,7 @@ bool CellTaken(const std::vector<TaskRecord>& tasks, int16_t row, int16_t column
 // The free cell nearest to (row, column) in that row, then in each row below; on equal
 // distance the right-hand cell wins, as the shift would have moved it right.
 bool NearestFreeCell(const std::vector<TaskRecord>& tasks, int16_t row, int16_t column,
-                     Cell& found) {
+                     SlotCell& found) {
     const SharedState& shared = Shared();
     for (int16_t r = row; r < shared.MaxRows; ++r) {
         for (int16_t distance = 0; distance < shared.MaxColumns; ++distance) {
@@ -120,7 +120,7 @@ std::vector<bool> MakeCellsUnique(std::vector<TaskRecord>& tasks) {
             }
             continue;
         }
-        Cell free;
+        SlotCell free;
         if (!NearestFreeCell(tasks, tasks[sharer].Row, tasks[sharer].Col, free)) {
             break;
         }

@@ -3,6 +3,7 @@
 #include "files/resource_list_commands.h"
 #include "forms/f_main1.h"
 #include "ui/costs/cost_changes.h"
+#include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/costs/project_list_grids.h"
 

@@ -16,6 +16,7 @@
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/work_files.h"
 #include "records/assignments_view.h"
+#include "ui/report_generator/report_builders.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/report_line_text.h"
 #include "ui/report_generator/report_state.h"

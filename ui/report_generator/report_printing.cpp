@@ -34,11 +34,11 @@ struct PrinterSettings {
     int drawWidth;
 };
 
-PrinterSettings SaveSettings(const Printer& printer) {
+PrinterSettings SavePrinterSettings(const Printer& printer) {
     return {printer.GetFont(), printer.Orientation(), printer.SaveScale(), printer.DrawWidth()};
 }
 
-void RestoreSettings(Printer& printer, const PrinterSettings& saved) {
+void RestorePrinterSettings(Printer& printer, const PrinterSettings& saved) {
     printer.SetFont(saved.font);
     static_cast<void>(printer.SetOrientation(saved.orientation));
     printer.RestoreScale(saved.scale);
@@ -219,10 +219,10 @@ void PrintReport() {
         const PleaseWait box(&window, window.Combo1.Text(), TranslateText("Printing Report"));
         DoEvents();
         if (Printer* printer = Platform().printer; printer != nullptr) {
-            const PrinterSettings saved = SaveSettings(*printer);
+            const PrinterSettings saved = SavePrinterSettings(*printer);
             ReportPrintJob(*printer, ReportGenerator().Store).Run();
             sent = printer->EndDoc();
-            RestoreSettings(*printer, saved);
+            RestorePrinterSettings(*printer, saved);
         }
     }
     DoEvents();
