@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/cp1252.h"
 #include "platform/backend.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/typed_text.h"
 
 namespace kv {
 
@@ -291,10 +293,32 @@ bool Control::typeText(std::string_view text) {
         SetFocus();
     }
     for (char character : text) {
-        auto [keyCode, shift] = KeyOfCharacter(static_cast<unsigned char>(character));
-        Press(keyCode, shift, static_cast<unsigned char>(character));
+        PressCharacter(static_cast<unsigned char>(character));
     }
     return true;
+}
+
+bool Control::typeLetters(std::string_view utf8) {
+    if (!Reachable()) {
+        return false;
+    }
+    const EventScope scope(*form_);
+    if (Focusable()) {
+        SetFocus();
+    }
+    for (const char32_t letter : CharactersOfUtf8(utf8)) {
+        if (const std::optional<char> byte = Cp1252ByteOf(letter); byte.has_value()) {
+            PressCharacter(static_cast<unsigned char>(*byte));
+        } else {
+            TakesTypedText(*this, Utf8OfCharacter(letter));
+        }
+    }
+    return true;
+}
+
+void Control::PressCharacter(unsigned char character) {
+    auto [keyCode, shift] = KeyOfCharacter(character);
+    Press(keyCode, shift, character);
 }
 
 void Control::Press(int keyCode, int shift, int keyAscii) {
