@@ -247,16 +247,17 @@ bool Control::doubleClick(int shift, double x, double y) {
     }
     // Each step reaches the control only while a handler has left it reachable.
     const EventScope scope(*form_);
+    // The presses gave the focus; where their handlers moved it, it stays.
     mouseDown(MouseButton::Left, shift, x, y);
     mouseUp(MouseButton::Left, shift, x, y);
-    click();
+    clickAfterPress();
     if (HasDblClick()) {
         dblClick();
         mouseUp(MouseButton::Left, shift, x, y);
     } else {
         mouseDown(MouseButton::Left, shift, x, y);
         mouseUp(MouseButton::Left, shift, x, y);
-        click();
+        clickAfterPress();
     }
     return true;
 }

@@ -59,7 +59,8 @@
 // then for the second press DblClick and MouseUp; a command button and a check box, which have no
 // DblClick, take the second press as another MouseDown, MouseUp and Click. A right button released
 // over a text box opens its standard edit menu after MouseUp, unless the box's switch turns that
-// menu off.
+// menu off. The presses of a double click give the focus as one press does; where a handler of
+// a press moved it elsewhere, it stays there.
 
 #include <functional>
 #include <string>
