@@ -12,6 +12,23 @@
 
 namespace kv {
 
+namespace {
+
+// Typing: the control takes the focus, then the presses run.
+bool TypeInto(Control& control, const std::function<void()>& presses) {
+    if (!control.Reachable()) {
+        return false;
+    }
+    const EventScope scope(control.Parent());
+    if (control.Focusable()) {
+        control.SetFocus();
+    }
+    presses();
+    return true;
+}
+
+}  // namespace
+
 std::string_view ControlKindName(ControlKind kind) {
     switch (kind) {
         case ControlKind::Label:
@@ -271,50 +288,32 @@ void Control::KeyAction(int, int) {}
 void Control::CharacterAction(char) {}
 
 bool Control::typeKey(int keyCode, int shift) {
-    if (!Reachable()) {
-        return false;
-    }
-    const EventScope scope(*form_);
-    if (Focusable()) {
-        SetFocus();
-    }
-    if (keyCode == Key::Tab && form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0)) {
-        return true;
-    }
-    Press(keyCode, shift, CharacterOfKey(keyCode, shift));
-    return true;
+    return TypeInto(*this, [&] {
+        if (keyCode == Key::Tab && form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0)) {
+            return;
+        }
+        Press(keyCode, shift, CharacterOfKey(keyCode, shift));
+    });
 }
 
 bool Control::typeText(std::string_view text) {
-    if (!Reachable()) {
-        return false;
-    }
-    const EventScope scope(*form_);
-    if (Focusable()) {
-        SetFocus();
-    }
-    for (char character : text) {
-        PressCharacter(static_cast<unsigned char>(character));
-    }
-    return true;
+    return TypeInto(*this, [&] {
+        for (char character : text) {
+            PressCharacter(static_cast<unsigned char>(character));
+        }
+    });
 }
 
 bool Control::typeLetters(std::string_view utf8) {
-    if (!Reachable()) {
-        return false;
-    }
-    const EventScope scope(*form_);
-    if (Focusable()) {
-        SetFocus();
-    }
-    for (const char32_t letter : CharactersOfUtf8(utf8)) {
-        if (const std::optional<char> byte = Cp1252ByteOf(letter); byte.has_value()) {
-            PressCharacter(static_cast<unsigned char>(*byte));
-        } else {
-            TakesTypedText(*this, Utf8OfCharacter(letter));
+    return TypeInto(*this, [&] {
+        for (const char32_t letter : CharactersOfUtf8(utf8)) {
+            if (const std::optional<char> byte = Cp1252ByteOf(letter); byte.has_value()) {
+                PressCharacter(static_cast<unsigned char>(*byte));
+            } else {
+                TakesTypedText(*this, Utf8OfCharacter(letter));
+            }
         }
-    }
-    return true;
+    });
 }
 
 void Control::PressCharacter(unsigned char character) {
