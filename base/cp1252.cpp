@@ -37,25 +37,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Nothing where Windows-1252 lacks the character.
-std::optional<char> ByteOfCodePoint(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-        return static_cast<char>(cp);
-    }
-    for (size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == cp) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    if (cp >= 0x80 && cp <= 0x9F && kHighControls[cp - 0x80] == 0) {
-        return static_cast<char>(cp);
-    }
-    return std::nullopt;
-}
-
 // The mark's own character is marked too, so a mark in a path text is never plain.
 bool NeedsMark(char32_t cp) {
-    return cp == static_cast<unsigned char>(kPathMark) || !ByteOfCodePoint(cp).has_value();
+    return cp == static_cast<unsigned char>(kPathMark) || !Cp1252ByteOf(cp).has_value();
 }
 
 struct Decoded {
@@ -146,6 +130,21 @@ void AppendMarked(std::string& out, char32_t cp) {
 }
 }  // namespace
 
+std::optional<char> Cp1252ByteOf(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<char>(character);
+    }
+    for (size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == character) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    if (character >= 0x80 && character <= 0x9F && kHighControls[character - 0x80] == 0) {
+        return static_cast<char>(character);
+    }
+    return std::nullopt;
+}
+
 char32_t CodePointOfCp1252Byte(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0) {
         return kHighControls[byte - 0x80];
@@ -180,9 +179,36 @@ std::string Cp1252FromUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        out += ByteOfCodePoint(decoded.cp).value_or('?');
+        out += Cp1252ByteOf(decoded.cp).value_or('?');
         i += decoded.length;
     }
+    return out;
+}
+
+std::u32string CharactersOfUtf8(std::string_view utf8) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::u32string characters;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const Decoded decoded = DecodeUtf8(utf8, i);
+        characters += decoded.length == 0 ? kReplacement : decoded.cp;
+        i += std::max<size_t>(decoded.length, 1);
+    }
+    return characters;
+}
+
+char32_t FirstCharacterCp1252Lacks(std::string_view utf8) {
+    for (const char32_t character : CharactersOfUtf8(utf8)) {
+        if (!Cp1252ByteOf(character).has_value()) {
+            return character;
+        }
+    }
+    return 0;
+}
+
+std::string Utf8OfCharacter(char32_t character) {
+    std::string out;
+    AppendUtf8(out, character);
     return out;
 }
 
@@ -198,7 +224,7 @@ std::string PathTextFromUtf8(std::string_view utf8) {
         if (NeedsMark(decoded.cp)) {
             AppendMarked(out, decoded.cp);
         } else {
-            out += *ByteOfCodePoint(decoded.cp);
+            out += *Cp1252ByteOf(decoded.cp);
         }
         i += decoded.length;
     }

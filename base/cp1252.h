@@ -7,6 +7,7 @@
 // files, and a path that Windows-1252 can hold keeps exactly its Windows-1252 bytes.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ inline constexpr char kPathMark = '\x81';
 std::string Utf8FromCp1252(std::string_view text);
 // A character that Windows-1252 lacks, or a malformed UTF-8 sequence, becomes "?".
 std::string Cp1252FromUtf8(std::string_view text);
+// The characters of a UTF-8 text; a malformed sequence is U+FFFD.
+std::u32string CharactersOfUtf8(std::string_view utf8);
+// The byte of a character; nothing where Windows-1252 lacks it.
+std::optional<char> Cp1252ByteOf(char32_t character);
+// The first character of a UTF-8 text that Windows-1252 lacks (U+FFFD for a malformed
+// sequence); 0 when Windows-1252 holds them all.
+char32_t FirstCharacterCp1252Lacks(std::string_view utf8);
+// One character as UTF-8.
+std::string Utf8OfCharacter(char32_t character);
 // A file-system path (UTF-8) as a path text: nothing is lost, a character Windows-1252 lacks
 // is marked. A byte that is not UTF-8 is read as a Latin-1 character.
 std::string PathTextFromUtf8(std::string_view utf8);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -43,6 +44,9 @@ class WindowBackend {
     // A right click asks for a text box's standard edit menu (its switch is on). A window
     // system whose field opens that menu itself, as its switch says, passes this over.
     virtual void StandardEditMenu(Control&) {}
+    // The user typed or pasted a letter that no stored text can hold into the control, which
+    // refused it: the window system beeps and shows the word (UTF-8) by the control.
+    virtual void LetterRefused(Control&, std::string_view) {}
     // The lines a multi-line text box shows, wrapped lines counted; 0 when the window system
     // does not lay the box out (headless), and the box counts its own lines.
     virtual int DisplayedLineCount(const Control&) const { return 0; }
@@ -58,9 +62,13 @@ class HeadlessBackend : public WindowBackend {
     void ControlChanged(Control&, Change) override {}
     void ProcessEvents() override {}
     void StandardEditMenu(Control& control) override;
+    void LetterRefused(Control& control, std::string_view word) override;
 
     // The controls whose standard edit menu opened, in order: "Text1", "Text3(2)".
     const std::vector<std::string>& EditMenusShown() const { return editMenusShown_; }
+
+    // The words of refused letters, each after its control's name: "Text1: ...".
+    const std::vector<std::string>& RefusalsShown() const { return refusalsShown_; }
 
     // No event ever comes.
     void WaitForEvents(int64_t maxMs) override {
@@ -69,6 +77,7 @@ class HeadlessBackend : public WindowBackend {
 
   private:
     std::vector<std::string> editMenusShown_;
+    std::vector<std::string> refusalsShown_;
 };
 
 }  // namespace kv

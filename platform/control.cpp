@@ -3,12 +3,31 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/cp1252.h"
 #include "platform/backend.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/typed_text.h"
 
 namespace kv {
+
+namespace {
+
+// Typing: the control takes the focus, then the presses run.
+bool TypeInto(Control& control, const std::function<void()>& presses) {
+    if (!control.Reachable()) {
+        return false;
+    }
+    const EventScope scope(control.Parent());
+    if (control.Focusable()) {
+        control.SetFocus();
+    }
+    presses();
+    return true;
+}
+
+}  // namespace
 
 std::string_view ControlKindName(ControlKind kind) {
     switch (kind) {
@@ -245,16 +264,17 @@ bool Control::doubleClick(int shift, double x, double y) {
     }
     // Each step reaches the control only while a handler has left it reachable.
     const EventScope scope(*form_);
+    // The presses gave the focus; where their handlers moved it, it stays.
     mouseDown(MouseButton::Left, shift, x, y);
     mouseUp(MouseButton::Left, shift, x, y);
-    click();
+    clickAfterPress();
     if (HasDblClick()) {
         dblClick();
         mouseUp(MouseButton::Left, shift, x, y);
     } else {
         mouseDown(MouseButton::Left, shift, x, y);
         mouseUp(MouseButton::Left, shift, x, y);
-        click();
+        clickAfterPress();
     }
     return true;
 }
@@ -268,33 +288,37 @@ void Control::KeyAction(int, int) {}
 void Control::CharacterAction(char) {}
 
 bool Control::typeKey(int keyCode, int shift) {
-    if (!Reachable()) {
-        return false;
-    }
-    const EventScope scope(*form_);
-    if (Focusable()) {
-        SetFocus();
-    }
-    if (keyCode == Key::Tab && form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0)) {
-        return true;
-    }
-    Press(keyCode, shift, CharacterOfKey(keyCode, shift));
-    return true;
+    return TypeInto(*this, [&] {
+        if (keyCode == Key::Tab && form_->TabFrom(this, (shift & ShiftFlag::Shift) != 0)) {
+            return;
+        }
+        Press(keyCode, shift, CharacterOfKey(keyCode, shift));
+    });
 }
 
 bool Control::typeText(std::string_view text) {
-    if (!Reachable()) {
-        return false;
-    }
-    const EventScope scope(*form_);
-    if (Focusable()) {
-        SetFocus();
-    }
-    for (char character : text) {
-        auto [keyCode, shift] = KeyOfCharacter(static_cast<unsigned char>(character));
-        Press(keyCode, shift, static_cast<unsigned char>(character));
-    }
-    return true;
+    return TypeInto(*this, [&] {
+        for (char character : text) {
+            PressCharacter(static_cast<unsigned char>(character));
+        }
+    });
+}
+
+bool Control::typeLetters(std::string_view utf8) {
+    return TypeInto(*this, [&] {
+        for (const char32_t letter : CharactersOfUtf8(utf8)) {
+            if (const std::optional<char> byte = Cp1252ByteOf(letter); byte.has_value()) {
+                PressCharacter(static_cast<unsigned char>(*byte));
+            } else {
+                TakesTypedText(*this, Utf8OfCharacter(letter));
+            }
+        }
+    });
+}
+
+void Control::PressCharacter(unsigned char character) {
+    auto [keyCode, shift] = KeyOfCharacter(character);
+    Press(keyCode, shift, character);
 }
 
 void Control::Press(int keyCode, int shift, int keyAscii) {

@@ -44,22 +44,23 @@
 //   anything else (captions, places,   nothing
 //     Visible, Enabled, check marks)
 //
-// Input methods (click, typeKey, typeText, mouseDown, mouseMove, mouseUp, and those of the
-// controls: selectItem, scrollTo, pickDate, clickCell, clickTab) are the user's hand: they reach
-// only a control the user can reach (its window loaded, shown and enabled, the control and its
-// containers visible and enabled, on the open tab of a tab control), return false otherwise, and
-// fire events in the window system's order. A key: the window's KeyDown when it previews keys, then
-// the control's; the key's own action (a text box's Delete, a list's arrows) unless a KeyDown set
-// the code to 0; for a key that makes a character, KeyPress of the window, then of the control,
-// each of which may change the character or set it to 0 to drop it; the edit with its Change; KeyUp
-// of the window, then of the control that has the focus by then (an Enter handler may have moved
-// it). Tab moves the focus to the next control with a tab stop instead; in a window without
-// one it is a key as any other. The left mouse button and a
-// click give the focus to a control that takes it before its own events fire. A double click
-// is MouseDown, MouseUp, Click, then for the second press DblClick and MouseUp; a command
-// button and a check box, which have no DblClick, take the second press as another
-// MouseDown, MouseUp and Click. A right button released over a text box opens its standard
-// edit menu after MouseUp, unless the box's switch turns that menu off.
+// Input methods (click, typeKey, typeText, typeLetters, mouseDown, mouseMove, mouseUp, and those
+// of the controls: selectItem, scrollTo, pickDate, clickCell, clickTab, paste) are the user's hand:
+// they reach only a control the user can reach (its window loaded, shown and enabled, the control
+// and its containers visible and enabled, on the open tab of a tab control), return false
+// otherwise, and fire events in the window system's order. A key: the window's KeyDown when it
+// previews keys, then the control's; the key's own action (a text box's Delete, a list's arrows)
+// unless a KeyDown set the code to 0; for a key that makes a character, KeyPress of the window,
+// then of the control, each of which may change the character or set it to 0 to drop it; the edit
+// with its Change; KeyUp of the window, then of the control that has the focus by then (an Enter
+// handler may have moved it). Tab moves the focus to the next control with a tab stop instead; in a
+// window without one it is a key as any other. The left mouse button and a click give the focus to
+// a control that takes it before its own events fire. A double click is MouseDown, MouseUp, Click,
+// then for the second press DblClick and MouseUp; a command button and a check box, which have no
+// DblClick, take the second press as another MouseDown, MouseUp and Click. A right button released
+// over a text box opens its standard edit menu after MouseUp, unless the box's switch turns that
+// menu off. The presses of a double click give the focus as one press does; where a handler of
+// a press moved it elsewhere, it stays there.
 
 #include <functional>
 #include <string>
@@ -208,7 +209,11 @@ class Control {
     // Whether the control has a DblClick event.
     bool HasDblClick() const;
     bool typeKey(int keyCode, int shift = 0);
+    // Characters in Windows-1252, each typed with the key that makes it.
     bool typeText(std::string_view text);
+    // Characters as the window system gives them (UTF-8): each that Windows-1252 holds is
+    // typed as typeText types it; each it lacks is refused with a word and fires nothing.
+    bool typeLetters(std::string_view utf8);
     bool mouseDown(int button, int shift, double x, double y);
     bool mouseMove(int button, int shift, double x, double y);
     bool mouseUp(int button, int shift, double x, double y);
@@ -270,6 +275,7 @@ class Control {
     };
 
     void Press(int keyCode, int shift, int keyAscii);
+    void PressCharacter(unsigned char character);
     int FireKeyDown(int keyCode, int shift);
     int FireKeyPress(int keyAscii);
     void FireKeyUp(int keyCode, int shift);

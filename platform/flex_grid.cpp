@@ -272,6 +272,12 @@ bool FlexGrid::clickCell(int row, int col, int button, int shift) {
     return true;
 }
 
+bool FlexGrid::doubleClickCell(int row, int col) {
+    const std::optional<double> x = ColAxis().ShownMiddle(col);
+    const std::optional<double> y = RowAxis().ShownMiddle(row);
+    return x && y && doubleClick(0, *x, *y);
+}
+
 bool FlexGrid::scrollTo(int topRow, int leftCol) {
     if (!Reachable()) {
         return false;

@@ -124,6 +124,8 @@ class FlexGrid : public StyledControl<Control> {
     // not fixed the cursor moves there; MouseUp; Click for the left button. False when no
     // part of the cell shows.
     bool clickCell(int row, int col, int button = MouseButton::Left, int shift = 0);
+    // The whole double click with the left button over the same place.
+    bool doubleClickCell(int row, int col);
     // The user scrolls the grid; Scroll fires when it moves.
     bool scrollTo(int topRow) { return scrollTo(topRow, state_.leftCol); }
     bool scrollTo(int topRow, int leftCol);

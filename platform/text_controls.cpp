@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "platform/backend.h"
 #include "platform/keys.h"
+#include "platform/typed_text.h"
 
 namespace kv {
 
@@ -57,6 +59,22 @@ bool TextBox::editText(std::string_view text, int caret) {
     }
     const EventScope scope(Parent());
     Edit(std::string(text), caret);
+    return true;
+}
+
+bool TextBox::paste(std::string_view utf8) {
+    if (!Reachable() || state_.locked) {
+        return false;
+    }
+    const EventScope scope(Parent());
+    if (!TakesTypedText(*this, utf8)) {
+        return true;
+    }
+    const std::string pasted = Cp1252FromUtf8(utf8);
+    const int start = state_.selection.start;
+    Edit(
+        state_.text.substr(0, start) + pasted + state_.text.substr(start + state_.selection.length),
+        start + static_cast<int>(pasted.size()));
     return true;
 }
 

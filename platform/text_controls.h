@@ -59,6 +59,9 @@ class TextBox : public StyledControl<Control> {
     // The user's edit in the window system's own field: the whole new text and the caret
     // after the edit; Change fires when the text differs.
     bool editText(std::string_view text, int caret);
+    // The user's paste over the selection, as the clipboard holds it (UTF-8); refused whole,
+    // with a word, when it holds a letter that Windows-1252 lacks.
+    bool paste(std::string_view utf8);
 
     bool MultiLine() const { return state_.multiLine; }
     void SetMultiLine(bool multiLine) { state_.multiLine = multiLine; }

@@ -318,7 +318,7 @@ void LineTextView::Cut() {
 
 void LineTextView::Paste() {
     const QString pasted = QGuiApplication::clipboard()->text();
-    if (!pasted.isEmpty()) {
+    if (!pasted.isEmpty() && (!takesPaste || takesPaste(pasted))) {
         ReplaceSelection(LinesFromQString(pasted));
     }
 }

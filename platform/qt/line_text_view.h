@@ -43,6 +43,8 @@ class LineTextView : public QAbstractScrollArea {
 
     // The user changed the text (the caret is where the edit left it).
     std::function<void()> onEdited;
+    // Whether a paste from the clipboard may go in; unset, every paste does.
+    std::function<bool(const QString&)> takesPaste;
     // The user moved the caret or changed the selection.
     std::function<void()> onSelected;
 

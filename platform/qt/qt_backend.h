@@ -63,6 +63,7 @@ class QtBackend : public WindowBackend {
     void FormDestroyed(Form& form) override;
     void TimersChanged() override;
     int DisplayedLineCount(const Control& control) const override;
+    void LetterRefused(Control& control, std::string_view word) override;
 
     // Delivers the window system's events until keepRunning answers false.
     void RunWhile(const std::function<bool()>& keepRunning);

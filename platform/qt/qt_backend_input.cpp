@@ -3,6 +3,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
 
 #include "platform/date_picker.h"
 #include "platform/flex_grid.h"
@@ -28,6 +31,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/tab_control.h"
 #include "platform/text_controls.h"
+#include "platform/typed_text.h"
 
 namespace kv {
 
@@ -61,6 +65,20 @@ int CharacterOf(const QKeyEvent& key, int keyCode, int shift) {
     }
     const std::string character = FromQString(text);
     return character.size() == 1 ? static_cast<unsigned char>(character[0]) : 0;
+}
+
+// The text of a field as the user left it; a view of long lines holds only Windows-1252.
+QString FieldText(QWidget& widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        return edit->text();
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        return edit->toPlainText();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        return combo->currentText();
+    }
+    return {};
 }
 
 // The selection from textStart to textEnd, taken into a text box or a combo box when it
@@ -119,6 +137,9 @@ void QtBackend::ConnectSignals(ControlView& view) {
                                  Shielded([this, control] { TakeSelection(*control); }));
             } else if (auto* view = dynamic_cast<LineTextView*>(widget)) {
                 view->onEdited = Shielded([this, control] { TakeText(*control); });
+                view->takesPaste = [control](const QString& pasted) {
+                    return TakesTypedText(*control, pasted.toUtf8().toStdString());
+                };
                 view->onSelected = Shielded([this, control] { TakeSelection(*control); });
             }
             break;
@@ -269,6 +290,12 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
         AfterInput(&control);
         return true;
     }
+    if ((shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0 &&
+        !TakesTypedText(control, key.text().toUtf8().toStdString())) {
+        AfterInput(&control);
+        key.accept();
+        return true;
+    }
     const int character = CharacterOf(key, code, shift);
     bool widgetActs = code == 0 || control.keyDown(code, shift) != 0;
     QString text = key.text();
@@ -401,6 +428,10 @@ void QtBackend::TakeText(Control& control) {
     if (widget == nullptr) {
         return;
     }
+    if (!TakesTypedText(control, FieldText(*widget).toUtf8().toStdString())) {
+        AfterInput(&control);
+        return;
+    }
     {
         const QScopedValueRollback<const Control*> taking(taking_, &control);
         if (control.Kind() == ControlKind::TextBox) {
@@ -454,6 +485,18 @@ void QtBackend::TakeSelection(Control& control) {
     } else {
         TakeFieldSelection(static_cast<TextBox&>(control), start, end);
     }
+}
+
+// A tip by the box, where the user looks while typing; a large control gets it near its top.
+void QtBackend::LetterRefused(Control& control, std::string_view word) {
+    QApplication::beep();
+    QWidget* widget = WidgetOf(control);
+    if (widget == nullptr || !widget->isVisible()) {
+        return;
+    }
+    constexpr int kTipDrop = 24;
+    QToolTip::showText(widget->mapToGlobal(QPoint(0, std::min(widget->height(), kTipDrop))),
+                       QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())), widget);
 }
 
 void QtBackend::AfterInput(const Control* control) {

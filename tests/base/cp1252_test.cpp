@@ -40,6 +40,27 @@ TEST(Cp1252, CharactersItLacksBecomeQuestionMarks) {
               "?y");  // not UTF-8 at all
 }
 
+TEST(Cp1252, FindsTheFirstCharacterItLacks) {
+    struct Row {
+        const char* utf8;
+        char32_t lacked;
+    };
+    const Row rows[] = {{"Gr\xC3\xB6\xC3\x9F"
+                         "e caf\xC3\xA9 \xE2\x82\xAC",
+                         0},
+                        {"", 0},
+                        {"a\xD0\x9F\xD0\xBE", 0x041F},  // Cyrillic, the first one
+                        {"\xCE\xB1", 0x03B1},           // Greek
+                        {"x\xE4\xB8\xAD", 0x4E2D},      // CJK
+                        {"\xF0\x9F\x98\x80", 0x1F600},  // beyond 16 bits
+                        {"x\xC3", 0xFFFD}};             // cut sequence
+    for (const Row& row : rows) {
+        EXPECT_EQ(FirstCharacterCp1252Lacks(row.utf8), row.lacked) << row.utf8;
+    }
+    EXPECT_EQ(Utf8OfCharacter(0x041F), "\xD0\x9F");
+    EXPECT_EQ(Utf8OfCharacter(0x1F600), "\xF0\x9F\x98\x80");
+}
+
 // Names in any script, as a file dialog or a command line gives them, and the path text's bytes.
 TEST(PathText, KeepsEveryCharacterAndTodaysBytesForWhatWindows1252Holds) {
     struct Row {

@@ -34,6 +34,17 @@ class TimelineGridBindings : public OpenProjectTest<TestProgram> {
         return TrimBlanks(work_.current.tasks.Read(task).Description);
     }
     QueuedPopupMenus& Popups() { return program_.Windows().popupMenus; }
+    // Keys reach the control that has the keyboard, as on a real one.
+    static void TypeAtFocus(const std::string& text) {
+        Control* focus = T().ActiveControl();
+        ASSERT_NE(focus, nullptr);
+        focus->typeText(text);
+    }
+    static void PressAtFocus(int keyCode) {
+        Control* focus = T().ActiveControl();
+        ASSERT_NE(focus, nullptr);
+        focus->typeKey(keyCode);
+    }
 };
 
 TEST_F(TimelineGridBindings, TypedDescriptionAndDurationReachTheTaskAndTheGrid) {
@@ -76,6 +87,38 @@ TEST_F(TimelineGridBindings, AKeyInTheGridMovesOneRowNotTwo) {
     EXPECT_FALSE(T().Text1.Visible());
     Grid().typeKey(Key::Down);
     EXPECT_EQ(Grid().Row(), 2);
+}
+
+// The cost panel's quantity editor had the keyboard: a click on a grid cell takes it.
+TEST_F(TimelineGridBindings, AClickOnTheGridAfterTheCostPanelsEditorTypesInTheGrid) {
+    ASSERT_TRUE(T().PB1(6).click());
+    ASSERT_TRUE(T().Text2.Visible());
+    ASSERT_EQ(T().ActiveControl(), &T().Text2);
+    const std::string quantity = T().Text2.Text();
+    ASSERT_TRUE(Grid().clickCell(2, 1));
+    EXPECT_EQ(T().ActiveControl(), &T().Text1);
+    T().Text1.SetSelStart(0);
+    T().Text1.SetSelLength(static_cast<int>(T().Text1.Text().size()));
+    TypeAtFocus("Order furniture");
+    PressAtFocus(Key::Return);
+    EXPECT_EQ(Description(2), "Order furniture");
+    EXPECT_EQ(T().Text2.Text(), quantity);
+}
+
+// With the editor on the empty row after the tasks, a double click on another task's duration
+// edits that duration; no task is made of what was typed.
+TEST_F(TimelineGridBindings, ADoubleClickWhileTheEditorIsOpenEditsTheCellDoubleClicked) {
+    ASSERT_TRUE(Grid().clickCell(4, 1));
+    ASSERT_TRUE(T().Text1.Visible());
+    ASSERT_TRUE(Grid().doubleClickCell(2, 2));
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(Grid().Col(), 2);
+    EXPECT_EQ(T().ActiveControl(), &T().Text1);
+    TypeAtFocus("2");
+    PressAtFocus(Key::Return);
+    EXPECT_EQ(Shared().TaskCount, 3);
+    EXPECT_EQ(work_.current.tasks.Read(2).Duration, 2);
+    EXPECT_EQ(Description(2), "B");
 }
 
 }  // namespace

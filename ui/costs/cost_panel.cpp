@@ -136,7 +136,9 @@ void ArrangeCostPanel() {
     PlaceOpenGrid(form);
 }
 
+// A refill places the panel's editor, which must not take the keyboard from where the user is.
 void RefreshCostPanel() {
+    Control* const keyboard = F_Timeline2().ActiveControl();
     const int16_t task = Shared().CurrentTask;
     FillProjectResourceGrid();
     FillProjectExpenditureGrid();
@@ -146,6 +148,9 @@ void RefreshCostPanel() {
         FillTaskResourceGrid(task);
     }
     ShowTaskCostSummary();
+    if (keyboard != nullptr) {
+        keyboard->SetFocus();
+    }
 }
 
 void OpenCostPanel() {

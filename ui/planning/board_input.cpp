@@ -322,6 +322,23 @@ void ReleaseKeyOnBoard(int keyCode) {
     }
 }
 
+// The user goes on typing in the description box; no control character reaches the name.
+void TypeOnBoard(int keyAscii) {
+    constexpr int kFirstPrintable = 32;
+    constexpr int kLastTaken = 123;
+    if (keyAscii < kFirstPrintable || keyAscii > kLastTaken) {
+        return;
+    }
+    TextBox& description = F_MAIN1().Text4;
+    if (!description.Enabled()) {
+        return;
+    }
+    description.SetFocus();
+    description.SetText(description.Text() + static_cast<char>(keyAscii));
+    description.SetSelStart(static_cast<int>(TrimBlanks(description.Text()).size()));
+    description.SetSelLength(0);
+}
+
 }  // namespace
 
 void EndBoardDrag() {
@@ -347,6 +364,7 @@ void InstallBoardInputHandlers() {
     form.Picture3.onKeyUp = [](int& keyCode, int) {
         RunUnlessBusy([&] { ReleaseKeyOnBoard(keyCode); });
     };
+    form.Picture3.onKeyPress = [](int& keyAscii) { RunUnlessBusy([&] { TypeOnBoard(keyAscii); }); };
     form.Picture3.onGotFocus = [] {
         Shared().RowTitleEditing = 0;
         F_MAIN1Form& main = F_MAIN1();

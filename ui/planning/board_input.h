@@ -1,7 +1,7 @@
 #pragma once
 // The planning board's mouse and keys: a click selects a cell, a left drag links two tasks or
 // creates a following task, a right drag moves a task; arrows and page keys move the selection
-// and scroll. Typed characters stay out of the task's name, which only its edit box changes.
+// and scroll. A printable character typed there goes on in the description box.
 // The neighbouring panes' moves hide the tooltip.
 
 namespace kv {

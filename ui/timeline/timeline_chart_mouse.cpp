@@ -223,6 +223,10 @@ void ReleaseTimelineChart(double x, double y) {
     timeline.LinkSourceTask = 0;
     FlexGrid& grid = form.MSFlexGrid1;
     grid.SetRow(std::clamp(row, 1, std::max(grid.Rows() - 1, 1)));
+    // The row follows the chart, but the keyboard stays where the user pressed: no cell editor
+    // is left open with a name selected for the next key to replace.
+    form.Text1.SetVisible(false);
+    form.Picture4.SetFocus();
     form.Picture4.SetMousePointer(MousePointer::Default);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -17,10 +18,12 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include "platform/keys.h"
 #include "platform/popup_menu.h"
+#include "platform/typed_text.h"
 #include "tests/platform/qt/qt_window.h"
 
 namespace kv::test {
@@ -98,17 +101,40 @@ TEST_F(QtInput, AChangeHandlerThatRewritesTheTextShowsInTheField) {
     EXPECT_EQ(Edit1().text(), QStringLiteral("abc"));
 }
 
-TEST_F(QtInput, ACharacterWindows1252LacksBecomesAQuestionMark) {
-    form.Text1.SetText("");
-    // Keys of a keyboard with these characters: no key code the window system knows.
-    for (QChar character : QString::fromUtf8("\xc3\xa9\xe2\x82\xac\xe2\x88\x9e")) {
+// Keys of a keyboard with these characters: no key code the window system knows.
+void TypeCharacters(QWidget& widget, const QString& characters) {
+    for (QChar character : characters) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
-        QCoreApplication::sendEvent(&Edit1(), &press);
-        QCoreApplication::sendEvent(&Edit1(), &release);
+        QCoreApplication::sendEvent(&widget, &press);
+        QCoreApplication::sendEvent(&widget, &release);
     }
-    EXPECT_EQ(form.Text1.Text(), "\xe9\x80?");
-    EXPECT_EQ(Edit1().text(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac?"));
+}
+
+TEST_F(QtInput, ACharacterWindows1252LacksIsRefusedWithAWordByTheField) {
+    form.Text1.SetText("");
+    LogKeys();
+    TypeCharacters(Edit1(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac\xe2\x88\x9e\xd0\x96"));
+    EXPECT_EQ(form.Text1.Text(), "\xe9\x80");
+    EXPECT_EQ(Edit1().text(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));
+    EXPECT_EQ(log, (Log{"Form KeyPress 233", "KeyPress 233", "Change \xe9", "Form KeyPress 128",
+                        "KeyPress 128", "Change \xe9\x80"}))
+        << "a refused key fires nothing";
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(RefusedLetterWord(0x0416)));
+}
+
+TEST_F(QtInput, APasteHoldingALetterWindows1252LacksIsRefusedWhole) {
+    form.Text1.SetText("Task");
+    form.Text1.SetFocus();
+    Edit1().end(false);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" \xce\xb1\xce\xb2"));
+    QTest::keyClick(&Edit1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Text1.Text(), "Task");
+    EXPECT_EQ(Edit1().text(), QStringLiteral("Task"));
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(RefusedLetterWord(0x03B1)));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" caf\xc3\xa9"));
+    QTest::keyClick(&Edit1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Text1.Text(), "Task caf\xe9");
 }
 
 TEST_F(QtInput, TabMovesTheFocusInTheControlsTabOrder) {

@@ -6,6 +6,7 @@
 #include "forms/f_proj_resources.h"
 #include "forms/f_task_resources.h"
 #include "platform/keys.h"
+#include "platform/typed_text.h"
 #include "tests/ui/costs/cost_dialog_fixture.h"
 #include "ui/costs/task_costs_dialog.h"
 
@@ -84,6 +85,31 @@ TEST_F(ProjectResourcesDialog, AddChecksTheBoxesAndClampsTheMax) {
         EXPECT_EQ(Shared().ProjectResources[count].Amount, row.stored) << row.max;
     }
     EXPECT_EQ(Shared().ProjectResources[count].Rate, (Money{7, 50}));
+}
+
+// Cyrillic, Greek and CJK in a resource name are refused as they are typed or pasted, with the
+// word naming them; the name added holds only what was kept.
+TEST_F(ProjectResourcesDialog, ALetterNoStoredNameCanHoldIsRefusedWithAWord) {
+    Open();
+    TypeResource("", "5", "1");
+    for (const char* typed : {"\xD0\x91", "\xCE\xB4", "\xE6\x9C\xA8"}) {
+        dialog.Text1.typeLetters(typed);
+        dialog.Text1.paste(typed);
+    }
+    EXPECT_EQ(dialog.Text1.Text(), "");
+    const std::vector<std::string>& refusals = program_.Windows().backend.RefusalsShown();
+    ASSERT_EQ(refusals.size(), 6u);
+    EXPECT_EQ(refusals[4], "Text1: " + RefusedLetterWord(0x6728));
+    dialog.Text1.typeLetters(
+        "Gr\xC3\xB6\xC3\x9F"
+        "e ");
+    dialog.Text1.paste("caf\xC3\xA9 \xE2\x82\xAC");
+    dialog.Command1(0).click();
+    ASSERT_EQ(Shared().ResourceCount, 3);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[3].Name),
+              "Gr\xF6\xDF"
+              "e caf\xE9 \x80");
+    EXPECT_EQ(refusals.size(), 6u);
 }
 
 TEST_F(ProjectResourcesDialog, ANameIsInUseWhenItsFirstThirtyCharactersAre) {

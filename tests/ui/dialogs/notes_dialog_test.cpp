@@ -5,6 +5,7 @@
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "forms/note_pictures.h"
+#include "platform/typed_text.h"
 #include "tests/support/ui_dialogs_run.h"
 #include "tests/ui/panel_fixture.h"
 
@@ -79,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(1000, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "note"},
         SavedCase{"EmptyNote", "", "", "", "blank"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Cyrillic, Greek and CJK typed or pasted into the note are refused with the word naming them;
+// what Windows-1252 holds is stored as typed.
+TEST_F(NotesDialog, ALetterNoStoredNoteCanHoldIsRefusedWithAWord) {
+    TextBox& note = F_NOTES().Text1;
+    note.SetSelStart(18);
+    for (const char* typed : {"\xD0\xB6", "\xCE\xA9", "\xE5\xAD\x97"}) {
+        note.typeLetters(typed);
+        note.paste(typed);
+    }
+    EXPECT_EQ(note.Text(), "Ask for a discount");
+    const std::vector<std::string>& refusals = program_.Windows().backend.RefusalsShown();
+    ASSERT_EQ(refusals.size(), 6u);
+    EXPECT_EQ(refusals[2], "Text1: " + RefusedLetterWord(0x03A9));
+    note.paste(
+        " Gr\xC3\xB6\xC3\x9F"
+        "e");
+    note.typeLetters(" caf\xC3\xA9 \xE2\x82\xAC");
+    Press(1);
+    EXPECT_EQ(TrimBlanks(StoredNote(1)),
+              "Ask for a discount Gr\xF6\xDF"
+              "e caf\xE9 \x80");
+    EXPECT_EQ(refusals.size(), 6u);
+}
 
 TEST_F(NotesDialog, CancelStoresNothing) {
     F_MAIN1().Label13.SetCaption("Ask for a discount");

@@ -275,15 +275,39 @@ INSTANTIATE_TEST_SUITE_P(Edges, DragLabelPlacement,
                                            PlacementCase{15.2, 5.2, 7.5, 2.5},
                                            PlacementCase{19.9, 9.9, 11.5, 6.5}));
 
-TEST_F(BoardInput, KeysTypedOnTheBoardLeaveTheTaskNameAlone) {
+TEST_F(BoardInput, ALetterTypedOnTheBoardGoesOnInTheDescriptionBox) {
     Board().mouseDown(kLeft, 0, 1.5, 0.5);
     Board().mouseUp(kLeft, 0, 1.5, 0.5);
     ASSERT_EQ(Main().Text4.Text(), "Task 2");
-    for (int key : {static_cast<int>('X'), Key::Escape, Key::Back, Key::Return}) {
+    Board().typeKey('X', ShiftFlag::Shift);
+    EXPECT_EQ(Main().Text4.Text(), "Task 2X");
+    EXPECT_EQ(Main().ActiveControl(), &Main().Text4);
+    EXPECT_EQ(Main().Text4.SelStart(), 7);
+    EXPECT_EQ(Main().Text4.SelLength(), 0);
+    Main().Text4.typeText("y");
+    EXPECT_EQ(Main().Text4.Text(), "Task 2Xy") << "the user goes on typing there";
+}
+
+TEST_F(BoardInput, ControlKeysAndCharactersPastTheTakenOnesNeverReachTheName) {
+    Board().mouseDown(kLeft, 0, 1.5, 0.5);
+    Board().mouseUp(kLeft, 0, 1.5, 0.5);
+    for (int key : {Key::Escape, Key::Back, Key::Return}) {
         Board().typeKey(key);
+    }
+    for (int character : {int{'|'}, int{'~'}, 0xE9}) {
+        Board().keyPress(character);
     }
     EXPECT_EQ(Main().Text4.Text(), "Task 2");
     EXPECT_EQ(SelectedDescription(), "Task 2");
+    EXPECT_EQ(Main().ActiveControl(), &Board());
+}
+
+TEST_F(BoardInput, TypingOnAnEmptyCellDoesNothing) {
+    Board().mouseDown(kLeft, 0, 5.5, 5.5);
+    Board().mouseUp(kLeft, 0, 5.5, 5.5);
+    ASSERT_FALSE(Main().Text4.Enabled());
+    Board().typeKey('A');
+    EXPECT_EQ(Main().Text4.Text(), "");
     EXPECT_EQ(Main().ActiveControl(), &Board());
 }
 

@@ -11,6 +11,7 @@
 #include "forms/f_about.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
+#include "platform/typed_text.h"
 #include "tests/ui/planning/field_bar_fixture.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/percent_box.h"
@@ -257,6 +258,45 @@ TEST_F(TaskFieldBar, TheDescriptionFollowsTheTypingAndTaskOneKeepsADot) {
         Main().Text4.typeKey(Key::Return);
         EXPECT_EQ(TrimBlanks(CurrentTaskRecord(task).Description), task == 1 ? "." : "") << task;
     }
+}
+
+// Cyrillic, Greek and CJK, typed and pasted: each refused with the word naming it, the name and
+// its record as they were; Western European letters and the euro sign go in as ever.
+TEST_F(TaskFieldBar, ALetterNoStoredNameCanHoldIsRefusedWithAWordAndTheNameKept) {
+    MakeCurrent(3);
+    TextBox& name = Main().Text4;
+    name.SetText("third");
+    name.SetFocus();
+    name.SetSelStart(5);
+    for (const char* typed : {"\xD0\x9F\xD0\xBE\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8C",
+                              "\xCE\xB1\xCE\xB2", "\xE4\xB8\xAD\xE6\x96\x87"}) {
+        name.typeLetters(typed);
+        name.paste(typed);
+    }
+    name.paste("\xD0\x9F\xD0\xBE\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8C \xD1\x81\xD0\xB0\xD0\xB4");
+    name.typeKey(Key::End);
+    EXPECT_EQ(name.Text(), "third");
+    EXPECT_EQ(TrimBlanks(CurrentTaskRecord(3).Description), "third");
+    std::vector<std::string> words;
+    for (char32_t letter :
+         std::u32string(U"\u041F\u043E\u043B\u0438\u0442\u044C\u041F\u03B1\u03B2\u03B1"
+                        U"\u4E2D\u6587\u4E2D\u041F")) {
+        words.push_back("Text4: " + RefusedLetterWord(letter));
+    }
+    const std::vector<std::string>& refusals = program_.Windows().backend.RefusalsShown();
+    EXPECT_EQ(refusals, words) << "a word for each typed letter and for each paste its first";
+
+    name.SetSelStart(0);
+    name.SetSelLength(5);
+    name.paste(
+        "Gr\xC3\xB6\xC3\x9F"
+        "e ");
+    name.typeLetters("caf\xC3\xA9 \xE2\x82\xAC");
+    name.typeKey(Key::End);
+    EXPECT_EQ(TrimBlanks(CurrentTaskRecord(3).Description),
+              "Gr\xF6\xDF"
+              "e caf\xE9 \x80");
+    EXPECT_EQ(refusals.size(), words.size());
 }
 
 TEST_F(TaskFieldBar, TheImportantToggleFlipsTheFlagAndFocusesANewDescription) {

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "tests/ui/timeline/timeline_structure_fixture.h"
+#include "ui/timeline/timeline_grid_events.h"
 
 namespace kv::test {
 namespace {
@@ -160,6 +161,25 @@ TEST_F(ChartMouseTest, DraggingFromABarToAnotherLinksTheTasks) {
     EXPECT_EQ(Timeline().LinkSourceTask, 0);
     EXPECT_EQ(Window().Picture4.MousePointer(), MousePointer::Default);
     EXPECT_EQ(Grid().Row(), 4);
+}
+
+// The row of the task linked to becomes current, but the keyboard stays on the chart: the
+// next key replaces no name.
+TEST_F(ChartMouseTest, AfterALinkDragTheKeysStayOnTheChart) {
+    // As the program binds it: a new row places the cell editor, which takes the keyboard.
+    Grid().onEnterCell = EnterTimelineGridCell;
+    Grid().SetCol(1);
+    const double fromX = BarX(2);
+    const double toX = BarX(4);
+    Window().Picture4.mouseDown(MouseButton::Left, 0, fromX, RowMiddle(2));
+    Press(fromX, RowMiddle(2));
+    Move(toX, RowMiddle(4));
+    Release(toX, RowMiddle(4));
+    ASSERT_EQ(Links("Pour"), (std::vector<int16_t>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(Window().ActiveControl(), &Window().Picture4);
+    EXPECT_FALSE(Window().Text1.Visible());
+    Window().ActiveControl()->typeText("x");
+    EXPECT_EQ(Grid().TextMatrix(4, 1), "Pour");
 }
 
 TEST_F(ChartMouseTest, AReleaseOnTheSameBarOrTheBackgroundLinksNothing) {
