@@ -5,9 +5,10 @@ CMake compiles a target's files eight to a unit, and which files share a unit sh
 are added. Two faults hide in a batch until it shifts, and this script finds both from the
 compile commands of a build folder, with the flags of each file's target:
 
-alone  Every file compiles on its own: a file that lacks an include compiles while a file
-       before it in its batch supplies it. The first file of a batch, and a file outside any
-       batch, the build has already compiled on its own.
+alone  Every file of the program compiles on its own: a file that lacks an include compiles
+       while a file before it in its batch supplies it. The first file of a batch, and a file
+       outside any batch, the build has already compiled on its own. The tests' files are left
+       out: each spends seconds on the test framework's headers, which would double the check.
 whole  A target's files compile as one unit, all batches in one: two files that define the
        same name in their anonymous namespaces, or as statics, or a file-local name that hides
        one another file calls, fail to compile once they share a batch. A target of one batch
@@ -113,6 +114,8 @@ def plan(build, batches):
         checks.append(Check("whole", target, folder / "whole" / f"{target}.ok", unit,
                             its_batches[0].command))
     for batch in batches:
+        if Path(batch.sources[0]).is_relative_to(SOURCE_ROOT / "tests"):
+            continue
         for source in batch.sources[1:]:
             stamp = folder / "alone" / f"{shown(source)}.ok"
             checks.append(Check("alone", source, stamp, Path(source), batch.command))
