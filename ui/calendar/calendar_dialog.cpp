@@ -253,6 +253,8 @@ void ShowCalendarPicker(int16_t mode) {
 void ShowCalendarPicker(int16_t mode, const CalendarOpener& opener) {
     CurrentCalendarOpener() = opener;
     F_CalendarForm& form = F_Calendar();
+    // Laid out and placed before the window system shows it.
+    const ShowingHold hold(form);
     form.Show();
     form.Hide();
     DoEvents();
