@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "tests/program/startup_fixture.h"
-#include "tests/program/summary_tool_bar.h"
+#include "tests/program/window_openers.h"
 
 namespace kv::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "tests/program/startup_fixture.h"
-#include "tests/program/summary_tool_bar.h"
+#include "tests/program/window_openers.h"
 #include "ui/summary/summary_views.h"
 
 namespace kv::test {
@@ -49,13 +49,6 @@ void InTimeline(MenuItem& item) {
     F_MAIN1().PB1(10).click();
     NearTheCorner(F_Timeline2());
     item.click();
-}
-
-// The planning window's date and time boxes open pickers when the option is checked.
-void PressTaskBox(TextBox& box) {
-    F_MAIN1().m1_DatePicker.SetChecked(true);
-    Shared().CurrentTask = 1;
-    box.mouseDown(1, 0, 0, 0);
 }
 
 void InSummary(const std::string& key) {

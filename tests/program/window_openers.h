@@ -1,16 +1,19 @@
 #pragma once
-// Pressing a button of the summary window's tool bar, the window shown first.
+// Opening windows as the user does, for the tests of where they come up.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 
+#include "app/shared_state.h"
+#include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "ui/summary/summary_views.h"
 
 namespace kv::test {
 
+// A button of the summary window's tool bar, the window shown first.
 inline void PressSummaryButton(const std::string& key) {
     ShowSummaryView();
     F_SummaryForm& summary = F_Summary();
@@ -22,6 +25,13 @@ inline void PressSummaryButton(const std::string& key) {
         }
     }
     FAIL() << "no button " << key;
+}
+
+// A date or time box of the planning window, with the option that opens pickers checked.
+inline void PressTaskBox(TextBox& box) {
+    F_MAIN1().m1_DatePicker.SetChecked(true);
+    Shared().CurrentTask = 1;
+    box.mouseDown(1, 0, 0, 0);
 }
 
 }  // namespace kv::test
