@@ -34,4 +34,10 @@ inline void PressTaskBox(TextBox& box) {
     box.mouseDown(1, 0, 0, 0);
 }
 
+// The current task's costs dialog, from the planning window's Cost button.
+inline void PressCostButton() {
+    Shared().CurrentTask = 1;
+    F_MAIN1().Command4(2).click();
+}
+
 }  // namespace kv::test

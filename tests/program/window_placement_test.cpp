@@ -10,6 +10,7 @@
 
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
+#include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "forms/registry.h"
 #include "platform/platform.h"
@@ -92,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                      [] {
                          F_MAIN1().PB1(11).click();
                          F_MAIN1().Picture10(2).click();
+                     }},
+        WindowOpener{"CostButton", [] { PressCostButton(); }},
+        WindowOpener{"CostsDefineButton",
+                     [] {
+                         PressCostButton();
+                         F_TaskResources().Command1(2).click();
                      }},
         WindowOpener{"LinksIcon", [] { F_MAIN1().Picture10(5).click(); }},
         WindowOpener{"NotesIcon", [] { F_MAIN1().Picture10(7).click(); }},

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "forms/f_main1.h"
+#include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "forms/registry.h"
 #include "program/load_settings.h"
@@ -99,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShowingOpener{"CalendarButton", [] { F_MAIN1().PB1(9).click(); }},
         ShowingOpener{"StartDatePicker", [] { PressTaskBox(F_MAIN1().Text6); }},
         ShowingOpener{"StartTimePicker", [] { PressTaskBox(F_MAIN1().Text3); }},
+        ShowingOpener{"CostButton", [] { PressCostButton(); }},
+        ShowingOpener{"CostsDefineButton",
+                      [] {
+                          PressCostButton();
+                          F_TaskResources().Command1(2).click();
+                      }},
         ShowingOpener{"LinksIcon", [] { F_MAIN1().Picture10(5).click(); }},
         ShowingOpener{"NotesIcon", [] { F_MAIN1().Picture10(7).click(); }},
         ShowingOpener{"PrintIcon", [] { F_MAIN1().Picture10(2).click(); }},
