@@ -9,6 +9,8 @@
 #include <string>
 
 #include "forms/f_main1.h"
+#include "forms/f_printer_dialog.h"
+#include "forms/f_printer_dialog2.h"
 #include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
@@ -103,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
         WindowOpener{"LinksIcon", [] { F_MAIN1().Picture10(5).click(); }},
         WindowOpener{"NotesIcon", [] { F_MAIN1().Picture10(7).click(); }},
         WindowOpener{"PrintIcon", [] { F_MAIN1().Picture10(2).click(); }},
+        WindowOpener{"PreviewButton",
+                     [] {
+                         F_MAIN1().Picture10(2).click();
+                         F_PrinterDialog().Command3.click();
+                     }},
+        WindowOpener{"PertPreviewButton",
+                     [] {
+                         F_MAIN1().PB1(11).click();
+                         F_MAIN1().Picture10(2).click();
+                         F_PrinterDialog2().Command3.click();
+                     }},
         WindowOpener{"ReportGeneratorMenu", [] { F_MAIN1().m1_ReportGenerator.click(); }},
         WindowOpener{"ProjectDataReportMenu", [] { F_MAIN1().m1_ProjectDataReport.click(); }},
         WindowOpener{"ExpenseReportMenu", [] { F_MAIN1().m1_ExpenseReport.click(); }},

@@ -15,6 +15,8 @@
 #include <string>
 
 #include "forms/f_main1.h"
+#include "forms/f_printer_dialog.h"
+#include "forms/f_printer_dialog2.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "forms/registry.h"
@@ -109,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
         ShowingOpener{"LinksIcon", [] { F_MAIN1().Picture10(5).click(); }},
         ShowingOpener{"NotesIcon", [] { F_MAIN1().Picture10(7).click(); }},
         ShowingOpener{"PrintIcon", [] { F_MAIN1().Picture10(2).click(); }},
+        ShowingOpener{"PreviewButton",
+                      [] {
+                          F_MAIN1().Picture10(2).click();
+                          F_PrinterDialog().Command3.click();
+                      }},
+        ShowingOpener{"PertPreviewButton",
+                      [] {
+                          F_MAIN1().PB1(11).click();
+                          F_MAIN1().Picture10(2).click();
+                          F_PrinterDialog2().Command3.click();
+                      }},
         ShowingOpener{"ReportGeneratorMenu", [] { F_MAIN1().m1_ReportGenerator.click(); }},
         ShowingOpener{"ProjectDataReportMenu", [] { F_MAIN1().m1_ProjectDataReport.click(); }},
         ShowingOpener{"ExpenseReportMenu", [] { F_MAIN1().m1_ExpenseReport.click(); }},
