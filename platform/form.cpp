@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "platform/backend.h"
 #include "platform/menu.h"
 #include "platform/platform.h"
@@ -177,8 +178,11 @@ void Form::Show() {
         state_.visible = true;
         if (showingHolds_ > 0) {
             showingHeld_ = true;
-        } else if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
-            backend->FormShown(*this);
+        } else {
+            KeepInWorkArea(*this);
+            if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
+                backend->FormShown(*this);
+            }
         }
     }
     if (!shownSinceLoad_) {
@@ -209,8 +213,26 @@ ShowingHold::~ShowingHold() {
         return;
     }
     form_.showingHeld_ = false;
+    KeepInWorkArea(form_);
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->FormShown(form_);
+    }
+}
+
+void KeepInWorkArea(Form& form) {
+    if (!PlatformInstalled()) {
+        return;
+    }
+    const ScreenArea area = Platform().screen->WorkArea();
+    const int width = std::min(form.NormalWidth(), ToInt32Clamped(area.width));
+    const int height = std::min(form.NormalHeight(), ToInt32Clamped(area.height));
+    const int left = std::clamp(form.Left(), ToInt32Clamped(area.left),
+                                ToInt32Clamped(area.left + area.width) - width);
+    const int top = std::clamp(form.Top(), ToInt32Clamped(area.top),
+                               ToInt32Clamped(area.top + area.height) - height);
+    if (left != form.Left() || top != form.Top() || width != form.NormalWidth() ||
+        height != form.NormalHeight()) {
+        form.Move(left, top, width, height);
     }
 }
 

@@ -218,4 +218,9 @@ class ShowingHold {
     Form& form_;
 };
 
+// A window larger than the screen's work area shrinks to it, and one that lies partly outside
+// it moves in, so that its title bar and every edge can be reached. Every window is kept so
+// when it comes into view, wherever its opener placed it.
+void KeepInWorkArea(Form& form);
+
 }  // namespace kv

@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "tests/program/startup_fixture.h"
-#include "ui/summary/summary_views.h"
+#include "tests/program/window_openers.h"
 
 namespace kv::test {
 namespace {
@@ -25,20 +25,6 @@ struct OpeningCase {
 
 void PrintTo(const OpeningCase& row, std::ostream* out) {
     *out << row.name;
-}
-
-// From the summary window's tool bar.
-void PressSummaryButton(const std::string& key) {
-    ShowSummaryView();
-    F_SummaryForm& summary = F_Summary();
-    const auto& buttons = summary.Toolbar1.Buttons();
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].key == key) {
-            ASSERT_TRUE(summary.Toolbar1.pressButton(static_cast<int>(i) + 1)) << key;
-            return;
-        }
-    }
-    FAIL() << "no button " << key;
 }
 
 class TimelineWindowPlacement : public StartupTest,

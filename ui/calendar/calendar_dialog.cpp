@@ -11,6 +11,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/text_translation.h"
+#include "app/window_placement.h"
 #include "base/day_number.h"
 #include "forms/f_calendar.h"
 #include "forms/f_main1.h"
@@ -25,7 +26,6 @@
 #include "platform/date_format.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/screen.h"
 #include "ui/calendar/calendar_commit.h"
 #include "ui/calendar/day_kinds.h"
 #include "ui/calendar/main_duration_unit.h"
@@ -61,9 +61,7 @@ void LoadCalendarWindow() {
     form.Label8.SetEnabled(true);
     form.Label24.SetVisible(true);
     form.SetHeight(6495);
-    const Screen& screen = *Platform().screen;
-    form.Move(static_cast<int>((screen.Width() - form.Width()) / 2),
-              static_cast<int>((screen.Height() - form.Height()) / 2), form.Width(), form.Height());
+    CentreOnScreen(form);
     ResetStandardDay();
     CopyStandardToThisWorkday();
     DoEvents();
@@ -80,10 +78,7 @@ void PlaceDialog(bool picker) {
     F_CalendarForm& form = F_Calendar();
     const SharedState& shared = Shared();
     if (!picker) {
-        const Screen& screen = *Platform().screen;
-        form.Move(static_cast<int>((screen.Width() - form.Width()) / 2),
-                  static_cast<int>((screen.Height() - form.Height()) / 2), form.Width(),
-                  form.Height());
+        CentreOnScreen(form);
     } else if (shared.CalendarPickerLeft != 0 || shared.CalendarPickerTop != 0) {
         form.Move(shared.CalendarPickerLeft, shared.CalendarPickerTop, form.Width(), form.Height());
     } else {
@@ -253,6 +248,8 @@ void ShowCalendarPicker(int16_t mode) {
 void ShowCalendarPicker(int16_t mode, const CalendarOpener& opener) {
     CurrentCalendarOpener() = opener;
     F_CalendarForm& form = F_Calendar();
+    // Laid out and placed before the window system shows it.
+    const ShowingHold hold(form);
     form.Show();
     form.Hide();
     DoEvents();

@@ -9,6 +9,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
+#include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "files/save_settings.h"
 #include "forms/f_iobox1.h"
@@ -16,8 +17,6 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "platform/keys.h"
-#include "platform/platform.h"
-#include "platform/screen.h"
 #include "ui/main/option_commands.h"
 #include "ui/planning/option_marks.h"
 #include "ui/planning/task_details.h"
@@ -154,9 +153,7 @@ void InstallCurrencyHandlers() {
 
     F_IOBOX1Form& dialog = Forms().Instance<F_IOBOX1Form>();
     dialog.onLoad = [&dialog] {
-        const Screen& screen = *Platform().screen;
-        dialog.SetLeft(static_cast<int>((screen.Width() - dialog.Width()) * 0.5));
-        dialog.SetTop(static_cast<int>((screen.Height() - dialog.Height()) * 0.5));
+        CentreOnScreen(dialog);
         TranslateForm("F_IOBOX1");
     };
     dialog.Check1.Wire([&dialog](CheckBox& before) {

@@ -6,6 +6,7 @@
 #include "app/file_names.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "files/project_paths.h"
@@ -17,8 +18,6 @@
 #include "model/costs/money_text.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "platform/keys.h"
-#include "platform/platform.h"
-#include "platform/screen.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/task_costs_dialog.h"
@@ -431,9 +430,7 @@ void AddResourceListFromFile() {
 void InstallProjectResourcesDialogHandlers() {
     F_ProjResourcesForm& dialog = Forms().Instance<F_ProjResourcesForm>();
     dialog.onLoad = [&dialog] {
-        const Screen& screen = *Platform().screen;
-        dialog.SetLeft(static_cast<int>((screen.Width() - dialog.Width()) / 2));
-        dialog.SetTop(static_cast<int>((screen.Height() - dialog.Height()) / 2));
+        CentreOnScreen(dialog);
         for (Control* control : dialog.Controls()) {
             control->SetTabStop(false);
         }

@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
 #include "app/view_keys.h"
+#include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
@@ -24,7 +25,6 @@
 #include "model/tasks/task_costs.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "platform/screen.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
@@ -484,9 +484,7 @@ void InstallTaskCostsDialogHandlers() {
     F_TaskResourcesForm& dialog = Forms().Instance<F_TaskResourcesForm>();
     auto task = [] { return Shared().CurrentTask; };
     dialog.onLoad = [&dialog] {
-        const Screen& screen = *Platform().screen;
-        dialog.SetLeft(static_cast<int>((screen.Width() - dialog.Width()) * 0.5));
-        dialog.SetTop(static_cast<int>((screen.Height() - dialog.Height()) * 0.5));
+        CentreOnScreen(dialog);
         for (Control* control : dialog.Controls()) {
             control->SetTabStop(false);
         }
