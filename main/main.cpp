@@ -78,12 +78,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The window system has taken its own options out of argv.
-    const kv::CommandLine commandLine = kv::ReadCommandLine(argc, argv);
-    for (const std::string& argument : commandLine.notTaken) {
-        std::fprintf(stderr, "kestrovan: opens one project at a start; %s is not opened\n",
-                     argument.c_str());
-    }
-    if (kv::Status started = kv::Main(commandLine.projectFile); !started) {
+    if (kv::Status started = kv::Main(kv::ReadCommandLine(argc, argv).projectFile); !started) {
         std::fprintf(stderr, "kestrovan: %s\n", kv::Utf8FromCp1252(started.error()).c_str());
         return 1;
     }

@@ -10,8 +10,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     if (argc < 2) {
         return taken;
     }
-    taken.projectFile = WholePathText(PathTextFromUtf8(argv[1]));
-    taken.notTaken.assign(argv + 2, argv + argc);
+    std::string joined = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        joined += ' ';
+        joined += argv[i];
+    }
+    taken.projectFile = WholePathText(PathTextFromUtf8(joined));
     return taken;
 }
 

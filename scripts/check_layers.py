@@ -15,9 +15,11 @@ includes  A target links only targets written before it. A test program of tests
           beside the including file, in the include folders its target compiles with, at the
           top; what it finds is named by its real place, wherever a link put it. A file that
           a target's compiles read before each of its files (-include) is one it includes. A
-          test's support library grants its own headers, not what lies under it. Only a target
-          that links Qt itself may include Qt. An include of a macro's name is refused: where
-          it leads cannot be checked. Build trees are not read.
+          test's support library grants its own headers, not what lies under it. A file in a
+          folder that no target owns may not be included: nothing would check what it includes.
+          Only a target that links Qt itself may include Qt, and of the program's libraries only
+          the Qt backend (a folder named qt) links Qt or the backend. An include of a macro's
+          name is refused: where it leads cannot be checked. Build trees are not read.
 upward    A call through the table of upward services goes up: any use of a member of the table
           that is not its installation (`services.Name = ...;`), whether through Upward(), a
           name, a pointer or a pointer to the member. A service is installed by the folder that
@@ -296,6 +298,29 @@ def check_link_order(targets):
             if order.get(link, -1) > order[target.name]]
 
 
+def links_qt(target):
+    return any(link.startswith("Qt6::") for link in target.links)
+
+
+def is_qt_backend(target):
+    return os.path.basename(target.folder) == "qt"
+
+
+def check_qt_links(targets):
+    """A library of the program that links Qt, or the backend that does, may include Qt."""
+    faults = []
+    for target in targets.values():
+        if (target.kind == "EXECUTABLE" or target.in_tests() or target.folder == "bench" or
+                target.folder.startswith("bench/") or is_qt_backend(target)):
+            continue
+        for link in target.links:
+            below = targets.get(link)
+            if link.startswith("Qt6::") or (below is not None and is_qt_backend(below)):
+                faults.append(f"{target.folder}: {target.name} links {link}; only the Qt"
+                              " backend links Qt")
+    return faults
+
+
 def tested_folder(test, library_folders):
     """The folder whose tests a test program holds: the longest library folder that its own
     folder names under tests/ (tests/files/faults holds tests of files); None when none."""
@@ -372,10 +397,9 @@ def check_includes(root, targets, include_folders):
     owners_of = Owners(targets).of
     includes = Includes(root)
     allowed = {name: reachable(targets, target) for name, target in targets.items()}
-    links_qt = {name for name, target in targets.items()
-                if any(link.startswith("Qt6::") for link in target.links)}
+    qt_users = {name for name, target in targets.items() if links_qt(target)}
 
-    faults = (check_link_order(targets) + check_test_links(targets) +
+    faults = (check_link_order(targets) + check_test_links(targets) + check_qt_links(targets) +
               check_forced_includes(targets, include_folders, includes, allowed, owners_of))
     for path in source_files(root, targets):
         owners = owners_of(path)
@@ -396,9 +420,13 @@ def check_includes(root, targets, include_folders):
                 finding.setdefault(place, []).append(owner)
             for included, finders in finding.items():
                 if included is None:
-                    if QT_HEADER.match(name) and not all(o.name in links_qt for o in finders):
+                    if QT_HEADER.match(name) and not all(o.name in qt_users for o in finders):
                         faults.append(f"{path}:{line}: includes Qt <{name}> outside the Qt"
                                       " backend")
+                    continue
+                if not owners_of(included):
+                    faults.append(f"{path}:{line}: includes {included}, which lies in a folder"
+                                  " no target owns")
                     continue
                 why = forbidden(included, finders, allowed, targets, owners_of)
                 if why:

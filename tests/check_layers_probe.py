@@ -108,6 +108,14 @@ INCLUDES_FAULTS = [
      "low/above/high.cpp:1: includes high/high.h, which low may not use"),
     ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\thigh\t")},
      "low links high, which is defined after it"),
+    # A header where no target lies checks nothing it includes.
+    ({"mid/bridge.h": '#pragma once\n#include "high/high.h"\n',
+      "low/low.cpp": '#include "mid/bridge.h"\n'},
+     "low/low.cpp:1: includes mid/bridge.h, which lies in a folder no target owns"),
+    # A low library that links Qt itself would let its files include Qt.
+    ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("low\t\t", "low\tQt6::Core\t"),
+      "low/low.cpp": "#include <QString>\n"},
+     "low: low links Qt6::Core; only the Qt backend links Qt"),
     ({"layers.txt": INCLUDES_TREE["layers.txt"].replace("tests/low\tlow\t",
                                                         "tests/low\tlow;high\t")},
      "tests/low: low_tests links high of high, above low\n"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "base/atomic_write.h"
@@ -318,20 +319,34 @@ TEST_F(ReadProjectFileTest, UnitMarkerSetsTheDefaultTimeUnit) {
     EXPECT_TRUE(DefaultTimeUnitIsHours());
 }
 
-// Every file of the program folder, by name: the work files as flushed, settings, inputs.
-std::string FolderBytes(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
+// Every file of the program folder by name: the work files as flushed, settings, inputs.
+std::map<std::string, std::string> ProgramFolderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            files.push_back(entry.path());
+            files[entry.path().filename().string()] = std::move(*ReadWholeFile(entry.path()));
         }
     }
-    std::sort(files.begin(), files.end());
-    std::string bytes;
-    for (const std::filesystem::path& file : files) {
-        bytes += file.filename().string() + '\n' + *ReadWholeFile(file) + '\n';
+    return files;
+}
+
+// The files whose bytes differ from `before`, or that came or went.
+std::vector<std::string> ChangedProgramFolderFiles(const std::map<std::string, std::string>& before,
+                                      const std::filesystem::path& folder) {
+    const std::map<std::string, std::string> now = ProgramFolderFiles(folder);
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : now) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != bytes) {
+            changed.push_back(name);
+        }
     }
-    return bytes;
+    for (const auto& [name, bytes] : before) {
+        if (!now.contains(name)) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
 }
 
 // The records of the schedule backups, held in memory.
@@ -366,6 +381,7 @@ TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItW
     }
     constexpr std::string_view kResourceListMark = "\n--- kv fuzz: resource list ---\n";
     AnsweringMessageBoxes answers;
+    std::string snapshot;
     int failed = 0;
     int succeeded = 0;
     for (const auto& [name, input] : inputs) {
@@ -381,7 +397,11 @@ TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItW
         const int16_t offset =
             !input.empty() && (input[0] & 1) != 0 ? Shared().SubprojectCount : int16_t{0};
         ASSERT_TRUE(work_.Flush());
-        const std::string before = Snapshot() + BackupBytes(work_) + FolderBytes(Folder());
+        // The work files run to megabytes: the variables and records are compared where they
+        // lie, the files one by one.
+        SnapshotInto(snapshot);
+        const std::string backups = BackupBytes(work_);
+        const std::map<std::string, std::string> files = ProgramFolderFiles(Folder());
         MessageBoxService* queued = Platform().messageBox;
         Platform().messageBox = &answers;
         Files().OpenAborted = 0;
@@ -393,7 +413,9 @@ TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItW
         }
         ++failed;
         ASSERT_TRUE(work_.Flush());
-        EXPECT_EQ(Snapshot() + BackupBytes(work_) + FolderBytes(Folder()), before) << name;
+        EXPECT_TRUE(Matches(snapshot)) << name << ": the variables or the work files changed";
+        EXPECT_TRUE(BackupBytes(work_) == backups) << name << ": the schedule backups changed";
+        EXPECT_EQ(ChangedProgramFolderFiles(files, Folder()), std::vector<std::string>{}) << name;
     }
     // Both outcomes occur, so the check above is not vacuous.
     EXPECT_GE(failed, 11);

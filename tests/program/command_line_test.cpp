@@ -35,22 +35,24 @@ class WorkingFolder {
     fs::path previous_;
 };
 
-TEST(CommandLine, TakesTheFirstArgumentAsOneWholePathAndNamesTheOthers) {
+// A name typed without quotes comes as several arguments; they are one name again, joined with one
+// blank each, whatever they hold.
+TEST(CommandLine, TakesTheArgumentsAsOneWholePathJoinedWithBlanks) {
     const std::string working = PathText(fs::current_path());
     const struct {
         std::vector<const char*> arguments;
         std::string projectFile;
-        std::vector<std::string> notTaken;
     } cases[] = {
-        {{}, "", {}},
-        {{""}, "", {}},
-        {{"/home/me/my plan.prm"}, "/home/me/my plan.prm", {}},
-        {{"/home/me/\"q\" 'a'.prm"}, "/home/me/\"q\" 'a'.prm", {}},
+        {{}, ""},
+        {{""}, ""},
+        {{"/home/me/my plan.prm"}, "/home/me/my plan.prm"},
+        {{"/home/me/\"q\" 'a'.prm"}, "/home/me/\"q\" 'a'.prm"},
         {{"/home/\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0/\xE9\xA1\xB9.prm"},
-         PathTextFromUtf8("/home/\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0/\xE9\xA1\xB9.prm"),
-         {}},
-        {{"plans/./old/../plan.prm"}, working + "/plans/plan.prm", {}},
-        {{"/home/me/my", "plan.prm", "\"x\""}, "/home/me/my", {"plan.prm", "\"x\""}},
+         PathTextFromUtf8("/home/\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0/\xE9\xA1\xB9.prm")},
+        {{"plans/./old/../plan.prm"}, working + "/plans/plan.prm"},
+        {{"/home/me/my", "plan.prm"}, "/home/me/my plan.prm"},
+        {{"/home/me/a", "\"b\"", "c.prm"}, "/home/me/a \"b\" c.prm"},
+        {{"My", "Plan.prm"}, working + "/My Plan.prm"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = {"kestrovan"};
@@ -58,7 +60,6 @@ TEST(CommandLine, TakesTheFirstArgumentAsOneWholePathAndNamesTheOthers) {
         SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
         const CommandLine taken = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(taken.projectFile, c.projectFile);
-        EXPECT_EQ(taken.notTaken, c.notTaken);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_recover.h"
 #include "tests/support/test_program.h"
-#include "tests/ui/panel_fixture.h"
+#include "tests/support/open_project.h"
 #include "ui/dialogs/recovery_help.h"
 
 namespace kv::test {

@@ -1,10 +1,12 @@
 #pragma once
 // An open project built straight into the work files of a test's run, for the tests of the
 // task store and of every folder above it, and the fuzz targets of reading and writing project
-// files.
+// files; and for the tests of the panels, the main window shown with the task, link and note
+// records at hand.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -12,6 +14,10 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "forms/f_main1.h"
+#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "tests/support/test_run.h"
@@ -95,6 +101,38 @@ template <class LevelRun>
 class OpenProjectTest : public ::testing::Test, public OpenProject {
   protected:
     OpenProjectTest() : OpenProject(std::make_unique<LevelRun>()) {}
+};
+
+// The main window shown on an open project, with the task, link and note records it holds at
+// hand.
+template <class LevelRun>
+class PanelTest : public OpenProjectTest<LevelRun> {
+  protected:
+    PanelTest() {
+        F_MAIN1().Show();
+        F_MAIN1().SetEnabled(true);
+    }
+
+    // Wednesday 7 January 2009.
+    static double Wednesday() { return DayNumberFromDate(2009, 1, 7); }
+
+    // Rewrites a task of the current subproject in both sets of work files.
+    template <class Change>
+    void EditTask(int16_t task, Change change) {
+        TaskRecord record = Work().current.tasks.Read(task);
+        change(record);
+        Work().current.tasks.Write(task, record);
+        Work().all.tasks.Write(SlotRecordNumber(Shared().CurrentSubproject, task), record);
+    }
+    void SetPredecessors(int16_t subproject, int16_t task, std::array<int16_t, 5> slots) {
+        PredecessorRecord record;
+        std::ranges::copy(slots, record.Slots().begin());
+        Work().all.predecessors.Write(SlotRecordNumber(subproject, task), record);
+        if (subproject == Shared().CurrentSubproject) {
+            Work().current.predecessors.Write(task, record);
+        }
+    }
+    std::string StoredNote(int16_t task) { return Work().current.notes.Read(task).NoteText; }
 };
 
 }  // namespace kv::test

@@ -15,6 +15,7 @@
 #include "model/schedule/schedule_pass.h"
 #include "tests/model/schedule/literal_passes.h"
 #include "tests/model/schedule/schedule_fixture.h"
+#include "tests/support/long_runs.h"
 
 namespace kv::test {
 namespace {
@@ -301,7 +302,8 @@ TEST_F(DifferentialTest, RepeatedRunsSharingAMemoAgreeWithFreshRuns) {
 
 TEST_F(DifferentialTest, AlapPassAgreesWithItsStepByStepForm) {
     int scheduled = 0;
-    for (int round = 0; round < 3000; ++round) {
+    const int rounds = CasesToTry(1000, 8000);
+    for (int round = 0; round < rounds; ++round) {
         RandomSettings();
         ScheduleNetwork original = RandomNetwork();
         // On the raw network, and on the one the forward pass leaves behind.
@@ -330,8 +332,8 @@ TEST_F(DifferentialTest, AlapPassAgreesWithItsStepByStepForm) {
         }
     }
     // Both kinds of network occurred.
-    EXPECT_GT(scheduled, 300);
-    EXPECT_LT(scheduled, 2700);
+    EXPECT_GT(scheduled, rounds / 20);
+    EXPECT_LT(scheduled, rounds * 9 / 10);
 }
 
 TEST_F(DifferentialTest, CriticalPathAgreesWithItsStepByStepForm) {

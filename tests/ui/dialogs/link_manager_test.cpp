@@ -4,7 +4,7 @@
 
 #include "forms/f_link_manager.h"
 #include "tests/support/ui_dialogs_run.h"
-#include "tests/ui/panel_fixture.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/pending_events.h"
 #include "platform/platform.h"
 #include "tests/support/ui_dialogs_run.h"
-#include "tests/ui/panel_fixture.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "forms/note_pictures.h"
 #include "platform/typed_text.h"
 #include "tests/support/ui_dialogs_run.h"
-#include "tests/ui/panel_fixture.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

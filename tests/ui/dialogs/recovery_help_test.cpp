@@ -9,7 +9,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "tests/support/ui_dialogs_run.h"
-#include "tests/ui/panel_fixture.h"
+#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "forms/note_pictures.h"
 #include "model/calendar/calendar_state.h"
 #include "tests/support/ui_planning_run.h"
-#include "tests/ui/panel_fixture.h"
+#include "tests/support/open_project.h"
 #include "ui/dialogs/notes_dialog.h"
 
 namespace kv::test {
