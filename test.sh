@@ -56,13 +56,13 @@ fi
 echo "== Packages =="
 timed "Packages" source scripts/ensure_packages.sh
 
+# What a unity batch hides until its files shift (CMakeLists.txt): two files of a target whose
+# file-local names clash, which this tree shows by compiling each target's files as one unit, and
+# a file that compiles only after the files before it, which the sanitizer tree shows by compiling
+# every file of the program on its own.
 echo "== Build =="
-timed "Build" build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-# What a unity batch hides until its files shift: a file that compiles only after the files before
-# it, and two files of a target whose file-local names clash.
-echo "== Files alone, targets whole =="
-timed "Files alone, targets whole" scripts/check_units.py build -j "$jobs"
+timed "Build" build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_UNITY_BATCH_SIZE=0 \
+    -DKV_PROGRAM_FILES_ALONE=OFF
 
 echo "== Tests =="
 timed "Tests" run_tests build 600
@@ -71,7 +71,8 @@ echo "== Build under the sanitizers =="
 # clang builds this tree, with the fuzz targets of the readers: a second compiler's warnings, and
 # no third tree for the fuzzers.
 CXX=clang++ timed "Build under the sanitizers" build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH_SIZE=0 \
+    -DKV_PROGRAM_FILES_ALONE=ON
 
 echo "== Tests under the sanitizers =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -15,6 +15,7 @@ libraries that it does not link must not define it strongly.
 import argparse
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 from check_layers import read_layers
 
@@ -67,8 +68,11 @@ def demangled(names):
 
 
 def check(targets):
-    libraries = {name: Symbols(target.archive) for name, target in targets.items()
-                 if target.archive}
+    # nm reads one archive at a time: the archives are read side by side.
+    archived = [(name, target.archive) for name, target in targets.items() if target.archive]
+    with ThreadPoolExecutor() as pool:
+        libraries = dict(zip((name for name, _ in archived),
+                             pool.map(lambda named: Symbols(named[1]), archived)))
     strong_homes = {}
     for name, symbols in libraries.items():
         for symbol in symbols.strong:
