@@ -376,8 +376,12 @@ class MpxReader {
                         "or 4000 hours.",
                     "the duration " + quoted(taskFields_[kTaskDuration].Value) + " is too long");
             }
-            task.Duration = static_cast<int16_t>(duration->first);
-            task.DurationUnits = static_cast<int16_t>(duration->second);
+            // Quarters past a standard day are whole days of it, as a project file holds them.
+            const int perDay = std::max<int>(1, Shared().UnitsPerStandardDay);
+            const auto quarters = static_cast<int>(duration->second);
+            task.Duration =
+                static_cast<int16_t>(static_cast<int>(duration->first) + quarters / perDay);
+            task.DurationUnits = static_cast<int16_t>(quarters % perDay);
         }
         const std::optional<std::string> start = ReadDateTime(taskFields_[kTaskStart].Value);
         if (!start) {

@@ -220,6 +220,8 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
                               "line 3: no working time lies between its start and its end "
                               "3/11/2024 09:00 PM; the task has no duration"),
          "Sat 45362/0 - 45362/31 1d0\nEve 45363/0 - 45363/0 0d0\n"},
+        {"hours.mpx", kTaskModel + std::string("70,1,Long,40h,\"\",3/11/2024 08:00 AM,\r\n"), false,
+         "", "Long 45362/0 - 45366/31 5d0\n"},
         {"mismatch.mpx",
          kTaskModel +
              std::string("70,1,Mismatch,5d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n"),

@@ -119,8 +119,9 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
     ASSERT_EQ(Shared().TaskCount, 2);
     const TaskRecord bricks = Work().current.tasks.Read(1);
     EXPECT_EQ(TrimBlanks(bricks.Description), "Lay bricks");
-    EXPECT_EQ(bricks.Duration, 0);
-    EXPECT_EQ(bricks.DurationUnits, 64);
+    // Sixteen hours are two standard days.
+    EXPECT_EQ(bricks.Duration, 2);
+    EXPECT_EQ(bricks.DurationUnits, 0);
     EXPECT_EQ(bricks.EndUnit, 31);
     EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(2).Description), "Paint");
     EXPECT_EQ(Work().current.predecessors.Read(2).Slots()[0], 1);
