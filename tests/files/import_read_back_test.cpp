@@ -220,6 +220,9 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
                               "line 3: no working time lies between its start and its end "
                               "3/11/2024 09:00 PM; the task has no duration"),
          "Sat 45362/0 - 45362/31 1d0\nEve 45363/0 - 45363/0 0d0\n"},
+        {"midnight_hours.mpx",
+         kTaskModel + nights + "70,1,Dig,24h,\"\",3/11/2024 08:00 AM,\r\n70,2,Pour,1d,\"1\",,\r\n",
+         false, "", "Dig 45362/32 - 45363/31 1d0\nPour 45363/32 - 45364/31 1d0\n"},
         {"hours.mpx", kTaskModel + std::string("70,1,Long,40h,\"\",3/11/2024 08:00 AM,\r\n"), false,
          "", "Long 45362/0 - 45366/31 5d0\n"},
         {"mismatch.mpx",
