@@ -78,9 +78,13 @@ std::string WeekdayName(int weekday) {
     return weekday >= 1 && weekday <= 7 ? kNames[weekday - 1] : "";
 }
 
+namespace {
+
 std::string WeekdayNameOf(double date) {
     return WeekdayName(WeekdayOfDayNumber(DayOfDateValue(date)));
 }
+
+}  // namespace
 
 std::string WorkingTimeText(double date, int16_t unit, bool end) {
     return WeekdayNameOf(date) + " " + ExportedDateText(date) + " " +

@@ -32,9 +32,8 @@ class ImportNotice {
     std::vector<std::pair<size_t, std::string>> lines_;
 };
 
-// The name of a weekday, Sunday = 1 to Saturday = 7, and of a date's.
+// The name of a weekday, Sunday = 1 to Saturday = 7.
 std::string WeekdayName(int weekday);
-std::string WeekdayNameOf(double date);
 
 // The moment a task starts at working unit `unit` of the date, or with `end` the moment it ends
 // there: "Monday 3/11/2024 05:00 PM".
