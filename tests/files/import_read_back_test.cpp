@@ -10,6 +10,7 @@
 
 #include "base/fixed_text.h"
 #include "files/csv_import.h"
+#include "files/exported_task_fields.h"
 #include "files/lpi_import.h"
 #include "files/mpx_import.h"
 #include "files/project_file_reader.h"
@@ -69,6 +70,19 @@ class ImportReadBackTest : public ImportFixture {
                     std::to_string(task.DurationUnits) + "\n";
         }
         return text;
+    }
+
+    // Whether every task's start and end show as times, as the field bar shows them, not as
+    // "Error" where a task stands outside the working time of its day.
+    bool TimesShow() {
+        for (int32_t i = 1; i <= Shared().TaskCount; ++i) {
+            const TaskRecord task = Work().current.tasks.Read(i);
+            const std::string times = ExportedStartTimeText(task) + ExportedEndTimeText(task);
+            if (times.find("rror") != std::string::npos) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The calendar as a new run reads it from the program's calendar file, or without one.
@@ -298,6 +312,7 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         }
         EXPECT_EQ(notice, c.shown) << c.file;
         const std::string imported = Tasks();
+        EXPECT_TRUE(TimesShow()) << c.file;
         if (!c.tasks.empty()) {
             EXPECT_EQ(imported, c.tasks) << c.file;
         }
