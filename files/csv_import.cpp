@@ -9,10 +9,12 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "files/exported_task_fields.h"
 #include "files/import_fields.h"
 #include "files/import_lines.h"
 #include "files/import_notice.h"
 #include "files/imported_subproject.h"
+#include "files/mpx_settings.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
 
@@ -112,8 +114,7 @@ class DataLine {
     std::vector<bool> filled_;
 };
 
-// A date field on a working day; today's when it holds no date the import reads, which the
-// notice names.
+// A date field; today's when it holds no date the import reads, which the notice names.
 double DateField(const DataLine& line, int16_t column, const char* what, size_t lineNumber,
                  ImportNotice& notice) {
     const std::string text = line.Field(column);
@@ -127,37 +128,92 @@ double DateField(const DataLine& line, int16_t column, const char* what, size_t 
                            "; today's date stands in its place");
         date = ParseMpxDate(text);
     }
-    return NextWorkingDate(*date, 0);
+    return *date;
 }
 
-// The end read from its columns, and the duration from start to end.
+// A time field, one in the 24-hour form ("13:00", "3/11/2024 13:00") in the 12-hour form the
+// time readers take; empty without the column.
+std::string TimeField(const DataLine& line, int16_t column) {
+    const std::string text = TrimBlanks(line.Field(column));
+    const size_t blank = text.rfind(' ');
+    const size_t timeAt = blank == std::string::npos ? 0 : blank + 1;
+    if (text.find(':', timeAt) == std::string::npos || MpxClockQuarter(text, 0)) {
+        return text;
+    }
+    const std::optional<std::string> twelveHour =
+        CanonicalMpxTime(std::string_view(text).substr(timeAt), MpxSettings{});
+    return twelveHour ? text.substr(0, timeAt) + *twelveHour : text;
+}
+
+// A date with the time a time field gives it, as the notice shows them: "3/9/2024 08:00 AM".
+std::string DateAndTimeText(double date, const std::string& time) {
+    const bool timed = MpxClockQuarter(time, 0).has_value();
+    return ExportedDateText(date) + (timed ? " " + TrimBlanks(time.substr(time.size() - 8)) : "");
+}
+
+// A start the calendar in use has no working time at moves to the next working time.
+Status ReadStart(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task,
+                 size_t lineNumber, ImportNotice& notice) {
+    const double day = DateField(line, columns[kStartDate], "start date", lineNumber, notice);
+    const std::string time = TimeField(line, columns[kStartTime]);
+    const std::optional<ImportedStart> placed = PlaceImportedStart(time, day);
+    if (!placed) {
+        return Error{Terminated(n, "No working time follows the start in the calendar in use")};
+    }
+    task.Start = placed->date;
+    task.StartUnit = placed->unit;
+    if (placed->moved) {
+        notice.AddLine(lineNumber, "",
+                       OffWorkingTimeText("starts", day, DateAndTimeText(day, time),
+                                          "it was placed at the next working time, " +
+                                              WorkingTimeText(task.Start, task.StartUnit, false)));
+    }
+    return Status::Ok();
+}
+
+// The end read from its columns, and the duration from the start to it. An end on a day
+// without working time moves to the next working day.
 Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task,
                size_t lineNumber, ImportNotice& notice) {
-    const std::string startText = line.Field(columns[kStartTime]);
-    const std::string endText = line.Field(columns[kEndTime]);
-    task.End = DateField(line, columns[kEndDate], "end date", lineNumber, notice);
-    task.EndUnit = ParseMpxEndTime(columns[kEndTime] != 0 ? endText : "", task.End);
+    // The start as the file gives it, before it was placed in working time.
+    const double startDay = ParseMpxDate(line.Field(columns[kStartDate]));
+    const std::string startText = TimeField(line, columns[kStartTime]);
+    const std::string endText = TimeField(line, columns[kEndTime]);
+    const double endDay = DateField(line, columns[kEndDate], "end date", lineNumber, notice);
+    task.End = NextWorkingDate(endDay, 0);
+    task.EndUnit = ParseMpxEndTime(endText, task.End);
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
     const std::optional<int16_t> startQuarter = MpxClockQuarter(startText, 0);
     const bool zeroForm = columns[kStartTime] != 0 && columns[kEndTime] != 0 &&
-                          task.End == task.Start && startQuarter &&
+                          endDay == startDay && startQuarter &&
                           startQuarter == MpxClockQuarter(endText, 0);
     if (zeroForm) {
+        task.End = task.Start;
         task.EndUnit = task.StartUnit;
     }
-    if (task.End < task.Start) {
+    if (endDay < startDay) {
         ShowMessage("Error  in taks # " + IntegerText(n) + "\r\nTask Name : " +
                         TrimBlanks(task.Description) + "\r\nCannot Set End before Start",
                     0, "Error");
-        task.End = task.Start;
-        task.EndUnit = task.StartUnit;
-        task.Duration = 0;
-        task.DurationUnits = 0;
+        EndAtStart(task);
         return Status::Ok();
     }
-    if (task.End == task.Start && task.EndUnit < task.StartUnit) {
+    if (endDay == startDay && MpxClockQuarter(endText, 3).value_or(96) < startQuarter.value_or(0)) {
         ShowMessage("Error - Cannot Set End before Start", 0, "Error");
         return Error{Terminated(n, "Cannot Set End before Start")};
+    }
+    if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
+        notice.AddLine(lineNumber, "",
+                       "no working time lies between its start and its end " +
+                           DateAndTimeText(endDay, endText) + "; the task has no duration");
+        EndAtStart(task);
+        return Status::Ok();
+    }
+    if (!zeroForm && task.End != endDay) {
+        notice.AddLine(lineNumber, "",
+                       OffWorkingTimeText("ends", endDay, DateAndTimeText(endDay, endText),
+                                          "it ends on the next working day, " +
+                                              WorkingTimeText(task.End, task.EndUnit, true)));
     }
     const bool same = task.End == task.Start && task.EndUnit == task.StartUnit;
     const int16_t zeroFlag =
@@ -235,17 +291,13 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
     task.Description = notice.LineName(line.Field(columns[kDescription]), 75, lineNumber, "");
     task.Row = static_cast<int16_t>(n - 1);
     task.Col = 0;
-    task.Start = DateField(line, columns[kStartDate], "start date", lineNumber, notice);
-    task.StartUnit = columns[kStartTime] != 0
-                         ? ParseMpxStartTime(line.Field(columns[kStartTime]), task.Start)
-                         : int16_t{0};
     task.Asap = -1;
-    Status read = Status::Ok();
-    if (columns[kEndDate] != 0) {
+    Status read = ReadStart(line, columns, n, task, lineNumber, notice);
+    if (read && columns[kEndDate] != 0) {
         read = ReadEnd(line, columns, n, task, lineNumber, notice);
-    } else if (columns[kDuration] != 0) {
+    } else if (read && columns[kDuration] != 0) {
         read = ReadDuration(line, columns, n, task);
-    } else {
+    } else if (read) {
         read = Error{
             Terminated(n, "Missing both End Date and Duration.\r\nAt least one is required.")};
     }
@@ -268,6 +320,15 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
                                "' were kept only where they are task numbers up to 200, "
                                "and not past a piece that is no number");
         }
+        for (int16_t& slot : slots) {
+            if (slot == n) {
+                notice.AddLine(lineNumber, "",
+                               "its predecessor " + std::to_string(n) +
+                                   " is the task itself; the link was dropped");
+                slot = 0;
+            }
+        }
+        std::stable_partition(slots.begin(), slots.end(), [](int16_t slot) { return slot != 0; });
         std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
     }
     return imported;

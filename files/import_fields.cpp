@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/time_text.h"
+#include "model/calendar/working_days.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/platform.h"
@@ -188,13 +189,23 @@ std::optional<int16_t> MpxClockQuarter(std::string_view input, int16_t fieldInde
     return quarter;
 }
 
-int16_t ParseMpxStartTime(std::string_view text, double date) {
-    std::optional<int16_t> quarter = MpxClockQuarter(text, 0);
-    if (!quarter) {
-        return 0;
+std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double date) {
+    const int16_t units = GetDayWorkUnits(date);
+    const std::optional<int16_t> quarter = MpxClockQuarter(text, 0);
+    const bool inWorkingTime = quarter && IsWorkingUnit(date, *quarter);
+    // A start where working time ends is the moment the next working quarter begins.
+    const bool endsWorkingTime = quarter && *quarter > 0 && IsWorkingUnit(date, *quarter - 1);
+    if (units > 0) {
+        const int16_t before = quarter ? WorkingQuartersBefore(date, *quarter) : int16_t{0};
+        if (before < units) {
+            return ImportedStart{date, before, quarter && !inWorkingTime && !endsWorkingTime};
+        }
     }
-    int16_t bound = 0;
-    return CountWorkUnitsBefore(date, *quarter, bound);
+    const double next = NextWorkingDate(date, 1);
+    if (GetDayWorkUnits(next) <= 0) {
+        return std::nullopt;
+    }
+    return ImportedStart{next, 0, units <= 0 || !endsWorkingTime};
 }
 
 int16_t ParseMpxEndTime(std::string_view text, double date) {

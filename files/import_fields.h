@@ -41,9 +41,18 @@ std::optional<double> ReadMpxDate(std::string_view text);
 // The same with today for a text that holds no date.
 double ParseMpxDate(std::string_view text);
 
-// The working unit at which a task starting at the text's time ("3/9/2009 08:00 AM") starts on
-// the date: 0 without a time, 100 on a day without working time.
-int16_t ParseMpxStartTime(std::string_view text, double date);
+// Where a task that starts at the text's time ("3/9/2009 08:00 AM") on the date starts in the
+// calendar in use: at the first working quarter from that time on (the day's first without a
+// time), or at the first of the next working date when the day has none left. `moved` when that
+// is another moment of working time: the day has none, or the time lies outside its working
+// quarters and does not end one.
+struct ImportedStart {
+    double date = 0;
+    int16_t unit = 0;
+    bool moved = false;
+};
+// Nothing when no working date follows within the calendar's reach.
+std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double date);
 
 // The last working unit that ends at or before the text's time on the date, "12:00 AM" being
 // the end of the day; without a time the date's last working unit. 100 on a day without

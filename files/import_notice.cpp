@@ -1,9 +1,14 @@
 #include "files/import_notice.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/message_box.h"
+#include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "files/exported_task_fields.h"
+#include "model/calendar/calendar_model.h"
+#include "model/calendar/time_text.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -34,9 +39,17 @@ void ImportNotice::AddLines(const std::vector<size_t>& lines, std::string_view r
 std::string ImportNotice::LineName(std::string_view name, size_t width, size_t line,
                                    std::string_view record) {
     std::string kept = FixedLineText(name, width);
-    if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 32; })) {
+    std::string whole;
+    std::ranges::copy_if(name, std::back_inserter(whole),
+                         [](char c) { return static_cast<unsigned char>(c) >= 32; });
+    if (whole.size() != name.size()) {
         AddLine(line, record,
                 "control characters were dropped from the name '" + TrimBlanks(kept) + "'");
+    }
+    if (whole.find_first_not_of(' ', width) != std::string::npos) {
+        AddLine(line, record,
+                "the name '" + TrimBlanks(whole) + "' was cut to the " + std::to_string(width) +
+                    " characters a name holds here");
     }
     return kept;
 }
@@ -57,6 +70,32 @@ void ImportNotice::Show() {
     if (!text.empty()) {
         ShowMessage(text, buttons::kOkOnly, "Note");
     }
+}
+
+std::string WeekdayName(int weekday) {
+    static constexpr const char* kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                             "Thursday", "Friday", "Saturday"};
+    return weekday >= 1 && weekday <= 7 ? kNames[weekday - 1] : "";
+}
+
+namespace {
+
+std::string WeekdayNameOf(double date) {
+    return WeekdayName(WeekdayOfDayNumber(DayOfDateValue(date)));
+}
+
+}  // namespace
+
+std::string WorkingTimeText(double date, int16_t unit, bool end) {
+    return WeekdayNameOf(date) + " " + ExportedDateText(date) + " " +
+           FormatTimeUnit(unit, date, end ? int16_t{-1} : int16_t{0}, 0);
+}
+
+std::string OffWorkingTimeText(std::string_view what, double day, std::string_view given,
+                               std::string_view placed) {
+    return "it " + std::string(what) + " on " + WeekdayNameOf(day) + " " + std::string(given) +
+           (GetDayWorkUnits(day) > 0 ? ", a time" : ", a day") +
+           " without working hours in the calendar in use; " + std::string(placed);
 }
 
 std::string FieldsPastTheEndText(const std::vector<std::string>& names) {

@@ -2,6 +2,7 @@
 // What an import took in part or in a changed form, told in the one note it shows when it
 // succeeds, so that the user learns of it before the plan is wrong.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,7 @@ class ImportNotice {
     // The same for records of several lines ("lines 2, 3, 9, calendar hours records: ...").
     void AddLines(const std::vector<size_t>& lines, std::string_view record, std::string_view what);
     // The name as a one-line field holds it, control characters dropped as the project file
-    // reader drops them; the line is noted when there were any.
+    // reader drops them and cut to the width; the line is noted when either changed it.
     std::string LineName(std::string_view name, size_t width, size_t line, std::string_view record);
     // One note (OK, title "Note"), its lines in the file's order; nothing when there is
     // nothing to tell.
@@ -30,6 +31,19 @@ class ImportNotice {
     // By the first line each names.
     std::vector<std::pair<size_t, std::string>> lines_;
 };
+
+// The name of a weekday, Sunday = 1 to Saturday = 7.
+std::string WeekdayName(int weekday);
+
+// The moment a task starts at working unit `unit` of the date, or with `end` the moment it ends
+// there: "Monday 3/11/2024 05:00 PM".
+std::string WorkingTimeText(double date, int16_t unit, bool end);
+
+// A start or an end that the file gives ("3/9/2024 08:00 AM") on a day or at a time without
+// working hours: "it starts on Saturday 3/9/2024 08:00 AM, a day without working hours in the
+// calendar in use; " and where the import put it.
+std::string OffWorkingTimeText(std::string_view what, double day, std::string_view given,
+                               std::string_view placed);
 
 // What a line shorter than its header or model left out: "it ends before its name and start
 // fields, which were read as empty".

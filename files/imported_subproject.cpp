@@ -41,15 +41,14 @@ void TakeAsLastSubproject(int16_t returnSubproject, int16_t returnTask) {
     LoadSubproject(shared.CurrentSubproject);
 }
 
-// A task among its own predecessors is a loop that would refuse every link made later.
-PredecessorRecord WithoutLinksToItself(PredecessorRecord links, int32_t record) {
-    while (const int slot = links.SlotOf(record)) {
-        links.RemoveSlot(slot);
-    }
-    return links;
-}
-
 }  // namespace
+
+void EndAtStart(TaskRecord& task) {
+    task.End = task.Start;
+    task.EndUnit = task.StartUnit;
+    task.Duration = 0;
+    task.DurationUnits = 0;
+}
 
 bool RoomForAnotherSubproject() {
     return Shared().SubprojectCount < Shared().MaxSubprojects;
@@ -81,7 +80,7 @@ std::optional<std::string> ImportedLinkCycles(const std::filesystem::path& path,
         links.AddTask();
         for (const int16_t value : tasks[i].predecessors.Slots()) {
             const auto record = static_cast<size_t>(value);
-            if (value >= 1 && record <= tasks.size() && record != i + 1) {
+            if (value >= 1 && record <= tasks.size()) {
                 links.AddLink(record - 1);
             }
         }
@@ -108,8 +107,7 @@ void WriteTasksOnOwnRows(const std::vector<ImportedTask>& tasks) {
         label.label = tasks[i].task.Description.substr(0, 60);
         work.current.labels.Write(record, label);
         work.current.notes.Write(record, NoteRecord{});
-        work.current.predecessors.Write(record,
-                                        WithoutLinksToItself(tasks[i].predecessors, record));
+        work.current.predecessors.Write(record, tasks[i].predecessors);
         work.current.resources.Write(record, tasks[i].resources);
     }
     // The row after the last task is counted without a label, within the rows a slot holds.

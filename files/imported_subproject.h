@@ -29,13 +29,16 @@ struct ImportedTask {
     TaskResourceRecord resources;
 };
 
+// The task ends where it starts, with no duration.
+void EndAtStart(TaskRecord& task);
+
 // What a project file could not hold of the task's start, and its end when it has one yet ("the
 // task 'Dig' starts on 5/1/1975, before 1980, ..."); nothing when it holds them, so that a save
 // and an open give back the dates imported.
 std::optional<std::string> DateOutsideProjectFile(const TaskRecord& task, bool withEnd);
 
-// The notice naming the links of the imported tasks that go round in a circle (a task's links
-// to itself aside: they are dropped); nothing when there are none.
+// The notice naming the links of the imported tasks that go round in a circle (the imports
+// drop a task's links to itself, and name them); nothing when there are none.
 std::optional<std::string> ImportedLinkCycles(const std::filesystem::path& path,
                                               const std::vector<ImportedTask>& tasks);
 

@@ -196,9 +196,6 @@ class MpxReader {
         if (tasks_.empty()) {
             return Error{kNothingToRead};
         }
-        if (Status standing = TasksStandInAppliedCalendar(); !standing) {
-            return standing;
-        }
         if (calendarAnswer_ == Answer::Yes) {
             if (const auto unapplied = calendars_.UnappliedHours(weekApplied_)) {
                 notice_.AddLines(unapplied->first, "calendar hours records", unapplied->second);
@@ -298,9 +295,8 @@ class MpxReader {
         std::vector<CsvField> fields = SplitCsvFields(line);
         for (MpxFieldEntry& entry : table) {
             const auto column = static_cast<size_t>(entry.Column);
-            entry.Value = column >= 1 && column <= fields.size()
-                              ? fields[column - 1].text.substr(0, 75)
-                              : std::string{};
+            entry.Value =
+                column >= 1 && column <= fields.size() ? fields[column - 1].text : std::string{};
         }
         return fields.size();
     }
@@ -380,8 +376,12 @@ class MpxReader {
                         "or 4000 hours.",
                     "the duration " + quoted(taskFields_[kTaskDuration].Value) + " is too long");
             }
-            task.Duration = static_cast<int16_t>(duration->first);
-            task.DurationUnits = static_cast<int16_t>(duration->second);
+            // Quarters past a standard day are whole days of it, as a project file holds them.
+            const int perDay = std::max<int>(1, Shared().UnitsPerStandardDay);
+            const auto quarters = static_cast<int>(duration->second);
+            task.Duration =
+                static_cast<int16_t>(static_cast<int>(duration->first) + quarters / perDay);
+            task.DurationUnits = static_cast<int16_t>(quarters % perDay);
         }
         const std::optional<std::string> start = ReadDateTime(taskFields_[kTaskStart].Value);
         if (!start) {
@@ -395,12 +395,10 @@ class MpxReader {
                           "the finish " + quoted(taskFields_[kTaskFinish].Value) +
                               " is not a date in the file's date form");
         }
-        // A finish at the start's own time is a task of no duration, not a finish dropped.
-        if (!PlaceTask(*start, *finish, duration.has_value(), task) && *finish != *start) {
-            notice_.AddLine(lineNumber_, RecordKindName(line),
-                            "the finish '" + *finish +
-                                "' comes before the start; the task ends where it "
-                                "starts, with no duration");
+        if (const std::optional<std::string> unplaced =
+                PlaceTask(*start, *finish, TrimBlanks(taskFields_[kTaskDuration].Value),
+                          duration.has_value(), line, task)) {
+            return failed(n, "Invalid Start", *unplaced);
         }
         if (const std::optional<std::string> outside = DateOutsideProjectFile(task, true)) {
             return failed(n, ProjectFileHoldsDate(task.Start) ? "Invalid Finish" : "Invalid Start",
@@ -415,29 +413,48 @@ class MpxReader {
         return Status::Ok();
     }
 
-    // Start, finish and duration from what the record gives: a finish left out follows from
-    // the start and the duration, a start left out from the finish, a duration left out from
-    // both; a record with neither date starts on the first working day from today. False when
-    // the finish came before the start and was dropped.
-    static bool PlaceTask(const std::string& start, const std::string& finish, bool hasDuration,
-                          TaskRecord& task) {
+    // Start, finish and duration from what the record gives: a start where the calendar in use
+    // has no working time moves to the next working time; a finish left out follows from the
+    // start and the duration, and so does one the duration contradicts; a start left out from
+    // the finish, a duration left out from both; a record with neither date starts on the first
+    // working day from today. A finish before the start leaves the task no duration. The notice
+    // names each change; the problem when no working time follows the start.
+    std::optional<std::string> PlaceTask(const std::string& start, const std::string& finish,
+                                         const std::string& durationText, bool hasDuration,
+                                         const std::string& line, TaskRecord& task) {
+        std::optional<ImportedStart> placed;
         if (!start.empty()) {
-            task.Start = ParseMpxDate(start);
-            task.StartUnit = ParseMpxStartTime(start, task.Start);
+            placed = PlaceImportedStart(start, ParseMpxDate(start));
+            if (!placed) {
+                return "no working time follows its start '" + start + "' in the calendar in use";
+            }
+            task.Start = placed->date;
+            task.StartUnit = placed->unit;
         }
+        bool finishOffDay = false;
         if (!finish.empty()) {
             // A finish on a day without working time is the end of the working day before it.
             const double finishDay = ParseMpxDate(finish);
-            const bool working = GetDayWorkUnits(finishDay) > 0;
-            task.End = working ? finishDay : PreviousWorkingDate(finishDay);
-            task.EndUnit = ParseMpxEndTime(working ? finish : "", task.End);
+            finishOffDay = GetDayWorkUnits(finishDay) <= 0;
+            task.End = finishOffDay ? PreviousWorkingDate(finishDay) : finishDay;
+            task.EndUnit = ParseMpxEndTime(finishOffDay ? "" : finish, task.End);
+        }
+        const WorkingQuarter fileEnd{task.End, task.EndUnit};
+        const auto note = [this, &line](const std::string& what) {
+            notice_.AddLine(lineNumber_, RecordKindName(line), what);
+        };
+        if (!start.empty() && !finish.empty() && FinishBeforeStart(start, finish)) {
+            EndAtStart(task);
+            note("the finish '" + finish +
+                 "' comes before the start; the task ends where it starts, with no duration");
+            return std::nullopt;
         }
         if (start.empty() && !finish.empty()) {
             const std::optional<WorkingQuarter> first =
                 SubtractWorkingSpan(task.End, task.EndUnit, task.Duration, task.DurationUnits);
             task.Start = first ? first->Date : task.End;
             task.StartUnit = first ? first->Unit : int16_t{0};
-        } else if (finish.empty()) {
+        } else if (finish.empty() || hasDuration) {
             if (start.empty()) {
                 task.Start = NextWorkingDate(Platform().clock->Today(), 0);
                 task.StartUnit = 0;
@@ -446,21 +463,51 @@ class MpxReader {
                 AddWorkingSpan(task.Start, task.StartUnit, task.Duration, task.DurationUnits);
             task.End = last ? last->Date : task.Start;
             task.EndUnit = last ? last->Unit : task.StartUnit;
-        }
-        if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
-            task.End = task.Start;
-            task.EndUnit = task.StartUnit;
-            task.Duration = 0;
-            task.DurationUnits = 0;
-            return finish.empty();
-        }
-        if (!hasDuration) {
+        } else if (task.End < task.Start ||
+                   (task.End == task.Start && task.EndUnit < task.StartUnit)) {
+            // The start, moved to the next working time, passed the finish.
+            EndAtStart(task);
+        } else {
             const int16_t zero =
                 task.End == task.Start && task.EndUnit == task.StartUnit ? int16_t{-1} : int16_t{0};
             ComputeWorkDuration(task.Start, task.StartUnit, task.End, task.EndUnit, zero,
                                 task.DurationUnits, task.Duration);
         }
-        return true;
+        // A task without duration ends at the moment it starts.
+        const bool noDuration = task.Duration == 0 && task.DurationUnits == 0;
+        const bool finishReplaced =
+            hasDuration && !start.empty() && !finish.empty() &&
+            (noDuration ? ParseMpxDate(finish) != ParseMpxDate(start) ||
+                              MpxClockQuarter(finish, 0) != MpxClockQuarter(start, 0)
+                        : fileEnd.Date != task.End || fileEnd.Unit != task.EndUnit);
+        if (placed && placed->moved) {
+            note(OffWorkingTimeText("starts", ParseMpxDate(start), start,
+                                    "it was placed at the next working time, " +
+                                        WorkingTimeText(task.Start, task.StartUnit, false) +
+                                        (hasDuration ? ", its duration kept"
+                                         : noDuration && !finish.empty()
+                                             ? ", with no duration, as no working time lies "
+                                               "before its finish"
+                                             : "")));
+        } else if (finishReplaced) {
+            note("the finish '" + finish + "' does not agree with the duration '" + durationText +
+                 "'; the task ends where the duration from its start ends, " +
+                 WorkingTimeText(task.End, task.EndUnit, true));
+        } else if (finishOffDay) {
+            note(OffWorkingTimeText("ends", ParseMpxDate(finish), finish,
+                                    "it ends at the working time before, " +
+                                        WorkingTimeText(task.End, task.EndUnit, true)));
+        }
+        return std::nullopt;
+    }
+
+    // Compared as the file gives them, before either is placed in the calendar in use.
+    static bool FinishBeforeStart(const std::string& start, const std::string& finish) {
+        const double startDay = ParseMpxDate(start);
+        const double finishDay = ParseMpxDate(finish);
+        return finishDay < startDay ||
+               (finishDay == startDay &&
+                MpxClockQuarter(finish, 3).value_or(96) < MpxClockQuarter(start, 0).value_or(0));
     }
 
     // An empty field keeps the readers' default (today, the day's first or last unit).
@@ -510,25 +557,32 @@ class MpxReader {
     }
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
-    // bears (a task skipped, or none) is dropped and noted.
+    // bears (a task skipped, or none) and a task's own are dropped and noted.
     void LinkTasks() {
         std::map<int32_t, int16_t> recordOfId;
         for (size_t i = 0; i < tasks_.size(); ++i) {
             recordOfId.emplace(tasks_[i].fileId, static_cast<int16_t>(i + 1));
         }
-        for (ReadTask& read : tasks_) {
+        for (size_t i = 0; i < tasks_.size(); ++i) {
+            ReadTask& read = tasks_[i];
             auto slots = read.imported.predecessors.Slots();
             for (size_t s = 0; s < read.linkIds.size(); ++s) {
-                const auto found = recordOfId.find(read.linkIds[s]);
+                const int32_t id = read.linkIds[s];
+                const auto found = recordOfId.find(id);
+                const bool own =
+                    found != recordOfId.end() && static_cast<size_t>(found->second) == i + 1;
                 slots[s] =
-                    read.linkIds[s] != 0 && found != recordOfId.end() ? found->second : int16_t{0};
-                if (read.linkIds[s] != 0 && found == recordOfId.end()) {
-                    notice_.AddLine(read.line, "task record",
-                                    "its predecessor " + std::to_string(read.linkIds[s]) +
-                                        " is no task the import took; the link was "
-                                        "dropped");
+                    id != 0 && found != recordOfId.end() && !own ? found->second : int16_t{0};
+                if (id != 0 && (found == recordOfId.end() || own)) {
+                    notice_.AddLine(
+                        read.line, "task record",
+                        "its predecessor " + std::to_string(id) +
+                            (own ? " is the task itself" : " is no task the import took") +
+                            "; the link was dropped");
                 }
             }
+            std::stable_partition(slots.begin(), slots.end(),
+                                  [](int16_t slot) { return slot != 0; });
             TaskRecord& task = read.imported.task;
             TaskResourceRecord& resources = read.imported.resources;
             for (int j = 1; j <= UsableItemCount(resources.NResources); ++j) {
@@ -696,21 +750,10 @@ class MpxReader {
             return CalendarRefused(*problem);
         }
         ApplyMpxWeek(*week);
+        // The tasks are read in the week's working time, as a new run reads them from the
+        // calendar file, not in the table of the calendar it replaces.
+        BuildWorkUnitTable(Shared().WorkUnitTableBase);
         weekApplied_ = true;
-        return Status::Ok();
-    }
-
-    // A week applied must give back the tasks read in it as a project file holds them.
-    Status TasksStandInAppliedCalendar() const {
-        if (!weekApplied_) {
-            return Status::Ok();
-        }
-        for (size_t i = 0; i < tasks_.size(); ++i) {
-            if (std::optional<std::string> off =
-                    TaskOffWorkingTime(tasks_[i].imported.task, i + 1)) {
-                return CalendarRefused(*off);
-            }
-        }
         return Status::Ok();
     }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
@@ -139,9 +140,14 @@ std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings
     LinkPiece link;
     link.id = std::stoi(piece.substr(0, digits));
     std::string rest = TrimBlanks(std::string_view(piece).substr(digits));
-    for (const char* type : {"FS", "SS", "FF", "SF"}) {
+    // The types in English letters and, from planners set to German, in German ones (E for
+    // end, A for start).
+    for (auto [type, finishToStart] :
+         {std::pair{"FS", true}, std::pair{"SS", false}, std::pair{"FF", false},
+          std::pair{"SF", false}, std::pair{"EA", true}, std::pair{"AA", false},
+          std::pair{"EE", false}, std::pair{"AE", false}}) {
         if (rest.starts_with(type)) {
-            link.dropped = rest.substr(0, 2) != "FS";
+            link.dropped = !finishToStart;
             rest = TrimBlanks(std::string_view(rest).substr(2));
             break;
         }

@@ -26,7 +26,7 @@ std::optional<std::string> UnknownDurationUnit(std::string_view input, const Mpx
 std::string DurationUnitsRead();
 
 // A predecessor piece: the task ID, then what this program cannot hold, a link type other than
-// finish-to-start or a lag, which is dropped.
+// finish-to-start (in English or German letters: 2SS, 2AA) or a lag, which is dropped.
 struct LinkPiece {
     int32_t id = 0;
     bool dropped = false;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/day_number.h"
 #include "base/fixed_text.h"
-#include "files/exported_task_fields.h"
+#include "files/import_notice.h"
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 
@@ -66,9 +65,6 @@ void TakeStandardDay(const MpxDayHours& model) {
     ComputeStandardDayUnits();
 }
 
-constexpr const char* kDayNames[] = {"",          "Sunday",   "Monday", "Tuesday",
-                                     "Wednesday", "Thursday", "Friday", "Saturday"};
-
 // Minutes from midnight of a time in the 12-hour form ("08:01 AM"); 12:00 AM ending a shift
 // is the end of the day.
 int ClockMinutes(std::string_view text, bool shiftEnd) {
@@ -81,7 +77,7 @@ int ClockMinutes(std::string_view text, bool shiftEnd) {
 }
 
 std::optional<std::string> UnusableDayProblem(const MpxDayHours& day) {
-    const std::string name = kDayNames[static_cast<size_t>(day.Day)];
+    const std::string name = WeekdayName(day.Day);
     int16_t lastEnd = -1;
     for (size_t s = 0; s < kShifts; ++s) {
         const std::string from = TrimBlanks(day.FromText[s]);
@@ -162,7 +158,7 @@ std::optional<std::pair<std::vector<size_t>, std::string>> MpxCalendars::Unappli
         std::string missing;
         for (size_t d = 1; d <= 7; ++d) {
             if (!chosen->week.days[d]) {
-                missing += (missing.empty() ? "" : ", ") + std::string(kDayNames[d]);
+                missing += (missing.empty() ? "" : ", ") + WeekdayName(static_cast<int>(d));
             }
         }
         if (missing.empty()) {
@@ -196,28 +192,6 @@ std::optional<std::string> UnusableWeekProblem(const MpxWeek& week) {
         return "no day of its week has working hours";
     }
     return std::nullopt;
-}
-
-std::optional<std::string> TaskOffWorkingTime(const TaskRecord& task, size_t taskNumber) {
-    const auto off = [&](const char* what, double date,
-                         int16_t unit) -> std::optional<std::string> {
-        const int16_t units = GetDayWorkUnits(date);
-        if (units > 0 && unit < units) {
-            return std::nullopt;
-        }
-        const std::string day =
-            std::string(
-                kDayNames[static_cast<size_t>(WeekdayOfDayNumber(static_cast<int32_t>(date)))]) +
-            " " + ExportedDateText(date);
-        return "task " + std::to_string(taskNumber) + " '" + TrimBlanks(task.Description) + "' " +
-               what + " on " + day +
-               (units > 0 ? ", after the last working quarter hour it has in this calendar"
-                          : ", a day without working hours in this calendar");
-    };
-    if (std::optional<std::string> start = off("starts", task.Start, task.StartUnit)) {
-        return start;
-    }
-    return off("ends", task.End, task.EndUnit);
 }
 
 bool MpxWeek::complete() const {

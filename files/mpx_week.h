@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "files/import_fields.h"
-#include "records/task_records.h"
 
 namespace kv {
 
@@ -56,10 +55,6 @@ class MpxCalendars {
 // short for a quarter hour, one that starts before the one before it ends, or no working day
 // at all; nothing when it can.
 std::optional<std::string> UnusableWeekProblem(const MpxWeek& week);
-
-// Why the task cannot stand in the working calendar as a project file gives it back: its
-// start or end on a day without working hours or past the day's last working quarter.
-std::optional<std::string> TaskOffWorkingTime(const TaskRecord& task, size_t taskNumber);
 
 // Sets the weekday table, and when no day of the week works the standard day, the standard day
 // from the week's model day (the day at which the second shift is counted, Sunday first). A week

@@ -111,8 +111,10 @@ TEST_F(CsvImportTest, AWholeProjectTakesEachLineAsATaskOnItsOwnRow) {
         0);
     ASSERT_TRUE(status.ok()) << status.error();
     EXPECT_EQ(Boxes().Shown().back().prompt,
-              "These lines were taken in part or in a changed form:\r\nline 3: it has no start "
-              "date; today's date stands in its place\r\nline 4: its "
+              "These lines were taken in part or in a changed form:\r\nline 2: it starts on "
+              "Saturday 3/16/2024, a day without working hours in the calendar in use; it was "
+              "placed at the next working time, Monday 3/18/2024 08:00 AM\r\nline 3: it has no "
+              "start date; today's date stands in its place\r\nline 4: its "
               "predecessors '2,250,x' were kept only where they are task numbers up to 200, and "
               "not past a piece that is no number");
     SharedState& shared = Shared();
@@ -137,6 +139,7 @@ TEST_F(CsvImportTest, AWholeProjectTakesEachLineAsATaskOnItsOwnRow) {
 
 // A task named among its own predecessors would be a loop that refuses every later link.
 TEST_F(CsvImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
+    Boxes().QueueAnswer(answer::kOk);
     ASSERT_TRUE(ImportCsvFile(File("Description,Start Date,Duration,Predecessors\r\n"
                                    "Survey,3/11/2024,1,\"\"\r\nPour,3/11/2024,1,\"2,1\"\r\n"),
                               0)

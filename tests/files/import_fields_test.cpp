@@ -86,29 +86,61 @@ TEST_F(ImportFieldsTest, ParseMpxDateGivesWholeDaysAndTodayForNoDate) {
     }
 }
 
-TEST_F(ImportFieldsTest, StartAndEndTimesGiveWorkingUnitsOnTheStandardDay) {
+TEST_F(ImportFieldsTest, AStartIsPlacedAtTheNextWorkingTimeOfTheStandardWeek) {
+    const double friday = Today();
+    const double monday = Today() + 3;
+    const struct {
+        std::string text;
+        double day;
+        double date;
+        int16_t unit;
+        bool moved;
+    } cases[] = {
+        {"08:00 AM", friday, friday, 0, false},
+        {"01:00 PM", friday, friday, 16, false},
+        {"3/15/2024 10:30 AM", friday, friday, 10, false},
+        {"", friday, friday, 0, false},
+        {"8:00 AM", friday, friday, 0, false},  // seven characters: no time
+        // Where working time ends the next working quarter begins.
+        {"12:00 PM", friday, friday, 16, false},
+        {"05:00 PM", friday, monday, 0, false},
+        {"12:30 PM", friday, friday, 16, true},
+        {"07:00 AM", friday, friday, 0, true},
+        {"12:00 AM", friday, friday, 0, true},
+        {"07:00 PM", friday, monday, 0, true},
+        {"08:00 AM", friday + 1, monday, 0, true},
+        {"", friday + 2, monday, 0, true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ImportedStart> placed = PlaceImportedStart(c.text, c.day);
+        ASSERT_TRUE(placed.has_value()) << c.text;
+        EXPECT_EQ(placed->date, c.date) << c.text;
+        EXPECT_EQ(placed->unit, c.unit) << c.text;
+        EXPECT_EQ(placed->moved, c.moved) << c.text;
+    }
+}
+
+TEST_F(ImportFieldsTest, EndTimesGiveWorkingUnitsOnTheStandardDay) {
     const double friday = Today();
     const double saturday = Today() + 1;
     const struct {
         std::string text;
         double date;
-        int16_t start;
         int16_t end;
     } cases[] = {
-        {"08:00 AM", friday, 0, 0},
-        {"01:00 PM", friday, 16, 15},
-        {"12:00 PM", friday, 16, 15},
-        {"05:00 PM", friday, 31, 31},  // no start after the last quarter
-        {"3/15/2024 10:30 AM", friday, 10, 9},
-        {"12:00 AM", friday, 0, 31},  // as an end, the midnight that ends the day
-        {"", friday, 0, 31},
-        {"8:00 AM", friday, 0, 31},  // seven characters: no time
-        {"Error", friday, 0, 31},
-        {"08:00 AM", saturday, 100, 100},
+        {"08:00 AM", friday, 0},
+        {"01:00 PM", friday, 15},
+        {"12:00 PM", friday, 15},
+        {"05:00 PM", friday, 31},
+        {"3/15/2024 10:30 AM", friday, 9},
+        {"12:00 AM", friday, 31},  // the midnight that ends the day
+        {"", friday, 31},
+        {"8:00 AM", friday, 31},  // seven characters: no time
+        {"Error", friday, 31},
+        {"08:00 AM", saturday, 100},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseMpxStartTime(c.text, c.date), c.start) << "start " << c.text;
-        EXPECT_EQ(ParseMpxEndTime(c.text, c.date), c.end) << "end " << c.text;
+        EXPECT_EQ(ParseMpxEndTime(c.text, c.date), c.end) << c.text;
     }
 }
 

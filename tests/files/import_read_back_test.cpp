@@ -10,11 +10,13 @@
 
 #include "base/fixed_text.h"
 #include "files/csv_import.h"
+#include "files/exported_task_fields.h"
 #include "files/lpi_import.h"
 #include "files/mpx_import.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
 #include "model/calendar/calendar_file.h"
+#include "model/calendar/calendar_state.h"
 #include "platform/message_box.h"
 #include "tests/files/import_fixture.h"
 
@@ -27,6 +29,8 @@ constexpr const char* kTwoTasks =
 constexpr const char* kRefusedCalendar =
     "The file's calendar cannot be used; the calendar in use stays.\r\n";
 constexpr const char* kNoted = "These lines were taken in part or in a changed form:\r\n";
+const std::string kOtherPlanner = "MPX,Another Planner,4.0,ANSI\r\n" + std::string(kTaskModel) +
+                                  "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n";
 
 // A week from Sunday whose days are "" (no hours) or their shifts.
 std::string Week(const std::vector<std::string>& days) {
@@ -35,6 +39,11 @@ std::string Week(const std::vector<std::string>& days) {
         week += "25," + std::to_string(d + 1) + (days[d].empty() ? "" : "," + days[d]) + "\r\n";
     }
     return week;
+}
+
+std::string DayText(double date) {
+    return std::to_string(static_cast<int64_t>(date)) +
+           (date == static_cast<double>(static_cast<int64_t>(date)) ? "" : "+");
 }
 
 class ImportReadBackTest : public ImportFixture {
@@ -55,19 +64,42 @@ class ImportReadBackTest : public ImportFixture {
         std::string text;
         for (int32_t i = 1; i <= Shared().TaskCount; ++i) {
             const TaskRecord task = Work().current.tasks.Read(i);
-            text += TrimBlanks(task.Description) + " " + std::to_string(task.Start) + "/" +
-                    std::to_string(task.StartUnit) + " - " + std::to_string(task.End) + "/" +
+            text += TrimBlanks(task.Description) + " " + DayText(task.Start) + "/" +
+                    std::to_string(task.StartUnit) + " - " + DayText(task.End) + "/" +
                     std::to_string(task.EndUnit) + " " + std::to_string(task.Duration) + "d" +
                     std::to_string(task.DurationUnits) + "\n";
         }
         return text;
     }
 
+    // Whether every task's start and end show as times, as the field bar shows them, not as
+    // "Error" where a task stands outside the working time of its day.
+    bool TimesShow() {
+        for (int32_t i = 1; i <= Shared().TaskCount; ++i) {
+            const TaskRecord task = Work().current.tasks.Read(i);
+            const std::string times = ExportedStartTimeText(task) + ExportedEndTimeText(task);
+            if (times.find("rror") != std::string::npos) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The calendar as a new run reads it from the program's calendar file, or without one.
+    void StartCalendar(bool withFile) {
+        const std::filesystem::path file = CalendarFilePath(Shared().ProgramFolder);
+        if (!withFile) {
+            std::filesystem::remove(file);
+        }
+        Calendar().reset();
+        (void)InitializeCalendar(file);
+    }
+
     // Saved, then opened afresh with the calendar file as a new run reads it.
     void SaveAndOpen() {
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         MakeProject("Other", {{"Only", {Task("Alone")}, {"Row"}}});
-        (void)InitializeCalendar(CalendarFilePath(Shared().ProgramFolder));
+        StartCalendar(true);
         ASSERT_TRUE(ReadProjectFile(Folder() / "Plan.prm", 0).ok());
     }
 };
@@ -80,15 +112,20 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
                                        "8:00 AM,5:00 PM", "8:00 AM,5:00 PM"});
     const std::string oneMinute = Week({"", "8:00 AM,8:01 AM", "", "", "", "", ""});
     const std::string nul = std::string("Dig") + '\0' + "Hole";
+    const std::string longName = std::string(70, 'D') + "ig the hole";
     const struct {
         const char* file;
         std::string content;
         bool refused;
-        std::string shown;  // the refusal, or the notice; empty for none
+        std::string shown;       // the refusal, or the notice; empty for none
+        std::string tasks = "";  // the tasks imported, where the row pins them
     } cases[] = {
-        {"saturdays.mpx", kTaskModel + saturdays + kTwoTasks, true,
-         kRefusedCalendar + std::string("task 1 'Dig' starts on Monday 3/11/2024, a day without "
-                                        "working hours in this calendar")},
+        {"saturdays.mpx", kTaskModel + saturdays + kTwoTasks, false,
+         kNoted + std::string("line 9, task record: it starts on Monday 3/11/2024 08:00 AM, a day "
+                              "without working hours in the calendar in use; it was placed at "
+                              "the next working time, Saturday 3/16/2024 08:00 AM, its duration "
+                              "kept"),
+         "Dig 45367/0 - 45367/31 1d0\nPour 45374/0 - 45374/31 1d0\n"},
         {"nights.mpx", kTaskModel + nights + kTwoTasks, false, ""},
         {"six_days.mpx", kTaskModel + workWeek + kTwoTasks, false,
          kNoted + std::string("lines 2, 3, 4, 5, 6, 7, calendar hours records: no calendar was "
@@ -147,10 +184,106 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         {"nul.csv", "Description,Start Date,Duration\r\n" + nul + "\tdeep,3/11/2024,1\r\n", false,
          kNoted + std::string("line 2: control characters were dropped from the name "
                               "'DigHoledeep'")},
+        {"midnight.mpx",
+         kTaskModel + nights +
+             "70,1,Dig,1d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n"
+             "70,2,Pour,1d,\"1\",3/12/2024 08:00 AM,3/12/2024 05:00 PM\r\n",
+         false,
+         kNoted + std::string("line 9, task record: the finish '3/11/2024 05:00 PM' does not "
+                              "agree with the duration '1d'; the task ends where the duration "
+                              "from its start ends, Tuesday 3/12/2024 08:00 AM\r\nline 10, task "
+                              "record: the finish '3/12/2024 05:00 PM' does not agree with the "
+                              "duration '1d'; the task ends where the duration from its start "
+                              "ends, Wednesday 3/13/2024 08:00 AM"),
+         "Dig 45362/32 - 45363/31 1d0\nPour 45363/32 - 45364/31 1d0\n"},
+        {"weekend.mpx",
+         kOtherPlanner + "70,1,Sat,1d,\"\",3/9/2024 08:00 AM,3/9/2024 05:00 PM\r\n"
+                         "70,2,Next,1d,\"1\",,\r\n",
+         false,
+         kNoted + std::string("line 4, task record: it starts on Saturday 3/9/2024 08:00 AM, a "
+                              "day without working hours in the calendar in use; it was placed "
+                              "at the next working time, Monday 3/11/2024 08:00 AM, its duration "
+                              "kept"),
+         "Sat 45362/0 - 45362/31 1d0\nNext 45363/0 - 45363/31 1d0\n"},
+        {"evening.mpx",
+         kOtherPlanner + "70,1,Eve,1d,\"\",3/11/2024 07:00 PM,3/11/2024 09:00 PM\r\n", false,
+         kNoted + std::string("line 4, task record: it starts on Monday 3/11/2024 07:00 PM, a "
+                              "time without working hours in the calendar in use; it was placed "
+                              "at the next working time, Tuesday 3/12/2024 08:00 AM, its "
+                              "duration kept"),
+         "Eve 45363/0 - 45363/31 1d0\n"},
+        {"weekend_span.mpx",
+         "60,ID,Name,Start,Finish\r\n70,1,Sat,3/9/2024 08:00 AM,3/9/2024 05:00 PM\r\n", false,
+         kNoted + std::string("line 2, task record: it starts on Saturday 3/9/2024 08:00 AM, a "
+                              "day without working hours in the calendar in use; it was placed "
+                              "at the next working time, Monday 3/11/2024 08:00 AM, with no "
+                              "duration, as no working time lies before its finish"),
+         "Sat 45362/0 - 45362/0 0d0\n"},
+        {"weekend.csv",
+         "Description,Start Date,Start Time,End Date,End Time\r\n"
+         "Sat,3/9/2024,08:00 AM,3/9/2024,05:00 PM\r\nEve,3/11/2024,19:00,3/11/2024,21:00\r\n",
+         false,
+         kNoted + std::string("line 2: it starts on Saturday 3/9/2024 08:00 AM, a day without "
+                              "working hours in the calendar in use; it was placed at the next "
+                              "working time, Monday 3/11/2024 08:00 AM\r\nline 2: it ends on "
+                              "Saturday 3/9/2024 05:00 PM, a day without working hours in the "
+                              "calendar in use; it ends on the next working day, Monday "
+                              "3/11/2024 05:00 PM\r\nline 3: it starts on Monday 3/11/2024 07:00 "
+                              "PM, a time without working hours in the calendar in use; it was "
+                              "placed at the next working time, Tuesday 3/12/2024 08:00 AM\r\n"
+                              "line 3: no working time lies between its start and its end "
+                              "3/11/2024 09:00 PM; the task has no duration"),
+         "Sat 45362/0 - 45362/31 1d0\nEve 45363/0 - 45363/0 0d0\n"},
+        {"midnight_hours.mpx",
+         kTaskModel + nights + "70,1,Dig,24h,\"\",3/11/2024 08:00 AM,\r\n70,2,Pour,1d,\"1\",,\r\n",
+         false, "", "Dig 45362/32 - 45363/31 1d0\nPour 45363/32 - 45364/31 1d0\n"},
+        {"hours.mpx", kTaskModel + std::string("70,1,Long,40h,\"\",3/11/2024 08:00 AM,\r\n"), false,
+         "", "Long 45362/0 - 45366/31 5d0\n"},
+        {"mismatch.mpx",
+         kTaskModel +
+             std::string("70,1,Mismatch,5d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n"),
+         false,
+         kNoted + std::string("line 2, task record: the finish '3/11/2024 05:00 PM' does not "
+                              "agree with the duration '5d'; the task ends where the duration "
+                              "from its start ends, Friday 3/15/2024 05:00 PM"),
+         "Mismatch 45362/0 - 45366/31 5d0\n"},
+        {"self.mpx",
+         kTaskModel + std::string("70,1,A,1d,\"1\",3/11/2024 08:00 AM,\r\n70,2,B,1d,\"1,2\",,\r\n"),
+         false,
+         kNoted + std::string("line 2, task record: its predecessor 1 is the task itself; the "
+                              "link was dropped\r\nline 3, task record: its predecessor 2 is the "
+                              "task itself; the link was dropped")},
+        {"self.csv",
+         "Description,Start Date,Duration,Predecessors\r\nA,3/11/2024,1,\r\n"
+         "B,3/11/2024,1,\"1,2\"\r\n",
+         false,
+         kNoted + std::string("line 3: its predecessor 2 is the task itself; the link was "
+                              "dropped")},
+        {"long_name.mpx",
+         std::string(kTaskModel) + "70,1," + longName + ",1d,\"\",3/11/2024 08:00 AM,\r\n", false,
+         std::string(kNoted) + "line 2, task record: the name '" + longName +
+             "' was cut to the 75 characters a name holds here"},
+        {"long_name.csv", "Description,Start Date,Duration\r\n" + longName + ",3/11/2024,1\r\n",
+         false,
+         std::string(kNoted) + "line 2: the name '" + longName +
+             "' was cut to the 75 characters a name holds here"},
+        {"hours24.csv",
+         "Description,Start Date,Start Time,End Date,End Time\r\n"
+         "Dig,3/11/2024,13:00,3/11/2024,17:00\r\n",
+         false, "", "Dig 45362/16 - 45362/31 0d16\n"},
+        {"german_links.mpx",
+         kTaskModel + std::string("70,1,A,1d,\"\",3/11/2024 08:00 AM,\r\n70,2,B,1d,\"1EA+1t\",,\r\n"
+                                  "70,3,C,1d,\"1AA\",,\r\n70,4,D,1d,\"1EE\",,\r\n"
+                                  "70,5,E,1d,\"1AE\",,\r\n70,6,F,1d,\"1EA\",,\r\n"
+                                  "70,7,G,1d,\"1EA-1t\",,\r\n"),
+         false,
+         "These links were kept as finish-to-start links without their lag or type:\r\nB: "
+         "1EA+1t\r\nC: 1AA\r\nD: 1EE\r\nE: 1AE\r\nG: 1EA-1t"},
         {"nul.lpi", "Title\r\n" + nul + "\r\n", false,
          kNoted + std::string("line 2: control characters were dropped from the name 'DigHole'")},
     };
     for (const auto& c : cases) {
+        StartCalendar(false);
         MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
         const std::string before = Snapshot();
         const size_t shownBefore = Boxes().Shown().size();
@@ -179,6 +312,10 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         }
         EXPECT_EQ(notice, c.shown) << c.file;
         const std::string imported = Tasks();
+        EXPECT_TRUE(TimesShow()) << c.file;
+        if (!c.tasks.empty()) {
+            EXPECT_EQ(imported, c.tasks) << c.file;
+        }
         SaveAndOpen();
         EXPECT_EQ(Tasks(), imported) << c.file;
     }

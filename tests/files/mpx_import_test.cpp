@@ -119,8 +119,9 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
     ASSERT_EQ(Shared().TaskCount, 2);
     const TaskRecord bricks = Work().current.tasks.Read(1);
     EXPECT_EQ(TrimBlanks(bricks.Description), "Lay bricks");
-    EXPECT_EQ(bricks.Duration, 0);
-    EXPECT_EQ(bricks.DurationUnits, 64);
+    // Sixteen hours are two standard days.
+    EXPECT_EQ(bricks.Duration, 2);
+    EXPECT_EQ(bricks.DurationUnits, 0);
     EXPECT_EQ(bricks.EndUnit, 31);
     EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(2).Description), "Paint");
     EXPECT_EQ(Work().current.predecessors.Read(2).Slots()[0], 1);
@@ -223,8 +224,13 @@ TEST_F(MpxImportTest, AFinishOnADayWithoutWorkEndsWithTheWorkingDayBefore) {
         {",\"\",3/14/2024,3/16/2024", friday - 1, 2},
     };
     for (const auto& c : cases) {
+        Boxes().QueueAnswer(answer::kOk);
         ASSERT_TRUE(
             ImportMpxFile(File(kModels + std::string("70,1,A,") + c.fields + "\r\n"), 0).ok())
+            << c.fields;
+        EXPECT_NE(Boxes().Shown().back().prompt.find(
+                      "a day without working hours in the calendar in use"),
+                  std::string::npos)
             << c.fields;
         const TaskRecord task = Work().current.tasks.Read(1);
         EXPECT_EQ(task.Start, c.start) << c.fields;
@@ -237,6 +243,7 @@ TEST_F(MpxImportTest, AFinishOnADayWithoutWorkEndsWithTheWorkingDayBefore) {
 
 // A task named among its own predecessors would be a loop that refuses every later link.
 TEST_F(MpxImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
+    Boxes().QueueAnswer(answer::kOk);
     ASSERT_TRUE(ImportMpxFile(File(kModels + std::string("70,1,Survey,1d,\"\",,\r\n"
                                                          "70,2,Pour,1d,\"2,1\",,\r\n")),
                               0)
