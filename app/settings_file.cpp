@@ -180,10 +180,14 @@ void ReadWholeNumber(const std::optional<std::string>& value, double& target) {
     }
 }
 
-void ReadWholeNumber(const std::optional<std::string>& value, int32_t& target) {
-    double number = target;
+// A column of no width, or one too wide to be narrowed again on this screen, would leave the
+// timeline window without its grid for good: such a width keeps the default.
+void ReadColumnWidth(const std::optional<std::string>& value, double widest, int32_t& width) {
+    double number = 0;
     ReadWholeNumber(value, number);
-    target = static_cast<int32_t>(number);
+    if (number > 0 && number <= widest) {
+        width = static_cast<int32_t>(number);
+    }
 }
 
 void ReadMargin(const std::optional<std::string>& value, int32_t& margin) {
@@ -523,12 +527,14 @@ SettingsValues ParseSettingsText(std::string_view content, const SettingsContext
     ReadWholeNumber(lines.Value(28), values.TimelineWindowLeft);
     ReadWholeNumber(lines.Value(29), values.MainWindowTop);
     ReadWholeNumber(lines.Value(30), values.MainWindowLeft);
+    const double widest = context.ScreenWidth;
     for (size_t i = 0; i < values.TimelineTaskColumnWidths.size(); ++i) {
-        ReadWholeNumber(lines.Value(31 + static_cast<int>(i)), values.TimelineTaskColumnWidths[i]);
+        ReadColumnWidth(lines.Value(31 + static_cast<int>(i)), widest,
+                        values.TimelineTaskColumnWidths[i]);
     }
-    ReadWholeNumber(lines.Value(38), values.TimelineResourceColumnWidth);
+    ReadColumnWidth(lines.Value(38), widest, values.TimelineResourceColumnWidth);
     for (size_t i = 0; i < values.TimelineResourceTaskColumnWidths.size(); ++i) {
-        ReadWholeNumber(lines.Value(39 + static_cast<int>(i)),
+        ReadColumnWidth(lines.Value(39 + static_cast<int>(i)), widest,
                         values.TimelineResourceTaskColumnWidths[i]);
     }
     ReadWholeNumber(lines.Value(42), values.SummaryWindowHeight);

@@ -136,13 +136,14 @@ struct SettingsValues {
 };
 
 // What the defaults depend on: today, and the places that centre the timeline and main
-// windows on the screen.
+// windows on the screen; and the screen's width, beyond which no column width is taken.
 struct SettingsContext {
     int32_t Today = 0;
     double CentredTimelineTop = 0;
     double CentredTimelineLeft = 0;
     double CentredMainTop = 0;
     double CentredMainLeft = 0;
+    double ScreenWidth = 0;
 };
 
 SettingsValues DefaultSettings(const SettingsContext& context);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
@@ -18,6 +19,8 @@
 #include "model/planning/label_rows.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/message_box.h"
+#include "platform/typed_text.h"
 
 namespace kv {
 
@@ -155,6 +158,18 @@ Status PutProjectText(const std::vector<int16_t>& fileNumbers, const ContentSink
     return put(text.View());
 }
 
+// The one subproject goes by the file's name. Gives the first letter of that name that no
+// stored name can hold, when the name changes; 0 otherwise, so the loss is told once.
+char32_t NameOnlySubprojectAfterFile(SharedState& shared) {
+    std::string& stored = shared.SubprojectTable[1].Name;
+    const std::string name = FixedPathText(shared.ProjectName, 20);
+    if (name == stored) {
+        return 0;
+    }
+    stored = name;
+    return FirstCharacterCp1252Lacks(Utf8FromCp1252(shared.ProjectName));
+}
+
 }  // namespace
 
 Status WriteProjectFile(const std::filesystem::path& path) {
@@ -162,9 +177,8 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     StoreSubproject(shared.CurrentSubproject);
     const int16_t editing = shared.CurrentSubproject;
     shared.CurrentSubproject = 1;
-    if (shared.SubprojectCount == 1) {
-        shared.SubprojectTable[1].Name = FixedPathText(shared.ProjectName, 20);
-    }
+    const char32_t lostLetter =
+        shared.SubprojectCount == 1 ? NameOnlySubprojectAfterFile(shared) : 0;
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
     Status written = WriteFilePair(
@@ -174,6 +188,10 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     LoadSubproject(shared.CurrentSubproject);
     if (written) {
         std::fill(shared.SubprojectSaveFlags.begin() + 1, shared.SubprojectSaveFlags.end(), -1);
+        if (lostLetter != 0) {
+            // The word a typed letter gets, as a path text so that it shows the letter itself.
+            ShowMessage(PathTextFromUtf8(RefusedLetterWord(lostLetter)), buttons::kOkOnly, "");
+        }
     }
     return written;
 }

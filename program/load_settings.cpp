@@ -36,6 +36,7 @@ SettingsContext CurrentContext() {
     context.CentredTimelineLeft = ToInt32Clamped((screen.Width() - timeline.Width()) * 0.5);
     context.CentredMainTop = (screen.Height() - main.Height()) * 0.5;
     context.CentredMainLeft = ToInt32Clamped((screen.Width() - main.Width()) * 0.5);
+    context.ScreenWidth = screen.Width();
     return context;
 }
 

@@ -26,7 +26,7 @@ void PrintTo(const SettingsValues& values, std::ostream* out) {
 namespace test {
 namespace {
 
-const SettingsContext kContext{DayNumberFromDate(2024, 3, 5), 2160, 2880, 2235, 2880};
+const SettingsContext kContext{DayNumberFromDate(2024, 3, 5), 2160, 2880, 2235, 2880, 15360};
 
 std::string FixtureText(const std::string& name) {
     return *ReadWholeFile(std::string(KV_FIXTURE_DIR) + "/settings/" + name);
@@ -361,6 +361,11 @@ const RuleRow kNumberRows[] = {
          v.TimelineResourceTaskColumnWidths[2] = 3;
      }},
     {"column beyond 32 bits", {{40, "1e10"}}, [](V&) {}},
+    {"columns of no width", {{31, "0"}, {32, "0"}, {38, "0"}, {41, "-700"}}, [](V&) {}},
+    {"column as wide as the screen",
+     {{32, "15360"}, {33, "15361"}},
+     [](V& v) { v.TimelineTaskColumnWidths[1] = 15360; }},
+    {"column rounded to 0", {{34, "0.4"}}, [](V&) {}},
     {"summary size",
      {{42, "90"}, {43, "100"}},
      [](V& v) {

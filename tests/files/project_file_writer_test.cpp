@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
@@ -11,6 +13,7 @@
 #include "files/files_state.h"
 #include "files/project_file_parser.h"
 #include "model/tasks/subproject_slots.h"
+#include "platform/message_box.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 
@@ -192,23 +195,42 @@ TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionO
 
 // The project's name is a file's name and may hold letters that Windows-1252 lacks; the
 // subproject's name is a stored text, whose every other reader (reports, exports) takes
-// Windows-1252: each such letter is a "?".
+// Windows-1252: each such letter is a "?". The first letter lost is named once, with the word a
+// typed letter gets, when the name is taken; the next write of the same name says nothing.
 TEST_F(WriteProjectFileTest, TheSingleSubprojectTakesTheProjectNameAsWindows1252Text) {
     const struct {
         const char* name;
         const char* kept;
+        const char* lost;
     } cases[] = {
-        {"Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", "Plan1-??????"},
-        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0plan", "??plan"},
-        {"K\xC3\xB6ln \xE8\xAE\xA1\xE5\x88\x92 2027 and later", "K\xC3\xB6ln ?? 2027 and lat"},
+        {"Plan1-\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82", "Plan1-??????", "\xD0\xBF"},
+        {"\xF0\x9F\x8F\xA0\xF0\x9F\x8F\xA0plan", "??plan", "\xF0\x9F\x8F\xA0"},
+        {"K\xC3\xB6ln \xE8\xAE\xA1\xE5\x88\x92 2027 and later", "K\xC3\xB6ln ?? 2027 and lat",
+         "\xE8\xAE\xA1"},
+        {"K\xC3\xB6ln", "K\xC3\xB6ln", nullptr},
     };
     for (const auto& c : cases) {
+        const size_t shownBefore = Boxes().Shown().size();
         MakeProject(PathTextFromUtf8(c.name), {{"Old name", {Task("A")}, {"Row"}}});
+        if (c.lost != nullptr) {
+            Boxes().QueueAnswer(answer::kOk);
+        }
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok()) << c.name;
         const std::string stored = WrittenFile().content.Header[0].Name;
         EXPECT_EQ(stored, Shared().SubprojectTable[1].Name) << c.name;
         EXPECT_EQ(stored.size(), 20u) << c.name;
         EXPECT_EQ(Utf8FromCp1252(TrimBlanks(stored)), c.kept) << c.name;
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok()) << c.name;
+        std::vector<std::string> words;
+        for (size_t i = shownBefore; i < Boxes().Shown().size(); ++i) {
+            words.push_back(Utf8FromCp1252(Boxes().Shown()[i].prompt));
+        }
+        EXPECT_EQ(words, c.lost == nullptr
+                             ? std::vector<std::string>{}
+                             : std::vector<std::string>{"\"" + std::string(c.lost) +
+                                                        "\" cannot be kept: the project holds "
+                                                        "only Western European letters."})
+            << c.name;
     }
 }
 

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "base/fixed_text.h"
+#include "forms/f_main1.h"
 #include "forms/f_name1.h"
+#include "forms/f_timeline2.h"
+#include "tests/program/startup_fixture.h"
+#include "tests/program/timeline_chart_days.h"
 #include "tests/support/test_program.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/subprojects/subproject_adding.h"
@@ -33,6 +37,18 @@ TEST_F(AddingTest, AppendsTheDefaultSubprojectAndAsksForItsName) {
     EXPECT_FALSE(Main().Enabled());
     // The subprojects before it kept their tasks.
     EXPECT_EQ(TrimBlanks(AllTask(3, 1).Description), "f");
+}
+
+class AddingInTheTimelineWindow : public StartupTest {};
+
+// The window is shown again for the new subproject while the planning view's key is in force.
+TEST_F(AddingInTheTimelineWindow, WhileTheAddWindowBoxIsOpenTheChartShadesTheDaysOffOfTheirDates) {
+    Start();
+    ASSERT_TRUE(F_MAIN1().m1_TimeSheetTasks.click());
+    ASSERT_TRUE(F_Timeline2().m3_Addproject.click());
+    ASSERT_TRUE(F_Name1().Visible());
+    ASSERT_TRUE(F_Timeline2().Visible());
+    ExpectDaysOffShadedUnderTheirDates();
 }
 
 }  // namespace

@@ -262,8 +262,11 @@ void ExitAfterSaveQuestion(OpenedIn from) {
     rules.clearMarkBeforeSaving = true;
     if (AskSaveQuestion(rules) == SaveQuestionAnswer::Stop) {
         if (from == OpenedIn::DetailView) {
-            F_Timeline2().Show();
-            TimelineWindow().refresh();
+            // Cancel leaves the windows as they were: only a timeline window the exit came
+            // from is brought up to date; the planning window's exit does not bring it up.
+            if (F_Timeline2().Visible()) {
+                TimelineWindow().refresh();
+            }
             files.ExitCancelled = -1;
         }
         return;

@@ -20,7 +20,7 @@ const TimeSheetGridStyle kPageGrid{
 void PrintScaleHeader() {
     DrawTimeSheetGridOn(*Platform().printer, kPageGrid);
     const SharedState& shared = Shared();
-    if (BackgroundScaleOf(shared.ViewKey) == TimelineScale::Quarter) {
+    if (ChartScaleOf(shared.ViewKey) == TimelineScale::Quarter) {
         Timeline().QuarterDayCount = shared.TimeSheetQuarterDayCount;
     }
 }

@@ -20,7 +20,7 @@ void DrawTimelineGrid() {
     const FillStyle fillStyle = chart.GetFillStyle();
     chart.SetDrawWidth(1);
     const double start = DayOfDateValue(shared.ViewStartDate);
-    const TimelineScale scale = BackgroundScaleOf(shared.ViewKey);
+    const TimelineScale scale = ChartScaleOf(shared.ViewKey);
     if (scale == TimelineScale::Day) {
         // The shown day's hours may differ from those the window was scaled for.
         chart.SetScaleWidth(GetTimelineDayHours(start).count);

@@ -37,18 +37,6 @@ TimelineScale ChartScaleOf(std::string_view viewKey) {
     return ScaleNamedExactly(viewKey).value_or(TimelineScale::Month);
 }
 
-TimelineScale BackgroundScaleOf(std::string_view viewKey) {
-    const std::optional<TimelineScale> exact = ScaleNamedExactly(viewKey);
-    if (exact == TimelineScale::Month || exact == TimelineScale::Day) {
-        return *exact;
-    }
-    const std::optional<TimelineScale> anyCase = ScaleNamedInAnyCase(viewKey);
-    if (anyCase == TimelineScale::Year || anyCase == TimelineScale::Quarter) {
-        return *anyCase;
-    }
-    return TimelineScale::Week;
-}
-
 std::optional<TimelineScale> ScaleNamedInAnyCase(std::string_view viewKey) {
     const std::string lower = ToLowerCp1252(viewKey);
     for (const auto& [key, scale] : kScaleKeys) {

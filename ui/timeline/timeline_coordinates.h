@@ -21,11 +21,10 @@ enum class TimelineScale { Day, Week, Month, Quarter, Year };
 inline constexpr double kQuarterColumns = 12;
 inline constexpr double kDaysPerYearColumn = 30;
 
-// The chart reads the view key exactly, another word as the month scale; the background reads
-// the month and day keys exactly and the year and quarter keys in any letter case, another word
-// as the week scale. The keys the program sets read alike either way.
+// The scale a chart and its background are drawn in: the view key read exactly, another word
+// (a planning view's key, which the timeline window may meet while it is shown) as the month
+// scale. One reading for both, so the shaded days stay under their dates.
 TimelineScale ChartScaleOf(std::string_view viewKey);
-TimelineScale BackgroundScaleOf(std::string_view viewKey);
 // The scale the key names exactly; none for another word.
 std::optional<TimelineScale> ScaleNamedExactly(std::string_view viewKey);
 // The scale the key names in any letter case; none for another word.

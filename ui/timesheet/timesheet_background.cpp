@@ -23,7 +23,7 @@ void DrawTimeSheetGridOn(Canvas& canvas, const TimeSheetGridStyle& style) {
          .bodyColumnLines = style.bodyColumnLines.value_or(kTimeScaleGrey),
          .rowLines = style.rowLines,
          .holidaysAsCustomDays = style.holidaysAsCustomDays},
-        BackgroundScaleOf(shared.ViewKey), shared.ViewStartDate, shared.TimeSheetColumns,
+        ChartScaleOf(shared.ViewKey), shared.ViewStartDate, shared.TimeSheetColumns,
         shared.YearsShown);
     shared.TimeSheetColumns = static_cast<float>(drawn.columns);
     if (drawn.quarterDays) {

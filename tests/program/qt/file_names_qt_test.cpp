@@ -1,5 +1,6 @@
 // Projects saved and opened under names and folders in any script, chosen in the real file
-// dialog or given on the command line: the file on disk has exactly the chosen name.
+// dialog or given on the command line: the file on disk has exactly the chosen name, and the
+// real message box names the letter the subproject's name lost.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "base/whole_file.h"
 #include "files/files_state.h"
 #include "forms/f_main1.h"
+#include "platform/typed_text.h"
 #include "program/command_line.h"
 #include "tests/support/qt_program.h"
 #include "tests/support/script_names.h"
@@ -59,6 +61,18 @@ class FileNamesQt : public QtProgramTest {
         return folder;
     }
 
+    // The word a typed letter gets, for the first letter of each name that the project's texts
+    // cannot hold: what saving under those names tells, once a name.
+    static std::vector<std::string> LostLetterWords(const std::vector<std::string>& names) {
+        std::vector<std::string> words;
+        for (const std::string& name : names) {
+            if (const char32_t lost = FirstCharacterCp1252Lacks(name); lost != 0) {
+                words.push_back(RefusedLetterWord(lost));
+            }
+        }
+        return words;
+    }
+
     std::vector<std::string> boxes_;
 
   private:
@@ -66,7 +80,9 @@ class FileNamesQt : public QtProgramTest {
 };
 
 TEST_F(FileNamesQt, SaveAsAndOpenKeepTheChosenNameAndFolderInEveryScript) {
+    std::vector<std::string> names;
     for (const ScriptName& row : kScriptNames) {
+        names.emplace_back(row.name);
         SCOPED_TRACE(row.script);
         const fs::path file = MadeFolder(row.folder) / (std::string(row.name) + ".prm");
         ChooseInNextDialog(file);
@@ -82,7 +98,7 @@ TEST_F(FileNamesQt, SaveAsAndOpenKeepTheChosenNameAndFolderInEveryScript) {
         EXPECT_EQ(Utf8FromCp1252(Shared().ProjectName), row.name);
         EXPECT_EQ(Utf8FromCp1252(Shared().ProjectFile.Folder), file.parent_path().string() + "/");
     }
-    EXPECT_EQ(boxes_, std::vector<std::string>{});
+    EXPECT_EQ(boxes_, LostLetterWords(names));
 }
 
 // Two names that a Windows-1252 conversion makes the same must stay two files.
@@ -98,7 +114,8 @@ TEST_F(FileNamesQt, SaveAsOfASecondProjectUnderAnotherNameLeavesTheFirstAlone) {
     SaveProjectAs();
     EXPECT_TRUE(fs::exists(second));
     EXPECT_EQ(ReadWholeFile(first).value(), *firstBytes);
-    EXPECT_EQ(boxes_, std::vector<std::string>{});
+    // The second name is kept as the same "????": the word came with the first.
+    EXPECT_EQ(boxes_, LostLetterWords({first.stem().string()}));
 }
 
 // As a file manager's "open with" passes it: the path's bytes as the system holds them.
@@ -108,8 +125,10 @@ TEST_F(FileNamesQt, ACommandLinePathInAnyScriptOpens) {
                        "\xC3\x9C"
                        "bersicht",
                        "K\xC3\xB6ln"});
+    std::vector<std::string> names;
     for (const ScriptName& row : scripts) {
         SCOPED_TRACE(row.script);
+        names.emplace_back(row.name);
         const fs::path file = MadeFolder(row.folder) / (std::string(row.name) + ".prm");
         ChooseInNextDialog(file);
         SaveProjectAs();
@@ -122,7 +141,7 @@ TEST_F(FileNamesQt, ACommandLinePathInAnyScriptOpens) {
         EXPECT_EQ(Utf8FromCp1252(Shared().ProjectName), row.name);
         EXPECT_EQ(Utf8FromCp1252(Shared().ProjectFile.Folder), file.parent_path().string() + "/");
     }
-    EXPECT_EQ(boxes_, std::vector<std::string>{});
+    EXPECT_EQ(boxes_, LostLetterWords(names));
 }
 
 }  // namespace

@@ -570,11 +570,12 @@ TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
     EXPECT_EQ(Prompts(), (std::vector<std::string>{"Save Changes to new_proj ?"}));
 }
 
-TEST_F(FileCommandsTest, ExitCancelBringsUpTheTimelineAndNoClearsTheMarkAndExits) {
+TEST_F(FileCommandsTest, ExitCancelRefreshesTheTimelineAndNoClearsTheMarkAndExits) {
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
+    F_Timeline2().Show();
     Boxes().QueueAnswer(answer::kCancel);
     ExitFromDetailView();
     EXPECT_EQ(Files().ExitCancelled, -1);

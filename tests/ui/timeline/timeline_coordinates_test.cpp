@@ -7,29 +7,22 @@
 namespace kv::test {
 namespace {
 
-TEST(TimelineScaleKeys, TheChartTheBackgroundAndTheButtonsReadTheViewKeyEachTheirWay) {
+TEST(TimelineScaleKeys, TheChartReadsTheViewKeyExactlyAndTheButtonsInAnyCase) {
     struct Row {
         const char* key;
         TimelineScale chart;
-        TimelineScale background;
         std::optional<TimelineScale> anyCase;
     };
     using enum TimelineScale;
     const Row rows[] = {
-        {"TimeSheet-Day", Day, Day, Day},
-        {"TimeSheet-Week", Week, Week, Week},
-        {"TimeSheet-Month", Month, Month, Month},
-        {"TimeSheet-Quarter", Quarter, Quarter, Quarter},
-        {"TimeSheet-Year", Year, Year, Year},
-        {"timesheet-year", Month, Year, Year},
-        {"TIMESHEET-QUARTER", Month, Quarter, Quarter},
-        {"timesheet-day", Month, Week, Day},
-        {"timesheet-month", Month, Week, Month},
-        {"entry", Month, Week, std::nullopt},
+        {"TimeSheet-Day", Day, Day},           {"TimeSheet-Week", Week, Week},
+        {"TimeSheet-Month", Month, Month},     {"TimeSheet-Quarter", Quarter, Quarter},
+        {"TimeSheet-Year", Year, Year},        {"timesheet-year", Month, Year},
+        {"TIMESHEET-QUARTER", Month, Quarter}, {"timesheet-day", Month, Day},
+        {"entry", Month, std::nullopt},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(ChartScaleOf(row.key), row.chart) << row.key;
-        EXPECT_EQ(BackgroundScaleOf(row.key), row.background) << row.key;
         EXPECT_EQ(ScaleNamedInAnyCase(row.key), row.anyCase) << row.key;
     }
 }
