@@ -167,7 +167,8 @@ class DifferentialTest : public ScheduleTest {
 TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
     int succeeded = 0;
     int logged = 0;
-    for (int round = 0; round < 4000; ++round) {
+    const int rounds = CasesToTry(2000, 12000);
+    for (int round = 0; round < rounds; ++round) {
         RandomSettings();
         settings.CriticalPath = static_cast<CriticalPathOption>(Pick(0, 3));
         ScheduleNetwork engine = RandomNetwork();
@@ -221,9 +222,9 @@ TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
         logged += engineRun.RemovalLog.size() > 1 ? 1 : 0;
     }
     // Both outcomes and logs of several lines occurred.
-    EXPECT_GT(succeeded, 200);
-    EXPECT_LT(succeeded, 3800);
-    EXPECT_GT(logged, 200);
+    EXPECT_GT(succeeded, rounds / 20);
+    EXPECT_LT(succeeded, rounds * 19 / 20);
+    EXPECT_GT(logged, rounds / 20);
 }
 
 // Chains of long tasks on a sparse calendar: the run works through decades of days.
