@@ -262,8 +262,13 @@ class Harness {
         ExpectEveryCopyBesideItsOwnList(opened, before, after);
         ExpectNoCopyLostButTheOldest(opened, before);
 
-        // The next rotation leaves nothing of the faulted one, and the newest copy first.
-        PutBack(backup, left);
+        // The next rotation leaves nothing of the faulted one, and the newest copy first. The
+        // fault is made again: a journal completes only the files it was written for, not copies.
+        PutBack(backup, before);
+        (void)KilledUnder(plan, [] { kv::RotateBackupArchives(kSavingMode); });
+        if (FilesIn(backup) != left) {
+            Fail("the same fault left other files");
+        }
         kv::RotateBackupArchives(kSavingMode);
         const FolderFiles next = FilesIn(backup);
         for (const auto& [name, content] : next) {
