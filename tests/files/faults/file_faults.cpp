@@ -26,6 +26,17 @@ ArmedFilePlan::~ArmedFilePlan() {
     Plan() = FilePlan{};
 }
 
+long StepsPausedAt(long step, const std::function<void()>& whilePaused,
+                   const std::function<void()>& operation, bool locksRefused) {
+    FilePlan plan;
+    plan.locksRefused = locksRefused;
+    plan.pauseAtStep = step;
+    plan.whilePaused = whilePaused;
+    ArmedFilePlan armed(plan);
+    operation();
+    return Plan().steps;
+}
+
 int ExitOfWorkInAChild(const std::function<void()>& work) {
     const pid_t child = ::fork();
     if (child == -1) {

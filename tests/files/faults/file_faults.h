@@ -63,6 +63,11 @@ class ArmedFilePlan {
     ArmedFilePlan& operator=(const ArmedFilePlan&) = delete;
 };
 
+// Runs operation armed to stand still before the step while whilePaused runs, disarmed, and
+// gives the number of steps the operation made: a loop over the steps ends past them.
+long StepsPausedAt(long step, const std::function<void()>& whilePaused,
+                   const std::function<void()>& operation, bool locksRefused = false);
+
 // Runs work in a child process, which has a copy of this one's state and works on the same
 // files, and gives the child's exit status: 0 when work ran to its end, -1 for a child that
 // could not be made or did not exit.

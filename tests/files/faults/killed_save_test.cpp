@@ -188,24 +188,18 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         MakeSave("new");
         Status written = Status::Ok();
-        long steps = 0;
         // Paused after its moves, the save is the one before the other program's.
         bool movedBeforeThePause = false;
         bool halfMovedBeforeThePause = false;
-        {
-            FilePlan plan;
-            plan.locksRefused = locksRefused;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 movedBeforeThePause = SaveInProjectFile() == "new" && SaveInResourceList() == "new";
                 halfMovedBeforeThePause =
                     SaveInProjectFile() == "new" && SaveInResourceList() != "new";
                 EXPECT_EQ(ExitOfWorkInAChild(otherProgram), 0);
-            };
-            ArmedFilePlan armed(plan);
-            written = WriteProjectFile(ProjectPath());
-            steps = Plan().steps;
-        }
+            },
+            [&] { written = WriteProjectFile(ProjectPath()); }, locksRefused);
         if (step >= steps) {
             break;
         }
@@ -266,21 +260,16 @@ TEST_F(KilledSaveTest, AMarkSetAtAnyStepOfAnotherProgramsSaveLeavesOnePair) {
         MakeSave("old");
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         Files().IndicateFileInUse = -1;
-        long steps = 0;
-        {
-            FilePlan plan;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("other");
                               (void)WriteProjectFile(ProjectPath());
                           }),
                           0);
-            };
-            ArmedFilePlan armed(plan);
-            (void)SetFileInUseMark(ProjectPath(), -1);
-            steps = Plan().steps;
-        }
+            },
+            [&] { (void)SetFileInUseMark(ProjectPath(), -1); });
         Files().IndicateFileInUse = 0;
         if (step >= steps) {
             break;
@@ -320,6 +309,23 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedASaveAndAnExportWorkAndLeaveNoTempora
     ExpectNothingOfTheSaveLeft();
 }
 
+// Where locks are refused, no temporary can be told from a running writer's: the one that a
+// killed write left stays, and the write it stands in the way of says why.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledWritesTemporaryIsNamedWithTheReason) {
+    const fs::path exported = Folder() / "Plan.csv";
+    ASSERT_EQ(ExitOfWorkKilledAtStep(1, [&] { (void)WriteFileAtomically(exported, "Task\r\n"); }),
+              kKilledExitCode);
+    ASSERT_TRUE(fs::exists(TemporaryFileFor(exported)));
+    FilePlan plan;
+    plan.locksRefused = true;
+    ArmedFilePlan armed(plan);
+    Status written = WriteFileAtomically(exported, "Task\r\n");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find(TemporaryFileFor(exported).string()), std::string::npos)
+        << written.error();
+    EXPECT_NE(written.error().find("refuses locks"), std::string::npos) << written.error();
+}
+
 // What another program opens while the save stands still before any of its steps is one save's
 // tasks with the same save's resources, or nothing.
 TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
@@ -328,11 +334,9 @@ TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
         MakeSave("old");
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         MakeSave("new");
-        long steps = 0;
-        {
-            FilePlan plan;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               if (ReadProjectFile(ProjectPath(), 0).ok() && !OpenedOnePair()) {
                                   ::_exit(1);
@@ -340,11 +344,8 @@ TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
                           }),
                           0)
                     << "the open read a mixed pair at step " << step;
-            };
-            ArmedFilePlan armed(plan);
-            ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
-            steps = Plan().steps;
-        }
+            },
+            [&] { ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok()); });
         if (step >= steps) {
             break;
         }
@@ -359,21 +360,16 @@ TEST_F(KilledSaveTest, AnOpenWhileAnotherProgramSavesAtAnyOfItsStepsReadsOnePair
         MakeSave("old");
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         Status read = Status::Ok();
-        long steps = 0;
-        {
-            FilePlan plan;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("new");
                               (void)WriteProjectFile(ProjectPath());
                           }),
                           0);
-            };
-            ArmedFilePlan armed(plan);
-            read = ReadProjectFile(ProjectPath(), 0);
-            steps = Plan().steps;
-        }
+            },
+            [&] { read = ReadProjectFile(ProjectPath(), 0); });
         if (step >= steps) {
             break;
         }
@@ -396,23 +392,19 @@ TEST_F(KilledSaveTest, AnOpenCompletingAKilledSaveMovesNoFileOfAnotherProgramsSa
             const fs::path journal = PairJournalFor(ProjectPath());
             std::optional<ChildPausedAtStep> other;
             Status read = Status::Ok();
-            {
-                FilePlan plan;
-                plan.pauseAtStep = openStep;
-                // Only while the open holds the killed save's journal: before, the other
-                // program completes the pair itself.
-                plan.whilePaused = [&] {
+            // Only while the open holds the killed save's journal: before, the other
+            // program completes the pair itself.
+            openSteps = StepsPausedAt(
+                openStep,
+                [&] {
                     if (fs::exists(journal) && !TakeUnheldFile(journal)) {
                         other.emplace(saveStep, [&] {
                             MakeSave("other");
                             (void)WriteProjectFile(ProjectPath());
                         });
                     }
-                };
-                ArmedFilePlan armed(plan);
-                read = ReadProjectFile(ProjectPath(), 0);
-                openSteps = Plan().steps;
-            }
+                },
+                [&] { read = ReadProjectFile(ProjectPath(), 0); });
             if (!other) {
                 break;
             }
@@ -449,20 +441,15 @@ TEST_F(KilledSaveTest, ASaveWhoseSecondTemporaryIsTakenAfterItsJournalIsMadeKeep
         const fs::path secondTemporary = TemporaryFileFor(ResourceListPath(Shared().ProjectFile));
         bool taken = false;
         Status written = Status::Ok();
-        long steps = 0;
-        {
-            FilePlan plan;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 if (fs::exists(journal)) {
                     taken = true;
                     EXPECT_EQ(ExitOfWorkInAChild([&] { fs::remove(secondTemporary); }), 0);
                 }
-            };
-            ArmedFilePlan armed(plan);
-            written = WriteProjectFile(ProjectPath());
-            steps = Plan().steps;
-        }
+            },
+            [&] { written = WriteProjectFile(ProjectPath()); });
         ASSERT_LT(step, steps) << "no step of the save came after its journal was made";
         if (taken) {
             ASSERT_FALSE(written.ok());
@@ -488,12 +475,10 @@ TEST_F(KilledSaveTest, AMarkThatAnotherProgramsSaveKeepsOutOfAnOpenIsTold) {
         Files().IndicateFileInUse = -1;
         bool markedBeforeTheOtherSave = false;
         Status read = Status::Ok();
-        long steps = 0;
         Boxes().QueueAnswer(answer::kOk);
-        {
-            FilePlan plan;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 markedBeforeTheOtherSave = IsMarked();
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("other");
@@ -501,11 +486,8 @@ TEST_F(KilledSaveTest, AMarkThatAnotherProgramsSaveKeepsOutOfAnOpenIsTold) {
                               (void)WriteProjectFile(ProjectPath());
                           }),
                           0);
-            };
-            ArmedFilePlan armed(plan);
-            read = ReadProjectFile(ProjectPath(), 0);
-            steps = Plan().steps;
-        }
+            },
+            [&] { read = ReadProjectFile(ProjectPath(), 0); });
         Files().IndicateFileInUse = 0;
         const bool warned = !Boxes().Shown().empty();
         Boxes().DiscardQueuedAnswers();
