@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,19 +82,6 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
     return moves;
 }
 
-// Makes the moves of a killed save's journal that were still to be made: those whose source is
-// the file the journal was written for. One that is gone was moved before the kill; another file
-// at its name (a running save's temporary, made since) is never moved.
-Status CompleteKilledMoves(const std::vector<PairedMove>& moves) {
-    for (const PairedMove& move : moves) {
-        if (IsInPlace(move) && ::rename(move.from.c_str(), move.to.c_str()) != 0) {
-            return Error{"Cannot rename " + PathText(move.from) + " to " + PathText(move.to) +
-                         ": " + std::strerror(errno)};
-        }
-    }
-    return Status::Ok();
-}
-
 Status MakeMoves(const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
         if (::rename(move.from.c_str(), move.to.c_str()) != 0) {
@@ -101,6 +90,16 @@ Status MakeMoves(const std::vector<PairedMove>& moves) {
         }
     }
     return Status::Ok();
+}
+
+// Makes the moves of a killed save's journal that were still to be made: those whose source is,
+// when the journal is taken, the file the journal was written for. One that is gone was moved
+// before the kill; another file at its name (a running save's temporary, made since) is never
+// moved.
+Status CompleteKilledMoves(const std::vector<PairedMove>& moves) {
+    std::vector<PairedMove> inPlace;
+    std::copy_if(moves.begin(), moves.end(), std::back_inserter(inPlace), IsInPlace);
+    return MakeMoves(inPlace);
 }
 
 // Writes the content into the temporary file of file, which `held` made and holds, and makes it
