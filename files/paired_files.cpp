@@ -344,6 +344,12 @@ Status ReadAsOnePair(const std::filesystem::path& firstPath,
             return Status::Ok();
         }
     }
+    // Where locks are refused, a killed save's journal cannot be told from a running one's.
+    if (!TakeUnheldFile(journal) && LocksAreRefused(errno)) {
+        return Error{PathText(journal) +
+                     " of a save is in the way, and the file system of its folder refuses locks, "
+                     "so it cannot be told whether another program is saving it."};
+    }
     return Error{"Another program is saving it; try again in a moment."};
 }
 

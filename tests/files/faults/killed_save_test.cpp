@@ -326,6 +326,20 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledWritesTemporaryIsNamedWithTheR
     EXPECT_NE(written.error().find("refuses locks"), std::string::npos) << written.error();
 }
 
+// Nor can a killed save's journal be told from a running save's: the open says why it cannot
+// read the project.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledSavesJournalIsNamedWithTheReason) {
+    LeaveASaveKilledBetweenItsRenames();
+    FilePlan plan;
+    plan.locksRefused = true;
+    ArmedFilePlan armed(plan);
+    Status read = ReadProjectFile(ProjectPath(), 0);
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find(PairJournalFor(ProjectPath()).string()), std::string::npos)
+        << read.error();
+    EXPECT_NE(read.error().find("refuses locks"), std::string::npos) << read.error();
+}
+
 // What another program opens while the save stands still before any of its steps is one save's
 // tasks with the same save's resources, or nothing.
 TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
