@@ -33,7 +33,7 @@ int LockOf(int fd, int operation) {
 }  // namespace
 
 HeldFile::HeldFile(HeldFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), locked_(other.locked_) {}
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
 
 HeldFile::~HeldFile() {
     if (fd_ >= 0) {
@@ -87,9 +87,9 @@ std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path) {
         }
         // A lock that the file system refuses leaves the file ours all the same: it was made
         // new.
-        const bool locked = LockOf(fd, LOCK_EX) == 0;
+        (void)LockOf(fd, LOCK_EX);
         if (NamesTheHeldFile(fd, path)) {
-            return HeldFile(fd, path, locked);
+            return HeldFile(fd, path);
         }
         ::close(fd);
     }
@@ -105,7 +105,7 @@ std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path) {
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
         LockOf(fd, LOCK_EX | LOCK_NB) == 0 && NamesTheHeldFile(fd, path)) {
-        return HeldFile(fd, path, true);
+        return HeldFile(fd, path);
     }
     const int reason = errno;
     ::close(fd);

@@ -14,18 +14,15 @@
 
 namespace kv {
 
-// A file held open and locked. Let go when destroyed.
+// A file held open, and locked where the file system allows it. Let go when destroyed.
 class HeldFile {
   public:
-    HeldFile(int fd, std::filesystem::path path, bool locked)
-        : fd_(fd), path_(std::move(path)), locked_(locked) {}
+    HeldFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
     HeldFile(HeldFile&& other) noexcept;
     HeldFile& operator=(HeldFile&&) = delete;
     ~HeldFile();
 
     const std::filesystem::path& Path() const { return path_; }
-    // False where the file system refused the lock.
-    bool IsLocked() const { return locked_; }
     // Writes bytes at the file's end; false, with errno telling why, on a failure.
     [[nodiscard]] bool Write(std::string_view bytes) const;
     // Gives the file the permission bits; false, with errno telling why, on a failure.
@@ -41,7 +38,6 @@ class HeldFile {
   private:
     int fd_;
     std::filesystem::path path_;
-    bool locked_;
 };
 
 // Makes a new file at path, empty and held (unlocked where the file system refuses locks);
