@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/cp1252.h"
+#include "base/marked_names.h"
+#include "base/pair_journal.h"
 #include "base/whole_file.h"
 
 namespace kv {
@@ -42,38 +45,40 @@ bool IsReadOnly(const std::filesystem::path& path, mode_t permissions) {
 // Links are followed this far before their chain counts as a circle, as the system does.
 constexpr int kMostLinksFollowed = 40;
 
-constexpr std::string_view kTemporarySuffix = ".kvtmp";
-constexpr std::string_view kJournalSuffix = ".kvpair";
-constexpr size_t kMarkDigits = 8;
-
-// The name of the temporary of a file named name: name, eight hexadecimal digits made from it
-// (FNV-1a) and ".kvtmp". A name that merely ends like ours does not carry the mark of the name
-// before it.
-std::string TemporaryName(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    char mark[kMarkDigits + 1];
-    std::snprintf(mark, sizeof mark, "%08x", static_cast<unsigned>(hash));
-    return std::string(name) + "." + mark + std::string(kTemporarySuffix);
-}
+constexpr std::string_view kTemporaryEnding = ".kvtmp";
 
 bool IsTemporaryName(std::string_view name) {
-    const size_t ending = 1 + kMarkDigits + kTemporarySuffix.size();
-    return name.size() > ending && name == TemporaryName(name.substr(0, name.size() - ending));
+    return IsMarkedName(name, kTemporaryEnding);
 }
 
-bool IsPairJournal(const std::filesystem::path& path) {
-    const std::string name = path.filename().string();
-    return name.size() > kJournalSuffix.size() && name.ends_with(kJournalSuffix);
+// The folder of path, whole, to compare with a journal's paths.
+std::filesystem::path WholeFolderOf(const std::filesystem::path& path) {
+    return std::filesystem::absolute(path).lexically_normal().parent_path();
 }
 
-// A pair saved through a link into another folder has its journal beside the file the link
-// names, and its other temporary may be beside the link.
-bool NamesAPairWithAJournal(const std::filesystem::path& link) {
-    const Result<std::filesystem::path> file = FileToWrite(link);
-    return file && !NothingAtPath(PairJournalFor(*file));
+// The names of the temporaries in folder that the journals still have to put in place; nothing
+// when a journal cannot be read, so that none is taken.
+std::optional<std::set<std::filesystem::path>> TemporariesJournalsNeed(
+    const std::filesystem::path& folder, const std::vector<std::filesystem::path>& journals) {
+    const std::filesystem::path wholeFolder = WholeFolderOf(folder / "x");
+    std::set<std::filesystem::path> needed;
+    for (const std::filesystem::path& journal : journals) {
+        if (NothingAtPath(journal)) {
+            continue;  // its save has ended meanwhile
+        }
+        Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
+        if (!text) {
+            return std::nullopt;
+        }
+        // A journal cut short by a kill named no move that was made.
+        for (const PairedMove& move :
+             PairJournalMoves(journal, *text).value_or(std::vector<PairedMove>{})) {
+            if (WholeFolderOf(move.from) == wholeFolder) {
+                needed.insert(move.from.filename());
+            }
+        }
+    }
+    return needed;
 }
 
 void RemoveIfNoWriterHolds(const std::filesystem::path& temporary) {
@@ -82,12 +87,20 @@ void RemoveIfNoWriterHolds(const std::filesystem::path& temporary) {
     }
 }
 
-// What stands at the name of a temporary of ours and cannot be taken is another writer's while
-// it is a file.
-bool AWriterHolds(const std::filesystem::path& temporary) {
+// Why a file of ours at the name of a temporary stands in the way of a write: another writer
+// holds it, or it cannot be told whether one does.
+std::optional<std::string> WhyNotTaken(const std::filesystem::path& temporary) {
     struct stat status {};
-    return ::lstat(temporary.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           !TakeUnheldFile(temporary);
+    if (::lstat(temporary.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        TakeUnheldFile(temporary)) {
+        return std::nullopt;
+    }
+    if (LocksAreRefused(errno)) {
+        return PathText(temporary) +
+               " is in the way, and the file system of its folder refuses locks, so it cannot be "
+               "told whether another program is writing it";
+    }
+    return "another program is writing it";
 }
 
 }  // namespace
@@ -122,13 +135,7 @@ Result<std::filesystem::path> FileToWrite(const std::filesystem::path& path) {
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path) {
-    return path.parent_path() / TemporaryName(path.filename().string());
-}
-
-std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
-    std::filesystem::path journal = path;
-    journal += kJournalSuffix;
-    return journal;
+    return path.parent_path() / MarkedName(path.filename().string(), kTemporaryEnding);
 }
 
 Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path& file,
@@ -151,24 +158,39 @@ void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    const std::filesystem::path listed = folder.empty() ? "." : folder;
     std::error_code error;
-    std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);
+    std::filesystem::directory_iterator entry(listed, error);
     std::vector<std::filesystem::path> temporaries;
+    std::vector<std::filesystem::path> journals;
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::filesystem::path& path = entry->path();
-        if (IsPairJournal(path) || (entry->is_symlink(error) && NamesAPairWithAJournal(path))) {
-            return;
-        }
-        if (IsTemporaryName(path.filename().string())) {
+        const std::string name = path.filename().string();
+        if (IsPairJournalName(name)) {
+            journals.push_back(path);
+        } else if (IsTemporaryName(name)) {
             temporaries.push_back(path);
+        } else if (entry->is_symlink(error)) {
+            // A pair saved through a link into another folder has its journal beside the file
+            // the link names, and its other temporary may be beside the link.
+            if (const Result<std::filesystem::path> file = FileToWrite(path)) {
+                journals.push_back(PairJournalFor(*file));
+            }
         }
     }
     // A folder not read to its end may hold a journal.
     if (error) {
         return;
     }
+    const std::optional<std::set<std::filesystem::path>> needed =
+        TemporariesJournalsNeed(listed, journals);
+    if (!needed) {
+        return;
+    }
     for (const std::filesystem::path& temporary : temporaries) {
-        RemoveIfNoWriterHolds(temporary);
+        if (!needed->contains(temporary.filename())) {
+            RemoveIfNoWriterHolds(temporary);
+        }
     }
 }
 
@@ -192,8 +214,7 @@ Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path) {
         // A stale one that the clean-up left is kept for a pair's journal, and a link is
         // never followed.
         return Error{"Cannot write " + PathText(path) + ": " +
-                     (AWriterHolds(temporary) ? std::string("another program is writing it")
-                                              : PathText(temporary) + " is in the way")};
+                     WhyNotTaken(temporary).value_or(PathText(temporary) + " is in the way")};
     }
     if (permissions && !held->SetPermissions(*permissions)) {
         const std::string reason = std::strerror(errno);

@@ -22,17 +22,14 @@ namespace kv {
 // of the user's whose name ends alike.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 
-// The journal of the pair of files whose first is at path: path followed by ".kvpair". While
-// one is left, the temporary files it names are still to be moved into place.
-std::filesystem::path PairJournalFor(const std::filesystem::path& path);
-
 // Removes the temporary file of path that a killed write left behind, unless a running writer
 // holds it; none is no error.
 void RemoveStaleTemporaryFile(const std::filesystem::path& path);
 
 // Removes the temporary files in folder that killed writes left: regular files with the name
-// of a temporary of ours that no running writer holds, of this program or another. None is
-// taken while a pair's journal is left in the folder, or beside a file that a link in it names.
+// of a temporary of ours that no running writer holds, of this program or another, and that no
+// pair's journal (base/pair_journal.h) in the folder, or beside a file that a link in it names,
+// still has to put in place.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Makes the temporary file of path (a file, not a link: see FileToWrite), empty and held until

@@ -22,6 +22,14 @@ bool NamesTheHeldFile(int fd, const std::filesystem::path& path) {
     return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+int LockOf(int fd, int operation) {
+    int locked = 0;
+    do {
+        locked = ::flock(fd, operation);
+    } while (locked != 0 && errno == EINTR);
+    return locked;
+}
+
 }  // namespace
 
 HeldFile::HeldFile(HeldFile&& other) noexcept
@@ -77,7 +85,10 @@ std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path) {
         if (fd < 0) {
             return std::nullopt;
         }
-        if (::flock(fd, LOCK_EX) == 0 && NamesTheHeldFile(fd, path)) {
+        // A lock that the file system refuses leaves the file ours all the same: it was made
+        // new.
+        (void)LockOf(fd, LOCK_EX);
+        if (NamesTheHeldFile(fd, path)) {
             return HeldFile(fd, path);
         }
         ::close(fd);
@@ -93,11 +104,17 @@ std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path) {
     }
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && NamesTheHeldFile(fd, path)) {
+        LockOf(fd, LOCK_EX | LOCK_NB) == 0 && NamesTheHeldFile(fd, path)) {
         return HeldFile(fd, path);
     }
+    const int reason = errno;
     ::close(fd);
+    errno = reason;
     return std::nullopt;
+}
+
+bool LocksAreRefused(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
 }
 
 }  // namespace kv

@@ -1,7 +1,9 @@
 #pragma once
 // Files that a writer holds under an exclusive lock from making them until it is done with
 // them. A kill lets go of the lock, so what a killed writer left is told from what a running
-// writer, of this program or another, is still working on.
+// writer, of this program or another, is still working on. Where the file system refuses locks,
+// a writer's file is its own all the same, but no file there can be told from a running
+// writer's: none is taken.
 
 #include <sys/types.h>
 
@@ -12,7 +14,7 @@
 
 namespace kv {
 
-// A file held open and locked. Let go when destroyed.
+// A file held open, and locked where the file system allows it. Let go when destroyed.
 class HeldFile {
   public:
     HeldFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
@@ -38,13 +40,18 @@ class HeldFile {
     std::filesystem::path path_;
 };
 
-// Makes a new file at path, empty and held; nothing, with errno telling why, where anything
-// is at path already (EEXIST). Never writes through a link.
+// Makes a new file at path, empty and held (unlocked where the file system refuses locks);
+// nothing, with errno telling why, where anything is at path already (EEXIST). Never writes
+// through a link.
 [[nodiscard]] std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path);
 
 // The regular file at path, held now, unless a running writer holds it. Every path that
 // removes or completes what a killed writer may have left asks this first. Nothing for a held
-// file, a link, anything else that is no regular file, or nothing at path.
+// file, a link, anything else that is no regular file, nothing at path, or a file whose lock the
+// file system refuses (errno then says so: LocksAreRefused).
 [[nodiscard]] std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path);
+
+// True for the error of a lock that the file system refuses (as some network file systems do).
+bool LocksAreRefused(int error);
 
 }  // namespace kv

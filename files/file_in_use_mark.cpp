@@ -82,8 +82,17 @@ Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark) {
     }
     const bool marked = files.IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
     // Rewritten as a save of the project would be, so that neither loses the other's file.
-    return RewriteFirstFileOfPair(
+    Status rewritten = RewriteFirstFileOfPair(
         path, [marked](std::string_view text) { return ContentWithMark(text, marked); });
+    if (!rewritten) {
+        const std::string file = PathTextFromUtf8(path.string());
+        return Error{(marked ? "The file-in-use marker cannot be set in " + file +
+                                   ": another user who opens it is not warned that it is being "
+                                   "edited."
+                             : "The file-in-use marker cannot be removed from " + file + ".") +
+                     "\r\n" + rewritten.error()};
+    }
+    return rewritten;
 }
 
 }  // namespace kv

@@ -16,7 +16,7 @@ namespace kv {
 // removed, because its body must still match the layout that line names; a file that is no
 // project file (an imported one) is not touched. The other lines stay byte for byte; the new
 // file replaces the old one by a rename, so a failure never loses it. A missing file is no
-// error.
+// error; a failure says in the user's words that the marker is not set or not removed.
 [[nodiscard]] Status SetFileInUseMark(const std::filesystem::path& path, int16_t mark);
 
 }  // namespace kv

@@ -3,11 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
@@ -16,8 +20,6 @@
 namespace kv {
 
 namespace {
-
-constexpr uintmax_t kMaxJournalBytes = 4096;
 
 bool Exists(const std::filesystem::path& path) {
     struct stat status {};
@@ -33,40 +35,6 @@ std::filesystem::path WholePath(const std::filesystem::path& path) {
     return std::filesystem::absolute(path).lexically_normal();
 }
 
-// Names in the journal's folder and whole paths in another (a project file that is a link into
-// another folder has its resource list beside the link), each ended by a zero byte, so any name
-// can be told apart.
-std::string JournalText(const std::filesystem::path& journal,
-                        const std::vector<PairedMove>& moves) {
-    std::string text;
-    for (const PairedMove& move : moves) {
-        for (const std::filesystem::path* path : {&move.from, &move.to}) {
-            text += FolderOf(*path) == FolderOf(journal) ? path->filename().string()
-                                                         : WholePath(*path).string();
-            text += '\0';
-        }
-    }
-    return text;
-}
-
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
-}
-
-// A name of the journal's text: a plain name in the journal's folder, or a whole path.
-std::optional<std::filesystem::path> JournalPath(const std::filesystem::path& journal,
-                                                 std::string_view name) {
-    if (IsPlainName(name)) {
-        return journal.parent_path() / name;
-    }
-    const std::filesystem::path path(name);
-    if (!path.is_absolute() || path != path.lexically_normal() ||
-        !IsPlainName(path.filename().string())) {
-        return std::nullopt;
-    }
-    return path;
-}
-
 // A journal names the temporary file of ours that replaces a file; writers before the mark
 // in its name named it plainly.
 bool IsTemporaryFileOf(const std::filesystem::path& temporary, const std::filesystem::path& file) {
@@ -75,9 +43,9 @@ bool IsTemporaryFileOf(const std::filesystem::path& temporary, const std::filesy
     return temporary == TemporaryFileFor(file) || temporary == plain;
 }
 
-// A move not made yet: its source is still there.
-bool IsPending(const PairedMove& move) {
-    return Exists(move.from);
+// A move not made yet: its source is still the file that the journal was written for.
+bool IsInPlace(const PairedMove& move) {
+    return VersionOf(move.from) == move.source;
 }
 
 // The moves of a journal that a pair write of ours left; nothing for any other text. Only the
@@ -88,35 +56,22 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
                                                     std::string_view text,
                                                     const std::filesystem::path& first,
                                                     const std::filesystem::path& second) {
-    if (text.empty() || text.back() != '\0') {
+    std::optional<std::vector<PairedMove>> moves = PairJournalMoves(journal, text);
+    if (!moves) {
         return std::nullopt;
     }
-    std::vector<std::string_view> names;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = text.find('\0', start);
-        names.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (names.size() % 2 != 0) {
-        return std::nullopt;
-    }
-    std::vector<PairedMove> moves;
     std::set<std::filesystem::path> targets;
-    for (size_t i = 0; i < names.size(); i += 2) {
-        const std::optional<std::filesystem::path> from = JournalPath(journal, names[i]);
-        const std::optional<std::filesystem::path> to = JournalPath(journal, names[i + 1]);
-        if (!from || !to || FolderOf(*from) != FolderOf(*to)) {
+    for (const PairedMove& move : *moves) {
+        if (FolderOf(move.from) != FolderOf(move.to)) {
             return std::nullopt;
         }
-        const PairedMove move{*from, *to};
         const std::filesystem::path target = WholePath(move.to);
         if (target != WholePath(first) && target != WholePath(second)) {
             return std::nullopt;
         }
-        if (IsPending(move) && !IsTemporaryFileOf(move.from, move.to) && Exists(move.to)) {
+        if (Exists(move.from) && !IsTemporaryFileOf(move.from, move.to) && Exists(move.to)) {
             return std::nullopt;
         }
-        moves.push_back(move);
         targets.insert(target);
     }
     // A journal cut short by a kill while it was written moves one file alone; its writer had
@@ -127,17 +82,24 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
     return moves;
 }
 
-enum class GoneSource { kMovedBeforeAKill, kFailure };
-
-Status MakeMoves(const std::vector<PairedMove>& moves, GoneSource gone) {
+Status MakeMoves(const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
-        if (::rename(move.from.c_str(), move.to.c_str()) != 0 &&
-            (errno != ENOENT || gone == GoneSource::kFailure)) {
+        if (::rename(move.from.c_str(), move.to.c_str()) != 0) {
             return Error{"Cannot rename " + PathText(move.from) + " to " + PathText(move.to) +
                          ": " + std::strerror(errno)};
         }
     }
     return Status::Ok();
+}
+
+// Makes the moves of a killed save's journal that were still to be made: those whose source is,
+// when the journal is taken, the file the journal was written for. One that is gone was moved
+// before the kill; another file at its name (a running save's temporary, made since) is never
+// moved.
+Status CompleteKilledMoves(const std::vector<PairedMove>& moves) {
+    std::vector<PairedMove> inPlace;
+    std::copy_if(moves.begin(), moves.end(), std::back_inserter(inPlace), IsInPlace);
+    return MakeMoves(inPlace);
 }
 
 // Writes the content into the temporary file of file, which `held` made and holds, and makes it
@@ -175,7 +137,7 @@ Result<HeldFile> WriteJournal(const std::filesystem::path& first,
         }
         return Error{"Cannot write " + PathText(journal) + ": " + std::strerror(errno)};
     }
-    if (!held->Write(JournalText(journal, moves)) || !held->Sync()) {
+    if (!held->Write(PairJournalText(journal, moves)) || !held->Sync()) {
         const std::string reason = std::strerror(errno);
         held->Remove();
         return Error{"Cannot write " + PathText(journal) + ": " + reason};
@@ -183,11 +145,12 @@ Result<HeldFile> WriteJournal(const std::filesystem::path& first,
     return std::move(*held);
 }
 
-// Whoever removed a source or the journal since they were made, no file of the pair is moved.
+// Whoever removed or replaced a source or the journal since they were made, no file of the pair
+// is moved.
 Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFile& journal,
                                const std::vector<PairedMove>& moves) {
     for (const PairedMove& move : moves) {
-        if (!IsPending(move)) {
+        if (!IsInPlace(move)) {
             return Error{"Cannot replace " + PathText(move.to) + ": " + PathText(move.from) +
                          " is gone"};
         }
@@ -199,27 +162,9 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
     return Status::Ok();
 }
 
-// What tells a file from one put in its place: the same number may be given to a new file once
-// the old one is gone, its size and time hardly.
-struct FileVersion {
-    dev_t device = 0;
-    ino_t number = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const FileVersion& other) const {
-        return device == other.device && number == other.number && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-std::optional<FileVersion> VersionOf(const std::filesystem::path& file) {
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return FileVersion{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-}
+// How long an open waits for a running save's moves, which take a moment, before it gives up.
+constexpr int kPairReadTries = 40;
+constexpr std::chrono::milliseconds kPairReadWait{5};
 
 }  // namespace
 
@@ -232,13 +177,13 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
             return Error{"Cannot move " + PathText(move.from) + " to " + PathText(move.to) +
                          ": they are in two folders"};
         }
-        if (IsPending(move)) {
-            present.push_back(move);
+        if (const std::optional<FileVersion> source = VersionOf(move.from)) {
+            present.push_back({move.from, move.to, *source});
         }
     }
     // One rename is whole by itself.
     if (present.size() < 2) {
-        return MakeMoves(present, GoneSource::kFailure);
+        return MakeMoves(present);
     }
     const Result<HeldFile> journal = WriteJournal(first, present);
     if (!journal) {
@@ -248,7 +193,7 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
         journal->Remove();
         return inPlace;
     }
-    if (Status moved = MakeMoves(present, GoneSource::kFailure); !moved) {
+    if (Status moved = MakeMoves(present); !moved) {
         return moved;
     }
     return RemoveJournal(*journal);
@@ -295,9 +240,10 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
         }
     }
     Status moved = MoveAsPair({{firstHeld->Path(), first}, {secondHeld->Path(), second}});
-    // Without a journal no rename began (a full disk refused it), and the temporaries would
-    // only hold the space.
-    if (!moved && NothingAtPath(PairJournalFor(first))) {
+    // With both temporaries still in place no rename began (a full disk, another save's
+    // journal refused it), and they would only hold the space; after one rename the journal
+    // needs the other.
+    if (!moved && firstHeld->IsAtItsPath() && secondHeld->IsAtItsPath()) {
         firstHeld->Remove();
         secondHeld->Remove();
     }
@@ -352,7 +298,7 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
     const std::filesystem::path journal = PairJournalFor(first);
     if (!NothingAtPath(journal)) {
         const std::optional<HeldFile> taken = TakeUnheldFile(journal);
-        Result<std::string> text = ReadWholeFile(journal, kMaxJournalBytes);
+        Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
         if (!text) {
             return Error{text.error()};
         }
@@ -362,7 +308,7 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
         }
         if (std::optional<std::vector<PairedMove>> moves =
                 JournalMoves(journal, *text, first, second)) {
-            if (Status moved = MakeMoves(*moves, GoneSource::kMovedBeforeAKill); !moved) {
+            if (Status moved = CompleteKilledMoves(*moves); !moved) {
                 return moved;
             }
         }
@@ -373,6 +319,38 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
     RemoveStaleTemporaryFile(first);
     RemoveStaleTemporaryFile(second);
     return Status::Ok();
+}
+
+Status ReadAsOnePair(const std::filesystem::path& firstPath,
+                     const std::filesystem::path& secondPath, const std::function<void()>& read) {
+    const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
+    const std::filesystem::path journal = PairJournalFor(firstFile ? *firstFile : firstPath);
+    for (int tried = 0; tried < kPairReadTries; ++tried) {
+        if (tried > 0) {
+            std::this_thread::sleep_for(kPairReadWait);
+        }
+        if (Status finished = FinishInterruptedPair(firstPath, secondPath); !finished) {
+            return Error{"An interrupted save of it cannot be completed.\r\n" + finished.error()};
+        }
+        // A journal left now is a running save's: its moves are under way.
+        if (!NothingAtPath(journal)) {
+            continue;
+        }
+        const std::optional<FileVersion> first = VersionOf(firstPath);
+        const std::optional<FileVersion> second = VersionOf(secondPath);
+        read();
+        if (NothingAtPath(journal) && VersionOf(firstPath) == first &&
+            VersionOf(secondPath) == second) {
+            return Status::Ok();
+        }
+    }
+    // Where locks are refused, a killed save's journal cannot be told from a running one's.
+    if (!TakeUnheldFile(journal) && LocksAreRefused(errno)) {
+        return Error{PathText(journal) +
+                     " of a save is in the way, and the file system of its folder refuses locks, "
+                     "so it cannot be told whether another program is saving it."};
+    }
+    return Error{"Another program is saving it; try again in a moment."};
 }
 
 }  // namespace kv

@@ -11,22 +11,16 @@
 #include <vector>
 
 #include "base/atomic_write.h"
+#include "base/pair_journal.h"
 #include "base/result.h"
 
 namespace kv {
 
-// A rename of one file of a pair; both paths in one folder, which need not be the folder of the
-// pair's first file.
-struct PairedMove {
-    std::filesystem::path from;
-    std::filesystem::path to;
-};
-
 // Makes the moves, whose first target is the pair's first file, as one. A move whose source
 // is missing is no failure (a young chain of copies has gaps). The journal is held until the
 // moves are made: while another save's journal is there the moves are refused, and a source or
-// the journal gone before the first rename leaves every file as it was. A failed rename leaves
-// the journal, so the next open completes the pair.
+// the journal gone or replaced before the first rename leaves every file as it was. A failed rename
+// leaves the journal, so the next open completes the pair.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.
@@ -50,11 +44,20 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 [[nodiscard]] Status RewriteFirstFileOfPair(const std::filesystem::path& first,
                                             const Rewrite& rewrite);
 
-// Completes the moves of the first file's journal that a kill left (a journal that no pair
-// write made is removed unheeded), then removes what temporaries of the two files a kill left.
-// A running save's journal and temporaries are left to it. Nothing left behind is no error; a
-// journal that cannot be read or completed is.
+// Completes the moves of the first file's journal that a kill left (a journal cut short before
+// its moves is removed unheeded), then removes what temporaries of the two files a kill left.
+// Only what the journal names and what is there unheld when it is taken is moved; a running
+// save's journal and temporaries are left to it. Nothing left behind is no error; a journal that
+// cannot be read or completed is.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
+
+// Calls read, which reads both files, so that what it read is one pair that one save put in
+// place: an interrupted save is completed first, a running save's moves are waited for, and
+// the files are read again when either was replaced while read reads them. A save that goes on
+// moving for longer than a moment is an error; so is a journal that cannot be completed.
+[[nodiscard]] Status ReadAsOnePair(const std::filesystem::path& first,
+                                   const std::filesystem::path& second,
+                                   const std::function<void()>& read);
 
 }  // namespace kv

@@ -207,8 +207,11 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     shared.ViewStartDate = shared.ProjectStartDate;
     BuildSubprojectOrderIndex();
     if (files.IndicateFileInUse == -1) {
-        // The marker only informs other users; a file that cannot take it stays open.
-        (void)SetFileInUseMark(path, -1);
+        // The marker only informs other users; a file that cannot take it stays open, and the
+        // user knows that others are not warned.
+        if (Status marked = SetFileInUseMark(path, -1); !marked) {
+            ShowMessage(marked.error(), buttons::kOkOnly, "Warning");
+        }
     }
 }
 
@@ -254,18 +257,29 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     files.OpenAborted = 0;
-    if (Status finished = FinishInterruptedPair(path, ResourceListPath(shared.ProjectFile));
-        !finished) {
-        return Error{"The project file " + PathTextFromUtf8(path.string()) +
-                     " cannot be opened: an interrupted save cannot be completed.\r\n" +
-                     finished.error()};
+    const std::string file = PathTextFromUtf8(path.string());
+    const std::filesystem::path resourceListPath = ResourceListPath(shared.ProjectFile);
+    // Both read before either is parsed, so the tasks and the resources are of one save.
+    std::optional<Result<FileBytes>> content;
+    std::optional<Result<std::optional<std::vector<std::string>>>> resourceList;
+    if (Status read =
+            ReadAsOnePair(path, resourceListPath,
+                          [&] {
+                              content.emplace(ReadFileBytes(path, kMaxProjectFileBytes));
+                              resourceList.emplace(ReadResourceListLines(resourceListPath));
+                          });
+        !read) {
+        return Error{"The project file " + file + " cannot be opened.\r\n" + read.error()};
     }
-    Result<FileBytes> content = ReadFileBytes(path, kMaxProjectFileBytes);
-    if (!content) {
-        return Error{"The project file " + PathTextFromUtf8(path.string()) +
-                     " cannot be opened.\r\n" + content.error()};
+    if (!*content) {
+        return Error{"The project file " + file + " cannot be opened.\r\n" + content->error()};
     }
-    if (files.IndicateFileInUse == -1 && DeclinedInUseFile(content->view())) {
+    if (!*resourceList) {
+        return Error{"The project file " + file +
+                     " cannot be opened: its resource list cannot be read.\r\n" +
+                     resourceList->error()};
+    }
+    if (files.IndicateFileInUse == -1 && DeclinedInUseFile((*content)->view())) {
         files.OpenAborted = -1;
         return Status::Ok();
     }
@@ -278,27 +292,17 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     limits.maxColumns = shared.MaxColumns;
     limits.maxOutlineLevels = shared.MaxOutlineLevels;
     limits.dateFormat = Platform().dateFormat;
-    Result<ProjectFileReading> reading = ParseProjectFile(content->view(), limits);
+    Result<ProjectFileReading> reading = ParseProjectFile((*content)->view(), limits);
     // The text, and the parsed subprojects once they are in the work files, are large parts of
     // the memory an open of a large project takes at its peak; nothing reads them on.
-    *content = FileBytes{};
+    content.reset();
     if (!reading) {
-        return Error{"The project file " + PathTextFromUtf8(path.string()) +
-                     " cannot be read.\r\n" + reading.error()};
+        return Error{"The project file " + file + " cannot be read.\r\n" + reading.error()};
     }
 
-    // Read with the project, so a resource list that fails leaves the open project as it was.
-    Result<std::optional<std::vector<std::string>>> resourceList =
-        ReadResourceListLines(ResourceListPath(shared.ProjectFile));
-    if (!resourceList) {
-        return Error{"The project file " + PathTextFromUtf8(path.string()) +
-                     " cannot be opened: its resource list cannot be read.\r\n" +
-                     resourceList.error()};
-    }
-
-    ApplyResourceList(*resourceList, offset > 0 ? -1 : 0);
+    ApplyResourceList(**resourceList, offset > 0 ? -1 : 0);
     if (shared.ResourceCount == 0) {
-        ApplyResourceList(*resourceList, 0);
+        ApplyResourceList(**resourceList, 0);
     }
     if (offset == 0) {
         // Only where the file's tasks are all the project holds.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/pair_journal.h"
 #include "base/text_file.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
@@ -224,9 +225,15 @@ TEST(AtomicWrite, AWriteRemovesTheTemporariesKilledWritesLeftInItsFolderAndNothi
     const fs::path stale[] = {TemporaryFileFor(dir / "plan.prm"),
                               TemporaryFileFor(dir / "list.rsc"),
                               TemporaryFileFor(dir / "notes.kvtmp")};
-    std::vector<std::string> kept = {"notes.txt",        "notes.kvtmp.bak", ".kvtmp",
-                                     "report.pdf.part",  "thesis.kvtmp",    "x.kvtmp",
-                                     "y.tar.kvtmp",      "plan.prm.kvtmp",  "plan.kvpair.kvtmp",
+    std::vector<std::string> kept = {"notes.txt",
+                                     "notes.kvtmp.bak",
+                                     ".kvtmp",
+                                     "report.pdf.part",
+                                     "thesis.kvtmp",
+                                     "x.kvtmp",
+                                     "y.tar.kvtmp",
+                                     "plan.prm.kvtmp",
+                                     "plan.kvpair.kvtmp",
                                      "plan.prm.00000000.kvtmp"};
     // The name of one file's temporary given to another.
     kept.push_back("list.rsc" + stale[0].filename().string().substr(8));
@@ -257,22 +264,32 @@ TEST(AtomicWrite, AWriteRemovesTheTemporariesKilledWritesLeftInItsFolderAndNothi
 }
 
 // A pair's journal names temporaries still to be moved into place; without them the next open
-// would complete the pair with one file old and the other new.
-TEST(AtomicWrite, AJournalInTheFolderOrBesideALinkedFileKeepsItsTemporaries) {
+// would complete the pair with one file old and the other new. The other temporaries that kills
+// left in the folder go all the same, and a file of the user's named like an old journal stops
+// nothing.
+TEST(AtomicWrite, AJournalInTheFolderOrBesideALinkedFileKeepsOnlyItsOwnTemporaries) {
     test::TempFolder dir;
     fs::create_directory(dir / "shared");
     ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm", "project"));
     fs::create_symlink(dir / "shared" / "plan.prm", dir / "plan.prm");
-    for (const fs::path& journal : {dir / "plan.prm.kvpair", dir / "shared" / "plan.prm.kvpair"}) {
-        SCOPED_TRACE(journal);
-        LeaveFile(journal, "moves");
-        LeaveFile(TemporaryFileFor(dir / "plan.rsc"), "list to move");
+    LeaveFile(dir / "plan.prm.kvpair", "the user's");
+    const fs::path listToMove = TemporaryFileFor(dir / "plan.rsc");
+    const fs::path killedExport = TemporaryFileFor(dir / "plan.csv");
+    for (const fs::path& first : {dir / "plan.prm", dir / "shared" / "plan.prm"}) {
+        SCOPED_TRACE(first);
+        LeaveFile(listToMove, "list to move");
+        LeaveFile(killedExport, "half an export");
+        const fs::path journal = PairJournalFor(first);
+        LeaveFile(journal, PairJournalText(journal, {{TemporaryFileFor(first), first, {}},
+                                                     {listToMove, dir / "plan.rsc", {}}}));
         ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
-        EXPECT_TRUE(fs::exists(TemporaryFileFor(dir / "plan.rsc")));
+        EXPECT_TRUE(fs::exists(listToMove));
+        EXPECT_FALSE(fs::exists(killedExport));
         fs::remove(journal);
         ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
-        EXPECT_FALSE(fs::exists(TemporaryFileFor(dir / "plan.rsc")));
+        EXPECT_FALSE(fs::exists(listToMove));
     }
+    EXPECT_EQ(ContentOf(dir / "plan.prm.kvpair"), "the user's");
 }
 
 }  // namespace

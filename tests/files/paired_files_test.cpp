@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -52,6 +53,7 @@ TEST_F(PairedFilesTest, FilesOfTheUserThatEndLikeTemporariesOutliveEverySaveAndO
     const FolderFiles users = {{"x.kvtmp", "x"},
                                {"y.tar.kvtmp", std::string("y\0tar", 5)},
                                {"Plan.prm.kvtmp", "the user's"},
+                               {"Plan.prm.kvpair", "the user's"},
                                {"Plan.rsc.kvpair.kvtmp", "the user's"}};
     for (const auto& [name, content] : users) {
         Put(name, content);
@@ -112,29 +114,44 @@ TEST_F(PairedFilesTest, ReadOnlySecondFileChangesNeitherFile) {
 TEST_F(PairedFilesTest, PlantedJournalMovesNoFile) {
     const std::string temporary = TemporaryFileFor(Project()).filename().string();
     const std::string zero(1, '\0');
-    auto text = [&](std::initializer_list<std::string> names) {
+    // Moves as a journal holds them, each with the version of the temporary.
+    auto text = [&](std::initializer_list<std::pair<std::string, std::string>> moves) {
+        const std::string version = FileVersionText(*VersionOf(folder_ / temporary));
         std::string joined;
-        for (const std::string& name : names) {
-            joined += name + zero;
+        for (const auto& [from, to] : moves) {
+            joined += from + zero + to + zero + version + zero;
         }
         return joined;
     };
-    const std::string planted[] = {
-        text({"Other.prm", "Plan.prm", "Other.rsc", "Plan.rsc"}),  // over the pair's own files
-        text({temporary, "Other.prm"}),                           // onto a file of another pair
-        text({"../Plan.prm", "Plan.prm"}),                        // from another folder
-        temporary + zero + "Plan.prm",                            // not ended as ours are
-        text({temporary}),                                        // a name without its move
+    const std::function<std::string()> planted[] = {
+        // over the pair's own files
+        [&] {
+            return text({{"Other.prm", "Plan.prm"}, {"Other.rsc", "Plan.rsc"}});
+        },
+        [&] {
+            return text({{temporary, "Other.prm"}});
+        },  // onto a file of another pair
+        [&] {
+            return text({{"../Plan.prm", "Plan.prm"}});
+        },     // from another folder
+        [&] {  // not ended as ours are
+            const std::string moves = text({{temporary, "Plan.prm"}, {temporary, "Plan.rsc"}});
+            return moves.substr(0, moves.size() - 1);
+        },
+        [&] { return temporary + zero; },  // a name without its move
         // cut short by a kill while it was written: one file would move without the other
-        text({temporary, "Plan.prm"}),
+        [&] {
+            return text({{temporary, "Plan.prm"}});
+        },
     };
-    for (const std::string& journal : planted) {
-        SCOPED_TRACE(journal);
+    for (const std::function<std::string()>& journal : planted) {
         for (const char* name : {"Plan.prm", "Other.prm", "Other.rsc"}) {
             Put(name, std::string(name) + " as it was");
         }
         Put(temporary, "half a project");
-        Put("Plan.prm.kvpair", journal);
+        const std::string content = journal();
+        SCOPED_TRACE(content);
+        Put(PairJournalFor(Project()).filename().string(), content);
 
         ASSERT_TRUE(FinishInterruptedPair(Project(), List()).ok());
         EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "Plan.prm as it was"},
@@ -148,7 +165,9 @@ TEST_F(PairedFilesTest, JournalThatIsNoFileStopsTheOpenWithItsName) {
     fs::create_directory(PairJournalFor(Project()));
     Status finished = FinishInterruptedPair(Project(), List());
     EXPECT_FALSE(finished.ok());
-    EXPECT_NE(finished.error().find("Plan.prm.kvpair"), std::string::npos) << finished.error();
+    EXPECT_NE(finished.error().find(PairJournalFor(Project()).filename().string()),
+              std::string::npos)
+        << finished.error();
 }
 
 }  // namespace

@@ -249,7 +249,6 @@ class Harness {
         PutBack(backup, before);
         (void)KilledUnder(plan, [] { kv::RotateBackupArchives(kSavingMode); });
 
-        const FolderFiles left = FilesIn(backup);
         // Each copy's journal completed, as an open of the copy does before it reads.
         for (int g = 1; g <= kGenerations; ++g) {
             if (!kv::FinishInterruptedPair(backup / ArchiveName(g, ".prm"),
@@ -262,8 +261,10 @@ class Harness {
         ExpectEveryCopyBesideItsOwnList(opened, before, after);
         ExpectNoCopyLostButTheOldest(opened, before);
 
-        // The next rotation leaves nothing of the faulted one, and the newest copy first.
-        PutBack(backup, left);
+        // The next rotation leaves nothing of the faulted one, and the newest copy first. The
+        // fault is made again: a journal completes only the files it was written for, not copies.
+        PutBack(backup, before);
+        (void)KilledUnder(plan, [] { kv::RotateBackupArchives(kSavingMode); });
         kv::RotateBackupArchives(kSavingMode);
         const FolderFiles next = FilesIn(backup);
         for (const auto& [name, content] : next) {

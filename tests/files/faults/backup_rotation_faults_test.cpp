@@ -184,8 +184,10 @@ TEST_F(BackupRotationFaultsTest, KillAtEveryStepLeavesEveryGenerationWhole) {
         OpenEveryCopy();
         ExpectEveryCopyBesideItsOwnList(FilesInBackup());
 
-        // So does the next rotation, which leaves nothing of the killed one behind.
-        PutBack(killed);
+        // So does the next rotation, which leaves nothing of the killed one behind. The kill is
+        // made again: a journal completes only the files it was written for, not copies.
+        PutBack(before_);
+        ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
         RotateBackupArchives(2);
         const FolderFiles next = FilesInBackup();
         for (const auto& [name, content] : next) {

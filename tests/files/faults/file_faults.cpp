@@ -26,6 +26,17 @@ ArmedFilePlan::~ArmedFilePlan() {
     Plan() = FilePlan{};
 }
 
+long StepsPausedAt(long step, const std::function<void()>& whilePaused,
+                   const std::function<void()>& operation, bool locksRefused) {
+    FilePlan plan;
+    plan.locksRefused = locksRefused;
+    plan.pauseAtStep = step;
+    plan.whilePaused = whilePaused;
+    ArmedFilePlan armed(plan);
+    operation();
+    return Plan().steps;
+}
+
 int ExitOfWorkInAChild(const std::function<void()>& work) {
     const pid_t child = ::fork();
     if (child == -1) {
@@ -47,6 +58,53 @@ int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work) {
         ArmedFilePlan plan(KillAtStep(step));
         work();
     });
+}
+
+ChildPausedAtStep::ChildPausedAtStep(long step, const std::function<void()>& work) {
+    int toParent[2];
+    int toChild[2];
+    if (::pipe(toParent) != 0 || ::pipe(toChild) != 0) {
+        return;
+    }
+    child_ = ::fork();
+    if (child_ == 0) {
+        ::close(toParent[0]);
+        ::close(toChild[1]);
+        FilePlan plan;
+        plan.locksRefused = Plan().locksRefused;
+        plan.pauseAtStep = step;
+        plan.whilePaused = [&] {
+            char signal = 'p';
+            (void)::write(toParent[1], &signal, 1);
+            (void)::read(toChild[0], &signal, 1);
+        };
+        ArmedFilePlan armed(plan);
+        work();
+        ::_exit(0);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    toChild_ = toChild[1];
+    char signal = 0;
+    // Nothing to read: the child ended without reaching the step.
+    paused_ = child_ > 0 && ::read(toParent[0], &signal, 1) == 1;
+    ::close(toParent[0]);
+}
+
+ChildPausedAtStep::~ChildPausedAtStep() {
+    (void)Go();
+}
+
+int ChildPausedAtStep::Go() {
+    if (exit_) {
+        return *exit_;
+    }
+    ::close(toChild_);
+    int status = 0;
+    exit_ = child_ > 0 && ::waitpid(child_, &status, 0) == child_ && WIFEXITED(status)
+                ? WEXITSTATUS(status)
+                : -1;
+    return *exit_;
 }
 
 namespace {
@@ -118,6 +176,7 @@ int __real_close(int fd);
 int __real_fchmod(int fd, mode_t mode);
 int __real_rename(const char* from, const char* to);
 int __real_unlink(const char* path);
+int __real_flock(int fd, int operation);
 
 int __wrap_open(const char* path, int flags, ...) {
     mode_t mode = 0;
@@ -183,6 +242,13 @@ int __wrap_rename(const char* from, const char* to) {
 }
 int __wrap_unlink(const char* path) {
     return Step([&] { return __real_unlink(path); });
+}
+int __wrap_flock(int fd, int operation) {
+    if (Plan().locksRefused) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return __real_flock(fd, operation);
 }
 
 }  // extern "C"

@@ -1,8 +1,11 @@
 #pragma once
 // A fault-injecting file layer for tests linked with --wrap of open, write, fsync, close,
-// fchmod, rename and unlink: while armed, every such call is a step; the planned step ends
-// the process as a kill would, or fails; writes past the planned free space fail as on a full
-// disk. Disarmed, every call goes straight through, but fsync never reaches the disk.
+// fchmod, rename, unlink and flock: while armed, every such call but flock is a step; the
+// planned step ends the process as a kill would, or fails; writes past the planned free space
+// fail as on a full disk. Disarmed, every call goes straight through, but fsync never reaches
+// the disk. A plan may refuse every lock, armed or not, as some file systems do.
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <functional>
@@ -29,6 +32,8 @@ struct FilePlan {
     // program's work on the same files, say.
     std::optional<long> pauseAtStep;
     std::function<void()> whilePaused;
+    // Every flock fails with ENOLCK, in child processes too.
+    bool locksRefused = false;
 };
 
 FilePlan& Plan();
@@ -58,6 +63,11 @@ class ArmedFilePlan {
     ArmedFilePlan& operator=(const ArmedFilePlan&) = delete;
 };
 
+// Runs operation armed to stand still before the step while whilePaused runs, disarmed, and
+// gives the number of steps the operation made: a loop over the steps ends past them.
+long StepsPausedAt(long step, const std::function<void()>& whilePaused,
+                   const std::function<void()>& operation, bool locksRefused = false);
+
 // Runs work in a child process, which has a copy of this one's state and works on the same
 // files, and gives the child's exit status: 0 when work ran to its end, -1 for a child that
 // could not be made or did not exit.
@@ -66,5 +76,26 @@ int ExitOfWorkInAChild(const std::function<void()>& work);
 // Runs work in a child process armed to be killed at the step and gives the child's exit
 // status: kKilledExitCode when the kill came, else as ExitOfWorkInAChild.
 int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work);
+
+// Another program: a child process that runs work until the step, where it stands still until
+// Go; the parent goes on meanwhile. Made, it has paused or ended.
+class ChildPausedAtStep {
+  public:
+    ChildPausedAtStep(long step, const std::function<void()>& work);
+    ~ChildPausedAtStep();
+    ChildPausedAtStep(const ChildPausedAtStep&) = delete;
+    ChildPausedAtStep& operator=(const ChildPausedAtStep&) = delete;
+
+    // False when the work ended before the step.
+    bool Paused() const { return paused_; }
+    // Lets the child go on and gives its exit status as ExitOfWorkInAChild does.
+    int Go();
+
+  private:
+    pid_t child_ = -1;
+    int toChild_ = -1;
+    bool paused_ = false;
+    std::optional<int> exit_;
+};
 
 }  // namespace kv::test

@@ -3,15 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
+#include "base/held_file.h"
 #include "base/text_file.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
+#include "files/paired_files.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
 #include "files/resource_list_file.h"
@@ -50,6 +53,10 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
         return {};
     }
     std::string SaveInProjectFile() { return SaveIn(ProjectPath(), "Descr    =", 75); }
+    bool IsMarked() {
+        const std::string text = *ReadWholeFile(ProjectPath());
+        return text.substr(0, text.find('\n')).find("--FILE_IN_USE") != std::string::npos;
+    }
     std::string SaveInResourceList() {
         return SaveIn(ResourceListPath(Shared().ProjectFile), "\r\n", 30);
     }
@@ -63,6 +70,33 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
         EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText(opened, 75));
         ExpectNothingOfTheSaveLeft();
     }
+
+    // The open project's tasks and resources are of one save.
+    bool OpenedOnePair() {
+        for (const char* save : {"old", "new", "other"}) {
+            if (work_.current.tasks.Read(1).Description == FixedText(save, 75)) {
+                return Shared().ProjectResources[1].Name == FixedText(save, 30);
+            }
+        }
+        return false;
+    }
+
+    // A save of "new" over "old" killed between its two renames: the new project file beside
+    // the old resource list, and the journal that completes the pair.
+    void LeaveASaveKilledBetweenItsRenames() {
+        for (long step = killBetweenTheRenames_.value_or(0);; ++step) {
+            MakeSave("old");
+            ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+            MakeSave("new");
+            ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); }),
+                      kKilledExitCode);
+            if (SaveInProjectFile() == "new" && SaveInResourceList() == "old") {
+                killBetweenTheRenames_ = step;
+                return;
+            }
+        }
+    }
+    std::optional<long> killBetweenTheRenames_;
 
     void ExpectNothingOfTheSaveLeft() {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder())) {
@@ -112,7 +146,7 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
 
     void ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
     void ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
-        const std::function<void()>& otherProgram);
+        const std::function<void()>& otherProgram, bool locksRefused = false);
 };
 
 void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne() {
@@ -147,34 +181,31 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
 // so, or says why not and leaves a whole pair. Only where the other program took a file of the
 // save between its two moves is the old pair lost, and the save says so.
 void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
-    const std::function<void()>& otherProgram) {
+    const std::function<void()>& otherProgram, bool locksRefused) {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         MakeSave("new");
         Status written = Status::Ok();
-        long steps = 0;
         // Paused after its moves, the save is the one before the other program's.
         bool movedBeforeThePause = false;
         bool halfMovedBeforeThePause = false;
-        {
-            FilePlan plan;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 movedBeforeThePause = SaveInProjectFile() == "new" && SaveInResourceList() == "new";
                 halfMovedBeforeThePause =
                     SaveInProjectFile() == "new" && SaveInResourceList() != "new";
                 EXPECT_EQ(ExitOfWorkInAChild(otherProgram), 0);
-            };
-            ArmedFilePlan armed(plan);
-            written = WriteProjectFile(ProjectPath());
-            steps = Plan().steps;
-        }
+            },
+            [&] { written = WriteProjectFile(ProjectPath()); }, locksRefused);
         if (step >= steps) {
             break;
         }
         SCOPED_TRACE("paused at step " + std::to_string(step));
+        // Checked before an open with locks takes what the two saves left.
+        ExpectNothingOfTheSaveLeft();
         if (!written.ok() && halfMovedBeforeThePause) {
             continue;
         }
@@ -196,7 +227,10 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
 TEST_F(KilledSaveTest, AnotherProgramOpeningTheProjectAtAnyStepOfASaveTakesNothingOfIt) {
     ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
         Files().IndicateFileInUse = -1;
+        // For the warning that the file cannot be marked while the save holds it.
+        Boxes().QueueAnswer(answer::kOk);
         (void)ReadProjectFile(ProjectPath(), 0);
+        Boxes().DiscardQueuedAnswers();
     });
 }
 
@@ -226,21 +260,16 @@ TEST_F(KilledSaveTest, AMarkSetAtAnyStepOfAnotherProgramsSaveLeavesOnePair) {
         MakeSave("old");
         ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
         Files().IndicateFileInUse = -1;
-        long steps = 0;
-        {
-            FilePlan plan;
-            plan.pauseAtStep = step;
-            plan.whilePaused = [&] {
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("other");
                               (void)WriteProjectFile(ProjectPath());
                           }),
                           0);
-            };
-            ArmedFilePlan armed(plan);
-            (void)SetFileInUseMark(ProjectPath(), -1);
-            steps = Plan().steps;
-        }
+            },
+            [&] { (void)SetFileInUseMark(ProjectPath(), -1); });
         Files().IndicateFileInUse = 0;
         if (step >= steps) {
             break;
@@ -251,6 +280,267 @@ TEST_F(KilledSaveTest, AMarkSetAtAnyStepOfAnotherProgramsSaveLeavesOnePair) {
     }
     // Read, the temporary written and synced, the journal made, the rename.
     EXPECT_GT(step, 5);
+}
+
+// Where the file system refuses locks, a save is whole all the same, and so is every other
+// program's; a write refused for a file it cannot tell from another program's says so.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedTwoProgramsSavingLeaveOnePairAndNoTemporary) {
+    ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
+        [&] {
+            MakeSave("other");
+            (void)WriteProjectFile(ProjectPath());
+        },
+        true);
+}
+
+TEST_F(KilledSaveTest, WhereLocksAreRefusedASaveAndAnExportWorkAndLeaveNoTemporary) {
+    MakeSave("old");
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    MakeSave("new");
+    FilePlan plan;
+    plan.locksRefused = true;
+    ArmedFilePlan armed(plan);
+    Status saved = WriteProjectFile(ProjectPath());
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    Status exported = WriteFileAtomically(Folder() / "Plan.csv", "Task\r\n");
+    ASSERT_TRUE(exported.ok()) << exported.error();
+    EXPECT_EQ(SaveInProjectFile(), "new");
+    EXPECT_EQ(SaveInResourceList(), "new");
+    ExpectNothingOfTheSaveLeft();
+}
+
+// Where locks are refused, no temporary can be told from a running writer's: the one that a
+// killed write left stays, and the write it stands in the way of says why.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledWritesTemporaryIsNamedWithTheReason) {
+    const fs::path exported = Folder() / "Plan.csv";
+    ASSERT_EQ(ExitOfWorkKilledAtStep(1, [&] { (void)WriteFileAtomically(exported, "Task\r\n"); }),
+              kKilledExitCode);
+    ASSERT_TRUE(fs::exists(TemporaryFileFor(exported)));
+    FilePlan plan;
+    plan.locksRefused = true;
+    ArmedFilePlan armed(plan);
+    Status written = WriteFileAtomically(exported, "Task\r\n");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find(TemporaryFileFor(exported).string()), std::string::npos)
+        << written.error();
+    EXPECT_NE(written.error().find("refuses locks"), std::string::npos) << written.error();
+}
+
+// Nor can a killed save's journal be told from a running save's: the open says why it cannot
+// read the project.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledSavesJournalIsNamedWithTheReason) {
+    LeaveASaveKilledBetweenItsRenames();
+    FilePlan plan;
+    plan.locksRefused = true;
+    ArmedFilePlan armed(plan);
+    Status read = ReadProjectFile(ProjectPath(), 0);
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find(PairJournalFor(ProjectPath()).string()), std::string::npos)
+        << read.error();
+    EXPECT_NE(read.error().find("refuses locks"), std::string::npos) << read.error();
+}
+
+// What another program opens while the save stands still before any of its steps is one save's
+// tasks with the same save's resources, or nothing.
+TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
+    long step = 0;
+    for (;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        MakeSave("new");
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
+                EXPECT_EQ(ExitOfWorkInAChild([&] {
+                              if (ReadProjectFile(ProjectPath(), 0).ok() && !OpenedOnePair()) {
+                                  ::_exit(1);
+                              }
+                          }),
+                          0)
+                    << "the open read a mixed pair at step " << step;
+            },
+            [&] { ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok()); });
+        if (step >= steps) {
+            break;
+        }
+    }
+    EXPECT_GT(step, 15);
+}
+
+// Another program saves the project whole while the open stands still before any of its steps.
+TEST_F(KilledSaveTest, AnOpenWhileAnotherProgramSavesAtAnyOfItsStepsReadsOnePair) {
+    long step = 0;
+    for (;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        Status read = Status::Ok();
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
+                EXPECT_EQ(ExitOfWorkInAChild([&] {
+                              MakeSave("new");
+                              (void)WriteProjectFile(ProjectPath());
+                          }),
+                          0);
+            },
+            [&] { read = ReadProjectFile(ProjectPath(), 0); });
+        if (step >= steps) {
+            break;
+        }
+        SCOPED_TRACE("paused at step " + std::to_string(step));
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_TRUE(OpenedOnePair());
+    }
+    EXPECT_GT(step, 3);
+}
+
+// After a kill between a save's renames, an open completes the pair while another program's save
+// stands still before any of its steps, started at each step at which the open holds the
+// journal: the open moves only the killed save's file, never the other program's.
+TEST_F(KilledSaveTest, AnOpenCompletingAKilledSaveMovesNoFileOfAnotherProgramsSave) {
+    int raced = 0;
+    for (long openStep = 0;; ++openStep) {
+        long openSteps = 0;
+        for (long saveStep = 0;; ++saveStep) {
+            LeaveASaveKilledBetweenItsRenames();
+            const fs::path journal = PairJournalFor(ProjectPath());
+            std::optional<ChildPausedAtStep> other;
+            Status read = Status::Ok();
+            // Only while the open holds the killed save's journal: before, the other
+            // program completes the pair itself.
+            openSteps = StepsPausedAt(
+                openStep,
+                [&] {
+                    if (fs::exists(journal) && !TakeUnheldFile(journal)) {
+                        other.emplace(saveStep, [&] {
+                            MakeSave("other");
+                            (void)WriteProjectFile(ProjectPath());
+                        });
+                    }
+                },
+                [&] { read = ReadProjectFile(ProjectPath(), 0); });
+            if (!other) {
+                break;
+            }
+            SCOPED_TRACE("open paused at step " + std::to_string(openStep) +
+                         ", the other save at step " + std::to_string(saveStep));
+            ++raced;
+            const bool otherPaused = other->Paused();
+            EXPECT_EQ(other->Go(), 0);
+            if (read.ok()) {
+                EXPECT_TRUE(OpenedOnePair());
+            }
+            EXPECT_NE(SaveInProjectFile(), "");
+            EXPECT_EQ(SaveInResourceList(), SaveInProjectFile());
+            if (!otherPaused) {
+                break;
+            }
+        }
+        if (openStep >= openSteps) {
+            break;
+        }
+    }
+    EXPECT_GT(raced, 20);
+}
+
+// The save checks, after its journal is made, that both temporaries are still the files it
+// wrote: one that another program took then would leave the new project file beside the old
+// resource list, with nothing left to complete the pair.
+TEST_F(KilledSaveTest, ASaveWhoseSecondTemporaryIsTakenAfterItsJournalIsMadeKeepsTheOldPair) {
+    for (long step = 0;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        MakeSave("new");
+        const fs::path journal = PairJournalFor(ProjectPath());
+        const fs::path secondTemporary = TemporaryFileFor(ResourceListPath(Shared().ProjectFile));
+        bool taken = false;
+        Status written = Status::Ok();
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
+                if (fs::exists(journal)) {
+                    taken = true;
+                    EXPECT_EQ(ExitOfWorkInAChild([&] { fs::remove(secondTemporary); }), 0);
+                }
+            },
+            [&] { written = WriteProjectFile(ProjectPath()); });
+        ASSERT_LT(step, steps) << "no step of the save came after its journal was made";
+        if (taken) {
+            ASSERT_FALSE(written.ok());
+            EXPECT_NE(written.error().find(secondTemporary.filename().string()), std::string::npos)
+                << written.error();
+            EXPECT_EQ(SaveInProjectFile(), "old");
+            EXPECT_EQ(SaveInResourceList(), "old");
+            ExpectTheNextOpenFindsOnePair();
+            break;
+        }
+        ASSERT_TRUE(written.ok());
+    }
+}
+
+// A mark that another program's save keeps out, at any step of the open, is told: the user must
+// not believe that others are warned.
+TEST_F(KilledSaveTest, AMarkThatAnotherProgramsSaveKeepsOutOfAnOpenIsTold) {
+    int told = 0;
+    long step = 0;
+    for (;; ++step) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        Files().IndicateFileInUse = -1;
+        bool markedBeforeTheOtherSave = false;
+        Status read = Status::Ok();
+        Boxes().QueueAnswer(answer::kOk);
+        const long steps = StepsPausedAt(
+            step,
+            [&] {
+                markedBeforeTheOtherSave = IsMarked();
+                EXPECT_EQ(ExitOfWorkInAChild([&] {
+                              MakeSave("other");
+                              Shared().FileInUseMarkSet = 0;
+                              (void)WriteProjectFile(ProjectPath());
+                          }),
+                          0);
+            },
+            [&] { read = ReadProjectFile(ProjectPath(), 0); });
+        Files().IndicateFileInUse = 0;
+        const bool warned = !Boxes().Shown().empty();
+        Boxes().DiscardQueuedAnswers();
+        if (step >= steps) {
+            break;
+        }
+        SCOPED_TRACE("paused at step " + std::to_string(step));
+        ASSERT_TRUE(read.ok()) << read.error();
+        if (!markedBeforeTheOtherSave && !IsMarked()) {
+            ASSERT_TRUE(warned);
+            const ShownMessage& shown = Boxes().Shown().back();
+            EXPECT_EQ(shown.title, "Warning");
+            EXPECT_NE(shown.prompt.find("file-in-use marker"), std::string::npos) << shown.prompt;
+            ++told;
+        }
+    }
+    EXPECT_GT(told, 0);
+}
+
+// A write that a kill stopped, in a folder where a save of another project was killed between
+// its renames: the next write of the file takes the kill's temporary, and the journal keeps
+// what it needs to complete its own pair.
+TEST_F(KilledSaveTest, AStaleJournalOfAnotherProjectKeepsOnlyItsOwnTemporaries) {
+    LeaveASaveKilledBetweenItsRenames();
+    const fs::path exported = Folder() / "Plan.csv";
+    for (long step = 0;; ++step) {
+        const int exit =
+            ExitOfWorkKilledAtStep(step, [&] { (void)WriteFileAtomically(exported, "Task\r\n"); });
+        ASSERT_TRUE(exit == 0 || exit == kKilledExitCode);
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        Status written = WriteFileAtomically(exported, "Task\r\n");
+        ASSERT_TRUE(written.ok()) << written.error();
+        EXPECT_FALSE(fs::exists(TemporaryFileFor(exported)));
+        if (exit == 0) {
+            break;
+        }
+    }
+    ExpectTheNextOpenFindsOnePair();
+    EXPECT_EQ(SaveInProjectFile(), "new");
 }
 
 TEST_F(KilledSaveTest, KillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne) {

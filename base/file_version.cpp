@@ -1,0 +1,52 @@
+#include "base/file_version.h"
+
+#include <sys/stat.h>
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace kv {
+
+std::optional<FileVersion> VersionOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileVersion{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+std::string FileVersionText(const FileVersion& version) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%ju:%ju:%jd:%jd:%ld", static_cast<uintmax_t>(version.device),
+                  static_cast<uintmax_t>(version.number), static_cast<intmax_t>(version.size),
+                  static_cast<intmax_t>(version.modified.tv_sec), version.modified.tv_nsec);
+    return text;
+}
+
+std::optional<FileVersion> FileVersionFromText(std::string_view text) {
+    const std::string whole(text);
+    uintmax_t device = 0;
+    uintmax_t number = 0;
+    intmax_t size = 0;
+    intmax_t seconds = 0;
+    long nanoseconds = 0;
+    int used = 0;
+    if (std::sscanf(whole.c_str(), "%ju:%ju:%jd:%jd:%ld%n", &device, &number, &size, &seconds,
+                    &nanoseconds, &used) != 5 ||
+        static_cast<size_t>(used) != whole.size()) {
+        return std::nullopt;
+    }
+    FileVersion version;
+    version.device = static_cast<dev_t>(device);
+    version.number = static_cast<ino_t>(number);
+    version.size = static_cast<off_t>(size);
+    version.modified.tv_sec = static_cast<time_t>(seconds);
+    version.modified.tv_nsec = nanoseconds;
+    // Written back, the text must be the same: no field was cut to fit.
+    if (FileVersionText(version) != whole) {
+        return std::nullopt;
+    }
+    return version;
+}
+
+}  // namespace kv

@@ -1,0 +1,34 @@
+#pragma once
+// What tells a file from another put at its name since: the same number may be given to a new
+// file once the old one is gone, its size and time hardly.
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+struct FileVersion {
+    dev_t device = 0;
+    ino_t number = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileVersion& other) const {
+        return device == other.device && number == other.number && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// The version of the file that path names, through its links; nothing when none is there.
+std::optional<FileVersion> VersionOf(const std::filesystem::path& path);
+
+// The version as a text of digits, and back; nothing for any other text.
+std::string FileVersionText(const FileVersion& version);
+std::optional<FileVersion> FileVersionFromText(std::string_view text);
+
+}  // namespace kv
