@@ -281,9 +281,8 @@ void QtBackend::FormMouseMoved(Form& form, const QMouseEvent& mouse) {
 }
 
 bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
-    keysDown_.insert(key.key());
     const int shift = ShiftOf(key.modifiers());
-    const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
+    const int code = WindowsKeyCode(key);
     if (code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0) {
         const bool backwards = key.key() == Qt::Key_Backtab || (shift & ShiftFlag::Shift) != 0;
         control.typeKey(Key::Tab, backwards ? ShiftFlag::Shift : 0);
@@ -296,6 +295,8 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
         key.accept();
         return true;
     }
+    // Only a key the control took comes up as its KeyUp; a refused one fires nothing.
+    keysDown_.insert(key.key());
     const int character = CharacterOf(key, code, shift);
     bool widgetActs = code == 0 || control.keyDown(code, shift) != 0;
     QString text = key.text();
@@ -322,7 +323,7 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
 
 bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) {
     const int shift = ShiftOf(key.modifiers());
-    const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
+    const int code = WindowsKeyCode(key);
     // A Tab without Ctrl or Alt was typed whole at its press, KeyUp included.
     const bool typedAtPress = code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0;
     const bool pressedHere = keysDown_.erase(key.key()) != 0;

@@ -101,7 +101,8 @@ TEST_F(QtInput, AChangeHandlerThatRewritesTheTextShowsInTheField) {
     EXPECT_EQ(Edit1().text(), QStringLiteral("abc"));
 }
 
-// Keys of a keyboard with these characters: no key code the window system knows.
+// Keys of a keyboard with these characters, as an input method sends them: the character
+// alone, without a key Qt names.
 void TypeCharacters(QWidget& widget, const QString& characters) {
     for (QChar character : characters) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
@@ -117,8 +118,12 @@ TEST_F(QtInput, ACharacterWindows1252LacksIsRefusedWithAWordByTheField) {
     TypeCharacters(Edit1(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac\xe2\x88\x9e\xd0\x96"));
     EXPECT_EQ(form.Text1.Text(), "\xe9\x80");
     EXPECT_EQ(Edit1().text(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));
-    EXPECT_EQ(log, (Log{"Form KeyPress 233", "KeyPress 233", "Change \xe9", "Form KeyPress 128",
-                        "KeyPress 128", "Change \xe9\x80"}))
+    const std::string other = Text(Key::OtherCharacter);
+    EXPECT_EQ(log,
+              (Log{"Form KeyDown " + other, "KeyDown " + other, "Form KeyPress 233", "KeyPress 233",
+                   "Change \xe9", "Form KeyUp " + other, "KeyUp " + other, "Form KeyDown " + other,
+                   "KeyDown " + other, "Form KeyPress 128", "KeyPress 128", "Change \xe9\x80",
+                   "Form KeyUp " + other, "KeyUp " + other}))
         << "a refused key fires nothing";
     EXPECT_EQ(QToolTip::text(), QString::fromStdString(RefusedLetterWord(0x0416)));
 }
