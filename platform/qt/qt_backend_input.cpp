@@ -268,6 +268,9 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             FocusGained(control, *event);
             return false;
+        case QEvent::FocusOut:
+            FocusLost(control, *watched, *event);
+            return true;
         default:
             return false;
     }
@@ -424,6 +427,11 @@ void QtBackend::FocusGained(Control& control, QEvent& event) {
     AfterInput(Alive(&control) ? &control : nullptr);
 }
 
+void QtBackend::FocusLost(Control& control, QObject& watched, QEvent& event) {
+    const QScopedValueRollback<const Control*> leaving(leaving_, &control);
+    Deliver(watched, event);
+}
+
 void QtBackend::TakeText(Control& control) {
     QWidget* widget = WidgetOf(control);
     if (widget == nullptr) {
@@ -459,7 +467,7 @@ void QtBackend::TakeText(Control& control) {
 
 void QtBackend::TakeSelection(Control& control) {
     QWidget* widget = WidgetOf(control);
-    if (widget == nullptr || taking_ == &control) {
+    if (widget == nullptr || taking_ == &control || leaving_ == &control) {
         return;
     }
     int start = 0;
