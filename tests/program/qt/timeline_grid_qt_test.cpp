@@ -1,5 +1,6 @@
 // The timeline window's grid and its cell editor on the real window, with the user's clicks and
-// keys: what the editor shows selected is what the typing replaces.
+// keys: what the editor shows selected is what the typing replaces, and what is typed is stored
+// to its last letter.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,16 @@ TEST_F(TimelineGridQt, AClickOnADescriptionWithTheCostPanelOpenTypesOverTheName)
     ASSERT_EQ(T().ActiveControl(), &T().Text1);
     TypeAtFocus(T(), "Order furniture\r");
     EXPECT_EQ(Description(2), "Order furniture");
+}
+
+// The cell editor stores the name at each key's release, the last one a letter of a French
+// keyboard.
+TEST_F(TimelineGridQt, ANameTypedInTheCellEditorIsStoredToItsLastLetter) {
+    ClickCell(2, 1);
+    ASSERT_EQ(T().ActiveControl(), &T().Text1);
+    TypeAtFocus(T(), QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(Description(2), "Caf\xE9");
+    EXPECT_EQ(T().MSFlexGrid1.TextMatrix(2, 1), "Caf\xE9");
 }
 
 }  // namespace
