@@ -72,6 +72,13 @@ int WindowsKeyCode(const QKeyEvent& key) {
     return KeyOfCharacter(character).first;
 }
 
+std::pair<quint32, int> PhysicalKey(const QKeyEvent& key) {
+    if (key.nativeScanCode() != 0) {
+        return {key.nativeScanCode(), 0};
+    }
+    return {0, key.key()};
+}
+
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
     int shift = 0;
     if (modifiers & Qt::ShiftModifier) {

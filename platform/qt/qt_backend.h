@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <type_traits>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/form.h"
@@ -196,9 +197,10 @@ class QtBackend : public WindowBackend {
     const Control* leaving_ = nullptr;
     // The event being handed on to its widget, which the filter lets pass.
     QEvent* passing_ = nullptr;
-    // The keys pressed on a control and not released yet. A release without its press (the
-    // Enter that closed a message box, say) is no KeyUp of the control that now has the focus.
-    std::set<int> keysDown_;
+    // The keys pressed on a control and not released yet (PhysicalKey). A release without its
+    // press (the Enter that closed a message box, say) is no KeyUp of the control that now has
+    // the focus.
+    std::set<std::pair<quint32, int>> keysDown_;
 };
 
 }  // namespace kv

@@ -299,7 +299,7 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
         return true;
     }
     // Only a key the control took comes up as its KeyUp; a refused one fires nothing.
-    keysDown_.insert(key.key());
+    keysDown_.insert(PhysicalKey(key));
     const int character = CharacterOf(key, code, shift);
     bool widgetActs = code == 0 || control.keyDown(code, shift) != 0;
     QString text = key.text();
@@ -329,7 +329,7 @@ bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) 
     const int code = WindowsKeyCode(key);
     // A Tab without Ctrl or Alt was typed whole at its press, KeyUp included.
     const bool typedAtPress = code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0;
-    const bool pressedHere = keysDown_.erase(key.key()) != 0;
+    const bool pressedHere = keysDown_.erase(PhysicalKey(key)) != 0;
     if (!key.isAutoRepeat() && !typedAtPress && pressedHere) {
         control.keyUp(code, shift);
     }

@@ -173,6 +173,28 @@ TEST_F(QtInput, ATabThatStaysInTheControlComesUpOnce) {
     EXPECT_EQ(log, (Log{"KeyDown 9", "KeyUp 9"}));
 }
 
+// AltGr with E on a French keyboard, AltGr let go first: the E key comes up named by its
+// plain letter, and still comes up as a KeyUp.
+TEST_F(QtInput, ALetterTypedWithAltGrComesUpWhenAltGrIsReleasedFirst) {
+    form.Text1.SetText("5 ");
+    form.Text1.SetFocus();
+    Edit1().end(false);
+    form.Text1.onKeyUp = [&](int&, int) { log.push_back("KeyUp " + form.Text1.Text()); };
+    constexpr quint32 kAltGrScanCode = 108;
+    constexpr quint32 kEScanCode = 26;
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC");
+    QKeyEvent keys[] = {
+        {QEvent::KeyPress, Qt::Key_AltGr, Qt::NoModifier, kAltGrScanCode, 0, 0},
+        {QEvent::KeyPress, 0x20AC, Qt::GroupSwitchModifier, kEScanCode, 0, 0, euro},
+        {QEvent::KeyRelease, Qt::Key_AltGr, Qt::GroupSwitchModifier, kAltGrScanCode, 0, 0},
+        {QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, kEScanCode, 0, 0, QStringLiteral("e")},
+    };
+    for (QKeyEvent& key : keys) {
+        QCoreApplication::sendEvent(&Edit1(), &key);
+    }
+    EXPECT_EQ(log, Log{"KeyUp 5 \x80"});
+}
+
 // The Enter that closes a message box is pressed there and released over the field that gets
 // the focus back: that release is no KeyUp of the field.
 TEST_F(QtInput, AReleaseWithoutItsPressIsNoKeyUp) {
