@@ -22,7 +22,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <type_traits>
 #include <utility>
 
@@ -197,10 +196,10 @@ class QtBackend : public WindowBackend {
     const Control* leaving_ = nullptr;
     // The event being handed on to its widget, which the filter lets pass.
     QEvent* passing_ = nullptr;
-    // The keys pressed on a control and not released yet (PhysicalKey). A release without its
-    // press (the Enter that closed a message box, say) is no KeyUp of the control that now has
-    // the focus.
-    std::set<std::pair<quint32, int>> keysDown_;
+    // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
+    // release without its press (the Enter that closed a message box, say) is no KeyUp of the
+    // control that now has the focus.
+    std::map<std::pair<quint32, int>, int> keysDown_;
 };
 
 }  // namespace kv

@@ -298,8 +298,9 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
         key.accept();
         return true;
     }
-    // Only a key the control took comes up as its KeyUp; a refused one fires nothing.
-    keysDown_.insert(PhysicalKey(key));
+    // Only a key the control took comes up as its KeyUp: a refused one fires nothing, a Tab had
+    // its KeyUp at the press.
+    keysDown_[PhysicalKey(key)] = code;
     const int character = CharacterOf(key, code, shift);
     bool widgetActs = code == 0 || control.keyDown(code, shift) != 0;
     QString text = key.text();
@@ -325,13 +326,13 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
 }
 
 bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) {
-    const int shift = ShiftOf(key.modifiers());
-    const int code = WindowsKeyCode(key);
-    // A Tab without Ctrl or Alt was typed whole at its press, KeyUp included.
-    const bool typedAtPress = code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0;
-    const bool pressedHere = keysDown_.erase(PhysicalKey(key)) != 0;
-    if (!key.isAutoRepeat() && !typedAtPress && pressedHere) {
-        control.keyUp(code, shift);
+    // The key comes up with the code it went down with, however the release names it.
+    if (const auto pressed = keysDown_.find(PhysicalKey(key)); pressed != keysDown_.end()) {
+        const int code = pressed->second;
+        keysDown_.erase(pressed);
+        if (!key.isAutoRepeat()) {
+            control.keyUp(code, ShiftOf(key.modifiers()));
+        }
     }
     if (Alive(&control)) {
         Deliver(watched, key);

@@ -173,26 +173,39 @@ TEST_F(QtInput, ATabThatStaysInTheControlComesUpOnce) {
     EXPECT_EQ(log, (Log{"KeyDown 9", "KeyUp 9"}));
 }
 
-// AltGr with E on a French keyboard, AltGr let go first: the E key comes up named by its
-// plain letter, and still comes up as a KeyUp.
-TEST_F(QtInput, ALetterTypedWithAltGrComesUpWhenAltGrIsReleasedFirst) {
-    form.Text1.SetText("5 ");
-    form.Text1.SetFocus();
-    Edit1().end(false);
-    form.Text1.onKeyUp = [&](int&, int) { log.push_back("KeyUp " + form.Text1.Text()); };
+// A key comes up with its press's code however its release is named: AltGr with E on a French
+// keyboard, AltGr let go first, comes up named by the plain letter; a key an input tool mapped
+// for the moment comes up named by nothing.
+TEST_F(QtInput, AKeyComesUpWithItsPressCodeHoweverItsReleaseIsNamed) {
     constexpr quint32 kAltGrScanCode = 108;
     constexpr quint32 kEScanCode = 26;
     const QString euro = QString::fromUtf8("\xE2\x82\xAC");
-    QKeyEvent keys[] = {
-        {QEvent::KeyPress, Qt::Key_AltGr, Qt::NoModifier, kAltGrScanCode, 0, 0},
-        {QEvent::KeyPress, 0x20AC, Qt::GroupSwitchModifier, kEScanCode, 0, 0, euro},
-        {QEvent::KeyRelease, Qt::Key_AltGr, Qt::GroupSwitchModifier, kAltGrScanCode, 0, 0},
-        {QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, kEScanCode, 0, 0, QStringLiteral("e")},
-    };
-    for (QKeyEvent& key : keys) {
-        QCoreApplication::sendEvent(&Edit1(), &key);
+    const struct {
+        const char* release;
+        int key;
+        const char* text;
+    } rows[] = {{"after AltGr", Qt::Key_E, "e"}, {"named by nothing", 0, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.release);
+        form.Text1.SetText("5 ");
+        form.Text1.SetFocus();
+        Edit1().end(false);
+        log.clear();
+        form.Text1.onKeyUp = [&](int& code, int) {
+            log.push_back("KeyUp " + Text(code) + " " + form.Text1.Text());
+        };
+        QKeyEvent keys[] = {
+            {QEvent::KeyPress, Qt::Key_AltGr, Qt::NoModifier, kAltGrScanCode, 0, 0},
+            {QEvent::KeyPress, 0x20AC, Qt::GroupSwitchModifier, kEScanCode, 0, 0, euro},
+            {QEvent::KeyRelease, Qt::Key_AltGr, Qt::GroupSwitchModifier, kAltGrScanCode, 0, 0},
+            {QEvent::KeyRelease, row.key, Qt::NoModifier, kEScanCode, 0, 0,
+             QString::fromUtf8(row.text)},
+        };
+        for (QKeyEvent& key : keys) {
+            QCoreApplication::sendEvent(&Edit1(), &key);
+        }
+        EXPECT_EQ(log, Log{"KeyUp " + Text(Key::OtherCharacter) + " 5 \x80"});
     }
-    EXPECT_EQ(log, Log{"KeyUp 5 \x80"});
 }
 
 // The Enter that closes a message box is pressed there and released over the field that gets
