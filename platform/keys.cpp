@@ -68,6 +68,9 @@ std::pair<int, int> KeyOfCharacter(unsigned char character, bool numberPad) {
     if (!numberPad && character >= 'A' && character <= 'Z') {
         return {character, ShiftFlag::Shift};
     }
+    if (character > 0x7F) {
+        return {numberPad ? 0 : Key::OtherCharacter, 0};
+    }
     for (int shift : {0, ShiftFlag::Shift}) {
         for (int key = 1; key < 256; ++key) {
             if ((key >= 'A' && key <= 'Z') || OnNumberPad(key) != numberPad) {

@@ -1,7 +1,8 @@
 #pragma once
 // Key codes, shift flags, mouse buttons and mouse pointers as the window system numbers them,
 // and the one table of which key makes which character on a US keyboard (the headless
-// layer types with it; the Qt backend names the keys it is given with it).
+// layer types with it; the Qt backend names the keys it is given with it). A key of another
+// country's keyboard that types a character no US key makes goes by one code of its own.
 
 #include <utility>
 
@@ -35,13 +36,15 @@ inline constexpr int Divide = 111;
 inline constexpr int F1 = 112;
 inline constexpr int NumLock = 144;
 inline constexpr int ScrollLock = 145;
+// The window system's key of miscellaneous characters: an accented letter, the euro sign.
+inline constexpr int OtherCharacter = 223;
 }  // namespace Key
 
 // The character a key makes with the shift flags; 0 for a key that makes none. Ctrl with a
 // letter makes a control character; Alt makes none.
 int CharacterOfKey(int keyCode, int shift);
 // The key and shift flags that type a character, off the number pad or on it; key 0 for a
-// character no such key makes.
+// character no such key makes. Every character beyond ASCII has OtherCharacter off the pad.
 std::pair<int, int> KeyOfCharacter(unsigned char character, bool numberPad = false);
 
 // Flags of the shift argument of key and mouse events.

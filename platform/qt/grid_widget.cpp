@@ -318,8 +318,7 @@ void GridWidget::ShowPointer(bool overBorder) {
 
 void GridWidget::keyPressEvent(QKeyEvent* event) {
     if (onKey) {
-        onKey(WindowsKeyCode(event->key(), (event->modifiers() & Qt::KeypadModifier) != 0),
-              ShiftOf(event->modifiers()));
+        onKey(WindowsKeyCode(*event), ShiftOf(event->modifiers()));
     }
     event->accept();
 }

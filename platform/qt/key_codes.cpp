@@ -1,5 +1,7 @@
 #include "platform/qt/key_codes.h"
 
+#include <QKeyEvent>
+
 #include "platform/keys.h"
 
 namespace kv {
@@ -41,7 +43,9 @@ constexpr KeyPair kKeys[] = {
 
 }  // namespace
 
-int WindowsKeyCode(int qtKey, bool keypadKey) {
+int WindowsKeyCode(const QKeyEvent& key) {
+    const int qtKey = key.key();
+    const bool keypadKey = (key.modifiers() & Qt::KeypadModifier) != 0;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
         return Key::F1 + qtKey - Qt::Key_F1;
     }
@@ -50,9 +54,12 @@ int WindowsKeyCode(int qtKey, bool keypadKey) {
             return pair.code;
         }
     }
-    // Qt names a character's key by the character (a letter by its capital).
+    // Qt names a character's key by the character (a letter by its capital); an input method's
+    // key may come with its character alone.
     if (qtKey < Qt::Key_Space || qtKey > Qt::Key_AsciiTilde) {
-        return 0;
+        const bool character = (qtKey > Qt::Key_AsciiTilde && qtKey < Qt::Key_Escape) ||
+                               (key.text().size() == 1 && key.text()[0].isPrint());
+        return character ? Key::OtherCharacter : 0;
     }
     // The number pad's decimal key types a comma in some countries.
     const auto character =
@@ -63,6 +70,13 @@ int WindowsKeyCode(int qtKey, bool keypadKey) {
         }
     }
     return KeyOfCharacter(character).first;
+}
+
+std::pair<quint32, int> PhysicalKey(const QKeyEvent& key) {
+    if (key.nativeScanCode() != 0) {
+        return {key.nativeScanCode(), 0};
+    }
+    return {0, key.key()};
 }
 
 int ShiftOf(Qt::KeyboardModifiers modifiers) {

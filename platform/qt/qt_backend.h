@@ -22,8 +22,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <type_traits>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/form.h"
@@ -158,6 +158,7 @@ class QtBackend : public WindowBackend {
     bool KeyReleased(Control& control, QObject& watched, QKeyEvent& key);
     bool MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse);
     void FocusGained(Control& control, QEvent& event);
+    void FocusLost(Control& control, QObject& watched, QEvent& event);
     QPointF MousePosition(const Control& control, QObject& watched, QPointF position) const;
     bool Alive(const Control* control) const { return controls_.count(control) != 0; }
     // The user's change on a text field or combo box goes to the control.
@@ -190,11 +191,15 @@ class QtBackend : public WindowBackend {
     QTimer timer_;
     // The control whose widget is telling it of a change; the change is not shown back.
     const Control* taking_ = nullptr;
+    // The control whose field is losing the focus: a text box keeps its selection then, which
+    // Qt's field drops.
+    const Control* leaving_ = nullptr;
     // The event being handed on to its widget, which the filter lets pass.
     QEvent* passing_ = nullptr;
-    // The keys pressed on a control and not released yet. A release without its press (the
-    // Enter that closed a message box, say) is no KeyUp of the control that now has the focus.
-    std::set<int> keysDown_;
+    // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
+    // release without its press (the Enter that closed a message box, say) is no KeyUp of the
+    // control that now has the focus.
+    std::map<std::pair<quint32, int>, int> keysDown_;
 };
 
 }  // namespace kv

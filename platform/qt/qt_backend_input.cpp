@@ -268,6 +268,9 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             FocusGained(control, *event);
             return false;
+        case QEvent::FocusOut:
+            FocusLost(control, *watched, *event);
+            return true;
         default:
             return false;
     }
@@ -281,9 +284,8 @@ void QtBackend::FormMouseMoved(Form& form, const QMouseEvent& mouse) {
 }
 
 bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
-    keysDown_.insert(key.key());
     const int shift = ShiftOf(key.modifiers());
-    const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
+    const int code = WindowsKeyCode(key);
     if (code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0) {
         const bool backwards = key.key() == Qt::Key_Backtab || (shift & ShiftFlag::Shift) != 0;
         control.typeKey(Key::Tab, backwards ? ShiftFlag::Shift : 0);
@@ -296,6 +298,9 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
         key.accept();
         return true;
     }
+    // Only a key the control took comes up as its KeyUp: a refused one fires nothing, a Tab had
+    // its KeyUp at the press.
+    keysDown_[PhysicalKey(key)] = code;
     const int character = CharacterOf(key, code, shift);
     bool widgetActs = code == 0 || control.keyDown(code, shift) != 0;
     QString text = key.text();
@@ -321,13 +326,13 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
 }
 
 bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) {
-    const int shift = ShiftOf(key.modifiers());
-    const int code = WindowsKeyCode(key.key(), (key.modifiers() & Qt::KeypadModifier) != 0);
-    // A Tab without Ctrl or Alt was typed whole at its press, KeyUp included.
-    const bool typedAtPress = code == Key::Tab && (shift & (ShiftFlag::Ctrl | ShiftFlag::Alt)) == 0;
-    const bool pressedHere = keysDown_.erase(key.key()) != 0;
-    if (!key.isAutoRepeat() && !typedAtPress && pressedHere) {
-        control.keyUp(code, shift);
+    // The key comes up with the code it went down with, however the release names it.
+    if (const auto pressed = keysDown_.find(PhysicalKey(key)); pressed != keysDown_.end()) {
+        const int code = pressed->second;
+        keysDown_.erase(pressed);
+        if (!key.isAutoRepeat()) {
+            control.keyUp(code, ShiftOf(key.modifiers()));
+        }
     }
     if (Alive(&control)) {
         Deliver(watched, key);
@@ -423,6 +428,11 @@ void QtBackend::FocusGained(Control& control, QEvent& event) {
     AfterInput(Alive(&control) ? &control : nullptr);
 }
 
+void QtBackend::FocusLost(Control& control, QObject& watched, QEvent& event) {
+    const QScopedValueRollback<const Control*> leaving(leaving_, &control);
+    Deliver(watched, event);
+}
+
 void QtBackend::TakeText(Control& control) {
     QWidget* widget = WidgetOf(control);
     if (widget == nullptr) {
@@ -458,7 +468,7 @@ void QtBackend::TakeText(Control& control) {
 
 void QtBackend::TakeSelection(Control& control) {
     QWidget* widget = WidgetOf(control);
-    if (widget == nullptr || taking_ == &control) {
+    if (widget == nullptr || taking_ == &control || leaving_ == &control) {
         return;
     }
     int start = 0;

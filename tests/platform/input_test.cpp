@@ -149,6 +149,16 @@ TEST_F(Input, TypedCharactersOutsideAsciiAreKeptAsTheyAre) {
     EXPECT_EQ(form.Text1.Text(), "caf\xe9 \x80");
 }
 
+// As a KeyUp handler that stores the text would see the last letter of a name.
+TEST_F(Input, ACharacterOutsideAsciiComesUpAsTheKeyOfOtherCharacters) {
+    form.Text1.SetText("");
+    LogKeys();
+    form.SetKeyPreview(false);
+    form.Text1.typeLetters("\xC3\xB6");
+    const std::string other = std::to_string(Key::OtherCharacter);
+    EXPECT_EQ(log, (Log{"KeyDown " + other, "KeyPress 246", "Change \xf6", "KeyUp " + other}));
+}
+
 TEST_F(Input, KeyUpGoesWhereAnEnterHandlerMovedTheFocus) {
     form.Text1.onKeyPress = [&](int& ascii) {
         if (ascii == Key::Return) {

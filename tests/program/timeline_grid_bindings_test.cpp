@@ -97,8 +97,6 @@ TEST_F(TimelineGridBindings, AClickOnTheGridAfterTheCostPanelsEditorTypesInTheGr
     const std::string quantity = T().Text2.Text();
     ASSERT_TRUE(Grid().clickCell(2, 1));
     EXPECT_EQ(T().ActiveControl(), &T().Text1);
-    T().Text1.SetSelStart(0);
-    T().Text1.SetSelLength(static_cast<int>(T().Text1.Text().size()));
     TypeAtFocus("Order furniture");
     PressAtFocus(Key::Return);
     EXPECT_EQ(Description(2), "Order furniture");

@@ -33,11 +33,17 @@ double OpenProject::Today() const {
 
 void OpenProject::MakeProject(const std::string& name,
                               const std::vector<SubprojectPlan>& subprojects) {
-    SharedState& shared = Shared();
+    MakeOpenProject(Folder(), Today(), name, subprojects);
+}
+
+void MakeOpenProject(const std::filesystem::path& folder, double today, const std::string& name,
+                     const std::vector<SubprojectPlan>& subprojects) {
+    SharedState& shared = kv::Shared();
+    WorkFiles& work = Work();
     shared.ProjectName = name;
-    shared.ProjectFile = {Folder().string() + "/", name, "prm", "OK   "};
+    shared.ProjectFile = {folder.string() + "/", name, "prm", "OK   "};
     shared.SubprojectCount = static_cast<int16_t>(subprojects.size());
-    shared.ProjectStartDate = Today();
+    shared.ProjectStartDate = today;
     for (size_t s = 1; s <= 5 || s <= subprojects.size(); ++s) {
         shared.SubprojectTable[s] = {FixedText("Project " + std::to_string(s), 20), 0, 0};
     }
@@ -55,15 +61,15 @@ void OpenProject::MakeProject(const std::string& name,
             taskRecord.Description = FixedText(task.description, 75);
             taskRecord.Row = task.row;
             taskRecord.Col = task.col;
-            taskRecord.Start = task.start == 0 ? Today() : task.start;
+            taskRecord.Start = task.start == 0 ? today : task.start;
             taskRecord.End = taskRecord.Start + task.days - 1;
             taskRecord.EndUnit = 31;
             taskRecord.Duration = task.days;
-            work_.all.tasks.Write(record, taskRecord);
+            work.all.tasks.Write(record, taskRecord);
             PredecessorRecord predecessors;
             std::ranges::copy(task.predecessors, predecessors.Slots().begin());
-            work_.all.predecessors.Write(record, predecessors);
-            work_.all.notes.Write(record, NoteRecord{FixedText(task.note, 1000)});
+            work.all.predecessors.Write(record, predecessors);
+            work.all.notes.Write(record, NoteRecord{FixedText(task.note, 1000)});
             TaskResourceRecord resources;
             resources.NResources = static_cast<int16_t>(task.resources);
             resources.NExpenditures = static_cast<int16_t>(task.resources);
@@ -77,14 +83,14 @@ void OpenProject::MakeProject(const std::string& name,
                 resources.Expenditures[r] = {
                     3, FixedText("Job " + std::to_string(r), 30), {r, 5}, 0};
             }
-            work_.all.resources.Write(record, resources);
+            work.all.resources.Write(record, resources);
         }
         for (size_t j = 1; j <= plan.rows.size(); ++j) {
             LabelRecord label;
             label.level = 1;
             label.d1 = static_cast<int16_t>(j);
             label.label = FixedText(plan.rows[j - 1], 60);
-            work_.all.labels.Write(
+            work.all.labels.Write(
                 SlotRecordNumber(static_cast<int32_t>(s), static_cast<int32_t>(j)), label);
         }
         shared.SummaryRecords[s].Title = FixedText(plan.name + " title", 75);

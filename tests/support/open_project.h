@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ struct SubprojectPlan {
     std::vector<TaskPlan> tasks;
     std::vector<std::string> rows;
 };
+
+// Replaces the open project of the running program with these subprojects, named `name` in
+// `folder`, tasks starting `today` unless planned otherwise; subproject 1 becomes current.
+void MakeOpenProject(const std::filesystem::path& folder, double today, const std::string& name,
+                     const std::vector<SubprojectPlan>& subprojects);
 
 class OpenProject {
   public:

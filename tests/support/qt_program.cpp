@@ -1,8 +1,11 @@
 #include "tests/support/qt_program.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -38,6 +41,32 @@ void QtProgramTest::Settle() {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
     }
+}
+
+void QtProgramTest::TypeAtFocus(const Form& form, const QString& text) {
+    for (QChar character : text) {
+        const int key = character == QChar(u'\r') ? static_cast<int>(Qt::Key_Return)
+                                                  : character.toUpper().unicode();
+        const Qt::KeyboardModifiers shift =
+            character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            Control* focus = form.ActiveControl();
+            ASSERT_NE(focus, nullptr);
+            QKeyEvent event(type, key, shift, QString(character));
+            QApplication::sendEvent(WidgetOf(*focus), &event);
+        }
+        Settle();
+    }
+}
+
+void QtProgramTest::ChooseInNextDialog(const std::filesystem::path& file) {
+    QTimer::singleShot(0, [file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(file.parent_path().string()));
+        dialog->selectFile(QString::fromStdString(file.filename().string()));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 void QtProgramTest::SavePicture(const Form& form, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,12 @@ class QtProgramTest : public ::testing::Test {
     }
     // Lets Qt deliver what it has queued.
     static void Settle();
+    // Each character pressed and released on the widget of the control of the window that has
+    // the keyboard, with the key and text Qt gives on a keyboard that has the character: the key
+    // named by the character's capital, Shift for a capital; "\r" is Enter.
+    void TypeAtFocus(const Form& form, const QString& text);
+    // The next file dialog picks `file` as the user would: its folder, then its name.
+    static void ChooseInNextDialog(const std::filesystem::path& file);
     void SavePicture(const Form& form, const std::string& name);
     // The control's widget lies wholly inside the window's client area.
     void ExpectInside(const Form& form, const Control& control);

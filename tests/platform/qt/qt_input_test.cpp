@@ -101,7 +101,8 @@ TEST_F(QtInput, AChangeHandlerThatRewritesTheTextShowsInTheField) {
     EXPECT_EQ(Edit1().text(), QStringLiteral("abc"));
 }
 
-// Keys of a keyboard with these characters: no key code the window system knows.
+// Keys of a keyboard with these characters, as an input method sends them: the character
+// alone, without a key Qt names.
 void TypeCharacters(QWidget& widget, const QString& characters) {
     for (QChar character : characters) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
@@ -117,8 +118,12 @@ TEST_F(QtInput, ACharacterWindows1252LacksIsRefusedWithAWordByTheField) {
     TypeCharacters(Edit1(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac\xe2\x88\x9e\xd0\x96"));
     EXPECT_EQ(form.Text1.Text(), "\xe9\x80");
     EXPECT_EQ(Edit1().text(), QString::fromUtf8("\xc3\xa9\xe2\x82\xac"));
-    EXPECT_EQ(log, (Log{"Form KeyPress 233", "KeyPress 233", "Change \xe9", "Form KeyPress 128",
-                        "KeyPress 128", "Change \xe9\x80"}))
+    const std::string other = Text(Key::OtherCharacter);
+    EXPECT_EQ(log,
+              (Log{"Form KeyDown " + other, "KeyDown " + other, "Form KeyPress 233", "KeyPress 233",
+                   "Change \xe9", "Form KeyUp " + other, "KeyUp " + other, "Form KeyDown " + other,
+                   "KeyDown " + other, "Form KeyPress 128", "KeyPress 128", "Change \xe9\x80",
+                   "Form KeyUp " + other, "KeyUp " + other}))
         << "a refused key fires nothing";
     EXPECT_EQ(QToolTip::text(), QString::fromStdString(RefusedLetterWord(0x0416)));
 }
@@ -166,6 +171,41 @@ TEST_F(QtInput, ATabThatStaysInTheControlComesUpOnce) {
     };
     QTest::keyClick(&Edit1(), Qt::Key_Tab);
     EXPECT_EQ(log, (Log{"KeyDown 9", "KeyUp 9"}));
+}
+
+// A key comes up with its press's code however its release is named: AltGr with E on a French
+// keyboard, AltGr let go first, comes up named by the plain letter; a key an input tool mapped
+// for the moment comes up named by nothing.
+TEST_F(QtInput, AKeyComesUpWithItsPressCodeHoweverItsReleaseIsNamed) {
+    constexpr quint32 kAltGrScanCode = 108;
+    constexpr quint32 kEScanCode = 26;
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC");
+    const struct {
+        const char* release;
+        int key;
+        const char* text;
+    } rows[] = {{"after AltGr", Qt::Key_E, "e"}, {"named by nothing", 0, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.release);
+        form.Text1.SetText("5 ");
+        form.Text1.SetFocus();
+        Edit1().end(false);
+        log.clear();
+        form.Text1.onKeyUp = [&](int& code, int) {
+            log.push_back("KeyUp " + Text(code) + " " + form.Text1.Text());
+        };
+        QKeyEvent keys[] = {
+            {QEvent::KeyPress, Qt::Key_AltGr, Qt::NoModifier, kAltGrScanCode, 0, 0},
+            {QEvent::KeyPress, 0x20AC, Qt::GroupSwitchModifier, kEScanCode, 0, 0, euro},
+            {QEvent::KeyRelease, Qt::Key_AltGr, Qt::GroupSwitchModifier, kAltGrScanCode, 0, 0},
+            {QEvent::KeyRelease, row.key, Qt::NoModifier, kEScanCode, 0, 0,
+             QString::fromUtf8(row.text)},
+        };
+        for (QKeyEvent& key : keys) {
+            QCoreApplication::sendEvent(&Edit1(), &key);
+        }
+        EXPECT_EQ(log, Log{"KeyUp " + Text(Key::OtherCharacter) + " 5 \x80"});
+    }
 }
 
 // The Enter that closes a message box is pressed there and released over the field that gets

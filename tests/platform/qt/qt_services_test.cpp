@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -184,33 +185,45 @@ TEST(QtKeys, QtKeysTakeTheWindowSystemsCodes) {
     const struct {
         int qtKey;
         bool keypad;
+        const char* text;
         int code;
     } rows[] = {
-        {Qt::Key_A, false, 'A'},
-        {Qt::Key_Z, false, 'Z'},
-        {Qt::Key_5, false, '5'},
-        {Qt::Key_5, true, 101},
-        {Qt::Key_Exclam, false, '1'},
-        {Qt::Key_Return, false, Key::Return},
-        {Qt::Key_Enter, true, Key::Return},
-        {Qt::Key_Delete, false, Key::Delete},
-        {Qt::Key_F1, false, Key::F1},
-        {Qt::Key_F12, false, 123},
-        {Qt::Key_Left, false, Key::Left},
-        {Qt::Key_PageDown, false, Key::PageDown},
-        {Qt::Key_Minus, false, 189},
-        {Qt::Key_Minus, true, 109},
-        {Qt::Key_Period, false, 190},
-        {Qt::Key_Period, true, 110},
-        {Qt::Key_Asterisk, false, '8'},
-        {Qt::Key_Asterisk, true, 106},
-        {Qt::Key_Colon, false, 186},
-        {Qt::Key_Backtab, false, Key::Tab},
-        {Qt::Key_Shift, false, Key::Shift},
-        {Qt::Key_unknown, false, 0},
+        {Qt::Key_A, false, "a", 'A'},
+        {Qt::Key_Z, false, "Z", 'Z'},
+        {Qt::Key_5, false, "5", '5'},
+        {Qt::Key_5, true, "5", 101},
+        {Qt::Key_Exclam, false, "!", '1'},
+        {Qt::Key_Return, false, "\r", Key::Return},
+        {Qt::Key_Enter, true, "\r", Key::Return},
+        {Qt::Key_Delete, false, "", Key::Delete},
+        {Qt::Key_F1, false, "", Key::F1},
+        {Qt::Key_F12, false, "", 123},
+        {Qt::Key_Left, false, "", Key::Left},
+        {Qt::Key_PageDown, false, "", Key::PageDown},
+        {Qt::Key_Minus, false, "-", 189},
+        {Qt::Key_Minus, true, "-", 109},
+        {Qt::Key_Period, false, ".", 190},
+        {Qt::Key_Period, true, ".", 110},
+        {Qt::Key_Asterisk, false, "*", '8'},
+        {Qt::Key_Asterisk, true, "*", 106},
+        {Qt::Key_Colon, false, ":", 186},
+        {Qt::Key_Backtab, false, "", Key::Tab},
+        {Qt::Key_Shift, false, "", Key::Shift},
+        {Qt::Key_unknown, false, "", 0},
+        {Qt::Key_Dead_Circumflex, false, "", 0},
+        // Keys of French and German keyboards, AltGr with E, and an input method's key.
+        {Qt::Key_Eacute, false, "\xC3\xA9", Key::OtherCharacter},
+        {Qt::Key_ssharp, false, "\xC3\x9F", Key::OtherCharacter},
+        {Qt::Key_Odiaeresis, false, "\xC3\xB6", Key::OtherCharacter},
+        {0x20AC, false, "\xE2\x82\xAC", Key::OtherCharacter},
+        {Qt::Key_unknown, false, "\xC3\xA9", Key::OtherCharacter},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(WindowsKeyCode(row.qtKey, row.keypad), row.code) << std::hex << row.qtKey;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            const QKeyEvent key(type, row.qtKey, row.keypad ? Qt::KeypadModifier : Qt::NoModifier,
+                                QString::fromUtf8(row.text));
+            EXPECT_EQ(WindowsKeyCode(key), row.code) << std::hex << row.qtKey << " " << type;
+        }
     }
     EXPECT_EQ(ShiftOf(Qt::ShiftModifier | Qt::AltModifier), ShiftFlag::Shift | ShiftFlag::Alt);
     EXPECT_EQ(MouseButtonsOf(Qt::LeftButton | Qt::RightButton),

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
@@ -42,17 +41,6 @@ class FileNamesQt : public QtProgramTest {
             }
         });
         boxWatch_.start();
-    }
-
-    // The next file dialog picks `file` as the user would: its folder, then its name.
-    static void ChooseInNextDialog(const fs::path& file) {
-        QTimer::singleShot(0, [file] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->setDirectory(QString::fromStdString(file.parent_path().string()));
-            dialog->selectFile(QString::fromStdString(file.filename().string()));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
     }
 
     fs::path MadeFolder(const std::string& utf8) {

@@ -274,7 +274,6 @@ TEST_F(TaskFieldBar, ALetterNoStoredNameCanHoldIsRefusedWithAWordAndTheNameKept)
         name.paste(typed);
     }
     name.paste("\xD0\x9F\xD0\xBE\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8C \xD1\x81\xD0\xB0\xD0\xB4");
-    name.typeKey(Key::End);
     EXPECT_EQ(name.Text(), "third");
     EXPECT_EQ(TrimBlanks(CurrentTaskRecord(3).Description), "third");
     std::vector<std::string> words;
@@ -292,7 +291,6 @@ TEST_F(TaskFieldBar, ALetterNoStoredNameCanHoldIsRefusedWithAWordAndTheNameKept)
         "Gr\xC3\xB6\xC3\x9F"
         "e ");
     name.typeLetters("caf\xC3\xA9 \xE2\x82\xAC");
-    name.typeKey(Key::End);
     EXPECT_EQ(TrimBlanks(CurrentTaskRecord(3).Description),
               "Gr\xF6\xDF"
               "e caf\xE9 \x80");

@@ -1,0 +1,90 @@
+// The timeline window's grid and its cell editor on the real window, with the user's clicks and
+// keys: what the editor shows selected is what the typing replaces, and what is typed is stored
+// to its last letter.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/task_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "tests/support/open_project.h"
+#include "tests/support/qt_program.h"
+#include "ui/timeline/timeline_opening.h"
+
+namespace kv::test {
+namespace {
+
+class TimelineGridQt : public QtProgramTest {
+  protected:
+    TimelineGridQt() {
+        MakeOpenProject(
+            folder_.path(), Platform().clock->Today(), "plan",
+            {{"One", {Task("Survey", 0, 0), Task("A\xF1o nuevo", 1, 0), Task("Pack", 2, 0)}, {}}});
+        NormalizeCellPositions();
+        Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
+        Shared().Rows = RowMode::Tasks;
+        OpenTimelineView();
+        Settle();
+    }
+    static F_Timeline2Form& T() { return F_Timeline2(); }
+
+    void ClickButton(const CommandButton& button) {
+        WidgetOf<QAbstractButton>(button)->click();
+        Settle();
+    }
+
+    // A left click in the middle of the cell, as it shows on the grid's widget.
+    void ClickCell(int row, int col) {
+        const FlexGrid& grid = T().MSFlexGrid1;
+        const double x = grid.ColAxis().ShownMiddle(col).value();
+        const double y = grid.RowAxis().ShownMiddle(row).value();
+        const QPointF at(x / Platform().screen->TwipsPerPixelX(),
+                         y / Platform().screen->TwipsPerPixelY());
+        QWidget* widget = WidgetOf(grid);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+        Settle();
+    }
+
+    static std::string Description(int16_t task) {
+        return TrimBlanks(Work().current.tasks.Read(task).Description);
+    }
+};
+
+// The cost panel's refill takes the focus from the editor and gives it back: the name stays
+// selected, so the typing replaces it as it does with the panel closed.
+TEST_F(TimelineGridQt, AClickOnADescriptionWithTheCostPanelOpenTypesOverTheName) {
+    ClickButton(T().PB1(6));
+    ASSERT_TRUE(T().Text2.Visible());
+    ClickCell(2, 1);
+    ASSERT_EQ(T().ActiveControl(), &T().Text1);
+    TypeAtFocus(T(), "Order furniture\r");
+    EXPECT_EQ(Description(2), "Order furniture");
+}
+
+// The cell editor stores the name at each key's release, the last one a letter of a French
+// keyboard.
+TEST_F(TimelineGridQt, ANameTypedInTheCellEditorIsStoredToItsLastLetter) {
+    ClickCell(2, 1);
+    ASSERT_EQ(T().ActiveControl(), &T().Text1);
+    TypeAtFocus(T(), QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(Description(2), "Caf\xE9");
+    EXPECT_EQ(T().MSFlexGrid1.TextMatrix(2, 1), "Caf\xE9");
+}
+
+}  // namespace
+}  // namespace kv::test
