@@ -331,25 +331,26 @@ class MpxReader {
         const auto quoted = [](const std::string& value) { return "'" + TrimBlanks(value) + "'"; };
         const std::string idText = TrimBlanks(taskFields_[kTaskId].Value);
         const std::optional<double> idValue = NumberFromText(idText);
-        const std::optional<int16_t> id = idValue ? ToInt16(*idValue) : std::nullopt;
+        // -1 for an ID that is no whole number a task can have.
+        const int16_t id = idValue ? ToInt16(*idValue).value_or(int16_t{-1}) : int16_t{-1};
         const auto n = static_cast<int16_t>(tasks_.size() + 1);
-        if (!id || *id < 0) {
+        if (id < 0) {
             return failed(n, "Invalid Task ID",
                           taskFields_[kTaskId].Column == 0
                               ? "no task model record comes before it"
                               : "the ID " + quoted(idText) + " is not a number");
         }
-        lastTaskSkipped_ = *id == 0 || static_cast<int16_t>(tasks_.size()) >= Shared().MaxTasks;
+        lastTaskSkipped_ = id == 0 || static_cast<int16_t>(tasks_.size()) >= Shared().MaxTasks;
         if (lastTaskSkipped_) {
             return Status::Ok();
         }
         NoteFieldsPastTheEnd(line, taskFields_, fieldCount);
         ReadTask read;
-        read.fileId = *id;
+        read.fileId = id;
         read.line = lineNumber_;
         TaskRecord& task = read.imported.task;
         // Beyond the tasks a subproject holds the file's ID would name no task of it.
-        task.ID = *id <= Shared().MaxTasks ? *id : n;
+        task.ID = id <= Shared().MaxTasks ? id : n;
         task.Description = notice_.LineName(TrimBlanks(taskFields_[kTaskName].Value), 75,
                                             lineNumber_, RecordKindName(line));
         task.Row = static_cast<int16_t>(n - 1);

@@ -130,9 +130,9 @@ class PanelTest : public OpenProjectTest<LevelRun> {
         Work().current.tasks.Write(task, record);
         Work().all.tasks.Write(SlotRecordNumber(Shared().CurrentSubproject, task), record);
     }
-    void SetPredecessors(int16_t subproject, int16_t task, std::array<int16_t, 5> slots) {
+    void SetPredecessors(int16_t subproject, int16_t task, std::array<int16_t, 5> linked) {
         PredecessorRecord record;
-        std::ranges::copy(slots, record.Slots().begin());
+        std::ranges::copy(linked, record.Slots().begin());
         Work().all.predecessors.Write(SlotRecordNumber(subproject, task), record);
         if (subproject == Shared().CurrentSubproject) {
             Work().current.predecessors.Write(task, record);
