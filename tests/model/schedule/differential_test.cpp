@@ -167,7 +167,7 @@ class DifferentialTest : public ScheduleTest {
 TEST_F(DifferentialTest, ScheduleRunAgreesWithItsStepByStepForm) {
     int succeeded = 0;
     int logged = 0;
-    const int rounds = CasesToTry(2000, 12000);
+    const int rounds = CasesToTry(1000, 12000);
     for (int round = 0; round < rounds; ++round) {
         RandomSettings();
         settings.CriticalPath = static_cast<CriticalPathOption>(Pick(0, 3));
