@@ -34,6 +34,10 @@ struct FilesState {
     // -1 while the project's file name is one the program made up (after a merge): the next
     // save asks for the file, so an existing file of that name is never replaced unasked.
     int16_t ProjectFileUnconfirmed = 0;
+    // -1 while the project was read from another planner's file (CSV, MPX, LPI) and not saved
+    // since: a save asks before it replaces a project file or resource list of its name, which
+    // is not the file the project came from.
+    int16_t ProjectFileImported = 0;
     // What the new project held when the program made it last.
     std::optional<ProjectSnapshot> NewProjectAsMade;
 

@@ -23,6 +23,7 @@
 #include "files/project_file_writer.h"
 #include "files/project_paths.h"
 #include "files/recent_projects.h"
+#include "files/resource_list_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
@@ -43,6 +44,24 @@ namespace kv {
 namespace {
 
 constexpr int16_t kSavingMode = 2;
+
+// True when the save may write the open project's files: a project read from another
+// planner's file replaces a project file or resource list of its name only when the user says
+// so, as Save As asks.
+bool MayReplaceAfterImport(const std::filesystem::path& projectFile) {
+    if (Files().ProjectFileImported != -1) {
+        return true;
+    }
+    for (const std::filesystem::path& file :
+         {projectFile, ResourceListPath(Shared().ProjectFile)}) {
+        std::error_code error;
+        if (std::filesystem::exists(file, error) || error) {
+            return ShowMessage(PathText(file) + " already exists.\r\nDo you want to replace it?",
+                               buttons::kYesNo, "Save") == answer::kYes;
+        }
+    }
+    return true;
+}
 
 // The name and file record of the open project, given back when a command fails.
 class RememberedProject {
@@ -221,6 +240,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         return false;
     }
     files.ProjectFileUnconfirmed = 0;
+    files.ProjectFileImported = kind == FileKind::Project ? 0 : -1;
     if (kind == FileKind::Project) {
         AddRecentEntry();
     }
@@ -337,6 +357,12 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     }
     const std::filesystem::path path =
         Utf8FromCp1252(shared.ProjectFile.Folder + shared.ProjectName + ".prm");
+    if (!MayReplaceAfterImport(path)) {
+        if (rules.clearMarkBeforeSaving) {
+            RestoreMark(markWasSet);
+        }
+        return SaveQuestionAnswer::Stop;
+    }
     if (Status written = WriteProjectFile(path); !written) {
         ShowFailure(written);
         if (rules.clearMarkBeforeSaving) {
@@ -345,6 +371,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
         return SaveQuestionAnswer::Stop;
     }
     shared.ProjectChanged = 0;
+    Files().ProjectFileImported = 0;
     ShowMessage("Project Saved to File\r\n" + shared.ProjectName, buttons::kOkOnly, "");
     if (rules.rotateBackups) {
         RotateBackupArchives(kSavingMode);
@@ -396,6 +423,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         return;
     }
     files.ProjectFileUnconfirmed = 0;
+    files.ProjectFileImported = 0;
     AddRecentEntry();
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
@@ -413,12 +441,15 @@ void SaveProject() {
                                shared.VersionText + shared.VersionSuffix);
         return;
     }
+    shared.ProjectFile.Extension = "prm";
+    if (!MayReplaceAfterImport(ProjectFilePath(shared.ProjectFile))) {
+        return;
+    }
     Status written = Status::Ok();
     {
         PleaseWait wait(&F_MAIN1(), "Save",
                         TranslateText("Saving Project as") + " " + shared.ProjectName + ".prm");
         DoEvents();
-        shared.ProjectFile.Extension = "prm";
         written = WriteProjectFile(ProjectFilePath(shared.ProjectFile));
     }
     if (!written) {
@@ -426,6 +457,7 @@ void SaveProject() {
         return;
     }
     shared.ProjectChanged = 0;
+    Files().ProjectFileImported = 0;
     RotateBackupArchives(kSavingMode);
 }
 
@@ -476,6 +508,7 @@ void SaveProjectAs() {
     shared.ProjectChanged = 0;
     if (withDialog) {
         files.ProjectFileUnconfirmed = 0;
+        files.ProjectFileImported = 0;
         AddRecentEntry();
     } else {
         shared.ProjectFile.Name = shared.ProjectName;
