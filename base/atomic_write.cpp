@@ -51,16 +51,10 @@ bool IsTemporaryName(std::string_view name) {
     return IsMarkedName(name, kTemporaryEnding);
 }
 
-// The folder of path, whole, to compare with a journal's paths.
-std::filesystem::path WholeFolderOf(const std::filesystem::path& path) {
-    return std::filesystem::absolute(path).lexically_normal().parent_path();
-}
-
 // The names of the temporaries in folder that the journals still have to put in place; nothing
 // when a journal cannot be read, so that none is taken.
 std::optional<std::set<std::filesystem::path>> TemporariesJournalsNeed(
     const std::filesystem::path& folder, const std::vector<std::filesystem::path>& journals) {
-    const std::filesystem::path wholeFolder = WholeFolderOf(folder / "x");
     std::set<std::filesystem::path> needed;
     for (const std::filesystem::path& journal : journals) {
         if (NothingAtPath(journal)) {
@@ -73,7 +67,7 @@ std::optional<std::set<std::filesystem::path>> TemporariesJournalsNeed(
         // A journal cut short by a kill named no move that was made.
         for (const PairedMove& move :
              PairJournalMoves(journal, *text).value_or(std::vector<PairedMove>{})) {
-            if (WholeFolderOf(move.from) == wholeFolder) {
+            if (AreOneFolder(move.from.parent_path(), folder)) {
                 needed.insert(move.from.filename());
             }
         }
@@ -155,6 +149,14 @@ Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path
 void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
     Result<std::filesystem::path> file = FileToWrite(path);
     RemoveIfNoWriterHolds(TemporaryFileFor(file ? *file : path));
+}
+
+void RemoveLeftTemporaryFile(const std::filesystem::path& path) {
+    Result<std::filesystem::path> file = FileToWrite(path);
+    if (const std::optional<HeldFile> left =
+            TakeFileUnlocked(TemporaryFileFor(file ? *file : path))) {
+        left->Remove();
+    }
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {

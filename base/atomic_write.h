@@ -25,6 +25,9 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 // Removes the temporary file of path that a killed write left behind, unless a running writer
 // holds it; none is no error.
 void RemoveStaleTemporaryFile(const std::filesystem::path& path);
+// The same without asking about writers: where the file system refuses locks and the user said
+// that no writer runs.
+void RemoveLeftTemporaryFile(const std::filesystem::path& path);
 
 // Removes the temporary files in folder that killed writes left: regular files with the name
 // of a temporary of ours that no running writer holds, of this program or another, and that no

@@ -15,6 +15,20 @@ std::optional<FileVersion> VersionOf(const std::filesystem::path& path) {
     return FileVersion{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
 }
 
+bool IsSameFileWherever(const FileVersion& recorded, const FileVersion& now) {
+    return recorded.size == now.size && recorded.modified.tv_sec == now.modified.tv_sec &&
+           recorded.modified.tv_nsec == now.modified.tv_nsec;
+}
+
+bool AreOneFolder(const std::filesystem::path& first, const std::filesystem::path& second) {
+    struct stat one {};
+    struct stat other {};
+    const std::filesystem::path firstFolder = first.empty() ? "." : first;
+    const std::filesystem::path secondFolder = second.empty() ? "." : second;
+    return ::stat(firstFolder.c_str(), &one) == 0 && ::stat(secondFolder.c_str(), &other) == 0 &&
+           S_ISDIR(one.st_mode) && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 std::string FileVersionText(const FileVersion& version) {
     char text[128];
     std::snprintf(text, sizeof text, "%ju:%ju:%jd:%jd:%ld", static_cast<uintmax_t>(version.device),

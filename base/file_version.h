@@ -24,6 +24,14 @@ struct FileVersion {
     }
 };
 
+// True when now is the file of the recorded version as far as what stays with a file tells:
+// its size and time. The device and file numbers do not: the same disk attached again, or a
+// network volume mounted again, may give others.
+bool IsSameFileWherever(const FileVersion& recorded, const FileVersion& now);
+
+// True when the two paths name one folder, however each is spelled.
+bool AreOneFolder(const std::filesystem::path& first, const std::filesystem::path& second);
+
 // The version of the file that path names, through its links; nothing when none is there.
 std::optional<FileVersion> VersionOf(const std::filesystem::path& path);
 

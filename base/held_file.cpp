@@ -30,6 +30,23 @@ int LockOf(int fd, int operation) {
     return locked;
 }
 
+// The regular file at path, open, when `lock` takes it.
+std::optional<HeldFile> TakeFile(const std::filesystem::path& path, bool (*lock)(int fd)) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && lock(fd) &&
+        NamesTheHeldFile(fd, path)) {
+        return HeldFile(fd, path);
+    }
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return std::nullopt;
+}
+
 }  // namespace
 
 HeldFile::HeldFile(HeldFile&& other) noexcept
@@ -98,19 +115,11 @@ std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path) {
 }
 
 std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        LockOf(fd, LOCK_EX | LOCK_NB) == 0 && NamesTheHeldFile(fd, path)) {
-        return HeldFile(fd, path);
-    }
-    const int reason = errno;
-    ::close(fd);
-    errno = reason;
-    return std::nullopt;
+    return TakeFile(path, [](int fd) { return LockOf(fd, LOCK_EX | LOCK_NB) == 0; });
+}
+
+std::optional<HeldFile> TakeFileUnlocked(const std::filesystem::path& path) {
+    return TakeFile(path, [](int) { return true; });
 }
 
 bool LocksAreRefused(int error) {

@@ -51,6 +51,11 @@ class HeldFile {
 // file system refuses (errno then says so: LocksAreRefused).
 [[nodiscard]] std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path);
 
+// The regular file at path, not a link, held without a lock: for a caller whose user said that
+// no writer holds it, where the file system refuses locks and so cannot tell. Nothing for
+// anything else at path, or nothing there.
+[[nodiscard]] std::optional<HeldFile> TakeFileUnlocked(const std::filesystem::path& path);
+
 // True for the error of a lock that the file system refuses (as some network file systems do).
 bool LocksAreRefused(int error);
 

@@ -16,18 +16,40 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
-// A name of the journal's text: a plain name in the journal's folder, or a whole path.
+// A path of the journal's text that leads from the journal's folder, a name in it above all, or a
+// whole path, as journals wrote before.
 std::optional<std::filesystem::path> JournalPath(const std::filesystem::path& journal,
                                                  std::string_view name) {
-    if (IsPlainName(name)) {
-        return journal.parent_path() / name;
-    }
     const std::filesystem::path path(name);
-    if (!path.is_absolute() || path != path.lexically_normal() ||
-        !IsPlainName(path.filename().string())) {
+    if (path.is_absolute()) {
+        if (path != path.lexically_normal() || !IsPlainName(path.filename().string())) {
+            return std::nullopt;
+        }
+        return path;
+    }
+    if (!IsPlainName(path.filename().string())) {
         return std::nullopt;
     }
-    return path;
+    for (const std::filesystem::path& step : path.parent_path()) {
+        if (step != ".." && !IsPlainName(step.string())) {
+            return std::nullopt;
+        }
+    }
+    return journal.parent_path() / path;
+}
+
+// The way from the journal's folder to a file in another, as the folders are on the disk, so
+// that it leads there whichever spelling of the folders, or place of the disk, the next open
+// takes. A whole path where there is no way.
+std::string PathFromJournal(const std::filesystem::path& journal,
+                            const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path way =
+        std::filesystem::relative(path.parent_path(), journal.parent_path(), error);
+    if (error || way.empty()) {
+        return std::filesystem::absolute(path).lexically_normal().string();
+    }
+    return (way / path.filename()).lexically_normal().string();
 }
 
 }  // namespace
@@ -40,7 +62,7 @@ bool IsPairJournalName(std::string_view name) {
     return IsMarkedName(name, kJournalEnding);
 }
 
-// Names in the journal's folder and whole paths in another (a project file that is a link into
+// Names in the journal's folder and ways from it to another (a project file that is a link into
 // another folder has its resource list beside the link), then the source's version, each ended
 // by a zero byte, so any name can be told apart.
 std::string PairJournalText(const std::filesystem::path& journal,
@@ -48,9 +70,8 @@ std::string PairJournalText(const std::filesystem::path& journal,
     std::string text;
     for (const PairedMove& move : moves) {
         for (const std::filesystem::path* path : {&move.from, &move.to}) {
-            text += FolderOfMove(*path) == FolderOfMove(journal)
-                        ? path->filename().string()
-                        : std::filesystem::absolute(*path).lexically_normal().string();
+            text += FolderOfMove(*path) == FolderOfMove(journal) ? path->filename().string()
+                                                                 : PathFromJournal(journal, *path);
             text += '\0';
         }
         text += FileVersionText(move.source);

@@ -30,9 +30,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.lexically_normal().parent_path();
 }
 
-// Paths are compared whole, as a journal holds those of another folder.
-std::filesystem::path WholePath(const std::filesystem::path& path) {
-    return std::filesystem::absolute(path).lexically_normal();
+// One place however each path spells its folder: a journal written through one spelling of the
+// project's folder is read through another.
+bool IsOnePlace(const std::filesystem::path& path, const std::filesystem::path& other) {
+    return path.filename() == other.filename() &&
+           AreOneFolder(path.parent_path(), other.parent_path());
 }
 
 // A journal names the temporary file of ours that replaces a file; writers before the mark
@@ -45,7 +47,8 @@ bool IsTemporaryFileOf(const std::filesystem::path& temporary, const std::filesy
 
 // A move not made yet: its source is still the file that the journal was written for.
 bool IsInPlace(const PairedMove& move) {
-    return VersionOf(move.from) == move.source;
+    const std::optional<FileVersion> now = VersionOf(move.from);
+    return now && IsSameFileWherever(move.source, *now);
 }
 
 // The moves of a journal that a pair write of ours left; nothing for any other text. Only the
@@ -60,19 +63,19 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
     if (!moves) {
         return std::nullopt;
     }
-    std::set<std::filesystem::path> targets;
+    std::set<int> targets;
     for (const PairedMove& move : *moves) {
         if (FolderOf(move.from) != FolderOf(move.to)) {
             return std::nullopt;
         }
-        const std::filesystem::path target = WholePath(move.to);
-        if (target != WholePath(first) && target != WholePath(second)) {
+        const bool toFirst = IsOnePlace(move.to, first);
+        if (!toFirst && !IsOnePlace(move.to, second)) {
             return std::nullopt;
         }
         if (Exists(move.from) && !IsTemporaryFileOf(move.from, move.to) && Exists(move.to)) {
             return std::nullopt;
         }
-        targets.insert(target);
+        targets.insert(toFirst ? 0 : 1);
     }
     // A journal cut short by a kill while it was written moves one file alone; its writer had
     // made no move yet.
@@ -92,13 +95,34 @@ Status MakeMoves(const std::vector<PairedMove>& moves) {
     return Status::Ok();
 }
 
+// How a killed save's journal is told from a running save's: by its lock, or, where the file
+// system refuses locks, on the user's word that no other program is saving.
+enum class JournalTaking { ByLock, OnTheUsersWord };
+
+// A file at a move's source that is not the file the journal recorded: a running save's,
+// made since the move was made, is no concern of the journal's.
+bool IsRunningWritersFile(const std::filesystem::path& path, JournalTaking taking) {
+    return taking == JournalTaking::ByLock && !TakeUnheldFile(path) && !LocksAreRefused(errno);
+}
+
 // Makes the moves of a killed save's journal that were still to be made: those whose source is,
 // when the journal is taken, the file the journal was written for. One that is gone was moved
-// before the kill; another file at its name (a running save's temporary, made since) is never
-// moved.
-Status CompleteKilledMoves(const std::vector<PairedMove>& moves) {
+// before the kill. Any other file at a source's name may hold the save's data, changed in a way
+// that its size or time shows: nothing is moved or removed for it, and the user is told.
+Status CompleteKilledMoves(const std::filesystem::path& journal,
+                           const std::vector<PairedMove>& moves, JournalTaking taking) {
     std::vector<PairedMove> inPlace;
-    std::copy_if(moves.begin(), moves.end(), std::back_inserter(inPlace), IsInPlace);
+    for (const PairedMove& move : moves) {
+        if (IsInPlace(move)) {
+            inPlace.push_back(move);
+        } else if (Exists(move.from) && !IsRunningWritersFile(move.from, taking)) {
+            return Error{"The save that " + PathText(journal) +
+                         " records cannot be finished: " + PathText(move.from) +
+                         " is not the file that save wrote, and no file was changed. If it holds "
+                         "your latest work, rename it to " +
+                         PathText(move.to) + "; then delete " + PathText(journal) + "."};
+        }
+    }
     return MakeMoves(inPlace);
 }
 
@@ -125,6 +149,18 @@ Status RemoveJournal(const HeldFile& journal) {
     return Error{"Cannot delete " + PathText(journal.Path()) + ": " + std::strerror(errno)};
 }
 
+// Why another save's journal stands in the way of a save, and what the user can do.
+std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal) {
+    if (!TakeUnheldFile(journal) && LocksAreRefused(errno)) {
+        return PathText(journal) +
+               " of another save is in the way, and the file system of its folder refuses locks, "
+               "so it cannot be told whether another program is still saving. If none is, keep "
+               "your changes with Save As, then open the project again: the open offers to "
+               "finish that save.";
+    }
+    return "another program is saving it (" + PathText(journal) + "). Try again in a moment.";
+}
+
 // Makes the journal new and holds it until its moves are made: a running save's journal is
 // never taken for a killed one's, and no other save of the pair begins its moves meanwhile.
 Result<HeldFile> WriteJournal(const std::filesystem::path& first,
@@ -133,7 +169,8 @@ Result<HeldFile> WriteJournal(const std::filesystem::path& first,
     std::optional<HeldFile> held = MakeHeldFile(journal);
     if (!held) {
         if (errno == EEXIST) {
-            return Error{"Cannot replace " + PathText(first) + ": another program is saving it"};
+            return Error{"Cannot replace " + PathText(first) + ": " +
+                         WhyAJournalIsInTheWay(journal)};
         }
         return Error{"Cannot write " + PathText(journal) + ": " + std::strerror(errno)};
     }
@@ -158,6 +195,64 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
     if (!journal.IsAtItsPath()) {
         return Error{"Cannot replace " + PathText(first) + ": " + PathText(journal.Path()) +
                      " is gone"};
+    }
+    return Status::Ok();
+}
+
+// The journal of a killed save, by its lock or on the user's word; nothing for a running save's.
+std::optional<HeldFile> TakeJournal(const std::filesystem::path& journal, JournalTaking taking) {
+    return taking == JournalTaking::ByLock ? TakeUnheldFile(journal) : TakeFileUnlocked(journal);
+}
+
+// Something at the journal's name that no save of ours made: the user must move it away.
+Status ExpectJournalToBeAFile(const std::filesystem::path& journal) {
+    struct stat status {};
+    if (::lstat(journal.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return Error{"Cannot read " + PathText(journal) +
+                     ": it is in the way of the project's saves and is no file that a save left. "
+                     "Move it elsewhere, then try again."};
+    }
+    return Status::Ok();
+}
+
+Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
+                  JournalTaking taking) {
+    // Where a save through links left its journal; a link that cannot be followed had none.
+    const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
+    const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
+    const std::filesystem::path& first = firstFile ? *firstFile : firstPath;
+    const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
+    const std::filesystem::path journal = PairJournalFor(first);
+    if (!NothingAtPath(journal)) {
+        if (Status isFile = ExpectJournalToBeAFile(journal); !isFile) {
+            return isFile;
+        }
+        // Taken before it is read: a running save holds its journal, and its temporaries, until
+        // its moves are made, and one that ends meanwhile takes its journal away.
+        const std::optional<HeldFile> taken = TakeJournal(journal, taking);
+        if (!taken) {
+            return Status::Ok();
+        }
+        Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
+        if (!text) {
+            return Error{text.error()};
+        }
+        if (std::optional<std::vector<PairedMove>> moves =
+                JournalMoves(journal, *text, first, second)) {
+            if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
+                return moved;
+            }
+        }
+        if (Status removed = RemoveJournal(*taken); !removed) {
+            return removed;
+        }
+    }
+    if (taking == JournalTaking::ByLock) {
+        RemoveStaleTemporaryFile(first);
+        RemoveStaleTemporaryFile(second);
+    } else {
+        RemoveLeftTemporaryFile(first);
+        RemoveLeftTemporaryFile(second);
     }
     return Status::Ok();
 }
@@ -215,6 +310,13 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
     const std::filesystem::path& second = *secondFile;
     if (Status finished = FinishInterruptedPair(first, second); !finished) {
         return finished;
+    }
+    // Where locks are refused, a journal left may be a killed save's that only the user can
+    // tell, at the next open.
+    if (const std::filesystem::path journal = PairJournalFor(first);
+        !NothingAtPath(journal) && !TakeUnheldFile(journal) && LocksAreRefused(errno)) {
+        return Error{"Cannot replace " + PathText(firstPath) + ": " +
+                     WhyAJournalIsInTheWay(journal)};
     }
     // Both temporaries are held until moved, so no clean-up takes them for a kill's.
     const Result<HeldFile> firstHeld = MakeTemporaryFile(first);
@@ -290,50 +392,35 @@ Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewr
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,
                              const std::filesystem::path& secondPath) {
-    // Where a save through links left its journal; a link that cannot be followed had none.
-    const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
-    const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
-    const std::filesystem::path& first = firstFile ? *firstFile : firstPath;
-    const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
-    const std::filesystem::path journal = PairJournalFor(first);
-    if (!NothingAtPath(journal)) {
-        const std::optional<HeldFile> taken = TakeUnheldFile(journal);
-        Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
-        if (!text) {
-            return Error{text.error()};
-        }
-        // A running save holds its journal, and its temporaries, until its moves are made.
-        if (!taken) {
-            return Status::Ok();
-        }
-        if (std::optional<std::vector<PairedMove>> moves =
-                JournalMoves(journal, *text, first, second)) {
-            if (Status moved = CompleteKilledMoves(*moves); !moved) {
-                return moved;
-            }
-        }
-        if (Status removed = RemoveJournal(*taken); !removed) {
-            return removed;
-        }
-    }
-    RemoveStaleTemporaryFile(first);
-    RemoveStaleTemporaryFile(second);
-    return Status::Ok();
+    return FinishPair(firstPath, secondPath, JournalTaking::ByLock);
 }
 
 Status ReadAsOnePair(const std::filesystem::path& firstPath,
-                     const std::filesystem::path& secondPath, const std::function<void()>& read) {
+                     const std::filesystem::path& secondPath, const std::function<void()>& read,
+                     const AskToFinishSave& askToFinish) {
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
     const std::filesystem::path journal = PairJournalFor(firstFile ? *firstFile : firstPath);
+    JournalTaking taking = JournalTaking::ByLock;
+    bool asked = false;
     for (int tried = 0; tried < kPairReadTries; ++tried) {
-        if (tried > 0) {
+        if (tried > 0 && taking == JournalTaking::ByLock) {
             std::this_thread::sleep_for(kPairReadWait);
         }
-        if (Status finished = FinishInterruptedPair(firstPath, secondPath); !finished) {
+        if (Status finished = FinishPair(firstPath, secondPath, taking); !finished) {
             return Error{"An interrupted save of it cannot be completed.\r\n" + finished.error()};
         }
-        // A journal left now is a running save's: its moves are under way.
+        taking = JournalTaking::ByLock;
+        // A journal left now is a running save's: its moves are under way. Where locks are
+        // refused it cannot be told from a killed save's, so the user is asked, once.
         if (!NothingAtPath(journal)) {
+            if (TakeUnheldFile(journal) || !LocksAreRefused(errno) || asked) {
+                continue;
+            }
+            asked = true;
+            if (!askToFinish(journal)) {
+                return Status::Ok();
+            }
+            taking = JournalTaking::OnTheUsersWord;
             continue;
         }
         const std::optional<FileVersion> first = VersionOf(firstPath);
@@ -344,13 +431,8 @@ Status ReadAsOnePair(const std::filesystem::path& firstPath,
             return Status::Ok();
         }
     }
-    // Where locks are refused, a killed save's journal cannot be told from a running one's.
-    if (!TakeUnheldFile(journal) && LocksAreRefused(errno)) {
-        return Error{PathText(journal) +
-                     " of a save is in the way, and the file system of its folder refuses locks, "
-                     "so it cannot be told whether another program is saving it."};
-    }
-    return Error{"Another program is saving it; try again in a moment."};
+    return Error{"Another program is saving it: " + PathText(journal) +
+                 " of its save stays in use. Try again in a moment."};
 }
 
 }  // namespace kv

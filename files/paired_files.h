@@ -52,12 +52,19 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
 
+// Asked where the file system refuses locks and a save's journal stays, so that it cannot be
+// told whether another program is still saving: true when the user says none is, and the save
+// that the journal records is to be finished.
+using AskToFinishSave = std::function<bool(const std::filesystem::path& journal)>;
+
 // Calls read, which reads both files, so that what it read is one pair that one save put in
 // place: an interrupted save is completed first, a running save's moves are waited for, and
 // the files are read again when either was replaced while read reads them. A save that goes on
-// moving for longer than a moment is an error; so is a journal that cannot be completed.
+// moving for longer than a moment is an error; so is a journal that cannot be completed. Where
+// locks are refused and a journal stays, askToFinish decides: No reads nothing, and is no error.
 [[nodiscard]] Status ReadAsOnePair(const std::filesystem::path& first,
                                    const std::filesystem::path& second,
-                                   const std::function<void()>& read);
+                                   const std::function<void()>& read,
+                                   const AskToFinishSave& askToFinish);
 
 }  // namespace kv

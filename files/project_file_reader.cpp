@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,17 @@ bool DeclinedInUseFile(std::string_view content) {
         "Do You Wish To Open File Anyway?",
         buttons::kYesNoCancel, "Warning");
     return answer != answer::kYes;
+}
+
+// Where locks are refused, a save's journal that stays cannot be told from a running save's.
+bool UserSaysTheSaveWasInterrupted(const std::filesystem::path& journal) {
+    return ShowMessage("A save of this project did not end: " + PathText(journal) +
+                           " is left of it. The file system of its folder refuses locks, so it "
+                           "cannot be told whether another program is still saving the "
+                           "project.\r\n\r\nIf no other program is saving it, that save was "
+                           "interrupted. Finish it now, so that the project opens as that save "
+                           "left it?\r\n\r\nNo leaves every file as it is and opens nothing.",
+                       buttons::kYesNo, "Interrupted Save") == answer::kYes;
 }
 
 // Puts the file's tasks and label rows into the current set's records, each through the same
@@ -262,14 +274,19 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     // Both read before either is parsed, so the tasks and the resources are of one save.
     std::optional<Result<FileBytes>> content;
     std::optional<Result<std::optional<std::vector<std::string>>>> resourceList;
-    if (Status read =
-            ReadAsOnePair(path, resourceListPath,
-                          [&] {
-                              content.emplace(ReadFileBytes(path, kMaxProjectFileBytes));
-                              resourceList.emplace(ReadResourceListLines(resourceListPath));
-                          });
+    if (Status read = ReadAsOnePair(
+            path, resourceListPath,
+            [&] {
+                content.emplace(ReadFileBytes(path, kMaxProjectFileBytes));
+                resourceList.emplace(ReadResourceListLines(resourceListPath));
+            },
+            UserSaysTheSaveWasInterrupted);
         !read) {
         return Error{"The project file " + file + " cannot be opened.\r\n" + read.error()};
+    }
+    if (!content) {
+        files.OpenAborted = -1;
+        return Status::Ok();
     }
     if (!*content) {
         return Error{"The project file " + file + " cannot be opened.\r\n" + content->error()};

@@ -145,6 +145,9 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     }
 
     void ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOne();
+    // An open, or a save, stands still before one of its steps while another program's save,
+    // held still while it holds its journal, ends.
+    void ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(bool saves);
     void ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
         const std::function<void()>& otherProgram, bool locksRefused = false);
 };
@@ -326,18 +329,196 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledWritesTemporaryIsNamedWithTheR
     EXPECT_NE(written.error().find("refuses locks"), std::string::npos) << written.error();
 }
 
-// Nor can a killed save's journal be told from a running save's: the open says why it cannot
-// read the project.
-TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledSavesJournalIsNamedWithTheReason) {
+// Nor can a killed save's journal be told from a running save's: the open names it and asks
+// whether to finish the save. No changes nothing and opens nothing; Yes opens the new pair, and
+// the next save works.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedTheOpenAsksToFinishAKilledSave) {
+    LeaveASaveKilledBetweenItsRenames();
+    const std::string opened = Snapshot();
+    FilePlan plan;
+    plan.locksRefused = true;
+    ArmedFilePlan armed(plan);
+    Boxes().QueueAnswer(answer::kNo);
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    const ShownMessage& question = Boxes().Shown()[0];
+    EXPECT_EQ(question.title, "Interrupted Save");
+    EXPECT_NE(question.prompt.find(PairJournalFor(ProjectPath()).string()), std::string::npos)
+        << question.prompt;
+    EXPECT_NE(question.prompt.find("refuses locks"), std::string::npos) << question.prompt;
+    EXPECT_EQ(Files().OpenAborted, -1);
+    EXPECT_TRUE(Matches(opened));
+    EXPECT_TRUE(fs::exists(PairJournalFor(ProjectPath())));
+    EXPECT_EQ(SaveInResourceList(), "old");
+
+    Files().OpenAborted = 0;
+    Boxes().QueueAnswer(answer::kYes);
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_EQ(Files().OpenAborted, 0);
+    EXPECT_TRUE(OpenedOnePair());
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
+    ExpectNothingOfTheSaveLeft();
+    MakeSave("other");
+    Status saved = WriteProjectFile(ProjectPath());
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    EXPECT_EQ(SaveInResourceList(), "other");
+}
+
+// A save that such a journal stands in the way of says what it is and what the user can do.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedASaveBlockedByAJournalSaysWhatToDo) {
     LeaveASaveKilledBetweenItsRenames();
     FilePlan plan;
     plan.locksRefused = true;
     ArmedFilePlan armed(plan);
-    Status read = ReadProjectFile(ProjectPath(), 0);
-    ASSERT_FALSE(read.ok());
-    EXPECT_NE(read.error().find(PairJournalFor(ProjectPath()).string()), std::string::npos)
-        << read.error();
-    EXPECT_NE(read.error().find("refuses locks"), std::string::npos) << read.error();
+    MakeSave("other");
+    Status saved = WriteProjectFile(ProjectPath());
+    ASSERT_FALSE(saved.ok());
+    for (const std::string& told :
+         {PairJournalFor(ProjectPath()).string(), std::string("refuses locks"),
+          std::string("open the project again")}) {
+        EXPECT_NE(saved.error().find(told), std::string::npos) << saved.error();
+    }
+    EXPECT_EQ(SaveInProjectFile(), "new");
+    EXPECT_EQ(SaveInResourceList(), "old");
+}
+
+// A disk attached again, or a network volume mounted again, gives its files another device
+// number, and some file systems other file numbers: what the journal recorded of each file then
+// differs in them. The open still finishes the save.
+TEST_F(KilledSaveTest, AKilledSaveIsFinishedOnADiskAttachedAgain) {
+    struct Change {
+        const char* name;
+        bool device;
+        bool number;
+    };
+    for (const Change change : {Change{"device", true, false}, Change{"file number", false, true},
+                                Change{"both", true, true}}) {
+        SCOPED_TRACE(change.name);
+        LeaveASaveKilledBetweenItsRenames();
+        const fs::path journal = PairJournalFor(ProjectPath());
+        std::string text = *ReadWholeFile(journal);
+        std::vector<std::string> fields;
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = text.find('\0', start);
+            fields.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        std::string changed;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i % 3 == 2) {
+                std::optional<FileVersion> version = FileVersionFromText(fields[i]);
+                ASSERT_TRUE(version);
+                version->device += change.device ? 1 : 0;
+                version->number += change.number ? 1 : 0;
+                fields[i] = FileVersionText(*version);
+            }
+            changed += fields[i] + '\0';
+        }
+        fs::remove(journal);
+        std::ofstream(journal, std::ios::binary) << changed;
+        ExpectTheNextOpenFindsOnePair();
+        EXPECT_EQ(SaveInResourceList(), "new");
+    }
+}
+
+// The folder reached by another spelling than the save's: through a link to it, as a home
+// folder that is a link. Also where the project file is a link into another folder, whose
+// journal names the resource list beside the link.
+TEST_F(KilledSaveTest, AKilledSaveIsFinishedThroughAnotherSpellingOfItsFolder) {
+    for (const bool linkedProjectFile : {false, true}) {
+        SCOPED_TRACE(linkedProjectFile ? "project file linked" : "project file in the folder");
+        const fs::path alias = Folder().parent_path() / (Folder().filename().string() + "-alias");
+        fs::remove(alias);
+        fs::create_directory_symlink(Folder(), alias);
+        if (linkedProjectFile) {
+            fs::remove(ProjectPath());
+            MakeTheProjectFileALinkIntoAnotherFolder();
+        }
+        killBetweenTheRenames_.reset();
+        LeaveASaveKilledBetweenItsRenames();
+        MakeSave("unread");
+        Shared().ProjectFile.Folder = alias.string() + "/";
+        ASSERT_TRUE(ReadProjectFile(alias / "Plan.prm", 0).ok());
+        Shared().ProjectFile.Folder = Folder().string() + "/";
+        EXPECT_TRUE(OpenedOnePair());
+        EXPECT_EQ(Shared().ProjectResources[1].Name, FixedText("new", 30));
+        EXPECT_EQ(SaveInResourceList(), "new");
+        ExpectNothingOfTheSaveLeft();
+        fs::remove(alias);
+    }
+}
+
+void KilledSaveTest::ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(bool saves) {
+    MakeSave("old");
+    const fs::path journal = PairJournalFor(ProjectPath());
+    const std::function<Status()> operation = [&] {
+        if (!saves) {
+            return ReadProjectFile(ProjectPath(), 0);
+        }
+        MakeSave("other");
+        return WriteProjectFile(ProjectPath());
+    };
+    // Its steps alone: a pause among them comes before it first waits for the other save,
+    // and after, where it waits, the same steps come again.
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const long stepsAlone = StepsPausedAt(
+        -1, [] {}, [&] { (void)operation(); });
+    int raced = 0;
+    bool pastTheSave = false;
+    for (long saveStep = 0; !pastTheSave; ++saveStep) {
+        bool heldTheJournal = false;
+        for (long step = 0; step < stepsAlone; ++step) {
+            MakeSave("old");
+            ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+            ChildPausedAtStep other(saveStep, [&] {
+                MakeSave("new");
+                (void)WriteProjectFile(ProjectPath());
+            });
+            pastTheSave = !other.Paused();
+            if (pastTheSave || !fs::exists(journal)) {
+                EXPECT_EQ(other.Go(), 0);
+                break;
+            }
+            heldTheJournal = true;
+            Status done = Status::Ok();
+            bool letGo = false;
+            (void)StepsPausedAt(
+                step,
+                [&] {
+                    letGo = true;
+                    EXPECT_EQ(other.Go(), 0);
+                },
+                [&] { done = operation(); });
+            // Past its last step it ran beside the other save held still.
+            if (!letGo) {
+                EXPECT_EQ(other.Go(), 0);
+                break;
+            }
+            SCOPED_TRACE("the other save at step " + std::to_string(saveStep) +
+                         ", this one paused at step " + std::to_string(step));
+            ++raced;
+            // A save may meet the other's temporaries, which it says; never the journal's
+            // vanishing.
+            if (!done.ok()) {
+                EXPECT_TRUE(saves);
+                EXPECT_NE(done.error().find("another program"), std::string::npos) << done.error();
+            }
+            EXPECT_NE(SaveInProjectFile(), "");
+            EXPECT_EQ(SaveInResourceList(), SaveInProjectFile());
+        }
+        pastTheSave = pastTheSave || (!heldTheJournal && raced > 0);
+    }
+    EXPECT_GT(raced, 20);
+}
+
+// Another program's save ends while an open or a save stands still before any of its steps: the
+// journal it took away is no failure of theirs.
+TEST_F(KilledSaveTest, AnOpenBesideASaveThatEndsAtAnyStepReadsOnePair) {
+    ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(false);
+}
+
+TEST_F(KilledSaveTest, ASaveBesideASaveThatEndsAtAnyStepWorksWhole) {
+    ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(true);
 }
 
 // What another program opens while the save stands still before any of its steps is one save's
