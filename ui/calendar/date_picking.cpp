@@ -1,5 +1,8 @@
 #include "ui/calendar/date_picking.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
@@ -17,6 +20,7 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_setters.h"
+#include "model/tasks/work_files.h"
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/dialogs/task_date_text.h"
@@ -148,6 +152,19 @@ std::optional<ScheduleOutcome> PickTaskStart(double picked, const std::string& d
 }
 
 }  // namespace
+
+void PutStoredStartBack() {
+    static constexpr std::string_view kFieldsOfTheirOwn[] = {
+        "f_summaryenddate", "f_summarytimelineenddate", "f_summarystartdate", "f_main1enddate",
+        "f_summarytimelinestartdate"};
+    const SharedState& shared = Shared();
+    if (shared.CurrentTask < 1 ||
+        std::ranges::find(kFieldsOfTheirOwn, ToLowerCp1252(shared.CallingFormName)) !=
+            std::ranges::end(kFieldsOfTheirOwn)) {
+        return;
+    }
+    F_MAIN1().Text6.SetText(TaskStartText(Work().current.tasks.Read(shared.CurrentTask)).date);
+}
 
 EndDateError ApplyPickedEndDate() {
     return SetTaskEndDate();
