@@ -180,12 +180,19 @@ void ReadWholeNumber(const std::optional<std::string>& value, double& target) {
     }
 }
 
-// A column of no width, or one too wide to be narrowed again on this screen, would leave the
-// timeline window without its grid for good: such a width keeps the default.
-void ReadColumnWidth(const std::optional<std::string>& value, double widest, int32_t& width) {
-    double number = 0;
+// The task grid's columns from the duration on are the ones the user can hide; a width of 0
+// keeps them hidden from one run to the next.
+constexpr size_t kFirstHideableTaskColumn = 2;
+
+// A column of no width that cannot be hidden, or one too wide to be narrowed again on this
+// screen, would leave the timeline window without its grid for good: such a width keeps the
+// default.
+void ReadColumnWidth(const std::optional<std::string>& value, double widest, bool hideable,
+                     int32_t& width) {
+    double number = -1;
     ReadWholeNumber(value, number);
-    if (number > 0 && number <= widest) {
+    const double narrowest = hideable ? 0 : 1;
+    if (number >= narrowest && number <= widest) {
         width = static_cast<int32_t>(number);
     }
 }
@@ -530,11 +537,11 @@ SettingsValues ParseSettingsText(std::string_view content, const SettingsContext
     const double widest = context.ScreenWidth;
     for (size_t i = 0; i < values.TimelineTaskColumnWidths.size(); ++i) {
         ReadColumnWidth(lines.Value(31 + static_cast<int>(i)), widest,
-                        values.TimelineTaskColumnWidths[i]);
+                        i >= kFirstHideableTaskColumn, values.TimelineTaskColumnWidths[i]);
     }
-    ReadColumnWidth(lines.Value(38), widest, values.TimelineResourceColumnWidth);
+    ReadColumnWidth(lines.Value(38), widest, false, values.TimelineResourceColumnWidth);
     for (size_t i = 0; i < values.TimelineResourceTaskColumnWidths.size(); ++i) {
-        ReadColumnWidth(lines.Value(39 + static_cast<int>(i)), widest,
+        ReadColumnWidth(lines.Value(39 + static_cast<int>(i)), widest, false,
                         values.TimelineResourceTaskColumnWidths[i]);
     }
     ReadWholeNumber(lines.Value(42), values.SummaryWindowHeight);

@@ -361,11 +361,24 @@ const RuleRow kNumberRows[] = {
          v.TimelineResourceTaskColumnWidths[2] = 3;
      }},
     {"column beyond 32 bits", {{40, "1e10"}}, [](V&) {}},
-    {"columns of no width", {{31, "0"}, {32, "0"}, {38, "0"}, {41, "-700"}}, [](V&) {}},
+    {"columns that cannot be hidden of no width",
+     {{31, "0"}, {32, "0"}, {38, "0"}, {39, "0"}, {41, "-700"}},
+     [](V&) {}},
+    {"hidden task columns",
+     {{33, "0"}, {37, "0"}, {35, "-1"}},
+     [](V& v) {
+         v.TimelineTaskColumnWidths[2] = 0;
+         v.TimelineTaskColumnWidths[6] = 0;
+     }},
     {"column as wide as the screen",
-     {{32, "15360"}, {33, "15361"}},
-     [](V& v) { v.TimelineTaskColumnWidths[1] = 15360; }},
-    {"column rounded to 0", {{34, "0.4"}}, [](V&) {}},
+     {{32, "15360"}, {33, "15361"}, {36, "15360"}},
+     [](V& v) {
+         v.TimelineTaskColumnWidths[1] = 15360;
+         v.TimelineTaskColumnWidths[5] = 15360;
+     }},
+    {"columns rounded to 0",
+     {{31, "0.4"}, {34, "0.4"}},
+     [](V& v) { v.TimelineTaskColumnWidths[3] = 0; }},
     {"summary size",
      {{42, "90"}, {43, "100"}},
      [](V& v) {

@@ -41,11 +41,11 @@ std::string WithValue(std::string text, std::string_view key, std::string_view v
     return text;
 }
 
-// The grid of the tasks mode shows every column at its default width, in a pane that holds
-// them.
-void ExpectTimelineGridWhole() {
+// The grid of the tasks mode shows its columns at these widths (by default every column at its
+// default width), in a pane that holds them.
+void ExpectTimelineGridWhole(
+    const std::array<int32_t, 7>& widths = SettingsValues{}.TimelineTaskColumnWidths) {
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-    const std::array<int32_t, 7> widths = SettingsValues{}.TimelineTaskColumnWidths;
     int32_t columns = 0;
     for (int col = 0; col < 7; ++col) {
         EXPECT_EQ(grid.ColWidth(col), widths[static_cast<size_t>(col)]) << "column " << col;
@@ -107,7 +107,8 @@ TEST_F(ExitCancel, ThenTheNextStartOpensTheTimelineWindowWithItsGridWhole) {
     ExpectTimelineGridWhole();
 }
 
-// The file a cancelled exit used to leave: a grid pane of 300 and columns of no width.
+// The file a cancelled exit used to leave: a grid pane of 300 and columns of no width. The
+// number and description columns, which cannot be hidden, come back; the others stay hidden.
 TEST_F(ExitCancel, ASettingsFileWithColumnsOfNoWidthOpensTheTimelineWindowWithItsGridWhole) {
     std::string damaged = WithValue(SettingsFileText(DefaultSettings({})), "tl_div   =", "300");
     for (const char* key : {"tskcol0  =", "tskcol1  =", "tskcol2  =", "tskcol3  =", "tskcol4  =",
@@ -117,7 +118,7 @@ TEST_F(ExitCancel, ASettingsFileWithColumnsOfNoWidthOpensTheTimelineWindowWithIt
     WriteProgramFile("kesvan.prf", damaged);
     Start();
     OpenTheTimelineView();
-    ExpectTimelineGridWhole();
+    ExpectTimelineGridWhole({700, 1500, 0, 0, 0, 0, 0});
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ void CancelEditor() {
 }
 
 void CancelPicker() {
+    PutStoredStartBack();
     const std::string tag = CallerTag();
     SharedState& shared = Shared();
     // The time-line's summary rows give the main window back whoever opened the picker.

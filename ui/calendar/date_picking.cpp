@@ -1,5 +1,8 @@
 #include "ui/calendar/date_picking.h"
 
+#include <string_view>
+#include <utility>
+
 #include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
@@ -17,6 +20,7 @@
 #include "model/tasks/store_queries.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_setters.h"
+#include "model/tasks/work_files.h"
 #include "ui/calendar/calendar_dialog.h"
 #include "ui/calendar/main_window_return.h"
 #include "ui/dialogs/task_date_text.h"
@@ -28,6 +32,33 @@
 namespace kv {
 
 namespace {
+
+// The field a picked date goes to, named by the field tag in the calling-form name; a tag not
+// named otherwise is the current task's start.
+enum class PickedField {
+    SummaryEnd,
+    SummaryTimeLineEnd,
+    SummaryStart,
+    TaskEnd,
+    SummaryTimeLineStart,
+    TaskStart
+};
+
+PickedField FieldOfCallingForm() {
+    static constexpr std::pair<std::string_view, PickedField> kTags[] = {
+        {"f_summaryenddate", PickedField::SummaryEnd},
+        {"f_summarytimelineenddate", PickedField::SummaryTimeLineEnd},
+        {"f_summarystartdate", PickedField::SummaryStart},
+        {"f_main1enddate", PickedField::TaskEnd},
+        {"f_summarytimelinestartdate", PickedField::SummaryTimeLineStart}};
+    const std::string tag = ToLowerCp1252(Shared().CallingFormName);
+    for (const auto& [name, field] : kTags) {
+        if (tag == name) {
+            return field;
+        }
+    }
+    return PickedField::TaskStart;
+}
 
 // The caret goes after the box's text without its surrounding blanks.
 void FocusAtEnd(TextBox& box) {
@@ -149,6 +180,13 @@ std::optional<ScheduleOutcome> PickTaskStart(double picked, const std::string& d
 
 }  // namespace
 
+void PutStoredStartBack() {
+    const int16_t task = Shared().CurrentTask;
+    if (task > 0 && FieldOfCallingForm() == PickedField::TaskStart) {
+        F_MAIN1().Text6.SetText(TaskStartText(Work().current.tasks.Read(task)).date);
+    }
+}
+
 EndDateError ApplyPickedEndDate() {
     return SetTaskEndDate();
 }
@@ -163,20 +201,24 @@ std::optional<ScheduleOutcome> ApplyPickedDate() {
     window.PickerDate = picked;
     double next = picked;
     Shared().ReferenceDate = NextWorkingDay(next);
-    const std::string tag = ToLowerCp1252(Shared().CallingFormName);
     const std::string dateText = ShortDateText(picked);
-    if (tag == "f_summaryenddate") {
-        PickEnd(dateText, true);
-    } else if (tag == "f_summarytimelineenddate") {
-        PickSummaryTimeLineEnd(dateText);
-    } else if (tag == "f_summarystartdate") {
-        return PickSummaryStart(picked);
-    } else if (tag == "f_main1enddate") {
-        PickEnd(dateText, false);
-    } else if (tag == "f_summarytimelinestartdate") {
-        PickSummaryTimeLineStart(picked);
-    } else {
-        return PickTaskStart(picked, dateText);
+    switch (FieldOfCallingForm()) {
+        case PickedField::SummaryEnd:
+            PickEnd(dateText, true);
+            break;
+        case PickedField::SummaryTimeLineEnd:
+            PickSummaryTimeLineEnd(dateText);
+            break;
+        case PickedField::SummaryStart:
+            return PickSummaryStart(picked);
+        case PickedField::TaskEnd:
+            PickEnd(dateText, false);
+            break;
+        case PickedField::SummaryTimeLineStart:
+            PickSummaryTimeLineStart(picked);
+            break;
+        case PickedField::TaskStart:
+            return PickTaskStart(picked, dateText);
     }
     return std::nullopt;
 }

@@ -20,4 +20,9 @@ EndDateError ApplyPickedEndDate();
 // the project: the result is what that step came to, nothing where no start was applied.
 std::optional<ScheduleOutcome> ApplyPickedDate();
 
+// Select Date writes a picked start into the main window's start box before it checks the day,
+// and the box applies its text as it loses the focus: Cancel of a start's picker puts the
+// current task's stored start back in the box, so a refused day is never applied.
+void PutStoredStartBack();
+
 }  // namespace kv
