@@ -165,7 +165,7 @@ class MpxRecordsCheck {
         return Status::Ok();
     }
 
-    static Status Take(const MpxReadFailure& failure) { return Error{failure.text}; }
+    Status Take(const MpxReadFailure& failure) const { return Error{failure.text}; }
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
     // bears (a task skipped, or none) and a task's own are dropped and noted.
