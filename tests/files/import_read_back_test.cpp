@@ -144,6 +144,9 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         {"one_minute.mpx", kTaskModel + oneMinute + kTwoTasks, true,
          kRefusedCalendar +
              std::string("Monday's hours 08:00 AM - 08:01 AM are too short for a quarter hour")},
+        // Yes to a week that works on no day replaces nothing and says why.
+        {"no_hours.mpx", kTaskModel + Week(std::vector<std::string>(7, "")) + kTwoTasks, true,
+         kRefusedCalendar + std::string("no day of its week has working hours")},
         {"short.mpx", kTaskModel + std::string("70,1\r\n"), false,
          kNoted + std::string("line 2, task record: it ends before its name, duration, "
                               "predecessors, start and finish fields, which were read as empty")},

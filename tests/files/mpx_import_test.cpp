@@ -312,6 +312,10 @@ TEST_F(MpxImportTest, DurationsReadInTheUnitWordsOfOtherLanguages) {
 TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     const std::string task = "70,1,A,1d,\"\",3/11/2024 08:00 AM,3/11/2024 05:00 PM\r\n";
     const std::string week = std::string(kWorkWeek) + "25,7,8:00 AM,12:00 PM\r\n";
+    std::string longDays = "25,1\r\n25,7\r\n";
+    for (int day = 2; day <= 6; ++day) {
+        longDays += "25," + std::to_string(day) + ",7:00 AM,12:00 PM,1:00 PM,6:00 PM\r\n";
+    }
     const std::string invalidLine = "Can't Read File - Found Invalid Format Line.\r\n";
     const std::string tooLong =
         " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or "
@@ -370,6 +374,10 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
         {kModels + week + task + "70,2,B,1d,\"x\",,\r\n",
          "Error Importing Task  2\r\nProblem : Invalid Predecessors\r\nline 12, task record: the "
          "predecessor 'x' is not a task ID"},
+        // Late in a file, after a week with a standard day of its own and a resource.
+        {kModels + longDays + "50,1,Crew,1,5,0\r\n" + task + "75,1,1\r\n70,2,B,1d,\"x\",,\r\n",
+         "Error Importing Task  2\r\nProblem : Invalid Predecessors\r\nline 14, task record: the "
+         "predecessor 'x' is not a task ID"},
         {kModels + std::string("25,9,8:00 AM,5:00 PM\r\n") + task,
          invalidLine + "line 4, calendar hours record: the day '9' is not a weekday from 1 to 7"},
         {kModels + std::string("25,2,8:00 AM,5:99 PM\r\n") + task,
@@ -378,6 +386,7 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     SetLists(1, 0);
     const std::string calendarFile = CalendarFile();
     const CalendarState calendar = Calendar();
+    const int16_t unitsPerDay = Shared().UnitsPerStandardDay;
     for (const auto& c : cases) {
         for (int16_t mode : {int16_t{0}, int16_t{2}}) {
             const std::string before = Snapshot();
@@ -388,6 +397,8 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
             EXPECT_EQ(Snapshot(), before) << c.error;
             EXPECT_TRUE(Calendar().WeekdayTable == calendar.WeekdayTable) << c.error;
             EXPECT_TRUE(Calendar().StandardDaySaved == calendar.StandardDaySaved) << c.error;
+            EXPECT_TRUE(Calendar().StandardDayTimes == calendar.StandardDayTimes) << c.error;
+            EXPECT_EQ(Shared().UnitsPerStandardDay, unitsPerDay) << c.error;
             EXPECT_EQ(CalendarFile(), calendarFile) << c.error;
             Boxes().DiscardQueuedAnswers();
         }

@@ -1,0 +1,236 @@
+#include "files/mpx_records_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "base/day_number.h"
+#include "base/fixed_text.h"
+#include "base/numbers.h"
+#include "files/import_fields.h"
+#include "files/mpx_task_placement.h"
+#include "files/mpx_week.h"
+#include "model/calendar/working_time.h"
+#include "model/costs/cost_arithmetic.h"
+#include "model/costs/usage_units.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+namespace kv {
+
+namespace {
+
+Money MoneyOf(double amount) {
+    const double cents = std::floor(amount * 100 + 0.5);
+    Money money;
+    money.Whole = static_cast<int32_t>(std::floor(cents / 100));
+    money.Cents = static_cast<int16_t>(cents - 100.0 * money.Whole);
+    return money;
+}
+
+class MpxRecordsCheck {
+  public:
+    MpxRecordsCheck(MpxRecords records, bool replaceLists)
+        : records_(std::move(records)), notice_(std::move(records_.notice)) {
+        if (replaceLists) {
+            ClearProjectLists();
+        }
+        resourceBase_ = Shared().ResourceCount;
+        expenditureBase_ = Shared().CommonExpenditureCount;
+    }
+
+    Result<MpxCheckedImport> Check() {
+        for (const MpxRecord& record : records_.records) {
+            if (Status taken = std::visit([this](const auto& r) { return Take(r); }, record);
+                !taken) {
+                return Error{taken.error()};
+            }
+        }
+        if (tasks_.empty()) {
+            return Error{kMpxNothingToRead};
+        }
+        if (records_.calendarAgreed) {
+            if (const auto unapplied = records_.calendars.UnappliedHours(weekApplied_)) {
+                notice_.AddLines(unapplied->first, "calendar hours records", unapplied->second);
+            }
+        }
+        MpxCheckedImport checked;
+        checked.tasks = LinkedTasks();
+        checked.weekApplied = weekApplied_;
+        if (!renamed_.empty()) {
+            notice_.AddPart(RenamedImportsText(renamed_));
+        }
+        if (!droppedLinks_.empty()) {
+            std::string text =
+                "These links were kept as finish-to-start links without their lag or type:";
+            for (const std::string& link : droppedLinks_) {
+                text += "\r\n" + link;
+            }
+            notice_.AddPart(std::move(text));
+        }
+        checked.notice = std::move(notice_);
+        return checked;
+    }
+
+  private:
+    Status Take(const MpxTaskLine& record) {
+        Result<MpxPlacedTask> placed =
+            PlaceMpxTask(record, records_.settings, currentYear_, notice_, droppedLinks_);
+        if (!placed) {
+            return Error{placed.error()};
+        }
+        tasks_.push_back(std::move(*placed));
+        return Status::Ok();
+    }
+
+    // A full list takes no more entries; a name the list holds already is renamed.
+    Status Take(const MpxResourceLine& record) {
+        SharedState& shared = Shared();
+        int16_t& count = record.expenditure ? shared.CommonExpenditureCount : shared.ResourceCount;
+        const int16_t limit =
+            record.expenditure ? shared.MaxCommonExpenditures : shared.MaxResources;
+        if (count >= limit) {
+            return Status::Ok();
+        }
+        CostItem item;
+        item.ImportNumber = record.importNumber;
+        const std::string unique = UniqueImportedName(record.name, !record.expenditure);
+        if (unique != record.name) {
+            renamed_.push_back({record.name, unique, !record.expenditure});
+        }
+        item.Name = FixedText(unique, 30);
+        item.Amount = static_cast<float>(record.max);
+        item.Rate = MoneyOf(record.expenditure ? record.perUse : record.rate);
+        ++count;
+        (record.expenditure ? shared.CommonExpenditures
+                            : shared.ProjectResources)[static_cast<size_t>(count)] = item;
+        return Status::Ok();
+    }
+
+    // An assignment names an entry this import put in a list; one it did not is skipped.
+    Status Take(const MpxAssignmentLine& record) {
+        const auto failed = [&record](const std::string& problem) {
+            return Error{
+                MpxFailureText("Error Importing Resource Data for Task " + IntegerText(record.task),
+                               record.line, "assignment record", problem)};
+        };
+        const SharedState& shared = Shared();
+        const int16_t index =
+            FindImportedCostItem(record.importNumber, resourceBase_, expenditureBase_);
+        if (index == 0) {
+            return Status::Ok();
+        }
+        TaskResourceRecord& resources =
+            tasks_[static_cast<size_t>(record.task - 1)].imported.resources;
+        resources.PercentComplete = 0;
+        if (index <= shared.MaxResources) {
+            if (resources.NResources >= TaskResourceRecord::kSlots - 1) {
+                return failed("the task already holds the most resources it can");
+            }
+            const auto m = static_cast<size_t>(++resources.NResources);
+            resources.Resources[m] = shared.ProjectResources[static_cast<size_t>(index)];
+            resources.UsageValue[m] = static_cast<float>(record.units);
+            resources.UsageFactor[m] = static_cast<float>(record.units);
+            resources.UsageUnit[m] = kUsageFullTime;
+            return Status::Ok();
+        }
+        if (resources.NExpenditures >= TaskResourceRecord::kSlots - 1) {
+            return failed("the task already holds the most expenditures it can");
+        }
+        const CostItem& listed =
+            shared.CommonExpenditures[static_cast<size_t>(index - shared.MaxResources)];
+        const auto m = static_cast<size_t>(++resources.NExpenditures);
+        resources.Expenditures[m] = listed;
+        resources.Expenditures[m].Amount = static_cast<float>(record.units);
+        return Status::Ok();
+    }
+
+    // The tasks after it are placed in the week, as a new run reads them from the calendar
+    // file; a week that cannot serve is refused before it replaces anything.
+    Status Take(const MpxCalendarChoice& choice) {
+        if (!choice.week) {
+            return Status::Ok();
+        }
+        if (const std::optional<std::string> problem = UnusableWeekProblem(*choice.week)) {
+            return Error{"The file's calendar cannot be used; the calendar in use stays.\r\n" +
+                         (choice.name.empty() ? "" : "calendar '" + choice.name + "': ") +
+                         *problem};
+        }
+        ApplyMpxWeek(*choice.week);
+        BuildWorkUnitTable(Shared().WorkUnitTableBase);
+        weekApplied_ = true;
+        return Status::Ok();
+    }
+
+    Status Take(const MpxReadFailure& failure) const { return Error{failure.text}; }
+
+    // The file's IDs become the records of the tasks that bear them in the file; an ID no task
+    // bears (a task skipped, or none) and a task's own are dropped and noted.
+    std::vector<ImportedTask> LinkedTasks() {
+        std::map<int32_t, int16_t> recordOfId;
+        for (size_t i = 0; i < tasks_.size(); ++i) {
+            recordOfId.emplace(tasks_[i].fileId, static_cast<int16_t>(i + 1));
+        }
+        std::vector<ImportedTask> linked;
+        linked.reserve(tasks_.size());
+        for (size_t i = 0; i < tasks_.size(); ++i) {
+            MpxPlacedTask& placed = tasks_[i];
+            auto slots = placed.imported.predecessors.Slots();
+            for (size_t s = 0; s < placed.linkIds.size(); ++s) {
+                const int32_t id = placed.linkIds[s];
+                const auto found = recordOfId.find(id);
+                const bool own =
+                    found != recordOfId.end() && static_cast<size_t>(found->second) == i + 1;
+                slots[s] =
+                    id != 0 && found != recordOfId.end() && !own ? found->second : int16_t{0};
+                if (id != 0 && (found == recordOfId.end() || own)) {
+                    notice_.AddLine(
+                        placed.line, "task record",
+                        "its predecessor " + std::to_string(id) +
+                            (own ? " is the task itself" : " is no task the import took") +
+                            "; the link was dropped");
+                }
+            }
+            std::stable_partition(slots.begin(), slots.end(),
+                                  [](int16_t slot) { return slot != 0; });
+            SetUsageFactors(placed.imported);
+            linked.push_back(std::move(placed.imported));
+        }
+        return linked;
+    }
+
+    static void SetUsageFactors(ImportedTask& imported) {
+        const TaskRecord& task = imported.task;
+        TaskResourceRecord& resources = imported.resources;
+        for (int j = 1; j <= UsableItemCount(resources.NResources); ++j) {
+            const auto at = static_cast<size_t>(j);
+            resources.UsageFactor[at] = UsageFactorFor(
+                resources.UsageUnit[at], resources.UsageValue[at], resources.UsageFactor[at],
+                task.Duration, task.DurationUnits, Shared().UnitsPerStandardDay);
+        }
+    }
+
+    MpxRecords records_;
+    ImportNotice notice_;
+    int16_t resourceBase_ = 0;
+    int16_t expenditureBase_ = 0;
+    int currentYear_ = CivilDateOfDateValue(Platform().clock->Today()).year;
+    std::vector<MpxPlacedTask> tasks_;
+    bool weekApplied_ = false;
+    std::vector<std::string> droppedLinks_;
+    std::vector<RenamedImport> renamed_;
+};
+
+}  // namespace
+
+Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, bool replaceLists,
+                                         MpxScratchState& scratch) {
+    const SharedStateScope shared(scratch.shared);
+    const CalendarStateScope calendar(scratch.calendar);
+    return MpxRecordsCheck(std::move(records), replaceLists).Check();
+}
+
+}  // namespace kv

@@ -1,0 +1,34 @@
+#pragma once
+// An MPX task record placed in the calendar installed: its duration read in that calendar's
+// standard day, its start and finish put on its working time, and its predecessors read as the
+// file's task IDs.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "files/import_notice.h"
+#include "files/imported_subproject.h"
+#include "files/mpx_records.h"
+#include "files/mpx_settings.h"
+
+namespace kv {
+
+struct MpxPlacedTask {
+    ImportedTask imported;
+    // The ID the file gives the task and the file's IDs of its predecessors by slot (0 where
+    // none), which become records once every task is placed.
+    int16_t fileId = 0;
+    std::array<int32_t, 5> linkIds{};
+    size_t line = 0;
+};
+
+// What the record gives that the task holds in a changed form goes into the notice, and the
+// links kept without their type or lag into `droppedLinks`; the error is the text for the user.
+Result<MpxPlacedTask> PlaceMpxTask(const MpxTaskLine& record, const MpxSettings& settings,
+                                   int currentYear, ImportNotice& notice,
+                                   std::vector<std::string>& droppedLinks);
+
+}  // namespace kv
