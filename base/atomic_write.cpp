@@ -92,9 +92,10 @@ std::optional<std::string> WhyNotTaken(const std::filesystem::path& temporary) {
     if (LocksAreRefused(errno)) {
         return PathText(temporary) +
                " is in the way, and the file system of its folder refuses locks, so it cannot be "
-               "told whether another program is writing it";
+               "told whether another program is writing it. If none is, move that file "
+               "elsewhere, then try again.";
     }
-    return "another program is writing it";
+    return "another program is writing it (" + PathText(temporary) + "). Try again in a moment.";
 }
 
 }  // namespace
@@ -216,7 +217,10 @@ Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path) {
         // A stale one that the clean-up left is kept for a pair's journal, and a link is
         // never followed.
         return Error{"Cannot write " + PathText(path) + ": " +
-                     WhyNotTaken(temporary).value_or(PathText(temporary) + " is in the way")};
+                     WhyNotTaken(temporary).value_or(
+                         PathText(temporary) +
+                         " is in the way, and it is no file that a write left. Move it "
+                         "elsewhere, then try again.")};
     }
     if (permissions && !held->SetPermissions(*permissions)) {
         const std::string reason = std::strerror(errno);

@@ -74,7 +74,9 @@ TEST(AtomicWrite, ALinkInTheTemporarysPlaceIsNeitherFollowedNorRemoved) {
     Status written = WriteFileAtomically(dir / "plan.prm", "new");
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error(), "Cannot write " + (dir / "plan.prm").string() + ": " +
-                                   temporary.string() + " is in the way");
+                                   temporary.string() +
+                                   " is in the way, and it is no file that a write left. Move it "
+                                   "elsewhere, then try again.");
     EXPECT_EQ(*ReadWholeFile(dir / "plan.prm"), "old");
     EXPECT_EQ(*ReadWholeFile(dir / "precious"), "keep me");
     EXPECT_TRUE(fs::is_symlink(temporary));
@@ -92,7 +94,8 @@ TEST(AtomicWrite, ATemporaryARunningWriteHoldsIsNeitherRemovedNorReplaced) {
     Status second = WriteFileAtomically(dir / "plan.prm", "second");
     ASSERT_FALSE(second);
     EXPECT_EQ(second.error(),
-              "Cannot write " + (dir / "plan.prm").string() + ": another program is writing it");
+              "Cannot write " + (dir / "plan.prm").string() + ": another program is writing it (" +
+                  TemporaryFileFor(dir / "plan.prm").string() + "). Try again in a moment.");
     EXPECT_TRUE(running->IsAtItsPath());
     EXPECT_EQ(*ReadWholeFile(running->Path()), "running");
     EXPECT_FALSE(fs::exists(dir / "plan.prm"));

@@ -364,22 +364,30 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedTheOpenAsksToFinishAKilledSave) {
     EXPECT_EQ(SaveInResourceList(), "other");
 }
 
-// A save that such a journal stands in the way of says what it is and what the user can do.
-TEST_F(KilledSaveTest, WhereLocksAreRefusedASaveBlockedByAJournalSaysWhatToDo) {
-    LeaveASaveKilledBetweenItsRenames();
-    FilePlan plan;
-    plan.locksRefused = true;
-    ArmedFilePlan armed(plan);
-    MakeSave("other");
-    Status saved = WriteProjectFile(ProjectPath());
-    ASSERT_FALSE(saved.ok());
-    for (const std::string& told :
-         {PairJournalFor(ProjectPath()).string(), std::string("refuses locks"),
-          std::string("open the project again")}) {
-        EXPECT_NE(saved.error().find(told), std::string::npos) << saved.error();
+// A save, or a change of the in-use mark, that such a journal stands in the way of says what it
+// is and what the user can do.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedAWriteBlockedByAJournalSaysWhatToDo) {
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves ? "save" : "mark");
+        LeaveASaveKilledBetweenItsRenames();
+        FilePlan plan;
+        plan.locksRefused = true;
+        ArmedFilePlan armed(plan);
+        MakeSave("other");
+        Files().IndicateFileInUse = -1;
+        Status written =
+            saves ? WriteProjectFile(ProjectPath()) : SetFileInUseMark(ProjectPath(), -1);
+        Files().IndicateFileInUse = 0;
+        ASSERT_FALSE(written.ok());
+        for (const std::string& told :
+             {PairJournalFor(ProjectPath()).string(), std::string("refuses locks"),
+              std::string("open the project again")}) {
+            EXPECT_NE(written.error().find(told), std::string::npos) << written.error();
+        }
+        EXPECT_EQ(SaveInProjectFile(), "new");
+        EXPECT_FALSE(IsMarked());
+        EXPECT_EQ(SaveInResourceList(), "old");
     }
-    EXPECT_EQ(SaveInProjectFile(), "new");
-    EXPECT_EQ(SaveInResourceList(), "old");
 }
 
 // A disk attached again, or a network volume mounted again, gives its files another device
