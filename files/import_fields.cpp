@@ -52,6 +52,8 @@ int16_t WorkingQuartersBefore(double date, int16_t quarter) {
 }
 
 constexpr int16_t kNoWorkingTime = 100;
+// The characters the name of a resource or an expenditure holds.
+constexpr size_t kCostItemNameWidth = 30;
 
 }  // namespace
 
@@ -277,7 +279,9 @@ std::string UniqueImportedName(std::string_view name, bool resource) {
     if (!used) {
         return std::string(name);
     }
-    return std::string(name) + "_" + std::to_string(count);
+    // The name gives way to the count, which tells the two apart.
+    const std::string suffix = "_" + std::to_string(count);
+    return std::string(name.substr(0, kCostItemNameWidth - suffix.size())) + suffix;
 }
 
 std::string RenamedImportsText(const std::vector<RenamedImport>& renamed) {

@@ -77,7 +77,7 @@ std::optional<bool> ParsePredecessorList(std::string_view text, PredecessorSlots
 
 // The name an imported resource (resource true) or expenditure takes: unchanged when no item
 // of the project's list bears it (case and outer blanks aside), else the name, "_" and the
-// list's count.
+// list's count, the name shortened so that both fit the 30 characters the item's name holds.
 std::string UniqueImportedName(std::string_view name, bool resource);
 
 struct RenamedImport {

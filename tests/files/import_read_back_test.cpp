@@ -345,6 +345,14 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
              "' was cut to the 60 characters a name holds here\r\nline 3: the name '" +
              std::string(120, 'T') + "' was cut to the 75 characters a name holds here",
          std::string(75, 'T') + " " + DayText(Today()) + "/0 - " + DayText(Today()) + "/31 1d0\n"},
+        {"same_names.mpx",
+         kOtherPlanner + "70,1,Dig,1d,\"\",3/11/2024 08:00 AM,\r\n50,1," + std::string(30, 'C') +
+             ",1,5,0\r\n50,2," + std::string(30, 'C') + ",1,5,0\r\n",
+         false,
+         "Imported Resource Name " + std::string(30, 'C') +
+             " is already in use.\r\n\r\nTo avoid redundancy, the imported Resource has been "
+             "renamed\r\n[ " +
+             std::string(28, 'C') + "_1 ]"},
         {"german_links.mpx",
          kTaskModel + std::string("70,1,A,1d,\"\",3/11/2024 08:00 AM,\r\n70,2,B,1d,\"1EA+1t\",,\r\n"
                                   "70,3,C,1d,\"1AA\",,\r\n70,4,D,1d,\"1EE\",,\r\n"
