@@ -15,6 +15,7 @@
 #include "files/import_lines.h"
 #include "files/import_notice.h"
 #include "files/imported_subproject.h"
+#include "model/calendar/calendar_model.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
 
@@ -210,8 +211,19 @@ void NoteDisagreeingDuration(const DataLine& line, int16_t column, const TaskRec
                        NumberTextTrimmed(days, Precision::Double) + (days == 1 ? " day" : " days"));
 }
 
+// Whether the date has no working time before the clock quarter.
+bool BeforeWorkingTime(double date, int16_t quarter) {
+    for (int16_t q = 0; q < quarter; ++q) {
+        if (IsWorkingUnit(date, q)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The end read from its columns, and the duration from the start to it. An end on a day
-// without working time moves to the next working day.
+// without working time moves to the next working day; one before the working time of its day
+// ends where the working time before it ends.
 Status ReadEnd(const DataLine& line, const ColumnTable& columns, const LineMoment& start, int16_t n,
                TaskRecord& task, size_t lineNumber, ImportNotice& notice) {
     const LineMoment end =
@@ -223,6 +235,13 @@ Status ReadEnd(const DataLine& line, const ColumnTable& columns, const LineMomen
                  : std::nullopt;
     task.End = NextWorkingDate(end.day, 0);
     task.EndUnit = ImportedEndUnit(endQuarter, task.End);
+    if (task.End == end.day && endQuarter && BeforeWorkingTime(end.day, *endQuarter)) {
+        const double previous = PreviousWorkingDate(end.day);
+        if (previous != end.day) {
+            task.End = previous;
+            task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(previous) - 1);
+        }
+    }
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
     const bool zeroForm =
         start.time && end.time && end.day == start.day && start.time->quarter == end.time->quarter;
@@ -249,10 +268,13 @@ Status ReadEnd(const DataLine& line, const ColumnTable& columns, const LineMomen
         return Status::Ok();
     }
     if (!zeroForm && task.End != end.day) {
-        notice.AddLine(lineNumber, "",
-                       OffWorkingTimeText("ends", end.day, MomentText(end),
-                                          "it ends on the next working day, " +
-                                              WorkingTimeText(task.End, task.EndUnit, true)));
+        notice.AddLine(
+            lineNumber, "",
+            OffWorkingTimeText(
+                "ends", end.day, MomentText(end),
+                (task.End > end.day ? "it ends on the next working day, "
+                                    : "it ends where the working time before it ends, ") +
+                    WorkingTimeText(task.End, task.EndUnit, true)));
     }
     const bool same = task.End == task.Start && task.EndUnit == task.StartUnit;
     const int16_t zeroFlag = zeroForm || (!end.time && same) ? int16_t{-1} : int16_t{0};

@@ -318,6 +318,14 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
                               "calendar in use; it was placed at the next working time, Tuesday "
                               "3/12/2024 08:00 AM"),
          "Night 45362/0 - 45362/31 1d0\nLate 45363/0 - 45363/31 1d0\n"},
+        {"early_end.csv",
+         "Description,Start Date,Start Time,End Date,End Time\r\n"
+         "Dig,3/11/2024,08:00 AM,3/12/2024,07:00 AM\r\n",
+         false,
+         kNoted + std::string("line 2: it ends on Tuesday 3/12/2024 07:00 AM, a time without "
+                              "working hours in the calendar in use; it ends where the working "
+                              "time before it ends, Monday 3/11/2024 05:00 PM"),
+         "Dig 45362/0 - 45362/31 1d0\n"},
         {"duration.csv",
          "Description,Start Date,Start Time,End Date,End Time,Duration\r\n"
          "Dig,3/11/2024,08:00 AM,3/11/2024,05:00 PM,5\r\n"
