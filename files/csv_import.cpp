@@ -144,7 +144,11 @@ LineMoment ReadMoment(const DataLine& line, int16_t dateColumn, int16_t timeColu
     }
     moment.day = *date;
     const bool ownTimeColumn = timeColumn != 0 && timeColumn != dateColumn;
-    moment.written = ownTimeColumn ? TrimBlanks(line.FileField(timeColumn)) : field.time;
+    const std::string timeField = TrimBlanks(line.FileField(timeColumn));
+    // A time column may repeat the date before the time.
+    moment.written = !ownTimeColumn             ? field.time
+                     : Contains(timeField, "/") ? SplitDateAndTime(timeField).time
+                                                : timeField;
     moment.time = ReadCsvClockTime(moment.written);
     return moment;
 }

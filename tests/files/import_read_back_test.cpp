@@ -295,7 +295,8 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
          "Description,Start Date,Start Time,End Date,End Time\r\n"
          "Garbage,3/11/2024,garbage,3/11/2024,xx\r\nLate,3/11/2024,25:00,3/11/2024,17:00\r\n"
          "Pm,3/11/2024,13:00 PM,3/11/2024,17:00\r\nShort,3/11/2024,8:5,3/11/2024,9\r\n"
-         "Nine,3/11/2024,9 AM,3/11/2024,10:30\r\n",
+         "Nine,3/11/2024,9 AM,3/11/2024,10:30\r\nStamp,3/11/2024,3/11/2024 09:00 AM,3/11/2024,"
+         "Mon 3/11/2024 11:00\r\n",
          false,
          kNoted + std::string("line 2: the start time 'garbage' is not a time the import reads; "
                               "the day's start stands in its place\r\nline 2: the end time 'xx' "
@@ -306,7 +307,8 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
                               "stands in its place\r\nline 5: the end time '9' is not a time the "
                               "import reads; the day's end stands in its place"),
          "Garbage 45362/0 - 45362/31 1d0\nLate 45362/0 - 45362/31 1d0\nPm 45362/0 - 45362/31 "
-         "1d0\nShort 45362/0 - 45362/31 1d0\nNine 45362/4 - 45362/9 0d6\n"},
+         "1d0\nShort 45362/0 - 45362/31 1d0\nNine 45362/4 - 45362/9 0d6\nStamp 45362/4 - 45362/11 "
+         "0d8\n"},
         {"midnight.csv",
          "Description,Start Date,Start Time,End Date,End Time\r\n"
          "Night,3/11/2024,00:00,3/11/2024,24:00\r\nLate,3/11/2024,24:00,3/12/2024,17:00\r\n",
