@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -389,18 +390,29 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
                                "' were kept only where they are task numbers up to 200, "
                                "and not past a piece that is no number");
         }
+        std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
+    }
+    return imported;
+}
+
+// A link to the task itself, or to a number that is no task of the file, is dropped and named.
+void DropLinksToNoTask(std::vector<ImportedTask>& tasks, const std::vector<size_t>& lineNumbers,
+                       ImportNotice& notice) {
+    const auto count = static_cast<int16_t>(tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const auto n = static_cast<int16_t>(i + 1);
+        const std::span<int16_t, PredecessorRecord::kSlots> slots = tasks[i].predecessors.Slots();
         for (int16_t& slot : slots) {
-            if (slot == n) {
-                notice.AddLine(lineNumber, "",
-                               "its predecessor " + std::to_string(n) +
-                                   " is the task itself; the link was dropped");
+            if (slot == n || slot < 0 || slot > count) {
+                notice.AddLine(lineNumbers[i], "",
+                               "its predecessor " + std::to_string(slot) +
+                                   (slot == n ? " is the task itself" : " is no task of the file") +
+                                   "; the link was dropped");
                 slot = 0;
             }
         }
         std::stable_partition(slots.begin(), slots.end(), [](int16_t slot) { return slot != 0; });
-        std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
     }
-    return imported;
 }
 
 Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& lines,
@@ -416,6 +428,7 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
     }
     const WorkUnitTableKeeper keeper;
     std::vector<ImportedTask> tasks;
+    std::vector<size_t> lineNumbers;
     // Blank lines are skipped, so the task number does not tell the user where to look.
     const auto refused = [](size_t index, const std::string& message) {
         return Error{message + "\r\nline " + std::to_string(index + 1)};
@@ -441,7 +454,9 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
             return refused(i, task.error());
         }
         tasks.push_back(std::move(*task));
+        lineNumbers.push_back(i + 1);
     }
+    DropLinksToNoTask(tasks, lineNumbers, notice);
     return tasks;
 }
 
