@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,13 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "files/csv_date_times.h"
 #include "files/exported_task_fields.h"
 #include "files/import_fields.h"
 #include "files/import_lines.h"
 #include "files/import_notice.h"
 #include "files/imported_subproject.h"
-#include "files/mpx_settings.h"
+#include "model/calendar/calendar_model.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
 
@@ -114,115 +116,181 @@ class DataLine {
     std::vector<bool> filled_;
 };
 
-// A date field; today's when it holds no date the import reads, which the notice names.
-double DateField(const DataLine& line, int16_t column, const char* what, size_t lineNumber,
-                 ImportNotice& notice) {
-    const std::string text = line.Field(column);
-    std::optional<double> date = ReadMpxDate(text);
+// A start or an end as the line gives it: its day, today's when the date field holds no date
+// the import reads (which the notice names), and its time of day, from the time column when it
+// is one of its own, else from after the date.
+struct LineMoment {
+    double day = 0;
+    // The time as the file writes it; empty when the line gives none.
+    std::string written;
+    // Nothing when the line gives no time or one that is no time.
+    std::optional<CsvClockTime> time;
+    const char* what = "";
+};
+
+LineMoment ReadMoment(const DataLine& line, int16_t dateColumn, int16_t timeColumn,
+                      const char* what, size_t lineNumber, ImportNotice& notice) {
+    LineMoment moment;
+    moment.what = what;
+    const DateAndTimeTexts field = SplitDateAndTime(line.FileField(dateColumn));
+    std::optional<double> date = ReadMpxDate(field.date);
     if (!date) {
-        const std::string written = TrimBlanks(line.FileField(column));
+        const std::string written = TrimBlanks(line.FileField(dateColumn));
         notice.AddLine(lineNumber, "",
-                       (written.empty() ? "it has no " + std::string(what)
-                                        : "the " + std::string(what) + " '" + written +
+                       (written.empty() ? "it has no " + std::string(what) + " date"
+                                        : "the " + std::string(what) + " date '" + written +
                                               "' is not a date the import reads") +
                            "; today's date stands in its place");
-        date = ParseMpxDate(text);
+        date = ParseMpxDate("");
     }
-    return *date;
+    moment.day = *date;
+    const bool ownTimeColumn = timeColumn != 0 && timeColumn != dateColumn;
+    const std::string timeField = TrimBlanks(line.FileField(timeColumn));
+    // A time column may repeat the date before the time.
+    moment.written = !ownTimeColumn             ? field.time
+                     : Contains(timeField, "/") ? SplitDateAndTime(timeField).time
+                                                : timeField;
+    moment.time = ReadCsvClockTime(moment.written);
+    return moment;
 }
 
-// A time field, one in the 24-hour form ("13:00", "3/11/2024 13:00") in the 12-hour form the
-// time readers take; empty without the column.
-std::string TimeField(const DataLine& line, int16_t column) {
-    const std::string text = TrimBlanks(line.Field(column));
-    const size_t blank = text.rfind(' ');
-    const size_t timeAt = blank == std::string::npos ? 0 : blank + 1;
-    if (text.find(':', timeAt) == std::string::npos || MpxClockQuarter(text, 0)) {
-        return text;
+// A time the line gives that is no time, named with what stands in its place.
+void NoteUnreadTime(const LineMoment& moment, size_t lineNumber, ImportNotice& notice) {
+    if (!moment.written.empty() && !moment.time) {
+        notice.AddLine(lineNumber, "",
+                       "the " + std::string(moment.what) + " time '" + moment.written +
+                           "' is not a time the import reads; the day's " + moment.what +
+                           " stands in its place");
     }
-    const std::optional<std::string> twelveHour =
-        CanonicalMpxTime(std::string_view(text).substr(timeAt), MpxSettings{});
-    return twelveHour ? text.substr(0, timeAt) + *twelveHour : text;
 }
 
-// A date with the time a time field gives it, as the notice shows them: "3/9/2024 08:00 AM".
-std::string DateAndTimeText(double date, const std::string& time) {
-    const bool timed = MpxClockQuarter(time, 0).has_value();
-    return ExportedDateText(date) + (timed ? " " + TrimBlanks(time.substr(time.size() - 8)) : "");
+// The moment as the notice shows it: "3/9/2024 08:00 AM", "3/11/2024 24:00".
+std::string MomentText(const LineMoment& moment) {
+    return ExportedDateText(moment.day) + (moment.time ? " " + moment.time->text : "");
 }
 
 // A start the calendar in use has no working time at moves to the next working time.
-Status ReadStart(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task,
-                 size_t lineNumber, ImportNotice& notice) {
-    const double day = DateField(line, columns[kStartDate], "start date", lineNumber, notice);
-    const std::string time = TimeField(line, columns[kStartTime]);
-    const std::optional<ImportedStart> placed = PlaceImportedStart(time, day);
+Status ReadStart(const LineMoment& start, int16_t n, TaskRecord& task, size_t lineNumber,
+                 ImportNotice& notice) {
+    NoteUnreadTime(start, lineNumber, notice);
+    const std::optional<int16_t> quarter =
+        start.time ? std::optional<int16_t>(start.time->quarter) : std::nullopt;
+    const std::optional<ImportedStart> placed = PlaceImportedStartAt(quarter, start.day);
     if (!placed) {
-        return Error{Terminated(n, "No working time follows the start in the calendar in use")};
+        return Error{Terminated(n, "No working time follows the start " + MomentText(start) +
+                                       NoWorkingTimeFollowsText(start.day))};
     }
     task.Start = placed->date;
     task.StartUnit = placed->unit;
     if (placed->moved) {
         notice.AddLine(lineNumber, "",
-                       OffWorkingTimeText("starts", day, DateAndTimeText(day, time),
+                       OffWorkingTimeText("starts", start.day, MomentText(start),
                                           "it was placed at the next working time, " +
                                               WorkingTimeText(task.Start, task.StartUnit, false)));
     }
     return Status::Ok();
 }
 
+// A Duration column beside the end says the same as the start and the end, or the notice names
+// it: the end is kept.
+void NoteDisagreeingDuration(const DataLine& line, int16_t column, const TaskRecord& task,
+                             size_t lineNumber, ImportNotice& notice) {
+    const std::string given = TrimBlanks(line.FileField(column));
+    if (given.empty()) {
+        return;
+    }
+    const int16_t perDay = Shared().UnitsPerStandardDay;
+    const double days = task.Duration + static_cast<double>(task.DurationUnits) / perDay;
+    const std::string_view number = given.back() == 'd' || given.back() == 'D'
+                                        ? std::string_view(given).substr(0, given.size() - 1)
+                                        : std::string_view(given);
+    const std::optional<double> value = NumberFromText(number);
+    if (value && RoundHalfEven(*value * perDay) == RoundHalfEven(days * perDay)) {
+        return;
+    }
+    notice.AddLine(lineNumber, "",
+                   "the duration '" + given +
+                       (value ? "' does not agree with its start and end"
+                              : "' is not a number of days the import reads") +
+                       "; the end was kept, and the task lasts " +
+                       NumberTextTrimmed(days, Precision::Double) + (days == 1 ? " day" : " days"));
+}
+
+// Whether the date has no working time before the clock quarter.
+bool BeforeWorkingTime(double date, int16_t quarter) {
+    for (int16_t q = 0; q < quarter; ++q) {
+        if (IsWorkingUnit(date, q)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The end read from its columns, and the duration from the start to it. An end on a day
-// without working time moves to the next working day.
-Status ReadEnd(const DataLine& line, const ColumnTable& columns, int16_t n, TaskRecord& task,
-               size_t lineNumber, ImportNotice& notice) {
-    // The start as the file gives it, before it was placed in working time.
-    const double startDay = ParseMpxDate(line.Field(columns[kStartDate]));
-    const std::string startText = TimeField(line, columns[kStartTime]);
-    const std::string endText = TimeField(line, columns[kEndTime]);
-    const double endDay = DateField(line, columns[kEndDate], "end date", lineNumber, notice);
-    task.End = NextWorkingDate(endDay, 0);
-    task.EndUnit = ParseMpxEndTime(endText, task.End);
+// without working time moves to the next working day; one before the working time of its day
+// ends where the working time before it ends.
+Status ReadEnd(const DataLine& line, const ColumnTable& columns, const LineMoment& start, int16_t n,
+               TaskRecord& task, size_t lineNumber, ImportNotice& notice) {
+    const LineMoment end =
+        ReadMoment(line, columns[kEndDate], columns[kEndTime], "end", lineNumber, notice);
+    NoteUnreadTime(end, lineNumber, notice);
+    // "12:00 AM" ends the day it stands on.
+    const std::optional<int16_t> endQuarter =
+        end.time ? std::optional<int16_t>(end.time->quarter == 0 ? int16_t{96} : end.time->quarter)
+                 : std::nullopt;
+    task.End = NextWorkingDate(end.day, 0);
+    task.EndUnit = ImportedEndUnit(endQuarter, task.End);
+    if (task.End == end.day && endQuarter && BeforeWorkingTime(end.day, *endQuarter)) {
+        const double previous = PreviousWorkingDate(end.day);
+        if (previous != end.day) {
+            task.End = previous;
+            task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(previous) - 1);
+        }
+    }
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
-    const std::optional<int16_t> startQuarter = MpxClockQuarter(startText, 0);
-    const bool zeroForm = columns[kStartTime] != 0 && columns[kEndTime] != 0 &&
-                          endDay == startDay && startQuarter &&
-                          startQuarter == MpxClockQuarter(endText, 0);
+    const bool zeroForm =
+        start.time && end.time && end.day == start.day && start.time->quarter == end.time->quarter;
     if (zeroForm) {
         task.End = task.Start;
         task.EndUnit = task.StartUnit;
     }
-    if (endDay < startDay) {
+    if (end.day < start.day) {
         ShowMessage("Error  in taks # " + IntegerText(n) + "\r\nTask Name : " +
                         TrimBlanks(task.Description) + "\r\nCannot Set End before Start",
                     0, "Error");
         EndAtStart(task);
         return Status::Ok();
     }
-    if (endDay == startDay && MpxClockQuarter(endText, 3).value_or(96) < startQuarter.value_or(0)) {
+    if (end.day == start.day && endQuarter.value_or(96) < (start.time ? start.time->quarter : 0)) {
         ShowMessage("Error - Cannot Set End before Start", 0, "Error");
         return Error{Terminated(n, "Cannot Set End before Start")};
     }
     if (task.End < task.Start || (task.End == task.Start && task.EndUnit < task.StartUnit)) {
         notice.AddLine(lineNumber, "",
-                       "no working time lies between its start and its end " +
-                           DateAndTimeText(endDay, endText) + "; the task has no duration");
+                       "no working time lies between its start and its end " + MomentText(end) +
+                           "; the task has no duration");
         EndAtStart(task);
         return Status::Ok();
     }
-    if (!zeroForm && task.End != endDay) {
-        notice.AddLine(lineNumber, "",
-                       OffWorkingTimeText("ends", endDay, DateAndTimeText(endDay, endText),
-                                          "it ends on the next working day, " +
-                                              WorkingTimeText(task.End, task.EndUnit, true)));
+    if (!zeroForm && task.End != end.day) {
+        notice.AddLine(
+            lineNumber, "",
+            OffWorkingTimeText(
+                "ends", end.day, MomentText(end),
+                (task.End > end.day ? "it ends on the next working day, "
+                                    : "it ends where the working time before it ends, ") +
+                    WorkingTimeText(task.End, task.EndUnit, true)));
     }
     const bool same = task.End == task.Start && task.EndUnit == task.StartUnit;
-    const int16_t zeroFlag =
-        zeroForm || (columns[kEndTime] == 0 && same) ? int16_t{-1} : int16_t{0};
+    const int16_t zeroFlag = zeroForm || (!end.time && same) ? int16_t{-1} : int16_t{0};
     int16_t units = 0;
     int16_t days = 0;
     ComputeWorkDuration(task.Start, task.StartUnit, task.End, task.EndUnit, zeroFlag, units, days);
     task.Duration = days;
     task.DurationUnits = units;
+    if (columns[kDuration] != 0) {
+        NoteDisagreeingDuration(line, columns[kDuration], task, lineNumber, notice);
+    }
     return Status::Ok();
 }
 
@@ -292,9 +360,11 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
     task.Row = static_cast<int16_t>(n - 1);
     task.Col = 0;
     task.Asap = -1;
-    Status read = ReadStart(line, columns, n, task, lineNumber, notice);
+    const LineMoment start =
+        ReadMoment(line, columns[kStartDate], columns[kStartTime], "start", lineNumber, notice);
+    Status read = ReadStart(start, n, task, lineNumber, notice);
     if (read && columns[kEndDate] != 0) {
-        read = ReadEnd(line, columns, n, task, lineNumber, notice);
+        read = ReadEnd(line, columns, start, n, task, lineNumber, notice);
     } else if (read && columns[kDuration] != 0) {
         read = ReadDuration(line, columns, n, task);
     } else if (read) {
@@ -320,18 +390,29 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
                                "' were kept only where they are task numbers up to 200, "
                                "and not past a piece that is no number");
         }
+        std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
+    }
+    return imported;
+}
+
+// A link to the task itself, or to a number that is no task of the file, is dropped and named.
+void DropLinksToNoTask(std::vector<ImportedTask>& tasks, const std::vector<size_t>& lineNumbers,
+                       ImportNotice& notice) {
+    const auto count = static_cast<int16_t>(tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const auto n = static_cast<int16_t>(i + 1);
+        const std::span<int16_t, PredecessorRecord::kSlots> slots = tasks[i].predecessors.Slots();
         for (int16_t& slot : slots) {
-            if (slot == n) {
-                notice.AddLine(lineNumber, "",
-                               "its predecessor " + std::to_string(n) +
-                                   " is the task itself; the link was dropped");
+            if (slot == n || slot < 0 || slot > count) {
+                notice.AddLine(lineNumbers[i], "",
+                               "its predecessor " + std::to_string(slot) +
+                                   (slot == n ? " is the task itself" : " is no task of the file") +
+                                   "; the link was dropped");
                 slot = 0;
             }
         }
         std::stable_partition(slots.begin(), slots.end(), [](int16_t slot) { return slot != 0; });
-        std::copy(slots.begin(), slots.end(), imported.predecessors.Slots().begin());
     }
-    return imported;
 }
 
 Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& lines,
@@ -347,6 +428,7 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
     }
     const WorkUnitTableKeeper keeper;
     std::vector<ImportedTask> tasks;
+    std::vector<size_t> lineNumbers;
     // Blank lines are skipped, so the task number does not tell the user where to look.
     const auto refused = [](size_t index, const std::string& message) {
         return Error{message + "\r\nline " + std::to_string(index + 1)};
@@ -372,7 +454,9 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
             return refused(i, task.error());
         }
         tasks.push_back(std::move(*task));
+        lineNumbers.push_back(i + 1);
     }
+    DropLinksToNoTask(tasks, lineNumbers, notice);
     return tasks;
 }
 

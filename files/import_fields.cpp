@@ -52,6 +52,8 @@ int16_t WorkingQuartersBefore(double date, int16_t quarter) {
 }
 
 constexpr int16_t kNoWorkingTime = 100;
+// The characters the name of a resource or an expenditure holds.
+constexpr size_t kCostItemNameWidth = 30;
 
 }  // namespace
 
@@ -190,8 +192,11 @@ std::optional<int16_t> MpxClockQuarter(std::string_view input, int16_t fieldInde
 }
 
 std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double date) {
+    return PlaceImportedStartAt(MpxClockQuarter(text, 0), date);
+}
+
+std::optional<ImportedStart> PlaceImportedStartAt(std::optional<int16_t> quarter, double date) {
     const int16_t units = GetDayWorkUnits(date);
-    const std::optional<int16_t> quarter = MpxClockQuarter(text, 0);
     const bool inWorkingTime = quarter && IsWorkingUnit(date, *quarter);
     // A start where working time ends is the moment the next working quarter begins.
     const bool endsWorkingTime = quarter && *quarter > 0 && IsWorkingUnit(date, *quarter - 1);
@@ -209,11 +214,14 @@ std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double da
 }
 
 int16_t ParseMpxEndTime(std::string_view text, double date) {
+    return ImportedEndUnit(MpxClockQuarter(text, 3), date);
+}
+
+int16_t ImportedEndUnit(std::optional<int16_t> quarter, double date) {
     const int16_t units = GetDayWorkUnits(date);
     if (units <= 0) {
         return kNoWorkingTime;
     }
-    const std::optional<int16_t> quarter = MpxClockQuarter(text, 3);
     if (!quarter) {
         return static_cast<int16_t>(units - 1);
     }
@@ -271,7 +279,9 @@ std::string UniqueImportedName(std::string_view name, bool resource) {
     if (!used) {
         return std::string(name);
     }
-    return std::string(name) + "_" + std::to_string(count);
+    // The name gives way to the count, which tells the two apart.
+    const std::string suffix = "_" + std::to_string(count);
+    return std::string(name.substr(0, kCostItemNameWidth - suffix.size())) + suffix;
 }
 
 std::string RenamedImportsText(const std::vector<RenamedImport>& renamed) {

@@ -53,11 +53,16 @@ struct ImportedStart {
 };
 // Nothing when no working date follows within the calendar's reach.
 std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double date);
+// The same for a clock quarter already read, 96 being the midnight that ends the day; without
+// one the day's first working quarter.
+std::optional<ImportedStart> PlaceImportedStartAt(std::optional<int16_t> quarter, double date);
 
 // The last working unit that ends at or before the text's time on the date, "12:00 AM" being
 // the end of the day; without a time the date's last working unit. 100 on a day without
 // working time.
 int16_t ParseMpxEndTime(std::string_view text, double date);
+// The same for a clock quarter already read (1 to 96).
+int16_t ImportedEndUnit(std::optional<int16_t> quarter, double date);
 
 // The clock quarter of the text's time (its last eight characters), or nothing when it holds
 // none; `fieldIndex` as ParseTimeText takes it (3 reads "12:00 AM" as the end of the day).
@@ -72,7 +77,7 @@ std::optional<bool> ParsePredecessorList(std::string_view text, PredecessorSlots
 
 // The name an imported resource (resource true) or expenditure takes: unchanged when no item
 // of the project's list bears it (case and outer blanks aside), else the name, "_" and the
-// list's count.
+// list's count, the name shortened so that both fit the 30 characters the item's name holds.
 std::string UniqueImportedName(std::string_view name, bool resource);
 
 struct RenamedImport {

@@ -8,7 +8,9 @@
 #include "base/fixed_text.h"
 #include "files/exported_task_fields.h"
 #include "model/calendar/calendar_model.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/time_text.h"
+#include "model/calendar/working_days.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -96,6 +98,27 @@ std::string OffWorkingTimeText(std::string_view what, double day, std::string_vi
     return "it " + std::string(what) + " on " + WeekdayNameOf(day) + " " + std::string(given) +
            (GetDayWorkUnits(day) > 0 ? ", a time" : ", a day") +
            " without working hours in the calendar in use; " + std::string(placed);
+}
+
+std::string NoWorkingTimeFollowsText(double date) {
+    // Past the last holiday and custom day the week repeats: a week more finds its working day.
+    const CalendarState& calendar = Calendar();
+    double last = date + kWorkingDateSearchDays;
+    if (calendar.HolidayCount > 0) {
+        last = std::max(last, calendar.Holidays[static_cast<size_t>(calendar.HolidayCount)]);
+    }
+    if (calendar.CustomDayCount > 0) {
+        last =
+            std::max(last, calendar.CustomDays[static_cast<size_t>(calendar.CustomDayCount)].Day);
+    }
+    for (double day = date + 1; day <= last + 7; ++day) {
+        if (GetDayWorkUnits(day) > 0) {
+            return " within the " + std::to_string(kWorkingDateSearchDays) +
+                   " days the import searches; the calendar in use has working time again from " +
+                   WorkingTimeText(day, 0, false);
+        }
+    }
+    return " in the calendar in use";
 }
 
 std::string FieldsPastTheEndText(const std::vector<std::string>& names) {

@@ -45,6 +45,12 @@ std::string WorkingTimeText(double date, int16_t unit, bool end);
 std::string OffWorkingTimeText(std::string_view what, double day, std::string_view given,
                                std::string_view placed);
 
+// Why no working time follows a start within the days the import searches, told after "no
+// working time follows the start ...": " within the 100 days the import searches; the calendar
+// in use has working time again from Monday 7/29/2024 08:00 AM", or " in the calendar in use"
+// when it holds none after the date at all.
+std::string NoWorkingTimeFollowsText(double date);
+
 // What a line shorter than its header or model left out: "it ends before its name and start
 // fields, which were read as empty".
 std::string FieldsPastTheEndText(const std::vector<std::string>& names);

@@ -32,6 +32,7 @@ struct OutlineEntryRecord {
     enum Kind : int16_t { kLabelRow = 0, kTask = -1 };
     int16_t Level = 0;
     std::string Text;
+    size_t Line = 0;
     int16_t Kind = kLabelRow;
     int16_t Row = 0;
     int16_t Col = 0;
@@ -44,8 +45,7 @@ void RemoveScratchFile() {
     std::filesystem::remove(Shared().ProgramFolder / "mindmap.dat", ignored);
 }
 
-std::vector<OutlineEntryRecord> ReadEntries(const std::vector<std::string>& lines,
-                                            ImportNotice& notice) {
+std::vector<OutlineEntryRecord> ReadEntries(const std::vector<std::string>& lines) {
     std::vector<OutlineEntryRecord> entries;
     for (size_t i = 1; i < lines.size(); ++i) {
         if (entries.size() == kMaxEntries) {
@@ -58,8 +58,8 @@ std::vector<OutlineEntryRecord> ReadEntries(const std::vector<std::string>& line
                line[static_cast<size_t>(entry.Level)] == '\t') {
             ++entry.Level;
         }
-        entry.Text = notice.LineName(
-            std::string_view(line).substr(static_cast<size_t>(entry.Level)), 100, i + 1, "");
+        entry.Text = line.substr(static_cast<size_t>(entry.Level));
+        entry.Line = i + 1;
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -105,8 +105,8 @@ struct LpiOutline {
 };
 
 // The records of the first 200 tasks and label rows; a task under a later row goes to the
-// last row a subproject holds.
-LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries) {
+// last row a subproject holds. A task keeps its text's leading blanks, a label row does not.
+LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries, ImportNotice& notice) {
     const SharedState& shared = Shared();
     const double start = NextWorkingDate(Platform().clock->Today(), 0);
     LpiOutline outline;
@@ -119,7 +119,7 @@ LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries) {
             }
             TaskRecord task;
             task.ID = 0;
-            task.Description = entry.Text.substr(0, 75);
+            task.Description = notice.LineName(entry.Text, 75, entry.Line, "");
             task.Row = std::min<int16_t>(entry.Row, static_cast<int16_t>(shared.MaxRows - 1));
             task.Col = std::min<int16_t>(entry.Col, static_cast<int16_t>(shared.MaxColumns - 1));
             task.Start = start;
@@ -137,7 +137,7 @@ LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries) {
             LabelRecord label;
             label.level =
                 std::min<int16_t>(static_cast<int16_t>(entry.Level + 1), shared.MaxOutlineLevels);
-            label.label = FixedText(TrimBlanks(entry.Text), 60);
+            label.label = notice.LineName(TrimBlanks(entry.Text), 60, entry.Line, "");
             outline.labels.push_back(std::move(label));
         }
     }
@@ -185,12 +185,12 @@ Status Import(const std::filesystem::path& path, int16_t mode) {
         return Error{lines.error()};
     }
     ImportNotice notice;
-    std::vector<OutlineEntryRecord> entries = ReadEntries(*lines, notice);
+    std::vector<OutlineEntryRecord> entries = ReadEntries(*lines);
     if (entries.empty()) {
         return Error{"Nothing To read!"};
     }
     PlaceEntries(entries);
-    const LpiOutline outline = BuildRecords(entries);
+    const LpiOutline outline = BuildRecords(entries, notice);
     if (mode == 0) {
         ClearProjectLists();
     }

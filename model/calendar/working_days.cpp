@@ -87,14 +87,14 @@ double NextWorkingDate(double date, int16_t offset) {
         if (GetDayWorkUnits(date + k) > 0) {
             return date + k;
         }
-        if (k >= 100) {
+        if (k >= kWorkingDateSearchDays) {
             return date;
         }
     }
 }
 
 double PreviousWorkingDate(double date) {
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = 1; n <= kWorkingDateSearchDays; ++n) {
         if (GetDayWorkUnits(date - n) > 0) {
             return date - n;
         }

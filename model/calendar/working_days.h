@@ -24,11 +24,15 @@ double NextWorkingDay(double& date);
 // The last working day before the date.
 double PreviousWorkingDay(double date);
 
-// The first working date from date + offset to date + 100 (the first candidate is always
-// tested), or the date itself when there is none.
+// How far the working-date searches look before they give up.
+constexpr int kWorkingDateSearchDays = 100;
+
+// The first working date from date + offset to date + kWorkingDateSearchDays (the first
+// candidate is always tested), or the date itself when there is none.
 double NextWorkingDate(double date, int16_t offset);
 
-// The last working date from date - 1 back to date - 100, or the date itself when there is none.
+// The last working date from date - 1 back to date - kWorkingDateSearchDays, or the date itself
+// when there is none.
 double PreviousWorkingDate(double date);
 
 // The count-th working day after NextWorkingDay(date) (that day itself for a count of 0 or

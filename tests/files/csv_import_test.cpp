@@ -151,6 +151,8 @@ TEST_F(CsvImportTest, ATaskNamedAsItsOwnPredecessorKeepsOnlyItsOtherLinks) {
 }
 
 TEST_F(CsvImportTest, TheOtherPlannersLayoutReadsItsCombinedDateAndTimeColumns) {
+    // Its duration, which disagrees, is named; the end is kept.
+    Boxes().QueueAnswer(answer::kOk);
     ASSERT_TRUE(ImportCsvFile(File("ID,Task_Name,Duration,Start_Date,Finish_Date,Predecessors,"
                                    "Resource_Names\r\n 1,Frame, 9d,3/11/2024 01:00 PM,3/12/2024 "
                                    "12:00 PM,\"\",,\r\n"),
@@ -164,6 +166,11 @@ TEST_F(CsvImportTest, TheOtherPlannersLayoutReadsItsCombinedDateAndTimeColumns) 
     EXPECT_EQ(task.EndUnit, 15);
     EXPECT_EQ(task.Duration, 1);
     EXPECT_EQ(task.DurationUnits, 0);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_TRUE(
+        Boxes().Shown()[0].prompt.ends_with("line 2: the duration '9d' does not agree with "
+                                            "its start and end; the end was kept, and "
+                                            "the task lasts 1 day"));
 }
 
 TEST_F(CsvImportTest, AnEndBeforeTheStartIsToldAndTheTaskEndsAtItsStart) {

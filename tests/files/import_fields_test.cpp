@@ -169,6 +169,9 @@ TEST_F(ImportFieldsTest, ImportedNamesInUseAreRenamed) {
     EXPECT_EQ(UniqueImportedName("Labor", true), "Labor_3");
     EXPECT_EQ(UniqueImportedName(" Crane ", true), " Crane ");
     EXPECT_EQ(UniqueImportedName("Labor", false), "Labor");
+    // A name as long as a name holds gives way to the count, which is kept.
+    Shared().ProjectResources[1].Name = std::string(30, 'L');
+    EXPECT_EQ(UniqueImportedName(std::string(30, 'L'), true), std::string(28, 'L') + "_3");
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 

@@ -46,6 +46,25 @@ std::string DayText(double date) {
            (date == static_cast<double>(static_cast<int64_t>(date)) ? "" : "+");
 }
 
+// A hundred holidays, every weekday from Monday 3/11/2024 on: no working time for 140 days.
+void HundredHolidays() {
+    CalendarState& calendar = Calendar();
+    double day = 45362;
+    for (size_t i = 1; i <= 100; ++day) {
+        if ((static_cast<int64_t>(day) - 45362) % 7 < 5) {
+            calendar.Holidays[i++] = day;
+        }
+    }
+    calendar.HolidayCount = 100;
+}
+
+// No weekday works.
+void NoWorkingWeekday() {
+    for (int d = 1; d <= 7; ++d) {
+        Calendar().WeekdayTable[static_cast<size_t>(d)].Weekend = -1;
+    }
+}
+
 class ImportReadBackTest : public ImportFixture {
   protected:
     ImportReadBackTest() : ImportFixture("unused.mpx") {}
@@ -117,8 +136,9 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         const char* file;
         std::string content;
         bool refused;
-        std::string shown;       // the refusal, or the notice; empty for none
-        std::string tasks = "";  // the tasks imported, where the row pins them
+        std::string shown;             // the refusal, or the notice; empty for none
+        std::string tasks = "";        // the tasks imported, where the row pins them
+        void (*calendar)() = nullptr;  // the calendar in use, where it is not the default one
     } cases[] = {
         {"saturdays.mpx", kTaskModel + saturdays + kTwoTasks, false,
          kNoted + std::string("line 9, task record: it starts on Monday 3/11/2024 08:00 AM, a day "
@@ -262,6 +282,14 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
          false,
          kNoted + std::string("line 3: its predecessor 2 is the task itself; the link was "
                               "dropped")},
+        {"no_task.csv",
+         "Description,Start Date,Duration,Predecessors\r\nA,3/11/2024,1,\r\n"
+         "B,3/11/2024,1,\"1,4\"\r\nC,3/11/2024,1,-1\r\n",
+         false,
+         kNoted + std::string("line 3: its predecessor 4 is no task of the file; the link was "
+                              "dropped\r\nline 4: its predecessor -1 is no task of the file; the "
+                              "link was dropped"),
+         "A 45362/0 - 45362/31 1d0\nB 45363/0 - 45363/31 1d0\nC 45362/0 - 45362/31 1d0\n"},
         {"long_name.mpx",
          std::string(kTaskModel) + "70,1," + longName + ",1d,\"\",3/11/2024 08:00 AM,\r\n", false,
          std::string(kNoted) + "line 2, task record: the name '" + longName +
@@ -274,6 +302,78 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
          "Description,Start Date,Start Time,End Date,End Time\r\n"
          "Dig,3/11/2024,13:00,3/11/2024,17:00\r\n",
          false, "", "Dig 45362/16 - 45362/31 0d16\n"},
+        {"times.csv",
+         "Description,Start Date,Start Time,End Date,End Time\r\n"
+         "Garbage,3/11/2024,garbage,3/11/2024,xx\r\nLate,3/11/2024,25:00,3/11/2024,17:00\r\n"
+         "Pm,3/11/2024,13:00 PM,3/11/2024,17:00\r\nShort,3/11/2024,8:5,3/11/2024,9\r\n"
+         "Nine,3/11/2024,9 AM,3/11/2024,10:30\r\nStamp,3/11/2024,3/11/2024 09:00 AM,3/11/2024,"
+         "Mon 3/11/2024 11:00\r\n",
+         false,
+         kNoted + std::string("line 2: the start time 'garbage' is not a time the import reads; "
+                              "the day's start stands in its place\r\nline 2: the end time 'xx' "
+                              "is not a time the import reads; the day's end stands in its "
+                              "place\r\nline 3: the start time '25:00' is not a time the import "
+                              "reads; the day's start stands in its place\r\nline 4: the start "
+                              "time '13:00 PM' is not a time the import reads; the day's start "
+                              "stands in its place\r\nline 5: the end time '9' is not a time the "
+                              "import reads; the day's end stands in its place"),
+         "Garbage 45362/0 - 45362/31 1d0\nLate 45362/0 - 45362/31 1d0\nPm 45362/0 - 45362/31 "
+         "1d0\nShort 45362/0 - 45362/31 1d0\nNine 45362/4 - 45362/9 0d6\nStamp 45362/4 - 45362/11 "
+         "0d8\n"},
+        {"midnight.csv",
+         "Description,Start Date,Start Time,End Date,End Time\r\n"
+         "Night,3/11/2024,00:00,3/11/2024,24:00\r\nLate,3/11/2024,24:00,3/12/2024,17:00\r\n",
+         false,
+         kNoted + std::string("line 2: it starts on Monday 3/11/2024 12:00 AM, a time without "
+                              "working hours in the calendar in use; it was placed at the next "
+                              "working time, Monday 3/11/2024 08:00 AM\r\nline 3: it starts on "
+                              "Monday 3/11/2024 24:00, a time without working hours in the "
+                              "calendar in use; it was placed at the next working time, Tuesday "
+                              "3/12/2024 08:00 AM"),
+         "Night 45362/0 - 45362/31 1d0\nLate 45363/0 - 45363/31 1d0\n"},
+        {"early_end.csv",
+         "Description,Start Date,Start Time,End Date,End Time\r\n"
+         "Dig,3/11/2024,08:00 AM,3/12/2024,07:00 AM\r\n",
+         false,
+         kNoted + std::string("line 2: it ends on Tuesday 3/12/2024 07:00 AM, a time without "
+                              "working hours in the calendar in use; it ends where the working "
+                              "time before it ends, Monday 3/11/2024 05:00 PM"),
+         "Dig 45362/0 - 45362/31 1d0\n"},
+        {"duration.csv",
+         "Description,Start Date,Start Time,End Date,End Time,Duration\r\n"
+         "Dig,3/11/2024,08:00 AM,3/11/2024,05:00 PM,5\r\n"
+         "Half,3/11/2024,08:00 AM,3/11/2024,12:00 PM,.5\r\n"
+         "Words,3/11/2024,08:00 AM,3/12/2024,05:00 PM,one day\r\n",
+         false,
+         kNoted + std::string("line 2: the duration '5' does not agree with its start and end; the "
+                              "end was kept, and the task lasts 1 day\r\nline 4: the duration "
+                              "'one day' is not a number of days the import reads; the end was "
+                              "kept, and the task lasts 2 days"),
+         "Dig 45362/0 - 45362/31 1d0\nHalf 45362/0 - 45362/15 0d16\nWords 45362/0 - 45363/31 "
+         "2d0\n"},
+        {"holidays.csv", "Description,Start Date,Duration\r\nDig,3/11/2024,1\r\n", true,
+         "Import Terminated at Task # 1\r\nNo working time follows the start 3/11/2024 within "
+         "the 100 days the import searches; the calendar in use has working time again from "
+         "Monday 7/29/2024 08:00 AM\r\nline 2",
+         "", HundredHolidays},
+        {"no_week.csv", "Description,Start Date,Duration\r\nDig,3/11/2024,1\r\n", true,
+         "Import Terminated at Task # 1\r\nNo working time follows the start 3/11/2024 in the "
+         "calendar in use\r\nline 2",
+         "", NoWorkingWeekday},
+        {"long_lines.lpi",
+         "Title\r\n" + std::string(70, 'R') + "\r\n\t" + std::string(120, 'T') + "\r\n", false,
+         std::string(kNoted) + "line 2: the name '" + std::string(70, 'R') +
+             "' was cut to the 60 characters a name holds here\r\nline 3: the name '" +
+             std::string(120, 'T') + "' was cut to the 75 characters a name holds here",
+         std::string(75, 'T') + " " + DayText(Today()) + "/0 - " + DayText(Today()) + "/31 1d0\n"},
+        {"same_names.mpx",
+         kOtherPlanner + "70,1,Dig,1d,\"\",3/11/2024 08:00 AM,\r\n50,1," + std::string(30, 'C') +
+             ",1,5,0\r\n50,2," + std::string(30, 'C') + ",1,5,0\r\n",
+         false,
+         "Imported Resource Name " + std::string(30, 'C') +
+             " is already in use.\r\n\r\nTo avoid redundancy, the imported Resource has been "
+             "renamed\r\n[ " +
+             std::string(28, 'C') + "_1 ]"},
         {"german_links.mpx",
          kTaskModel + std::string("70,1,A,1d,\"\",3/11/2024 08:00 AM,\r\n70,2,B,1d,\"1EA+1t\",,\r\n"
                                   "70,3,C,1d,\"1AA\",,\r\n70,4,D,1d,\"1EE\",,\r\n"
@@ -287,6 +387,9 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
     };
     for (const auto& c : cases) {
         StartCalendar(false);
+        if (c.calendar != nullptr) {
+            c.calendar();
+        }
         MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
         const std::string before = Snapshot();
         const size_t shownBefore = Boxes().Shown().size();
