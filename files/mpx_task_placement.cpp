@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "files/import_fields.h"
+#include "files/import_notice.h"
 #include "files/mpx_task_fields.h"
 #include "files/project_file_parser.h"
 #include "model/calendar/calendar_model.h"
@@ -49,8 +50,8 @@ class DatePlacement {
     // no working time follows its start.
     Result<std::optional<std::string>> Place() {
         if (!PlaceStart()) {
-            return Error{"no working time follows its start '" + given_.start +
-                         "' in the calendar in use"};
+            return Error{"no working time follows its start '" + given_.start + "'" +
+                         NoWorkingTimeFollowsText(ParseMpxDate(given_.start))};
         }
         PlaceFinish();
         if (FinishBeforeStart()) {

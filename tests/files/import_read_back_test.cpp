@@ -356,6 +356,11 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
          "the 100 days the import searches; the calendar in use has working time again from "
          "Monday 7/29/2024 08:00 AM\r\nline 2",
          "", HundredHolidays},
+        {"holidays.mpx", kOtherPlanner + "70,1,Dig,1d,\"\",3/11/2024 08:00 AM,\r\n", true,
+         "Error Importing Task  1\r\nProblem : Invalid Start\r\nline 4, task record: no working "
+         "time follows its start '3/11/2024 08:00 AM' within the 100 days the import searches; "
+         "the calendar in use has working time again from Monday 7/29/2024 08:00 AM",
+         "", HundredHolidays},
         {"no_week.csv", "Description,Start Date,Duration\r\nDig,3/11/2024,1\r\n", true,
          "Import Terminated at Task # 1\r\nNo working time follows the start 3/11/2024 in the "
          "calendar in use\r\nline 2",
