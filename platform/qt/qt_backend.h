@@ -32,6 +32,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/paint_hold.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -156,6 +157,16 @@ class QtBackend : public WindowBackend {
     void Deliver(QObject& watched, QEvent& event);
     bool KeyPressed(Control& control, QObject& watched, QKeyEvent& key);
     bool KeyReleased(Control& control, QObject& watched, QKeyEvent& key);
+    // A key's KeyDown, then its KeyPress when it makes a character: whether the widget is to
+    // act on the key, and with which character (the handlers may change or drop it).
+    struct PressedKey {
+        bool widgetActs = false;
+        int character = 0;
+    };
+    PressedKey PressKey(Control& control, int code, int shift, int character);
+    // Letters an input method made (a dead key with a letter, compose, an input tool's word)
+    // reach the control as the keys that type them.
+    bool LettersCommitted(Control& control, QObject& watched, QInputMethodEvent& input);
     bool MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse);
     void FocusGained(Control& control, QEvent& event);
     void FocusLost(Control& control, QObject& watched, QEvent& event);

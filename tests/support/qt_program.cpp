@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -55,6 +57,41 @@ void QtProgramTest::TypeAtFocus(const Form& form, const QString& text) {
             QKeyEvent event(type, key, shift, QString(character));
             QApplication::sendEvent(WidgetOf(*focus), &event);
         }
+        Settle();
+    }
+}
+
+void QtProgramTest::TypeWithDeadKeysAtFocus(const Form& form, const QString& text) {
+    struct DeadKey {
+        char16_t accent;
+        Qt::Key key;
+    };
+    static constexpr DeadKey kDeadKeys[] = {{u'\u0300', Qt::Key_Dead_Grave},
+                                            {u'\u0301', Qt::Key_Dead_Acute},
+                                            {u'\u0302', Qt::Key_Dead_Circumflex},
+                                            {u'\u0303', Qt::Key_Dead_Tilde},
+                                            {u'\u0308', Qt::Key_Dead_Diaeresis}};
+    for (QChar character : text) {
+        const QString parts = character.decomposition();
+        const auto* dead = std::find_if(std::begin(kDeadKeys), std::end(kDeadKeys), [&](auto key) {
+            return parts.size() == 2 && parts[1] == QChar(key.accent);
+        });
+        if (dead == std::end(kDeadKeys)) {
+            TypeAtFocus(form, QString(character));
+            continue;
+        }
+        Control* focus = form.ActiveControl();
+        ASSERT_NE(focus, nullptr);
+        QWidget* widget = WidgetOf(*focus);
+        QKeyEvent deadUp(QEvent::KeyRelease, dead->key, Qt::NoModifier, QString());
+        QApplication::sendEvent(widget, &deadUp);
+        QInputMethodEvent made;
+        made.setCommitString(QString(character));
+        QApplication::sendEvent(widget, &made);
+        const QChar letter = parts[0];
+        QKeyEvent letterUp(QEvent::KeyRelease, letter.toUpper().unicode(),
+                           letter.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(widget, &letterUp);
         Settle();
     }
 }

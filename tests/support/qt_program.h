@@ -38,6 +38,10 @@ class QtProgramTest : public ::testing::Test {
     // the keyboard, with the key and text Qt gives on a keyboard that has the character: the key
     // named by the character's capital, Shift for a capital; "\r" is Enter.
     void TypeAtFocus(const Form& form, const QString& text);
+    // The same, each accented letter made with a dead key and its plain letter as an input
+    // method makes it: the dead key's press goes to the input method, which gives the widget
+    // the letter made when the plain letter's key goes down; the keys' releases reach the widget.
+    void TypeWithDeadKeysAtFocus(const Form& form, const QString& text);
     // The next file dialog picks `file` as the user would: its folder, then its name.
     static void ChooseInNextDialog(const std::filesystem::path& file);
     void SavePicture(const Form& form, const std::string& name);
