@@ -24,6 +24,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/form.h"
@@ -73,6 +74,9 @@ class QtBackend : public WindowBackend {
     // held count as released, and the window the dialog belongs to (OpeningWindow) is given;
     // nullptr when none shows.
     QWidget* PrepareDialog();
+    // After a modal dialog closed: the window active before it is active again, which a window
+    // manager may leave undone.
+    void DialogClosed() { ActivateLastActiveWindow(); }
 
     // What shows a form, a control and a menu item; nullptr while nothing does.
     FormWindow* WindowOf(const Form& form) const;
@@ -148,6 +152,11 @@ class QtBackend : public WindowBackend {
     void TakeWindowGeometry(FormView& view);
     void TakeWindowState(FormView& view);
     bool CloseRequested(FormView& view);
+    // The window system activated a form's window; a hidden one hands the activation back.
+    void WindowActivated(FormView& view);
+    // The visible, enabled window that was active last becomes the active one again, as when
+    // the active window hides.
+    void ActivateLastActiveWindow();
 
     bool FilterInput(QObject* watched, QEvent* event);
     // The mouse over a window's background: its inside carries no control there.
@@ -197,6 +206,8 @@ class QtBackend : public WindowBackend {
     std::map<const QObject*, Control*> owners_;
     // The inside of each window, whose mouse moves go to its form.
     std::map<const QObject*, Form*> clients_;
+    // The forms' windows in the order they were last active, the latest last.
+    std::vector<QPointer<FormWindow>> activated_;
     std::unique_ptr<InputFilter> filter_;
     PaintHold paintHold_;
     QTimer timer_;

@@ -6,7 +6,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -92,6 +94,37 @@ void QtProgramTest::TypeWithDeadKeysAtFocus(const Form& form, const QString& tex
         QKeyEvent letterUp(QEvent::KeyRelease, letter.toUpper().unicode(),
                            letter.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(letter));
         QApplication::sendEvent(widget, &letterUp);
+        Settle();
+    }
+}
+
+void QtProgramTest::ClickOnScreen(const Control& control) {
+    QWidget* widget = WidgetOf(control);
+    ASSERT_NE(widget, nullptr) << control.Name();
+    ClickOnScreen(*widget);
+}
+
+void QtProgramTest::ClickOnScreen(QWidget& widget) {
+    QWidget* window = widget.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget.mapTo(window, widget.rect().center()));
+    Settle();
+}
+
+void QtProgramTest::PressAtKeyboard(Qt::Key key) {
+    QWindow* active = QGuiApplication::focusWindow();
+    ASSERT_NE(active, nullptr) << "no window has the keyboard";
+    QTest::keyClick(active, key);
+    Settle();
+}
+
+void QtProgramTest::TypeAtKeyboard(const QString& text) {
+    for (QChar character : text) {
+        QWindow* active = QGuiApplication::focusWindow();
+        ASSERT_NE(active, nullptr) << "no window has the keyboard";
+        QTest::sendKeyEvent(QTest::Click, active,
+                            static_cast<Qt::Key>(character.toUpper().unicode()), QString(character),
+                            character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
         Settle();
     }
 }
