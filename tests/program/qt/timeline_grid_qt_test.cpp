@@ -94,5 +94,18 @@ TEST_F(TimelineGridQt, ANameTypedInTheCellEditorIsStoredToItsLastLetter) {
     EXPECT_EQ(Description(3), "Cr\xEApe No\xEB");
 }
 
+// The please-wait box of each Save from the tool bar takes the window system's activation and
+// gives it back: the keys typed then reach the cell editor clicked.
+TEST_F(TimelineGridQt, KeysAfterASaveGoToTheCellEditorClickedThen) {
+    for (int16_t row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        ClickOnScreen(T().PB1(2));
+        ClickCell(row, 1);
+        ASSERT_EQ(T().ActiveControl(), &T().Text1);
+        TypeAtKeyboard("Moved");
+        EXPECT_EQ(Description(row), "Moved");
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
