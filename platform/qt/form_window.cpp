@@ -31,6 +31,9 @@ void FormWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && onStateChanged) {
         onStateChanged();
     }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) {
+        onActivated();
+    }
 }
 
 }  // namespace kv

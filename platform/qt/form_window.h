@@ -1,6 +1,7 @@
 #pragma once
 // The Qt window of a form. It reports what the user does to the window itself (closing,
-// resizing, moving, minimizing) to the backend, which passes it on to the form.
+// resizing, moving, minimizing) and its activation to the backend, which passes it on to the
+// form.
 
 #include <QMainWindow>
 #include <functional>
@@ -14,6 +15,8 @@ class FormWindow : public QMainWindow {
     // The window system changed the window's size, place or state.
     std::function<void()> onGeometryChanged;
     std::function<void()> onStateChanged;
+    // The window system made the window the active one.
+    std::function<void()> onActivated;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

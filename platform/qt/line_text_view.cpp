@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@ bool Typed(const QString& text) {
 
 LineTextView::LineTextView() {
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setCursor(Qt::IBeamCursor);
     UpdateScrollBars();
 }
@@ -201,6 +203,29 @@ void LineTextView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void LineTextView::inputMethodEvent(QInputMethodEvent* event) {
+    // A letter still being made after a dead key shows nowhere; the letters made go in as typed.
+    if (Typed(event->commitString())) {
+        ReplaceSelection(FromQString(event->commitString()));
+    }
+    event->accept();
+}
+
+QVariant LineTextView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+        case Qt::ImEnabled:
+            return !readOnly_;
+        case Qt::ImCursorRectangle: {
+            const int line = lines_.LineOf(caret_);
+            const QPoint at(kMargin - horizontalScrollBar()->value() + XOf(line, caret_),
+                            kMargin + (line - TopLine()) * LineHeight());
+            return QRect(viewport()->mapToParent(at), QSize(1, LineHeight()));
+        }
+        default:
+            return QAbstractScrollArea::inputMethodQuery(query);
+    }
 }
 
 bool LineTextView::MoveCaret(const QKeyEvent& key) {

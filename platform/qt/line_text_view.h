@@ -41,6 +41,9 @@ class LineTextView : public QAbstractScrollArea {
     // How many lines the last paint laid out.
     int LaidOutLines() const { return laidOut_; }
 
+    // Letters an input method makes go in unless the box is locked, at the caret.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     // The user changed the text (the caret is where the edit left it).
     std::function<void()> onEdited;
     // Whether a paste from the clipboard may go in; unset, every paste does.
@@ -53,6 +56,7 @@ class LineTextView : public QAbstractScrollArea {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

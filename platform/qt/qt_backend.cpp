@@ -126,6 +126,7 @@ QtBackend::FormView& QtBackend::BuildWindow(Form& form) {
     };
     built.window->onGeometryChanged = Shielded([this, &built] { TakeWindowGeometry(built); });
     built.window->onStateChanged = Shielded([this, &built] { TakeWindowState(built); });
+    built.window->onActivated = Shielded([this, &built] { WindowActivated(built); });
 
     std::vector<ControlView*> views;
     for (Control* control : form.Controls()) {
@@ -225,16 +226,45 @@ void QtBackend::FormShown(Form& form) {
             view.window->showNormal();
             break;
     }
+    // The window system activates a window as it comes into view; a request of ours would
+    // wait for the window to map and activate it late if it hid again at once.
     view.window->raise();
-    view.window->activateWindow();
     if (Control* active = form.ActiveControl(); active != nullptr) {
         ControlChanged(*active, Change::Focus);
     }
 }
 
 void QtBackend::FormHidden(Form& form) {
-    if (FormWindow* window = WindowOf(form); window != nullptr) {
-        window->hide();
+    FormWindow* window = WindowOf(form);
+    if (window == nullptr) {
+        return;
+    }
+    const bool wasActive = window->isActiveWindow();
+    window->hide();
+    if (wasActive) {
+        ActivateLastActiveWindow();
+    }
+}
+
+void QtBackend::WindowActivated(FormView& view) {
+    // The window system may activate a window only after it hid again (a please-wait box
+    // shown and hidden at once): the keys would go to a window no one sees.
+    if (!view.window->isVisible()) {
+        ActivateLastActiveWindow();
+        return;
+    }
+    std::erase(activated_, view.window);
+    activated_.push_back(view.window);
+}
+
+void QtBackend::ActivateLastActiveWindow() {
+    std::erase_if(activated_, [](const QPointer<FormWindow>& window) { return window == nullptr; });
+    const auto last = std::find_if(activated_.rbegin(), activated_.rend(),
+                                   [](const QPointer<FormWindow>& window) {
+                                       return window->isVisible() && window->isEnabled();
+                                   });
+    if (last != activated_.rend()) {
+        (*last)->activateWindow();
     }
 }
 
@@ -253,6 +283,10 @@ void QtBackend::FormChanged(Form& form, Change change) {
             break;
         case Change::Enabled:
             view.window->setEnabled(form.Enabled());
+            // Qt took the focus from the window's widgets as it disabled them.
+            if (Control* active = form.ActiveControl(); form.Enabled() && active != nullptr) {
+                ControlChanged(*active, Change::Focus);
+            }
             break;
         case Change::Focus:
             view.window->raise();

@@ -24,6 +24,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/form.h"
@@ -32,6 +33,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/paint_hold.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -72,6 +74,9 @@ class QtBackend : public WindowBackend {
     // held count as released, and the window the dialog belongs to (OpeningWindow) is given;
     // nullptr when none shows.
     QWidget* PrepareDialog();
+    // After a modal dialog closed: the window active before it is active again, which a window
+    // manager may leave undone.
+    void DialogClosed() { ActivateLastActiveWindow(); }
 
     // What shows a form, a control and a menu item; nullptr while nothing does.
     FormWindow* WindowOf(const Form& form) const;
@@ -147,6 +152,11 @@ class QtBackend : public WindowBackend {
     void TakeWindowGeometry(FormView& view);
     void TakeWindowState(FormView& view);
     bool CloseRequested(FormView& view);
+    // The window system activated a form's window; a hidden one hands the activation back.
+    void WindowActivated(FormView& view);
+    // The visible, enabled window that was active last becomes the active one again, as when
+    // the active window hides.
+    void ActivateLastActiveWindow();
 
     bool FilterInput(QObject* watched, QEvent* event);
     // The mouse over a window's background: its inside carries no control there.
@@ -156,6 +166,16 @@ class QtBackend : public WindowBackend {
     void Deliver(QObject& watched, QEvent& event);
     bool KeyPressed(Control& control, QObject& watched, QKeyEvent& key);
     bool KeyReleased(Control& control, QObject& watched, QKeyEvent& key);
+    // A key's KeyDown, then its KeyPress when it makes a character: whether the widget is to
+    // act on the key, and with which character (the handlers may change or drop it).
+    struct PressedKey {
+        bool widgetActs = false;
+        int character = 0;
+    };
+    PressedKey PressKey(Control& control, int code, int shift, int character);
+    // Letters an input method made (a dead key with a letter, compose, an input tool's word)
+    // reach the control as the keys that type them.
+    bool LettersCommitted(Control& control, QObject& watched, QInputMethodEvent& input);
     bool MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse);
     void FocusGained(Control& control, QEvent& event);
     void FocusLost(Control& control, QObject& watched, QEvent& event);
@@ -186,6 +206,8 @@ class QtBackend : public WindowBackend {
     std::map<const QObject*, Control*> owners_;
     // The inside of each window, whose mouse moves go to its form.
     std::map<const QObject*, Form*> clients_;
+    // The forms' windows in the order they were last active, the latest last.
+    std::vector<QPointer<FormWindow>> activated_;
     std::unique_ptr<InputFilter> filter_;
     PaintHold paintHold_;
     QTimer timer_;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,6 +261,8 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
             return KeyPressed(control, *watched, static_cast<QKeyEvent&>(*event));
         case QEvent::KeyRelease:
             return KeyReleased(control, *watched, static_cast<QKeyEvent&>(*event));
+        case QEvent::InputMethod:
+            return LettersCommitted(control, *watched, static_cast<QInputMethodEvent&>(*event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
@@ -302,16 +305,12 @@ bool QtBackend::KeyPressed(Control& control, QObject& watched, QKeyEvent& key) {
     // its KeyUp at the press.
     keysDown_[PhysicalKey(key)] = code;
     const int character = CharacterOf(key, code, shift);
-    bool widgetActs = code == 0 || control.keyDown(code, shift) != 0;
+    const PressedKey pressed = PressKey(control, code, shift, character);
     QString text = key.text();
-    if (character != 0 && Alive(&control)) {
-        const int left = control.keyPress(character);
-        widgetActs = left != 0;
-        if (left != 0 && left != character) {
-            text = ToQString(std::string(1, static_cast<char>(left)));
-        }
+    if (pressed.character != character) {
+        text = ToQString(std::string(1, static_cast<char>(pressed.character)));
     }
-    if (widgetActs && Alive(&control)) {
+    if (pressed.widgetActs) {
         if (text == key.text()) {
             Deliver(watched, key);
         } else {
@@ -339,6 +338,59 @@ bool QtBackend::KeyReleased(Control& control, QObject& watched, QKeyEvent& key) 
     }
     AfterInput(Alive(&control) ? &control : nullptr);
     key.accept();
+    return true;
+}
+
+QtBackend::PressedKey QtBackend::PressKey(Control& control, int code, int shift, int character) {
+    PressedKey pressed{.widgetActs = code == 0 || control.keyDown(code, shift) != 0,
+                       .character = character};
+    if (character != 0 && Alive(&control)) {
+        pressed.character = control.keyPress(character);
+        pressed.widgetActs = pressed.character != 0;
+    }
+    pressed.widgetActs = pressed.widgetActs && Alive(&control);
+    return pressed;
+}
+
+bool QtBackend::LettersCommitted(Control& control, QObject& watched, QInputMethodEvent& input) {
+    // A letter still being made (after a dead key) only shows in the widget.
+    if (input.commitString().isEmpty()) {
+        return false;
+    }
+    // Each letter the input method made is typed as the key that makes it, with no key of its
+    // own to come up: KeyDown, KeyPress, the edit with its Change, then KeyUp.
+    std::string letters;
+    if (TakesTypedText(control, input.commitString().toUtf8().toStdString())) {
+        letters = FromQString(input.commitString());
+    }
+    // A letter still being made shows on after each letter made; what the input method
+    // replaces goes with the first, or alone when none is made.
+    bool first = true;
+    const auto edit = [&](const QString& letter) {
+        QInputMethodEvent typed(input.preeditString(), input.attributes());
+        typed.setCommitString(letter, first ? input.replacementStart() : 0,
+                              first ? input.replacementLength() : 0);
+        first = false;
+        Deliver(watched, typed);
+    };
+    for (size_t i = 0; i < letters.size() && Alive(&control); ++i) {
+        const auto character = static_cast<unsigned char>(letters[i]);
+        const auto [code, shift] = KeyOfCharacter(character);
+        const PressedKey pressed = PressKey(control, code, shift, character);
+        if (Alive(&control)) {
+            edit(pressed.widgetActs
+                     ? ToQString(std::string(1, static_cast<char>(pressed.character)))
+                     : QString());
+        }
+        if (Alive(&control)) {
+            control.keyUp(code, shift);
+        }
+    }
+    if (first && Alive(&control)) {
+        edit({});
+    }
+    AfterInput(Alive(&control) ? &control : nullptr);
+    input.accept();
     return true;
 }
 

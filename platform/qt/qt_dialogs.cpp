@@ -154,6 +154,9 @@ int QtMessageBoxes::Show(std::string_view prompt, int style, std::string_view ti
         box.setDefaultButton(static_cast<QPushButton*>(answers[defaultIndex].first));
     }
     box.exec();
+    if (windows_ != nullptr) {
+        windows_->DialogClosed();
+    }
     for (const auto& [button, code] : answers) {
         if (box.clickedButton() == button) {
             return code;
@@ -201,7 +204,11 @@ std::optional<FileChoice> QtFileDialogs::Show(const FileDialogRequest& request) 
     if (!proposed.isEmpty() && !IsPattern(proposed)) {
         dialog.selectFile(proposed);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const int answer = dialog.exec();
+    if (windows_ != nullptr) {
+        windows_->DialogClosed();
+    }
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return FileChoice{PathTextFromQString(dialog.selectedFiles().constFirst()),

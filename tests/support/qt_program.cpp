@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -55,6 +59,72 @@ void QtProgramTest::TypeAtFocus(const Form& form, const QString& text) {
             QKeyEvent event(type, key, shift, QString(character));
             QApplication::sendEvent(WidgetOf(*focus), &event);
         }
+        Settle();
+    }
+}
+
+void QtProgramTest::TypeWithDeadKeysAtFocus(const Form& form, const QString& text) {
+    struct DeadKey {
+        char16_t accent;
+        Qt::Key key;
+    };
+    static constexpr DeadKey kDeadKeys[] = {{u'\u0300', Qt::Key_Dead_Grave},
+                                            {u'\u0301', Qt::Key_Dead_Acute},
+                                            {u'\u0302', Qt::Key_Dead_Circumflex},
+                                            {u'\u0303', Qt::Key_Dead_Tilde},
+                                            {u'\u0308', Qt::Key_Dead_Diaeresis}};
+    for (QChar character : text) {
+        const QString parts = character.decomposition();
+        const auto* dead = std::find_if(std::begin(kDeadKeys), std::end(kDeadKeys), [&](auto key) {
+            return parts.size() == 2 && parts[1] == QChar(key.accent);
+        });
+        if (dead == std::end(kDeadKeys)) {
+            TypeAtFocus(form, QString(character));
+            continue;
+        }
+        Control* focus = form.ActiveControl();
+        ASSERT_NE(focus, nullptr);
+        QWidget* widget = WidgetOf(*focus);
+        QKeyEvent deadUp(QEvent::KeyRelease, dead->key, Qt::NoModifier, QString());
+        QApplication::sendEvent(widget, &deadUp);
+        QInputMethodEvent made;
+        made.setCommitString(QString(character));
+        QApplication::sendEvent(widget, &made);
+        const QChar letter = parts[0];
+        QKeyEvent letterUp(QEvent::KeyRelease, letter.toUpper().unicode(),
+                           letter.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(widget, &letterUp);
+        Settle();
+    }
+}
+
+void QtProgramTest::ClickOnScreen(const Control& control) {
+    QWidget* widget = WidgetOf(control);
+    ASSERT_NE(widget, nullptr) << control.Name();
+    ClickOnScreen(*widget);
+}
+
+void QtProgramTest::ClickOnScreen(QWidget& widget) {
+    QWidget* window = widget.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget.mapTo(window, widget.rect().center()));
+    Settle();
+}
+
+void QtProgramTest::PressAtKeyboard(Qt::Key key) {
+    QWindow* active = QGuiApplication::focusWindow();
+    ASSERT_NE(active, nullptr) << "no window has the keyboard";
+    QTest::keyClick(active, key);
+    Settle();
+}
+
+void QtProgramTest::TypeAtKeyboard(const QString& text) {
+    for (QChar character : text) {
+        QWindow* active = QGuiApplication::focusWindow();
+        ASSERT_NE(active, nullptr) << "no window has the keyboard";
+        QTest::sendKeyEvent(QTest::Click, active,
+                            static_cast<Qt::Key>(character.toUpper().unicode()), QString(character),
+                            character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
         Settle();
     }
 }

@@ -38,6 +38,17 @@ class QtProgramTest : public ::testing::Test {
     // the keyboard, with the key and text Qt gives on a keyboard that has the character: the key
     // named by the character's capital, Shift for a capital; "\r" is Enter.
     void TypeAtFocus(const Form& form, const QString& text);
+    // The same, each accented letter made with a dead key and its plain letter as an input
+    // method makes it: the dead key's press goes to the input method, which gives the widget
+    // the letter made when the plain letter's key goes down; the keys' releases reach the widget.
+    void TypeWithDeadKeysAtFocus(const Form& form, const QString& text);
+    // The user's click and keys as the window system delivers them: the click to the window
+    // under the mouse at the middle of the control, the keys to the window the window system
+    // made active and there to the widget that has Qt's focus, whatever control that is.
+    void ClickOnScreen(const Control& control);
+    static void ClickOnScreen(QWidget& widget);
+    void PressAtKeyboard(Qt::Key key);
+    void TypeAtKeyboard(const QString& text);
     // The next file dialog picks `file` as the user would: its folder, then its name.
     static void ChooseInNextDialog(const std::filesystem::path& file);
     void SavePicture(const Form& form, const std::string& name);

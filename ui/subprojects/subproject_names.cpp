@@ -59,6 +59,8 @@ void AskNewSubprojectName() {
     F_Name1Form& dialog = F_Name1();
     dialog.Show();
     dialog.Text1.SetText("");
+    // The box keeps its last focus (Done, when it was clicked) while hidden: the name is typed.
+    dialog.Text1.SetFocus();
 }
 
 void ApplyNewSubprojectName() {
@@ -97,6 +99,7 @@ void NameSubprojects() {
             text.SetText("");
         }
     }
+    dialog.Text1(0).SetFocus();
 }
 
 void ApplySubprojectNames() {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -169,6 +170,23 @@ TEST_F(QtLineTextView, TypingAndDeletingWorkAcrossLineEnds) {
     Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(report.Box.Text(), "abc1\r\n2efx!");
     EXPECT_EQ(changes, 8);
+}
+
+TEST_F(QtLineTextView, ALetterMadeWithADeadKeyGoesInAsATypedOne) {
+    report.Box.SetText("ab\r\ncd");
+    view->setFocus();
+    Settle();
+    Press(Qt::Key_End);
+    int keyUps = 0;
+    report.Box.onKeyUp = [&](int&, int) { ++keyUps; };
+    EXPECT_TRUE(view->inputMethodQuery(Qt::ImEnabled).toBool());
+    QInputMethodEvent made;
+    made.setCommitString(QString::fromUtf8("\xc3\xa9"));
+    QApplication::sendEvent(view, &made);
+    EXPECT_EQ(report.Box.Text(), "ab\xe9\r\ncd");
+    EXPECT_EQ(keyUps, 1);
+    report.Box.SetLocked(true);
+    EXPECT_FALSE(view->inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
 TEST_F(QtLineTextView, ALockedBoxSelectsButKeepsItsText) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,54 @@ TEST_F(QtInput, ACharacterWindows1252LacksIsRefusedWithAWordByTheField) {
                    "Form KeyUp " + other, "KeyUp " + other}))
         << "a refused key fires nothing";
     EXPECT_EQ(QToolTip::text(), QString::fromStdString(RefusedLetterWord(0x0416)));
+}
+
+// What an input method sends the field: a dead key's accent waiting for its letter, then the
+// letters made.
+void Compose(QWidget& widget, const QString& waiting, const QString& made) {
+    QInputMethodEvent accent(waiting, {});
+    QCoreApplication::sendEvent(&widget, &accent);
+    QInputMethodEvent letters;
+    letters.setCommitString(made);
+    QCoreApplication::sendEvent(&widget, &letters);
+}
+
+TEST_F(QtInput, LettersAnInputMethodMakesFireTheEventsOfTheKeysThatTypeThem) {
+    form.Text1.SetText("");
+    form.Text1.SetFocus();
+    LogKeys();
+    Compose(Edit1(), QString::fromUtf8("\xc2\xb4"), QString::fromUtf8("\xc3\xa9"));
+    const std::string other = Text(Key::OtherCharacter);
+    EXPECT_EQ(log, (Log{"Form KeyDown " + other, "KeyDown " + other, "Form KeyPress 233",
+                        "KeyPress 233", "Change \xe9", "Form KeyUp " + other, "KeyUp " + other}));
+    log.clear();
+    Compose(Edit1(), QStringLiteral("~"), QString::fromUtf8("n\xc3\xb1"));
+    EXPECT_EQ(log, (Log{"Form KeyDown 78", "KeyDown 78", "Form KeyPress 110", "KeyPress 110",
+                        "Change \xe9n", "Form KeyUp 78", "KeyUp 78", "Form KeyDown " + other,
+                        "KeyDown " + other, "Form KeyPress 241", "KeyPress 241", "Change \xe9n\xf1",
+                        "Form KeyUp " + other, "KeyUp " + other}));
+    EXPECT_EQ(Edit1().text(), QString::fromUtf8("\xc3\xa9n\xc3\xb1"));
+    EXPECT_EQ(form.Text1.SelStart(), 3);
+}
+
+TEST_F(QtInput, ALetterAnInputMethodMakesMayBeChangedDroppedOrRefused) {
+    form.Text1.SetText("");
+    form.Text1.SetFocus();
+    form.Text1.onKeyPress = [](int& ascii) {
+        if (ascii == 0xE9) {
+            ascii = 0xC9;
+        } else if (ascii == 0xE8) {
+            ascii = 0;
+        }
+    };
+    form.Text1.onKeyUp = Logs("KeyUp");
+    Compose(Edit1(), QStringLiteral("`"), QString::fromUtf8("\xc3\xa8"));
+    Compose(Edit1(), QString::fromUtf8("\xc2\xb4"), QString::fromUtf8("\xc3\xa9"));
+    Compose(Edit1(), QStringLiteral("\""), QString::fromUtf8("\xc5\x91"));
+    EXPECT_EQ(form.Text1.Text(), "\xc9");
+    EXPECT_EQ(Edit1().text(), QString::fromUtf8("\xc3\x89")) << "no accent is left waiting";
+    EXPECT_EQ(log, (Log{"KeyUp", "KeyUp"})) << "a refused letter fires nothing";
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(RefusedLetterWord(0x0151)));
 }
 
 TEST_F(QtInput, APasteHoldingALetterWindows1252LacksIsRefusedWhole) {

@@ -54,7 +54,8 @@ class FieldBarQt : public MainWindowQt {
 };
 
 // A task's name selected with the mouse, typed over, the last key a letter of a French or German
-// keyboard or the euro sign (AltGr with E), and saved with the tool bar's Save at once.
+// keyboard, the euro sign (AltGr with E) or a letter made with a dead key, and saved with the
+// tool bar's Save at once.
 TEST_F(FieldBarQt, ANameEndingInALetterBeyondAsciiIsSavedWholeByTheToolBar) {
     const std::filesystem::path file = folder_.path() / "plan.prm";
     ChooseInNextDialog(file);
@@ -62,12 +63,26 @@ TEST_F(FieldBarQt, ANameEndingInALetterBeyondAsciiIsSavedWholeByTheToolBar) {
     WidgetOf<QAbstractButton>(F_MAIN1().Command3(0))->click();
     Settle();
     TextBox& name = F_MAIN1().Text4;
-    for (const char* typed : {"Caf\xC3\xA9", "Gru\xC3\x9F", "Malm\xC3\xB6", "5 \xE2\x82\xAC"}) {
-        SCOPED_TRACE(typed);
+    struct Typing {
+        const char* typed;
+        bool deadKeys;
+    };
+    for (const Typing typing : {Typing{"Caf\xC3\xA9", false},
+                                {"Gru\xC3\x9F", false},
+                                {"Malm\xC3\xB6", false},
+                                {"5 \xE2\x82\xAC", false},
+                                {"Caf\xC3\xA9", true},
+                                {"Cr\xC3\xAApe No\xC3\xAB", true}}) {
+        const char* typed = typing.typed;
+        SCOPED_TRACE(std::string(typed) + (typing.deadKeys ? " with dead keys" : ""));
         SelectAcross(name);
         ASSERT_EQ(F_MAIN1().ActiveControl(), &name);
         ASSERT_EQ(name.SelLength(), static_cast<int>(name.Text().size()));
-        TypeAtFocus(F_MAIN1(), QString::fromUtf8(typed));
+        if (typing.deadKeys) {
+            TypeWithDeadKeysAtFocus(F_MAIN1(), QString::fromUtf8(typed));
+        } else {
+            TypeAtFocus(F_MAIN1(), QString::fromUtf8(typed));
+        }
         Click(F_MAIN1().Picture10(1));
         const Result<std::string> saved = ReadWholeFile(file);
         ASSERT_TRUE(saved.ok());

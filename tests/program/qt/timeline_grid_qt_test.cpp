@@ -77,13 +77,34 @@ TEST_F(TimelineGridQt, AClickOnADescriptionWithTheCostPanelOpenTypesOverTheName)
 }
 
 // The cell editor stores the name at each key's release, the last one a letter of a French
-// keyboard.
+// keyboard, or one made with a dead key, which has no key of its own to come up.
 TEST_F(TimelineGridQt, ANameTypedInTheCellEditorIsStoredToItsLastLetter) {
     ClickCell(2, 1);
     ASSERT_EQ(T().ActiveControl(), &T().Text1);
     TypeAtFocus(T(), QString::fromUtf8("Caf\xC3\xA9"));
     EXPECT_EQ(Description(2), "Caf\xE9");
     EXPECT_EQ(T().MSFlexGrid1.TextMatrix(2, 1), "Caf\xE9");
+    for (int row : {1, 3}) {
+        ClickCell(row, 1);
+        ASSERT_EQ(T().ActiveControl(), &T().Text1);
+        TypeWithDeadKeysAtFocus(
+            T(), QString::fromUtf8(row == 1 ? "Caf\xC3\xA9" : "Cr\xC3\xAApe No\xC3\xAB"));
+    }
+    EXPECT_EQ(Description(1), "Caf\xE9");
+    EXPECT_EQ(Description(3), "Cr\xEApe No\xEB");
+}
+
+// The please-wait box of each Save from the tool bar takes the window system's activation and
+// gives it back: the keys typed then reach the cell editor clicked.
+TEST_F(TimelineGridQt, KeysAfterASaveGoToTheCellEditorClickedThen) {
+    for (int16_t row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        ClickOnScreen(T().PB1(2));
+        ClickCell(row, 1);
+        ASSERT_EQ(T().ActiveControl(), &T().Text1);
+        TypeAtKeyboard("Moved");
+        EXPECT_EQ(Description(row), "Moved");
+    }
 }
 
 }  // namespace
