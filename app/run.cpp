@@ -14,6 +14,7 @@
 #include "app/splash_window.h"
 #include "app/video_tutorials.h"
 #include "base/cp1252.h"
+#include "base/held_file.h"
 
 namespace kv {
 
@@ -21,13 +22,20 @@ namespace {
 
 constexpr const char* kLockFileName = ".kestrovan.lock";
 
+// The open lock file, and whether the file system let it be locked.
+struct FolderLock {
+    int file = -1;
+    bool locked = false;
+};
+
 // The lock lives as long as the open file: the system drops it when the process ends, so a
 // crashed run never leaves the folder locked. A lock needs no write permission, so a lock
 // file left by another user holds the folder back only while a program runs with it; it is
 // opened without waiting, as a pipe put in its place would have it wait for a writer. A link
 // in its place is never followed: a dangling one would have the open make a file where it
-// points.
-Result<int> LockProgramFolder(const std::filesystem::path& folder) {
+// points. Where the file system refuses locks, no lock file could keep another run out, so
+// the run goes on unlocked rather than not at all.
+Result<FolderLock> LockProgramFolder(const std::filesystem::path& folder) {
     std::filesystem::path lockPath = folder / kLockFileName;
     auto refused = [&](const std::string& reason) {
         return Error{"Cannot lock the program folder " + PathText(folder) + ": its lock file " +
@@ -56,26 +64,29 @@ Result<int> LockProgramFolder(const std::filesystem::path& folder) {
     }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         int reason = errno;
+        if (LocksAreRefused(reason)) {
+            return FolderLock{.file = file, .locked = false};
+        }
         ::close(file);
         if (reason == EWOULDBLOCK) {
             return Error{"Kestrovan is already running with this program folder."};
         }
         return refused(std::string("cannot be locked (") + std::strerror(reason) + ")");
     }
-    return file;
+    return FolderLock{.file = file, .locked = true};
 }
 
 }  // namespace
 
 Result<std::unique_ptr<Run>> Run::Start(RunSetup setup) {
-    Result<int> lock = LockProgramFolder(setup.programFolder);
+    Result<FolderLock> lock = LockProgramFolder(setup.programFolder);
     if (!lock) {
         return Error{lock.error()};
     }
-    return std::unique_ptr<Run>(new Run(std::move(setup), *lock));
+    return std::unique_ptr<Run>(new Run(std::move(setup), lock->file, lock->locked));
 }
 
-Run::Run(RunSetup setup, int lockFile)
+Run::Run(RunSetup setup, int lockFile, bool locked)
     : folder_(std::move(setup.programFolder)),
       lockFile_(lockFile),
       clock_(setup.clock ? std::move(setup.clock) : std::make_unique<SystemClock>()),
@@ -87,6 +98,7 @@ Run::Run(RunSetup setup, int lockFile)
       forms_(std::make_unique<FormsRegistry>()),
       formsScope_(*forms_) {
     state_.ProgramFolder = folder_;
+    state_.ProgramFolderUnlocked = !locked;
     state_.DocumentsFolder = std::move(setup.documentsFolder);
     InstallSplashWindow();
     InstallAboutBox();

@@ -6,8 +6,10 @@
 // builds on one only as far as its folder goes.
 //
 // Only one run may use a program folder at a time, across processes too: it holds a lock on a
-// file in the folder for as long as it lives. Runs on different folders can go side by side;
-// each installs its own state, so they must end in the reverse order of their start.
+// file in the folder for as long as it lives. Where the folder's file system refuses locks, a
+// run starts all the same and its state says so (ProgramFolderUnlocked): nothing keeps a
+// second run out there. Runs on different folders can go side by side; each installs its own
+// state, so they must end in the reverse order of their start.
 
 #include <filesystem>
 #include <memory>
@@ -34,7 +36,8 @@ struct RunSetup {
 
 class Run {
   public:
-    // Fails when the folder cannot be locked or another run uses it.
+    // Fails when the folder's lock file cannot be opened or locked, or another run uses it; a
+    // file system that refuses locks is no failure.
     [[nodiscard]] static Result<std::unique_ptr<Run>> Start(RunSetup setup);
     ~Run();
     Run(const Run&) = delete;
@@ -53,7 +56,7 @@ class Run {
     void CloseWindows();
 
   private:
-    Run(RunSetup setup, int lockFile);
+    Run(RunSetup setup, int lockFile, bool locked);
 
     std::filesystem::path folder_;
     int lockFile_;

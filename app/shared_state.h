@@ -29,6 +29,9 @@ struct DisplayOrderEntry {
 struct SharedState {
     // The folder of the program's own files; the Run sets it when it starts.
     std::filesystem::path ProgramFolder;
+    // Set by the Run where the folder's file system refuses locks: nothing keeps another
+    // program out of the folder.
+    bool ProgramFolderUnlocked = false;
     // The user's documents folder, where the file dialogs of a project never saved start.
     std::filesystem::path DocumentsFolder;
 

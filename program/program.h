@@ -35,8 +35,8 @@ namespace kv {
 
 class Program {
   public:
-    // Fails when the folder cannot be locked, another Program uses it, or the work files
-    // cannot be opened in it.
+    // Fails when the folder's lock file cannot be opened or locked (a file system that refuses
+    // locks is no failure), another Program uses it, or the work files cannot be opened in it.
     [[nodiscard]] static Result<std::unique_ptr<Program>> Start(RunSetup setup);
     ~Program();
     Program(const Program&) = delete;

@@ -11,12 +11,14 @@
 #include "app/splash_window.h"
 #include "app/text_helpers.h"
 #include "app/view_keys.h"
+#include "base/cp1252.h"
 #include "files/recent_projects.h"
 #include "files/resource_list_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "forms/f_welcome.h"
 #include "model/calendar/calendar_file.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "program/load_settings.h"
 #include "program/window_size_class.h"
@@ -37,6 +39,18 @@ void InitializeWorkingCalendar() {
     if (std::optional<std::string> problem =
             InitializeCalendar(CalendarFilePath(Shared().ProgramFolder))) {
         ShowMessage(*problem, 0, "Warning");
+    }
+}
+
+// Only the user can keep a second program out of a folder that refuses locks.
+void WarnOfUnlockedProgramFolder() {
+    const SharedState& shared = Shared();
+    if (shared.ProgramFolderUnlocked) {
+        ShowMessage("The program folder " + PathText(shared.ProgramFolder) +
+                        " is on a file system that refuses locks, so another Kestrovan started "
+                        "with this folder is not kept out of it. Run only one Kestrovan at a "
+                        "time with this folder.",
+                    buttons::kOkOnly, "Program Folder Not Locked");
     }
 }
 
@@ -147,6 +161,7 @@ Status Main(std::string_view commandLineFile) {
     if (Status readable = CheckLanguageFiles(); !readable) {
         ShowMessage(readable.error(), 0, "Warning");
     }
+    WarnOfUnlockedProgramFolder();
     SharedState& shared = Shared();
     shared.CommandLineFile = commandLineFile;
     EnableFileCommands();

@@ -1,12 +1,13 @@
 #include "tests/support/test_program.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "program/startup_sequence.h"
 
 namespace kv::test {
 
-TestProgram::TestProgram() {
+TestProgram::TestProgram(std::filesystem::path programFolder) : TestRun(std::move(programFolder)) {
     Result<std::unique_ptr<Program>> started = Program::Start(TakeSetup());
     if (!started) {
         throw std::runtime_error(started.error());

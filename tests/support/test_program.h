@@ -2,6 +2,7 @@
 // The run of the program's own tests: the whole Program, as main makes it, on the test run's
 // folder, fake clock and headless windows.
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -15,7 +16,9 @@ class TestProgram : public TestRun {
   public:
     static constexpr Level kLevel = Level::Program;
 
-    TestProgram();
+    // On a program folder of its own when none is given; else on another run's, which
+    // outlives this one.
+    explicit TestProgram(std::filesystem::path programFolder = {});
     ~TestProgram() override;
 
     Program& GetProgram() { return *program_; }

@@ -11,13 +11,14 @@
 
 namespace kv::test {
 
-TestRun::TestRun() {
+TestRun::TestRun(std::filesystem::path programFolder) {
+    folder_ = programFolder.empty() ? ownFolder_.emplace().path() : std::move(programFolder);
     auto clock = std::make_unique<FakeClock>(
         DateValue(DayNumberFromDate(kYear, kMonth, kDay), TimeFraction(kHour, kMinute, 0)));
     auto windows = std::make_unique<HeadlessWindowSystem>(*clock);
     clock_ = clock.get();
     windows_ = windows.get();
-    setup_ = {.programFolder = folder_.path(),
+    setup_ = {.programFolder = folder_,
               .clock = std::move(clock),
               .windowSystem = std::move(windows),
               .documentsFolder = documents_.path()};

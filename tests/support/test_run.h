@@ -1,13 +1,15 @@
 #pragma once
-// The run of one test, as far as the test's folder goes: its own temporary program folder, a
-// fake clock at a fixed date and time, the headless window system and a 1024 x 768 screen at
-// 15 twips a pixel. Each level of folders builds its run on this one and installs its states
-// and behaviour while it lives (tests/support/*_run.h, and TestProgram for the whole program);
-// a test of a folder runs with nothing installed by a folder above it. At its end the run
-// fails the test when a dialog found no usable answer or a queued answer was never used.
+// The run of one test, as far as the test's folder goes: its own temporary program folder (or
+// another run's, for a second program on it), a fake clock at a fixed date and time, the
+// headless window system and a 1024 x 768 screen at 15 twips a pixel. Each level of folders
+// builds its run on this one and installs its states and behaviour while it lives
+// (tests/support/*_run.h, and TestProgram for the whole program); a test of a folder runs with
+// nothing installed by a folder above it. At its end the run fails the test when a dialog
+// found no usable answer or a queued answer was never used.
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/run.h"
 #include "platform/clock.h"
@@ -54,7 +56,7 @@ class TestRun {
     TestRun(const TestRun&) = delete;
     TestRun& operator=(const TestRun&) = delete;
 
-    const std::filesystem::path& Folder() const { return folder_.path(); }
+    const std::filesystem::path& Folder() const { return folder_; }
     // Whether the settings file was written since the last ask: the file is taken away, so each
     // ask sees only the writes after the one before (a run starts without the file).
     bool TakeSettingsWrite() const;
@@ -62,14 +64,17 @@ class TestRun {
     HeadlessWindowSystem& Windows() { return *windows_; }
 
   protected:
-    TestRun();
+    // On a program folder of its own when none is given; else on another run's, which
+    // outlives this one.
+    explicit TestRun(std::filesystem::path programFolder = {});
     // The folder, the clock and the window system, for the run that a level starts; once.
     RunSetup TakeSetup() { return std::move(setup_); }
     // Called at the end of the level that started the run, while its windows still live.
     void ExpectEveryDialogFinished();
 
   private:
-    TempFolder folder_;
+    std::optional<TempFolder> ownFolder_;
+    std::filesystem::path folder_;
     // The user's documents folder of the run.
     TempFolder documents_;
     FakeClock* clock_;
