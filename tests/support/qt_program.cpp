@@ -16,6 +16,7 @@
 
 #include "app/set_up_globals.h"
 #include "platform/clock.h"
+#include "program/startup_sequence.h"
 
 namespace kv::test {
 
@@ -24,6 +25,11 @@ QtProgramTest::QtProgramTest() {
     std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
                            << R"( "height": 768, "logicalDpi": 96}]})";
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+    StartProgram();
+    SetUpGlobals();
+}
+
+void QtProgramTest::StartProgram() {
     auto clock = std::make_unique<SystemClock>();
     auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
     windows_ = windows.get();
@@ -36,7 +42,20 @@ QtProgramTest::QtProgramTest() {
         throw std::runtime_error(started.error());
     }
     program_ = std::move(started.value());
-    SetUpGlobals();
+}
+
+void QtProgramTest::StartAgain() {
+    // The folder is the program's until its end.
+    program_.reset();
+    windows_ = nullptr;
+    StartProgram();
+    RunMain();
+}
+
+void QtProgramTest::RunMain() {
+    const Status started = Main({});
+    ASSERT_TRUE(started) << started.error();
+    Settle();
 }
 
 QtProgramTest::~QtProgramTest() = default;
@@ -105,9 +124,12 @@ void QtProgramTest::ClickOnScreen(const Control& control) {
 }
 
 void QtProgramTest::ClickOnScreen(QWidget& widget) {
+    ClickOnScreen(widget, widget.rect().center());
+}
+
+void QtProgramTest::ClickOnScreen(QWidget& widget, QPoint at, Qt::MouseButton button) {
     QWidget* window = widget.window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget.mapTo(window, widget.rect().center()));
+    QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier, widget.mapTo(window, at));
     Settle();
 }
 

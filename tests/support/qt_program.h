@@ -32,6 +32,11 @@ class QtProgramTest : public ::testing::Test {
     W* WidgetOf(const Control& control) {
         return qobject_cast<W*>(Backend().WidgetOf(control));
     }
+    // Runs the program's start-up as main does, up to the first window it shows.
+    void RunMain();
+    // Ends the program, its windows already closed by the user, and starts a new one on the
+    // same program folder as main does.
+    void StartAgain();
     // Lets Qt deliver what it has queued.
     static void Settle();
     // Each character pressed and released on the widget of the control of the window that has
@@ -47,6 +52,8 @@ class QtProgramTest : public ::testing::Test {
     // made active and there to the widget that has Qt's focus, whatever control that is.
     void ClickOnScreen(const Control& control);
     static void ClickOnScreen(QWidget& widget);
+    // The same at a point of the widget, with that button.
+    static void ClickOnScreen(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void PressAtKeyboard(Qt::Key key);
     void TypeAtKeyboard(const QString& text);
     // The next file dialog picks `file` as the user would: its folder, then its name.
@@ -59,6 +66,8 @@ class QtProgramTest : public ::testing::Test {
     TempFolder documents_;
 
   private:
+    void StartProgram();
+
     int argc_ = 1;
     char name_[16] = "kv_qt_tests";
     char* argv_[2] = {name_, nullptr};
