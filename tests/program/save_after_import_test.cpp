@@ -10,8 +10,13 @@
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "base/whole_file.h"
+#include "files/file_in_use_mark.h"
+#include "files/files_state.h"
 #include "files/project_file_writer.h"
 #include "forms/f_main1.h"
+#include "forms/f_proj_resources.h"
+#include "forms/f_task_resources.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
@@ -32,6 +37,7 @@ const ImportedFile kImportedFiles[] = {
     {"house.mpx",
      "MPX,Other,4.0,ANSI\r\n60,ID,Name,Duration,Predecessors,Start,Finish\r\n"
      "70,1,Wire,1d,\"\",,\r\n"},
+    {"house.lpi", "House\r\nWire\r\n"},
 };
 
 class SaveAfterImportTest : public OpenProjectTest<TestProgram> {
@@ -54,6 +60,26 @@ class SaveAfterImportTest : public OpenProjectTest<TestProgram> {
         Shared().ProjectChanged = 0;
     }
 
+    // The plan's house.prm and house.rsc: four resources, the last two on no task, and two
+    // expenditures.
+    void SaveTheHouseWithItsLists() {
+        TaskPlan dig = Task("Dig");
+        dig.resources = 2;
+        MakeProject("house", {{"Shell", {dig, Task("Pour", 0, 1)}, {"Footings"}}});
+        SharedState& shared = Shared();
+        shared.ResourceCount = 4;
+        shared.ProjectResources[1] = {2, FixedText("Crew 1", 30), {21, 50}, 0};
+        shared.ProjectResources[2] = {2, FixedText("Crew 2", 30), {22, 50}, 0};
+        shared.ProjectResources[3] = {1, FixedText("Roofer", 30), {30, 0}, 0};
+        shared.ProjectResources[4] = {1, FixedText("Painter", 30), {25, 0}, 0};
+        shared.CommonExpenditureCount = 2;
+        shared.CommonExpenditures[1] = {1, FixedText("Permit", 30), {80, 0}, 0};
+        shared.CommonExpenditures[2] = {1, FixedText("Skip hire", 30), {150, 0}, 0};
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ShowEntryView(-1);
+        shared.ProjectChanged = 0;
+    }
+
     // File > Open of the file, as the user chooses it.
     void OpenThroughTheFileMenu(const ImportedFile& file) {
         ASSERT_TRUE(WriteFileAtomically(Folder() / file.name, file.content).ok());
@@ -64,6 +90,37 @@ class SaveAfterImportTest : public OpenProjectTest<TestProgram> {
     }
 
     void ClickTheToolbarsSave() { F_MAIN1().Picture10(1).click(); }
+
+    // The Costs button of the current task, then Define in the Task Costs dialog; nothing
+    // while the dialog is open.
+    void OpenProjectResources() {
+        if (F_ProjResources().Visible()) {
+            return;
+        }
+        ASSERT_TRUE(F_TaskResources().Visible() || F_MAIN1().Command4(2).click());
+        ASSERT_TRUE(F_TaskResources().Command1(2).click());
+        ASSERT_TRUE(F_ProjResources().Visible());
+    }
+
+    // A resource typed into the dialog's editor and entered.
+    void AddResource(const std::string& name) {
+        F_ProjResourcesForm& dialog = F_ProjResources();
+        ASSERT_TRUE(dialog.Text1.click());
+        ASSERT_TRUE(dialog.Text1.typeText(name));
+        ASSERT_TRUE(dialog.Text2.click());
+        ASSERT_TRUE(dialog.Text2.typeText("12"));
+        ASSERT_TRUE(dialog.Text2.typeKey(Key::Return));
+    }
+
+    bool ListsHold(const std::string& name) {
+        const SharedState& shared = Shared();
+        for (int16_t k = 1; k <= shared.ResourceCount; ++k) {
+            if (TrimBlanks(shared.ProjectResources[static_cast<size_t>(k)].Name) == name) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // The prompts of the boxes shown since the last Forget.
     std::vector<std::string> Prompts() {
@@ -144,6 +201,111 @@ TEST_F(SaveAfterImportTest, TheSaveQuestionsSaveAsksTooAndNoStopsTheCommand) {
     EXPECT_EQ(*ReadWholeFile(House(".prm")), project);
     EXPECT_TRUE(Dialogs().Requests().size() == 1u);
     EXPECT_EQ(Shared().ProjectChanged, -1);
+}
+
+// The Project Resources dialog writes the resource list beside the project file: its Done and
+// its Save ask as Save does, and No keeps the plan's list and the edit in the open project.
+TEST_F(SaveAfterImportTest, TheProjectResourcesDialogAsksBeforeItReplacesThePlansList) {
+    struct Button {
+        const char* name;
+        int index;
+        bool closes;
+    };
+    const std::string question =
+        House(".rsc").string() + " already exists.\r\nDo you want to replace it?";
+    // Save tells that it saved.
+    const auto QueueTheSavedNotice = [this](const Button& button) {
+        if (!button.closes) {
+            Boxes().QueueAnswer(answer::kOk);
+        }
+    };
+    for (const ImportedFile& file : kImportedFiles) {
+        for (const Button& button : {Button{"Done", 3, true}, Button{"Save", 4, false}}) {
+            SCOPED_TRACE(std::string(file.name) + " " + button.name);
+            SaveTheHouseWithItsLists();
+            const std::string project = *ReadWholeFile(House(".prm"));
+            const std::string resources = *ReadWholeFile(House(".rsc"));
+            OpenThroughTheFileMenu(file);
+            OpenProjectResources();
+            // Save lies below the dialog's edge until the user enlarges the window.
+            F_ProjResources().SetHeight(7000);
+            AddResource("Scaffold");
+
+            Boxes().QueueAnswer(answer::kNo);
+            ASSERT_TRUE(F_ProjResources().Command1(button.index).click());
+            EXPECT_EQ(Prompts(), std::vector<std::string>{question});
+            EXPECT_EQ(*ReadWholeFile(House(".prm")), project);
+            EXPECT_EQ(*ReadWholeFile(House(".rsc")), resources);
+            EXPECT_TRUE(ListsHold("Scaffold"));
+            EXPECT_EQ(F_ProjResources().Visible(), !button.closes);
+
+            Forget();
+            OpenProjectResources();
+            Boxes().QueueAnswer(answer::kYes);
+            QueueTheSavedNotice(button);
+            ASSERT_TRUE(F_ProjResources().Command1(button.index).click());
+            EXPECT_EQ(Prompts().front(), question);
+            EXPECT_NE(ReadWholeFile(House(".rsc"))->find("Scaffold"), std::string::npos);
+            EXPECT_EQ(*ReadWholeFile(House(".prm")), project);
+            // Once replaced, the list is the open project's own.
+            Forget();
+            OpenProjectResources();
+            QueueTheSavedNotice(button);
+            ASSERT_TRUE(F_ProjResources().Command1(button.index).click());
+            for (const std::string& prompt : Prompts()) {
+                EXPECT_NE(prompt, question);
+            }
+            if (F_ProjResources().Visible()) {
+                ASSERT_TRUE(F_ProjResources().Command1(3).click());
+            }
+            ASSERT_TRUE(F_TaskResources().Command2(1).click());
+        }
+    }
+}
+
+// The file dialog asks about the project file it shows; a resource list of the chosen name
+// without its project file is asked about before Save As replaces it.
+TEST_F(SaveAfterImportTest, SaveAsAsksAboutAResourceListWithoutItsProjectFile) {
+    SaveTheHouseWithItsLists();
+    const std::string resources = *ReadWholeFile(House(".rsc"));
+    fs::remove(House(".prm"));
+    MakeProject("other", {{"Other", {Task("Else")}, {"Row"}}});
+    ShowEntryView(-1);
+    Forget();
+    for (const int16_t answered : {answer::kNo, answer::kYes}) {
+        Dialogs().QueueChoice(House(".prm").string());
+        Boxes().QueueAnswer(answered);
+        F_MAIN1().M1_SaveAs.click();
+        EXPECT_EQ(Prompts(), std::vector<std::string>{House(".rsc").string() +
+                                                      " already exists.\r\nDo you want to "
+                                                      "replace it?"});
+        Forget();
+    }
+    EXPECT_NE(*ReadWholeFile(House(".rsc")), resources);
+    EXPECT_NE(ReadWholeFile(House(".prm"))->find("Else"), std::string::npos);
+}
+
+// An imported project was read from no project file: the plan of its name keeps its first line,
+// in-use marker and all, when the user leaves the import or saves it under another name.
+TEST_F(SaveAfterImportTest, ThePlanOfTheImportsNameKeepsItsInUseMarker) {
+    Files().IndicateFileInUse = -1;
+    SaveTheHouseWithItsLists();
+    ASSERT_TRUE(SetFileInUseMark(House(".prm"), -1).ok());
+    const std::string project = *ReadWholeFile(House(".prm"));
+    ASSERT_NE(project.find("FILE_IN_USE"), std::string::npos);
+    // The user of this copy works on another project.
+    MakeProject("other", {{"Other", {Task("Else")}, {"Row"}}});
+    ShowEntryView(-1);
+    Shared().ProjectChanged = 0;
+    OpenThroughTheFileMenu(kImportedFiles[0]);
+
+    Dialogs().QueueCancel();
+    F_MAIN1().M1_Open.click();
+    EXPECT_EQ(*ReadWholeFile(House(".prm")), project);
+    Dialogs().QueueChoice((Folder() / "moved.prm").string());
+    F_MAIN1().M1_SaveAs.click();
+    EXPECT_TRUE(fs::exists(Folder() / "moved.prm"));
+    EXPECT_EQ(*ReadWholeFile(House(".prm")), project);
 }
 
 }  // namespace

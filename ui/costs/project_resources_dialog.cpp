@@ -9,7 +9,9 @@
 #include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "files/files_state.h"
 #include "files/project_paths.h"
+#include "files/replace_question.h"
 #include "files/resource_list_file.h"
 #include "files/save_settings.h"
 #include "forms/f_main1.h"
@@ -209,12 +211,20 @@ void SetHelpShown(int16_t shown) {
     SaveSettings();
 }
 
-std::filesystem::path ProjectResourceListPath() {
-    return ResourceListPath(Shared().ProjectFile);
+// Writes both lists beside the project file; false when nothing was written. A failed write is
+// told by SaveResourceList itself.
+bool SaveProjectLists() {
+    const FilePathParts& project = Shared().ProjectFile;
+    const std::filesystem::path path = ResourceListPath(project);
+    if (!MayReplaceAfterImport({path, ProjectFilePath(project)}) || !SaveResourceList(path)) {
+        return false;
+    }
+    Files().ProjectFileImported = 0;
+    return true;
 }
 
 void Save() {
-    if (SaveResourceList(ProjectResourceListPath())) {
+    if (SaveProjectLists()) {
         ShowMessage("Resources Saved to File\r\n" + Shared().ProjectName + ".rsc", 0, "");
     }
 }
@@ -234,8 +244,8 @@ void ProjectResourcesDone() {
         F_TaskResources().SetEnabled(true);
         RefreshResourceLists();
     }
-    // A failed write is told by SaveResourceList itself.
-    (void)SaveResourceList(ProjectResourceListPath());
+    // No to replacing another plan's list writes nothing; the lists stay in the open project.
+    (void)SaveProjectLists();
     F_ProjResources().Hide();
 }
 

@@ -23,6 +23,7 @@
 #include "files/project_file_writer.h"
 #include "files/project_paths.h"
 #include "files/recent_projects.h"
+#include "files/replace_question.h"
 #include "files/resource_list_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
@@ -47,20 +48,9 @@ constexpr int16_t kSavingMode = 2;
 
 // True when the save may write the open project's files: a project read from another
 // planner's file replaces a project file or resource list of its name only when the user says
-// so, as Save As asks.
-bool MayReplaceAfterImport(const std::filesystem::path& projectFile) {
-    if (Files().ProjectFileImported != -1) {
-        return true;
-    }
-    for (const std::filesystem::path& file :
-         {projectFile, ResourceListPath(Shared().ProjectFile)}) {
-        std::error_code error;
-        if (std::filesystem::exists(file, error) || error) {
-            return ShowMessage(PathText(file) + " already exists.\r\nDo you want to replace it?",
-                               buttons::kYesNo, "Save") == answer::kYes;
-        }
-    }
-    return true;
+// so.
+bool MayReplaceProjectFiles(const std::filesystem::path& projectFile) {
+    return MayReplaceAfterImport({projectFile, ResourceListPath(Shared().ProjectFile)});
 }
 
 // The name and file record of the open project, given back when a command fails.
@@ -331,6 +321,10 @@ bool NeedsChosenFile() {
 }  // namespace
 
 void ClearMarkOfOpenFile() {
+    // An imported project was read from no project file: the one of its name is another plan's.
+    if (Files().ProjectFileImported == -1) {
+        return;
+    }
     SetMark(RecordedFilePath(Shared().ProjectFile), 0);
 }
 
@@ -357,7 +351,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     }
     const std::filesystem::path path =
         Utf8FromCp1252(shared.ProjectFile.Folder + shared.ProjectName + ".prm");
-    if (!MayReplaceAfterImport(path)) {
+    if (!MayReplaceProjectFiles(path)) {
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
         }
@@ -442,7 +436,7 @@ void SaveProject() {
         return;
     }
     shared.ProjectFile.Extension = "prm";
-    if (!MayReplaceAfterImport(ProjectFilePath(shared.ProjectFile))) {
+    if (!MayReplaceProjectFiles(ProjectFilePath(shared.ProjectFile))) {
         return;
     }
     Status written = Status::Ok();
@@ -488,7 +482,13 @@ void SaveProjectAs() {
             ShowMessage("Invalid Filename", buttons::kOkOnly, "");
             return;
         }
-        oldPath = RecordedFilePath(shared.ProjectFile);
+        // The dialog asks about the project file alone; its resource list is replaced as well.
+        if (!ProjectFileExists(parts) && !MayWriteOver(ResourceListPath(parts))) {
+            return;
+        }
+        if (files.ProjectFileImported != -1) {
+            oldPath = RecordedFilePath(shared.ProjectFile);
+        }
         shared.ProjectFile = parts;
         shared.ProjectFile.Extension = "prm";
         shared.ProjectName = parts.Name;
