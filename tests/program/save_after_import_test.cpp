@@ -271,16 +271,22 @@ TEST_F(SaveAfterImportTest, SaveAsAsksAboutAResourceListWithoutItsProjectFile) {
     fs::remove(House(".prm"));
     MakeProject("other", {{"Other", {Task("Else")}, {"Row"}}});
     ShowEntryView(-1);
+    const std::vector<std::string> question{House(".rsc").string() +
+                                            " already exists.\r\nDo you want to replace it?"};
     Forget();
-    for (const int16_t answered : {answer::kNo, answer::kYes}) {
-        Dialogs().QueueChoice(House(".prm").string());
-        Boxes().QueueAnswer(answered);
-        F_MAIN1().M1_SaveAs.click();
-        EXPECT_EQ(Prompts(), std::vector<std::string>{House(".rsc").string() +
-                                                      " already exists.\r\nDo you want to "
-                                                      "replace it?"});
-        Forget();
-    }
+    Dialogs().QueueChoice(House(".prm").string());
+    Boxes().QueueAnswer(answer::kNo);
+    F_MAIN1().M1_SaveAs.click();
+    EXPECT_EQ(Prompts(), question);
+    EXPECT_EQ(*ReadWholeFile(House(".rsc")), resources);
+    EXPECT_FALSE(fs::exists(House(".prm")));
+    EXPECT_EQ(Shared().ProjectName, "other");
+
+    Forget();
+    Dialogs().QueueChoice(House(".prm").string());
+    Boxes().QueueAnswer(answer::kYes);
+    F_MAIN1().M1_SaveAs.click();
+    EXPECT_EQ(Prompts(), question);
     EXPECT_NE(*ReadWholeFile(House(".rsc")), resources);
     EXPECT_NE(ReadWholeFile(House(".prm"))->find("Else"), std::string::npos);
 }
