@@ -313,7 +313,8 @@ class MpxRecordReader {
             const std::string time = TrimBlanks(GetCsvField(line, field));
             std::optional<std::string> text = time;
             if (!time.empty()) {
-                text = CanonicalMpxTime(time, out_.settings);
+                text = CanonicalClockTime(time, out_.settings.timeSeparator, out_.settings.amText,
+                                          out_.settings.pmText);
                 if (!text) {
                     return Refusal{kInvalidFormatLine,
                                    "the time '" + time + "' is not a time of day"};
