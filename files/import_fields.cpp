@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/platform.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -68,8 +69,6 @@ int16_t WorkingQuartersBefore(double date, int16_t quarter) {
 }
 
 constexpr int16_t kNoWorkingTime = 100;
-// The characters the name of a resource or an expenditure holds.
-constexpr size_t kCostItemNameWidth = 30;
 
 }  // namespace
 
@@ -355,7 +354,7 @@ std::string UniqueImportedName(std::string_view name, bool resource) {
     }
     // The name gives way to the count, which tells the two apart.
     const std::string suffix = "_" + std::to_string(count);
-    return std::string(name.substr(0, kCostItemNameWidth - suffix.size())) + suffix;
+    return std::string(name.substr(0, CostItem::kNameWidth - suffix.size())) + suffix;
 }
 
 std::string RenamedImportsText(const std::vector<RenamedImport>& renamed) {
