@@ -76,8 +76,8 @@ std::optional<int> ReadDigits(std::string_view digits);
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 
 // A time of day alone ("14:30", "2:30 PM") as "02:30 PM"; nothing when it is no time. A file
-// may write its own separator and texts after a 12-hour time ("14.30", "2.30 nachm."); ":",
-// "AM" and "PM" are read as well.
+// may write its own separator and texts after a 12-hour time ("14.30"); ":", "AM" and "PM" are
+// read as well.
 std::optional<std::string> CanonicalClockTime(std::string_view text, char separator = ':',
                                               std::string_view amText = "AM",
                                               std::string_view pmText = "PM");
