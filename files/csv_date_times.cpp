@@ -4,7 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "files/mpx_settings.h"
+#include "files/import_fields.h"
 #include "model/calendar/time_text.h"
 
 namespace kv {
@@ -67,7 +67,7 @@ std::optional<CsvClockTime> ReadCsvClockTime(std::string_view input) {
     if (!twelveHour && colon == std::string::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> canonical = CanonicalMpxTime(text, MpxSettings{});
+    const std::optional<std::string> canonical = CanonicalClockTime(text);
     if (!canonical) {
         return std::nullopt;
     }

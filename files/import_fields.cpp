@@ -1,6 +1,8 @@
 #include "files/import_fields.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "app/shared_state.h"
 #include "app/text_helpers.h"
@@ -13,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/platform.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -40,6 +43,20 @@ std::optional<std::string> TimePart(std::string_view text) {
     return TrimBlanks(text.substr(text.size() - 8));
 }
 
+// The pieces of a time of day between its separators.
+std::vector<std::string_view> ClockParts(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) {
+            return pieces;
+        }
+        start = at + 1;
+    }
+}
+
 // The working quarters of the date before the clock quarter.
 int16_t WorkingQuartersBefore(double date, int16_t quarter) {
     int16_t count = 0;
@@ -52,8 +69,6 @@ int16_t WorkingQuartersBefore(double date, int16_t quarter) {
 }
 
 constexpr int16_t kNoWorkingTime = 100;
-// The characters the name of a resource or an expenditure holds.
-constexpr size_t kCostItemNameWidth = 30;
 
 }  // namespace
 
@@ -191,6 +206,64 @@ std::optional<int16_t> MpxClockQuarter(std::string_view input, int16_t fieldInde
     return quarter;
 }
 
+std::optional<int> ReadDigits(std::string_view digits) {
+    if (digits.empty() || digits.size() > 4) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    return !suffix.empty() && text.size() >= suffix.size() &&
+           ToLowerAscii(text.substr(text.size() - suffix.size())) == ToLowerAscii(suffix);
+}
+
+std::optional<std::string> CanonicalClockTime(std::string_view input, char separator,
+                                              std::string_view amText, std::string_view pmText) {
+    std::string text = TrimBlanks(input);
+    int afternoon = -1;  // -1 no suffix, 0 AM, 1 PM
+    for (auto [suffix, half] :
+         {std::pair{amText, 0}, std::pair{pmText, 1}, std::pair{std::string_view("AM"), 0},
+          std::pair{std::string_view("PM"), 1}}) {
+        if (afternoon < 0 && EndsWithNoCase(text, suffix)) {
+            afternoon = half;
+            text = TrimBlanks(std::string_view(text).substr(0, text.size() - suffix.size()));
+        }
+    }
+    const std::vector<std::string_view> parts =
+        ClockParts(text, text.find(separator) != std::string::npos ? separator : ':');
+    if (parts.size() > 3) {
+        return std::nullopt;
+    }
+    const std::optional<int> hour = ReadDigits(parts[0]);
+    const std::optional<int> minute = parts.size() > 1 ? ReadDigits(parts[1]) : 0;
+    const std::optional<int> second = parts.size() > 2 ? ReadDigits(parts[2]) : 0;
+    if (!hour || !minute || !second || *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    int h = *hour;
+    if (afternoon >= 0) {
+        if (h < 1 || h > 12) {
+            return std::nullopt;
+        }
+        h = h % 12 + 12 * afternoon;
+    } else if (h > 24 || (h == 24 && *minute != 0)) {
+        return std::nullopt;
+    }
+    const int hour12 = h % 12 == 0 ? 12 : h % 12;
+    const bool pm = h >= 12 && h < 24;
+    char out[32];
+    std::snprintf(out, sizeof out, "%02d:%02d %s", hour12, *minute, pm ? "PM" : "AM");
+    return std::string(out);
+}
+
 std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double date) {
     return PlaceImportedStartAt(MpxClockQuarter(text, 0), date);
 }
@@ -281,7 +354,7 @@ std::string UniqueImportedName(std::string_view name, bool resource) {
     }
     // The name gives way to the count, which tells the two apart.
     const std::string suffix = "_" + std::to_string(count);
-    return std::string(name.substr(0, kCostItemNameWidth - suffix.size())) + suffix;
+    return std::string(name.substr(0, CostItem::kNameWidth - suffix.size())) + suffix;
 }
 
 std::string RenamedImportsText(const std::vector<RenamedImport>& renamed) {

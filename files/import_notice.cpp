@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "app/message_box.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "files/exported_task_fields.h"
 #include "model/calendar/calendar_model.h"
-#include "model/calendar/calendar_state.h"
 #include "model/calendar/time_text.h"
 #include "model/calendar/working_days.h"
+#include "model/calendar/working_time_ahead.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -101,24 +102,13 @@ std::string OffWorkingTimeText(std::string_view what, double day, std::string_vi
 }
 
 std::string NoWorkingTimeFollowsText(double date) {
-    // Past the last holiday and custom day the week repeats: a week more finds its working day.
-    const CalendarState& calendar = Calendar();
-    double last = date + kWorkingDateSearchDays;
-    if (calendar.HolidayCount > 0) {
-        last = std::max(last, calendar.Holidays[static_cast<size_t>(calendar.HolidayCount)]);
+    const std::optional<double> day = WorkingDateAhead(date);
+    if (!day) {
+        return " in the calendar in use";
     }
-    if (calendar.CustomDayCount > 0) {
-        last =
-            std::max(last, calendar.CustomDays[static_cast<size_t>(calendar.CustomDayCount)].Day);
-    }
-    for (double day = date + 1; day <= last + 7; ++day) {
-        if (GetDayWorkUnits(day) > 0) {
-            return " within the " + std::to_string(kWorkingDateSearchDays) +
-                   " days the import searches; the calendar in use has working time again from " +
-                   WorkingTimeText(day, 0, false);
-        }
-    }
-    return " in the calendar in use";
+    return " within the " + std::to_string(kWorkingDateSearchDays) +
+           " days the import searches; the calendar in use has working time again from " +
+           WorkingTimeText(*day, 0, false);
 }
 
 std::string FieldsPastTheEndText(const std::vector<std::string>& names) {

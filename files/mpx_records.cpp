@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "files/import_fields.h"
 #include "platform/message_box.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -267,8 +268,9 @@ class MpxRecordReader {
         if (!max || std::abs(*max) > 1e9) {
             return failed("max units", resourceFields_[kResMax].Value);
         }
-        const std::string name = TrimBlanks(out_.notice.LineName(
-            TrimBlanks(resourceFields_[kResName].Value), 30, lineNumber_, RecordKindName(line)));
+        const std::string name = TrimBlanks(
+            out_.notice.LineName(TrimBlanks(resourceFields_[kResName].Value), CostItem::kNameWidth,
+                                 lineNumber_, RecordKindName(line)));
         out_.records.emplace_back(MpxResourceLine{lineNumber_, *number, name, *rate, *perUse, *max,
                                                   *rate == 0 && *rate + *perUse != 0});
         return std::nullopt;
@@ -313,7 +315,8 @@ class MpxRecordReader {
             const std::string time = TrimBlanks(GetCsvField(line, field));
             std::optional<std::string> text = time;
             if (!time.empty()) {
-                text = CanonicalMpxTime(time, out_.settings);
+                text = CanonicalClockTime(time, out_.settings.timeSeparator, out_.settings.amText,
+                                          out_.settings.pmText);
                 if (!text) {
                     return Refusal{kInvalidFormatLine,
                                    "the time '" + time + "' is not a time of day"};

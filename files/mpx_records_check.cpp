@@ -18,6 +18,7 @@
 #include "model/costs/usage_units.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -101,7 +102,7 @@ class MpxRecordsCheck {
         if (unique != record.name) {
             renamed_.push_back({record.name, unique, !record.expenditure});
         }
-        item.Name = FixedText(unique, 30);
+        item.Name = FixedText(unique, CostItem::kNameWidth);
         item.Amount = static_cast<float>(record.max);
         item.Rate = MoneyOf(record.expenditure ? record.perUse : record.rate);
         ++count;

@@ -1,7 +1,6 @@
 #include "files/mpx_settings.h"
 
 #include <cctype>
-#include <cstdio>
 #include <vector>
 
 #include "base/day_number.h"
@@ -26,33 +25,6 @@ void TakeCharacter(std::string_view line, int16_t field, char& setting) {
     const std::string text = TrimBlanks(GetCsvField(line, field));
     if (text.size() == 1) {
         setting = text[0];
-    }
-}
-
-std::optional<int> WholeNumber(std::string_view digits) {
-    if (digits.empty() || digits.size() > 4) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (char c : digits) {
-        if (!IsDigit(c)) {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) {
-            return pieces;
-        }
-        start = at + 1;
     }
 }
 
@@ -126,7 +98,7 @@ std::optional<std::string> CanonicalDate(std::string_view text, const MpxSetting
     std::optional<int> month;
     std::optional<int> day;
     size_t yearDigits = 4;
-    const auto take = [&numbers](size_t at) { return WholeNumber(numbers[at]); };
+    const auto take = [&numbers](size_t at) { return ReadDigits(numbers[at]); };
     if (namedMonth != 0 && (numbers.size() == 1 || numbers.size() == 2)) {
         month = namedMonth;
         day = take(0);
@@ -160,11 +132,6 @@ std::optional<std::string> CanonicalDate(std::string_view text, const MpxSetting
         return std::nullopt;
     }
     return std::to_string(*month) + "/" + std::to_string(*day) + "/" + std::to_string(fullYear);
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-    return !suffix.empty() && text.size() >= suffix.size() &&
-           ToLowerAscii(text.substr(text.size() - suffix.size())) == ToLowerAscii(suffix);
 }
 
 }  // namespace
@@ -246,46 +213,6 @@ std::optional<double> ReadMpxNumber(std::string_view input, const MpxSettings& s
     return value;
 }
 
-std::optional<std::string> CanonicalMpxTime(std::string_view input, const MpxSettings& settings) {
-    std::string text = TrimBlanks(input);
-    int afternoon = -1;  // -1 no suffix, 0 AM, 1 PM
-    for (auto [suffix, half] :
-         {std::pair{std::string_view(settings.amText), 0},
-          std::pair{std::string_view(settings.pmText), 1}, std::pair{std::string_view("AM"), 0},
-          std::pair{std::string_view("PM"), 1}}) {
-        if (afternoon < 0 && EndsWithNoCase(text, suffix)) {
-            afternoon = half;
-            text = TrimBlanks(std::string_view(text).substr(0, text.size() - suffix.size()));
-        }
-    }
-    const char separator =
-        text.find(settings.timeSeparator) != std::string::npos ? settings.timeSeparator : ':';
-    const std::vector<std::string_view> parts = Split(text, separator);
-    if (parts.size() > 3) {
-        return std::nullopt;
-    }
-    const std::optional<int> hour = WholeNumber(parts[0]);
-    const std::optional<int> minute = parts.size() > 1 ? WholeNumber(parts[1]) : 0;
-    const std::optional<int> second = parts.size() > 2 ? WholeNumber(parts[2]) : 0;
-    if (!hour || !minute || !second || *minute > 59 || *second > 59) {
-        return std::nullopt;
-    }
-    int h = *hour;
-    if (afternoon >= 0) {
-        if (h < 1 || h > 12) {
-            return std::nullopt;
-        }
-        h = h % 12 + 12 * afternoon;
-    } else if (h > 24 || (h == 24 && *minute != 0)) {
-        return std::nullopt;
-    }
-    const int hour12 = h % 12 == 0 ? 12 : h % 12;
-    const bool pm = h >= 12 && h < 24;
-    char out[32];
-    std::snprintf(out, sizeof out, "%02d:%02d %s", hour12, *minute, pm ? "PM" : "AM");
-    return std::string(out);
-}
-
 // Where the time of a date-time text begins: at the hour before the first time separator, or at
 // a lone hour before the AM or PM text; the text's end when it holds no time.
 size_t TimeStart(std::string_view text, const MpxSettings& settings) {
@@ -334,7 +261,8 @@ std::optional<std::string> CanonicalMpxDateTime(std::string_view input, const Mp
         return date;
     }
     const std::optional<std::string> time =
-        CanonicalMpxTime(std::string_view(text).substr(timeAt), settings);
+        CanonicalClockTime(std::string_view(text).substr(timeAt), settings.timeSeparator,
+                           settings.amText, settings.pmText);
     if (!time) {
         return std::nullopt;
     }

@@ -46,7 +46,4 @@ std::optional<double> ReadMpxNumber(std::string_view text, const MpxSettings& se
 std::optional<std::string> CanonicalMpxDateTime(std::string_view text, const MpxSettings& settings,
                                                 int currentYear);
 
-// A time of day alone ("14:30", "2:30 PM") as "02:30 PM"; nothing when it is no time.
-std::optional<std::string> CanonicalMpxTime(std::string_view text, const MpxSettings& settings);
-
 }  // namespace kv

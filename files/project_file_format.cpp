@@ -12,6 +12,7 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "model/tasks/critical_path_code.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -166,7 +167,7 @@ void WriteLabel(ProjectFileLines& out, const ProjectFileLabel& label) {
 }
 
 void WriteItemTail(ProjectFileLines& out, const ProjectFileItem& item) {
-    out.SingleLine("", item.Name, 30);
+    out.SingleLine("", item.Name, CostItem::kNameWidth);
     out.BareInteger(item.Rate.Whole);
     out.BareInteger(item.Rate.Cents);
 }

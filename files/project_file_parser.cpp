@@ -17,6 +17,7 @@
 #include "files/project_link_cycles.h"
 #include "model/tasks/critical_path_code.h"
 #include "platform/date_format.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -524,13 +525,14 @@ class Parser {
             // Files without Max lines take it from the line before, as they were read.
             assignment.Item.Amount =
                 Single(content.HasMaxLines ? Number(NextLine()) : previous, "Max");
-            assignment.Item.Name = HeldLineText(texts, TrimmedBlanks(NextLine()), 30);
+            assignment.Item.Name =
+                HeldLineText(texts, TrimmedBlanks(NextLine()), CostItem::kNameWidth);
             ReadRate(assignment.Item.Rate);
         }
         resources.Expenditures.resize(static_cast<size_t>(expenditures));
         for (ProjectFileItem& expenditure : resources.Expenditures) {
             expenditure.Amount = Single(Number(NextLine()), "quantity");
-            expenditure.Name = HeldLineText(texts, NextLine(), 30);
+            expenditure.Name = HeldLineText(texts, NextLine(), CostItem::kNameWidth);
             ReadRate(expenditure.Rate);
         }
     }

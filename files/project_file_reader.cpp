@@ -35,6 +35,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -91,7 +92,7 @@ class FileRecordStore {
         work.current.predecessors.Write(record, predecessors);
         PutNote(task.Note, record);
         CopyTaskItems(task.Resources, resources_, [](std::string_view name, std::string& into) {
-            AssignFixedText(into, name, 30);
+            AssignFixedText(into, name, CostItem::kNameWidth);
         });
         if (refresh_ != nullptr) {
             RefreshItems();

@@ -15,12 +15,12 @@
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "platform/message_box.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
 namespace {
 
-constexpr size_t kNameWidth = 30;
 constexpr size_t kCountColumn = 7;  // the count follows "Number="
 
 // A number as the print statement writes it: sign or blank, digits, one trailing blank.
@@ -29,7 +29,7 @@ std::string PrintedNumber(int64_t value) {
 }
 
 std::string SingleLineName(std::string_view name) {
-    std::string field = FixedText(name, kNameWidth);
+    std::string field = FixedText(name, CostItem::kNameWidth);
     for (char& c : field) {
         if (c == '\r' || c == '\n') {
             c = ' ';
@@ -190,8 +190,8 @@ void ApplyResourceList(const std::optional<std::vector<std::string>>& lines, int
         }
         CostItem& item = shared.ProjectResources[static_cast<size_t>(base + k + 1)];
         item.Amount = 1;
-        if (nameLine->size() > kNameWidth) {
-            double max = LeadingNumber(nameLine->substr(kNameWidth));
+        if (nameLine->size() > CostItem::kNameWidth) {
+            double max = LeadingNumber(nameLine->substr(CostItem::kNameWidth));
             if (std::fabs(max) <= FLT_MAX) {
                 item.Amount = static_cast<float>(max);
             }

@@ -11,7 +11,7 @@ namespace kv {
 namespace {
 
 constexpr size_t kMoneyBytes = 4 + 2;
-static_assert(4 + 30 + kMoneyBytes + 2 == CostItem::kSize);
+static_assert(4 + CostItem::kNameWidth + kMoneyBytes + 2 == CostItem::kSize);
 
 using R = TaskResourceRecord;
 static_assert(R::kUsageFactorOffset == 3 * 2);
@@ -23,7 +23,7 @@ static_assert(R::kSize == R::kExpendituresOffset + R::kSlots * CostItem::kSize);
 
 void WriteFields(PackedWriter& out, const CostItem& item) {
     out.Single(item.Amount);
-    out.Text(item.Name, 30);
+    out.Text(item.Name, CostItem::kNameWidth);
     out.Int32(item.Rate.Whole);
     out.Int16(item.Rate.Cents);
     out.Int16(item.ImportNumber);
@@ -49,7 +49,7 @@ void WriteItem(PackedWriter& out, const CostItem& item) {
 // Into an item, reusing its name's buffer.
 void ReadItemInto(PackedReader& in, CostItem& item) {
     item.Amount = in.Single();
-    in.Text(30, item.Name);
+    in.Text(CostItem::kNameWidth, item.Name);
     item.Rate.Whole = in.Int32();
     item.Rate.Cents = in.Int16();
     item.ImportNumber = in.Int16();

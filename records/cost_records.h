@@ -19,7 +19,9 @@ struct Money {
 struct CostItem {
     static constexpr size_t kSize = 42;
     float Amount = 0;
-    std::string Name = std::string(30, ' ');
+    // The characters a resource's or an expenditure's name holds, blanks filling the rest.
+    static constexpr size_t kNameWidth = 30;
+    std::string Name = std::string(kNameWidth, ' ');
     Money Rate;
     int16_t ImportNumber = 0;
 

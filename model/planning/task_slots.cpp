@@ -18,6 +18,7 @@
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -40,7 +41,7 @@ double ReferenceWeekday() {
 
 TaskResourceRecord BlankResourceRecord() {
     TaskResourceRecord record;
-    const std::string unnamed(30, '\0');
+    const std::string unnamed(CostItem::kNameWidth, '\0');
     for (int slot = 0; slot < TaskResourceRecord::kSlots; ++slot) {
         if (slot == 0 || slot > kNamedCostItems) {
             record.Resources[slot].Name = unnamed;

@@ -82,7 +82,7 @@ class StoredRecord {
         records_.WriteBytesAt(number_, ItemOffset(arrayOffset, 1), bytes);
     }
     std::string Name(size_t arrayOffset, int i) const {
-        std::string name(30, ' ');
+        std::string name(CostItem::kNameWidth, ' ');
         records_.ReadBytesAt(number_, ItemOffset(arrayOffset, i) + 4, name);
         return name;
     }
@@ -338,7 +338,7 @@ void CopyEntriesToTasks(bool resources) {
 
 void RenameInTasks(std::string_view oldName, std::string_view newName, bool resources) {
     const std::string key = MatchKey(oldName);
-    const std::string name = FixedText(newName, 30);
+    const std::string name = FixedText(newName, CostItem::kNameWidth);
     ChangeEveryTaskItem(resources, [&](CostItem& item) {
         if (MatchKey(item.Name) == key) {
             item.Name = name;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,9 +67,9 @@ void NoWorkingWeekday() {
     }
 }
 
-class ImportReadBackTest : public ImportFixture {
+class ImportReadBackFixture : public ImportFixture {
   protected:
-    ImportReadBackTest() : ImportFixture("unused.mpx") {}
+    ImportReadBackFixture() : ImportFixture("unused.mpx") {}
 
     Status Import(const std::string& name, const std::string& content) {
         const std::filesystem::path path = Folder() / name;
@@ -123,7 +125,17 @@ class ImportReadBackTest : public ImportFixture {
     }
 };
 
-TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason) {
+// A file imported into the open project "Plan" and what the import shows of it.
+struct ReadBackCase {
+    const char* file;  // named by it, its extension choosing the import
+    std::string content;
+    bool refused;
+    std::string shown;             // the refusal, or the notice; empty for none
+    std::string tasks = "";        // the tasks imported, where the row pins them
+    void (*calendar)() = nullptr;  // the calendar in use, where it is not the default one
+};
+
+std::vector<ReadBackCase> ReadBackCases() {
     const std::string saturdays =
         Week({"", "", "", "", "", "", "8:00 AM,12:00 PM,1:00 PM,5:00 PM"});
     const std::string nights = Week(std::vector<std::string>(7, "12:00 AM,12:00 AM"));
@@ -132,14 +144,8 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
     const std::string oneMinute = Week({"", "8:00 AM,8:01 AM", "", "", "", "", ""});
     const std::string nul = std::string("Dig") + '\0' + "Hole";
     const std::string longName = std::string(70, 'D') + "ig the hole";
-    const struct {
-        const char* file;
-        std::string content;
-        bool refused;
-        std::string shown;             // the refusal, or the notice; empty for none
-        std::string tasks = "";        // the tasks imported, where the row pins them
-        void (*calendar)() = nullptr;  // the calendar in use, where it is not the default one
-    } cases[] = {
+    const double today = OpenProject::Today();
+    return {
         {"saturdays.mpx", kTaskModel + saturdays + kTwoTasks, false,
          kNoted + std::string("line 9, task record: it starts on Monday 3/11/2024 08:00 AM, a day "
                               "without working hours in the calendar in use; it was placed at "
@@ -370,7 +376,7 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
          std::string(kNoted) + "line 2: the name '" + std::string(70, 'R') +
              "' was cut to the 60 characters a name holds here\r\nline 3: the name '" +
              std::string(120, 'T') + "' was cut to the 75 characters a name holds here",
-         std::string(75, 'T') + " " + DayText(Today()) + "/0 - " + DayText(Today()) + "/31 1d0\n"},
+         std::string(75, 'T') + " " + DayText(today) + "/0 - " + DayText(today) + "/31 1d0\n"},
         {"same_names.mpx",
          kOtherPlanner + "70,1,Dig,1d,\"\",3/11/2024 08:00 AM,\r\n50,1," + std::string(30, 'C') +
              ",1,5,0\r\n50,2," + std::string(30, 'C') + ",1,5,0\r\n",
@@ -390,47 +396,64 @@ TEST_F(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason)
         {"nul.lpi", "Title\r\n" + nul + "\r\n", false,
          kNoted + std::string("line 2: control characters were dropped from the name 'DigHole'")},
     };
-    for (const auto& c : cases) {
-        StartCalendar(false);
-        if (c.calendar != nullptr) {
-            c.calendar();
-        }
-        MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
-        const std::string before = Snapshot();
-        const size_t shownBefore = Boxes().Shown().size();
-        if (c.content.find("\n25,") != std::string::npos) {
-            Boxes().QueueAnswer(answer::kYes);
-        }
-        if (!c.refused && !c.shown.empty()) {
-            Boxes().QueueAnswer(answer::kOk);
-        }
-        const Status status = Import(c.file, c.content);
-        Boxes().DiscardQueuedAnswers();
-        if (c.refused) {
-            EXPECT_EQ(status.ok() ? "taken" : status.error(), c.shown) << c.file;
-            EXPECT_TRUE(Snapshot() == before) << c.file;
-            continue;
-        }
-        if (!status.ok()) {
-            ADD_FAILURE() << c.file << ": " << status.error();
-            continue;
-        }
-        std::string notice;
-        for (size_t i = shownBefore; i < Boxes().Shown().size(); ++i) {
-            if (Boxes().Shown()[i].style == buttons::kOkOnly) {
-                notice = Boxes().Shown()[i].prompt;
-            }
-        }
-        EXPECT_EQ(notice, c.shown) << c.file;
-        const std::string imported = Tasks();
-        EXPECT_TRUE(TimesShow()) << c.file;
-        if (!c.tasks.empty()) {
-            EXPECT_EQ(imported, c.tasks) << c.file;
-        }
-        SaveAndOpen();
-        EXPECT_EQ(Tasks(), imported) << c.file;
-    }
 }
+
+// A row shows as its file, not as its bytes.
+void PrintTo(const ReadBackCase& c, std::ostream* out) {
+    *out << c.file;
+}
+
+// The row's file name as a test name: "self.csv" runs as "self_csv".
+std::string ReadBackCaseName(const testing::TestParamInfo<ReadBackCase>& info) {
+    std::string name = info.param.file;
+    std::ranges::replace(name, '.', '_');
+    return name;
+}
+
+class ImportReadBackTest : public ImportReadBackFixture,
+                           public testing::WithParamInterface<ReadBackCase> {};
+
+TEST_P(ImportReadBackTest, WhatAnImportTakesReadsBackOrItIsRefusedWithTheReason) {
+    const ReadBackCase& c = GetParam();
+    StartCalendar(false);
+    if (c.calendar != nullptr) {
+        c.calendar();
+    }
+    MakeProject("Plan", {{"House", {Task("Footings")}, {"Ground"}}});
+    const std::string before = Snapshot();
+    const size_t shownBefore = Boxes().Shown().size();
+    if (c.content.find("\n25,") != std::string::npos) {
+        Boxes().QueueAnswer(answer::kYes);
+    }
+    if (!c.refused && !c.shown.empty()) {
+        Boxes().QueueAnswer(answer::kOk);
+    }
+    const Status status = Import(c.file, c.content);
+    Boxes().DiscardQueuedAnswers();
+    if (c.refused) {
+        EXPECT_EQ(status.ok() ? "taken" : status.error(), c.shown);
+        EXPECT_TRUE(Snapshot() == before);
+        return;
+    }
+    ASSERT_TRUE(status.ok()) << status.error();
+    std::string notice;
+    for (size_t i = shownBefore; i < Boxes().Shown().size(); ++i) {
+        if (Boxes().Shown()[i].style == buttons::kOkOnly) {
+            notice = Boxes().Shown()[i].prompt;
+        }
+    }
+    EXPECT_EQ(notice, c.shown);
+    const std::string imported = Tasks();
+    EXPECT_TRUE(TimesShow());
+    if (!c.tasks.empty()) {
+        EXPECT_EQ(imported, c.tasks);
+    }
+    SaveAndOpen();
+    EXPECT_EQ(Tasks(), imported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ImportReadBackTest, testing::ValuesIn(ReadBackCases()),
+                         ReadBackCaseName);
 
 }  // namespace
 }  // namespace kv::test

@@ -27,7 +27,7 @@ OpenProject::OpenProject(std::unique_ptr<TestRun> run) : run_(std::move(run)) {
 
 OpenProject::~OpenProject() = default;
 
-double OpenProject::Today() const {
+double OpenProject::Today() {
     return DayNumberFromDate(TestRun::kYear, TestRun::kMonth, TestRun::kDay);
 }
 

@@ -66,7 +66,7 @@ class OpenProject {
     SharedState& Shared() { return kv::Shared(); }
     QueuedMessageBoxes& Boxes() { return program_.Windows().messageBoxes; }
     const std::filesystem::path& Folder() const { return program_.Folder(); }
-    double Today() const;
+    static double Today();
 
     // Replaces the open project with these subprojects, named `name` in the program folder;
     // subproject 1 becomes current.

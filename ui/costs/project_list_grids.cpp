@@ -14,6 +14,7 @@
 #include "model/tasks/project_list_upkeep.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "records/cost_records.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_list_lines.h"
@@ -78,7 +79,7 @@ int UsedGridCount(const ProjectListKind& kind) {
 
 // A typed name as the list keeps it, so a longer name is in use when its cut is.
 std::string KeptName(const std::string& typed) {
-    return TrimBlanks(FixedText(TrimBlanks(typed), 30));
+    return TrimBlanks(FixedText(TrimBlanks(typed), CostItem::kNameWidth));
 }
 
 std::string NameKey(std::string_view name) {
@@ -189,7 +190,7 @@ void RenameEntry(const ProjectListKind& kind, int row, const std::string& name) 
             RenameExpenditureInTasks(TrimBlanks(entry.Name), name);
         }
     }
-    entry.Name = FixedLineText(name, 30);
+    entry.Name = FixedLineText(name, CostItem::kNameWidth);
     grid.SetTextMatrix(row, kNameCol, name);
     MarkProjectChanged();
 }
@@ -257,7 +258,7 @@ void AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
     }
     ++kind.count;
     CostItem& entry = kind.list[kind.count];
-    entry.Name = FixedLineText(name, 30);
+    entry.Name = FixedLineText(name, CostItem::kNameWidth);
     entry.Rate = {1, 0};
     if (kind.resources) {
         entry.Amount = 1;

@@ -20,6 +20,7 @@
 #include "model/costs/money_text.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "platform/keys.h"
+#include "records/cost_records.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/task_costs_dialog.h"
@@ -85,7 +86,7 @@ int UsedCount(const ListKind& kind) {
 
 std::string ListLine(const ListKind& kind, const CostItem& entry, bool withMax) {
     std::string line(56, ' ');
-    WriteAt(line, 1, FixedText(entry.Name, 30));
+    WriteAt(line, 1, FixedText(entry.Name, CostItem::kNameWidth));
     WriteAt(line, kind.separatorColumn, " | ");
     WriteEndingAt(line, UsedCount(kind) > 10 ? kind.moneyEnd - 2 : kind.moneyEnd,
                   MoneyWithSymbol(entry.Rate));
@@ -111,7 +112,7 @@ void FillList(const ListKind& kind, bool withMax, std::initializer_list<TextBox*
 
 // The name as the list keeps it: a longer one is cut, so the cut decides whether it is in use.
 std::string StoredName(const ListKind& kind) {
-    return FixedText(kind.name.Text(), 30);
+    return FixedText(kind.name.Text(), CostItem::kNameWidth);
 }
 
 // Blank name, blank cost, or the name of another entry: the user is told, and nothing

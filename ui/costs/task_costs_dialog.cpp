@@ -25,6 +25,7 @@
 #include "model/tasks/task_costs.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "records/cost_records.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
 #include "ui/costs/project_resources_dialog.h"
@@ -51,7 +52,7 @@ std::string QuantityText(double value) {
 
 std::string ResourceChoiceLine(const CostItem& entry) {
     std::string line(35, ' ');
-    WriteAt(line, 1, FixedText(entry.Name, 30).substr(0, 20));
+    WriteAt(line, 1, FixedText(entry.Name, CostItem::kNameWidth).substr(0, 20));
     WriteAt(line, 21, " | ");
     WriteEndingAt(line, Shared().ResourceCount > 10 ? 32 : 34, MoneyWithSymbol(entry.Rate));
     return line;
@@ -59,7 +60,7 @@ std::string ResourceChoiceLine(const CostItem& entry) {
 
 std::string ExpenditureChoiceLine(const CostItem& entry) {
     std::string line(35, ' ');
-    WriteAt(line, 1, FixedText(entry.Name, 30));
+    WriteAt(line, 1, FixedText(entry.Name, CostItem::kNameWidth));
     return line;
 }
 
@@ -137,7 +138,7 @@ void SelectExpenditure() {
     const CostItem item =
         ReadTaskResources(Shared().CurrentTask).Expenditures[static_cast<size_t>(line + 1)];
     dialog.Text2.SetText(NumberTextTrimmed(item.Amount));
-    dialog.Combo2.SetText(FixedText(item.Name, 30));
+    dialog.Combo2.SetText(FixedText(item.Name, CostItem::kNameWidth));
     dialog.Text4.SetText(MoneyDigits(item.Rate));
     dialog.Text2.SetFocus();
 }
@@ -420,7 +421,7 @@ void AddTaskExpenditure(int16_t task) {
     record.NExpenditures = static_cast<int16_t>(n);
     CostItem& item = record.Expenditures[static_cast<size_t>(n)];
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
-    item.Name = FixedLineText(dialog.Combo2.Text(), 30);
+    item.Name = FixedLineText(dialog.Combo2.Text(), CostItem::kNameWidth);
     item.Rate = ParseShownMoney(dialog.Text4.Text(), Shared().Options.Currency);
     StoreTaskResources(task, record);
     FillTaskResourceList(task);
@@ -465,7 +466,7 @@ void UpdateTaskExpenditure(int16_t task) {
     TaskResourceRecord record = ReadTaskResources(task);
     CostItem& item = record.Expenditures[static_cast<size_t>(line + 1)];
     item.Amount = QuantityAsSingle(LeadingNumber(dialog.Text2.Text()));
-    item.Name = FixedLineText(dialog.Combo2.Text(), 30);
+    item.Name = FixedLineText(dialog.Combo2.Text(), CostItem::kNameWidth);
     item.Rate = ParseShownMoney(dialog.Text4.Text(), Shared().Options.Currency);
     StoreTaskResources(task, record);
     dialog.List2.Clear();

@@ -14,6 +14,7 @@
 #include "model/tasks/task_costs.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "records/cost_records.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_list_lines.h"
@@ -196,7 +197,7 @@ void StoreItemCell(const TaskItemKind& kind, TaskResourceRecord& record, int row
         grid.SetTextMatrix(row, col, TrimBlanks(form.Combo1.Text()));
     } else if (col == kind.nameCol) {
         const std::string name = TrimBlanks(form.Combo1.Text());
-        ItemOf(record, kind.resources, row).Name = FixedLineText(name, 30);
+        ItemOf(record, kind.resources, row).Name = FixedLineText(name, CostItem::kNameWidth);
         grid.SetTextMatrix(row, col, name);
     }
 }

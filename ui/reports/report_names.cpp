@@ -9,6 +9,7 @@
 #include "base/packed.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "records/cost_records.h"
 
 namespace kv {
 
@@ -16,7 +17,6 @@ namespace {
 
 // Where a cost item's name lies within the item.
 constexpr size_t kNameOffset = 4;
-constexpr size_t kNameLength = 30;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void CollectRepeatedNames(int16_t kind, const std::function<bool(int16_t subproj
                 PackedReader(resources.ViewPart(record, expenditures ? 2 : 0, 2)).Int16();
             for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
                 const size_t at = arrayAt + CostItem::kSize * static_cast<size_t>(k) + kNameOffset;
-                std::string name = TrimBlanks(resources.ViewPart(record, at, kNameLength));
+                std::string name = TrimBlanks(resources.ViewPart(record, at, CostItem::kNameWidth));
                 if (uses[name]++ == 0) {
                     firstMet.push_back(std::move(name));
                 }

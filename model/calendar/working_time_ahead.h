@@ -1,0 +1,13 @@
+#pragma once
+// Whether a calendar has working time again after a date, however far: for telling the user
+// where work resumes when the bounded searches of the working-date walks find none.
+
+#include <optional>
+
+namespace kv {
+
+// The first date after the date with working quarters in the calendar in use; nothing when no
+// later date has any.
+std::optional<double> WorkingDateAhead(double date);
+
+}  // namespace kv
