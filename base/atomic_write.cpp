@@ -194,14 +194,20 @@ bool RemoveOwnLeftover(const std::filesystem::path& temporary) {
     return left && left->Remove();
 }
 
-// Makes the temporary, in the place of what a killed write left of a file without other writers.
-std::optional<HeldFile> MakeTemporary(const std::filesystem::path& temporary, OtherWriters others) {
-    std::optional<HeldFile> held = MakeHeldFile(temporary);
-    if (held || errno != EEXIST || others == OtherWriters::kMayRun ||
-        !RemoveOwnLeftover(temporary)) {
-        return held;
+// Makes the temporary, in the place of what a killed write left of a file without other
+// writers; a failure says why.
+Result<HeldFile> MakeTemporary(const std::filesystem::path& temporary, OtherWriters others) {
+    for (bool tookLeftover = false;; tookLeftover = true) {
+        if (std::optional<HeldFile> held = MakeHeldFile(temporary)) {
+            return std::move(*held);
+        }
+        if (errno != EEXIST) {
+            return Error{std::strerror(errno)};
+        }
+        if (tookLeftover || others == OtherWriters::kMayRun || !RemoveOwnLeftover(temporary)) {
+            return Error{WhyInTheWay(temporary)};
+        }
     }
-    return MakeHeldFile(temporary);
 }
 
 }  // namespace
@@ -294,21 +300,16 @@ Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path, OtherWrite
         return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
     }
     RemoveStaleTemporaryFiles(path.parent_path());
-    const std::filesystem::path temporary = TemporaryFileFor(path);
-    std::optional<HeldFile> held = MakeTemporary(temporary, others);
+    Result<HeldFile> held = MakeTemporary(TemporaryFileFor(path), others);
     if (!held) {
-        const int reason = errno;
-        if (reason != EEXIST) {
-            return Error{"Cannot write " + PathText(path) + ": " + std::strerror(reason)};
-        }
-        return Error{"Cannot write " + PathText(path) + ": " + WhyInTheWay(temporary)};
+        return Error{"Cannot write " + PathText(path) + ": " + held.error()};
     }
     if (permissions && !held->SetPermissions(*permissions)) {
         const std::string reason = std::strerror(errno);
         held->Remove();
         return Error{"Cannot write " + PathText(path) + ": " + reason};
     }
-    return std::move(*held);
+    return held;
 }
 
 Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
