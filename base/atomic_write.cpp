@@ -150,11 +150,12 @@ std::string WhyInTheWay(const std::filesystem::path& temporary) {
                " is in the way, and it is no file that a write left. Move it elsewhere, then try "
                "again.";
     }
-    if (!TakeUnheldFile(temporary) && !LocksAreRefused(errno)) {
+    const bool taken = TakeUnheldFile(temporary).has_value();
+    const bool locksRefused = !taken && LocksAreRefused(errno);
+    if (!taken && !locksRefused) {
         return "another program is writing it (" + PathText(temporary) +
                "). Try again in a moment.";
     }
-    const bool locksRefused = LocksAreRefused(errno);
     const Result<std::optional<std::filesystem::path>> journal = JournalNeeding(temporary);
     if (!journal) {
         return PathText(temporary) +
