@@ -450,7 +450,7 @@ std::string SettingsFileText(const SettingsValues& values) {
 }
 
 Status WriteSettingsFile(const std::filesystem::path& path, const SettingsValues& values) {
-    return WriteFileAtomically(path, SettingsFileText(values));
+    return WriteFileAtomically(path, SettingsFileText(values), OtherWriters::kNone);
 }
 
 SettingsValues ParseSettingsText(std::string_view content, const SettingsContext& context) {

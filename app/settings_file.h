@@ -150,7 +150,7 @@ SettingsValues DefaultSettings(const SettingsContext& context);
 
 // The 90 lines with CR LF line ends.
 std::string SettingsFileText(const SettingsValues& values);
-// Replaces the file through a temporary file beside it.
+// Replaces the file, the program folder's, through a temporary file beside it.
 [[nodiscard]] Status WriteSettingsFile(const std::filesystem::path& path,
                                        const SettingsValues& values);
 

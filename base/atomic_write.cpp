@@ -81,21 +81,134 @@ void RemoveIfNoWriterHolds(const std::filesystem::path& temporary) {
     }
 }
 
-// Why a file of ours at the name of a temporary stands in the way of a write: another writer
-// holds it, or it cannot be told whether one does.
-std::optional<std::string> WhyNotTaken(const std::filesystem::path& temporary) {
-    struct stat status {};
-    if (::lstat(temporary.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        TakeUnheldFile(temporary)) {
+// The folder that listing folder lists: a path without one names a file of the working folder.
+std::filesystem::path ListedFolder(const std::filesystem::path& folder) {
+    return folder.empty() ? "." : folder;
+}
+
+// The temporaries and the pairs' journals of a listed folder.
+struct WorkingFiles {
+    std::vector<std::filesystem::path> temporaries;
+    std::vector<std::filesystem::path> journals;
+};
+
+// Nothing for a folder not read to its end, which may hold a journal.
+std::optional<WorkingFiles> WorkingFilesIn(const std::filesystem::path& listed) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(listed, error);
+    WorkingFiles files;
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        const std::string name = path.filename().string();
+        if (IsPairJournalName(name)) {
+            files.journals.push_back(path);
+        } else if (IsTemporaryName(name)) {
+            files.temporaries.push_back(path);
+        } else if (entry->is_symlink(error)) {
+            // A pair saved through a link into another folder has its journal beside the file
+            // the link names, and its other temporary may be beside the link.
+            if (const Result<std::filesystem::path> file = FileToWrite(path)) {
+                files.journals.push_back(PairJournalFor(*file));
+            }
+        }
+    }
+    if (error) {
         return std::nullopt;
     }
-    if (LocksAreRefused(errno)) {
-        return PathText(temporary) +
-               " is in the way, and the file system of its folder refuses locks, so it cannot be "
-               "told whether another program is writing it. If none is, move that file "
-               "elsewhere, then try again.";
+    return files;
+}
+
+// The journal that still has to put temporary in place; nothing when none has, and an error
+// naming what cannot be read when that cannot be told.
+Result<std::optional<std::filesystem::path>> JournalNeeding(
+    const std::filesystem::path& temporary) {
+    const std::filesystem::path folder = ListedFolder(temporary.parent_path());
+    const std::optional<WorkingFiles> files = WorkingFilesIn(folder);
+    if (!files) {
+        return Error{PathText(folder) + " cannot be read"};
     }
-    return "another program is writing it (" + PathText(temporary) + "). Try again in a moment.";
+    for (const std::filesystem::path& journal : files->journals) {
+        const std::optional<std::set<std::filesystem::path>> needed =
+            TemporariesJournalsNeed(folder, {journal});
+        if (!needed) {
+            return Error{PathText(journal) + " cannot be read"};
+        }
+        if (needed->contains(temporary.filename())) {
+            return std::optional<std::filesystem::path>(journal);
+        }
+    }
+    return std::optional<std::filesystem::path>();
+}
+
+// Why something at the name of a temporary stands in the way of a write, with a step that keeps
+// every file: a temporary that a pair's journal still needs is put in place by an open of its
+// project, and moved away it would leave that pair half new, half old.
+std::string WhyInTheWay(const std::filesystem::path& temporary) {
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return PathText(temporary) +
+               " is in the way, and it is no file that a write left. Move it elsewhere, then try "
+               "again.";
+    }
+    const bool taken = TakeUnheldFile(temporary).has_value();
+    const bool locksRefused = !taken && LocksAreRefused(errno);
+    if (!taken && !locksRefused) {
+        return "another program is writing it (" + PathText(temporary) +
+               "). Try again in a moment.";
+    }
+    const Result<std::optional<std::filesystem::path>> journal = JournalNeeding(temporary);
+    if (!journal) {
+        return PathText(temporary) +
+               " is in the way, and it cannot be told whether an interrupted save still needs "
+               "it: " +
+               journal.error() + ". Leave it where it is, and try again once that can be read.";
+    }
+    if (*journal) {
+        const std::filesystem::path& journalPath = **journal;
+        return PathText(temporary) + " belongs to an interrupted save of " +
+               PathText(journalPath.parent_path() / UnmarkedName(journalPath.filename().string())) +
+               ". Open that project to finish the save, then try again.";
+    }
+    if (locksRefused) {
+        return PathText(temporary) +
+               " is in the way. It is a leftover of an interrupted write, unless another program "
+               "is writing it now, which cannot be told because the file system of its folder "
+               "refuses locks. If one is, try again in a moment; if none is, the file is safe to "
+               "move elsewhere: move it, then try again.";
+    }
+    return PathText(temporary) +
+           " is in the way. It is a leftover of an interrupted write and safe to move elsewhere: "
+           "move it, then try again.";
+}
+
+// A temporary of a file that no other program writes, which the clean-up left because the file
+// system refuses its lock, is removed unless a pair's journal still needs it.
+bool RemoveOwnLeftover(const std::filesystem::path& temporary) {
+    if (TakeUnheldFile(temporary) || !LocksAreRefused(errno)) {
+        return false;
+    }
+    const Result<std::optional<std::filesystem::path>> journal = JournalNeeding(temporary);
+    if (!journal || *journal) {
+        return false;
+    }
+    const std::optional<HeldFile> left = TakeFileUnlocked(temporary);
+    return left && left->Remove();
+}
+
+// Makes the temporary, in the place of what a killed write left of a file without other
+// writers; a failure says why.
+Result<HeldFile> MakeTemporary(const std::filesystem::path& temporary, OtherWriters others) {
+    for (bool tookLeftover = false;; tookLeftover = true) {
+        if (std::optional<HeldFile> held = MakeHeldFile(temporary)) {
+            return std::move(*held);
+        }
+        if (errno != EEXIST) {
+            return Error{std::strerror(errno)};
+        }
+        if (tookLeftover || others == OtherWriters::kMayRun || !RemoveOwnLeftover(temporary)) {
+            return Error{WhyInTheWay(temporary)};
+        }
+    }
 }
 
 }  // namespace
@@ -161,36 +274,17 @@ void RemoveLeftTemporaryFile(const std::filesystem::path& path) {
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
-    const std::filesystem::path listed = folder.empty() ? "." : folder;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(listed, error);
-    std::vector<std::filesystem::path> temporaries;
-    std::vector<std::filesystem::path> journals;
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::filesystem::path& path = entry->path();
-        const std::string name = path.filename().string();
-        if (IsPairJournalName(name)) {
-            journals.push_back(path);
-        } else if (IsTemporaryName(name)) {
-            temporaries.push_back(path);
-        } else if (entry->is_symlink(error)) {
-            // A pair saved through a link into another folder has its journal beside the file
-            // the link names, and its other temporary may be beside the link.
-            if (const Result<std::filesystem::path> file = FileToWrite(path)) {
-                journals.push_back(PairJournalFor(*file));
-            }
-        }
-    }
-    // A folder not read to its end may hold a journal.
-    if (error) {
+    const std::filesystem::path listed = ListedFolder(folder);
+    const std::optional<WorkingFiles> files = WorkingFilesIn(listed);
+    if (!files) {
         return;
     }
     const std::optional<std::set<std::filesystem::path>> needed =
-        TemporariesJournalsNeed(listed, journals);
+        TemporariesJournalsNeed(listed, files->journals);
     if (!needed) {
         return;
     }
-    for (const std::filesystem::path& temporary : temporaries) {
+    for (const std::filesystem::path& temporary : files->temporaries) {
         if (!needed->contains(temporary.filename())) {
             RemoveIfNoWriterHolds(temporary);
         }
@@ -201,38 +295,27 @@ Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path, std::stri
     return WriteTemporaryFile(path, std::span<const std::string_view>(&content, 1));
 }
 
-Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path) {
+Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path, OtherWriters others) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
     if (permissions && IsReadOnly(path, *permissions)) {
         return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
     }
     RemoveStaleTemporaryFiles(path.parent_path());
-    const std::filesystem::path temporary = TemporaryFileFor(path);
-    std::optional<HeldFile> held = MakeHeldFile(temporary);
+    Result<HeldFile> held = MakeTemporary(TemporaryFileFor(path), others);
     if (!held) {
-        const int reason = errno;
-        if (reason != EEXIST) {
-            return Error{"Cannot write " + PathText(path) + ": " + std::strerror(reason)};
-        }
-        // A stale one that the clean-up left is kept for a pair's journal, and a link is
-        // never followed.
-        return Error{"Cannot write " + PathText(path) + ": " +
-                     WhyNotTaken(temporary).value_or(
-                         PathText(temporary) +
-                         " is in the way, and it is no file that a write left. Move it "
-                         "elsewhere, then try again.")};
+        return Error{"Cannot write " + PathText(path) + ": " + held.error()};
     }
     if (permissions && !held->SetPermissions(*permissions)) {
         const std::string reason = std::strerror(errno);
         held->Remove();
         return Error{"Cannot write " + PathText(path) + ": " + reason};
     }
-    return std::move(*held);
+    return held;
 }
 
 Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
-                                    std::span<const std::string_view> pieces) {
-    Result<HeldFile> held = MakeTemporaryFile(path);
+                                    std::span<const std::string_view> pieces, OtherWriters others) {
+    Result<HeldFile> held = MakeTemporaryFile(path, others);
     if (!held) {
         return held;
     }
@@ -252,17 +335,18 @@ Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
     return held;
 }
 
-Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    return WriteFileAtomically(path, std::span<const std::string_view>(&content, 1));
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                           OtherWriters others) {
+    return WriteFileAtomically(path, std::span<const std::string_view>(&content, 1), others);
 }
 
 Status WriteFileAtomically(const std::filesystem::path& path,
-                           std::span<const std::string_view> pieces) {
+                           std::span<const std::string_view> pieces, OtherWriters others) {
     Result<std::filesystem::path> file = FileToWrite(path);
     if (!file) {
         return Status(Error{file.error()});
     }
-    Result<HeldFile> held = WriteTemporaryFile(*file, pieces);
+    Result<HeldFile> held = WriteTemporaryFile(*file, pieces, others);
     if (!held) {
         return Status(Error{held.error()});
     }

@@ -35,19 +35,32 @@ void RemoveLeftTemporaryFile(const std::filesystem::path& path);
 // still has to put in place.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
+// Who else may write a file while this program writes it.
+enum class OtherWriters {
+    kMayRun,
+    // None: the program's own files in its program folder, which a second run on that folder is
+    // kept out of by the folder's lock or, where the file system refuses locks, by its user, who
+    // was told so at the start. There a temporary of the file that the clean-up leaves because
+    // its lock is refused is a killed write's, unless a pair's journal needs it.
+    kNone,
+};
+
 // Makes the temporary file of path (a file, not a link: see FileToWrite), empty and held until
 // a rename puts it in place, with the permission bits of the file at path, for a caller that
 // fills it and syncs it. Stale temporaries of the folder are removed first; anything still at
 // the temporary's name (held by a running write of the same file, kept for a pair's journal, no
-// file) is left as it is and the write refused. A read-only file at path is refused and a
-// failure leaves no temporary file.
-[[nodiscard]] Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path);
+// file, or a leftover whose lock is refused unless no other writer runs) is left as it is and
+// the write refused, saying what it is and what to do. A read-only file at path is refused and
+// a failure leaves no temporary file.
+[[nodiscard]] Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path,
+                                                 OtherWriters others = OtherWriters::kMayRun);
 // Writes content to the temporary file of path as MakeTemporaryFile makes it, synced.
 [[nodiscard]] Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
                                                   std::string_view content);
 // The same, with the content given as pieces written one after the other.
 [[nodiscard]] Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
-                                                  std::span<const std::string_view> pieces);
+                                                  std::span<const std::string_view> pieces,
+                                                  OtherWriters others = OtherWriters::kMayRun);
 
 // Renames the temporary file that MakeTemporaryFile made for file, the end of path's links,
 // onto it; one that is gone, or another file in its place, is refused naming it.
@@ -58,10 +71,12 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 // file without write permission is refused and stays as it is; a replaced file keeps its
 // permission bits.
 [[nodiscard]] Status WriteFileAtomically(const std::filesystem::path& path,
-                                         std::string_view content);
+                                         std::string_view content,
+                                         OtherWriters others = OtherWriters::kMayRun);
 // The same, with the content given as pieces written one after the other.
 [[nodiscard]] Status WriteFileAtomically(const std::filesystem::path& path,
-                                         std::span<const std::string_view> pieces);
+                                         std::span<const std::string_view> pieces,
+                                         OtherWriters others = OtherWriters::kMayRun);
 // The same, for a writer that opens the file by its name: write is given the temporary file
 // to fill.
 [[nodiscard]] Status WriteFileAtomically(

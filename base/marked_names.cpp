@@ -26,4 +26,11 @@ bool IsMarkedName(std::string_view name, std::string_view ending) {
     return name.size() > added && name == MarkedName(name.substr(0, name.size() - added), ending);
 }
 
+std::string UnmarkedName(std::string_view name) {
+    const size_t ending = name.rfind('.');
+    const size_t mark = 1 + kMarkDigits;
+    return std::string(
+        name.substr(0, ending != std::string_view::npos && ending >= mark ? ending - mark : 0));
+}
+
 }  // namespace kv

@@ -15,4 +15,8 @@ std::string MarkedName(std::string_view name, std::string_view ending);
 // True when name is MarkedName of some name with this ending.
 bool IsMarkedName(std::string_view name, std::string_view ending);
 
+// The name that a name IsMarkedName accepts was made from, where its ending holds one dot (as
+// ".kvtmp" does): the name of the file it works for.
+std::string UnmarkedName(std::string_view name);
+
 }  // namespace kv

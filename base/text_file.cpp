@@ -40,9 +40,9 @@ std::string TextWriter::Text() const {
     return text;
 }
 
-Status TextWriter::WriteTo(const std::filesystem::path& path) const {
+Status TextWriter::WriteTo(const std::filesystem::path& path, OtherWriters others) const {
     const std::vector<std::string_view> pieces(pieces_.begin(), pieces_.end());
-    return WriteFileAtomically(path, pieces);
+    return WriteFileAtomically(path, pieces, others);
 }
 
 std::vector<std::string> SplitLines(std::string_view content) {

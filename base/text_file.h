@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/atomic_write.h"
 #include "base/result.h"
 #include "base/whole_file.h"
 
@@ -20,7 +21,8 @@ class TextWriter {
     void Append(std::string_view text);
     // Everything collected, as one text.
     std::string Text() const;
-    [[nodiscard]] Status WriteTo(const std::filesystem::path& path) const;
+    [[nodiscard]] Status WriteTo(const std::filesystem::path& path,
+                                 OtherWriters others = OtherWriters::kMayRun) const;
 
   private:
     std::vector<std::string> pieces_;

@@ -104,7 +104,7 @@ Status WriteHistoryFile() {
         out.Line("Ext      =" + entry.Extension);
         out.Line("Status   =" + entry.Status);
     }
-    return out.WriteTo(ProgramFile(kListFile));
+    return out.WriteTo(ProgramFile(kListFile), OtherWriters::kNone);
 }
 
 void RefreshHistoryMenus() {

@@ -37,7 +37,7 @@ Status WriteLoadFile(const std::filesystem::path& path, const std::vector<Record
     for (const Record& record : records) {
         bytes += record.Encode();
     }
-    Status written = WriteFileAtomically(path, bytes);
+    Status written = WriteFileAtomically(path, bytes, OtherWriters::kNone);
     if (!written) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);

@@ -46,9 +46,9 @@ static_assert(YearLoadRecord::kSize == 4008);
 
 inline constexpr int kQuartersPerDay = 96;
 
-// Replaces the file by the records as a whole (a kill leaves the old file or the new one); a
-// file that cannot be written is deleted, so it leaves no load at all rather than an earlier
-// one.
+// Replaces the file, one of the program folder's, by the records as a whole (a kill leaves the
+// old file or the new one); a file that cannot be written is deleted, so it leaves no load at
+// all rather than an earlier one.
 template <class Record>
 [[nodiscard]] Status WriteLoadFile(const std::filesystem::path& path,
                                    const std::vector<Record>& records);

@@ -39,7 +39,7 @@ Result<PreparedFolder> PrepareProgramFolder(const fs::path& folder) {
         return Error{"The program folder " + PathText(folder) + " is not a folder."};
     }
     fs::path probe = folder / ".kestrovan-write-test";
-    if (Status written = WriteFileAtomically(probe, "ok"); !written) {
+    if (Status written = WriteFileAtomically(probe, "ok", OtherWriters::kNone); !written) {
         return Error{"The program folder " + PathText(folder) +
                      " cannot be written: " + written.error()};
     }

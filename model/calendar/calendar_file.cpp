@@ -322,7 +322,7 @@ Status WriteCalendarFile(const std::filesystem::path& file) {
         out.Line("Std T " + std::to_string(b) + "  :" + TrimBlanks(c.StandardDaySaved[b].Text));
         out.Line("Std N " + std::to_string(b) + "  :" + std::to_string(c.StandardDaySaved[b].Unit));
     }
-    return out.WriteTo(file);
+    return out.WriteTo(file, OtherWriters::kNone);
 }
 
 CalendarFileRead ReadCalendarFile(const std::filesystem::path& file) {

@@ -15,7 +15,7 @@ namespace kv {
 std::filesystem::path CalendarFilePath(const std::filesystem::path& programFolder);
 
 // Writes the weekday table, holidays, custom days and the committed standard day, replacing
-// the file whole or not at all.
+// the file (the program folder's) whole or not at all.
 [[nodiscard]] Status WriteCalendarFile(const std::filesystem::path& file);
 
 // The calendar file is a few thousand lines at most; anything near this size is not one.

@@ -53,7 +53,7 @@ void ReportRemovedPredecessors(const std::vector<std::string>& removalLog) {
     for (const std::string& line : removalLog) {
         log.Line(line);
     }
-    (void)log.WriteTo(ProgramFile("TASKERR.TXT"));
+    (void)log.WriteTo(ProgramFile("TASKERR.TXT"), OtherWriters::kNone);
     ShowMessage(RemovalNoticeText(), 0, "Notice");
 }
 

@@ -295,5 +295,32 @@ TEST(AtomicWrite, AJournalInTheFolderOrBesideALinkedFileKeepsOnlyItsOwnTemporari
     EXPECT_EQ(ContentOf(dir / "plan.prm.kvpair"), "the user's");
 }
 
+// A write that such a temporary stands in the way of names the project whose save needs it and
+// tells the user to open it: moved away, the temporary would leave that project's pair half new,
+// half old.
+TEST(AtomicWrite, AWriteBlockedByATemporaryAJournalNeedsSendsTheUserToItsProject) {
+    test::TempFolder dir;
+    fs::create_directory(dir / "shared");
+    ASSERT_TRUE(WriteFileAtomically(dir / "shared" / "plan.prm", "project"));
+    fs::create_symlink(dir / "shared" / "plan.prm", dir / "plan.prm");
+    const fs::path listToMove = TemporaryFileFor(dir / "plan.rsc");
+    LeaveFile(listToMove, "list to move");
+    for (const fs::path& first : {dir / "plan.prm", dir / "shared" / "plan.prm"}) {
+        SCOPED_TRACE(first);
+        const fs::path journal = PairJournalFor(first);
+        LeaveFile(journal, PairJournalText(journal, {{TemporaryFileFor(first), first, {}},
+                                                     {listToMove, dir / "plan.rsc", {}}}));
+        Status written = WriteFileAtomically(dir / "plan.rsc", "another list");
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), "Cannot write " + (dir / "plan.rsc").string() + ": " +
+                                       listToMove.string() + " belongs to an interrupted save of " +
+                                       first.string() +
+                                       ". Open that project to finish the save, then try again.");
+        EXPECT_EQ(ContentOf(listToMove), "list to move");
+        EXPECT_FALSE(fs::exists(dir / "plan.rsc"));
+        fs::remove(journal);
+    }
+}
+
 }  // namespace
 }  // namespace kv

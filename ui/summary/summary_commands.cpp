@@ -158,7 +158,8 @@ void FileCurrentSummary() {
     for (const std::string& line : SummaryLines()) {
         text.Line(line);
     }
-    if (Status written = text.WriteTo(Shared().ProgramFolder / "summary.txt"); !written) {
+    if (Status written = text.WriteTo(Shared().ProgramFolder / "summary.txt", OtherWriters::kNone);
+        !written) {
         ShowMessage(written.error(), buttons::kOkOnly, "Error");
         return;
     }

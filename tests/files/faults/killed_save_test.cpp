@@ -312,21 +312,50 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedASaveAndAnExportWorkAndLeaveNoTempora
     ExpectNothingOfTheSaveLeft();
 }
 
-// Where locks are refused, no temporary can be told from a running writer's: the one that a
-// killed write left stays, and the write it stands in the way of says why.
-TEST_F(KilledSaveTest, WhereLocksAreRefusedAKilledWritesTemporaryIsNamedWithTheReason) {
+// Where locks are refused, no temporary can be told from a running writer's: what a killed write
+// left stays, and the write it stands in the way of says what it is and what to do. A plain
+// leftover is safe to move away; a killed save's, which its journal needs, is put in place by an
+// open of its project, and moved away it would leave that project's pair half new, half old.
+// Either advice, followed, lets the write through.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedALeftoverInTheWayOfAWriteIsNamedForWhatItIs) {
+    LeaveASaveKilledBetweenItsRenames();
     const fs::path exported = Folder() / "Plan.csv";
-    ASSERT_EQ(ExitOfWorkKilledAtStep(1, [&] { (void)WriteFileAtomically(exported, "Task\r\n"); }),
-              kKilledExitCode);
-    ASSERT_TRUE(fs::exists(TemporaryFileFor(exported)));
+    for (long step = 0; !fs::exists(TemporaryFileFor(exported)); ++step) {
+        ASSERT_EQ(
+            ExitOfWorkKilledAtStep(step, [&] { (void)WriteFileAtomically(exported, "Task\r\n"); }),
+            kKilledExitCode);
+    }
+    const fs::path list = ResourceListPath(Shared().ProjectFile);
     FilePlan plan;
     plan.locksRefused = true;
     ArmedFilePlan armed(plan);
+
     Status written = WriteFileAtomically(exported, "Task\r\n");
     ASSERT_FALSE(written.ok());
-    EXPECT_NE(written.error().find(TemporaryFileFor(exported).string()), std::string::npos)
-        << written.error();
-    EXPECT_NE(written.error().find("refuses locks"), std::string::npos) << written.error();
+    EXPECT_EQ(written.error(),
+              "Cannot write " + exported.string() + ": " + TemporaryFileFor(exported).string() +
+                  " is in the way. It is a leftover of an interrupted write, unless another "
+                  "program is writing it now, which cannot be told because the file system of its "
+                  "folder refuses locks. If one is, try again in a moment; if none is, the file is "
+                  "safe to move elsewhere: move it, then try again.");
+    written = WriteResourceListFile(list);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error(), "Cannot write " + list.string() + ": " +
+                                   TemporaryFileFor(list).string() +
+                                   " belongs to an interrupted save of " + ProjectPath().string() +
+                                   ". Open that project to finish the save, then try again.");
+    EXPECT_EQ(SaveIn(TemporaryFileFor(list), "\r\n", 30), "new");
+
+    fs::create_directory(Folder() / "moved");
+    fs::rename(TemporaryFileFor(exported), Folder() / "moved" / "Plan.csv.kvtmp");
+    written = WriteFileAtomically(exported, "Task\r\n");
+    EXPECT_TRUE(written.ok()) << written.error();
+    Boxes().QueueAnswer(answer::kYes);
+    ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_TRUE(OpenedOnePair());
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
+    written = WriteResourceListFile(list);
+    EXPECT_TRUE(written.ok()) << written.error();
 }
 
 // Nor can a killed save's journal be told from a running save's: the open names it and asks
