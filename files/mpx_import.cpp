@@ -67,8 +67,9 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     if (mode != 0 && !RoomForAnotherSubproject()) {
         return Error{kNoRoomForSubproject};
     }
-    // An opened file starts from its own lists; only adding into a project may keep them.
-    const bool replaceLists = mode == 0 || (ListsQuestionAsked() && ReplaceListsAnswered());
+    // Where the lists may be all the user made of the project, the user says; otherwise an
+    // opened file starts from its own lists and an added one appends to the project's.
+    const bool replaceLists = ListsQuestionAsked() ? ReplaceListsAnswered() : mode == 0;
     Result<std::vector<std::string>> lines =
         ReadImportLines(path, kMaxMpxFileBytes, kMpxNothingToRead);
     if (!lines) {
