@@ -11,7 +11,6 @@
 #include "app/shared_state.h"
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
-#include "files/resource_list_file.h"
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
@@ -36,14 +35,6 @@ void PrintTo(const ListsAnswer& row, std::ostream* out) {
 
 class OpenMpxLists : public StartupTest, public ::testing::WithParamInterface<ListsAnswer> {
   protected:
-    // The start reads a resource list holding Mason, as the last run left it.
-    void StartWithAResource() {
-        program.State().ResourceCount = 1;
-        program.State().ProjectResources[1] = {1, FixedText("Mason", 30), {12, 5}, 0};
-        WriteProgramFile("new_proj.rsc", FormatResourceList());
-        Start();
-    }
-
     // The user picks the file in the Open dialog of the main window's File menu.
     void OpenThroughTheFileMenu(const std::string& name, const std::string& content) {
         const std::filesystem::path file = program.Folder() / name;
