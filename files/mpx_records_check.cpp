@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/shared_state.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
