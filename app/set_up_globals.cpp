@@ -126,11 +126,6 @@ void SetUpGlobals() {
     s.PertFontName.clear();
     s.FileInUseMarkSet = 0;
 
-    s.WorkUnitTableSize = 1024;
-    s.UnitsPerStandardDay = 32;
-    s.WorkUnitTableDays = 1024;
-    s.WorkUnitTable.assign(s.WorkUnitTableDays + 1, 0);
-
     s.ResourceCount = 0;
     s.MaxResources = 100;
     s.ProjectResources.assign(s.MaxResources + 2, CostItem{});

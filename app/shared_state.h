@@ -56,9 +56,6 @@ struct SharedState {
     int16_t MaxExpendituresPerTask = 100;
     int16_t MaxHistoryEntries = 4;
     int16_t MaxOutlineLevels = 5;
-    int16_t WorkUnitTableDays = 1024;
-    int32_t WorkUnitTableSize = 1024;
-    int16_t UnitsPerStandardDay = 32;
     int16_t ReportNameCapacity = 100;
 
     // Project, subproject and task state
@@ -103,7 +100,6 @@ struct SharedState {
     std::vector<int16_t> SubprojectSaveFlags = std::vector<int16_t>(101);
     // Sized to the larger of MaxTasks and MaxSubprojects.
     std::vector<DisplayOrderEntry> TaskDisplayOrder = std::vector<DisplayOrderEntry>(201);
-    std::vector<int32_t> WorkUnitTable = std::vector<int32_t>(1025);
     std::vector<CostItem> ProjectResources = std::vector<CostItem>(102);
     std::vector<CostItem> CommonExpenditures = std::vector<CostItem>(102);
     std::vector<std::string> ReportNameList = std::vector<std::string>(101);
@@ -233,7 +229,6 @@ struct SharedState {
     FilePathParts ProjectFile;
     double ProjectStartDate = 0;
     double ProjectEndDate = 0;
-    double WorkUnitTableBase = 0;
     int16_t TaskCount = 0;
     int16_t LabelRowCount = 0;
     int16_t UsedColumnCount = 0;

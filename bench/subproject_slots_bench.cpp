@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "model/calendar/calendar_state.h"
 #include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_store_state.h"
@@ -57,6 +58,9 @@ class FullSubproject {
     bool ok_ = true;
     kv::SharedState shared_;
     kv::SharedStateScope sharedScope_{shared_};
+    // The standard day's length, which the usage factors read.
+    kv::CalendarState calendar_;
+    kv::CalendarStateScope calendarScope_{calendar_};
     kv::TaskStoreState store_;
     kv::TaskStoreScope storeScope_{store_};
     kv::WorkFiles files_;

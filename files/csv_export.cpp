@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "files/exported_task_fields.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/duration_text.h"
 #include "model/costs/money_text.h"
 #include "model/planning/outline_numbers.h"
@@ -78,7 +79,7 @@ int16_t WriteCsvExportFile(const FilePathParts& parts) {
                 return FormatCurrencyAmount(amount, 0, shared.Options.Currency);
             };
             const double days = task.Duration + static_cast<double>(task.DurationUnits) /
-                                                    shared.UnitsPerStandardDay;
+                                                    Calendar().UnitsPerStandardDay;
             return IntegerText(number) + "," + subprojectName + "," +
                    GetOutlineNumber(exported.record) + "," + ExportedNameText(task.Description) +
                    "," + ExportedDateText(task.Start) + "," + ExportedStartTimeText(task) + "," +

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/message_box.h"
@@ -17,6 +18,7 @@
 #include "files/import_notice.h"
 #include "files/imported_subproject.h"
 #include "model/calendar/calendar_model.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
 
@@ -199,7 +201,7 @@ void NoteDisagreeingDuration(const DataLine& line, int16_t column, const TaskRec
     if (given.empty()) {
         return;
     }
-    const int16_t perDay = Shared().UnitsPerStandardDay;
+    const int16_t perDay = Calendar().UnitsPerStandardDay;
     const double days = task.Duration + static_cast<double>(task.DurationUnits) / perDay;
     const std::string_view number = given.back() == 'd' || given.back() == 'D'
                                         ? std::string_view(given).substr(0, given.size() - 1)
@@ -308,7 +310,7 @@ Status ReadDuration(const DataLine& line, const ColumnTable& columns, int16_t n,
         return Error{Terminated(n, "Duration >500 days is Unacceptable")};
     }
     // Whole days and the rest in units of the standard day, never a negative rest.
-    const int16_t perDay = Shared().UnitsPerStandardDay;
+    const int16_t perDay = Calendar().UnitsPerStandardDay;
     const double kept = std::max(0.0, *value);
     auto days = static_cast<int16_t>(Int(kept));
     auto units = static_cast<int16_t>(RoundHalfEven((kept - days) * perDay));
@@ -395,23 +397,20 @@ Result<ImportedTask> ReadTaskLine(const DataLine& line, const ColumnTable& colum
     return imported;
 }
 
-// A link to the task itself, or to a number that is no task of the file, is dropped and named.
-void DropLinksToNoTask(std::vector<ImportedTask>& tasks, const std::vector<size_t>& lineNumbers,
-                       ImportNotice& notice) {
+// A line's predecessors are the numbers of the file's tasks.
+void LinkTaskLines(std::vector<ImportedTask>& tasks, const std::vector<size_t>& lineNumbers,
+                   ImportNotice& notice) {
     const auto count = static_cast<int16_t>(tasks.size());
+    const auto taskOfNumber = [count](int32_t number) {
+        return number >= 1 && number <= count ? static_cast<int16_t>(number) : int16_t{0};
+    };
     for (size_t i = 0; i < tasks.size(); ++i) {
-        const auto n = static_cast<int16_t>(i + 1);
-        const std::span<int16_t, PredecessorRecord::kSlots> slots = tasks[i].predecessors.Slots();
-        for (int16_t& slot : slots) {
-            if (slot == n || slot < 0 || slot > count) {
-                notice.AddLine(lineNumbers[i], "",
-                               "its predecessor " + std::to_string(slot) +
-                                   (slot == n ? " is the task itself" : " is no task of the file") +
-                                   "; the link was dropped");
-                slot = 0;
-            }
-        }
-        std::stable_partition(slots.begin(), slots.end(), [](int16_t slot) { return slot != 0; });
+        const std::span<const int16_t, PredecessorRecord::kSlots> slots =
+            std::as_const(tasks[i].predecessors).Slots();
+        ImportedLinkNumbers numbers{};
+        std::copy(slots.begin(), slots.end(), numbers.begin());
+        SetImportedLinks(tasks[i], static_cast<int16_t>(i + 1), numbers, lineNumbers[i], "",
+                         taskOfNumber, notice);
     }
 }
 
@@ -456,7 +455,7 @@ Result<std::vector<ImportedTask>> ReadTaskLines(const std::vector<std::string>& 
         tasks.push_back(std::move(*task));
         lineNumbers.push_back(i + 1);
     }
-    DropLinksToNoTask(tasks, lineNumbers, notice);
+    LinkTaskLines(tasks, lineNumbers, notice);
     return tasks;
 }
 

@@ -339,21 +339,16 @@ std::optional<bool> ParsePredecessorList(std::string_view input, PredecessorSlot
     return dropped;
 }
 
-std::string UniqueImportedName(std::string_view name, bool resource) {
-    const SharedState& shared = Shared();
-    const std::vector<CostItem>& list =
-        resource ? shared.ProjectResources : shared.CommonExpenditures;
-    const int16_t count = resource ? shared.ResourceCount : shared.CommonExpenditureCount;
+std::string UniqueImportedName(std::string_view name, const std::vector<CostItem>& list) {
     const std::string wanted = ToLowerCp1252(TrimBlanks(name));
-    bool used = false;
-    for (int16_t i = 1; i <= count && static_cast<size_t>(i) < list.size(); ++i) {
-        used = used || ToLowerCp1252(TrimBlanks(list[static_cast<size_t>(i)].Name)) == wanted;
-    }
+    const bool used = std::any_of(list.begin(), list.end(), [&wanted](const CostItem& item) {
+        return ToLowerCp1252(TrimBlanks(item.Name)) == wanted;
+    });
     if (!used) {
         return std::string(name);
     }
     // The name gives way to the count, which tells the two apart.
-    const std::string suffix = "_" + std::to_string(count);
+    const std::string suffix = "_" + std::to_string(list.size());
     return std::string(name.substr(0, CostItem::kNameWidth - suffix.size())) + suffix;
 }
 
@@ -379,21 +374,22 @@ std::string RenamedImportsText(const std::vector<RenamedImport>& renamed) {
     return text;
 }
 
-int16_t FindImportedCostItem(int16_t importNumber, int16_t resourcesBefore,
-                             int16_t expendituresBefore) {
-    const SharedState& shared = Shared();
-    for (int16_t i = static_cast<int16_t>(resourcesBefore + 1); i <= shared.ResourceCount; ++i) {
-        if (shared.ProjectResources[static_cast<size_t>(i)].ImportNumber == importNumber) {
-            return i;
+int16_t FindImportedCostItem(const CostItemLists& lists, int16_t importNumber,
+                             int16_t resourcesBefore, int16_t expendituresBefore) {
+    const auto find = [importNumber](const std::vector<CostItem>& list, int16_t before) {
+        for (size_t i = static_cast<size_t>(std::max<int16_t>(before, 0)); i < list.size(); ++i) {
+            if (list[i].ImportNumber == importNumber) {
+                return static_cast<int16_t>(i + 1);
+            }
         }
+        return int16_t{0};
+    };
+    if (const int16_t resource = find(lists.resources, resourcesBefore); resource != 0) {
+        return resource;
     }
-    for (int16_t j = static_cast<int16_t>(expendituresBefore + 1);
-         j <= shared.CommonExpenditureCount; ++j) {
-        if (shared.CommonExpenditures[static_cast<size_t>(j)].ImportNumber == importNumber) {
-            return static_cast<int16_t>(shared.MaxResources + j);
-        }
-    }
-    return 0;
+    const int16_t expenditure = find(lists.expenditures, expendituresBefore);
+    return expenditure == 0 ? int16_t{0}
+                            : static_cast<int16_t>(Shared().MaxResources + expenditure);
 }
 
 std::optional<MpxDayHours> ParseCalendarHours(std::string_view line) {

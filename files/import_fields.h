@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/cost_item_lists.h"
+
 namespace kv {
 
 // Column (from 1) of the name in a header line, 0 when absent. Blanks are removed from both
@@ -89,10 +91,10 @@ using PredecessorSlots = std::array<int16_t, 5>;
 // filled before it keep their values.
 std::optional<bool> ParsePredecessorList(std::string_view text, PredecessorSlots& slots);
 
-// The name an imported resource (resource true) or expenditure takes: unchanged when no item
-// of the project's list bears it (case and outer blanks aside), else the name, "_" and the
-// list's count, the name shortened so that both fit the 30 characters the item's name holds.
-std::string UniqueImportedName(std::string_view name, bool resource);
+// The name an imported resource or expenditure takes in the entries of its list: unchanged when
+// no entry bears it (case and outer blanks aside), else the name, "_" and the list's count, the
+// name shortened so that both fit the 30 characters the item's name holds.
+std::string UniqueImportedName(std::string_view name, const std::vector<CostItem>& list);
 
 struct RenamedImport {
     std::string name;
@@ -104,10 +106,11 @@ struct RenamedImport {
 // empty when none was.
 std::string RenamedImportsText(const std::vector<RenamedImport>& renamed);
 
-// The resource (1..) or expenditure (MaxResources + 1..) appended by the running import that
-// carries the import number; 0 when none does.
-int16_t FindImportedCostItem(int16_t importNumber, int16_t resourcesBefore,
-                             int16_t expendituresBefore);
+// The resource (1..) or expenditure (MaxResources + 1..) of the lists appended by the running
+// import, after the entries they held before it, that carries the import number; 0 when none
+// does.
+int16_t FindImportedCostItem(const CostItemLists& lists, int16_t importNumber,
+                             int16_t resourcesBefore, int16_t expendituresBefore);
 
 // The working hours of one weekday in an MPX calendar-hours record ("25,2,8:00 AM,12:00 PM,..."):
 // day 1 (Sunday) to 7, 0 when the record names none; up to three shifts as texts and clock

@@ -1,6 +1,8 @@
 #include "files/imported_subproject.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "app/shared_state.h"
 #include "app/subproject_order.h"
@@ -11,6 +13,7 @@
 #include "files/first_subproject.h"
 #include "files/project_file_parser.h"
 #include "files/project_link_cycles.h"
+#include "model/calendar/calendar_state.h"
 #include "model/planning/label_rows.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -42,6 +45,29 @@ void TakeAsLastSubproject(int16_t returnSubproject, int16_t returnTask) {
 }
 
 }  // namespace
+
+void SetImportedLinks(ImportedTask& task, int16_t record, const ImportedLinkNumbers& numbers,
+                      size_t line, std::string_view recordKind,
+                      const std::function<int16_t(int32_t)>& recordOf, ImportNotice& notice) {
+    const std::span<int16_t, PredecessorRecord::kSlots> slots = task.predecessors.Slots();
+    std::fill(slots.begin(), slots.end(), int16_t{0});
+    auto kept = slots.begin();
+    for (const int32_t number : numbers) {
+        if (number == 0) {
+            continue;
+        }
+        const int16_t linked = recordOf(number);
+        if (linked == 0 || linked == record) {
+            notice.AddLine(
+                line, recordKind,
+                "its predecessor " + std::to_string(number) +
+                    (linked == 0 ? " is no task the import took" : " is the task itself") +
+                    "; the link was dropped");
+        } else {
+            *kept++ = linked;
+        }
+    }
+}
 
 void EndAtStart(TaskRecord& task) {
     task.End = task.Start;
@@ -140,14 +166,14 @@ void CommitImportedSubproject(int16_t mode, bool reposition, const std::function
 }
 
 WorkUnitTableKeeper::WorkUnitTableKeeper()
-    : table_(Shared().WorkUnitTable),
-      base_(Shared().WorkUnitTableBase),
-      size_(Shared().WorkUnitTableSize) {}
+    : table_(Calendar().WorkUnitTable),
+      base_(Calendar().WorkUnitTableBase),
+      size_(Calendar().WorkUnitTableSize) {}
 
 WorkUnitTableKeeper::~WorkUnitTableKeeper() {
-    Shared().WorkUnitTable = table_;
-    Shared().WorkUnitTableBase = base_;
-    Shared().WorkUnitTableSize = size_;
+    Calendar().WorkUnitTable = table_;
+    Calendar().WorkUnitTableBase = base_;
+    Calendar().WorkUnitTableSize = size_;
 }
 
 }  // namespace kv

@@ -3,13 +3,16 @@
 // into the current set, then taken as the whole project (mode 0) or stored as a new last
 // subproject while the subproject that was current stays current.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "files/import_notice.h"
 #include "records/cost_records.h"
 #include "records/task_records.h"
 
@@ -31,6 +34,16 @@ struct ImportedTask {
 
 // The task ends where it starts, with no duration.
 void EndAtStart(TaskRecord& task);
+
+// An imported task's predecessors by slot as its file numbers them, 0 where a slot holds none.
+using ImportedLinkNumbers = std::array<int32_t, PredecessorRecord::kSlots>;
+
+// The task's predecessors become the records (from 1) that `recordOf` gives their numbers, in
+// their order. A link to the task itself (its own record) or to no task the import took (record
+// 0) is dropped and named in the notice on the task's line.
+void SetImportedLinks(ImportedTask& task, int16_t record, const ImportedLinkNumbers& numbers,
+                      size_t line, std::string_view recordKind,
+                      const std::function<int16_t(int32_t)>& recordOf, ImportNotice& notice);
 
 // What a project file could not hold of the task's start, and its end when it has one yet ("the
 // task 'Dig' starts on 5/1/1975, before 1980, ..."); nothing when it holds them, so that a save

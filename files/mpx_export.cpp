@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/text_file.h"
 #include "files/exported_task_fields.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/duration_text.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/money_text.h"
@@ -118,7 +119,7 @@ int16_t WriteMpxFile(const FilePathParts& parts) {
         const TaskResourceRecord resources = work.current.resources.Read(t);
         file.Line(TaskLine(task, work.current.predecessors.Read(t)));
         const double hours =
-            TaskHours(task.Duration, task.DurationUnits, shared.UnitsPerStandardDay);
+            TaskHours(task.Duration, task.DurationUnits, Calendar().UnitsPerStandardDay);
         for (int16_t j = 1; j <= resources.NResources; ++j) {
             const auto at = static_cast<size_t>(j);
             file.Line(

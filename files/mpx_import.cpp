@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/message_box.h"
 #include "app/shared_state.h"
+#include "files/cost_item_lists.h"
 #include "files/import_lines.h"
 #include "files/imported_subproject.h"
 #include "files/mpx_records.h"
@@ -36,29 +38,18 @@ bool ReplaceListsAnswered() {
                buttons::kYesNo, "Please Choose") == answer::kYes;
 }
 
-// The calendar file is written first: it is the one step that can fail.
-Status WriteScratchCalendarFile(MpxScratchState& scratch) {
+// The calendar file is written before anything changes: it is the one step that can fail.
+Status WriteCalendarFileOf(CalendarState& calendar) {
     const std::filesystem::path file = CalendarFilePath(Shared().ProgramFolder);
-    const CalendarStateScope calendar(scratch.calendar);
+    const CalendarStateScope installed(calendar);
     return WriteCalendarFile(file);
 }
 
-// Of the calendar a file's week changes only the weekday table and the standard day; holidays
-// and custom days stay.
-void CommitWeek(const CalendarState& week) {
-    CalendarState& calendar = Calendar();
-    calendar.WeekdayTable = week.WeekdayTable;
-    calendar.StandardDayTimes = week.StandardDayTimes;
-    calendar.StandardDaySaved = week.StandardDaySaved;
-    BuildWorkUnitTable(Shared().WorkUnitTableBase);
-}
-
-void CommitLists(const SharedState& lists) {
-    SharedState& shared = Shared();
-    shared.ProjectResources = lists.ProjectResources;
-    shared.CommonExpenditures = lists.CommonExpenditures;
-    shared.ResourceCount = lists.ResourceCount;
-    shared.CommonExpenditureCount = lists.CommonExpenditureCount;
+// The work-unit table stays over the project's dates, where placing the tasks may have moved it.
+void CommitCalendar(CalendarState calendar) {
+    const double base = Calendar().WorkUnitTableBase;
+    Calendar() = std::move(calendar);
+    BuildWorkUnitTable(base);
 }
 
 }  // namespace
@@ -67,29 +58,29 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     if (mode != 0 && !RoomForAnotherSubproject()) {
         return Error{kNoRoomForSubproject};
     }
-    // An opened file starts from its own lists; only adding into a project may keep them.
-    const bool replaceLists = mode == 0 || (ListsQuestionAsked() && ReplaceListsAnswered());
+    // Where the lists may be all the user made of the project, the user says; otherwise an
+    // opened file starts from its own lists and an added one appends to the project's.
+    const bool replaceLists = ListsQuestionAsked() ? ReplaceListsAnswered() : mode == 0;
     Result<std::vector<std::string>> lines =
         ReadImportLines(path, kMaxMpxFileBytes, kMpxNothingToRead);
     if (!lines) {
         return Error{lines.error()};
     }
-    MpxScratchState scratch{Shared(), Calendar()};
-    Result<MpxCheckedImport> checked =
-        CheckMpxRecords(ReadMpxRecords(*lines), replaceLists, scratch);
+    Result<MpxCheckedImport> checked = CheckMpxRecords(
+        ReadMpxRecords(*lines), replaceLists ? CostItemLists{} : ProjectCostItemLists());
     if (!checked) {
         return Error{checked.error()};
     }
     if (const std::optional<std::string> cycles = ImportedLinkCycles(path, checked->tasks)) {
         return Error{*cycles};
     }
-    if (checked->weekApplied) {
-        if (Status written = WriteScratchCalendarFile(scratch); !written) {
+    if (checked->calendar) {
+        if (Status written = WriteCalendarFileOf(*checked->calendar); !written) {
             return written;
         }
-        CommitWeek(scratch.calendar);
+        CommitCalendar(std::move(*checked->calendar));
     }
-    CommitLists(scratch.shared);
+    CommitCostItemLists(checked->lists);
     CommitImportedSubproject(mode, true, [&checked] { WriteTasksOnOwnRows(checked->tasks); });
     checked->notice.Show();
     return Status::Ok();

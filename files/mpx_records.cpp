@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/message_box.h"
@@ -341,7 +343,7 @@ class MpxRecordReader {
         calendarChosen_ = true;
         const MpxWeek* week = out_.calendars.ProjectWeek();
         out_.records.emplace_back(
-            MpxCalendarChoice{week ? std::optional<MpxWeek>(*week) : std::nullopt,
+            MpxCalendarChoice{week ? std::make_unique<const MpxWeek>(*week) : nullptr,
                               out_.calendars.ProjectCalendarName()});
     }
 

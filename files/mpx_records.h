@@ -6,7 +6,7 @@
 // question is asked at the file's first calendar hours record.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -58,9 +58,10 @@ struct MpxAssignmentLine {
 };
 
 // The week the user agreed to, as the file gives it where its tasks begin to be read in it:
-// none when no calendar has a whole week there.
+// none when no calendar has a whole week there. Held apart, so that every record of a file is
+// not the size of a week.
 struct MpxCalendarChoice {
-    std::optional<MpxWeek> week;
+    std::unique_ptr<const MpxWeek> week;
     std::string name;
 };
 

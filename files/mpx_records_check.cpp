@@ -7,12 +7,14 @@
 #include <utility>
 #include <variant>
 
+#include "app/shared_state.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "files/import_fields.h"
 #include "files/mpx_task_placement.h"
 #include "files/mpx_week.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/working_time.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/usage_units.h"
@@ -34,14 +36,12 @@ Money MoneyOf(double amount) {
 
 class MpxRecordsCheck {
   public:
-    MpxRecordsCheck(MpxRecords records, bool replaceLists)
-        : records_(std::move(records)), notice_(std::move(records_.notice)) {
-        if (replaceLists) {
-            ClearProjectLists();
-        }
-        resourceBase_ = Shared().ResourceCount;
-        expenditureBase_ = Shared().CommonExpenditureCount;
-    }
+    MpxRecordsCheck(MpxRecords records, CostItemLists lists)
+        : records_(std::move(records)),
+          notice_(std::move(records_.notice)),
+          lists_(std::move(lists)),
+          resourceBase_(static_cast<int16_t>(lists_.resources.size())),
+          expenditureBase_(static_cast<int16_t>(lists_.expenditures.size())) {}
 
     Result<MpxCheckedImport> Check() {
         for (const MpxRecord& record : records_.records) {
@@ -60,7 +60,10 @@ class MpxRecordsCheck {
         }
         MpxCheckedImport checked;
         checked.tasks = LinkedTasks();
-        checked.weekApplied = weekApplied_;
+        checked.lists = std::move(lists_);
+        if (weekApplied_) {
+            checked.calendar = Calendar();
+        }
         if (!renamed_.empty()) {
             notice_.AddPart(RenamedImportsText(renamed_));
         }
@@ -89,25 +92,22 @@ class MpxRecordsCheck {
 
     // A full list takes no more entries; a name the list holds already is renamed.
     Status Take(const MpxResourceLine& record) {
-        SharedState& shared = Shared();
-        int16_t& count = record.expenditure ? shared.CommonExpenditureCount : shared.ResourceCount;
+        std::vector<CostItem>& list = record.expenditure ? lists_.expenditures : lists_.resources;
         const int16_t limit =
-            record.expenditure ? shared.MaxCommonExpenditures : shared.MaxResources;
-        if (count >= limit) {
+            record.expenditure ? Shared().MaxCommonExpenditures : Shared().MaxResources;
+        if (list.size() >= static_cast<size_t>(std::max<int16_t>(limit, 0))) {
             return Status::Ok();
         }
         CostItem item;
         item.ImportNumber = record.importNumber;
-        const std::string unique = UniqueImportedName(record.name, !record.expenditure);
+        const std::string unique = UniqueImportedName(record.name, list);
         if (unique != record.name) {
             renamed_.push_back({record.name, unique, !record.expenditure});
         }
         item.Name = FixedText(unique, CostItem::kNameWidth);
         item.Amount = static_cast<float>(record.max);
         item.Rate = MoneyOf(record.expenditure ? record.perUse : record.rate);
-        ++count;
-        (record.expenditure ? shared.CommonExpenditures
-                            : shared.ProjectResources)[static_cast<size_t>(count)] = item;
+        list.push_back(std::move(item));
         return Status::Ok();
     }
 
@@ -118,21 +118,21 @@ class MpxRecordsCheck {
                 MpxFailureText("Error Importing Resource Data for Task " + IntegerText(record.task),
                                record.line, "assignment record", problem)};
         };
-        const SharedState& shared = Shared();
+        const int16_t maxResources = Shared().MaxResources;
         const int16_t index =
-            FindImportedCostItem(record.importNumber, resourceBase_, expenditureBase_);
+            FindImportedCostItem(lists_, record.importNumber, resourceBase_, expenditureBase_);
         if (index == 0) {
             return Status::Ok();
         }
         TaskResourceRecord& resources =
             tasks_[static_cast<size_t>(record.task - 1)].imported.resources;
         resources.PercentComplete = 0;
-        if (index <= shared.MaxResources) {
+        if (index <= maxResources) {
             if (resources.NResources >= TaskResourceRecord::kSlots - 1) {
                 return failed("the task already holds the most resources it can");
             }
             const auto m = static_cast<size_t>(++resources.NResources);
-            resources.Resources[m] = shared.ProjectResources[static_cast<size_t>(index)];
+            resources.Resources[m] = lists_.resources[static_cast<size_t>(index - 1)];
             resources.UsageValue[m] = static_cast<float>(record.units);
             resources.UsageFactor[m] = static_cast<float>(record.units);
             resources.UsageUnit[m] = kUsageFullTime;
@@ -141,8 +141,7 @@ class MpxRecordsCheck {
         if (resources.NExpenditures >= TaskResourceRecord::kSlots - 1) {
             return failed("the task already holds the most expenditures it can");
         }
-        const CostItem& listed =
-            shared.CommonExpenditures[static_cast<size_t>(index - shared.MaxResources)];
+        const CostItem& listed = lists_.expenditures[static_cast<size_t>(index - maxResources - 1)];
         const auto m = static_cast<size_t>(++resources.NExpenditures);
         resources.Expenditures[m] = listed;
         resources.Expenditures[m].Amount = static_cast<float>(record.units);
@@ -161,7 +160,7 @@ class MpxRecordsCheck {
                          *problem};
         }
         ApplyMpxWeek(*choice.week);
-        BuildWorkUnitTable(Shared().WorkUnitTableBase);
+        BuildWorkUnitTable(Calendar().WorkUnitTableBase);
         weekApplied_ = true;
         return Status::Ok();
     }
@@ -169,34 +168,22 @@ class MpxRecordsCheck {
     Status Take(const MpxReadFailure& failure) const { return Error{failure.text}; }
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
-    // bears (a task skipped, or none) and a task's own are dropped and noted.
+    // bears is a task skipped, or none.
     std::vector<ImportedTask> LinkedTasks() {
         std::map<int32_t, int16_t> recordOfId;
         for (size_t i = 0; i < tasks_.size(); ++i) {
             recordOfId.emplace(tasks_[i].fileId, static_cast<int16_t>(i + 1));
         }
+        const auto recordOf = [&recordOfId](int32_t id) {
+            const auto found = recordOfId.find(id);
+            return found == recordOfId.end() ? int16_t{0} : found->second;
+        };
         std::vector<ImportedTask> linked;
         linked.reserve(tasks_.size());
         for (size_t i = 0; i < tasks_.size(); ++i) {
             MpxPlacedTask& placed = tasks_[i];
-            auto slots = placed.imported.predecessors.Slots();
-            for (size_t s = 0; s < placed.linkIds.size(); ++s) {
-                const int32_t id = placed.linkIds[s];
-                const auto found = recordOfId.find(id);
-                const bool own =
-                    found != recordOfId.end() && static_cast<size_t>(found->second) == i + 1;
-                slots[s] =
-                    id != 0 && found != recordOfId.end() && !own ? found->second : int16_t{0};
-                if (id != 0 && (found == recordOfId.end() || own)) {
-                    notice_.AddLine(
-                        placed.line, "task record",
-                        "its predecessor " + std::to_string(id) +
-                            (own ? " is the task itself" : " is no task the import took") +
-                            "; the link was dropped");
-                }
-            }
-            std::stable_partition(slots.begin(), slots.end(),
-                                  [](int16_t slot) { return slot != 0; });
+            SetImportedLinks(placed.imported, static_cast<int16_t>(i + 1), placed.linkIds,
+                             placed.line, "task record", recordOf, notice_);
             SetUsageFactors(placed.imported);
             linked.push_back(std::move(placed.imported));
         }
@@ -210,12 +197,14 @@ class MpxRecordsCheck {
             const auto at = static_cast<size_t>(j);
             resources.UsageFactor[at] = UsageFactorFor(
                 resources.UsageUnit[at], resources.UsageValue[at], resources.UsageFactor[at],
-                task.Duration, task.DurationUnits, Shared().UnitsPerStandardDay);
+                task.Duration, task.DurationUnits, Calendar().UnitsPerStandardDay);
         }
     }
 
     MpxRecords records_;
     ImportNotice notice_;
+    CostItemLists lists_;
+    // The entries the lists held before the import, which its assignments never name.
     int16_t resourceBase_ = 0;
     int16_t expenditureBase_ = 0;
     int currentYear_ = CivilDateOfDateValue(Platform().clock->Today()).year;
@@ -227,11 +216,10 @@ class MpxRecordsCheck {
 
 }  // namespace
 
-Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, bool replaceLists,
-                                         MpxScratchState& scratch) {
-    const SharedStateScope shared(scratch.shared);
-    const CalendarStateScope calendar(scratch.calendar);
-    return MpxRecordsCheck(std::move(records), replaceLists).Check();
+Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, CostItemLists lists) {
+    CalendarState calendar = Calendar();
+    const CalendarStateScope scratch(calendar);
+    return MpxRecordsCheck(std::move(records), std::move(lists)).Check();
 }
 
 }  // namespace kv

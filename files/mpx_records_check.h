@@ -3,10 +3,11 @@
 // in the lists, the assignments found among them, the week the user agreed to checked and made
 // the calendar the tasks are placed in, and the tasks linked by the file's IDs.
 
+#include <optional>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "base/result.h"
+#include "files/cost_item_lists.h"
 #include "files/import_notice.h"
 #include "files/imported_subproject.h"
 #include "files/mpx_records.h"
@@ -14,24 +15,19 @@
 
 namespace kv {
 
-// The program's shared variables and calendar as the import would leave them. The records are
-// placed with them installed, since the working-time functions read the installed calendar and
-// standard day; the program's own change only when the import commits them.
-struct MpxScratchState {
-    SharedState shared;
-    CalendarState calendar;
-};
-
+// All an import changes of the project beside its tasks: the lists and, when the file's week
+// replaces the calendar's, the calendar.
 struct MpxCheckedImport {
     std::vector<ImportedTask> tasks;
-    // The scratch state's week replaces the calendar's.
-    bool weekApplied = false;
+    CostItemLists lists;
+    std::optional<CalendarState> calendar;
     ImportNotice notice;
 };
 
-// The lists start empty when they are replaced. The error is the text for the user of the
-// first failure in the file's order.
-Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, bool replaceLists,
-                                         MpxScratchState& scratch);
+// The resource records go after the entries of `lists` (none when the import replaces the
+// project's). The tasks are placed in a copy of the installed calendar, which takes the file's
+// week from where the user agreed to it; the program's own state is only read. The error is
+// the text for the user of the first failure in the file's order.
+Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, CostItemLists lists);
 
 }  // namespace kv

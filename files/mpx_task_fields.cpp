@@ -8,6 +8,7 @@
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
 
 namespace kv {
@@ -94,7 +95,7 @@ std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
     if (!unit) {
         return std::nullopt;
     }
-    const double perDay = Shared().UnitsPerStandardDay;
+    const double perDay = Calendar().UnitsPerStandardDay;
     if (*unit == DurationUnit::Minutes || *unit == DurationUnit::Hours) {
         const double hours = *unit == DurationUnit::Hours ? *value : *value / 60;
         return std::pair{0.0, std::floor(hours * 4)};

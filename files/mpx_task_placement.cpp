@@ -12,6 +12,7 @@
 #include "files/mpx_task_fields.h"
 #include "files/project_file_parser.h"
 #include "model/calendar/calendar_model.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/duration_text.h"
 #include "model/calendar/working_days.h"
 #include "model/calendar/working_time.h"
@@ -281,7 +282,7 @@ class TaskPlacement {
         }
         given.hasDuration = true;
         // Quarters past a standard day are whole days of it, as a project file holds them.
-        const int perDay = std::max<int>(1, Shared().UnitsPerStandardDay);
+        const int perDay = std::max<int>(1, Calendar().UnitsPerStandardDay);
         const auto quarters = static_cast<int>(duration->second);
         task.Duration = static_cast<int16_t>(static_cast<int>(duration->first) + quarters / perDay);
         task.DurationUnits = static_cast<int16_t>(quarters % perDay);

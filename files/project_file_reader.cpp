@@ -25,6 +25,7 @@
 #include "files/project_file_parser.h"
 #include "files/project_link_cycles.h"
 #include "files/resource_list_file.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/working_time.h"
 #include "model/schedule/schedule_state.h"
@@ -203,7 +204,7 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
     if (shared.ProjectStartDate < DayNumberFromDate(2080, 1, 1)) {
         shared.ProjectStartDate = std::min(today, reading.earliestTaskStart);
     }
-    shared.WorkUnitTableBase = shared.ProjectStartDate;
+    Calendar().WorkUnitTableBase = shared.ProjectStartDate;
     BuildWorkUnitTable(shared.ProjectStartDate);
 
     shared.CurrentSubproject = 1;

@@ -46,7 +46,7 @@ int16_t ShiftsUnits(const DayShifts& shifts) {
 // A weekday's units on a date that is no holiday and no custom day.
 int16_t WeekdayUnits(const WeekdayEntry& weekday) {
     if (weekday.Weekend != -1) {
-        return Shared().UnitsPerStandardDay;
+        return Calendar().UnitsPerStandardDay;
     }
     return weekday.Part != -1 ? int16_t{0} : ShiftsUnits(weekday.Shifts);
 }
@@ -211,7 +211,7 @@ int16_t StandardDayUnits() {
 }
 
 void ComputeStandardDayUnits() {
-    Shared().UnitsPerStandardDay = StandardDayUnits();
+    Calendar().UnitsPerStandardDay = StandardDayUnits();
 }
 
 int16_t IsWeekendDay(double date) {

@@ -77,6 +77,15 @@ struct CalendarState {
     // Set once the user was told that the calendar file could not be read as a whole.
     bool CalendarFileProblemTold = false;
 
+    // What the calendar gives the working-time functions (working_time.h): the working quarters
+    // of the standard day and the table of the working quarters of WorkUnitTableDays days from
+    // WorkUnitTableBase, both rebuilt from the calendar.
+    int16_t UnitsPerStandardDay = 32;
+    int16_t WorkUnitTableDays = 1024;
+    int32_t WorkUnitTableSize = 1024;
+    std::vector<int32_t> WorkUnitTable = std::vector<int32_t>(1025);
+    double WorkUnitTableBase = 0;
+
     CalendarState();
     // Start-up values: Saturday and Sunday off, no holidays or custom days, the default
     // schedule (08:00 AM to 12:00 PM and 01:00 PM to 05:00 PM) in both copies.

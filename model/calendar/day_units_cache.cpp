@@ -1,4 +1,5 @@
 #include "model/calendar/day_units_cache.h"
+#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ int16_t DayUnitsCache::Units(double day) {
 }
 
 std::span<const int32_t> DayUnitsCache::Days(int32_t first, int32_t count) {
-    const int16_t standard = Shared().UnitsPerStandardDay;
+    const int16_t standard = Calendar().UnitsPerStandardDay;
     if (standard != standard_) {
         units_.clear();
         knownFirst_ = knownEnd_ = 0;

@@ -1,4 +1,5 @@
 #include "model/calendar/day_units_key.h"
+#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ std::vector<Entry> InUse(const std::vector<Entry>& list, int16_t count) {
 }  // namespace
 
 std::optional<DayUnitsKey> DayUnitsKey::Now() {
-    const int16_t standard = Shared().UnitsPerStandardDay;
+    const int16_t standard = Calendar().UnitsPerStandardDay;
     if (standard != StandardDayUnits()) {
         return std::nullopt;
     }

@@ -93,7 +93,7 @@ TypedDuration ParseDurationText(std::string_view text, int16_t& days, int16_t& u
     const double whole = std::floor(value);
     const float fraction = value - static_cast<float>(whole);
     if (unit == 'd') {
-        const int32_t perDay = Shared().UnitsPerStandardDay;
+        const int32_t perDay = Calendar().UnitsPerStandardDay;
         if (whole > kInt16Max || perDay <= 0) {
             units = 0;
             return {"error", unitSwitched};
@@ -118,7 +118,7 @@ TypedDuration ParseDurationText(std::string_view text, int16_t& days, int16_t& u
 }
 
 std::string FormatDuration(int16_t days, int16_t units) {
-    const int32_t perDay = Shared().UnitsPerStandardDay;
+    const int32_t perDay = Calendar().UnitsPerStandardDay;
     if (!DefaultTimeUnitIsHours()) {
         const int64_t hundredths = perDay > 0 ? FloorDiv(int64_t{units} * 100, perDay) : 0;
         return NumberText(days + static_cast<double>(hundredths) / 100);
@@ -152,7 +152,7 @@ int64_t WorkQuartersThrough(double start, int16_t startUnit, double end, int16_t
 
 // Whole standard days and the rest in units.
 int64_t SplitIntoDays(int64_t total, int16_t& units, int16_t& days) {
-    const int32_t perDay = Shared().UnitsPerStandardDay;
+    const int32_t perDay = Calendar().UnitsPerStandardDay;
     const int64_t whole = perDay > 0 ? total / perDay : 0;
     days = ToInt16Clamped(static_cast<double>(whole));
     units = ToInt16Clamped(static_cast<double>(total - whole * perDay));
@@ -166,11 +166,11 @@ std::string ComputeWorkDurationText(double start, int16_t startUnit, double end,
                                     int16_t& days) {
     BuildWorkUnitTable(start);
     const int64_t total =
-        WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag, &Shared().WorkUnitTable);
+        WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag, &Calendar().WorkUnitTable);
     if (daysFlag == -1) {
         const int64_t whole = SplitIntoDays(total, units, days);
-        return DaysText(whole, total - whole * Shared().UnitsPerStandardDay,
-                        Shared().UnitsPerStandardDay);
+        return DaysText(whole, total - whole * Calendar().UnitsPerStandardDay,
+                        Calendar().UnitsPerStandardDay);
     }
     units = ToInt16Clamped(static_cast<double>(total));
     days = 0;

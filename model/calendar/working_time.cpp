@@ -1,4 +1,5 @@
 #include "model/calendar/working_time.h"
+#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace kv {
 namespace {
 
 std::vector<int32_t>& Table() {
-    return Shared().WorkUnitTable;
+    return Calendar().WorkUnitTable;
 }
 
 int32_t TableDays() {
@@ -25,7 +26,7 @@ int32_t TableDays() {
 }
 
 int32_t BaseDay() {
-    return DayOfDateValue(Shared().WorkUnitTableBase);
+    return DayOfDateValue(Calendar().WorkUnitTableBase);
 }
 
 // Appends to the running sums those of the working quarters of `count` days from `first`; from
@@ -57,11 +58,11 @@ void FillTable(int32_t baseDay, int32_t days) {
     std::vector<int32_t>& table = Table();
     table.assign(1, 0);
     AppendRunningSums(table, baseDay, days);
-    Shared().WorkUnitTableBase = baseDay;
+    Calendar().WorkUnitTableBase = baseDay;
 }
 
 int32_t GrowthStep() {
-    return std::min<int32_t>(std::max<int32_t>(Shared().WorkUnitTableDays, 1),
+    return std::min<int32_t>(std::max<int32_t>(Calendar().WorkUnitTableDays, 1),
                              kMaxWorkUnitTableDays - TableDays());
 }
 
@@ -96,7 +97,7 @@ int32_t GrowBack(int32_t endDay, int16_t endUnit, int64_t span) {
             grown.push_back(sum + entry);
         }
         table.swap(grown);
-        Shared().WorkUnitTableBase = newBase;
+        Calendar().WorkUnitTableBase = newBase;
         endDay += extra;
     }
     return endDay;
@@ -133,17 +134,17 @@ double Fail(int16_t& overflow) {
 }
 
 int64_t SpanQuarters(int16_t days, int16_t units) {
-    return int64_t{days} * Shared().UnitsPerStandardDay + units;
+    return int64_t{days} * Calendar().UnitsPerStandardDay + units;
 }
 
 }  // namespace
 
 void BuildWorkUnitTable(double date) {
-    FillTable(DayOfDateValue(date), Shared().WorkUnitTableDays);
+    FillTable(DayOfDateValue(date), Calendar().WorkUnitTableDays);
 }
 
 void BuildWorkUnitTableBack(double lastDay) {
-    const int32_t days = Shared().WorkUnitTableDays;
+    const int32_t days = Calendar().WorkUnitTableDays;
     FillTable(DayOfDateValue(lastDay) - days + 1, days);
 }
 
@@ -223,7 +224,7 @@ int16_t CountWorkUnitsBetween(double date1, double date2) {
 }
 
 int16_t SplitPercentComplete(int16_t days, int16_t units, int16_t percent, int16_t& doneUnits) {
-    const int32_t perDay = Shared().UnitsPerStandardDay;
+    const int32_t perDay = Calendar().UnitsPerStandardDay;
     const int32_t total = int32_t{days} * perDay + units;
     // The share is a single-precision value: 10 percent of 5 quarters is 0.5000000075 and
     // rounds to 1.

@@ -1,7 +1,7 @@
 #pragma once
 // Working-time arithmetic over the cumulative work-unit table.
 //
-// Shared().WorkUnitTable entry i holds the working quarters of the i days that begin on
+// Calendar().WorkUnitTable entry i holds the working quarters of the i days that begin on
 // WorkUnitTableBase (entry 0 is 0). A position is the 1-based count of working quarters from the
 // first working quarter on or after the base; the quarter with working-unit index u of day
 // base + f has position WorkUnitTable[f] + u + 1. Positions are 32-bit.

@@ -1,4 +1,5 @@
 #include "model/schedule/task_dates.h"
+#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ struct FollowInstant {
 };
 
 FollowInstant MakeInstant(double day, int32_t units, DayUnitsCache& dayUnits) {
-    int32_t standard = std::max<int32_t>(1, Shared().UnitsPerStandardDay);
+    int32_t standard = std::max<int32_t>(1, Calendar().UnitsPerStandardDay);
     if ((units >= 0 && units < standard) || !IsCalendarDate(day)) {
         return {day, units};
     }

@@ -1,4 +1,5 @@
 #include "model/tasks/subproject_dates.h"
+#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -103,7 +104,7 @@ int16_t ComputeSubprojectPercentComplete(int16_t subproject) {
         return 0;
     }
     const WorkFileSet& current = Work().current;
-    const auto unitsPerDay = static_cast<float>(Shared().UnitsPerStandardDay);
+    const auto unitsPerDay = static_cast<float>(Calendar().UnitsPerStandardDay);
     float total = 0;
     float done = 0;
     for (int16_t task = 1; task <= count; ++task) {

@@ -1,4 +1,5 @@
 #include "model/tasks/task_costs.h"
+#include "model/calendar/calendar_state.h"
 
 #include <array>
 #include <span>
@@ -65,7 +66,7 @@ void RecomputeTaskUsageFactors(WorkFileSet& current, int16_t task) {
     const std::span<char> factors(factorBytes.data(), length);
     if (RecomputeUsageFactors(factors, std::string_view(unitBytes.data(), length),
                               resources.ViewPart(task, Resources::kUsageValueOffset + 4, length),
-                              days, units, Shared().UnitsPerStandardDay)) {
+                              days, units, Calendar().UnitsPerStandardDay)) {
         resources.PutPart(task, Resources::kUsageFactorOffset + 4,
                           std::string_view(factors.data(), factors.size()));
     }
@@ -93,7 +94,7 @@ double ComputeTaskLaborCost(int16_t task) {
     ComputeUsageFactors(task);
     TaskRecord record = Work().current.tasks.Read(task);
     return LaborCost(ResourcesOf(task), record.Duration, record.DurationUnits,
-                     Shared().UnitsPerStandardDay);
+                     Calendar().UnitsPerStandardDay);
 }
 
 double ComputeTaskExpenseCost(int16_t task) {

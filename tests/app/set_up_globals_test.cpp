@@ -67,7 +67,6 @@ TEST_F(SetUpGlobalsTest, GivesTheStartUpValues) {
     EXPECT_EQ(s.GridPaneWidth, 7500);
     EXPECT_EQ(s.StandardWindowWidth, 9600);
     EXPECT_EQ(s.StandardWindowHeight, 7000);
-    EXPECT_EQ(s.UnitsPerStandardDay, 32);
     EXPECT_EQ(s.YearsShown, 1);
     EXPECT_EQ(s.VScrollOverlayStep, 5);
     EXPECT_EQ(s.HThumbStartPercent, 10);
@@ -88,7 +87,6 @@ TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
         {&SharedState::MaxExpendituresPerTask, 100},
         {&SharedState::MaxHistoryEntries, 4},
         {&SharedState::MaxOutlineLevels, 5},
-        {&SharedState::WorkUnitTableDays, 1024},
         {&SharedState::ReportNameCapacity, 100},
         {&SharedState::CopyBufferFilled, 0},
         {&SharedState::CommonExpenditureCount, 0},
@@ -123,7 +121,6 @@ TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
     for (const Row& row : rows) {
         s.*row.member = 77;
     }
-    s.WorkUnitTableSize = 77;
     s.StandardWindowWidth = 77;
     s.ResourceListCaller = "F_Summary";
     s.CurrencyDialogCaller = "F_Timeline2";
@@ -135,7 +132,6 @@ TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
     for (size_t i = 0; i < std::size(rows); ++i) {
         EXPECT_EQ(s.*rows[i].member, rows[i].startUp) << "row " << i;
     }
-    EXPECT_EQ(s.WorkUnitTableSize, 1024);
     EXPECT_EQ(s.StandardWindowWidth, 9600);
     EXPECT_EQ(s.ResourceListCaller, "F_Main1");
     EXPECT_EQ(s.CurrencyDialogCaller, "F_Main1");
@@ -150,7 +146,6 @@ TEST_F(SetUpGlobalsTest, RecreatesEveryTable) {
     s.SummaryRecords[1].Title = "Old title";
     s.SummaryRecords[1].Comments = "Old comments";
     s.TaskDisplayOrder[3].Task = 4;
-    s.WorkUnitTable[10] = 77;
     s.ProjectResources[2].Amount = 5;
     s.CommonExpenditures[101].Amount = 5;
     s.ReportNameList[100] = "Crane";
@@ -166,8 +161,6 @@ TEST_F(SetUpGlobalsTest, RecreatesEveryTable) {
     // MaxTasks is the larger of the two sizes.
     EXPECT_EQ(s.TaskDisplayOrder.size(), 201u);
     EXPECT_EQ(s.TaskDisplayOrder[3], DisplayOrderEntry{});
-    EXPECT_EQ(s.WorkUnitTable.size(), 1025u);
-    EXPECT_EQ(s.WorkUnitTable[10], 0);
     EXPECT_EQ(s.ProjectResources.size(), 102u);
     EXPECT_EQ(s.ProjectResources[2], CostItem{});
     EXPECT_EQ(s.CommonExpenditures.size(), 102u);

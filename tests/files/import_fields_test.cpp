@@ -166,12 +166,13 @@ TEST(ParsePredecessorList, FillsFiveSlotsAndDropsOtherSubprojects) {
 TEST_F(ImportFieldsTest, ImportedNamesInUseAreRenamed) {
     Shared().ResourceCount = 3;
     Shared().ProjectResources[2].Name = FixedText(" labor", 30);
-    EXPECT_EQ(UniqueImportedName("Labor", true), "Labor_3");
-    EXPECT_EQ(UniqueImportedName(" Crane ", true), " Crane ");
-    EXPECT_EQ(UniqueImportedName("Labor", false), "Labor");
+    EXPECT_EQ(UniqueImportedName("Labor", ProjectCostItemLists().resources), "Labor_3");
+    EXPECT_EQ(UniqueImportedName(" Crane ", ProjectCostItemLists().resources), " Crane ");
+    EXPECT_EQ(UniqueImportedName("Labor", ProjectCostItemLists().expenditures), "Labor");
     // A name as long as a name holds gives way to the count, which is kept.
     Shared().ProjectResources[1].Name = std::string(30, 'L');
-    EXPECT_EQ(UniqueImportedName(std::string(30, 'L'), true), std::string(28, 'L') + "_3");
+    EXPECT_EQ(UniqueImportedName(std::string(30, 'L'), ProjectCostItemLists().resources),
+              std::string(28, 'L') + "_3");
     EXPECT_TRUE(Boxes().Shown().empty());
 }
 
@@ -193,10 +194,10 @@ TEST_F(ImportFieldsTest, ImportedCostItemsAreFoundAmongThoseTheImportAppended) {
     Shared().ProjectResources[2].ImportNumber = 8;
     Shared().CommonExpenditureCount = 2;
     Shared().CommonExpenditures[2].ImportNumber = 7;
-    EXPECT_EQ(FindImportedCostItem(7, 1, 0), Shared().MaxResources + 2);
-    EXPECT_EQ(FindImportedCostItem(8, 1, 0), 2);
-    EXPECT_EQ(FindImportedCostItem(7, 0, 0), 1);
-    EXPECT_EQ(FindImportedCostItem(8, 2, 2), 0);
+    EXPECT_EQ(FindImportedCostItem(ProjectCostItemLists(), 7, 1, 0), Shared().MaxResources + 2);
+    EXPECT_EQ(FindImportedCostItem(ProjectCostItemLists(), 8, 1, 0), 2);
+    EXPECT_EQ(FindImportedCostItem(ProjectCostItemLists(), 7, 0, 0), 1);
+    EXPECT_EQ(FindImportedCostItem(ProjectCostItemLists(), 8, 2, 2), 0);
 }
 
 TEST_F(ImportFieldsTest, CalendarHoursRecordsGiveShiftsAsClockQuarters) {

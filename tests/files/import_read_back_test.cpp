@@ -292,9 +292,9 @@ std::vector<ReadBackCase> ReadBackCases() {
          "Description,Start Date,Duration,Predecessors\r\nA,3/11/2024,1,\r\n"
          "B,3/11/2024,1,\"1,4\"\r\nC,3/11/2024,1,-1\r\n",
          false,
-         kNoted + std::string("line 3: its predecessor 4 is no task of the file; the link was "
-                              "dropped\r\nline 4: its predecessor -1 is no task of the file; the "
-                              "link was dropped"),
+         kNoted + std::string("line 3: its predecessor 4 is no task the import took; the link "
+                              "was dropped\r\nline 4: its predecessor -1 is no task the import "
+                              "took; the link was dropped"),
          "A 45362/0 - 45362/31 1d0\nB 45363/0 - 45363/31 1d0\nC 45362/0 - 45362/31 1d0\n"},
         {"long_name.mpx",
          std::string(kTaskModel) + "70,1," + longName + ",1d,\"\",3/11/2024 08:00 AM,\r\n", false,

@@ -386,7 +386,7 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
     SetLists(1, 0);
     const std::string calendarFile = CalendarFile();
     const CalendarState calendar = Calendar();
-    const int16_t unitsPerDay = Shared().UnitsPerStandardDay;
+    const int16_t unitsPerDay = Calendar().UnitsPerStandardDay;
     for (const auto& c : cases) {
         for (int16_t mode : {int16_t{0}, int16_t{2}}) {
             const std::string before = Snapshot();
@@ -398,7 +398,7 @@ TEST_F(MpxImportTest, AFileThatFailsLeavesProjectListsAndCalendarAsTheyWere) {
             EXPECT_TRUE(Calendar().WeekdayTable == calendar.WeekdayTable) << c.error;
             EXPECT_TRUE(Calendar().StandardDaySaved == calendar.StandardDaySaved) << c.error;
             EXPECT_TRUE(Calendar().StandardDayTimes == calendar.StandardDayTimes) << c.error;
-            EXPECT_EQ(Shared().UnitsPerStandardDay, unitsPerDay) << c.error;
+            EXPECT_EQ(Calendar().UnitsPerStandardDay, unitsPerDay) << c.error;
             EXPECT_EQ(CalendarFile(), calendarFile) << c.error;
             Boxes().DiscardQueuedAnswers();
         }

@@ -281,7 +281,7 @@ TEST_F(ReadProjectFileTest, ProjectStartIsTheEarliestOfTodayAndTheTasksUnlessItI
     MakeScheduledProject();
     ASSERT_TRUE(ReadProjectFile(Fixture("list_positions.prm"), 0).ok());
     EXPECT_EQ(Shared().ProjectStartDate, Today());
-    EXPECT_EQ(Shared().WorkUnitTableBase, Today());
+    EXPECT_EQ(Calendar().WorkUnitTableBase, Today());
 
     std::string text = *ReadWholeFile(Fixture("list_positions.prm"));
     const std::string late = std::to_string(DayNumberFromDate(2080, 1, 1));
@@ -332,7 +332,7 @@ std::map<std::string, std::string> ProgramFolderFiles(const std::filesystem::pat
 
 // The files whose bytes differ from `before`, or that came or went.
 std::vector<std::string> ChangedProgramFolderFiles(const std::map<std::string, std::string>& before,
-                                      const std::filesystem::path& folder) {
+                                                   const std::filesystem::path& folder) {
     const std::map<std::string, std::string> now = ProgramFolderFiles(folder);
     std::vector<std::string> changed;
     for (const auto& [name, bytes] : now) {

@@ -99,7 +99,7 @@ class WrittenBytesTest : public WriteProjectFileTest {
         summary.Important = -1;
         Shared().VersionText = "7.4";
         Shared().ProjectStartDate = Today() + 0.6;
-        Shared().UnitsPerStandardDay = 16;
+        Calendar().UnitsPerStandardDay = 16;
         Shared().FileInUseMarkSet = -1;
         Files().IndicateFileInUse = -1;
         for (size_t s = 1; s <= 4; ++s) {

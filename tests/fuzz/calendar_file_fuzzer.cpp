@@ -112,7 +112,7 @@ class Harness {
         calendar.reset();
         (void)kv::ReadCalendarFile(file);
         CheckInRange(calendar);
-        kv::BuildWorkUnitTable(kv::Shared().WorkUnitTableBase);
+        kv::BuildWorkUnitTable(kv::Calendar().WorkUnitTableBase);
 
         if (!kv::WriteCalendarFile(file).ok()) {
             Fail("the tables read could not be written");

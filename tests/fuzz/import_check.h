@@ -125,7 +125,8 @@ class ImportCheck {
     void ExpectStartedState(const std::string& problem) {
         if (project_->RecordStamps() != startedStamps_) {
             ExpectWholeStartedState(problem);
-        } else if (!project_->EqualBesideRecords(startedShared_, startedHours_) ||
+        } else if (!project_->EqualBesideRecords(startedShared_, startedCalendarState_,
+                                                 startedHours_) ||
                    !CalendarKept()) {
             Abort(problem);
         }

@@ -80,6 +80,7 @@ void ProjectReadCheck::StartProgram() {
     // Into the room of the program before, as a fresh program follows every read that succeeds.
     project_->SnapshotInto(started_);
     startedShared_ = project_->Shared();
+    startedCalendar_ = Calendar();
     startedHours_ = DefaultTimeUnitIsHours();
     startedStamps_ = project_->RecordStamps();
 }
@@ -93,7 +94,7 @@ bool ProjectReadCheck::KeptStartedProject() {
         startedStamps_ = project_->RecordStamps();
         return true;
     }
-    return project_->EqualBesideRecords(startedShared_, startedHours_);
+    return project_->EqualBesideRecords(startedShared_, startedCalendar_, startedHours_);
 }
 
 }  // namespace kv::test

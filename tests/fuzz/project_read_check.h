@@ -16,6 +16,7 @@
 #include "app/shared_state.h"
 #include "base/record_file.h"
 #include "files/project_file_parser.h"
+#include "model/calendar/calendar_state.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
 
@@ -55,6 +56,7 @@ class ProjectReadCheck {
     // The open project as started; every read that fails must leave it so.
     std::string started_;
     SharedState startedShared_;
+    CalendarState startedCalendar_;
     bool startedHours_ = false;
     std::vector<RecordFileStamp> startedStamps_;
 };

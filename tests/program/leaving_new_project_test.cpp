@@ -33,16 +33,7 @@ void PrintTo(const LeavingCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class LeavingNewProject : public StartupTest, public ::testing::WithParamInterface<LeavingCase> {
-  protected:
-    // The start reads a resource list holding Mason, as the last run left it.
-    void StartWithAResource() {
-        program.State().ResourceCount = 1;
-        program.State().ProjectResources[1] = {1, FixedText("Mason", 30), {12, 5}, 0};
-        WriteProgramFile("new_proj.rsc", FormatResourceList());
-        Start();
-    }
-};
+class LeavingNewProject : public StartupTest, public ::testing::WithParamInterface<LeavingCase> {};
 
 void RenameTheTask() {
     TextBox& description = F_MAIN1().Text4;

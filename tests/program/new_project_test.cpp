@@ -71,8 +71,8 @@ TEST_F(NewProject, AFreshStartHoldsTheEmptyProject) {
     EXPECT_EQ(shared.ProjectFile.Name, "new_proj");
     EXPECT_EQ(shared.ProjectFile.Extension, "prm");
     EXPECT_EQ(shared.ProjectStartDate, kFriday);
-    EXPECT_EQ(shared.WorkUnitTableBase, kFriday);
-    EXPECT_EQ(shared.WorkUnitTable[1], 32);
+    EXPECT_EQ(Calendar().WorkUnitTableBase, kFriday);
+    EXPECT_EQ(Calendar().WorkUnitTable[1], 32);
     const SummaryRecord& summary = shared.SummaryRecords[1];
     EXPECT_EQ(summary.Title, FixedText("Project 1", 75));
     EXPECT_EQ(TrimBlanks(summary.Comments), "Enter a description of the project here.");

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "files/resource_list_file.h"
 #include "tests/support/test_program.h"
 
 namespace kv::test {
@@ -28,6 +30,13 @@ class StartupTest : public ::testing::Test {
     }
     void Start(std::string_view commandLineFile = {}) {
         ASSERT_TRUE(program.RunMain(commandLineFile));
+    }
+    // The start reads a resource list holding Mason, as the last run left it.
+    void StartWithAResource() {
+        program.State().ResourceCount = 1;
+        program.State().ProjectResources[1] = {1, FixedText("Mason", 30), {12, 5}, 0};
+        WriteProgramFile("new_proj.rsc", FormatResourceList());
+        Start();
     }
 
     TestProgram program;

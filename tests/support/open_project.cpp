@@ -10,6 +10,7 @@
 #include "app/shared_state.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/tasks/subproject_slots.h"
 
@@ -105,15 +106,15 @@ namespace {
 
 // The variables a read may set, as one tuple of references, so that one list serves both the
 // snapshot and the comparison in place.
-auto ReadVariables(const SharedState& shared) {
-    return std::tie(shared.SubprojectCount, shared.CurrentSubproject, shared.TaskCount,
-                    shared.LabelRowCount, shared.CurrentTask, shared.ProjectStartDate,
-                    shared.WorkUnitTableBase, shared.ViewStartDate, shared.ResourceCount,
-                    shared.CommonExpenditureCount, shared.ProjectName, shared.ProjectFile.Folder,
-                    shared.ProjectFile.Name, shared.ProjectChanged, shared.SelectedRow,
-                    shared.SelectedColumn, shared.FileInUseMarkSet, shared.SubprojectTable,
-                    shared.SummaryRecords, shared.SubprojectListPosition,
-                    shared.SubprojectAtPosition, shared.SubprojectSaveFlags, shared.WorkUnitTable);
+auto ReadVariables(const SharedState& shared, const CalendarState& calendar) {
+    return std::tie(
+        shared.SubprojectCount, shared.CurrentSubproject, shared.TaskCount, shared.LabelRowCount,
+        shared.CurrentTask, shared.ProjectStartDate, calendar.WorkUnitTableBase,
+        shared.ViewStartDate, shared.ResourceCount, shared.CommonExpenditureCount,
+        shared.ProjectName, shared.ProjectFile.Folder, shared.ProjectFile.Name,
+        shared.ProjectChanged, shared.SelectedRow, shared.SelectedColumn, shared.FileInUseMarkSet,
+        shared.SubprojectTable, shared.SummaryRecords, shared.SubprojectListPosition,
+        shared.SubprojectAtPosition, shared.SubprojectSaveFlags, calendar.WorkUnitTable);
 }
 
 // The state goes piece by piece to `put`, a callable taking the bytes of each piece: the
@@ -169,7 +170,7 @@ template <class Put>
 void PutProject(Put& put, const std::vector<RecordFile*>& files) {
     const SharedState& shared = Shared();
     std::apply([&put](const auto&... variable) { (PutVariable(put, variable), ...); },
-               ReadVariables(shared));
+               ReadVariables(shared, Calendar()));
     PutVariable(put, DefaultTimeUnitIsHours());
     std::string item;
     for (size_t i = 0; i < shared.ProjectResources.size(); ++i) {
@@ -206,9 +207,10 @@ class SnapshotComparison {
 
 }  // namespace
 
-bool OpenProject::EqualBesideRecords(const SharedState& started, bool startedHours) {
+bool OpenProject::EqualBesideRecords(const SharedState& started,
+                                     const CalendarState& startedCalendar, bool startedHours) {
     const SharedState& shared = Shared();
-    return ReadVariables(shared) == ReadVariables(started) &&
+    return ReadVariables(shared, Calendar()) == ReadVariables(started, startedCalendar) &&
            DefaultTimeUnitIsHours() == startedHours &&
            shared.ProjectResources == started.ProjectResources &&
            shared.CommonExpenditures == started.CommonExpenditures;

@@ -18,6 +18,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
+#include "model/calendar/calendar_state.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
@@ -78,10 +79,11 @@ class OpenProject {
     // True when Snapshot would give `snapshot` now, found in place without writing one out.
     bool Matches(std::string_view snapshot);
     // True when all of Snapshot but the records (the variables, the resource and expenditure
-    // lists) holds what it held in `started`, and the default time unit is still hours when
-    // `startedHours`: the same check without writing them out, for a check after every input of
-    // a fuzz target.
-    bool EqualBesideRecords(const SharedState& started, bool startedHours);
+    // lists) holds what it held in `started` and `startedCalendar`, and the default time unit
+    // is still hours when `startedHours`: the same check without writing them out, for a check
+    // after every input of a fuzz target.
+    bool EqualBesideRecords(const SharedState& started, const CalendarState& startedCalendar,
+                            bool startedHours);
     // The files of Snapshot's records, the current set's and then the whole project's.
     std::vector<RecordFile*> RecordFiles();
     // Their stamps in that order: a file whose stamp did not move holds the same records.

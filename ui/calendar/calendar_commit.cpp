@@ -83,7 +83,7 @@ void Done(const PressedState& pressed) {
     RedrawPertOrGanttChart();
     SelectDefaultTimeUnit(!days);
     ComputeStandardDayUnits();
-    BuildWorkUnitTable(shared.WorkUnitTableBase);
+    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
     if (!CalendarOpenerTookItsWindowBack(CalendarExit::Done)) {
         GiveMainWindowBack();
     }

@@ -199,7 +199,7 @@ void MakeDayKind(int kind) {
             MakeNonWorking();
         }
     }
-    BuildWorkUnitTable(Shared().WorkUnitTableBase);
+    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
 }
 
 }  // namespace kv

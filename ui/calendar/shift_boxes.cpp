@@ -111,7 +111,7 @@ void CommitShiftEdit(bool customArrowShown) {
             StoreScheduleToWeekday(window.SelectedWeekday);
         }
     }
-    BuildWorkUnitTable(Shared().WorkUnitTableBase);
+    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
 }
 
 void InstallShiftBoxHandlers() {

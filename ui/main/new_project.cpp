@@ -1,4 +1,5 @@
 #include "ui/main/new_project.h"
+#include "model/calendar/calendar_state.h"
 
 #include <optional>
 #include <string>
@@ -103,7 +104,7 @@ void CreateNewProject() {
     shared.ProjectStartDate = start;
     shared.ProjectEndDate = start;
     FillSummaryRecord(shared.SummaryRecords[shared.CurrentSubproject]);
-    shared.WorkUnitTableBase = start;
+    Calendar().WorkUnitTableBase = start;
     BuildWorkUnitTable(start);
     shared.TaskCount = 1;
     shared.LabelRowCount = 1;

@@ -1,4 +1,5 @@
 #include "ui/reports/report_text.h"
+#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -107,7 +108,7 @@ void WriteCostReportHeading(void (*write)(std::string_view), size_t titleIndent,
 }
 
 double TaskHours(int16_t durationDays, int16_t durationUnits) {
-    return durationDays * static_cast<double>(Shared().UnitsPerStandardDay) / 4 +
+    return durationDays * static_cast<double>(Calendar().UnitsPerStandardDay) / 4 +
            durationUnits / 4.0;
 }
 

@@ -174,9 +174,9 @@ TEST_F(CalendarFile, RoundTripRestoresTheCalendar) {
     // This workday's half of the copies is not stored.
     EXPECT_EQ(calendar.StandardDaySaved[6], (ShiftTime{"08:00 AM", 32}));
     // The table is rebuilt with the new standard day (4 + 4 + 1 hours).
-    EXPECT_EQ(shared.UnitsPerStandardDay, 36);
-    EXPECT_EQ(shared.WorkUnitTable[1] - shared.WorkUnitTable[0],
-              GetDayWorkUnits(shared.WorkUnitTableBase));
+    EXPECT_EQ(calendar.UnitsPerStandardDay, 36);
+    EXPECT_EQ(calendar.WorkUnitTable[1] - calendar.WorkUnitTable[0],
+              GetDayWorkUnits(calendar.WorkUnitTableBase));
 }
 
 TEST_F(CalendarFile, WeekdayFlagsReadByTheirWord) {
@@ -288,7 +288,7 @@ TEST_F(CalendarFile, GarbageReadsWithoutHarm) {
         WriteRaw(junk);
         EXPECT_NE(InitializeCalendar(file), std::nullopt) << round;
         EXPECT_TRUE(DefaultWeekdays()) << round;
-        EXPECT_EQ(shared.UnitsPerStandardDay, 32) << round;
+        EXPECT_EQ(calendar.UnitsPerStandardDay, 32) << round;
     }
 }
 
@@ -313,7 +313,7 @@ TEST_F(CalendarFile, UnreadableValuesKeepTheirDefaults) {
     EXPECT_EQ(calendar.WeekdayTable[1].Shifts.StartText[1], "8:00 AM");
     EXPECT_EQ(calendar.StandardDaySaved[0].Unit, 32);
     EXPECT_EQ(calendar.StandardDaySaved[1].Unit, 52);
-    EXPECT_EQ(shared.UnitsPerStandardDay, 32);
+    EXPECT_EQ(calendar.UnitsPerStandardDay, 32);
 }
 
 TEST_F(CalendarFile, TheUserIsToldOncePerRun) {

@@ -87,13 +87,13 @@ TEST_F(CalendarModel, CustomDayOnAWeekendDayIsWorkedByEveryLookup) {
 
 TEST_F(CalendarModel, StandardDayUnitsComeFromTheCommittedCopy) {
     ComputeStandardDayUnits();
-    EXPECT_EQ(shared.UnitsPerStandardDay, 32);
+    EXPECT_EQ(calendar.UnitsPerStandardDay, 32);
     calendar.StandardDaySaved[0] = {"12:00 AM", 0};
     calendar.StandardDaySaved[3] = {"12:00 AM", 95};
     calendar.StandardDaySaved[1] = {"", 0};
     calendar.StandardDaySaved[4] = {"", -1};
     ComputeStandardDayUnits();
-    EXPECT_EQ(shared.UnitsPerStandardDay, 96);
+    EXPECT_EQ(calendar.UnitsPerStandardDay, 96);
 }
 
 TEST_F(CalendarModel, FindCustomDayGivesTheInsertPosition) {

@@ -98,9 +98,9 @@ class DayUnitsCacheTest : public CalendarTest {
                                static_cast<int16_t>(call.unit + 10 + call.units % 40));
                 break;
         }
-        after.standard = shared.UnitsPerStandardDay;
-        after.base = shared.WorkUnitTableBase;
-        after.table = shared.WorkUnitTable;
+        after.standard = calendar.UnitsPerStandardDay;
+        after.base = calendar.WorkUnitTableBase;
+        after.table = calendar.WorkUnitTable;
         return after;
     }
 

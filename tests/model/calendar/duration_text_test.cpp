@@ -131,7 +131,7 @@ TEST_F(DurationText, WorkDurationOfOneStandardDay) {
     EXPECT_EQ(units, 0);
     EXPECT_EQ(days, 0);
     EXPECT_EQ(ComputeWorkDurationText(mon, 0, mon, 31, -1, 0, units, days), "0.00");
-    EXPECT_EQ(shared.WorkUnitTableBase, mon);
+    EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
 
 TEST_F(DurationText, WorkDurationAcrossDays) {
@@ -155,7 +155,7 @@ TEST_F(DurationText, WorkDurationOverYears) {
     EXPECT_EQ(units, 0);
     EXPECT_EQ(ComputeWorkDurationText(mon, 0, end, 31, 0, 0, units, days), "12000.00");
     EXPECT_EQ(units, 32767);
-    EXPECT_EQ(shared.WorkUnitTableBase, mon);
+    EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
 
 TEST_F(DurationText, WorkDurationOfAnEndBeforeTheStartIsZero) {
@@ -181,9 +181,9 @@ TEST_F(DurationText, WorkDurationWithoutTheTableCountsTheSame) {
         const auto zeroFlag = static_cast<int16_t>(i % 10 == 0 ? -1 : 0);
         int16_t units = -1;
         int16_t days = -1;
-        const double tableBase = shared.WorkUnitTableBase;
+        const double tableBase = calendar.WorkUnitTableBase;
         ComputeWorkDuration(start, startUnit, end, endUnit, zeroFlag, units, days);
-        EXPECT_EQ(shared.WorkUnitTableBase, tableBase);
+        EXPECT_EQ(calendar.WorkUnitTableBase, tableBase);
         int16_t tableUnits = -1;
         int16_t tableDays = -1;
         (void)ComputeWorkDurationText(start, startUnit, end, endUnit, zeroFlag, -1, tableUnits,

@@ -13,11 +13,11 @@ class ScheduleCopies : public CalendarTest {};
 TEST_F(ScheduleCopies, PresetStandardDaysGiveTheirUnitCounts) {
     SetStandardDayFullDay();
     ComputeStandardDayUnits();
-    EXPECT_EQ(shared.UnitsPerStandardDay, 96);
+    EXPECT_EQ(calendar.UnitsPerStandardDay, 96);
     EXPECT_EQ(calendar.StandardDayTimes[3], (ShiftTime{"12:00 AM", 95}));
     ResetStandardDay();
     ComputeStandardDayUnits();
-    EXPECT_EQ(shared.UnitsPerStandardDay, 32);
+    EXPECT_EQ(calendar.UnitsPerStandardDay, 32);
     EXPECT_EQ(calendar.StandardDaySaved[4], (ShiftTime{"05:00 PM", 67}));
     EXPECT_EQ(calendar.StandardDaySaved[5], (ShiftTime{"", -1}));
 }

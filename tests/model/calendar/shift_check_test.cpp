@@ -80,7 +80,7 @@ TEST_F(ShiftCheck, MidnightEndClosesTheDay) {
     EXPECT_EQ(calendar.StandardDaySaved[2].Unit, 88);
     EXPECT_EQ(calendar.StandardDaySaved[5], (ShiftTime{"12:00 AM", 95}));
     ComputeStandardDayUnits();
-    EXPECT_EQ(shared.UnitsPerStandardDay, 40);
+    EXPECT_EQ(calendar.UnitsPerStandardDay, 40);
 }
 
 TEST_F(ShiftCheck, NewlyFilledStartGetsOneQuarterAndSkipsTheEmptiedCheck) {

@@ -66,20 +66,20 @@ TEST_F(WorkingTime, WorkedExamplesOnTheDefaultCalendar) {
     ExpectSpan(Add(mon, 0, 0, 1), mon, 0);
     ExpectSpan(Subtract(tue, 3, 1, 0), mon, 4);
     ExpectSpan(Add(mon, 4, 1, 0), tue, 3);
-    EXPECT_EQ(shared.WorkUnitTableBase, mon - 30);
+    EXPECT_EQ(calendar.WorkUnitTableBase, mon - 30);
 }
 
 TEST_F(WorkingTime, ZeroDurationLeavesDateUnitAndTableAlone) {
     BuildWorkUnitTable(mon);
     ExpectSpan(Add(sat, 5, 0, 0), sat, 5);
     ExpectSpan(Subtract(sat - 40, 6, 0, 0), sat - 40, 6);
-    EXPECT_EQ(shared.WorkUnitTableBase, mon);
+    EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
 
 TEST_F(WorkingTime, StartBeforeTheBaseRebuildsFromTheStart) {
     BuildWorkUnitTable(tue);
     ExpectSpan(Add(mon, 0, 1, 4), tue, 3);
-    EXPECT_EQ(shared.WorkUnitTableBase, mon);
+    EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
 
 // Every day works 32 quarters, so day base + k holds positions 32k + 1 to 32k + 32.
@@ -92,7 +92,7 @@ TEST_F(WorkingTime, EndOnTheTablesLastDayNeedsTheCallersRebuild) {
     EXPECT_EQ(out.flag, -1);
     EXPECT_EQ(out.date, kToday);
     EXPECT_EQ(out.unit, -7);
-    EXPECT_EQ(shared.WorkUnitTableBase, base);
+    EXPECT_EQ(calendar.WorkUnitTableBase, base);
     BuildWorkUnitTable(base + 1000);
     ExpectSpan(Add(base + 1000, 0, 24, 0), base + 1023, 31);
 }
@@ -101,7 +101,7 @@ TEST_F(WorkingTime, SubtractFromAnEndAfterTheTableBuildsBack) {
     BuildWorkUnitTable(mon);
     const double end = mon + 7 * 300 + 1;  // a Tuesday
     ExpectSpan(Subtract(end, 3, 1, 0), end - 1, 4);
-    EXPECT_EQ(shared.WorkUnitTableBase, end - 1023);
+    EXPECT_EQ(calendar.WorkUnitTableBase, end - 1023);
 }
 
 TEST_F(WorkingTime, SubtractToBeforeTheBaseFails) {
@@ -112,7 +112,7 @@ TEST_F(WorkingTime, SubtractToBeforeTheBaseFails) {
     EXPECT_EQ(early.unit, -7);
     const Span beforeBase = Subtract(tue + 1, 31, 3, 0);
     EXPECT_EQ(beforeBase.flag, -1);
-    EXPECT_EQ(shared.WorkUnitTableBase, tue);
+    EXPECT_EQ(calendar.WorkUnitTableBase, tue);
     // The rebuild from the end the late-start pass does makes the same call succeed.
     ExpectSpan(SubtractAsCallersDo(tue + 1, 31, 3, 0), mon, 0);
 }
@@ -162,14 +162,14 @@ TEST_F(WorkingTime, NoWorkingTimeAtAllFailsAfterTheRebuildToo) {
 
 TEST_F(WorkingTime, BuildersCoverTheirDays) {
     BuildWorkUnitTable(mon);
-    ASSERT_EQ(shared.WorkUnitTable.size(), 1025u);
-    EXPECT_EQ(shared.WorkUnitTable[0], 0);
-    EXPECT_EQ(shared.WorkUnitTable[5], 160);
-    EXPECT_EQ(shared.WorkUnitTable[7], 160);
-    EXPECT_EQ(shared.WorkUnitTable[1024], 32 * 732);  // 146 weeks and two working days
+    ASSERT_EQ(calendar.WorkUnitTable.size(), 1025u);
+    EXPECT_EQ(calendar.WorkUnitTable[0], 0);
+    EXPECT_EQ(calendar.WorkUnitTable[5], 160);
+    EXPECT_EQ(calendar.WorkUnitTable[7], 160);
+    EXPECT_EQ(calendar.WorkUnitTable[1024], 32 * 732);  // 146 weeks and two working days
     BuildWorkUnitTableBack(mon + 1023);
-    EXPECT_EQ(shared.WorkUnitTableBase, mon);
-    EXPECT_EQ(shared.WorkUnitTable[1024], 32 * 732);
+    EXPECT_EQ(calendar.WorkUnitTableBase, mon);
+    EXPECT_EQ(calendar.WorkUnitTable[1024], 32 * 732);
 }
 
 TEST_F(WorkingTime, CountWorkUnitsBetween) {
@@ -214,7 +214,7 @@ class LiteralArithmetic {
         if (s < base_) {
             Build(s);
         }
-        return Find(s - base_, su, int64_t{days} * Shared().UnitsPerStandardDay + units, 0);
+        return Find(s - base_, su, int64_t{days} * Calendar().UnitsPerStandardDay + units, 0);
     }
     Span Subtract(double e, int16_t eu, int16_t days, int16_t units) {
         if (days == 0 && units == 0) {
@@ -223,7 +223,7 @@ class LiteralArithmetic {
         if (e + 1 > base_ + 1024) {
             BuildBack(e);
         }
-        return Find(e - base_, eu, -(int64_t{days} * Shared().UnitsPerStandardDay + units), 2);
+        return Find(e - base_, eu, -(int64_t{days} * Calendar().UnitsPerStandardDay + units), 2);
     }
 
   private:
@@ -327,11 +327,11 @@ TEST_F(WorkingTime, AgreesWithTheLiteralArithmeticAndWithWalking) {
             if (kind % 2 == 1) {
                 expected = literal.Add(date, unit, days, units);
                 got = Add(date, unit, days, units);
-                position = unit + int64_t{days} * shared.UnitsPerStandardDay + units;
+                position = unit + int64_t{days} * calendar.UnitsPerStandardDay + units;
             } else {
                 expected = literal.Subtract(date, unit, days, units);
                 got = Subtract(date, unit, days, units);
-                position = unit - int64_t{days} * shared.UnitsPerStandardDay - units + 2;
+                position = unit - int64_t{days} * calendar.UnitsPerStandardDay - units + 2;
             }
             if (expected.flag == 0) {
                 ASSERT_EQ(got.flag, 0) << calendarRound << "/" << call;

@@ -26,8 +26,6 @@ class AlignTasksTest : public TaskStoreTest {
         return files.all.tasks.Read(SlotRecordNumber(s, task)).Start;
     }
 
-    CalendarState calendar;
-    CalendarStateScope calendarScope{calendar};
     const double saturday = DayNumberFromDate(2009, 1, 3);
     const double monday = DayNumberFromDate(2009, 1, 5);
 };

@@ -135,9 +135,9 @@ TEST_F(TaskCosts, AllUsageFactorsAgreeWithThePlainWayOnRandomRecords) {
         }
     }
     shared.TaskCount = kTasks;
-    shared.UnitsPerStandardDay = 24;
+    calendar.UnitsPerStandardDay = 24;
     ComputeAllUsageFactors();
-    RecomputeWholeHeads(files.all, kTasks, shared.UnitsPerStandardDay);
+    RecomputeWholeHeads(files.all, kTasks, calendar.UnitsPerStandardDay);
     ASSERT_EQ(files.current.resources.RecordCount(), files.all.resources.RecordCount());
     for (int32_t t = 1; t <= kTasks; ++t) {
         ASSERT_EQ(files.current.resources.ReadBytes(t), files.all.resources.ReadBytes(t))

@@ -7,6 +7,7 @@
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
+#include "model/calendar/calendar_state.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/temp_folder.h"
@@ -69,6 +70,9 @@ class TaskStoreTest : public ::testing::Test {
     TempFolder folder;
     SharedState shared;
     SharedStateScope sharedScope{shared};
+    // The standard day's length, which the usage factors read.
+    CalendarState calendar;
+    CalendarStateScope calendarScope{calendar};
     TaskStoreState store;
     TaskStoreScope storeScope{store};
     WorkFiles files;

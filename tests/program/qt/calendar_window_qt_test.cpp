@@ -27,7 +27,7 @@ class CalendarWindowQt : public QtProgramTest {
     CalendarWindowQt() {
         F_MAIN1();
         Shared().ReferenceDate = DayNumberFromDate(2024, 3, 15);
-        Shared().WorkUnitTableBase = DayNumberFromDate(2024, 1, 1);
+        Calendar().WorkUnitTableBase = DayNumberFromDate(2024, 1, 1);
     }
 
     // The grid's cell at the centre of (column, row) shows the palette colour.

@@ -107,7 +107,7 @@ TEST_F(CalendarDone, KeepsTheChosenUnitAndRedrawsThePertChartAgain) {
 // The letter switches the default unit; the main window's duration box, which Done reads back,
 // must switch with it or the current task's duration changes.
 TEST_F(CalendarDone, AUnitTypedIntoTheCalculatorKeepsTheCurrentTasksDuration) {
-    Shared().WorkUnitTableBase = friday;
+    Calendar().WorkUnitTableBase = friday;
     for (const char* typed : {"3h", "1d"}) {
         Open("F_Main1");
         Click(friday);

@@ -25,7 +25,7 @@ class CalendarWindowTest : public ::testing::Test {
         RecordServicesAbove(UiCalendarRun::kLevel, calls);
         RecordChartViewsAbove(UiCalendarRun::kLevel, calls);
         F_MAIN1();
-        Shared().WorkUnitTableBase = Day(2024, 1, 1);
+        Calendar().WorkUnitTableBase = Day(2024, 1, 1);
         Shared().ReferenceDate = Day(2024, 3, 15);
     }
 
