@@ -20,7 +20,8 @@ namespace kv {
 // is missing is no failure (a young chain of copies has gaps). The journal is held until the
 // moves are made: while another save's journal is there the moves are refused, and a source or
 // the journal gone or replaced before the first rename leaves every file as it was. A failed rename
-// leaves the journal, so the next open completes the pair.
+// after the first leaves the journal, so the next open completes the pair. The journal records each
+// source's version and the mark of its content where the caller gives one.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.
@@ -46,9 +47,11 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 
 // Completes the moves of the first file's journal that a kill left (a journal cut short before
 // its moves is removed unheeded), then removes what temporaries of the two files a kill left.
-// Only what the journal names and what is there unheld when it is taken is moved; a running
-// save's journal and temporaries are left to it. Nothing left behind is no error; a journal that
-// cannot be read or completed is.
+// The save is finished only when every move made still leaves at its target what the save wrote
+// and every move still to be made has the save's file at its source; otherwise, and for a
+// journal of another pair's save, nothing is moved or removed and the error names every file of
+// the save and the ways to a whole pair. A running save's journal and temporaries are left to
+// it. Nothing left behind is no error; a journal that cannot be read or completed is.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
 
