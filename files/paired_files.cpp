@@ -610,9 +610,10 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
     return FinishPair(firstPath, secondPath, JournalTaking::ByLock);
 }
 
-Status ReadAsOnePair(const std::filesystem::path& firstPath,
-                     const std::filesystem::path& secondPath, const std::function<void()>& read,
-                     const AskToFinishSave& askToFinish) {
+Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,
+                               const std::filesystem::path& secondPath,
+                               const std::function<void()>& read,
+                               const AskToFinishSave& askToFinish) {
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
     const std::filesystem::path journal = PairJournalFor(firstFile ? *firstFile : firstPath);
     // Where locks are refused, a running save shows itself only by changing its journal or the
@@ -639,7 +640,7 @@ Status ReadAsOnePair(const std::filesystem::path& firstPath,
                 continue;
             }
             if (!askToFinish(journal)) {
-                return Status::Ok();
+                return PairRead::Declined;
             }
             if (Status finished = FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord);
                 !finished) {
@@ -652,7 +653,7 @@ Status ReadAsOnePair(const std::filesystem::path& firstPath,
         read();
         if (NothingAtPath(journal) && VersionOf(firstPath) == first &&
             VersionOf(secondPath) == second) {
-            return Status::Ok();
+            return PairRead::Read;
         }
     }
     return Error{"Another program is saving it: " + PathText(journal) +

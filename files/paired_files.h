@@ -60,14 +60,19 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 // that the journal records is to be finished.
 using AskToFinishSave = std::function<bool(const std::filesystem::path& journal)>;
 
+// How a read of a pair ended where it did not fail: both files read, or neither because the user
+// said No to finishing an interrupted save.
+enum class PairRead { Read, Declined };
+
 // Calls read, which reads both files, so that what it read is one pair that one save put in
 // place: an interrupted save is completed first, a running save's moves are waited for, and
 // the files are read again when either was replaced while read reads them. A save that goes on
 // moving for longer than a moment is an error; so is a journal that cannot be completed. Where
-// locks are refused and a journal stays, askToFinish decides: No reads nothing, and is no error.
-[[nodiscard]] Status ReadAsOnePair(const std::filesystem::path& first,
-                                   const std::filesystem::path& second,
-                                   const std::function<void()>& read,
-                                   const AskToFinishSave& askToFinish);
+// locks are refused, a journal is waited for all the same; one that stays unchanged, with the
+// files it names, through the whole wait, askToFinish decides: No reads nothing (Declined).
+[[nodiscard]] Result<PairRead> ReadAsOnePair(const std::filesystem::path& first,
+                                             const std::filesystem::path& second,
+                                             const std::function<void()>& read,
+                                             const AskToFinishSave& askToFinish);
 
 }  // namespace kv
