@@ -876,11 +876,11 @@ TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWho
     EXPECT_NE(way.find("move " + newList.string() + " out of the folder"), std::string::npos)
         << refusal;
     EXPECT_NE(way.find("delete " + Journal().string()), std::string::npos) << refusal;
-    fs::rename(newList, Folder().parent_path() / newList.filename());
+    fs::create_directory(Folder() / "kept");
+    fs::rename(newList, Folder() / "kept" / "new list");
     fs::remove(Journal());
     ExpectTheNextOpenFindsOnePair();
     EXPECT_EQ(SaveInProjectFile(), "other");
-    fs::remove(Folder().parent_path() / newList.filename());
 }
 
 // The project file a link into another folder, a save killed between its renames, then the
@@ -908,7 +908,8 @@ TEST_F(KilledSaveTest, AKilledSaveOfALinkedProjectFileIsFinishedAfterItsFolderIs
 // Temporaries of a killed save moved elsewhere, as a message may have told the user: the open
 // reads no mixed pair and changes nothing, and putting them back as it says finishes the save.
 TEST_F(KilledSaveTest, TemporariesOfAKilledSaveMovedAwayMakeTheOpenAskForThemBack) {
-    const fs::path elsewhere = Folder().parent_path();
+    const fs::path elsewhere = Folder() / "elsewhere";
+    fs::create_directory(elsewhere);
     for (const bool betweenTheRenames : {true, false}) {
         SCOPED_TRACE(betweenTheRenames ? "killed between its renames" : "killed before them");
         LeaveASaveKilled(betweenTheRenames);
