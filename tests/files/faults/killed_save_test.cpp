@@ -905,6 +905,22 @@ TEST_F(KilledSaveTest, AKilledSaveOfALinkedProjectFileIsFinishedAfterItsFolderIs
     EXPECT_EQ(SaveInProjectFile(), "new");
 }
 
+// The project file a link into another folder that is away for a while (a network folder not
+// mounted), after a save killed between its renames: the open that fails meanwhile takes no
+// temporary, and once the link leads again the open finishes the save.
+TEST_F(KilledSaveTest, AKilledSaveIsFinishedOnceTheLinkedProjectFileIsBack) {
+    MakeTheProjectFileALinkIntoAnotherFolder();
+    LeaveASaveKilledBetweenItsRenames();
+    const std::vector<fs::path> temporaries = TemporariesOfTheSave();
+    const fs::path away = Folder() / "away";
+    fs::rename(Folder() / "shared", away);
+    EXPECT_FALSE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_TRUE(fs::exists(temporaries[1]));
+    fs::rename(away, Folder() / "shared");
+    ExpectTheNextOpenFindsOnePair();
+    EXPECT_EQ(SaveInProjectFile(), "new");
+}
+
 // Temporaries of a killed save moved elsewhere, as a message may have told the user: the open
 // reads no mixed pair and changes nothing, and putting them back as it says finishes the save.
 TEST_F(KilledSaveTest, TemporariesOfAKilledSaveMovedAwayMakeTheOpenAskForThemBack) {
