@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 namespace kv {
 
@@ -22,11 +25,30 @@ uint64_t Folded(uint64_t hash, uint64_t word) {
 
 // Eight bytes as a little-endian word, so a mark is the same on any machine.
 uint64_t WordAt(const char* bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
     uint64_t word = 0;
     for (unsigned i = 0; i < 8; ++i) {
         word |= uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
     }
     return word;
+}
+
+using Lanes = std::array<uint64_t, 4>;
+
+// The lanes folded over whole words of eight bytes, the first word into the first lane; words
+// given as many as the lanes.
+void FoldWords(Lanes& lanes, std::string_view words) {
+    Lanes folded = lanes;  // in registers while the loop runs
+    for (size_t at = 0; at < words.size(); at += 8 * folded.size()) {
+        for (size_t lane = 0; lane < folded.size(); ++lane) {
+            folded[lane] = Folded(folded[lane], WordAt(words.data() + at + 8 * lane));
+        }
+    }
+    lanes = folded;
 }
 
 // Reading a mark goes through the file in pieces of this size.
@@ -36,26 +58,41 @@ constexpr size_t kMarkPieceBytes = size_t{1} << 16;
 
 void ContentMarker::Add(std::string_view piece) {
     size_ += piece.size();
-    size_t at = 0;
-    for (; at < piece.size() && wordBytes_ != 0; ++at) {
-        word_ |= uint64_t{static_cast<unsigned char>(piece[at])} << (8 * wordBytes_);
-        if (++wordBytes_ == 8) {
-            hash_ = Folded(hash_, word_);
-            word_ = 0;
-            wordBytes_ = 0;
+    if (blockBytes_ > 0) {
+        const size_t taken = std::min(kBlockBytes - blockBytes_, piece.size());
+        std::memcpy(block_.data() + blockBytes_, piece.data(), taken);
+        blockBytes_ += taken;
+        piece.remove_prefix(taken);
+        if (blockBytes_ < kBlockBytes) {
+            return;
         }
+        FoldWords(lanes_, {block_.data(), kBlockBytes});
+        blockBytes_ = 0;
     }
-    for (; piece.size() - at >= 8; at += 8) {
-        hash_ = Folded(hash_, WordAt(piece.data() + at));
-    }
-    for (; at < piece.size(); ++at) {
-        word_ |= uint64_t{static_cast<unsigned char>(piece[at])} << (8 * wordBytes_++);
-    }
+    const size_t whole = piece.size() - piece.size() % kBlockBytes;
+    FoldWords(lanes_, piece.substr(0, whole));
+    std::memcpy(block_.data(), piece.data() + whole, piece.size() - whole);
+    blockBytes_ = piece.size() - whole;
 }
 
 ContentMark ContentMarker::Mark() const {
+    // The words of the last block go on into the lanes in turn.
+    Lanes lanes = lanes_;
+    const size_t wordBytes = blockBytes_ % 8;
+    for (size_t word = 0; word < blockBytes_ / 8; ++word) {
+        lanes[word % lanes.size()] = Folded(lanes[word % lanes.size()], WordAt(&block_[8 * word]));
+    }
+    uint64_t hash = lanes[0];
+    for (size_t lane = 1; lane < lanes.size(); ++lane) {
+        hash = Folded(hash, lanes[lane]);
+    }
     // The bytes of a last word short of eight count with their number.
-    return {size_, wordBytes_ == 0 ? hash_ : Folded(hash_, word_ ^ (uint64_t{wordBytes_} << 56))};
+    uint64_t word = 0;
+    for (size_t i = 0; i < wordBytes; ++i) {
+        word |= uint64_t{static_cast<unsigned char>(block_[blockBytes_ - wordBytes + i])}
+                << (8 * i);
+    }
+    return {size_, Folded(hash, word ^ (uint64_t{wordBytes} << 56))};
 }
 
 std::optional<ContentMark> ContentMarkOf(const std::filesystem::path& path) {

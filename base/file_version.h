@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -58,9 +60,14 @@ class ContentMarker {
     ContentMark Mark() const;
 
   private:
-    uint64_t hash_ = 14695981039346656037u;
-    uint64_t word_ = 0;  // bytes not yet a whole word
-    unsigned wordBytes_ = 0;
+    static constexpr size_t kBlockBytes = 64;
+    // Four hashes, of the words at every fourth place from each of the first four, so that
+    // their steps overlap; folded into one at the end.
+    std::array<uint64_t, 4> lanes_ = {14695981039346656037u, 14695981039346656036u,
+                                      14695981039346656039u, 14695981039346656038u};
+    // Bytes not yet folded: a save gives many short pieces, folded a block at a time.
+    std::array<char, kBlockBytes> block_{};
+    size_t blockBytes_ = 0;
     uintmax_t size_ = 0;
 };
 

@@ -18,7 +18,11 @@ ContentMark MarkOf(std::string_view content) {
     return marker.Mark();
 }
 
-const std::string kContent = "A content of some words, longer than three words\r\n";
+// Longer than two blocks of words, and no whole number of words.
+const std::string kContent =
+    "A content of some words, longer than three words\r\n"
+    "Another line of it, which makes the blocks of words of the marker full\r\n"
+    "And the last line, short of a whole word at its end\r\n";
 
 // A save gives its content in pieces of any length; the open reads the file in its own.
 TEST(ContentMark, PiecesOfAnyLengthMarkAsTheWholeAndAsTheFileHoldingIt) {
