@@ -64,10 +64,13 @@ std::optional<std::set<std::filesystem::path>> TemporariesJournalsNeed(
         if (!text) {
             return std::nullopt;
         }
-        // A journal cut short by a kill named no move that was made.
+        // A journal cut short by a kill named no move that was made. A move whose folder is no
+        // longer there may have its temporary here, in that folder renamed: the open looks for
+        // it by its name beside the pair's files.
         for (const PairedMove& move :
              PairJournalMoves(journal, *text).value_or(std::vector<PairedMove>{})) {
-            if (AreOneFolder(move.from.parent_path(), folder)) {
+            if (AreOneFolder(move.from.parent_path(), folder) ||
+                !IsFolder(move.from.parent_path())) {
                 needed.insert(move.from.filename());
             }
         }

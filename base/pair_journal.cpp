@@ -63,8 +63,8 @@ bool IsPairJournalName(std::string_view name) {
 }
 
 // Names in the journal's folder and ways from it to another (a project file that is a link into
-// another folder has its resource list beside the link), then the source's version, each ended
-// by a zero byte, so any name can be told apart.
+// another folder has its resource list beside the link), then the source's version with, after a
+// space, its content's mark, each ended by a zero byte, so any name can be told apart.
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves) {
     std::string text;
@@ -75,6 +75,9 @@ std::string PairJournalText(const std::filesystem::path& journal,
             text += '\0';
         }
         text += FileVersionText(move.source);
+        if (move.content) {
+            text += ' ' + ContentMarkText(*move.content);
+        }
         text += '\0';
     }
     return text;
@@ -98,11 +101,20 @@ std::optional<std::vector<PairedMove>> PairJournalMoves(const std::filesystem::p
     for (size_t i = 0; i < fields.size(); i += 3) {
         std::optional<std::filesystem::path> from = JournalPath(journal, fields[i]);
         std::optional<std::filesystem::path> to = JournalPath(journal, fields[i + 1]);
-        const std::optional<FileVersion> source = FileVersionFromText(fields[i + 2]);
+        const std::string_view recorded = fields[i + 2];
+        const size_t space = recorded.find(' ');
+        const std::optional<FileVersion> source = FileVersionFromText(recorded.substr(0, space));
+        std::optional<ContentMark> content;
+        if (space != std::string_view::npos) {
+            content = ContentMarkFromText(recorded.substr(space + 1));
+            if (!content) {
+                return std::nullopt;
+            }
+        }
         if (!from || !to || !source) {
             return std::nullopt;
         }
-        moves.push_back({std::move(*from), std::move(*to), *source});
+        moves.push_back({std::move(*from), std::move(*to), *source, content});
     }
     return moves;
 }

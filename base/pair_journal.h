@@ -16,11 +16,13 @@ namespace kv {
 
 // A rename of one file of a pair; both paths in one folder, which need not be the folder of the
 // pair's first file. The journal keeps the version of the file to move, so that a completion
-// never moves another file made under its name since.
+// never moves another file made under its name since, and the mark of the content that the
+// move leaves at its target where the writer gave one (journals of older writers have none).
 struct PairedMove {
     std::filesystem::path from;
     std::filesystem::path to;
     FileVersion source{};
+    std::optional<ContentMark> content{};
 };
 
 // No journal of ours is longer.
@@ -33,7 +35,7 @@ std::filesystem::path PairJournalFor(const std::filesystem::path& path);
 // True for the name of a pair's journal.
 bool IsPairJournalName(std::string_view name);
 
-// The journal's text for the moves, with their sources' versions.
+// The journal's text for the moves, with their sources' versions and content marks.
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves);
 

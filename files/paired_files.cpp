@@ -51,23 +51,61 @@ bool IsInPlace(const PairedMove& move) {
     return now && IsSameFileWherever(move.source, *now);
 }
 
-// The moves of a journal that a pair write of ours left; nothing for any other text. Only the
-// two files of the pair are targets, each from its own folder, and only a temporary file
-// replaces one: the other moves go to places emptied before, so a journal planted beside a
-// project cannot move another file or put one over the project's own.
-std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path& journal,
-                                                    std::string_view text,
-                                                    const std::filesystem::path& first,
-                                                    const std::filesystem::path& second) {
-    std::optional<std::vector<PairedMove>> moves = PairJournalMoves(journal, text);
-    if (!moves) {
-        return std::nullopt;
+// True when the file at path holds what the move leaves at its target: the content the journal
+// marked, which a copy keeps too, or, for a journal without marks, the size and time of the
+// source, which a rename keeps.
+bool HoldsWhatTheMoveLeaves(const PairedMove& move, const std::filesystem::path& path) {
+    if (move.content) {
+        const std::optional<ContentMark> now = ContentMarkOf(path);
+        return now && *now == *move.content;
     }
+    const std::optional<FileVersion> now = VersionOf(path);
+    return now && IsSameFileWherever(move.source, *now);
+}
+
+// A journal cut short by a kill while it was written names one file alone, or cannot be read at
+// all: its writer had made no move yet.
+bool IsCutShort(const std::optional<std::vector<PairedMove>>& moves) {
+    std::set<std::filesystem::path> targets;
+    for (const PairedMove& move : moves.value_or(std::vector<PairedMove>{})) {
+        targets.insert(move.to.lexically_normal());
+    }
+    return targets.size() < 2;
+}
+
+// The move found where the pair's files are now: one whose folder is no longer there (the
+// project's folder renamed, while the project file is a link into another folder, which keeps the
+// journal) is looked for by its names beside the pair's file of its target's name. What the
+// files there hold decides whether it is the save's.
+PairedMove FoundBesideThePair(PairedMove move, const std::filesystem::path& first,
+                              const std::filesystem::path& second) {
+    if (IsFolder(move.to.parent_path())) {
+        return move;
+    }
+    for (const std::filesystem::path* file : {&first, &second}) {
+        if (move.to.filename() == file->filename()) {
+            move.from = file->parent_path() / move.from.filename();
+            move.to = *file;
+            break;
+        }
+    }
+    return move;
+}
+
+// The moves of a journal that a pair write of ours left; nothing for any other. Only the two
+// files of the pair are targets, each from its own folder, and only a temporary file replaces
+// one: the other moves go to places emptied before, so a journal planted beside a project cannot
+// move another file or put one over the project's own.
+std::optional<std::vector<PairedMove>> OurMoves(const std::vector<PairedMove>& recorded,
+                                                const std::filesystem::path& first,
+                                                const std::filesystem::path& second) {
+    std::vector<PairedMove> moves;
     std::set<int> targets;
-    for (const PairedMove& move : *moves) {
-        if (FolderOf(move.from) != FolderOf(move.to)) {
+    for (const PairedMove& record : recorded) {
+        if (FolderOf(record.from) != FolderOf(record.to)) {
             return std::nullopt;
         }
+        PairedMove move = FoundBesideThePair(record, first, second);
         const bool toFirst = IsOnePlace(move.to, first);
         if (!toFirst && !IsOnePlace(move.to, second)) {
             return std::nullopt;
@@ -76,13 +114,25 @@ std::optional<std::vector<PairedMove>> JournalMoves(const std::filesystem::path&
             return std::nullopt;
         }
         targets.insert(toFirst ? 0 : 1);
+        moves.push_back(std::move(move));
     }
-    // A journal cut short by a kill while it was written moves one file alone; its writer had
-    // made no move yet.
     if (targets.size() != 2) {
         return std::nullopt;
     }
     return moves;
+}
+
+// The temporaries of ours that a journal names and that may be there: what it may still need.
+// One in a folder that is no longer there may be in that folder renamed.
+std::vector<std::filesystem::path> TemporariesNamed(const std::vector<PairedMove>& moves) {
+    std::vector<std::filesystem::path> named;
+    for (const PairedMove& move : moves) {
+        if (IsTemporaryFileOf(move.from, move.to) &&
+            (Exists(move.from) || !IsFolder(move.from.parent_path()))) {
+            named.push_back(move.from);
+        }
+    }
+    return named;
 }
 
 Status MakeMoves(const std::vector<PairedMove>& moves) {
@@ -105,35 +155,150 @@ bool IsRunningWritersFile(const std::filesystem::path& path, JournalTaking takin
     return taking == JournalTaking::ByLock && !TakeUnheldFile(path) && !LocksAreRefused(errno);
 }
 
-// Makes the moves of a killed save's journal that were still to be made: those whose source is,
-// when the journal is taken, the file the journal was written for. One that is gone was moved
-// before the kill. Any other file at a source's name may hold the save's data, changed in a way
-// that its size or time shows: nothing is moved or removed for it, and the user is told.
-Status CompleteKilledMoves(const std::filesystem::path& journal,
-                           const std::vector<PairedMove>& moves, JournalTaking taking) {
-    std::vector<PairedMove> inPlace;
-    for (const PairedMove& move : moves) {
-        if (IsInPlace(move)) {
-            inPlace.push_back(move);
-        } else if (Exists(move.from) && !IsRunningWritersFile(move.from, taking)) {
-            return Error{"The save that " + PathText(journal) +
-                         " records cannot be finished: " + PathText(move.from) +
-                         " is not the file that save wrote, and no file was changed. If it holds "
-                         "your latest work, rename it to " +
-                         PathText(move.to) + "; then delete " + PathText(journal) + "."};
+// What a killed save's move left, as the open finds it.
+struct MoveFound {
+    PairedMove move;
+    bool sourceHoldsNew = false;  // the move is still to be made
+    bool sourceGone = false;      // nothing of the killed save's at the source (a running save's)
+    bool targetHoldsNew = false;
+    bool targetExists = false;
+
+    bool IsMade() const { return sourceGone && targetHoldsNew; }
+    bool CanBeFinished() const { return sourceHoldsNew || IsMade(); }
+};
+
+MoveFound FindMove(const PairedMove& move, JournalTaking taking) {
+    MoveFound found{move};
+    // Held or not: a clean-up that looks at it holds it for a moment.
+    found.sourceHoldsNew = HoldsWhatTheMoveLeaves(move, move.from);
+    found.sourceGone =
+        !found.sourceHoldsNew && (!Exists(move.from) || IsRunningWritersFile(move.from, taking));
+    found.targetExists = Exists(move.to);
+    found.targetHoldsNew = found.targetExists && HoldsWhatTheMoveLeaves(move, move.to);
+    return found;
+}
+
+// Every file of a save that cannot be finished, what it holds, and the ways to a whole pair that
+// are left: the new pair where every file of it is still there, or can be put back; the older
+// pair where no move was made.
+std::string WhyTheSaveCannotBeFinished(const std::filesystem::path& journal,
+                                       const std::vector<MoveFound>& found) {
+    std::string text = "The save that " + PathText(journal) +
+                       " records cannot be finished, and no file was changed:";
+    bool newPairLeft = true;
+    bool olderPairLeft = true;
+    std::vector<std::string> toPutBack;
+    std::vector<std::string> toMoveOut;
+    std::vector<std::string> leftOfTheSave;
+    for (const MoveFound& move : found) {
+        const std::string from = PathText(move.move.from);
+        const std::string to = PathText(move.move.to);
+        text += "\r\n" + to +
+                (move.targetHoldsNew ? " holds that save's new data;"
+                 : move.targetExists ? " holds older data;"
+                                     : " does not exist;");
+        if (move.sourceHoldsNew) {
+            text += " " + from + " holds that save's new data for it.";
+        } else if (move.sourceGone) {
+            text += move.targetHoldsNew ? " " + from + " was moved there."
+                                        : " " + from +
+                                              ", which held that save's new data for it, "
+                                              "is gone.";
+        } else {
+            text += " " + from + " holds data that save did not write.";
+        }
+        olderPairLeft = olderPairLeft && !move.targetHoldsNew;
+        if (!move.sourceGone) {
+            leftOfTheSave.push_back(from);
+        }
+        if (move.CanBeFinished()) {
+            continue;
+        }
+        if (move.sourceGone) {
+            toPutBack.push_back(from);
+        } else if (move.targetHoldsNew) {
+            toMoveOut.push_back(from);
+        } else {
+            newPairLeft = false;
         }
     }
-    return MakeMoves(inPlace);
+    auto joined = [](const std::vector<std::string>& names) {
+        std::string list;
+        for (size_t i = 0; i < names.size(); ++i) {
+            list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        }
+        return list;
+    };
+    if (newPairLeft) {
+        text += "\r\nFor the whole new pair: ";
+        if (!toPutBack.empty()) {
+            text += "if you moved " + joined(toPutBack) + " elsewhere, put " +
+                    (toPutBack.size() == 1 ? "it" : "them") + " back; ";
+        }
+        if (!toMoveOut.empty()) {
+            text += "move " + joined(toMoveOut) + " out of the folder; ";
+        }
+        text += "then open the project again.";
+    }
+    if (olderPairLeft) {
+        text += "\r\nFor the whole older pair: ";
+        if (!leftOfTheSave.empty()) {
+            text += "move " + joined(leftOfTheSave) + " out of the folder, then ";
+        }
+        text += "delete " + PathText(journal) + ".";
+    }
+    if (!newPairLeft && !olderPairLeft) {
+        text +=
+            "\r\nNo whole pair of that save is left: put the pair back from a copy of it, "
+            "then delete " +
+            PathText(journal) + ".";
+    }
+    return text;
+}
+
+// Makes the moves of a killed save's journal that were still to be made, when every move that
+// was made still leaves at its target what the save wrote and every move still to be made has the
+// save's file at its source. Otherwise nothing is moved and the user is told every file.
+Status CompleteKilledMoves(const std::filesystem::path& journal,
+                           const std::vector<PairedMove>& moves, JournalTaking taking) {
+    std::vector<MoveFound> found;
+    std::vector<PairedMove> toMake;
+    bool finishable = true;
+    for (const PairedMove& move : moves) {
+        found.push_back(FindMove(move, taking));
+        finishable = finishable && found.back().CanBeFinished();
+        if (found.back().sourceHoldsNew) {
+            toMake.push_back(move);
+        }
+    }
+    if (!finishable) {
+        return Error{WhyTheSaveCannotBeFinished(journal, found)};
+    }
+    return MakeMoves(toMake);
+}
+
+// A journal of a save of other files (the same project file through a link in another folder)
+// that still names temporaries of ours: they may hold that save's only new data, so nothing of
+// it is taken.
+Status KeepAnotherPairsJournal(const std::filesystem::path& journal,
+                               const std::vector<PairedMove>& moves) {
+    std::string files;
+    for (const PairedMove& move : moves) {
+        files += (files.empty() ? "" : " with ") + PathText(move.to);
+    }
+    return Error{"The save that " + PathText(journal) + " records is of " + files +
+                 ", not of this pair, and no file was changed. Open that pair to finish it."};
 }
 
 // Writes the content into the temporary file of file, which `held` made and holds, and makes it
-// durable.
+// durable; marks what it wrote.
 Status FillTemporaryFile(const std::filesystem::path& file, const HeldFile& held,
-                         const ContentSource& content) {
+                         const ContentSource& content, ContentMarker& marker) {
     auto failed = [&] {
         return Error{"Cannot write " + PathText(file) + ": " + std::strerror(errno)};
     };
     Status written = content([&](std::string_view piece) -> Status {
+        marker.Add(piece);
         return held.Write(piece) ? Status::Ok() : Status(failed());
     });
     if (written && !held.Sync()) {
@@ -215,12 +380,40 @@ Status ExpectJournalToBeAFile(const std::filesystem::path& journal) {
     return Status::Ok();
 }
 
+// What the open does with a journal it took: finishes the save it records, or, where the journal
+// cannot be read, was cut short or names nothing of ours, lets it go; a save that cannot be
+// finished whole, and another pair's save, keep every file they need.
+Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken,
+                     const std::filesystem::path& first, const std::filesystem::path& second,
+                     JournalTaking taking) {
+    Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
+    if (!text) {
+        return Error{text.error()};
+    }
+    const std::optional<std::vector<PairedMove>> recorded = PairJournalMoves(journal, *text);
+    if (!IsCutShort(recorded)) {
+        if (const std::optional<std::vector<PairedMove>> moves =
+                OurMoves(*recorded, first, second)) {
+            if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
+                return moved;
+            }
+        } else if (!TemporariesNamed(*recorded).empty()) {
+            return KeepAnotherPairsJournal(journal, *recorded);
+        }
+    }
+    return RemoveJournal(taken);
+}
+
 Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
                   JournalTaking taking) {
-    // Where a save through links left its journal; a link that cannot be followed had none.
+    // Where a save through links left its journal. A link that cannot be followed (its folder
+    // renamed, say) may lead to a journal that still needs the temporaries: none is taken.
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
+    if (!firstFile) {
+        return Status::Ok();
+    }
     const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
-    const std::filesystem::path& first = firstFile ? *firstFile : firstPath;
+    const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
     const std::filesystem::path journal = PairJournalFor(first);
     if (!NothingAtPath(journal)) {
@@ -233,18 +426,8 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
         if (!taken) {
             return Status::Ok();
         }
-        Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
-        if (!text) {
-            return Error{text.error()};
-        }
-        if (std::optional<std::vector<PairedMove>> moves =
-                JournalMoves(journal, *text, first, second)) {
-            if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
-                return moved;
-            }
-        }
-        if (Status removed = RemoveJournal(*taken); !removed) {
-            return removed;
+        if (Status finished = FinishJournal(journal, *taken, first, second, taking); !finished) {
+            return finished;
         }
     }
     if (taking == JournalTaking::ByLock) {
@@ -255,6 +438,29 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
         RemoveLeftTemporaryFile(second);
     }
     return Status::Ok();
+}
+
+// What a journal and the files it names show of their save: a running save changes them.
+struct JournalSight {
+    std::optional<FileVersion> journal;
+    std::string text;
+    std::vector<std::optional<FileVersion>> files;
+    bool operator==(const JournalSight& other) const = default;
+};
+
+JournalSight SightOf(const std::filesystem::path& journal) {
+    JournalSight sight{VersionOf(journal), {}, {}};
+    Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
+    if (!text) {
+        return sight;
+    }
+    sight.text = std::move(*text);
+    for (const PairedMove& move :
+         PairJournalMoves(journal, sight.text).value_or(std::vector<PairedMove>{})) {
+        sight.files.push_back(VersionOf(move.from));
+        sight.files.push_back(VersionOf(move.to));
+    }
+    return sight;
 }
 
 // How long an open waits for a running save's moves, which take a moment, before it gives up.
@@ -273,7 +479,7 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
                          ": they are in two folders"};
         }
         if (const std::optional<FileVersion> source = VersionOf(move.from)) {
-            present.push_back({move.from, move.to, *source});
+            present.push_back({move.from, move.to, *source, move.content});
         }
     }
     // One rename is whole by itself.
@@ -289,6 +495,11 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
         return inPlace;
     }
     if (Status moved = MakeMoves(present); !moved) {
+        // The first file not moved, no rename was made: the journal would only stop the next
+        // open, which finds no file of the save to finish.
+        if (IsInPlace(present.front())) {
+            journal->Remove();
+        }
         return moved;
     }
     return RemoveJournal(*journal);
@@ -323,7 +534,8 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
     if (!firstHeld) {
         return Status(Error{firstHeld.error()});
     }
-    if (Status filled = FillTemporaryFile(first, *firstHeld, firstContent); !filled) {
+    ContentMarker firstMarker;
+    if (Status filled = FillTemporaryFile(first, *firstHeld, firstContent, firstMarker); !filled) {
         firstHeld->Remove();
         return filled;
     }
@@ -341,7 +553,10 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
                          " is gone"};
         }
     }
-    Status moved = MoveAsPair({{firstHeld->Path(), first}, {secondHeld->Path(), second}});
+    ContentMarker secondMarker;
+    secondMarker.Add(secondContent);
+    Status moved = MoveAsPair({{firstHeld->Path(), first, {}, firstMarker.Mark()},
+                               {secondHeld->Path(), second, {}, secondMarker.Mark()}});
     // With both temporaries still in place no rename began (a full disk, another save's
     // journal refused it), and they would only hold the space; after one rename the journal
     // needs the other.
@@ -395,40 +610,50 @@ Status FinishInterruptedPair(const std::filesystem::path& firstPath,
     return FinishPair(firstPath, secondPath, JournalTaking::ByLock);
 }
 
-Status ReadAsOnePair(const std::filesystem::path& firstPath,
-                     const std::filesystem::path& secondPath, const std::function<void()>& read,
-                     const AskToFinishSave& askToFinish) {
+Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,
+                               const std::filesystem::path& secondPath,
+                               const std::function<void()>& read,
+                               const AskToFinishSave& askToFinish) {
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
     const std::filesystem::path journal = PairJournalFor(firstFile ? *firstFile : firstPath);
-    JournalTaking taking = JournalTaking::ByLock;
-    bool asked = false;
+    // Where locks are refused, a running save shows itself only by changing its journal or the
+    // files it names: one that stays as it was through the whole wait is a killed save's, or so
+    // the user may say.
+    std::optional<JournalSight> seen;
+    bool unchanged = true;
     for (int tried = 0; tried < kPairReadTries; ++tried) {
-        if (tried > 0 && taking == JournalTaking::ByLock) {
+        if (tried > 0) {
             std::this_thread::sleep_for(kPairReadWait);
         }
-        if (Status finished = FinishPair(firstPath, secondPath, taking); !finished) {
+        if (Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock); !finished) {
             return Error{"An interrupted save of it cannot be completed.\r\n" + finished.error()};
         }
-        taking = JournalTaking::ByLock;
-        // A journal left now is a running save's: its moves are under way. Where locks are
-        // refused it cannot be told from a killed save's, so the user is asked, once.
+        // A journal left now is a running save's: its moves are under way.
         if (!NothingAtPath(journal)) {
-            if (TakeUnheldFile(journal) || !LocksAreRefused(errno) || asked) {
+            if (TakeUnheldFile(journal) || !LocksAreRefused(errno)) {
                 continue;
             }
-            asked = true;
-            if (!askToFinish(journal)) {
-                return Status::Ok();
+            const JournalSight sight = SightOf(journal);
+            unchanged = unchanged && (!seen || sight == *seen);
+            seen = sight;
+            if (tried + 1 < kPairReadTries || !unchanged) {
+                continue;
             }
-            taking = JournalTaking::OnTheUsersWord;
-            continue;
+            if (!askToFinish(journal)) {
+                return PairRead::Declined;
+            }
+            if (Status finished = FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord);
+                !finished) {
+                return Error{"An interrupted save of it cannot be completed.\r\n" +
+                             finished.error()};
+            }
         }
         const std::optional<FileVersion> first = VersionOf(firstPath);
         const std::optional<FileVersion> second = VersionOf(secondPath);
         read();
         if (NothingAtPath(journal) && VersionOf(firstPath) == first &&
             VersionOf(secondPath) == second) {
-            return Status::Ok();
+            return PairRead::Read;
         }
     }
     return Error{"Another program is saving it: " + PathText(journal) +

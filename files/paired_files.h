@@ -20,7 +20,8 @@ namespace kv {
 // is missing is no failure (a young chain of copies has gaps). The journal is held until the
 // moves are made: while another save's journal is there the moves are refused, and a source or
 // the journal gone or replaced before the first rename leaves every file as it was. A failed rename
-// leaves the journal, so the next open completes the pair.
+// after the first leaves the journal, so the next open completes the pair. The journal records each
+// source's version and the mark of its content where the caller gives one.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.
@@ -46,9 +47,11 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 
 // Completes the moves of the first file's journal that a kill left (a journal cut short before
 // its moves is removed unheeded), then removes what temporaries of the two files a kill left.
-// Only what the journal names and what is there unheld when it is taken is moved; a running
-// save's journal and temporaries are left to it. Nothing left behind is no error; a journal that
-// cannot be read or completed is.
+// The save is finished only when every move made still leaves at its target what the save wrote
+// and every move still to be made has the save's file at its source; otherwise, and for a
+// journal of another pair's save, nothing is moved or removed and the error names every file of
+// the save and the ways to a whole pair. A running save's journal and temporaries are left to
+// it. Nothing left behind is no error; a journal that cannot be read or completed is.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
 
@@ -57,14 +60,19 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 // that the journal records is to be finished.
 using AskToFinishSave = std::function<bool(const std::filesystem::path& journal)>;
 
+// How a read of a pair ended where it did not fail: both files read, or neither because the user
+// said No to finishing an interrupted save.
+enum class PairRead { Read, Declined };
+
 // Calls read, which reads both files, so that what it read is one pair that one save put in
 // place: an interrupted save is completed first, a running save's moves are waited for, and
 // the files are read again when either was replaced while read reads them. A save that goes on
 // moving for longer than a moment is an error; so is a journal that cannot be completed. Where
-// locks are refused and a journal stays, askToFinish decides: No reads nothing, and is no error.
-[[nodiscard]] Status ReadAsOnePair(const std::filesystem::path& first,
-                                   const std::filesystem::path& second,
-                                   const std::function<void()>& read,
-                                   const AskToFinishSave& askToFinish);
+// locks are refused, a journal is waited for all the same; one that stays unchanged, with the
+// files it names, through the whole wait, askToFinish decides: No reads nothing (Declined).
+[[nodiscard]] Result<PairRead> ReadAsOnePair(const std::filesystem::path& first,
+                                             const std::filesystem::path& second,
+                                             const std::function<void()>& read,
+                                             const AskToFinishSave& askToFinish);
 
 }  // namespace kv

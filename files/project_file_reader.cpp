@@ -273,20 +273,21 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     files.OpenAborted = 0;
     const std::string file = PathTextFromUtf8(path.string());
     const std::filesystem::path resourceListPath = ResourceListPath(shared.ProjectFile);
-    // Both read before either is parsed, so the tasks and the resources are of one save.
+    // Both read before either is parsed, so the tasks and the resources are of one save; a pair
+    // read that ends Read has filled both.
     std::optional<Result<FileBytes>> content;
     std::optional<Result<std::optional<std::vector<std::string>>>> resourceList;
-    if (Status read = ReadAsOnePair(
-            path, resourceListPath,
-            [&] {
-                content.emplace(ReadFileBytes(path, kMaxProjectFileBytes));
-                resourceList.emplace(ReadResourceListLines(resourceListPath));
-            },
-            UserSaysTheSaveWasInterrupted);
-        !read) {
+    const Result<PairRead> read = ReadAsOnePair(
+        path, resourceListPath,
+        [&] {
+            content.emplace(ReadFileBytes(path, kMaxProjectFileBytes));
+            resourceList.emplace(ReadResourceListLines(resourceListPath));
+        },
+        UserSaysTheSaveWasInterrupted);
+    if (!read) {
         return Error{"The project file " + file + " cannot be opened.\r\n" + read.error()};
     }
-    if (!content) {
+    if (*read == PairRead::Declined) {
         files.OpenAborted = -1;
         return Status::Ok();
     }

@@ -35,7 +35,9 @@ class PairedFilesTest : public ::testing::Test {
     FolderFiles Files() {
         FolderFiles files;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path())) {
-            files[entry.path().filename().string()] = *ReadWholeFile(entry.path());
+            if (entry.is_regular_file()) {
+                files[entry.path().filename().string()] = *ReadWholeFile(entry.path());
+            }
         }
         return files;
     }
@@ -168,6 +170,35 @@ TEST_F(PairedFilesTest, JournalThatIsNoFileStopsTheOpenWithItsName) {
     EXPECT_NE(finished.error().find(PairJournalFor(Project()).filename().string()),
               std::string::npos)
         << finished.error();
+}
+
+// A journal of a save of the same project file with a resource list in another folder (a link
+// to the project file there) names temporaries that may hold that save's only new data: an open
+// of this pair takes none of them, and says whose save it is.
+TEST_F(PairedFilesTest, JournalOfAnotherPairsSaveKeepsEveryFileItNames) {
+    const fs::path other = folder_ / "other";
+    fs::create_directory(other);
+    Put("Plan.prm", "old project");
+    Put("Plan.rsc", "this pair's list");
+    Put("other/Plan.rsc", "old list");
+    Put(TemporaryFileFor(Project()).filename().string(), "new project");
+    Put("other/" + TemporaryFileFor(other / "Plan.rsc").filename().string(), "new list");
+    const fs::path journal = PairJournalFor(Project());
+    std::vector<PairedMove> moves = {{TemporaryFileFor(Project()), Project()},
+                                     {TemporaryFileFor(other / "Plan.rsc"), other / "Plan.rsc"}};
+    for (PairedMove& move : moves) {
+        move.source = *VersionOf(move.from);
+    }
+    Put(journal.filename().string(), PairJournalText(journal, moves));
+    const FolderFiles before = Files();
+    const std::string otherBefore = *ReadWholeFile(moves[1].from);
+
+    const Status finished = FinishInterruptedPair(Project(), List());
+    ASSERT_FALSE(finished.ok());
+    EXPECT_NE(finished.error().find((other / "Plan.rsc").string()), std::string::npos)
+        << finished.error();
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(*ReadWholeFile(moves[1].from), otherBefore);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +14,7 @@
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "base/held_file.h"
+#include "base/pair_journal.h"
 #include "base/text_file.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
@@ -33,10 +37,15 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     // What a read asks of the windows is for ProjectReadServices to check.
     KilledSaveTest() { RecordServicesAbove(FilesRun::kLevel, windowCalls_); }
     std::vector<std::string> windowCalls_;
+    std::optional<fs::path> projectFolder_;
 
-    // A project whose one task and one resource are both named after the save.
+    // A project whose one task and one resource are both named after the save, in the program
+    // folder or in projectFolder_.
     void MakeSave(const std::string& save) {
         MakeProject("Plan", {{"One", {Task(save)}, {"Row"}}});
+        if (projectFolder_) {
+            Shared().ProjectFile.Folder = projectFolder_->string() + "/";
+        }
         Shared().ResourceCount = 1;
         Shared().ProjectResources[1] = {1, FixedText(save, 30), {12, 50}, 0};
     }
@@ -63,7 +72,8 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
 
     // What the next open finds: the project file and the resource list of one save.
     void ExpectTheNextOpenFindsOnePair() {
-        ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
+        const Status read = ReadProjectFile(ProjectPath(), 0);
+        ASSERT_TRUE(read.ok()) << read.error();
         const std::string opened = SaveInProjectFile();
         EXPECT_EQ(SaveInResourceList(), opened);
         EXPECT_EQ(Shared().ProjectResources[1].Name, FixedText(opened, 30));
@@ -83,20 +93,89 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
 
     // A save of "new" over "old" killed between its two renames: the new project file beside
     // the old resource list, and the journal that completes the pair.
-    void LeaveASaveKilledBetweenItsRenames() {
-        for (long step = killBetweenTheRenames_.value_or(0);; ++step) {
+    void LeaveASaveKilledBetweenItsRenames() { LeaveAKilledSave("new", killBetweenTheRenames_); }
+    // Killed before its first rename, with its journal whole: both temporaries to be moved.
+    void LeaveASaveKilledBeforeItsRenames() { LeaveAKilledSave("old", killBeforeTheRenames_); }
+    void LeaveASaveKilled(bool betweenTheRenames) {
+        if (betweenTheRenames) {
+            LeaveASaveKilledBetweenItsRenames();
+        } else {
+            LeaveASaveKilledBeforeItsRenames();
+        }
+    }
+    void LeaveAKilledSave(const std::string& projectLeft, std::optional<long>& killStep) {
+        for (long step = killStep.value_or(0);; ++step) {
             MakeSave("old");
             ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
             MakeSave("new");
             ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); }),
                       kKilledExitCode);
-            if (SaveInProjectFile() == "new" && SaveInResourceList() == "old") {
-                killBetweenTheRenames_ = step;
+            if (SaveInProjectFile() == projectLeft && SaveInResourceList() == "old" &&
+                JournalNamesBothMoves()) {
+                killStep = step;
                 return;
             }
         }
     }
     std::optional<long> killBetweenTheRenames_;
+    std::optional<long> killBeforeTheRenames_;
+
+    fs::path Journal() { return PairJournalFor(*FileToWrite(ProjectPath())); }
+    bool JournalNamesBothMoves() {
+        const Result<std::string> text = ReadWholeFile(Journal());
+        const std::optional<std::vector<PairedMove>> moves =
+            text ? PairJournalMoves(Journal(), *text) : std::nullopt;
+        return moves && moves->size() == 2;
+    }
+    // The temporaries of the killed save: the project file's, where the file is, and the
+    // resource list's.
+    std::vector<fs::path> TemporariesOfTheSave() {
+        return {TemporaryFileFor(*FileToWrite(ProjectPath())),
+                TemporaryFileFor(ResourceListPath(Shared().ProjectFile))};
+    }
+    // Every file of the killed save that is there, with what it holds.
+    std::map<fs::path, std::string> FilesOfTheSave() {
+        std::map<fs::path, std::string> files;
+        for (const fs::path& path : TemporariesOfTheSave()) {
+            if (fs::exists(path)) {
+                files[path] = *ReadWholeFile(path);
+            }
+        }
+        for (const fs::path& path :
+             {ProjectPath(), ResourceListPath(Shared().ProjectFile), Journal()}) {
+            files[path] = *ReadWholeFile(path);
+        }
+        return files;
+    }
+    // The next open refuses the killed save: the open project and every file of the save stay
+    // as they were. Gives the refusal.
+    std::string RefusalOfTheNextOpen() {
+        const std::map<fs::path, std::string> before = FilesOfTheSave();
+        const std::string opened = Snapshot();
+        const Status read = ReadProjectFile(ProjectPath(), 0);
+        EXPECT_FALSE(read.ok());
+        EXPECT_TRUE(Matches(opened));
+        EXPECT_EQ(FilesOfTheSave(), before);
+        return read.ok() ? std::string() : read.error();
+    }
+    // The line of an open's refusal that gives the way to one pair ("For the whole new pair").
+    static std::string WayIn(const std::string& refusal, const std::string& way) {
+        const size_t start = refusal.find(way);
+        if (start == std::string::npos) {
+            return {};
+        }
+        return refusal.substr(start, refusal.find('\r', start) - start);
+    }
+    // What a copy with cp -r or tar, or on a FAT disk, keeps of the times: whole seconds.
+    void LoseTheNanosecondsOfEveryFile() {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder())) {
+            struct stat status {};
+            if (::lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+                const timespec times[2] = {{status.st_atim.tv_sec, 0}, {status.st_mtim.tv_sec, 0}};
+                ASSERT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), times, 0), 0);
+            }
+        }
+    }
 
     void ExpectNothingOfTheSaveLeft() {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder())) {
@@ -421,38 +500,34 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedAWriteBlockedByAJournalSaysWhatToDo) 
 
 // A disk attached again, or a network volume mounted again, gives its files another device
 // number, and some file systems other file numbers: what the journal recorded of each file then
-// differs in them. The open still finishes the save.
+// differs in them. The open still finishes the save, also from the journal of an older writer,
+// which marked no content.
 TEST_F(KilledSaveTest, AKilledSaveIsFinishedOnADiskAttachedAgain) {
     struct Change {
         const char* name;
         bool device;
         bool number;
+        bool marks;
     };
-    for (const Change change : {Change{"device", true, false}, Change{"file number", false, true},
-                                Change{"both", true, true}}) {
+    for (const Change change :
+         {Change{"device", true, false, true}, Change{"file number", false, true, true},
+          Change{"both", true, true, true}, Change{"both, no content marks", true, true, false}}) {
         SCOPED_TRACE(change.name);
         LeaveASaveKilledBetweenItsRenames();
         const fs::path journal = PairJournalFor(ProjectPath());
-        std::string text = *ReadWholeFile(journal);
-        std::vector<std::string> fields;
-        for (size_t start = 0; start < text.size();) {
-            const size_t end = text.find('\0', start);
-            fields.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        std::string changed;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (i % 3 == 2) {
-                std::optional<FileVersion> version = FileVersionFromText(fields[i]);
-                ASSERT_TRUE(version);
-                version->device += change.device ? 1 : 0;
-                version->number += change.number ? 1 : 0;
-                fields[i] = FileVersionText(*version);
+        std::optional<std::vector<PairedMove>> moves =
+            PairJournalMoves(journal, *ReadWholeFile(journal));
+        ASSERT_TRUE(moves);
+        for (PairedMove& move : *moves) {
+            ASSERT_EQ(move.content.has_value(), true);
+            move.source.device += change.device ? 1 : 0;
+            move.source.number += change.number ? 1 : 0;
+            if (!change.marks) {
+                move.content.reset();
             }
-            changed += fields[i] + '\0';
         }
         fs::remove(journal);
-        std::ofstream(journal, std::ios::binary) << changed;
+        std::ofstream(journal, std::ios::binary) << PairJournalText(journal, *moves);
         ExpectTheNextOpenFindsOnePair();
         EXPECT_EQ(SaveInResourceList(), "new");
     }
@@ -794,6 +869,164 @@ TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
         }
         ExpectTheNextOpenFindsOnePair();
     }
+}
+
+// A copy of the project's folder (cp -r, tar, a FAT disk, a zip file) keeps no file's
+// nanoseconds: a killed save is finished in it all the same, by what its files hold.
+TEST_F(KilledSaveTest, AKilledSaveIsFinishedInACopyOfItsFolderThatLostTheTimes) {
+    for (const bool betweenTheRenames : {false, true}) {
+        SCOPED_TRACE(betweenTheRenames ? "killed between its renames" : "killed before them");
+        LeaveASaveKilled(betweenTheRenames);
+        LoseTheNanosecondsOfEveryFile();
+        ExpectTheNextOpenFindsOnePair();
+        EXPECT_EQ(SaveInProjectFile(), "new");
+    }
+}
+
+// An older pair from a backup copied over the files of a save killed between its renames: the
+// open moves and removes nothing, names every file of the save, and the way it gives to the
+// older pair opens that pair whole.
+TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWhole) {
+    MakeSave("other");
+    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    const std::string backupProject = *ReadWholeFile(ProjectPath());
+    const std::string backupList = *ReadWholeFile(ResourceListPath(Shared().ProjectFile));
+    LeaveASaveKilledBetweenItsRenames();
+    std::ofstream(ProjectPath(), std::ios::binary | std::ios::trunc) << backupProject;
+    std::ofstream(ResourceListPath(Shared().ProjectFile), std::ios::binary | std::ios::trunc)
+        << backupList;
+    const std::string refusal = RefusalOfTheNextOpen();
+    for (const fs::path& file : {ProjectPath(), ResourceListPath(Shared().ProjectFile), Journal(),
+                                 TemporariesOfTheSave()[0], TemporariesOfTheSave()[1]}) {
+        EXPECT_NE(refusal.find(file.string()), std::string::npos) << file << refusal;
+    }
+    const fs::path newList = TemporariesOfTheSave()[1];
+    const std::string way = WayIn(refusal, "For the whole older pair");
+    EXPECT_NE(way.find("move " + newList.string() + " out of the folder"), std::string::npos)
+        << refusal;
+    EXPECT_NE(way.find("delete " + Journal().string()), std::string::npos) << refusal;
+    fs::create_directory(Folder() / "kept");
+    fs::rename(newList, Folder() / "kept" / "new list");
+    fs::remove(Journal());
+    ExpectTheNextOpenFindsOnePair();
+    EXPECT_EQ(SaveInProjectFile(), "other");
+}
+
+// The project file a link into another folder, a save killed between its renames, then the
+// project's folder renamed: the journal's way to the resource list leads nowhere. A write in
+// that folder keeps the new list's temporary, and the open finds the save's files beside the
+// link.
+TEST_F(KilledSaveTest, AKilledSaveOfALinkedProjectFileIsFinishedAfterItsFolderIsRenamed) {
+    const fs::path shared = Folder() / "shared";
+    const fs::path project = Folder() / "project";
+    fs::create_directory(shared);
+    fs::create_directory(project);
+    std::ofstream(shared / "Plan.prm") << "";
+    fs::create_symlink("../shared/Plan.prm", project / "Plan.prm");
+    projectFolder_ = project;
+    LeaveASaveKilledBetweenItsRenames();
+    const fs::path renamed = Folder() / "renamed";
+    fs::rename(project, renamed);
+    projectFolder_ = renamed;
+    ASSERT_TRUE(WriteFileAtomically(renamed / "Plan.csv", "Task\r\n").ok());
+    MakeSave("unread");
+    ExpectTheNextOpenFindsOnePair();
+    EXPECT_EQ(SaveInProjectFile(), "new");
+}
+
+// The project file a link into another folder that is away for a while (a network folder not
+// mounted), after a save killed between its renames: the open that fails meanwhile takes no
+// temporary, and once the link leads again the open finishes the save.
+TEST_F(KilledSaveTest, AKilledSaveIsFinishedOnceTheLinkedProjectFileIsBack) {
+    MakeTheProjectFileALinkIntoAnotherFolder();
+    LeaveASaveKilledBetweenItsRenames();
+    const std::vector<fs::path> temporaries = TemporariesOfTheSave();
+    const fs::path away = Folder() / "away";
+    fs::rename(Folder() / "shared", away);
+    EXPECT_FALSE(ReadProjectFile(ProjectPath(), 0).ok());
+    EXPECT_TRUE(fs::exists(temporaries[1]));
+    fs::rename(away, Folder() / "shared");
+    ExpectTheNextOpenFindsOnePair();
+    EXPECT_EQ(SaveInProjectFile(), "new");
+}
+
+// Temporaries of a killed save moved elsewhere, as a message may have told the user: the open
+// reads no mixed pair and changes nothing, and putting them back as it says finishes the save.
+TEST_F(KilledSaveTest, TemporariesOfAKilledSaveMovedAwayMakeTheOpenAskForThemBack) {
+    const fs::path elsewhere = Folder() / "elsewhere";
+    fs::create_directory(elsewhere);
+    for (const bool betweenTheRenames : {true, false}) {
+        SCOPED_TRACE(betweenTheRenames ? "killed between its renames" : "killed before them");
+        LeaveASaveKilled(betweenTheRenames);
+        std::vector<fs::path> moved;
+        for (const fs::path& temporary : TemporariesOfTheSave()) {
+            if (fs::exists(temporary)) {
+                fs::rename(temporary, elsewhere / temporary.filename());
+                moved.push_back(temporary);
+            }
+        }
+        const std::string refusal = RefusalOfTheNextOpen();
+        const std::string way = WayIn(refusal, "For the whole new pair");
+        for (const fs::path& temporary : moved) {
+            EXPECT_NE(way.find(temporary.string()), std::string::npos) << refusal;
+            fs::rename(elsewhere / temporary.filename(), temporary);
+        }
+        EXPECT_NE(way.find("put"), std::string::npos) << refusal;
+        ExpectTheNextOpenFindsOnePair();
+        EXPECT_EQ(SaveInProjectFile(), "new");
+    }
+}
+
+// Where locks are refused, an open that meets a running save's journal waits for that save as
+// it does with locks, asks nothing, and reads the pair that the save made.
+TEST_F(KilledSaveTest, WhereLocksAreRefusedAnOpenWaitsForARunningSaveAndAsksNothing) {
+    // Well into the open's wait, past its first sight of the journal.
+    constexpr long kOpenStepBeforeTheSaveEnds = 30;
+    int waited = 0;
+    for (long saveStep = 0;; ++saveStep) {
+        MakeSave("old");
+        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        Plan().locksRefused = true;
+        ChildPausedAtStep other(saveStep, [&] {
+            MakeSave("new");
+            (void)WriteProjectFile(ProjectPath());
+        });
+        if (!other.Paused()) {
+            Plan() = FilePlan{};
+            break;
+        }
+        if (!fs::exists(Journal())) {
+            EXPECT_EQ(other.Go(), 0);
+            Plan() = FilePlan{};
+            continue;
+        }
+        SCOPED_TRACE("the save paused at step " + std::to_string(saveStep));
+        Status read = Status::Ok();
+        (void)StepsPausedAt(
+            kOpenStepBeforeTheSaveEnds, [&] { EXPECT_EQ(other.Go(), 0); },
+            [&] { read = ReadProjectFile(ProjectPath(), 0); }, true);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(Boxes().Shown().size(), 0u);
+        EXPECT_TRUE(OpenedOnePair());
+        EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
+        ++waited;
+    }
+    EXPECT_GT(waited, 0);
+}
+
+// The clean-up tells folders by what they are: a file written through a link to the project's
+// folder leaves the temporary that the journal beside the linked project file still needs.
+TEST_F(KilledSaveTest, AWriteThroughALinkToTheFolderLeavesTheTemporaryAKilledSaveNeeds) {
+    MakeTheProjectFileALinkIntoAnotherFolder();
+    LeaveASaveKilledBetweenItsRenames();
+    const fs::path alias = Folder().parent_path() / (Folder().filename().string() + "-alias");
+    fs::create_directory_symlink(Folder(), alias);
+    const Status written = WriteFileAtomically(alias / "other.txt", "other");
+    fs::remove(alias);
+    ASSERT_TRUE(written.ok()) << written.error();
+    EXPECT_TRUE(fs::exists(TemporariesOfTheSave()[1]));
+    ExpectTheNextOpenFindsOnePair();
+    EXPECT_EQ(SaveInProjectFile(), "new");
 }
 
 }  // namespace
