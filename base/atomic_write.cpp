@@ -79,8 +79,8 @@ std::optional<std::set<std::filesystem::path>> TemporariesJournalsNeed(
 }
 
 void RemoveIfNoWriterHolds(const std::filesystem::path& temporary) {
-    if (const std::optional<HeldFile> stale = TakeUnheldFile(temporary)) {
-        stale->Remove();
+    if (const TakenFile stale = TakeUnheldFile(temporary); stale.held) {
+        stale.held->Remove();
     }
 }
 
@@ -153,9 +153,9 @@ std::string WhyInTheWay(const std::filesystem::path& temporary) {
                " is in the way, and it is no file that a write left. Move it elsewhere, then try "
                "again.";
     }
-    const bool taken = TakeUnheldFile(temporary).has_value();
-    const bool locksRefused = !taken && LocksAreRefused(errno);
-    if (!taken && !locksRefused) {
+    // One gone since it was looked at was a running writer's, which put it in place.
+    const Taking taking = TakeUnheldFile(temporary).outcome;
+    if (taking == Taking::kHeldByAnother || taking == Taking::kNoFile) {
         return "another program is writing it (" + PathText(temporary) +
                "). Try again in a moment.";
     }
@@ -172,7 +172,7 @@ std::string WhyInTheWay(const std::filesystem::path& temporary) {
                PathText(journalPath.parent_path() / UnmarkedName(journalPath.filename().string())) +
                ". Open that project to finish the save, then try again.";
     }
-    if (locksRefused) {
+    if (taking == Taking::kLocksRefused) {
         return PathText(temporary) +
                " is in the way. It is a leftover of an interrupted write, unless another program "
                "is writing it now, which cannot be told because the file system of its folder "
@@ -187,7 +187,7 @@ std::string WhyInTheWay(const std::filesystem::path& temporary) {
 // A temporary of a file that no other program writes, which the clean-up left because the file
 // system refuses its lock, is removed unless a pair's journal still needs it.
 bool RemoveOwnLeftover(const std::filesystem::path& temporary) {
-    if (TakeUnheldFile(temporary) || !LocksAreRefused(errno)) {
+    if (TakeUnheldFile(temporary).outcome != Taking::kLocksRefused) {
         return false;
     }
     const Result<std::optional<std::filesystem::path>> journal = JournalNeeding(temporary);

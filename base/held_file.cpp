@@ -30,21 +30,29 @@ int LockOf(int fd, int operation) {
     return locked;
 }
 
-// The regular file at path, open, when `lock` takes it.
-std::optional<HeldFile> TakeFile(const std::filesystem::path& path, bool (*lock)(int fd)) {
+// The regular file at path, open, when `lock` takes it; lock's failure leaves its errno.
+TakenFile TakeFile(const std::filesystem::path& path, bool (*lock)(int fd)) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return std::nullopt;
+        return {};
     }
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && lock(fd) &&
-        NamesTheHeldFile(fd, path)) {
-        return HeldFile(fd, path);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {};
     }
-    const int reason = errno;
-    ::close(fd);
-    errno = reason;
-    return std::nullopt;
+    if (!lock(fd)) {
+        const Taking outcome =
+            LocksAreRefused(errno) ? Taking::kLocksRefused : Taking::kHeldByAnother;
+        ::close(fd);
+        return {outcome, std::nullopt};
+    }
+    // Replaced since it was opened: whoever replaced it is at work on it.
+    if (!NamesTheHeldFile(fd, path)) {
+        ::close(fd);
+        return {Taking::kHeldByAnother, std::nullopt};
+    }
+    return {Taking::kTaken, HeldFile(fd, path)};
 }
 
 }  // namespace
@@ -114,12 +122,12 @@ std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path) {
+TakenFile TakeUnheldFile(const std::filesystem::path& path) {
     return TakeFile(path, [](int fd) { return LockOf(fd, LOCK_EX | LOCK_NB) == 0; });
 }
 
 std::optional<HeldFile> TakeFileUnlocked(const std::filesystem::path& path) {
-    return TakeFile(path, [](int) { return true; });
+    return std::move(TakeFile(path, [](int) { return true; }).held);
 }
 
 bool LocksAreRefused(int error) {

@@ -45,11 +45,22 @@ class HeldFile {
 // through a link.
 [[nodiscard]] std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path);
 
+// What came of taking a file that a killed writer may have left.
+enum class Taking {
+    kTaken,          // held now: the caller may complete or remove it
+    kHeldByAnother,  // a running writer, of this program or another, holds it
+    kLocksRefused,   // the file system refuses locks, so whether a writer holds it is unknown
+    kNoFile,         // nothing at the path, or no regular file (a link, a folder)
+};
+
+struct TakenFile {
+    Taking outcome = Taking::kNoFile;
+    std::optional<HeldFile> held;  // the file, when taken
+};
+
 // The regular file at path, held now, unless a running writer holds it. Every path that
-// removes or completes what a killed writer may have left asks this first. Nothing for a held
-// file, a link, anything else that is no regular file, nothing at path, or a file whose lock the
-// file system refuses (errno then says so: LocksAreRefused).
-[[nodiscard]] std::optional<HeldFile> TakeUnheldFile(const std::filesystem::path& path);
+// removes or completes what a killed writer may have left asks this first.
+[[nodiscard]] TakenFile TakeUnheldFile(const std::filesystem::path& path);
 
 // The regular file at path, not a link, held without a lock: for a caller whose user said that
 // no writer holds it, where the file system refuses locks and so cannot tell. Nothing for

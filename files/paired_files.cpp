@@ -152,7 +152,8 @@ enum class JournalTaking { ByLock, OnTheUsersWord };
 // A file at a move's source that is not the file the journal recorded: a running save's,
 // made since the move was made, is no concern of the journal's.
 bool IsRunningWritersFile(const std::filesystem::path& path, JournalTaking taking) {
-    return taking == JournalTaking::ByLock && !TakeUnheldFile(path) && !LocksAreRefused(errno);
+    return taking == JournalTaking::ByLock &&
+           TakeUnheldFile(path).outcome == Taking::kHeldByAnother;
 }
 
 // What a killed save's move left, as the open finds it.
@@ -316,7 +317,7 @@ Status RemoveJournal(const HeldFile& journal) {
 
 // Why another save's journal stands in the way of a save, and what the user can do.
 std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal) {
-    if (!TakeUnheldFile(journal) && LocksAreRefused(errno)) {
+    if (TakeUnheldFile(journal).outcome == Taking::kLocksRefused) {
         return PathText(journal) +
                " of another save is in the way, and the file system of its folder refuses locks, "
                "so it cannot be told whether another program is still saving. If none is, keep "
@@ -366,7 +367,8 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
 
 // The journal of a killed save, by its lock or on the user's word; nothing for a running save's.
 std::optional<HeldFile> TakeJournal(const std::filesystem::path& journal, JournalTaking taking) {
-    return taking == JournalTaking::ByLock ? TakeUnheldFile(journal) : TakeFileUnlocked(journal);
+    return taking == JournalTaking::ByLock ? TakeUnheldFile(journal).held
+                                           : TakeFileUnlocked(journal);
 }
 
 // Something at the journal's name that no save of ours made: the user must move it away.
@@ -525,7 +527,7 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
     // Where locks are refused, a journal left may be a killed save's that only the user can
     // tell, at the next open.
     if (const std::filesystem::path journal = PairJournalFor(first);
-        !NothingAtPath(journal) && !TakeUnheldFile(journal) && LocksAreRefused(errno)) {
+        TakeUnheldFile(journal).outcome == Taking::kLocksRefused) {
         return Error{"Cannot replace " + PathText(firstPath) + ": " +
                      WhyAJournalIsInTheWay(journal)};
     }
@@ -630,7 +632,7 @@ Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,
         }
         // A journal left now is a running save's: its moves are under way.
         if (!NothingAtPath(journal)) {
-            if (TakeUnheldFile(journal) || !LocksAreRefused(errno)) {
+            if (TakeUnheldFile(journal).outcome != Taking::kLocksRefused) {
                 continue;
             }
             const JournalSight sight = SightOf(journal);

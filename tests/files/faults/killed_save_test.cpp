@@ -704,7 +704,7 @@ TEST_F(KilledSaveTest, AnOpenCompletingAKilledSaveMovesNoFileOfAnotherProgramsSa
             openSteps = StepsPausedAt(
                 openStep,
                 [&] {
-                    if (fs::exists(journal) && !TakeUnheldFile(journal)) {
+                    if (fs::exists(journal) && !TakeUnheldFile(journal).held) {
                         other.emplace(saveStep, [&] {
                             MakeSave("other");
                             (void)WriteProjectFile(ProjectPath());
