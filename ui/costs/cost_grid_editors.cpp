@@ -105,6 +105,7 @@ void PlaceTextEditor(FlexGrid& grid, Alignment alignment, bool locked) {
     editor.SetLocked(locked);
     editor.SetVisible(true);
     form.Combo1.SetVisible(false);
+    CostPanel().PlacedEditorText = text;
     editor.SetFocus();
 }
 
@@ -122,6 +123,7 @@ void PlaceListEditor(FlexGrid& grid) {
 void ShowListEditor() {
     F_Timeline2Form& form = F_Timeline2();
     form.Combo1.SetVisible(true);
+    CostPanel().PlacedEditorText = TrimBlanks(form.Combo1.Text());
     DoEvents();
     if (form.Picture7.Visible()) {
         form.Combo1.SetFocus();
@@ -132,6 +134,15 @@ void HideCostEditors() {
     F_Timeline2Form& form = F_Timeline2();
     form.Combo1.SetVisible(false);
     form.Text2.SetVisible(false);
+}
+
+void KeepEditorOnCell(FlexGrid& grid) {
+    TextBox& editor = F_Timeline2().Text2;
+    if (editor.Visible()) {
+        PutOverCell(editor, grid);
+        editor.SetText(TrimBlanks(grid.Text()));
+    }
+    CostPanel().PlacedEditorText = ShownEditorText();
 }
 
 std::string ShownEditorText() {
