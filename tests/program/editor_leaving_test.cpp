@@ -230,17 +230,19 @@ INSTANTIATE_TEST_SUITE_P(Table, RoadOut, ::testing::ValuesIn(kLeavingRoads),
                              return info.param.name;
                          });
 
-// Stored once: the move that follows the road finds nothing more to store, and a road taken
-// again stores nothing.
-TEST_F(EditorLeaving, AnEditStoredByARoadIsNotStoredAgainByTheNextMove) {
+// Stored once, and the editor goes on from the entry stored: the sort moved it, and what is
+// typed next renames it.
+TEST_F(EditorLeaving, TheEditorGoesOnFromTheEntryARoadStored) {
     ClickPanelCell(CostTab::ProjectResources, 3, 1);
     ASSERT_TRUE(LeftWindow().Text2.typeLetters("Peintre"));
     ASSERT_TRUE(LeftWindow().m3_Save.click());
     ASSERT_TRUE(LeftWindow().m3_Save.click());
-    LeftWindow().Text2.typeKey(Key::Tab);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    ASSERT_TRUE(LeftWindow().Text2.typeLetters("Peintre Crêpe"));
     LeftWindow().Text2.typeKey(Key::Tab);
     EXPECT_EQ(Shared().ResourceCount, 3);
-    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_EQ(ResourceNamed("Peintre Cr\xEApe"), 2);
+    EXPECT_EQ(ResourceNamed("Peintre"), 0);
 }
 
 // The panel's close button leaves a value in the editor unstored, as closing the panel always

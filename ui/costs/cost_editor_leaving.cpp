@@ -51,6 +51,7 @@ void StoreCostPanelEdit() {
     panel.StoringLeftEdit = true;
     const int tab = OpenCostTab();
     StoreOnOpenTab(tab);
+    // The editor goes on from the stored cell, which a sort may have moved.
     FlexGrid& grid = CostGridOfTab(tab);
     KeepEditorOnCell(grid);
     panel.CostPanelEditRow = grid.Row();

@@ -21,6 +21,16 @@ void PutOverCell(Control& editor, const FlexGrid& grid) {
                 grid.CellHeight());
 }
 
+// The cell's text, trimmed and selected, in the text editor over it.
+void ShowCellText(TextBox& editor, const FlexGrid& grid) {
+    PutOverCell(editor, grid);
+    const std::string text = TrimBlanks(grid.Text());
+    editor.SetText(text);
+    editor.SetSelStart(0);
+    editor.SetSelLength(static_cast<int>(text.size()));
+    CostPanel().PlacedEditorText = text;
+}
+
 constexpr int kRestColumn = -1;
 constexpr int kWidthNotSet = -2;
 // What the grids keep clear of the name column beside their fixed columns.
@@ -96,16 +106,11 @@ void SelectCellQuietly(FlexGrid& grid, int row, int col) {
 void PlaceTextEditor(FlexGrid& grid, Alignment alignment, bool locked) {
     F_Timeline2Form& form = F_Timeline2();
     TextBox& editor = form.Text2;
-    PutOverCell(editor, grid);
-    const std::string text = TrimBlanks(grid.Text());
-    editor.SetText(text);
-    editor.SetSelStart(0);
-    editor.SetSelLength(static_cast<int>(text.size()));
+    ShowCellText(editor, grid);
     editor.SetAlignment(alignment);
     editor.SetLocked(locked);
     editor.SetVisible(true);
     form.Combo1.SetVisible(false);
-    CostPanel().PlacedEditorText = text;
     editor.SetFocus();
 }
 
@@ -139,10 +144,10 @@ void HideCostEditors() {
 void KeepEditorOnCell(FlexGrid& grid) {
     TextBox& editor = F_Timeline2().Text2;
     if (editor.Visible()) {
-        PutOverCell(editor, grid);
-        editor.SetText(TrimBlanks(grid.Text()));
+        ShowCellText(editor, grid);
+    } else {
+        CostPanel().PlacedEditorText = ShownEditorText();
     }
-    CostPanel().PlacedEditorText = ShownEditorText();
 }
 
 std::string ShownEditorText() {
