@@ -290,5 +290,16 @@ TEST_F(EditorLeaving, TheTaskGridsEditorIsStoredByTheToolStripsSave) {
     EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 
+// A click on another cell leaves the cell editor as Enter does: the duration typed is applied
+// before the editor moves to the cell clicked.
+TEST_F(EditorLeaving, ADurationTypedInTheTaskGridIsStoredByAClickOnAnotherCell) {
+    FlexGrid& grid = LeftWindow().MSFlexGrid1;
+    ASSERT_TRUE(grid.clickCell(1, 2));
+    ASSERT_TRUE(LeftWindow().Text1.typeLetters("4"));
+    ASSERT_TRUE(grid.clickCell(2, 1));
+    EXPECT_EQ(Work().current.tasks.Read(1).Duration, 4);
+    EXPECT_EQ(LeftWindow().Text1.Text(), "Roof");
+}
+
 }  // namespace
 }  // namespace kv::test
