@@ -146,10 +146,10 @@ class Form : public Styled {
     std::function<void(int& keyCode, int shift)> onKeyUp;
     // The mouse over the window's own background, in twips from its inside's corner.
     std::function<void(int button, int shift, double x, double y)> onMouseMove;
-    // The user's input went where the window's focus does not follow it: to another window, or
-    // to a command that takes no focus (a menu or pop-up item, a tool bar button, the close
-    // box). Runs before that input's own events; an editor that stores its text when it loses
-    // the focus stores it here too.
+    // The user's input went where the window's focus does not follow it: to another window (or
+    // the window system made another one active), or to a command that takes no focus (a menu
+    // or pop-up item, a tool bar button, the close box). Runs before that input's own events; an
+    // editor that stores its text when it loses the focus stores it here too.
     std::function<void()> onInputElsewhere;
 
     // The mouse moves over the window's background; false when the window takes no input.

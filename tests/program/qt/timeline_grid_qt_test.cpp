@@ -14,6 +14,7 @@
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
+#include "forms/f_estimate_help.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
@@ -126,6 +127,23 @@ TEST_F(TimelineGridQt, ANameTypedInTheResourceListIsSavedByAClickOnTheToolStrips
     EXPECT_EQ(Shared().ResourceCount, 1);
     EXPECT_EQ(Shared().ProjectChanged, 0);
     EXPECT_NE(SavedLists().find("Peintre Cr\xEApe"), std::string::npos) << SavedLists();
+}
+
+// The window system may make another window of the program active without a click on any of
+// its controls (its title bar, a key of the window manager): the panel's editor is left too.
+TEST_F(TimelineGridQt, ANameTypedInTheResourceListIsStoredWhenAnotherWindowBecomesActive) {
+    ClickOnScreen(T().PB1(7));
+    ClickOnScreen(T().Command7);
+    ClickOnScreen(T().MSFlexGrid3, 1, 1);
+    // The offscreen platform activates no window on a click, as a window manager does.
+    WindowOf(T()).activateWindow();
+    Settle();
+    ASSERT_EQ(T().ActiveControl(), &T().Text2);
+    TypeWithDeadKeysAtFocus(T(), QString::fromUtf8("Clous No\xC3\xAB"));
+    WindowOf(F_EstimateHelp()).activateWindow();
+    Settle();
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "Clous No\xEB");
 }
 
 }  // namespace
