@@ -19,6 +19,7 @@ bool TypeInto(Control& control, const std::function<void()>& presses) {
     if (!control.Reachable()) {
         return false;
     }
+    InputReaches(control.Parent(), false);
     const EventScope scope(control.Parent());
     if (control.Focusable()) {
         control.SetFocus();
@@ -214,6 +215,7 @@ bool Control::click() {
     if (!Reachable()) {
         return false;
     }
+    InputReaches(*form_, kind_ == ControlKind::Menu);
     const EventScope scope(*form_);
     if (Focusable()) {
         SetFocus();
@@ -228,6 +230,7 @@ bool Control::clickAfterPress() {
     if (!Reachable()) {
         return false;
     }
+    InputReaches(*form_, false);
     const EventScope scope(*form_);
     ClickAction();
     return true;
@@ -392,6 +395,7 @@ int Control::keyDown(int keyCode, int shift) {
     if (!Reachable() || keyCode == 0) {
         return 0;
     }
+    InputReaches(*form_, false);
     const EventScope scope(*form_);
     return FireKeyDown(keyCode, shift);
 }
@@ -400,6 +404,7 @@ int Control::keyPress(int keyAscii) {
     if (!Reachable() || keyAscii == 0) {
         return 0;
     }
+    InputReaches(*form_, false);
     const EventScope scope(*form_);
     return FireKeyPress(keyAscii);
 }
@@ -408,6 +413,7 @@ bool Control::keyUp(int keyCode, int shift) {
     if (!Reachable() || keyCode == 0) {
         return false;
     }
+    InputReaches(*form_, false);
     const EventScope scope(*form_);
     FireKeyUp(keyCode, shift);
     return true;
@@ -417,6 +423,7 @@ bool Control::keyAction(int keyCode, int shift) {
     if (!Reachable() || keyCode == 0) {
         return false;
     }
+    InputReaches(*form_, false);
     const EventScope scope(*form_);
     KeyAction(keyCode, shift);
     return true;
@@ -426,6 +433,7 @@ bool Control::mouseDown(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
+    InputReaches(*form_, false);
     const EventScope scope(*form_);
     MouseAt(x, y);
     if (button == MouseButton::Left && Focusable()) {

@@ -60,7 +60,9 @@
 // DblClick, take the second press as another MouseDown, MouseUp and Click. A right button released
 // over a text box opens its standard edit menu after MouseUp, unless the box's switch turns that
 // menu off. The presses of a double click give the focus as one press does; where a handler of
-// a press moved it elsewhere, it stays there.
+// a press moved it elsewhere, it stays there. Before its events, an input that reaches another
+// window than the last input did runs that window's InputElsewhere; a menu item, a pop-up item,
+// a tool bar button and the close box, which take no focus, run their own window's too.
 
 #include <functional>
 #include <string>

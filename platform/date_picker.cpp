@@ -27,6 +27,7 @@ bool DatePicker::pickDate(double date) {
     if (!Reachable()) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     Store(date, ChangeSource::User);
     return true;

@@ -282,6 +282,7 @@ bool FlexGrid::scrollTo(int topRow, int leftCol) {
     if (!Reachable()) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     Scroll(topRow, leftCol);
     return true;
@@ -291,6 +292,7 @@ bool FlexGrid::dragColumnBorder(int col, int twips) {
     if (!Reachable() || !Contains(0, col)) {
         return false;
     }
+    InputReaches(Parent(), false);
     SetColWidth(col, twips);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.h"
 #include "platform/backend.h"
@@ -31,9 +32,25 @@ Form* OpeningWindow() {
     return opener != nullptr && opener->Visible() ? opener : nullptr;
 }
 
+void InputReaches(Form& form, bool commandWithoutFocus) {
+    if (!PlatformInstalled()) {
+        return;
+    }
+    Form* left = std::exchange(Platform().inputForm, &form);
+    if (left != nullptr && left != &form && left->IsLoaded()) {
+        RunEvent(*left, left->onInputElsewhere);
+    }
+    if (commandWithoutFocus) {
+        RunEvent(form, form.onInputElsewhere);
+    }
+}
+
 Form::Form(std::string name) : Styled(kButtonText, kButtonFace), name_(std::move(name)) {}
 
 Form::~Form() {
+    if (PlatformInstalled() && Platform().inputForm == this) {
+        Platform().inputForm = nullptr;
+    }
     GiveUpFocus();
     if (WindowBackend* backend = InstalledBackend(); backend != nullptr) {
         backend->FormDestroyed(*this);
@@ -162,6 +179,7 @@ bool Form::close() {
     if (!loaded_ || !state_.visible || !state_.controlBox) {
         return false;
     }
+    InputReaches(*this, true);
     return Unload();
 }
 
@@ -426,6 +444,7 @@ void Form::PopupMenu(MenuItem& menu) {
     }
     MenuItem* chosen = Platform().popupMenus->Choose(*this, menu);
     if (chosen != nullptr && chosen->ReachableIn(menu) && !chosen->IsSeparator()) {
+        InputReaches(*this, true);
         RunEvent(*this, chosen->onClick);
     }
 }

@@ -41,6 +41,10 @@ class RunTimeElements {
 // active one; nullptr when that window is not shown.
 Form* OpeningWindow();
 
+// The user's input reaches the window: the window that had the last input hears of it when it
+// is another one, and so does this window when the input is a command that takes no focus.
+void InputReaches(Form& form, bool commandWithoutFocus);
+
 class Form : public Styled {
   public:
     explicit Form(std::string name);
@@ -142,6 +146,11 @@ class Form : public Styled {
     std::function<void(int& keyCode, int shift)> onKeyUp;
     // The mouse over the window's own background, in twips from its inside's corner.
     std::function<void(int button, int shift, double x, double y)> onMouseMove;
+    // The user's input went where the window's focus does not follow it: to another window (or
+    // the window system made another one active), or to a command that takes no focus (a menu
+    // or pop-up item, a tool bar button, the close box). Runs before that input's own events; an
+    // editor that stores its text when it loses the focus stores it here too.
+    std::function<void()> onInputElsewhere;
 
     // The mouse moves over the window's background; false when the window takes no input.
     bool mouseMove(int button, int shift, double x, double y);

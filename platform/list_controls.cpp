@@ -1,5 +1,6 @@
 #include "platform/list_controls.h"
 
+#include "platform/form.h"
 #include "platform/keys.h"
 
 namespace kv {
@@ -92,6 +93,7 @@ bool ListControl::selectItem(int position) {
     if (!Reachable() || position < 0 || position >= ListCount()) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     SetFocus();
     if (!Detached()) {
@@ -162,6 +164,7 @@ bool ComboBox::editText(std::string_view text, int caret) {
     if (!Reachable() || style_ == ComboStyle::DropdownList) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     Edit(text, caret);
     return true;

@@ -41,6 +41,8 @@ struct PlatformServices {
     Form* activeForm = nullptr;
     // The window whose input or event runs now, the innermost; nullptr between events.
     Form* eventForm = nullptr;
+    // The window the user's last input reached.
+    Form* inputForm = nullptr;
 };
 
 // The installed services; only valid while a Program (or a test's scope) has installed them.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/form.h"
+
 namespace kv {
 
 ScrollBar::ScrollBar(Form& form, ControlKind kind, std::string name, int index)
@@ -48,6 +50,7 @@ bool ScrollBar::scrollTo(int value) {
     if (!Reachable()) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     SetValue(value);
     return true;

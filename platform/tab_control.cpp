@@ -66,6 +66,7 @@ bool TabControl::clickTab(int tab) {
     if (!Reachable() || tab < 0 || tab >= Tabs()) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     SetFocus();
     if (!Detached()) {

@@ -4,6 +4,7 @@
 
 #include "base/cp1252.h"
 #include "platform/backend.h"
+#include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/typed_text.h"
 
@@ -57,6 +58,7 @@ bool TextBox::editText(std::string_view text, int caret) {
     if (!Reachable() || state_.locked) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     Edit(std::string(text), caret);
     return true;
@@ -66,6 +68,7 @@ bool TextBox::paste(std::string_view utf8) {
     if (!Reachable() || state_.locked) {
         return false;
     }
+    InputReaches(Parent(), false);
     const EventScope scope(Parent());
     if (!TakesTypedText(*this, utf8)) {
         return true;

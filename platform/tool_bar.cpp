@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/form.h"
+
 namespace kv {
 
 ToolBar::ToolBar(Form& form, std::string name, int index)
@@ -57,6 +59,7 @@ bool ToolBar::pressButton(int position) {
     if (button.key.empty() || !button.visible || !button.enabled) {
         return false;
     }
+    InputReaches(Parent(), true);
     if (onButtonClick) {
         // A copy: the handler may unload the window that holds the bar.
         const std::string key = button.key;

@@ -255,6 +255,8 @@ void QtBackend::WindowActivated(FormView& view) {
     }
     std::erase(activated_, view.window);
     activated_.push_back(view.window);
+    // The user may make another window active without a click on any of its controls.
+    InputReaches(*view.form, false);
 }
 
 void QtBackend::ActivateLastActiveWindow() {

@@ -379,5 +379,25 @@ TEST_F(Input, APickedDateReachesTheHandlerAsTheUsersOnlyWhileThePickerIsEnabled)
     EXPECT_EQ(form.DTPicker1.Value(), day);
 }
 
+// Input the window's focus does not follow, to another window or to a command that takes no
+// focus, tells the window first; input that stays in the window and takes the focus does not.
+TEST_F(Input, InputElsewhereComesBeforeTheInputThatLeavesTheWindow) {
+    SampleForm other;
+    other.Show();
+    form.onInputElsewhere = Logs("form: elsewhere");
+    other.onInputElsewhere = Logs("other: elsewhere");
+    other.Command1.onClick = Logs("other: click");
+    form.m_Save.onClick = Logs("form: save");
+    form.onUnload = [&](int&) { log.push_back("form: unload"); };
+    form.Text1.typeKey('A');
+    form.Grid1.clickCell(1, 1);
+    other.Command1.click();
+    other.Text1.typeKey('B');
+    form.m_Save.click();
+    form.close();
+    EXPECT_EQ(log, (Log{"form: elsewhere", "other: click", "other: elsewhere", "form: elsewhere",
+                        "form: save", "form: elsewhere", "form: unload"}));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -16,6 +16,8 @@
 
 #include "app/set_up_globals.h"
 #include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
 #include "program/startup_sequence.h"
 
 namespace kv::test {
@@ -121,6 +123,16 @@ void QtProgramTest::ClickOnScreen(const Control& control) {
     QWidget* widget = WidgetOf(control);
     ASSERT_NE(widget, nullptr) << control.Name();
     ClickOnScreen(*widget);
+}
+
+void QtProgramTest::ClickOnScreen(const FlexGrid& grid, int row, int col) {
+    QWidget* widget = WidgetOf(grid);
+    ASSERT_NE(widget, nullptr) << grid.Name();
+    const Screen& screen = *Platform().screen;
+    const QPoint at(
+        static_cast<int>(grid.ColAxis().ShownMiddle(col).value() / screen.TwipsPerPixelX()),
+        static_cast<int>(grid.RowAxis().ShownMiddle(row).value() / screen.TwipsPerPixelY()));
+    ClickOnScreen(*widget, at);
 }
 
 void QtProgramTest::ClickOnScreen(QWidget& widget) {

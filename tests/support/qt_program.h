@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/flex_grid.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_window_system.h"
@@ -54,6 +55,8 @@ class QtProgramTest : public ::testing::Test {
     static void ClickOnScreen(QWidget& widget);
     // The same at a point of the widget, with that button.
     static void ClickOnScreen(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    // The same in the middle of a cell as the grid's widget shows it.
+    void ClickOnScreen(const FlexGrid& grid, int row, int col);
     void PressAtKeyboard(Qt::Key key);
     void TypeAtKeyboard(const QString& text);
     // The next file dialog picks `file` as the user would: its folder, then its name.

@@ -21,6 +21,16 @@ void PutOverCell(Control& editor, const FlexGrid& grid) {
                 grid.CellHeight());
 }
 
+// The cell's text, trimmed and selected, in the text editor over it.
+void ShowCellText(TextBox& editor, const FlexGrid& grid) {
+    PutOverCell(editor, grid);
+    const std::string text = TrimBlanks(grid.Text());
+    editor.SetText(text);
+    editor.SetSelStart(0);
+    editor.SetSelLength(static_cast<int>(text.size()));
+    CostPanel().PlacedEditorText = text;
+}
+
 constexpr int kRestColumn = -1;
 constexpr int kWidthNotSet = -2;
 // What the grids keep clear of the name column beside their fixed columns.
@@ -96,11 +106,7 @@ void SelectCellQuietly(FlexGrid& grid, int row, int col) {
 void PlaceTextEditor(FlexGrid& grid, Alignment alignment, bool locked) {
     F_Timeline2Form& form = F_Timeline2();
     TextBox& editor = form.Text2;
-    PutOverCell(editor, grid);
-    const std::string text = TrimBlanks(grid.Text());
-    editor.SetText(text);
-    editor.SetSelStart(0);
-    editor.SetSelLength(static_cast<int>(text.size()));
+    ShowCellText(editor, grid);
     editor.SetAlignment(alignment);
     editor.SetLocked(locked);
     editor.SetVisible(true);
@@ -122,6 +128,7 @@ void PlaceListEditor(FlexGrid& grid) {
 void ShowListEditor() {
     F_Timeline2Form& form = F_Timeline2();
     form.Combo1.SetVisible(true);
+    CostPanel().PlacedEditorText = TrimBlanks(form.Combo1.Text());
     DoEvents();
     if (form.Picture7.Visible()) {
         form.Combo1.SetFocus();
@@ -132,6 +139,15 @@ void HideCostEditors() {
     F_Timeline2Form& form = F_Timeline2();
     form.Combo1.SetVisible(false);
     form.Text2.SetVisible(false);
+}
+
+void KeepEditorOnCell(FlexGrid& grid) {
+    TextBox& editor = F_Timeline2().Text2;
+    if (editor.Visible()) {
+        ShowCellText(editor, grid);
+    } else {
+        CostPanel().PlacedEditorText = ShownEditorText();
+    }
 }
 
 std::string ShownEditorText() {

@@ -37,6 +37,9 @@ void PlaceTextEditor(FlexGrid& grid, Alignment alignment, bool locked);
 void PlaceListEditor(FlexGrid& grid);
 void ShowListEditor();
 void HideCostEditors();
+// The shown editor over the grid's current cell with the cell's text, selected as placing puts
+// it, the focus left where it is: after an edit was stored without a move to another cell.
+void KeepEditorOnCell(FlexGrid& grid);
 // The text of the editor that shows, trimmed: Combo1's, else Text2's, else empty.
 std::string ShownEditorText();
 

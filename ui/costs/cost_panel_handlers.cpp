@@ -5,6 +5,7 @@
 
 #include "forms/f_timeline2.h"
 #include "platform/keys.h"
+#include "ui/costs/cost_editor_leaving.h"
 #include "ui/costs/cost_list_transfer.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_help.h"
@@ -75,6 +76,12 @@ void InstallCostPanelHandlers() {
 
     BindEditorKeys(form.Combo1, "Combo1");
     BindEditorKeys(form.Text2, "Text2");
+    for (Control* editing :
+         {static_cast<Control*>(&form.Text2), static_cast<Control*>(&form.Combo1),
+          static_cast<Control*>(&form.MSFlexGrid2), static_cast<Control*>(&form.MSFlexGrid3),
+          static_cast<Control*>(&form.MSFlexGrid4), static_cast<Control*>(&form.MSFlexGrid5)}) {
+        editing->onLostFocus = LeaveCostPanelControl;
+    }
     form.Combo1.onClick = HandleCostDropDownChoice;
     InstallCostPanelHelpHandlers();
 }

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "ui/costs/cost_editor_leaving.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/costs/project_list_grids.h"
@@ -128,6 +129,7 @@ void SaveOnCtrlS(int keyCode, int shift, std::string_view source) {
     if (keyCode != kKeyS || shift != ShiftFlag::Ctrl) {
         return;
     }
+    StoreCostPanelEdit();
     Shared().CallingFormName = "F_Main1";
     SaveProject();
     F_Timeline2Form& form = F_Timeline2();

@@ -4,6 +4,7 @@
 // Reached through CostPanel() once installed.
 
 #include <cstdint>
+#include <string>
 
 namespace kv {
 
@@ -19,6 +20,12 @@ struct CostPanelState {
     int16_t ExpenditureSortRunning = 0;
     // A key answered with a typing hint, whose character must not reach the emptied editor.
     bool HintedKeyPending = false;
+    // The trimmed text the shown editor was placed with: an editor that holds another one holds
+    // an edit not stored yet.
+    std::string PlacedEditorText;
+    // True while an edit left without a move is stored, so the steps of that store leave no
+    // edit of their own.
+    bool StoringLeftEdit = false;
 
     void reset() { *this = CostPanelState{}; }
 };

@@ -158,6 +158,21 @@ void PlaceTaskEditor(const TaskItemKind& kind) {
     ShowListEditor();
 }
 
+// Stores the edited cell, selects (newRow, newCol) and shows the task's costs.
+void StoreEditedCell(const TaskItemKind& kind, int32_t newRow, int32_t newCol) {
+    const CostPanelState& panel = CostPanel();
+    const int16_t task = Shared().CurrentTask;
+    if (kind.resources) {
+        CommitTaskResourceCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, newRow,
+                               newCol);
+        ComputeUsageFactors(task);
+    } else {
+        CommitTaskExpenditureCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, newRow,
+                                  newCol);
+    }
+    ShowTaskCostSummary();
+}
+
 void EnterTaskCell(const TaskItemKind& kind) {
     CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
@@ -165,16 +180,7 @@ void EnterTaskCell(const TaskItemKind& kind) {
         (grid.Row() == panel.CostPanelEditRow && grid.Col() == panel.CostPanelEditCol)) {
         return;
     }
-    const int16_t task = Shared().CurrentTask;
-    if (kind.resources) {
-        CommitTaskResourceCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, grid.Row(),
-                               grid.Col());
-        ComputeUsageFactors(task);
-    } else {
-        CommitTaskExpenditureCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, grid.Row(),
-                                  grid.Col());
-    }
-    ShowTaskCostSummary();
+    StoreEditedCell(kind, grid.Row(), grid.Col());
     if (grid.Row() > 0) {
         PlaceTaskEditor(kind);
     }
@@ -331,6 +337,16 @@ void EnterTaskResourceCell() {
 
 void EnterTaskExpenditureCell() {
     EnterTaskCell(TaskExpenditureGrid());
+}
+
+void StoreTaskResourceEdit() {
+    const CostPanelState& panel = CostPanel();
+    StoreEditedCell(TaskResourceGrid(), panel.CostPanelEditRow, panel.CostPanelEditCol);
+}
+
+void StoreTaskExpenditureEdit() {
+    const CostPanelState& panel = CostPanel();
+    StoreEditedCell(TaskExpenditureGrid(), panel.CostPanelEditRow, panel.CostPanelEditCol);
 }
 
 void PlaceTaskResourceEditor() {

@@ -16,6 +16,10 @@ void FillTaskExpenditureGrid(int16_t task);
 void EnterTaskResourceCell();
 void EnterTaskExpenditureCell();
 
+// The cell-entry step's store, the cursor staying on the edited cell.
+void StoreTaskResourceEdit();
+void StoreTaskExpenditureEdit();
+
 void PlaceTaskResourceEditor();
 void PlaceTaskExpenditureEditor();
 void FillResourceDropDown();

@@ -33,6 +33,7 @@ void PlaceCellEditor() {
     if (!CurrentCellIsEditable()) {
         editor.SetText("");
         editor.SetVisible(false);
+        Timeline().PlacedCellText.clear();
         return;
     }
     editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(),
@@ -43,6 +44,7 @@ void PlaceCellEditor() {
     }
     const std::string text = grid.Text();
     editor.SetText(text);
+    Timeline().PlacedCellText = TrimBlanks(text);
     editor.SetFontBold(grid.CellFontBold());
     editor.SetSelStart(0);
     editor.SetSelLength(static_cast<int>(TrimBlanks(text).size()));
@@ -82,6 +84,7 @@ std::string BeginTimelineDurationEdit() {
 
 void ShowTimelineDuration(const std::string& text) {
     F_Timeline2().Text1.SetText(text);
+    Timeline().PlacedCellText = TrimBlanks(text);
 }
 
 void EndTimelineDurationEdit() {

@@ -12,6 +12,7 @@
 #include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_chart.h"
+#include "ui/timeline/timeline_editors_leaving.h"
 #include "ui/timeline/timeline_metrics.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -65,6 +66,7 @@ void MoveToColumn(FlexGrid& grid, int col, int col0) {
 void SaveFromEditor(TextBox& editor) {
     Shared().CallingFormName = "F_Main1";
     const BusyPause idle;
+    StoreTimelineCellEdit();
     SaveProject();
     editor.SetFocus();
 }

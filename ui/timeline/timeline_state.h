@@ -96,6 +96,9 @@ struct TimelineState {
 
     // The grid column a duration edit moved away from, put back when the edit ends.
     int16_t DurationEditColumn = 0;
+    // The trimmed text the cell editor was placed with: another text in it is the user's, not
+    // stored yet where it names a new task or a duration.
+    std::string PlacedCellText;
 
     void reset() { *this = TimelineState{}; }
 };

@@ -17,6 +17,7 @@
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_column_widths.h"
+#include "ui/timeline/timeline_editors_leaving.h"
 #include "ui/timeline/timeline_layout.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -229,6 +230,8 @@ void InstallTimelineWindowEvents() {
     form.onLoad = LoadTimelineWindow;
     form.onResize = ResizeTimelineWindow;
     form.onUnload = UnloadTimelineWindow;
+    form.onInputElsewhere = StoreTimelineWindowEdits;
+    form.Text1.onLostFocus = StoreTimelineCellEdit;
     auto arrow = [](int, int, double, double) { ShowArrowPointer(); };
     form.onMouseMove = arrow;
     for (int index = 0; index <= 11; ++index) {

@@ -1,16 +1,20 @@
 // The timeline window's grid and its cell editor on the real window, with the user's clicks and
 // keys: what the editor shows selected is what the typing replaces, and what is typed is stored
-// to its last letter.
+// to its last letter, also in the cost panel's lists where a click on Save is the way out.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
+#include "forms/f_estimate_help.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
@@ -63,6 +67,10 @@ class TimelineGridQt : public QtProgramTest {
     static std::string Description(int16_t task) {
         return TrimBlanks(Work().current.tasks.Read(task).Description);
     }
+    std::string SavedLists() {
+        std::ifstream in(folder_.path() / "plan.rsc", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 };
 
 // The cost panel's refill takes the focus from the editor and gives it back: the name stays
@@ -105,6 +113,37 @@ TEST_F(TimelineGridQt, KeysAfterASaveGoToTheCellEditorClickedThen) {
         TypeAtKeyboard("Moved");
         EXPECT_EQ(Description(row), "Moved");
     }
+}
+
+// The tool strip's Save is a picture box the click gives the focus, which the cost panel's
+// editor leaves: the name typed with dead keys on the Available Resources tab is stored before
+// the save.
+TEST_F(TimelineGridQt, ANameTypedInTheResourceListIsSavedByAClickOnTheToolStripsSave) {
+    ClickOnScreen(T().PB1(7));
+    ClickOnScreen(T().MSFlexGrid3, 1, 1);
+    ASSERT_EQ(T().ActiveControl(), &T().Text2);
+    TypeWithDeadKeysAtFocus(T(), QString::fromUtf8("Peintre Cr\xC3\xAApe"));
+    ClickOnScreen(T().PB1(2));
+    EXPECT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_NE(SavedLists().find("Peintre Cr\xEApe"), std::string::npos) << SavedLists();
+}
+
+// The window system may make another window of the program active without a click on any of
+// its controls (its title bar, a key of the window manager): the panel's editor is left too.
+TEST_F(TimelineGridQt, ANameTypedInTheResourceListIsStoredWhenAnotherWindowBecomesActive) {
+    ClickOnScreen(T().PB1(7));
+    ClickOnScreen(T().Command7);
+    ClickOnScreen(T().MSFlexGrid3, 1, 1);
+    // The offscreen platform activates no window on a click, as a window manager does.
+    WindowOf(T()).activateWindow();
+    Settle();
+    ASSERT_EQ(T().ActiveControl(), &T().Text2);
+    TypeWithDeadKeysAtFocus(T(), QString::fromUtf8("Clous No\xC3\xAB"));
+    WindowOf(F_EstimateHelp()).activateWindow();
+    Settle();
+    ASSERT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(TrimBlanks(Shared().ProjectResources[1].Name), "Clous No\xEB");
 }
 
 }  // namespace

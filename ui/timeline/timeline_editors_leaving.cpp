@@ -1,0 +1,56 @@
+#include "ui/timeline/timeline_editors_leaving.h"
+
+#include <string>
+
+#include "app/busy.h"
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "forms/f_timeline2.h"
+#include "platform/keys.h"
+#include "ui/costs/cost_editor_leaving.h"
+#include "ui/timeline/timeline_cell_commit.h"
+#include "ui/timeline/timeline_cell_editor.h"
+#include "ui/timeline/timeline_grid.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv {
+
+namespace {
+
+// Only what the user typed counts: code also writes a duration into the editor to apply it.
+bool CellEditorHoldsAnEdit() {
+    F_Timeline2Form& form = F_Timeline2();
+    const TimelineState& timeline = Timeline();
+    const std::string text = TrimBlanks(form.Text1.Text());
+    if (!form.Text1.Visible() || timeline.TimelineUpdateFlag != 0 || !CurrentCellIsEditable() ||
+        text == timeline.PlacedCellText) {
+        return false;
+    }
+    const FlexGrid& grid = form.MSFlexGrid1;
+    const bool newTask = grid.Row() > timeline.TimelineRowCount && !text.empty();
+    const bool duration = grid.Col() == kDurationColumn && Shared().DurationEditPending == -1;
+    return newTask || duration;
+}
+
+}  // namespace
+
+void StoreTimelineCellEdit() {
+    const TextBox& editor = F_Timeline2().Text1;
+    TimelineState& timeline = Timeline();
+    if (!CellEditorHoldsAnEdit()) {
+        return;
+    }
+    // As Enter stores it; a store that lets events run leaves no second one.
+    RunUnlessBusy([&] {
+        Shared().ProjectChanged = -1;
+        CommitTimelineCellEdit(Key::Return);
+        timeline.PlacedCellText = TrimBlanks(editor.Text());
+    });
+}
+
+void StoreTimelineWindowEdits() {
+    StoreCostPanelEdit();
+    StoreTimelineCellEdit();
+}
+
+}  // namespace kv

@@ -1,0 +1,15 @@
+#pragma once
+// The timeline window's editors left without a move to another cell (the focus gone to another
+// control, a menu, another window): what they hold is stored as a move stores it, before the
+// command the user went to runs.
+
+namespace kv {
+
+// A task name typed on the empty row, or a duration, in the grid's cell editor; a description
+// is stored as it is typed.
+void StoreTimelineCellEdit();
+
+// The cell editor's edit and the cost panel's.
+void StoreTimelineWindowEdits();
+
+}  // namespace kv
