@@ -17,6 +17,7 @@
 #include "app/set_up_globals.h"
 #include "platform/clock.h"
 #include "program/startup_sequence.h"
+#include "tests/support/test_run.h"
 
 namespace kv::test {
 
@@ -30,7 +31,8 @@ QtProgramTest::QtProgramTest() {
 }
 
 void QtProgramTest::StartProgram() {
-    auto clock = std::make_unique<SystemClock>();
+    auto clock = TestRun::MakeClock();
+    clock_ = clock.get();
     auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
     windows_ = windows.get();
     Result<std::unique_ptr<Program>> started =
@@ -53,7 +55,10 @@ void QtProgramTest::StartAgain() {
 }
 
 void QtProgramTest::RunMain() {
+    // The splash's seconds pass as events run, as in the headless runs.
+    clock_->SetStepPerEvents(250);
     const Status started = Main({});
+    clock_->SetStepPerEvents(0);
     ASSERT_TRUE(started) << started.error();
     Settle();
 }
