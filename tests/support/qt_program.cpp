@@ -22,10 +22,12 @@
 namespace kv::test {
 
 QtProgramTest::QtProgramTest() {
-    const std::filesystem::path screens = folder_ / "screens.json";
-    std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
-                           << R"( "height": 768, "logicalDpi": 96}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+        const std::filesystem::path screens = folder_ / "screens.json";
+        std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
+                               << R"( "height": 768, "logicalDpi": 96}]})";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+    }
     StartProgram();
     SetUpGlobals();
 }

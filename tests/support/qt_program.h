@@ -1,7 +1,9 @@
 #pragma once
 // The fixture of the tests on real Qt windows: a whole Program on Qt's offscreen platform, with
 // a screen of 1024 x 768 pixels at 96 dots an inch as the window sizes expect, and the headless
-// runs' fake clock. Pictures of its windows go to KV_SCREENSHOT_DIR when that is set.
+// runs' fake clock. When QT_QPA_PLATFORM is already xcb (scripts/under_window_manager.sh), the
+// windows are the X server's, framed by its window manager. Pictures of its windows go to
+// KV_SCREENSHOT_DIR when that is set.
 
 #include <gtest/gtest.h>
 
