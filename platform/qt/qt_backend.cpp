@@ -405,12 +405,23 @@ void QtBackend::ShowFormGeometry(FormView& view) {
             window.resize(size);
         }
     }
+    // Left and Top place the frame, as pos() reads it back; but while Qt does not know the frame
+    // (before the window manager has framed the window), its move places the client area there,
+    // and the title bar above. The native window is told where its frame goes instead, at the
+    // size the widget gives it as it shows: else the show would place the client area again.
+    if (window.frameGeometry() == window.geometry()) {
+        window.windowHandle()->setGeometry(window.geometry());
+        window.windowHandle()->setFramePosition(place);
+    }
 }
 
 void QtBackend::TakeWindowGeometry(FormView& view) {
     Form& form = *view.form;
     FormWindow& window = *view.window;
-    if (!window.isVisible() || window.windowState() != Qt::WindowNoState) {
+    // As the window manager frames a window coming into view, it passes through places that are
+    // not the user's; it is in view once it is framed and placed.
+    if (!window.isVisible() || !window.windowHandle()->isExposed() ||
+        window.windowState() != Qt::WindowNoState) {
         return;
     }
     const int clientHeight =

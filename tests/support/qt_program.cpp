@@ -19,20 +19,24 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "program/startup_sequence.h"
+#include "tests/support/test_run.h"
 
 namespace kv::test {
 
 QtProgramTest::QtProgramTest() {
-    const std::filesystem::path screens = folder_ / "screens.json";
-    std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
-                           << R"( "height": 768, "logicalDpi": 96}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+        const std::filesystem::path screens = folder_ / "screens.json";
+        std::ofstream(screens) << R"({"screens": [{"name": "kv", "x": 0, "y": 0, "width": 1024,)"
+                               << R"( "height": 768, "logicalDpi": 96}]})";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.c_str());
+    }
     StartProgram();
     SetUpGlobals();
 }
 
 void QtProgramTest::StartProgram() {
-    auto clock = std::make_unique<SystemClock>();
+    auto clock = TestRun::MakeClock();
+    clock_ = clock.get();
     auto windows = std::make_unique<QtWindowSystem>(*clock, argc_, argv_);
     windows_ = windows.get();
     Result<std::unique_ptr<Program>> started =
@@ -55,7 +59,10 @@ void QtProgramTest::StartAgain() {
 }
 
 void QtProgramTest::RunMain() {
+    // The splash's seconds pass as events run, as in the headless runs.
+    clock_->SetStepPerEvents(250);
     const Status started = Main({});
+    clock_->SetStepPerEvents(0);
     ASSERT_TRUE(started) << started.error();
     Settle();
 }

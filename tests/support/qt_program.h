@@ -1,7 +1,9 @@
 #pragma once
 // The fixture of the tests on real Qt windows: a whole Program on Qt's offscreen platform, with
-// a screen of 1024 x 768 pixels at 96 dots an inch as the window sizes expect. Pictures of its
-// windows go to KV_SCREENSHOT_DIR when that is set.
+// a screen of 1024 x 768 pixels at 96 dots an inch as the window sizes expect, and the headless
+// runs' fake clock. When QT_QPA_PLATFORM is already xcb (scripts/under_window_manager.sh), the
+// windows are the X server's, framed by its window manager. Pictures of its windows go to
+// KV_SCREENSHOT_DIR when that is set.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/flex_grid.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
@@ -74,6 +77,7 @@ class QtProgramTest : public ::testing::Test {
     int argc_ = 1;
     char name_[16] = "kv_qt_tests";
     char* argv_[2] = {name_, nullptr};
+    FakeClock* clock_ = nullptr;
     QtWindowSystem* windows_ = nullptr;
     std::unique_ptr<Program> program_;
 };

@@ -13,8 +13,7 @@ namespace kv::test {
 
 TestRun::TestRun(std::filesystem::path programFolder) {
     folder_ = programFolder.empty() ? ownFolder_.emplace().path() : std::move(programFolder);
-    auto clock = std::make_unique<FakeClock>(
-        DateValue(DayNumberFromDate(kYear, kMonth, kDay), TimeFraction(kHour, kMinute, 0)));
+    auto clock = MakeClock();
     auto windows = std::make_unique<HeadlessWindowSystem>(*clock);
     clock_ = clock.get();
     windows_ = windows.get();
@@ -22,6 +21,11 @@ TestRun::TestRun(std::filesystem::path programFolder) {
               .clock = std::move(clock),
               .windowSystem = std::move(windows),
               .documentsFolder = documents_.path()};
+}
+
+std::unique_ptr<FakeClock> TestRun::MakeClock() {
+    return std::make_unique<FakeClock>(
+        DateValue(DayNumberFromDate(kYear, kMonth, kDay), TimeFraction(kHour, kMinute, 0)));
 }
 
 TestRun::~TestRun() = default;

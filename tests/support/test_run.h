@@ -52,6 +52,9 @@ class TestRun {
     static constexpr int kHour = 9;
     static constexpr int kMinute = 30;
 
+    // A fake clock at that date and time, still until told to move.
+    static std::unique_ptr<FakeClock> MakeClock();
+
     virtual ~TestRun();
     TestRun(const TestRun&) = delete;
     TestRun& operator=(const TestRun&) = delete;

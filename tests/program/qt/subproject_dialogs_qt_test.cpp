@@ -17,6 +17,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
 #include "tests/support/qt_program.h"
+#include "tests/support/test_run.h"
 #include "ui/subprojects/export_dialog.h"
 #include "ui/subprojects/template_menu.h"
 
@@ -35,7 +36,8 @@ TEST_F(SubprojectDialogsQt, TemplatePickersShowTodayAndOpenAfterAnImport) {
     auto* end = WidgetOf<QDateEdit>(dialog.DTPicker2);
     ASSERT_NE(start, nullptr);
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(start->date(), QDate::currentDate());
+    // Today by the program's clock.
+    EXPECT_EQ(start->date(), QDate(TestRun::kYear, TestRun::kMonth, TestRun::kDay));
     EXPECT_FALSE(start->isEnabled());
     EXPECT_FALSE(end->isEnabled());
 
