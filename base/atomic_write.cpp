@@ -89,10 +89,25 @@ std::filesystem::path ListedFolder(const std::filesystem::path& folder) {
     return folder.empty() ? "." : folder;
 }
 
-// The temporaries and the pairs' journals of a listed folder.
+// The temporaries and the pairs' journals of a listed folder, and the links in it that lead to
+// no file now (a project on a drive not attached), whose journals cannot be read.
 struct WorkingFiles {
     std::vector<std::filesystem::path> temporaries;
     std::vector<std::filesystem::path> journals;
+    std::vector<std::filesystem::path> unfollowedLinks;
+
+    // The link whose pair's journal, out of reach, may need the temporary: the pair of a project
+    // file that is a link has its resource list beside the link, under the link's name.
+    std::optional<std::filesystem::path> LinkThatMayNeed(
+        const std::filesystem::path& temporary) const {
+        const std::filesystem::path file = UnmarkedName(temporary.filename().string());
+        for (const std::filesystem::path& link : unfollowedLinks) {
+            if (link.stem() == file.stem()) {
+                return link;
+            }
+        }
+        return std::nullopt;
+    }
 };
 
 // Nothing for a folder not read to its end, which may hold a journal.
@@ -112,6 +127,8 @@ std::optional<WorkingFiles> WorkingFilesIn(const std::filesystem::path& listed) 
             // the link names, and its other temporary may be beside the link.
             if (const Result<std::filesystem::path> file = FileToWrite(path)) {
                 files.journals.push_back(PairJournalFor(*file));
+            } else {
+                files.unfollowedLinks.push_back(path);
             }
         }
     }
@@ -129,6 +146,9 @@ Result<std::optional<std::filesystem::path>> JournalNeeding(
     const std::optional<WorkingFiles> files = WorkingFilesIn(folder);
     if (!files) {
         return Error{PathText(folder) + " cannot be read"};
+    }
+    if (const std::optional<std::filesystem::path> link = files->LinkThatMayNeed(temporary)) {
+        return Error{PathText(*link) + " leads to no file"};
     }
     for (const std::filesystem::path& journal : files->journals) {
         const std::optional<std::set<std::filesystem::path>> needed =
@@ -288,7 +308,7 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
         return;
     }
     for (const std::filesystem::path& temporary : files->temporaries) {
-        if (!needed->contains(temporary.filename())) {
+        if (!needed->contains(temporary.filename()) && !files->LinkThatMayNeed(temporary)) {
             RemoveIfNoWriterHolds(temporary);
         }
     }

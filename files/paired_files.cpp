@@ -317,7 +317,13 @@ Status RemoveJournal(const HeldFile& journal) {
 
 // Why another save's journal stands in the way of a save, and what the user can do.
 std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal) {
-    if (TakeUnheldFile(journal).outcome == Taking::kLocksRefused) {
+    const Taking taking = TakeUnheldFile(journal).outcome;
+    if (taking == Taking::kTaken) {
+        return PathText(journal) +
+               " of an interrupted save is in the way. Open the project to finish that save, "
+               "then try again.";
+    }
+    if (taking == Taking::kLocksRefused) {
         return PathText(journal) +
                " of another save is in the way, and the file system of its folder refuses locks, "
                "so it cannot be told whether another program is still saving. If none is, keep "

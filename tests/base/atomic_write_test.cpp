@@ -295,6 +295,30 @@ TEST(AtomicWrite, AJournalInTheFolderOrBesideALinkedFileKeepsOnlyItsOwnTemporari
     EXPECT_EQ(ContentOf(dir / "plan.prm.kvpair"), "the user's");
 }
 
+// A project file that is a link into a folder out of reach (a drive not attached) has its
+// journal there: the temporaries that journal may still need beside the link are kept, and a
+// write that one stands in the way of says why.
+TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsTheTemporariesOfItsPair) {
+    test::TempFolder dir;
+    fs::create_symlink(dir / "unmounted" / "plan.prm", dir / "plan.prm");
+    const fs::path listToMove = TemporaryFileFor(dir / "plan.rsc");
+    const fs::path killedExport = TemporaryFileFor(dir / "other.csv");
+    LeaveFile(listToMove, "list to move");
+    LeaveFile(killedExport, "half an export");
+
+    ASSERT_TRUE(WriteFileAtomically(dir / "other.prm", "new"));
+    EXPECT_EQ(ContentOf(listToMove), "list to move");
+    EXPECT_FALSE(fs::exists(killedExport));
+
+    Status written = WriteFileAtomically(dir / "plan.rsc", "another list");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find((dir / "plan.prm").string() + " leads to no file"),
+              std::string::npos)
+        << written.error();
+    EXPECT_NE(written.error().find("Leave it where it is"), std::string::npos) << written.error();
+    EXPECT_EQ(ContentOf(listToMove), "list to move");
+}
+
 // A write that such a temporary stands in the way of names the project whose save needs it and
 // tells the user to open it: moved away, the temporary would leave that project's pair half new,
 // half old.

@@ -201,5 +201,22 @@ TEST_F(PairedFilesTest, JournalOfAnotherPairsSaveKeepsEveryFileItNames) {
     EXPECT_EQ(*ReadWholeFile(moves[1].from), otherBefore);
 }
 
+// A rewrite of the project file alone (the in-use mark) that a killed save's journal stands in
+// the way of sends the user to the open that finishes that save: no other program is saving.
+TEST_F(PairedFilesTest, ARewriteBlockedByAKilledSavesJournalSaysToOpenTheProject) {
+    Put("Plan.prm", "project");
+    const fs::path journal = PairJournalFor(Project());
+    Put(journal.filename().string(), "left by a kill");
+
+    const Status rewritten = RewriteFirstFileOfPair(
+        Project(), [](std::string_view) { return std::optional<std::string>("marked"); });
+    ASSERT_FALSE(rewritten.ok());
+    EXPECT_NE(rewritten.error().find(journal.string() + " of an interrupted save is in the way. "
+                                                        "Open the project to finish that save"),
+              std::string::npos)
+        << rewritten.error();
+    EXPECT_EQ(*ReadWholeFile(Project()), "project");
+}
+
 }  // namespace
 }  // namespace kv::test
