@@ -181,7 +181,7 @@ TEST_F(FileCommandsTest, SaveQuestionLeavesOnlyTheNewProjectAsMadeUnasked) {
          }},
         {"the expenditure list", [this] { Shared().CommonExpenditureCount = 1; }},
         {"a holiday",
-         [this] {
+         [] {
              Calendar().HolidayCount = 1;
              Calendar().Holidays.assign(2, Today() + 7);
          }},
