@@ -3,8 +3,8 @@
 
 #include "forms/f_main1.h"
 #include "forms/f_recover.h"
-#include "tests/support/test_program.h"
 #include "tests/support/open_project.h"
+#include "tests/support/test_program.h"
 #include "ui/dialogs/recovery_help.h"
 
 namespace kv::test {

@@ -76,8 +76,7 @@ bool ProjectPasses(const ReportFilterBoxes& boxes, int16_t percentComplete, bool
 }
 
 int16_t PassesTaskFilter(int16_t task) {
-    return PassesTaskFilter(FilterBoxesOfWindow(), task, Work().current.tasks.Read(task)) ? -1
-                                                                                          : 0;
+    return PassesTaskFilter(FilterBoxesOfWindow(), task, Work().current.tasks.Read(task)) ? -1 : 0;
 }
 
 bool PassesTaskFilter(const ReportFilterBoxes& boxes, int16_t task, const TaskRecord& record) {

@@ -76,10 +76,9 @@ bool RecomputeCountedFactors(std::string& bytes, int16_t days, int16_t units) {
     const auto count = static_cast<size_t>(UsableItemCount(PackedReader(bytes).Int16()));
     const std::string_view record(bytes);
     std::string factors(record.substr(R::kUsageFactorOffset + 4, 4 * count));
-    const bool changed =
-        RecomputeUsageFactors(factors, record.substr(R::kUsageUnitOffset + 4, 4 * count),
-                              record.substr(R::kUsageValueOffset + 4, 4 * count), days, units,
-                              kStandardDay);
+    const bool changed = RecomputeUsageFactors(
+        factors, record.substr(R::kUsageUnitOffset + 4, 4 * count),
+        record.substr(R::kUsageValueOffset + 4, 4 * count), days, units, kStandardDay);
     bytes.replace(R::kUsageFactorOffset + 4, factors.size(), factors);
     return changed;
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/f_link_manager.h"
-#include "tests/support/ui_dialogs_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_dialogs_run.h"
 
 namespace kv::test {
 namespace {

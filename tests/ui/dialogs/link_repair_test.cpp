@@ -10,8 +10,8 @@
 #include "model/schedule/schedule_state.h"
 #include "platform/pending_events.h"
 #include "platform/platform.h"
-#include "tests/support/ui_dialogs_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_dialogs_run.h"
 
 namespace kv::test {
 namespace {

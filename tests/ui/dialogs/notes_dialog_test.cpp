@@ -6,8 +6,8 @@
 #include "forms/f_timeline2.h"
 #include "forms/note_pictures.h"
 #include "platform/typed_text.h"
-#include "tests/support/ui_dialogs_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_dialogs_run.h"
 
 namespace kv::test {
 namespace {

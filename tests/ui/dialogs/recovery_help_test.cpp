@@ -8,8 +8,8 @@
 #include "forms/f_recover.h"
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
-#include "tests/support/ui_dialogs_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_dialogs_run.h"
 
 namespace kv::test {
 namespace {

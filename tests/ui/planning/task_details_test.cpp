@@ -6,8 +6,8 @@
 #include "forms/f_timeline2.h"
 #include "forms/note_pictures.h"
 #include "model/calendar/calendar_state.h"
-#include "tests/support/ui_planning_run.h"
 #include "tests/support/open_project.h"
+#include "tests/support/ui_planning_run.h"
 #include "ui/dialogs/notes_dialog.h"
 
 namespace kv::test {
