@@ -99,7 +99,7 @@ int16_t FindCsvColumn(std::string_view headerText, std::string_view nameText) {
 }
 
 std::vector<CsvField> SplitCsvFields(std::string_view line, char separator) {
-    const size_t scanned = std::min(line.size(), TrimBlanks(line).size());
+    const size_t scanned = std::min(line.size(), TrimmedBlanks(line).size());
     std::vector<CsvField> fields(1);
     bool quoted = false;
     bool fieldStart = true;
