@@ -57,7 +57,7 @@ class MpxRecordsCheck {
             return Error{kMpxNothingToRead};
         }
         if (records_.calendarAgreed) {
-            if (const auto unapplied = records_.calendars.UnappliedHours(weekApplied_)) {
+            if (const auto unapplied = records_.calendars.UnappliedHours(week_.has_value())) {
                 notice_.AddLines(unapplied->first, "calendar hours records", unapplied->second);
             }
         }
@@ -65,9 +65,7 @@ class MpxRecordsCheck {
         LinkTasks();
         checked.tasks = std::move(tasks_);
         checked.lists = std::move(lists_);
-        if (weekApplied_) {
-            checked.calendar = Calendar();
-        }
+        checked.week = std::move(week_);
         if (!renamed_.empty()) {
             notice_.AddPart(RenamedImportsText(renamed_));
         }
@@ -166,9 +164,9 @@ class MpxRecordsCheck {
                          (choice.name.empty() ? "" : "calendar '" + choice.name + "': ") +
                          *problem};
         }
-        ApplyMpxWeek(*choice.week);
+        week_ = MpxCalendarWeek(*choice.week, Calendar().StandardDayTimes);
+        ApplyCalendarWeek(Calendar(), *week_);
         BuildWorkUnitTable(Calendar().WorkUnitTableBase);
-        weekApplied_ = true;
         return Status::Ok();
     }
 
@@ -218,7 +216,8 @@ class MpxRecordsCheck {
         size_t line = 0;
     };
     std::vector<FileLinks> links_;
-    bool weekApplied_ = false;
+    // The week the tasks after the calendar's choice are placed in.
+    std::optional<CalendarWeek> week_;
     std::vector<std::string> droppedLinks_;
     std::vector<RenamedImport> renamed_;
 };
