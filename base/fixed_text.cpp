@@ -126,4 +126,9 @@ std::string ToUpperAscii(std::string_view text) {
     return upper;
 }
 
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    return !suffix.empty() && text.size() >= suffix.size() &&
+           ToLowerAscii(text.substr(text.size() - suffix.size())) == ToLowerAscii(suffix);
+}
+
 }  // namespace kv

@@ -28,4 +28,7 @@ inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// Whether the text ends with the suffix, ASCII case aside; never for an empty suffix.
+bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+
 }  // namespace kv

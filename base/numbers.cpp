@@ -248,4 +248,18 @@ std::optional<double> NumberFromText(std::string_view text) {
     return value;
 }
 
+std::optional<int> ReadDigits(std::string_view digits) {
+    if (digits.empty() || digits.size() > 4) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 }  // namespace kv

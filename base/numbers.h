@@ -49,4 +49,8 @@ double LeadingNumber(std::string_view text);
 // and for a number beyond the double range. The decimal point is "." whatever the locale.
 std::optional<double> NumberFromText(std::string_view text);
 
+// The number that up to four digits write; nothing for a text that is empty or holds anything
+// else.
+std::optional<int> ReadDigits(std::string_view digits);
+
 }  // namespace kv

@@ -1,15 +1,52 @@
 // Importing another planner's large MPX files as a new subproject: one of 20,000 task records
 // (the first 200 kept), 100 resources and two assignments a task; one of 10,000 resource records
-// (the first 100 kept) and a task with two assignments.
+// (the first 100 kept) and a task with two assignments; one of those resources and 200 tasks.
+// Each reports the most heap an import held above what was held before it.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include "app/shared_state.h"
 #include "bench/bench_program.h"
 #include "files/mpx_import.h"
+
+namespace {
+
+// The heap is counted through this program's operator new and delete, as the resident size
+// hangs on what the allocator keeps from earlier runs.
+size_t heapHeld = 0;
+size_t heapPeak = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(std::max<std::size_t>(size, 1));
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    heapHeld += malloc_usable_size(block);
+    heapPeak = std::max(heapPeak, heapHeld);
+    return block;
+}
+
+// The block came from malloc, though g++ reads it as one of the standard operator new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* block) noexcept {
+    heapHeld -= malloc_usable_size(block);
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
 
 namespace {
 
@@ -42,19 +79,24 @@ void MeasureImportAsNewSubproject(benchmark::State& state, int resources, int ta
     const std::filesystem::path path = program.Folder() / "large.mpx";
     WriteMpxFile(path, resources, tasks);
     SharedState& shared = program.GetProgram().State();
+    size_t heapRise = 0;
     for (auto _ : state) {
+        const size_t heldBefore = heapHeld;
+        heapPeak = heapHeld;
         const Status imported = ImportMpxFile(path, shared.SubprojectCount);
         if (!imported.ok()) {
             state.SkipWithError(imported.error().c_str());
             break;
         }
         state.PauseTiming();
+        heapRise = std::max(heapRise, heapPeak - heldBefore);
         shared.SubprojectCount = 1;
         shared.ResourceCount = 0;
         state.ResumeTiming();
     }
     state.counters["file_MB"] =
         static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+    state.counters["heap_rise_MB"] = static_cast<double>(heapRise) / (1024.0 * 1024.0);
 }
 
 void BM_MpxImportAsNewSubproject(benchmark::State& state) {
@@ -66,5 +108,10 @@ void BM_MpxImportOfManyResources(benchmark::State& state) {
     MeasureImportAsNewSubproject(state, kManyResources, 1);
 }
 BENCHMARK(BM_MpxImportOfManyResources)->Unit(benchmark::kMillisecond);
+
+void BM_MpxImportOfManyResourcesAndTasks(benchmark::State& state) {
+    MeasureImportAsNewSubproject(state, kManyResources, 200);
+}
+BENCHMARK(BM_MpxImportOfManyResourcesAndTasks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,7 +99,7 @@ int16_t FindCsvColumn(std::string_view headerText, std::string_view nameText) {
 }
 
 std::vector<CsvField> SplitCsvFields(std::string_view line, char separator) {
-    const size_t scanned = std::min(line.size(), TrimBlanks(line).size());
+    const size_t scanned = std::min(line.size(), TrimmedBlanks(line).size());
     std::vector<CsvField> fields(1);
     bool quoted = false;
     bool fieldStart = true;
@@ -204,25 +204,6 @@ std::optional<int16_t> MpxClockQuarter(std::string_view input, int16_t fieldInde
         return std::nullopt;
     }
     return quarter;
-}
-
-std::optional<int> ReadDigits(std::string_view digits) {
-    if (digits.empty() || digits.size() > 4) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-    return !suffix.empty() && text.size() >= suffix.size() &&
-           ToLowerAscii(text.substr(text.size() - suffix.size())) == ToLowerAscii(suffix);
 }
 
 std::optional<std::string> CanonicalClockTime(std::string_view input, char separator,

@@ -70,13 +70,6 @@ int16_t ImportedEndUnit(std::optional<int16_t> quarter, double date);
 // none; `fieldIndex` as ParseTimeText takes it (3 reads "12:00 AM" as the end of the day).
 std::optional<int16_t> MpxClockQuarter(std::string_view text, int16_t fieldIndex);
 
-// The number that up to four digits write; nothing for a text that is empty or holds anything
-// else.
-std::optional<int> ReadDigits(std::string_view digits);
-
-// Whether the text ends with the suffix, case aside; never for an empty suffix.
-bool EndsWithNoCase(std::string_view text, std::string_view suffix);
-
 // A time of day alone ("14:30", "2:30 PM") as "02:30 PM"; nothing when it is no time. A file
 // may write its own separator and texts after a 12-hour time ("14.30"); ":", "AM" and "PM" are
 // read as well.

@@ -41,20 +41,28 @@ void ImportNotice::AddLines(const std::vector<size_t>& lines, std::string_view r
 
 std::string ImportNotice::LineName(std::string_view name, size_t width, size_t line,
                                    std::string_view record) {
-    std::string kept = FixedLineText(name, width);
-    std::string whole;
-    std::ranges::copy_if(name, std::back_inserter(whole),
-                         [](char c) { return static_cast<unsigned char>(c) >= 32; });
-    if (whole.size() != name.size()) {
+    NoteLineName(name, width, line, record);
+    return FixedLineText(name, width);
+}
+
+void ImportNotice::NoteLineName(std::string_view name, size_t width, size_t line,
+                                std::string_view record) {
+    const auto shown = [](char c) { return static_cast<unsigned char>(c) >= 32; };
+    // Names are read by the thousand and seldom hold a control character: no copy without one.
+    std::string dropped;
+    std::string_view whole = name;
+    if (!std::ranges::all_of(name, shown)) {
+        std::ranges::copy_if(name, std::back_inserter(dropped), shown);
+        whole = dropped;
         AddLine(line, record,
-                "control characters were dropped from the name '" + TrimBlanks(kept) + "'");
+                "control characters were dropped from the name '" +
+                    TrimBlanks(FixedLineText(name, width)) + "'");
     }
     if (whole.find_first_not_of(' ', width) != std::string::npos) {
         AddLine(line, record,
                 "the name '" + TrimBlanks(whole) + "' was cut to the " + std::to_string(width) +
                     " characters a name holds here");
     }
-    return kept;
 }
 
 void ImportNotice::Show() {

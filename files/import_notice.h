@@ -22,6 +22,8 @@ class ImportNotice {
     // The name as a one-line field holds it, control characters dropped as the project file
     // reader drops them and cut to the width; the line is noted when either changed it.
     std::string LineName(std::string_view name, size_t width, size_t line, std::string_view record);
+    // The same notes for a name that nothing keeps.
+    void NoteLineName(std::string_view name, size_t width, size_t line, std::string_view record);
     // One note (OK, title "Note"), its lines in the file's order; nothing when there is
     // nothing to tell.
     void Show();

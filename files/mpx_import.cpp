@@ -39,17 +39,15 @@ bool ReplaceListsAnswered() {
 }
 
 // The calendar file is written before anything changes: it is the one step that can fail.
-Status WriteCalendarFileOf(CalendarState& calendar) {
-    const std::filesystem::path file = CalendarFilePath(Shared().ProgramFolder);
-    const CalendarStateScope installed(calendar);
-    return WriteCalendarFile(file);
+Status WriteCalendarFileWith(const CalendarWeek& week) {
+    CalendarState changed = Calendar();
+    ApplyCalendarWeek(changed, week);
+    return WriteCalendarFile(changed, CalendarFilePath(Shared().ProgramFolder));
 }
 
-// The work-unit table stays over the project's dates, where placing the tasks may have moved it.
-void CommitCalendar(CalendarState calendar) {
-    const double base = Calendar().WorkUnitTableBase;
-    Calendar() = std::move(calendar);
-    BuildWorkUnitTable(base);
+void CommitCalendar(const CalendarWeek& week) {
+    ApplyCalendarWeek(Calendar(), week);
+    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
 }
 
 }  // namespace
@@ -74,11 +72,11 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     if (const std::optional<std::string> cycles = ImportedLinkCycles(path, checked->tasks)) {
         return Error{*cycles};
     }
-    if (checked->calendar) {
-        if (Status written = WriteCalendarFileOf(*checked->calendar); !written) {
+    if (checked->week) {
+        if (Status written = WriteCalendarFileWith(*checked->week); !written) {
             return written;
         }
-        CommitCalendar(std::move(*checked->calendar));
+        CommitCalendar(*checked->week);
     }
     CommitCostItemLists(checked->lists);
     CommitImportedSubproject(mode, true, [&checked] { WriteTasksOnOwnRows(checked->tasks); });

@@ -53,8 +53,10 @@ std::optional<int16_t> WholeField(const std::string& text, const MpxSettings& se
     return value ? ToInt16(*value) : std::nullopt;
 }
 
+constexpr std::string_view kResourceRecord = "resource record";
+
 // The kind of record a line holds, as the user is told where a file fails.
-std::string RecordKindName(std::string_view line) {
+std::string_view RecordKindName(std::string_view line) {
     const std::string_view kind = line.substr(0, 3);
     if (kind == "60," || kind == "61,") {
         return "task model record";
@@ -66,7 +68,7 @@ std::string RecordKindName(std::string_view line) {
         return "task record";
     }
     if (kind == "50,") {
-        return "resource record";
+        return kResourceRecord;
     }
     if (kind == "75,") {
         return "assignment record";
@@ -176,13 +178,15 @@ class MpxRecordReader {
         return std::nullopt;
     }
 
-    // The line is split once for all the fields it gives; the number of its fields.
+    // The line is split once for all the fields it gives; the number of its fields. A model
+    // gives its entries different columns, so each field is taken once.
     static size_t TakeValues(const std::string& line, FieldTable& table) {
         std::vector<CsvField> fields = SplitCsvFields(line);
         for (MpxFieldEntry& entry : table) {
             const auto column = static_cast<size_t>(entry.Column);
-            entry.Value =
-                column >= 1 && column <= fields.size() ? fields[column - 1].text : std::string{};
+            entry.Value = column >= 1 && column <= fields.size()
+                              ? std::move(fields[column - 1].text)
+                              : std::string{};
         }
         return fields.size();
     }
@@ -238,15 +242,18 @@ class MpxRecordReader {
 
     Refused ReadResourceRecord(const std::string& line) {
         ++resourcesRead_;
-        const std::string message = "Error Importing Resource" + IntegerText(resourcesRead_) +
-                                    "\r\nProblem : Invalid Resource Entry";
-        const auto failed = [&message](const char* field, const std::string& value) {
-            return Refusal{message, std::string("the ") + field + " '" + TrimBlanks(value) +
-                                        "' is not a number this program can hold"};
+        const auto refused = [this](std::string problem) {
+            return Refusal{"Error Importing Resource" + IntegerText(resourcesRead_) +
+                               "\r\nProblem : Invalid Resource Entry",
+                           std::move(problem)};
+        };
+        const auto failed = [&refused](const char* field, const std::string& value) {
+            return refused(std::string("the ") + field + " '" + TrimBlanks(value) +
+                           "' is not a number this program can hold");
         };
         TakeValues(line, resourceFields_);
         const auto beforeSlash = [](const std::string& text) {
-            return text.substr(0, text.find('/'));
+            return std::string_view(text).substr(0, text.find('/'));
         };
         const MpxSettings& settings = out_.settings;
         const std::optional<double> rate =
@@ -256,7 +263,7 @@ class MpxRecordReader {
         const std::optional<int16_t> number = WholeField(resourceFields_[kResId].Value, settings);
         const std::optional<double> max = ReadMpxNumber(resourceFields_[kResMax].Value, settings);
         if (resourceFields_[kResId].Column == 0) {
-            return Refusal{message, "no resource model record comes before it"};
+            return refused("no resource model record comes before it");
         }
         if (!number) {
             return failed("ID", resourceFields_[kResId].Value);
@@ -270,32 +277,43 @@ class MpxRecordReader {
         if (!max || std::abs(*max) > 1e9) {
             return failed("max units", resourceFields_[kResMax].Value);
         }
+        const std::string_view given = TrimmedBlanks(resourceFields_[kResName].Value);
+        const bool expenditure = *rate == 0 && *rate + *perUse != 0;
+        // A list takes no more of a file's records than it holds when empty: the records after
+        // those are read only for their faults and notes.
+        int16_t& kept = expenditure ? expendituresKept_ : resourcesKept_;
+        if (kept >= (expenditure ? Shared().MaxCommonExpenditures : Shared().MaxResources)) {
+            out_.notice.NoteLineName(given, CostItem::kNameWidth, lineNumber_, kResourceRecord);
+            return std::nullopt;
+        }
+        ++kept;
         const std::string name = TrimBlanks(
-            out_.notice.LineName(TrimBlanks(resourceFields_[kResName].Value), CostItem::kNameWidth,
-                                 lineNumber_, RecordKindName(line)));
-        out_.records.emplace_back(MpxResourceLine{lineNumber_, *number, name, *rate, *perUse, *max,
-                                                  *rate == 0 && *rate + *perUse != 0});
+            out_.notice.LineName(given, CostItem::kNameWidth, lineNumber_, kResourceRecord));
+        out_.records.emplace_back(
+            MpxResourceLine{lineNumber_, *number, name, *rate, *perUse, *max, expenditure});
         return std::nullopt;
     }
 
     Refused ReadAssignment(const std::string& line) {
-        const std::string message = "Error Importing Resource Data for Task " +
-                                    IntegerText(static_cast<int16_t>(tasksTaken_));
         if (lastTaskSkipped_) {
             return std::nullopt;
         }
+        const auto refused = [this](std::string problem) {
+            return Refusal{"Error Importing Resource Data for Task " + IntegerText(tasksTaken_),
+                           std::move(problem)};
+        };
         if (tasksTaken_ == 0) {
-            return Refusal{message, "no task record comes before it"};
+            return refused("no task record comes before it");
         }
         const std::optional<int16_t> number = WholeField(GetCsvField(line, 2), out_.settings);
         if (!number) {
-            return Refusal{message, "the resource ID '" + TrimBlanks(GetCsvField(line, 2)) +
-                                        "' is not a number"};
+            return refused("the resource ID '" + TrimBlanks(GetCsvField(line, 2)) +
+                           "' is not a number");
         }
         const std::optional<double> units = ReadMpxNumber(GetCsvField(line, 3), out_.settings);
         if (!units || std::abs(*units) > 1e6) {
-            return Refusal{message, "the units '" + TrimBlanks(GetCsvField(line, 3)) +
-                                        "' are not a number this program can hold"};
+            return refused("the units '" + TrimBlanks(GetCsvField(line, 3)) +
+                           "' are not a number this program can hold");
         }
         out_.records.emplace_back(MpxAssignmentLine{lineNumber_, tasksTaken_, *number, *units});
         return std::nullopt;
@@ -354,6 +372,8 @@ class MpxRecordReader {
     int16_t tasksTaken_ = 0;
     bool lastTaskSkipped_ = false;
     int16_t resourcesRead_ = 0;
+    int16_t resourcesKept_ = 0;
+    int16_t expendituresKept_ = 0;
     bool calendarAsked_ = false;
     bool calendarChosen_ = false;
     struct {
@@ -364,9 +384,9 @@ class MpxRecordReader {
 
 }  // namespace
 
-std::string MpxFailureText(const std::string& message, size_t line, const std::string& record,
+std::string MpxFailureText(const std::string& message, size_t line, std::string_view record,
                            const std::string& problem) {
-    return message + "\r\nline " + std::to_string(line) + ", " + record +
+    return message + "\r\nline " + std::to_string(line) + ", " + std::string(record) +
            (problem.empty() ? "" : ": " + problem);
 }
 

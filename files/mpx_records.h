@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -21,7 +22,7 @@ inline constexpr const char* kMpxNothingToRead = "Nothing To read!";
 
 // What a failure tells the user: the text, then the line and the kind of record it is on, and
 // what was wrong with it when that is known.
-std::string MpxFailureText(const std::string& message, size_t line, const std::string& record,
+std::string MpxFailureText(const std::string& message, size_t line, std::string_view record,
                            const std::string& problem);
 
 // A task record taken: its fields as the file writes them, read when it is placed.

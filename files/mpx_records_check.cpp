@@ -44,6 +44,9 @@ class MpxRecordsCheck {
           expenditureBase_(static_cast<int16_t>(lists_.expenditures.size())) {}
 
     Result<MpxCheckedImport> Check() {
+        tasks_.reserve(static_cast<size_t>(std::count_if(
+            records_.records.begin(), records_.records.end(),
+            [](const MpxRecord& r) { return std::holds_alternative<MpxTaskLine>(r); })));
         for (const MpxRecord& record : records_.records) {
             if (Status taken = std::visit([this](const auto& r) { return Take(r); }, record);
                 !taken) {
@@ -54,16 +57,15 @@ class MpxRecordsCheck {
             return Error{kMpxNothingToRead};
         }
         if (records_.calendarAgreed) {
-            if (const auto unapplied = records_.calendars.UnappliedHours(weekApplied_)) {
+            if (const auto unapplied = records_.calendars.UnappliedHours(week_.has_value())) {
                 notice_.AddLines(unapplied->first, "calendar hours records", unapplied->second);
             }
         }
         MpxCheckedImport checked;
-        checked.tasks = LinkedTasks();
+        LinkTasks();
+        checked.tasks = std::move(tasks_);
         checked.lists = std::move(lists_);
-        if (weekApplied_) {
-            checked.calendar = Calendar();
-        }
+        checked.week = std::move(week_);
         if (!renamed_.empty()) {
             notice_.AddPart(RenamedImportsText(renamed_));
         }
@@ -80,13 +82,17 @@ class MpxRecordsCheck {
     }
 
   private:
+    // The task is made on its own and moved once: one made in the list would be cleared whole
+    // first.
     Status Take(const MpxTaskLine& record) {
-        Result<MpxPlacedTask> placed =
-            PlaceMpxTask(record, records_.settings, currentYear_, notice_, droppedLinks_);
-        if (!placed) {
-            return Error{placed.error()};
+        ImportedTask task;
+        Result<ImportedLinkNumbers> linkIds =
+            PlaceMpxTask(record, records_.settings, currentYear_, notice_, droppedLinks_, task);
+        if (!linkIds) {
+            return Error{linkIds.error()};
         }
-        tasks_.push_back(std::move(*placed));
+        tasks_.push_back(std::move(task));
+        links_.push_back({record.fileId, *linkIds, record.line});
         return Status::Ok();
     }
 
@@ -124,8 +130,7 @@ class MpxRecordsCheck {
         if (index == 0) {
             return Status::Ok();
         }
-        TaskResourceRecord& resources =
-            tasks_[static_cast<size_t>(record.task - 1)].imported.resources;
+        TaskResourceRecord& resources = tasks_[static_cast<size_t>(record.task - 1)].resources;
         resources.PercentComplete = 0;
         if (index <= maxResources) {
             if (resources.NResources >= TaskResourceRecord::kSlots - 1) {
@@ -159,9 +164,9 @@ class MpxRecordsCheck {
                          (choice.name.empty() ? "" : "calendar '" + choice.name + "': ") +
                          *problem};
         }
-        ApplyMpxWeek(*choice.week);
+        week_ = MpxCalendarWeek(*choice.week, Calendar().StandardDayTimes);
+        ApplyCalendarWeek(Calendar(), *week_);
         BuildWorkUnitTable(Calendar().WorkUnitTableBase);
-        weekApplied_ = true;
         return Status::Ok();
     }
 
@@ -169,25 +174,20 @@ class MpxRecordsCheck {
 
     // The file's IDs become the records of the tasks that bear them in the file; an ID no task
     // bears is a task skipped, or none.
-    std::vector<ImportedTask> LinkedTasks() {
+    void LinkTasks() {
         std::map<int32_t, int16_t> recordOfId;
-        for (size_t i = 0; i < tasks_.size(); ++i) {
-            recordOfId.emplace(tasks_[i].fileId, static_cast<int16_t>(i + 1));
+        for (size_t i = 0; i < links_.size(); ++i) {
+            recordOfId.emplace(links_[i].fileId, static_cast<int16_t>(i + 1));
         }
         const auto recordOf = [&recordOfId](int32_t id) {
             const auto found = recordOfId.find(id);
             return found == recordOfId.end() ? int16_t{0} : found->second;
         };
-        std::vector<ImportedTask> linked;
-        linked.reserve(tasks_.size());
         for (size_t i = 0; i < tasks_.size(); ++i) {
-            MpxPlacedTask& placed = tasks_[i];
-            SetImportedLinks(placed.imported, static_cast<int16_t>(i + 1), placed.linkIds,
-                             placed.line, "task record", recordOf, notice_);
-            SetUsageFactors(placed.imported);
-            linked.push_back(std::move(placed.imported));
+            SetImportedLinks(tasks_[i], static_cast<int16_t>(i + 1), links_[i].ids, links_[i].line,
+                             "task record", recordOf, notice_);
+            SetUsageFactors(tasks_[i]);
         }
-        return linked;
     }
 
     static void SetUsageFactors(ImportedTask& imported) {
@@ -208,8 +208,16 @@ class MpxRecordsCheck {
     int16_t resourceBase_ = 0;
     int16_t expenditureBase_ = 0;
     int currentYear_ = CivilDateOfDateValue(Platform().clock->Today()).year;
-    std::vector<MpxPlacedTask> tasks_;
-    bool weekApplied_ = false;
+    std::vector<ImportedTask> tasks_;
+    // The ID the file gives each task, the file's IDs of its predecessors and its line.
+    struct FileLinks {
+        int16_t fileId = 0;
+        ImportedLinkNumbers ids{};
+        size_t line = 0;
+    };
+    std::vector<FileLinks> links_;
+    // The week the tasks after the calendar's choice are placed in.
+    std::optional<CalendarWeek> week_;
     std::vector<std::string> droppedLinks_;
     std::vector<RenamedImport> renamed_;
 };

@@ -16,11 +16,11 @@
 namespace kv {
 
 // All an import changes of the project beside its tasks: the lists and, when the file's week
-// replaces the calendar's, the calendar.
+// replaces the calendar's, the week.
 struct MpxCheckedImport {
     std::vector<ImportedTask> tasks;
     CostItemLists lists;
-    std::optional<CalendarState> calendar;
+    std::optional<CalendarWeek> week;
     ImportNotice notice;
 };
 

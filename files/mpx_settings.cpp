@@ -179,7 +179,7 @@ void ReadDateSettings(std::string_view line, MpxSettings& settings) {
 }
 
 std::optional<double> ReadMpxNumber(std::string_view input, const MpxSettings& settings) {
-    const std::string text = TrimBlanks(input);
+    const std::string_view text = TrimmedBlanks(input);
     if (text.empty()) {
         return 0.0;
     }
@@ -197,7 +197,10 @@ std::optional<double> ReadMpxNumber(std::string_view input, const MpxSettings& s
     if (first == last) {
         return std::nullopt;
     }
-    std::string number = first > 0 && text[first - 1] == '-' ? "-" : "";
+    std::string number;
+    if (first > 0 && text[first - 1] == '-') {
+        number += '-';
+    }
     for (size_t i = first; i < last; ++i) {
         const char c = text[i];
         if (c == settings.decimal) {

@@ -203,18 +203,17 @@ class DatePlacement {
 class TaskPlacement {
   public:
     TaskPlacement(const MpxTaskLine& record, const MpxSettings& settings, int currentYear,
-                  ImportNotice& notice, std::vector<std::string>& droppedLinks)
+                  ImportNotice& notice, std::vector<std::string>& droppedLinks,
+                  ImportedTask& imported)
         : record_(record),
           settings_(settings),
           currentYear_(currentYear),
           notice_(notice),
-          droppedLinks_(droppedLinks) {}
+          droppedLinks_(droppedLinks),
+          imported_(imported) {}
 
-    Result<MpxPlacedTask> Place() {
-        MpxPlacedTask placed;
-        placed.fileId = record_.fileId;
-        placed.line = record_.line;
-        TaskRecord& task = placed.imported.task;
+    Result<ImportedLinkNumbers> Place() {
+        TaskRecord& task = imported_.task;
         // Beyond the tasks a subproject holds the file's ID would name no task of it.
         task.ID = record_.fileId <= Shared().MaxTasks ? record_.fileId : record_.number;
         task.Description = record_.name;
@@ -239,11 +238,12 @@ class TaskPlacement {
             return Failed(ProjectFileHoldsDate(task.Start) ? "Invalid Finish" : "Invalid Start",
                           *outside);
         }
-        if (const std::optional<std::string> bad = ReadLinks(placed)) {
+        ImportedLinkNumbers linkIds{};
+        if (const std::optional<std::string> bad = ReadLinks(linkIds)) {
             return Failed("Invalid Predecessors",
                           "the predecessor " + Quoted(*bad) + " is not a task ID");
         }
-        return placed;
+        return linkIds;
     }
 
   private:
@@ -314,8 +314,8 @@ class TaskPlacement {
         return CanonicalMpxDateTime(text, settings_, currentYear_);
     }
 
-    // Reads the links into the task; the piece that is no link when one is not.
-    std::optional<std::string> ReadLinks(MpxPlacedTask& placed) {
+    // Reads the links' IDs by slot; the piece that is no link when one is not.
+    std::optional<std::string> ReadLinks(ImportedLinkNumbers& linkIds) {
         std::string text = TrimBlanks(record_.predecessors);
         // A list may also be split by the file's separator.
         std::replace(text.begin(), text.end(), settings_.separator, ',');
@@ -327,7 +327,7 @@ class TaskPlacement {
         }
         size_t slot = 0;
         size_t start = 0;
-        while (slot < placed.linkIds.size()) {
+        while (slot < linkIds.size()) {
             const size_t comma = text.find(',', start);
             const std::string_view piece = std::string_view(text).substr(
                 start, comma == std::string::npos ? std::string::npos : comma - start);
@@ -335,9 +335,9 @@ class TaskPlacement {
             if (!link) {
                 return std::string(piece);
             }
-            placed.linkIds[slot++] = link->id;
+            linkIds[slot++] = link->id;
             if (link->dropped) {
-                droppedLinks_.push_back(TrimBlanks(placed.imported.task.Description) + ": " +
+                droppedLinks_.push_back(TrimBlanks(imported_.task.Description) + ": " +
                                         TrimBlanks(piece));
             }
             if (comma == std::string::npos) {
@@ -356,14 +356,16 @@ class TaskPlacement {
     int currentYear_;
     ImportNotice& notice_;
     std::vector<std::string>& droppedLinks_;
+    ImportedTask& imported_;
 };
 
 }  // namespace
 
-Result<MpxPlacedTask> PlaceMpxTask(const MpxTaskLine& record, const MpxSettings& settings,
-                                   int currentYear, ImportNotice& notice,
-                                   std::vector<std::string>& droppedLinks) {
-    return TaskPlacement(record, settings, currentYear, notice, droppedLinks).Place();
+Result<ImportedLinkNumbers> PlaceMpxTask(const MpxTaskLine& record, const MpxSettings& settings,
+                                         int currentYear, ImportNotice& notice,
+                                         std::vector<std::string>& droppedLinks,
+                                         ImportedTask& task) {
+    return TaskPlacement(record, settings, currentYear, notice, droppedLinks, task).Place();
 }
 
 }  // namespace kv

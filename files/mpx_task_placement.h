@@ -3,8 +3,6 @@
 // standard day, its start and finish put on its working time, and its predecessors read as the
 // file's task IDs.
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,19 +14,14 @@
 
 namespace kv {
 
-struct MpxPlacedTask {
-    ImportedTask imported;
-    // The ID the file gives the task and the file's IDs of its predecessors by slot (0 where
-    // none), which become records once every task is placed.
-    int16_t fileId = 0;
-    std::array<int32_t, 5> linkIds{};
-    size_t line = 0;
-};
-
-// What the record gives that the task holds in a changed form goes into the notice, and the
-// links kept without their type or lag into `droppedLinks`; the error is the text for the user.
-Result<MpxPlacedTask> PlaceMpxTask(const MpxTaskLine& record, const MpxSettings& settings,
-                                   int currentYear, ImportNotice& notice,
-                                   std::vector<std::string>& droppedLinks);
+// Fills `task`, which the caller holds where it keeps it, as a task's record of its resources
+// is large. Gives the file's IDs of the task's predecessors by slot (0 where none), which become
+// records once every task is placed. What the record gives that the task holds in a changed
+// form goes into the notice, and the links kept without their type or lag into `droppedLinks`;
+// the error is the text for the user.
+Result<ImportedLinkNumbers> PlaceMpxTask(const MpxTaskLine& record, const MpxSettings& settings,
+                                         int currentYear, ImportNotice& notice,
+                                         std::vector<std::string>& droppedLinks,
+                                         ImportedTask& task);
 
 }  // namespace kv

@@ -28,7 +28,8 @@ bool Works(const MpxDayHours& day) {
     return false;
 }
 
-bool IsStandardDay(const MpxDayHours& day, const ScheduleCopy& standard) {
+template <class Shifts>
+bool IsStandardDay(const MpxDayHours& day, const Shifts& standard) {
     for (size_t s = 0; s < kShifts; ++s) {
         if (day.FromUnit[s] != standard[s].Unit || day.ToUnit[s] != standard[s + 3].Unit) {
             return false;
@@ -54,15 +55,13 @@ const MpxDayHours* FindModelDay(const MpxWeek& week) {
     return first;
 }
 
-void TakeStandardDay(const MpxDayHours& model) {
-    CalendarState& calendar = Calendar();
+StandardDayShifts StandardDayOf(const MpxDayHours& model) {
+    StandardDayShifts shifts;
     for (size_t s = 0; s < kShifts; ++s) {
-        for (ScheduleCopy* copy : {&calendar.StandardDayTimes, &calendar.StandardDaySaved}) {
-            (*copy)[s] = {model.FromText[s], model.FromUnit[s]};
-            (*copy)[s + 3] = {model.ToText[s], model.ToUnit[s]};
-        }
+        shifts[s] = {model.FromText[s], model.FromUnit[s]};
+        shifts[s + 3] = {model.ToText[s], model.ToUnit[s]};
     }
-    ComputeStandardDayUnits();
+    return shifts;
 }
 
 // Minutes from midnight of a time in the 12-hour form ("08:01 AM"); 12:00 AM ending a shift
@@ -203,21 +202,22 @@ bool MpxWeek::complete() const {
     return true;
 }
 
-void ApplyMpxWeek(const MpxWeek& week) {
-    CalendarState& calendar = Calendar();
+CalendarWeek MpxCalendarWeek(const MpxWeek& week, const ScheduleCopy& standardDay) {
+    CalendarWeek changed;
     bool standardFound = false;
     for (size_t d = 1; d <= 7; ++d) {
-        standardFound = standardFound || IsStandardDay(*week.days[d], calendar.StandardDayTimes);
+        standardFound = standardFound || IsStandardDay(*week.days[d], standardDay);
     }
     if (!standardFound) {
         if (const MpxDayHours* model = FindModelDay(week)) {
-            TakeStandardDay(*model);
+            changed.StandardDay = StandardDayOf(*model);
         }
     }
     for (size_t d = 1; d <= 7; ++d) {
         const MpxDayHours& day = *week.days[d];
         const bool working = Works(day);
-        const bool standard = IsStandardDay(day, calendar.StandardDayTimes);
+        const bool standard = changed.StandardDay ? IsStandardDay(day, *changed.StandardDay)
+                                                  : IsStandardDay(day, standardDay);
         WeekdayEntry entry;
         for (size_t s = 0; s < kShifts; ++s) {
             entry.Shifts.StartText[s] = day.FromText[s];
@@ -227,8 +227,9 @@ void ApplyMpxWeek(const MpxWeek& week) {
         }
         entry.Weekend = !working || !standard ? int16_t{-1} : int16_t{0};
         entry.Part = working && !standard ? int16_t{-1} : int16_t{0};
-        calendar.WeekdayTable[d] = entry;
+        changed.WeekdayTable[d] = entry;
     }
+    return changed;
 }
 
 }  // namespace kv

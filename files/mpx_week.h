@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/import_fields.h"
+#include "model/calendar/calendar_state.h"
 
 namespace kv {
 
@@ -56,9 +57,10 @@ class MpxCalendars {
 // at all; nothing when it can.
 std::optional<std::string> UnusableWeekProblem(const MpxWeek& week);
 
-// Sets the weekday table, and when no day of the week works the standard day, the standard day
-// from the week's model day (the day at which the second shift is counted, Sunday first). A week
-// without working hours keeps the standard day.
-void ApplyMpxWeek(const MpxWeek& week);
+// What the week changes of a calendar whose standard day's working copy is `standardDay`: the
+// weekday table, and when no day of the week works that standard day, the standard day of the
+// week's model day (the day at which the second shift is counted, Sunday first). A week without
+// working hours keeps the standard day.
+CalendarWeek MpxCalendarWeek(const MpxWeek& week, const ScheduleCopy& standardDay);
 
 }  // namespace kv

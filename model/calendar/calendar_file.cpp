@@ -290,8 +290,7 @@ std::filesystem::path CalendarFilePath(const std::filesystem::path& programFolde
     return programFolder / "calvb4.dat";
 }
 
-Status WriteCalendarFile(const std::filesystem::path& file) {
-    const CalendarState& c = Calendar();
+Status WriteCalendarFile(const CalendarState& c, const std::filesystem::path& file) {
     TextWriter out;
     out.Line("--- Weekends -------V02");
     for (int w = 1; w <= 7; ++w) {

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "base/result.h"
+#include "model/calendar/calendar_state.h"
 
 namespace kv {
 
 std::filesystem::path CalendarFilePath(const std::filesystem::path& programFolder);
 
-// Writes the weekday table, holidays, custom days and the committed standard day, replacing
-// the file (the program folder's) whole or not at all.
-[[nodiscard]] Status WriteCalendarFile(const std::filesystem::path& file);
+// Writes the calendar's weekday table, holidays, custom days and committed standard day,
+// replacing the file (the program folder's) whole or not at all.
+[[nodiscard]] Status WriteCalendarFile(const CalendarState& calendar,
+                                       const std::filesystem::path& file);
 
 // The calendar file is a few thousand lines at most; anything near this size is not one.
 inline constexpr uintmax_t kMaxCalendarFileBytes = uintmax_t{1} << 20;

@@ -1,5 +1,6 @@
 #include "model/calendar/calendar_state.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +44,16 @@ void CalendarState::reset() {
     StandardDaySaved = StandardDayTimes;
     Window = {};
     CalendarFileProblemTold = false;
+}
+
+void ApplyCalendarWeek(CalendarState& calendar, const CalendarWeek& week) {
+    std::copy(week.WeekdayTable.begin() + 1, week.WeekdayTable.end(),
+              calendar.WeekdayTable.begin() + 1);
+    if (week.StandardDay) {
+        for (ScheduleCopy* copy : {&calendar.StandardDayTimes, &calendar.StandardDaySaved}) {
+            std::copy(week.StandardDay->begin(), week.StandardDay->end(), copy->begin());
+        }
+    }
 }
 
 CalendarState& Calendar() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,21 @@ struct CalendarState {
     void resetDays();
     friend bool operator==(const CalendarState&, const CalendarState&) = default;
 };
+
+// The standard workday's shifts as entries 0..5 of a schedule copy hold them.
+using StandardDayShifts = std::array<ShiftTime, 6>;
+
+// What a working week changes of a calendar: the weekday table and, where the week brings its
+// own, the standard workday (in both schedule copies). Holidays and custom days stay.
+struct CalendarWeek {
+    std::array<WeekdayEntry, 8> WeekdayTable;  // 1..7 as the calendar's
+    std::optional<StandardDayShifts> StandardDay;
+    friend bool operator==(const CalendarWeek&, const CalendarWeek&) = default;
+};
+
+// Puts the week into the calendar. UnitsPerStandardDay follows at the work-unit table's next
+// build, which the callers make next.
+void ApplyCalendarWeek(CalendarState& calendar, const CalendarWeek& week);
 
 // The installed calendar; only valid while a Program (or a test's scope) has installed one.
 CalendarState& Calendar();

@@ -23,18 +23,9 @@ bool IsCurrentSetTask(int16_t task) {
     return task >= 1 && task <= Shared().TaskCount;
 }
 
-// Only the assigned items, which are all the sums read, into one record kept for these reads:
-// its two hundred named items cost more to make than a task's assigned ones to read. Valid
-// until the next call.
+// Only the assigned items, which are all the sums read.
 const TaskResourceRecord& ResourcesOf(int16_t task) {
-    static const TaskResourceRecord none;
-    static TaskResourceRecord record;
-    const RecordStore<TaskResourceRecord>& resources = Work().current.resources;
-    if (task < 1 || task > resources.RecordCount()) {
-        return none;
-    }
-    record.DecodeAssignedFrom(resources.ViewBytes(task));
-    return record;
+    return Work().current.resources.ReadAssigned(task);
 }
 
 // Task is one of the current set's.

@@ -50,6 +50,18 @@ class RecordStore {
         }
         record.DecodeFrom(file_.View(recordNumber));
     }
+    // The record with only the items its counts cover decoded (Record::DecodeAssignedFrom), into
+    // one the store keeps for such reads: valid until the next. The sums over a task's
+    // assignments read many records, whose unassigned items cost more to make than the assigned
+    // ones to read.
+    const Record& ReadAssigned(int32_t recordNumber) const {
+        if (recordNumber < 1 || recordNumber > file_.RecordCount()) {
+            assigned_ = Record{};
+        } else {
+            assigned_.DecodeAssignedFrom(file_.View(recordNumber));
+        }
+        return assigned_;
+    }
     // Number 0 or less is ignored; past the end the file grows.
     void Write(int32_t recordNumber, const Record& record) {
         record.EncodeTo(encoded_);
@@ -79,6 +91,7 @@ class RecordStore {
     RecordFile file_;
     // Where Write encodes, so that writing many records allocates nothing.
     std::string encoded_;
+    mutable Record assigned_;
 };
 
 // The five files of one set; the same record number in tasks, notes, predecessors and

@@ -60,5 +60,21 @@ TEST(FixedText, TrimsCutExactlyTheBlanksAtEachEnd) {
     }
 }
 
+TEST(EndsWithNoCase, ComparesTheEndInEitherCase) {
+    struct Row {
+        const char* text;
+        const char* suffix;
+        bool ends;
+    };
+    const Row rows[] = {{"2:30 pm", "PM", true}, {"2:30 PM", "pm", true},
+                        {"PM", "pM", true},      {"2:30 PM ", "PM", false},
+                        {"M", "PM", false},      {"2:30 AM", "PM", false},
+                        {"abc", "", false},      {"", "", false}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(EndsWithNoCase(row.text, row.suffix), row.ends)
+            << '"' << row.text << "\" \"" << row.suffix << '"';
+    }
+}
+
 }  // namespace
 }  // namespace kv

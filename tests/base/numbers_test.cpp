@@ -245,5 +245,26 @@ TEST(NumberFromText, TakesOnlyATextThatIsOneNumber) {
     }
 }
 
+TEST(ReadDigits, TakesUpToFourDigitsAndNothingElse) {
+    struct Row {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Row rows[] = {{"0", 0},
+                        {"07", 7},
+                        {"2024", 2024},
+                        {"9999", 9999},
+                        {"", std::nullopt},
+                        {"12345", std::nullopt},
+                        {" 12", std::nullopt},
+                        {"1a", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"+1", std::nullopt},
+                        {"1.5", std::nullopt}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(ReadDigits(row.text), row.value) << '"' << row.text << '"';
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -482,6 +482,30 @@ TEST_F(MpxImportTest, FullListsSkipFurtherEntriesAndATaskHoldsAHundredAssignment
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(MpxImportTest, ResourceRecordsPastWhatAListHoldsAreStillCheckedAndNoted) {
+    std::string file = kModels + std::string("70,1,A,1d,\"\",,\r\n");
+    for (int i = 1; i <= 100; ++i) {
+        file += "50," + std::to_string(i) + ",R" + std::to_string(i) + ",1,5,0\r\n";
+    }
+    file += "50,101," + std::string(35, 'n') + ",1,5,0\r\n";
+    const std::string before = Snapshot();
+    const Status refused = ImportMpxFile(File(file + "50,102,Bad,1,x,0\r\n"), 2);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(),
+              "Error Importing Resource 102\r\nProblem : Invalid Resource Entry\r\nline 106, "
+              "resource record: the standard rate 'x' is not a number this program can hold");
+    EXPECT_EQ(Snapshot(), before);
+
+    Boxes().QueueAnswer(answer::kOk);
+    ASSERT_TRUE(ImportMpxFile(File(file), 2).ok());
+    EXPECT_EQ(Shared().ResourceCount, 100);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_NE(Boxes().Shown()[0].prompt.find("line 105, resource record: the name '" +
+                                             std::string(35, 'n') + "' was cut to the 30"),
+              std::string::npos)
+        << Boxes().Shown()[0].prompt;
+}
+
 TEST_F(MpxImportTest, ManyRenamedResourcesAreToldInOneNote) {
     SetLists(1, 0);
     std::string file = kModels + std::string("70,1,A,1d,\"\",,\r\n");

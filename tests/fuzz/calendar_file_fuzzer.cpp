@@ -114,7 +114,7 @@ class Harness {
         CheckInRange(calendar);
         kv::BuildWorkUnitTable(kv::Calendar().WorkUnitTableBase);
 
-        if (!kv::WriteCalendarFile(file).ok()) {
+        if (!kv::WriteCalendarFile(kv::Calendar(), file).ok()) {
             Fail("the tables read could not be written");
         }
         calendar.reset();
@@ -126,7 +126,7 @@ class Harness {
         // A value the file cannot carry is written in its place, so the tables read from the
         // written file are the fixed point.
         const kv::CalendarState written = calendar;
-        if (!kv::WriteCalendarFile(file).ok()) {
+        if (!kv::WriteCalendarFile(kv::Calendar(), file).ok()) {
             Fail("the tables read back could not be written");
         }
         calendar.reset();

@@ -69,7 +69,8 @@ void Done(const PressedState& pressed) {
         CommitShiftEdit(pressed.customArrowShown);
     }
     calendar.EditedShiftBox = -1;
-    if (Status written = WriteCalendarFile(CalendarFilePath(shared.ProgramFolder)); !written) {
+    if (Status written = WriteCalendarFile(Calendar(), CalendarFilePath(shared.ProgramFolder));
+        !written) {
         ShowMessage(written.error(), 0, "Error");
     }
     AlignTasksToWorkingDays();

@@ -34,7 +34,7 @@ class CalendarFile : public CalendarTest {
         WriteRaw(content);
     }
     std::vector<std::string> WrittenLines() {
-        EXPECT_TRUE(WriteCalendarFile(file).ok());
+        EXPECT_TRUE(WriteCalendarFile(Calendar(), file).ok());
         Result<std::vector<std::string>> lines = ReadTextLines(file);
         EXPECT_TRUE(lines.ok());
         return lines.ok() ? *lines : std::vector<std::string>{};
@@ -155,7 +155,7 @@ TEST_F(CalendarFile, RoundTripRestoresTheCalendar) {
                                    {"x", 5},
                                    {"x", 6}};
     calendar.StandardDaySaved = standard;
-    ASSERT_TRUE(WriteCalendarFile(file).ok());
+    ASSERT_TRUE(WriteCalendarFile(Calendar(), file).ok());
     const CalendarState written = calendar;
 
     calendar.reset();
@@ -324,7 +324,7 @@ TEST_F(CalendarFile, TheUserIsToldOncePerRun) {
 }
 
 TEST_F(CalendarFile, WriteFailureIsReported) {
-    EXPECT_FALSE(WriteCalendarFile(folder / "missing" / "calvb4.dat").ok());
+    EXPECT_FALSE(WriteCalendarFile(Calendar(), folder / "missing" / "calvb4.dat").ok());
 }
 
 }  // namespace

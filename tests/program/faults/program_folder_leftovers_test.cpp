@@ -16,6 +16,7 @@
 #include "files/recent_projects.h"
 #include "files/save_settings.h"
 #include "model/calendar/calendar_file.h"
+#include "model/calendar/calendar_state.h"
 #include "platform/message_box.h"
 #include "program/program_folder.h"
 #include "tests/files/faults/file_faults.h"
@@ -39,7 +40,7 @@ std::vector<OwnFileWrite> OwnFileWrites(const fs::path& folder) {
         {"recent projects", [] { return ProgramFile("kesvan.hst"); },
          [] { return WriteHistoryFile(); }},
         {"calendar", [folder] { return CalendarFilePath(folder); },
-         [folder] { return WriteCalendarFile(CalendarFilePath(folder)); }},
+         [folder] { return WriteCalendarFile(Calendar(), CalendarFilePath(folder)); }},
         {"start's write check", [folder] { return folder / ".kestrovan-write-test"; },
          [folder] {
              const Result<PreparedFolder> prepared = PrepareProgramFolder(folder);
