@@ -520,8 +520,8 @@ TEST_F(KilledSaveTest, AKilledSaveIsFinishedOnADiskAttachedAgain) {
         ASSERT_TRUE(moves);
         for (PairedMove& move : *moves) {
             ASSERT_EQ(move.content.has_value(), true);
-            move.source.device += change.device ? 1 : 0;
-            move.source.number += change.number ? 1 : 0;
+            move.source->device += change.device ? 1 : 0;
+            move.source->number += change.number ? 1 : 0;
             if (!change.marks) {
                 move.content.reset();
             }
@@ -884,8 +884,8 @@ TEST_F(KilledSaveTest, AKilledSaveIsFinishedInACopyOfItsFolderThatLostTheTimes) 
 }
 
 // An older pair from a backup copied over the files of a save killed between its renames: the
-// open moves and removes nothing, names every file of the save, and the way it gives to the
-// older pair opens that pair whole.
+// open moves and removes nothing, names every file of the save, and the way it gives to the pair
+// the user put in place opens that pair whole.
 TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWhole) {
     MakeSave("other");
     ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
@@ -901,7 +901,7 @@ TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWho
         EXPECT_NE(refusal.find(file.string()), std::string::npos) << file << refusal;
     }
     const fs::path newList = TemporariesOfTheSave()[1];
-    const std::string way = WayIn(refusal, "For the whole older pair");
+    const std::string way = WayIn(refusal, "Which save each file belongs to");
     EXPECT_NE(way.find("move " + newList.string() + " out of the folder"), std::string::npos)
         << refusal;
     EXPECT_NE(way.find("delete " + Journal().string()), std::string::npos) << refusal;
