@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "base/content_mark.h"
@@ -44,10 +45,6 @@ struct MoveSeen {
     // Changed since the save moved its new data there.
     bool HoldsChangedNew() const {
         return source == SourceHolds::kGone && target == TargetHolds::kChanged && movedHere;
-    }
-    // Changed since the save began, and never replaced by it: its file is still to be moved.
-    bool HoldsChangedReplaced() const {
-        return source != SourceHolds::kGone && target == TargetHolds::kChanged;
     }
     bool IsTargetThere() const {
         return target != TargetHolds::kGone &&
@@ -130,15 +127,20 @@ std::vector<std::string> SourcesThere(const std::vector<PairedMove>& moves) {
     return there;
 }
 
-// The last word where no way to a pair of one save can be told: the user, who can look into the
-// files, puts one in place.
-std::string WayByTheUser(const std::filesystem::path& journal,
-                         const std::vector<PairedMove>& moves) {
+// The way where what the files hold cannot tell a pair of one save, or a changed file's save:
+// the user, who can look into the files, puts one in place.
+std::string WayByTheUser(const std::filesystem::path& journal, const std::vector<PairedMove>& moves,
+                         bool theOnlyWay) {
     const std::vector<std::string> sources = SourcesThere(moves);
-    return "\r\nWhich save each file belongs to cannot be told from what it holds: put the files "
-           "of one save at " +
-           TargetsOf(moves) + ", " +
-           (sources.empty() ? "" : "move " + Joined(sources) + " out of the folder, ") +
+    return std::string(
+               theOnlyWay
+                   ? "\r\nWhich save each file belongs to cannot be told from what it holds: "
+                   : "\r\nFor any other pair of one save: ") +
+           "put the files of one save at " + TargetsOf(moves) +
+           " (moving out of the folder what is there now), " +
+           (sources.empty() ? ""
+                            : "move " + Joined(sources) + " out of the folder if " +
+                                  (sources.size() == 1 ? "it is" : "they are") + " still there, ") +
            "then delete " + PathText(journal) + ".";
 }
 
@@ -231,46 +233,6 @@ std::optional<std::string> WayToTheOlderPair(const std::filesystem::path& journa
            "delete " + PathText(journal) + ".";
 }
 
-// A changed file kept with its own save's other file, where the user says that the change was an
-// edit: an edit of the file that the save moved there is of the new save, one of a file that the
-// save was still to replace of the older.
-std::optional<std::string> WayKeepingTheEdits(const std::filesystem::path& journal,
-                                              const std::vector<MoveSeen>& seen,
-                                              const std::vector<PairedMove>& moves,
-                                              bool ofTheNewSave) {
-    std::vector<std::string> edited;
-    std::vector<std::string> steps;
-    for (const MoveSeen& move : seen) {
-        if (ofTheNewSave ? move.HoldsChangedNew() : move.HoldsChangedReplaced()) {
-            edited.push_back(PathText(move.move->to));
-        } else if (!ofTheNewSave && !move.HoldsReplaced()) {
-            return std::nullopt;
-        } else if (ofTheNewSave && move.target != TargetHolds::kNew) {
-            if (move.source != SourceHolds::kNew) {
-                return std::nullopt;
-            }
-            const std::string to = PathText(move.move->to);
-            steps.push_back((move.IsTargetThere() ? "move " + to + " out of the folder, " : "") +
-                            "rename " + PathText(move.move->from) + " to " + to);
-        }
-    }
-    if (edited.empty()) {
-        return std::nullopt;
-    }
-    const std::vector<std::string> sources = SourcesThere(moves);
-    if (!ofTheNewSave && !sources.empty()) {
-        steps.push_back("move " + Joined(sources) + " out of the folder");
-    }
-    steps.push_back("delete " + PathText(journal));
-    const bool othersLeft = edited.size() < seen.size();
-    return "\r\nIf you changed " + Joined(edited) + " by editing " + ItOrThem(edited) +
-           (!othersLeft    ? ": "
-            : ofTheNewSave ? ", for " + ItOrThem(edited) + " with that save's new other file: "
-                           : ", for " + ItOrThem(edited) +
-                                 " with the other file as it was before that save: ") +
-           Steps(steps);
-}
-
 KilledSaveCheck CheckByContent(const std::filesystem::path& journal,
                                const std::vector<PairedMove>& moves,
                                const IsRunningWritersFile& isRunningWritersFile) {
@@ -294,11 +256,14 @@ KilledSaveCheck CheckByContent(const std::filesystem::path& journal,
     }
     const std::optional<std::string> toNew = WayToTheNewPair(seen);
     const std::optional<std::string> toOlder = WayToTheOlderPair(journal, seen, moves);
-    check.refusal += toNew.value_or("") + toOlder.value_or("") +
-                     WayKeepingTheEdits(journal, seen, moves, true).value_or("") +
-                     WayKeepingTheEdits(journal, seen, moves, false).value_or("");
-    if (!toNew && !toOlder) {
-        check.refusal += WayByTheUser(journal, moves);
+    check.refusal += toNew.value_or("") + toOlder.value_or("");
+    // Whose a changed file is, what it holds cannot tell: an edit of the save's file and a copy
+    // of another save's put over it look alike.
+    const bool anyChanged = std::any_of(seen.begin(), seen.end(), [](const MoveSeen& move) {
+        return move.target == TargetHolds::kChanged;
+    });
+    if (anyChanged || (!toNew && !toOlder)) {
+        check.refusal += WayByTheUser(journal, moves, !toNew && !toOlder);
     }
     return check;
 }
@@ -313,7 +278,7 @@ std::string FilesNotTold(const std::filesystem::path& journal, const std::vector
                 PathText(move.from) + ", which was to replace it, " +
                 (IsAnythingAt(move.from) ? "is there." : "does not exist.");
     }
-    return text + WayByTheUser(journal, moves);
+    return text + WayByTheUser(journal, moves, true);
 }
 
 bool IsAsRecorded(const PairedMove& move, const std::filesystem::path& path) {
