@@ -52,7 +52,7 @@ struct MoveSeen {
     }
 };
 
-MoveSeen SeeMove(const PairedMove& move, const IsRunningWritersFile& isRunningWritersFile) {
+MoveSeen SeeMove(const PairedMove& move, const IsHeldByARunningWriter& isRunningWritersFile) {
     MoveSeen seen{&move};
     // Held or not: a clean-up that looks at it holds it for a moment.
     if (ContentMarkOf(move.from) == move.content) {
@@ -235,7 +235,7 @@ std::optional<std::string> WayToTheOlderPair(const std::filesystem::path& journa
 
 KilledSaveCheck CheckByContent(const std::filesystem::path& journal,
                                const std::vector<PairedMove>& moves,
-                               const IsRunningWritersFile& isRunningWritersFile) {
+                               const IsHeldByARunningWriter& isRunningWritersFile) {
     std::vector<MoveSeen> seen;
     KilledSaveCheck check;
     bool finishable = true;
@@ -290,7 +290,7 @@ bool IsAsRecorded(const PairedMove& move, const std::filesystem::path& path) {
 // rename keeps, stand for what the save wrote.
 KilledSaveCheck CheckByTimes(const std::filesystem::path& journal,
                              const std::vector<PairedMove>& moves,
-                             const IsRunningWritersFile& isRunningWritersFile) {
+                             const IsHeldByARunningWriter& isRunningWritersFile) {
     KilledSaveCheck check;
     for (const PairedMove& move : moves) {
         if (IsAsRecorded(move, move.from)) {
@@ -313,7 +313,7 @@ KilledSaveCheck CheckByTimes(const std::filesystem::path& journal,
 
 KilledSaveCheck CheckKilledSave(const std::filesystem::path& journal,
                                 const std::vector<PairedMove>& moves,
-                                const IsRunningWritersFile& isRunningWritersFile) {
+                                const IsHeldByARunningWriter& isRunningWritersFile) {
     for (const PairedMove& move : moves) {
         if (!move.IsMarked()) {
             return CheckByTimes(journal, moves, isRunningWritersFile);

@@ -13,7 +13,7 @@
 namespace kv {
 
 // True for a file at a move's source that a running writer holds: no file of the killed save.
-using IsRunningWritersFile = std::function<bool(const std::filesystem::path& path)>;
+using IsHeldByARunningWriter = std::function<bool(const std::filesystem::path& path)>;
 
 struct KilledSaveCheck {
     // The moves still to be made, when the save can be finished.
@@ -29,7 +29,7 @@ struct KilledSaveCheck {
 // file is still as the journal recorded it, to the nanosecond.
 KilledSaveCheck CheckKilledSave(const std::filesystem::path& journal,
                                 const std::vector<PairedMove>& moves,
-                                const IsRunningWritersFile& isRunningWritersFile);
+                                const IsHeldByARunningWriter& isRunningWritersFile);
 
 // Why the save of a journal of the earliest writers, which names the files alone, is never
 // finished: every file it names, and what the user can do.
