@@ -189,7 +189,7 @@ std::string WhyInTheWay(const std::filesystem::path& temporary) {
     if (*journal) {
         const std::filesystem::path& journalPath = **journal;
         return PathText(temporary) + " belongs to an interrupted save of " +
-               PathText(journalPath.parent_path() / UnmarkedName(journalPath.filename().string())) +
+               PathText(FirstFileOfPairJournal(journalPath)) +
                ". Open that project to finish the save, then try again.";
     }
     if (taking == Taking::kLocksRefused) {

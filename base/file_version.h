@@ -4,8 +4,6 @@
 
 #include <sys/types.h>
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -44,38 +42,5 @@ std::optional<FileVersion> VersionOf(const std::filesystem::path& path);
 // The version as a text of digits, and back; nothing for any other text.
 std::string FileVersionText(const FileVersion& version);
 std::optional<FileVersion> FileVersionFromText(std::string_view text);
-
-// What a file holds, as a copy keeps it too (a copy loses the time of a file, and another disk
-// gives it other numbers): its size and a short checksum of its bytes.
-struct ContentMark {
-    uintmax_t size = 0;
-    uint64_t checksum = 0;
-    bool operator==(const ContentMark& other) const = default;
-};
-
-// Makes the mark of a content given piece by piece.
-class ContentMarker {
-  public:
-    void Add(std::string_view piece);
-    ContentMark Mark() const;
-
-  private:
-    static constexpr size_t kBlockBytes = 64;
-    // Four hashes, of the words at every fourth place from each of the first four, so that
-    // their steps overlap; folded into one at the end.
-    std::array<uint64_t, 4> lanes_ = {14695981039346656037u, 14695981039346656036u,
-                                      14695981039346656039u, 14695981039346656038u};
-    // Bytes not yet folded: a save gives many short pieces, folded a block at a time.
-    std::array<char, kBlockBytes> block_{};
-    size_t blockBytes_ = 0;
-    uintmax_t size_ = 0;
-};
-
-// The mark of the regular file at path, through its links; nothing when it cannot be read.
-std::optional<ContentMark> ContentMarkOf(const std::filesystem::path& path);
-
-// The mark as a text, and back; nothing for any other text.
-std::string ContentMarkText(const ContentMark& mark);
-std::optional<ContentMark> ContentMarkFromText(std::string_view text);
 
 }  // namespace kv

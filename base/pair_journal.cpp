@@ -52,19 +52,98 @@ std::string PathFromJournal(const std::filesystem::path& journal,
     return (way / path.filename()).lexically_normal().string();
 }
 
+// A checksum of the marks that writers before the hash wrote: the size, ":" and 16 lower-case
+// hexadecimal digits. Read so that their journals still keep their temporaries, but not trusted
+// to tell a content: a same-size edit could keep it.
+bool IsEarlierChecksumText(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || text.size() - colon - 1 != 16 ||
+        (text[0] == '0' && colon > 1)) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (i < colon ? !digit : i > colon && !digit && (c < 'a' || c > 'f')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr std::string_view kNoFileText = "-";
+
+// What a journal recorded of a move after its names: the source's version, then, after spaces,
+// the marks of its content and of what its target held ("-" for no file); or the version with an
+// earlier writer's checksum, or the version alone.
+std::optional<PairedMove> MoveRecorded(std::filesystem::path from, std::filesystem::path to,
+                                       std::string_view recorded) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t space = recorded.find(' ', start);
+        parts.push_back(recorded.substr(start, space - start));
+        if (space == std::string_view::npos) {
+            break;
+        }
+        start = space + 1;
+    }
+    PairedMove move{std::move(from), std::move(to)};
+    move.source = FileVersionFromText(parts[0]);
+    if (!move.source) {
+        return std::nullopt;
+    }
+    if (parts.size() == 2 && IsEarlierChecksumText(parts[1])) {
+        return move;
+    }
+    if (parts.size() == 3) {
+        move.content = ContentMarkFromText(parts[1]);
+        move.replaced = ReplacedContent{};
+        if (parts[2] != kNoFileText) {
+            move.replaced->mark = ContentMarkFromText(parts[2]);
+        }
+        if (!move.content || (parts[2] != kNoFileText && !move.replaced->mark)) {
+            return std::nullopt;
+        }
+        return move;
+    }
+    if (parts.size() == 1) {
+        return move;
+    }
+    return std::nullopt;
+}
+
+bool IsEarliestJournalName(std::string_view name) {
+    return name.size() > kJournalEnding.size() && name.ends_with(kJournalEnding) &&
+           !IsMarkedName(name, kJournalEnding);
+}
+
 }  // namespace
 
 std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
     return path.parent_path() / MarkedName(path.filename().string(), kJournalEnding);
 }
 
+std::filesystem::path EarliestPairJournalFor(const std::filesystem::path& path) {
+    std::filesystem::path journal = path;
+    journal += kJournalEnding;
+    return journal;
+}
+
 bool IsPairJournalName(std::string_view name) {
-    return IsMarkedName(name, kJournalEnding);
+    return IsMarkedName(name, kJournalEnding) || IsEarliestJournalName(name);
+}
+
+std::filesystem::path FirstFileOfPairJournal(const std::filesystem::path& journal) {
+    const std::string name = journal.filename().string();
+    if (IsEarliestJournalName(name)) {
+        return journal.parent_path() / name.substr(0, name.size() - kJournalEnding.size());
+    }
+    return journal.parent_path() / UnmarkedName(name);
 }
 
 // Names in the journal's folder and ways from it to another (a project file that is a link into
-// another folder has its resource list beside the link), then the source's version with, after a
-// space, its content's mark, each ended by a zero byte, so any name can be told apart.
+// another folder has its resource list beside the link), then what the journal records of the
+// move, each ended by a zero byte, so any name can be told apart.
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves) {
     std::string text;
@@ -74,9 +153,11 @@ std::string PairJournalText(const std::filesystem::path& journal,
                                                                  : PathFromJournal(journal, *path);
             text += '\0';
         }
-        text += FileVersionText(move.source);
-        if (move.content) {
-            text += ' ' + ContentMarkText(*move.content);
+        text += FileVersionText(move.source.value_or(FileVersion{}));
+        if (move.IsMarked()) {
+            text += ' ' + ContentMarkText(*move.content) + ' ' +
+                    (move.replaced->mark ? ContentMarkText(*move.replaced->mark)
+                                         : std::string(kNoFileText));
         }
         text += '\0';
     }
@@ -94,27 +175,28 @@ std::optional<std::vector<PairedMove>> PairJournalMoves(const std::filesystem::p
         fields.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if (fields.size() % 3 != 0) {
+    // The earliest writers recorded the names alone.
+    const size_t perMove = IsEarliestJournalName(journal.filename().string()) ? 2 : 3;
+    if (fields.size() % perMove != 0) {
         return std::nullopt;
     }
     std::vector<PairedMove> moves;
-    for (size_t i = 0; i < fields.size(); i += 3) {
+    for (size_t i = 0; i < fields.size(); i += perMove) {
         std::optional<std::filesystem::path> from = JournalPath(journal, fields[i]);
         std::optional<std::filesystem::path> to = JournalPath(journal, fields[i + 1]);
-        const std::string_view recorded = fields[i + 2];
-        const size_t space = recorded.find(' ');
-        const std::optional<FileVersion> source = FileVersionFromText(recorded.substr(0, space));
-        std::optional<ContentMark> content;
-        if (space != std::string_view::npos) {
-            content = ContentMarkFromText(recorded.substr(space + 1));
-            if (!content) {
-                return std::nullopt;
-            }
-        }
-        if (!from || !to || !source) {
+        if (!from || !to) {
             return std::nullopt;
         }
-        moves.push_back({std::move(*from), std::move(*to), *source, content});
+        if (perMove == 2) {
+            moves.push_back({std::move(*from), std::move(*to)});
+            continue;
+        }
+        std::optional<PairedMove> move =
+            MoveRecorded(std::move(*from), std::move(*to), fields[i + 2]);
+        if (!move) {
+            return std::nullopt;
+        }
+        moves.push_back(std::move(*move));
     }
     return moves;
 }

@@ -10,19 +10,32 @@
 #include <string_view>
 #include <vector>
 
+#include "base/content_mark.h"
 #include "base/file_version.h"
 
 namespace kv {
 
+// What a move's target held when its save began: a content, or no file (nothing marked).
+struct ReplacedContent {
+    std::optional<ContentMark> mark;
+    bool operator==(const ReplacedContent& other) const = default;
+};
+
 // A rename of one file of a pair; both paths in one folder, which need not be the folder of the
 // pair's first file. The journal keeps the version of the file to move, so that a completion
-// never moves another file made under its name since, and the mark of the content that the
-// move leaves at its target where the writer gave one (journals of older writers have none).
+// never moves another file made under its name since, and the marks of the content that the
+// move leaves at its target and of what the target held when the save began, so that every file
+// of a killed save is told by what it holds. Journals of earlier writers lack the marks (their
+// checksums are read but not trusted), and the earliest the version too.
 struct PairedMove {
     std::filesystem::path from;
     std::filesystem::path to;
-    FileVersion source{};
+    std::optional<FileVersion> source{};
     std::optional<ContentMark> content{};
+    std::optional<ReplacedContent> replaced{};
+
+    // True when the journal tells both what the move leaves and what it replaces.
+    bool IsMarked() const { return content && replaced; }
 };
 
 // No journal of ours is longer.
@@ -32,15 +45,23 @@ inline constexpr uintmax_t kMaxPairJournalBytes = 4096;
 // name and ".kvpair" (base/marked_names.h).
 std::filesystem::path PairJournalFor(const std::filesystem::path& path);
 
-// True for the name of a pair's journal.
+// Where the earliest writers put that journal: path followed by ".kvpair". It names the moves
+// alone.
+std::filesystem::path EarliestPairJournalFor(const std::filesystem::path& path);
+
+// True for the name of a pair's journal, of any writer.
 bool IsPairJournalName(std::string_view name);
 
-// The journal's text for the moves, with their sources' versions and content marks.
+// The first file of the pair whose journal is at journal.
+std::filesystem::path FirstFileOfPairJournal(const std::filesystem::path& journal);
+
+// The journal's text for the moves, with their sources' versions and, for marked moves, the
+// content marks.
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves);
 
-// The moves that a journal's text names; nothing for a text in any other form (one that a kill
-// cut short in a name included).
+// The moves that a journal's text names, in the form its name tells; nothing for a text in any
+// other form (one that a kill cut short in a name included).
 std::optional<std::vector<PairedMove>> PairJournalMoves(const std::filesystem::path& journal,
                                                         std::string_view text);
 

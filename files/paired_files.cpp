@@ -12,10 +12,12 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/whole_file.h"
+#include "files/killed_save_check.h"
 
 namespace kv {
 
@@ -48,19 +50,18 @@ bool IsTemporaryFileOf(const std::filesystem::path& temporary, const std::filesy
 // A move not made yet: its source is still the file that the journal was written for.
 bool IsInPlace(const PairedMove& move) {
     const std::optional<FileVersion> now = VersionOf(move.from);
-    return now && IsSameFileWherever(move.source, *now);
+    return now && move.source && IsSameFileWherever(*move.source, *now);
 }
 
-// True when the file at path holds what the move leaves at its target: the content the journal
-// marked, which a copy keeps too, or, for a journal without marks, the size and time of the
-// source, which a rename keeps.
-bool HoldsWhatTheMoveLeaves(const PairedMove& move, const std::filesystem::path& path) {
-    if (move.content) {
-        const std::optional<ContentMark> now = ContentMarkOf(path);
-        return now && *now == *move.content;
+// What a move's target holds before the move, for its journal; nothing where it cannot be read.
+std::optional<ReplacedContent> WhatTheTargetHolds(const std::filesystem::path& target) {
+    if (!Exists(target)) {
+        return ReplacedContent{};
     }
-    const std::optional<FileVersion> now = VersionOf(path);
-    return now && IsSameFileWherever(move.source, *now);
+    if (const std::optional<ContentMark> mark = ContentMarkOf(target)) {
+        return ReplacedContent{mark};
+    }
+    return std::nullopt;
 }
 
 // A journal cut short by a kill while it was written names one file alone, or cannot be read at
@@ -156,126 +157,18 @@ bool IsRunningWritersFile(const std::filesystem::path& path, JournalTaking takin
            TakeUnheldFile(path).outcome == Taking::kHeldByAnother;
 }
 
-// What a killed save's move left, as the open finds it.
-struct MoveFound {
-    PairedMove move;
-    bool sourceHoldsNew = false;  // the move is still to be made
-    bool sourceGone = false;      // nothing of the killed save's at the source (a running save's)
-    bool targetHoldsNew = false;
-    bool targetExists = false;
-
-    bool IsMade() const { return sourceGone && targetHoldsNew; }
-    bool CanBeFinished() const { return sourceHoldsNew || IsMade(); }
-};
-
-MoveFound FindMove(const PairedMove& move, JournalTaking taking) {
-    MoveFound found{move};
-    // Held or not: a clean-up that looks at it holds it for a moment.
-    found.sourceHoldsNew = HoldsWhatTheMoveLeaves(move, move.from);
-    found.sourceGone =
-        !found.sourceHoldsNew && (!Exists(move.from) || IsRunningWritersFile(move.from, taking));
-    found.targetExists = Exists(move.to);
-    found.targetHoldsNew = found.targetExists && HoldsWhatTheMoveLeaves(move, move.to);
-    return found;
-}
-
-// Every file of a save that cannot be finished, what it holds, and the ways to a whole pair that
-// are left: the new pair where every file of it is still there, or can be put back; the older
-// pair where no move was made.
-std::string WhyTheSaveCannotBeFinished(const std::filesystem::path& journal,
-                                       const std::vector<MoveFound>& found) {
-    std::string text = "The save that " + PathText(journal) +
-                       " records cannot be finished, and no file was changed:";
-    bool newPairLeft = true;
-    bool olderPairLeft = true;
-    std::vector<std::string> toPutBack;
-    std::vector<std::string> toMoveOut;
-    std::vector<std::string> leftOfTheSave;
-    for (const MoveFound& move : found) {
-        const std::string from = PathText(move.move.from);
-        const std::string to = PathText(move.move.to);
-        text += "\r\n" + to +
-                (move.targetHoldsNew ? " holds that save's new data;"
-                 : move.targetExists ? " holds older data;"
-                                     : " does not exist;");
-        if (move.sourceHoldsNew) {
-            text += " " + from + " holds that save's new data for it.";
-        } else if (move.sourceGone) {
-            text += move.targetHoldsNew ? " " + from + " was moved there."
-                                        : " " + from +
-                                              ", which held that save's new data for it, "
-                                              "is gone.";
-        } else {
-            text += " " + from + " holds data that save did not write.";
-        }
-        olderPairLeft = olderPairLeft && !move.targetHoldsNew;
-        if (!move.sourceGone) {
-            leftOfTheSave.push_back(from);
-        }
-        if (move.CanBeFinished()) {
-            continue;
-        }
-        if (move.sourceGone) {
-            toPutBack.push_back(from);
-        } else if (move.targetHoldsNew) {
-            toMoveOut.push_back(from);
-        } else {
-            newPairLeft = false;
-        }
-    }
-    auto joined = [](const std::vector<std::string>& names) {
-        std::string list;
-        for (size_t i = 0; i < names.size(); ++i) {
-            list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-        }
-        return list;
-    };
-    if (newPairLeft) {
-        text += "\r\nFor the whole new pair: ";
-        if (!toPutBack.empty()) {
-            text += "if you moved " + joined(toPutBack) + " elsewhere, put " +
-                    (toPutBack.size() == 1 ? "it" : "them") + " back; ";
-        }
-        if (!toMoveOut.empty()) {
-            text += "move " + joined(toMoveOut) + " out of the folder; ";
-        }
-        text += "then open the project again.";
-    }
-    if (olderPairLeft) {
-        text += "\r\nFor the whole older pair: ";
-        if (!leftOfTheSave.empty()) {
-            text += "move " + joined(leftOfTheSave) + " out of the folder, then ";
-        }
-        text += "delete " + PathText(journal) + ".";
-    }
-    if (!newPairLeft && !olderPairLeft) {
-        text +=
-            "\r\nNo whole pair of that save is left: put the pair back from a copy of it, "
-            "then delete " +
-            PathText(journal) + ".";
-    }
-    return text;
-}
-
-// Makes the moves of a killed save's journal that were still to be made, when every move that
-// was made still leaves at its target what the save wrote and every move still to be made has the
-// save's file at its source. Otherwise nothing is moved and the user is told every file.
+// Makes the moves of a killed save's journal that were still to be made, where what its files
+// hold shows that the save can be finished; otherwise nothing is moved and the user is told
+// every file.
 Status CompleteKilledMoves(const std::filesystem::path& journal,
                            const std::vector<PairedMove>& moves, JournalTaking taking) {
-    std::vector<MoveFound> found;
-    std::vector<PairedMove> toMake;
-    bool finishable = true;
-    for (const PairedMove& move : moves) {
-        found.push_back(FindMove(move, taking));
-        finishable = finishable && found.back().CanBeFinished();
-        if (found.back().sourceHoldsNew) {
-            toMake.push_back(move);
-        }
+    const KilledSaveCheck check = CheckKilledSave(
+        journal, moves,
+        [&](const std::filesystem::path& path) { return IsRunningWritersFile(path, taking); });
+    if (!check.refusal.empty()) {
+        return Error{check.refusal};
     }
-    if (!finishable) {
-        return Error{WhyTheSaveCannotBeFinished(journal, found)};
-    }
-    return MakeMoves(toMake);
+    return MakeMoves(check.toMake);
 }
 
 // A journal of a save of other files (the same project file through a link in another folder)
@@ -412,6 +305,28 @@ Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken
     return RemoveJournal(taken);
 }
 
+// A journal of the earliest writers tells no file's content: the save it records is never
+// finished, and nothing of it is taken. A file at its name in no form of theirs, or cut short
+// before any move, is the user's.
+Status ExpectNoEarliestJournal(const std::filesystem::path& first,
+                               const std::filesystem::path& second) {
+    const std::filesystem::path journal = EarliestPairJournalFor(first);
+    const std::optional<FileVersion> version = VersionOf(journal);
+    if (NothingAtPath(journal) ||
+        (version && std::cmp_greater(version->size, kMaxPairJournalBytes))) {
+        return Status::Ok();
+    }
+    Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
+    if (!text) {
+        return Error{text.error()};
+    }
+    const std::optional<std::vector<PairedMove>> recorded = PairJournalMoves(journal, *text);
+    if (IsCutShort(recorded) || !OurMoves(*recorded, first, second)) {
+        return Status::Ok();
+    }
+    return Error{WhyAnEarliestSaveIsNotFinished(journal, *recorded)};
+}
+
 Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
                   JournalTaking taking) {
     // Where a save through links left its journal. A link that cannot be followed (its folder
@@ -423,6 +338,9 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
     const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
+    if (Status earliest = ExpectNoEarliestJournal(first, second); !earliest) {
+        return earliest;
+    }
     const std::filesystem::path journal = PairJournalFor(first);
     if (!NothingAtPath(journal)) {
         if (Status isFile = ExpectJournalToBeAFile(journal); !isFile) {
@@ -487,12 +405,21 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
                          ": they are in two folders"};
         }
         if (const std::optional<FileVersion> source = VersionOf(move.from)) {
-            present.push_back({move.from, move.to, *source, move.content});
+            present.push_back({move.from, move.to, *source, move.content, move.replaced});
         }
     }
     // One rename is whole by itself.
     if (present.size() < 2) {
         return MakeMoves(present);
+    }
+    // Marked after the versions were taken: a source changed meanwhile is not moved.
+    for (PairedMove& move : present) {
+        if (!move.content) {
+            move.content = ContentMarkOf(move.from);
+        }
+        if (!move.replaced) {
+            move.replaced = WhatTheTargetHolds(move.to);
+        }
     }
     const Result<HeldFile> journal = WriteJournal(first, present);
     if (!journal) {

@@ -21,7 +21,8 @@ namespace kv {
 // moves are made: while another save's journal is there the moves are refused, and a source or
 // the journal gone or replaced before the first rename leaves every file as it was. A failed rename
 // after the first leaves the journal, so the next open completes the pair. The journal records each
-// source's version and the mark of its content where the caller gives one.
+// source's version, the mark of its content (the caller's, or made from the file) and the mark of
+// what its target holds.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.
@@ -47,11 +48,11 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 
 // Completes the moves of the first file's journal that a kill left (a journal cut short before
 // its moves is removed unheeded), then removes what temporaries of the two files a kill left.
-// The save is finished only when every move made still leaves at its target what the save wrote
-// and every move still to be made has the save's file at its source; otherwise, and for a
-// journal of another pair's save, nothing is moved or removed and the error names every file of
-// the save and the ways to a whole pair. A running save's journal and temporaries are left to
-// it. Nothing left behind is no error; a journal that cannot be read or completed is.
+// The save is finished only where what its files hold shows it (files/killed_save_check.h);
+// otherwise, for a journal of another pair's save, and for one of the earliest writers, which
+// names the files alone, nothing is moved or removed and the error names every file of the save
+// and the ways to a pair of one save. A running save's journal and temporaries are left to it.
+// Nothing left behind is no error; a journal that cannot be read or completed is.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second);
 

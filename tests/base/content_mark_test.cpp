@@ -1,10 +1,11 @@
-#include "base/file_version.h"
+#include "base/content_mark.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
@@ -16,6 +17,11 @@ ContentMark MarkOf(std::string_view content) {
     ContentMarker marker;
     marker.Add(content);
     return marker.Mark();
+}
+
+// The hash of a mark without its size.
+std::pair<uint64_t, uint64_t> HashOf(const ContentMark& mark) {
+    return {mark.high, mark.low};
 }
 
 // Longer than two blocks of words, and no whole number of words.
@@ -48,19 +54,49 @@ TEST(ContentMark, AnyChangedByteOrLengthChangesTheMark) {
         std::string changed = kContent;
         changed[at] = static_cast<char>(changed[at] ^ 0x40);
         EXPECT_NE(MarkOf(changed), whole) << at;
-        EXPECT_NE(MarkOf(kContent.substr(0, at)).checksum, whole.checksum) << at;
+        EXPECT_NE(HashOf(MarkOf(kContent.substr(0, at))), HashOf(whole)) << at;
     }
-    EXPECT_NE(MarkOf(kContent + '\0').checksum, whole.checksum);
+    EXPECT_NE(HashOf(MarkOf(kContent + '\0')), HashOf(whole));
+}
+
+// Spaces of a project file made no-break spaces by an editor: the size stays, and each place of
+// the three bytes in a long file gives another mark.
+TEST(ContentMark, SpacesMadeNoBreakSpacesChangeTheMark) {
+    std::string content;
+    while (content.size() < 20000) {
+        content += "Descr    =A task of the plan with a long name            \r\n";
+    }
+    for (size_t at = 0; at + 40 <= content.size(); at += 8) {
+        std::string changed = content;
+        for (const size_t byte : {at + 7, at + 35, at + 39}) {
+            changed[byte] = ' ';
+        }
+        const ContentMark before = MarkOf(changed);
+        for (const size_t byte : {at + 7, at + 35, at + 39}) {
+            changed[byte] = static_cast<char>(0xA0);
+        }
+        EXPECT_NE(MarkOf(changed), before) << at;
+    }
 }
 
 TEST(ContentMark, TextGivesTheMarkBackAndRefusesAnyOther) {
     const ContentMark mark = MarkOf(kContent);
     EXPECT_EQ(ContentMarkFromText(ContentMarkText(mark)), mark);
+    EXPECT_EQ(ContentMarkText({51, 0x0123456789abcdef, 0xfedcba9876543210}),
+              "51:0123456789abcdeffedcba9876543210");
     for (const char* other :
-         {"", "51", "51:", "51:12", "51:0123456789abcdefg", "-1:0123456789abcdef",
-          "51:0123456789abcdef0", " 51:0123456789abcdef", "51:0123456789ABCDEF"}) {
+         {"", "51", "51:", "51:12", "51:0123456789abcdef", "51:0123456789abcdeffedcba987654321g",
+          "-1:0123456789abcdeffedcba9876543210", "51:0123456789abcdeffedcba98765432100",
+          " 51:0123456789abcdeffedcba9876543210", "51:0123456789ABCDEFfedcba9876543210",
+          "051:0123456789abcdeffedcba9876543210"}) {
         EXPECT_FALSE(ContentMarkFromText(other)) << other;
     }
+}
+
+// A failed comparison of marks reports their texts.
+TEST(ContentMark, ATestPrintsAMarkAsItsText) {
+    const ContentMark mark = MarkOf(kContent);
+    EXPECT_EQ(testing::PrintToString(mark), ContentMarkText(mark));
 }
 
 TEST(ContentMark, NoMarkForAFolderAPipeOrNothing) {

@@ -1,0 +1,105 @@
+#include "base/pair_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFirst = "/projects/Plan.prm";
+
+FileVersion SomeVersion() {
+    FileVersion version;
+    version.device = 65024;
+    version.number = 1234;
+    version.size = 4167;
+    version.modified = {1797320996, 440386480};
+    return version;
+}
+
+// Each move's marks come back: of what it leaves, and of what its target held, or that nothing
+// was there.
+TEST(PairJournal, TheMarksOfEachMoveComeBack) {
+    const fs::path journal = PairJournalFor(kFirst);
+    const ContentMark written{4167, 1, 2};
+    const ContentMark replaced{4100, 3, 4};
+    const std::vector<PairedMove> moves = {
+        {"/projects/Plan.prm.tmp", kFirst, SomeVersion(), written, ReplacedContent{replaced}},
+        {"/projects/Plan.rsc.tmp", "/projects/Plan.rsc", SomeVersion(), written,
+         ReplacedContent{}}};
+    const std::optional<std::vector<PairedMove>> back =
+        PairJournalMoves(journal, PairJournalText(journal, moves));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ((*back)[i].from, moves[i].from);
+        EXPECT_EQ((*back)[i].to, moves[i].to);
+        EXPECT_EQ((*back)[i].source, moves[i].source);
+        EXPECT_EQ((*back)[i].content, written);
+        EXPECT_EQ((*back)[i].replaced, moves[i].replaced);
+        EXPECT_TRUE((*back)[i].IsMarked());
+    }
+}
+
+// The journals that earlier writers left are still read, so that their temporaries are kept, but
+// tell no content: the version alone, or with a checksum that is not trusted.
+TEST(PairJournal, EarlierJournalsAreReadWithoutMarks) {
+    const fs::path journal = PairJournalFor(kFirst);
+    const std::string version = FileVersionText(SomeVersion());
+    for (const std::string& recorded : {version, version + " 4167:0123456789abcdef"}) {
+        SCOPED_TRACE(recorded);
+        const std::string text = std::string("Plan.prm.tmp") + '\0' + "Plan.prm" + '\0' + recorded +
+                                 '\0' + "Plan.rsc.tmp" + '\0' + "Plan.rsc" + '\0' + recorded + '\0';
+        const std::optional<std::vector<PairedMove>> moves = PairJournalMoves(journal, text);
+        ASSERT_TRUE(moves);
+        ASSERT_EQ(moves->size(), 2u);
+        EXPECT_EQ((*moves)[1].to, "/projects/Plan.rsc");
+        EXPECT_EQ((*moves)[1].source, SomeVersion());
+        EXPECT_FALSE((*moves)[1].IsMarked());
+    }
+    // The earliest, at the file's name and ".kvpair", named the files alone.
+    const fs::path earliest = EarliestPairJournalFor(kFirst);
+    EXPECT_EQ(earliest, "/projects/Plan.prm.kvpair");
+    const std::string names = std::string("Plan.prm.tmp") + '\0' + "Plan.prm" + '\0' +
+                              "Plan.rsc.tmp" + '\0' + "Plan.rsc" + '\0';
+    const std::optional<std::vector<PairedMove>> moves = PairJournalMoves(earliest, names);
+    ASSERT_TRUE(moves);
+    ASSERT_EQ(moves->size(), 2u);
+    EXPECT_EQ((*moves)[0].from, "/projects/Plan.prm.tmp");
+    EXPECT_FALSE((*moves)[0].source);
+    EXPECT_FALSE((*moves)[0].IsMarked());
+}
+
+TEST(PairJournal, ATextOfNoWritersFormIsRefused) {
+    const fs::path journal = PairJournalFor(kFirst);
+    const std::string version = FileVersionText(SomeVersion());
+    const std::string mark = ContentMarkText({4167, 1, 2});
+    for (const std::string& recorded :
+         {version + " " + mark, version + " " + mark + " +",
+          version + " " + mark + " " + mark + " -", version + " 4167:0123456789ABCDEF",
+          version + " " + mark + " 4167:0123456789abcdef", version + "  -", std::string("4167")}) {
+        SCOPED_TRACE(recorded);
+        const std::string text =
+            std::string("Plan.prm.tmp") + '\0' + "Plan.prm" + '\0' + recorded + '\0';
+        EXPECT_FALSE(PairJournalMoves(journal, text));
+    }
+}
+
+TEST(PairJournal, EveryWritersJournalIsToldAndLeadsToItsFirstFile) {
+    for (const fs::path& journal : {PairJournalFor(kFirst), EarliestPairJournalFor(kFirst)}) {
+        EXPECT_TRUE(IsPairJournalName(journal.filename().string())) << journal;
+        EXPECT_EQ(FirstFileOfPairJournal(journal), kFirst) << journal;
+    }
+    for (const char* other : {"Plan.prm", "Plan.prm.kvtmp", ".kvpair", "Plan.prm.kvpair.txt"}) {
+        EXPECT_FALSE(IsPairJournalName(other)) << other;
+    }
+}
+
+}  // namespace
+}  // namespace kv
