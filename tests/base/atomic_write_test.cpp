@@ -89,7 +89,7 @@ TEST(AtomicWrite, ATemporaryARunningWriteHoldsIsNeitherRemovedNorReplaced) {
     Result<HeldFile> running = WriteTemporaryFile(dir / "plan.prm", "running");
     ASSERT_TRUE(running);
 
-    RemoveStaleTemporaryFile(dir / "plan.prm");
+    RemoveTemporaryFileNoWriterLocks(dir / "plan.prm");
     RemoveStaleTemporaryFiles(dir.path());
     Status second = WriteFileAtomically(dir / "plan.prm", "second");
     ASSERT_FALSE(second);
@@ -147,7 +147,7 @@ TEST(AtomicWrite, WritesThroughLinksToTheFileTheyName) {
 
     // A killed write left its temporary beside the file the links name.
     LeaveFile(TemporaryFileFor(dir / "shared" / "plan.prm"), "stale");
-    RemoveStaleTemporaryFile(dir / "plan.prm");
+    RemoveTemporaryFileNoWriterLocks(dir / "plan.prm");
     EXPECT_FALSE(fs::exists(TemporaryFileFor(dir / "shared" / "plan.prm")));
 }
 
@@ -215,7 +215,7 @@ TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {
                                  dir / "plan.prm.kvtmp", dir / "plan.prm.tmp"}) {
         LeaveFile(path, "x");
     }
-    RemoveStaleTemporaryFile(dir / "plan.prm");
+    RemoveTemporaryFileNoWriterLocks(dir / "plan.prm");
     EXPECT_FALSE(fs::exists(temporary));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
 }
