@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -91,12 +93,33 @@ std::filesystem::path ListedFolder(const std::filesystem::path& folder) {
     return folder.empty() ? "." : folder;
 }
 
+// The endings of the two files of a project's pair, whose journal the clean-up reads.
+constexpr std::string_view kPairEndings[] = {".prm", ".rsc"};
+
+bool HasPairEnding(const std::filesystem::path& file) {
+    const std::string ending = file.extension().string();
+    for (const std::string_view pairEnding : kPairEndings) {
+        if (ending.size() == pairEnding.size() &&
+            std::equal(ending.begin(), ending.end(), pairEnding.begin(),
+                       [](unsigned char a, unsigned char b) {
+                           return std::tolower(a) == std::tolower(b);
+                       })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The link whose pair's journal, out of reach, may need the temporary: the pair of a project
-// file that is a link has its resource list beside the link, under the link's name.
+// file that is a link has its resource list beside the link, under the link's name. Only the
+// files of a pair have a journal: the temporary of any other file (an export) is no pair's.
 std::optional<std::filesystem::path> LinkThatMayNeed(
     const std::vector<std::filesystem::path>& unfollowedLinks,
     const std::filesystem::path& temporary) {
     const std::filesystem::path file = UnmarkedName(temporary.filename().string());
+    if (!HasPairEnding(file)) {
+        return std::nullopt;
+    }
     for (const std::filesystem::path& link : unfollowedLinks) {
         if (link.stem() == file.stem()) {
             return link;

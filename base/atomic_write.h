@@ -54,7 +54,8 @@ class KeptTemporaries {
 // Removes the temporary files in folder that killed writes left: regular files with the name
 // of a temporary of ours that no running writer holds, of this program or another, and that no
 // pair's journal (base/pair_journal.h) in the folder, or beside a file that a link in it names,
-// still has to put in place.
+// still has to put in place. A link in it that leads to no file keeps the temporaries of the
+// pair of its name (.prm and .rsc), whose journal is out of reach.
 KeptTemporaries RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Who else may write a file while this program writes it.

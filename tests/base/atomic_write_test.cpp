@@ -319,6 +319,36 @@ TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsTheTemporariesOfItsPair) {
     EXPECT_EQ(ContentOf(listToMove), "list to move");
 }
 
+// A link that leads to no file stands for a pair's file only: the temporaries of other files of
+// its name (an export beside it) are no pair's and go as any leftover does.
+TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsOnlyTheTemporariesOfThePairOfItsName) {
+    test::TempFolder dir;
+    fs::create_symlink(dir / "unmounted" / "export.csv", dir / "export.lnk");
+    const fs::path pairs[] = {TemporaryFileFor(dir / "export.prm"),
+                              TemporaryFileFor(dir / "export.rsc"),
+                              TemporaryFileFor(dir / "export.PRM")};
+    const fs::path others[] = {TemporaryFileFor(dir / "export.txt"),
+                               TemporaryFileFor(dir / "export")};
+    for (const fs::path& path : pairs) {
+        LeaveFile(path, "left by a kill");
+    }
+    for (const fs::path& path : others) {
+        LeaveFile(path, "left by a kill");
+    }
+    LeaveFile(TemporaryFileFor(dir / "export.csv"), "half an export");
+
+    const Status written = WriteFileAtomically(dir / "export.csv", "a whole export");
+    ASSERT_TRUE(written) << written.error();
+    EXPECT_EQ(ContentOf(dir / "export.csv"), "a whole export");
+    for (const fs::path& path : pairs) {
+        EXPECT_EQ(ContentOf(path), "left by a kill") << path;
+    }
+    for (const fs::path& path : others) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "export.lnk"));
+}
+
 // A write that such a temporary stands in the way of names the project whose save needs it and
 // tells the user to open it: moved away, the temporary would leave that project's pair half new,
 // half old.
