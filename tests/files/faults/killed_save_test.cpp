@@ -106,9 +106,10 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     void LeaveAKilledSave(const std::string& projectLeft, std::optional<long>& killStep) {
         for (long step = killStep.value_or(0);; ++step) {
             MakeSave("old");
-            ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+            ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
             MakeSave("new");
-            ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); }),
+            ASSERT_EQ(ExitOfWorkKilledAtStep(
+                          step, [&] { (void)WriteProjectFile(ProjectFilesAt(ProjectPath())); }),
                       kKilledExitCode);
             if (SaveInProjectFile() == projectLeft && SaveInResourceList() == "old" &&
                 JournalNamesBothMoves()) {
@@ -235,11 +236,11 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         MakeSave("new");
 
-        const int exit =
-            ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); });
+        const int exit = ExitOfWorkKilledAtStep(
+            step, [&] { (void)WriteProjectFile(ProjectFilesAt(ProjectPath())); });
         if (exit == 0) {
             break;
         }
@@ -267,7 +268,7 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         MakeSave("new");
         Status written = Status::Ok();
         // Paused after its moves, the save is the one before the other program's.
@@ -281,7 +282,7 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
                     SaveInProjectFile() == "new" && SaveInResourceList() != "new";
                 EXPECT_EQ(ExitOfWorkInAChild(otherProgram), 0);
             },
-            [&] { written = WriteProjectFile(ProjectPath()); }, locksRefused);
+            [&] { written = WriteProjectFile(ProjectFilesAt(ProjectPath())); }, locksRefused);
         if (step >= steps) {
             break;
         }
@@ -319,7 +320,7 @@ TEST_F(KilledSaveTest, AnotherProgramOpeningTheProjectAtAnyStepOfASaveTakesNothi
 TEST_F(KilledSaveTest, TwoProgramsSavingTheProjectOneAfterTheOtherLeaveThePairOfTheLast) {
     ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
         MakeSave("other");
-        (void)WriteProjectFile(ProjectPath());
+        (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
     });
 }
 
@@ -340,14 +341,14 @@ TEST_F(KilledSaveTest, AMarkSetAtAnyStepOfAnotherProgramsSaveLeavesOnePair) {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         Files().IndicateFileInUse = -1;
         const long steps = StepsPausedAt(
             step,
             [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("other");
-                              (void)WriteProjectFile(ProjectPath());
+                              (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
                           }),
                           0);
             },
@@ -370,19 +371,19 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedTwoProgramsSavingLeaveOnePairAndNoTem
     ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
         [&] {
             MakeSave("other");
-            (void)WriteProjectFile(ProjectPath());
+            (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
         },
         true);
 }
 
 TEST_F(KilledSaveTest, WhereLocksAreRefusedASaveAndAnExportWorkAndLeaveNoTemporary) {
     MakeSave("old");
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     MakeSave("new");
     FilePlan plan;
     plan.locksRefused = true;
     ArmedFilePlan armed(plan);
-    Status saved = WriteProjectFile(ProjectPath());
+    Status saved = WriteProjectFile(ProjectFilesAt(ProjectPath()));
     ASSERT_TRUE(saved.ok()) << saved.error();
     Status exported = WriteFileAtomically(Folder() / "Plan.csv", "Task\r\n");
     ASSERT_TRUE(exported.ok()) << exported.error();
@@ -467,7 +468,7 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedTheOpenAsksToFinishAKilledSave) {
     EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
     ExpectNothingOfTheSaveLeft();
     MakeSave("other");
-    Status saved = WriteProjectFile(ProjectPath());
+    Status saved = WriteProjectFile(ProjectFilesAt(ProjectPath()));
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(SaveInResourceList(), "other");
 }
@@ -483,8 +484,8 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedAWriteBlockedByAJournalSaysWhatToDo) 
         ArmedFilePlan armed(plan);
         MakeSave("other");
         Files().IndicateFileInUse = -1;
-        Status written =
-            saves ? WriteProjectFile(ProjectPath()) : SetFileInUseMark(ProjectPath(), -1);
+        Status written = saves ? WriteProjectFile(ProjectFilesAt(ProjectPath()))
+                               : SetFileInUseMark(ProjectPath(), -1);
         Files().IndicateFileInUse = 0;
         ASSERT_FALSE(written.ok());
         for (const std::string& told :
@@ -568,11 +569,11 @@ void KilledSaveTest::ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(bool saves) {
             return ReadProjectFile(ProjectPath(), 0);
         }
         MakeSave("other");
-        return WriteProjectFile(ProjectPath());
+        return WriteProjectFile(ProjectFilesAt(ProjectPath()));
     };
     // Its steps alone: a pause among them comes before it first waits for the other save,
     // and after, where it waits, the same steps come again.
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     const long stepsAlone = StepsPausedAt(
         -1, [] {}, [&] { (void)operation(); });
     int raced = 0;
@@ -581,10 +582,10 @@ void KilledSaveTest::ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(bool saves) {
         bool heldTheJournal = false;
         for (long step = 0; step < stepsAlone; ++step) {
             MakeSave("old");
-            ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+            ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
             ChildPausedAtStep other(saveStep, [&] {
                 MakeSave("new");
-                (void)WriteProjectFile(ProjectPath());
+                (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
             });
             pastTheSave = !other.Paused();
             if (pastTheSave || !fs::exists(journal)) {
@@ -639,7 +640,7 @@ TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         MakeSave("new");
         const long steps = StepsPausedAt(
             step,
@@ -652,7 +653,7 @@ TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
                           0)
                     << "the open read a mixed pair at step " << step;
             },
-            [&] { ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok()); });
+            [&] { ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok()); });
         if (step >= steps) {
             break;
         }
@@ -665,14 +666,14 @@ TEST_F(KilledSaveTest, AnOpenWhileAnotherProgramSavesAtAnyOfItsStepsReadsOnePair
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         Status read = Status::Ok();
         const long steps = StepsPausedAt(
             step,
             [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("new");
-                              (void)WriteProjectFile(ProjectPath());
+                              (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
                           }),
                           0);
             },
@@ -707,7 +708,7 @@ TEST_F(KilledSaveTest, AnOpenCompletingAKilledSaveMovesNoFileOfAnotherProgramsSa
                     if (fs::exists(journal) && !TakeUnheldFile(journal).held) {
                         other.emplace(saveStep, [&] {
                             MakeSave("other");
-                            (void)WriteProjectFile(ProjectPath());
+                            (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
                         });
                     }
                 },
@@ -742,7 +743,7 @@ TEST_F(KilledSaveTest, AnOpenCompletingAKilledSaveMovesNoFileOfAnotherProgramsSa
 TEST_F(KilledSaveTest, ASaveWhoseSecondTemporaryIsTakenAfterItsJournalIsMadeKeepsTheOldPair) {
     for (long step = 0;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         MakeSave("new");
         const fs::path journal = PairJournalFor(ProjectPath());
         const fs::path secondTemporary = TemporaryFileFor(ResourceListPath(Shared().ProjectFile));
@@ -756,7 +757,7 @@ TEST_F(KilledSaveTest, ASaveWhoseSecondTemporaryIsTakenAfterItsJournalIsMadeKeep
                     EXPECT_EQ(ExitOfWorkInAChild([&] { fs::remove(secondTemporary); }), 0);
                 }
             },
-            [&] { written = WriteProjectFile(ProjectPath()); });
+            [&] { written = WriteProjectFile(ProjectFilesAt(ProjectPath())); });
         ASSERT_LT(step, steps) << "no step of the save came after its journal was made";
         if (taken) {
             ASSERT_FALSE(written.ok());
@@ -778,7 +779,7 @@ TEST_F(KilledSaveTest, AMarkThatAnotherProgramsSaveKeepsOutOfAnOpenIsTold) {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         Files().IndicateFileInUse = -1;
         bool markedBeforeTheOtherSave = false;
         Status read = Status::Ok();
@@ -790,7 +791,7 @@ TEST_F(KilledSaveTest, AMarkThatAnotherProgramsSaveKeepsOutOfAnOpenIsTold) {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("other");
                               Shared().FileInUseMarkSet = 0;
-                              (void)WriteProjectFile(ProjectPath());
+                              (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
                           }),
                           0);
             },
@@ -849,13 +850,13 @@ TEST_F(KilledSaveTest, KillAtEveryStepThroughALinkIntoAnotherFolderLeavesOnePair
 TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
     for (long step = 0;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         MakeSave("new");
         Status written = Status::Ok();
         long steps = 0;
         {
             ArmedFilePlan plan(FailAtStep(step));
-            written = WriteProjectFile(ProjectPath());
+            written = WriteProjectFile(ProjectFilesAt(ProjectPath()));
             steps = Plan().steps;
         }
         if (step >= steps) {
@@ -888,7 +889,7 @@ TEST_F(KilledSaveTest, AKilledSaveIsFinishedInACopyOfItsFolderThatLostTheTimes) 
 // older pair opens that pair whole.
 TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWhole) {
     MakeSave("other");
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     const std::string backupProject = *ReadWholeFile(ProjectPath());
     const std::string backupList = *ReadWholeFile(ResourceListPath(Shared().ProjectFile));
     LeaveASaveKilledBetweenItsRenames();
@@ -985,11 +986,11 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedAnOpenWaitsForARunningSaveAndAsksNoth
     int waited = 0;
     for (long saveStep = 0;; ++saveStep) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         Plan().locksRefused = true;
         ChildPausedAtStep other(saveStep, [&] {
             MakeSave("new");
-            (void)WriteProjectFile(ProjectPath());
+            (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
         });
         if (!other.Paused()) {
             Plan() = FilePlan{};
