@@ -415,6 +415,9 @@ Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken
 Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
                                     const std::filesystem::path& second, JournalTaking taking) {
     const std::filesystem::path journal = PairJournalFor(first);
+    if (NothingAtPath(journal)) {
+        return TakenFile{};
+    }
     // Taken before it is read: a running save holds its journal, and its temporaries, until its
     // moves are made, and one that ends meanwhile takes its journal away.
     TakenFile taken =

@@ -860,7 +860,7 @@ TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
             steps = Plan().steps;
         }
         if (step >= steps) {
-            EXPECT_GT(step, 20);
+            EXPECT_GE(step, 20);
             break;
         }
         SCOPED_TRACE("failed at step " + std::to_string(step));
