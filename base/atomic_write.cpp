@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,18 +53,20 @@ bool IsTemporaryName(std::string_view name) {
     return IsMarkedName(name, kTemporaryEnding);
 }
 
-// The names of the temporaries in folder that the journals still have to put in place; nothing
-// when a journal cannot be read, so that none is taken.
-std::optional<std::set<std::filesystem::path>> TemporariesJournalsNeed(
-    const std::filesystem::path& folder, const std::vector<std::filesystem::path>& journals) {
-    std::set<std::filesystem::path> needed;
+// The journals in folder that still have to put a temporary in place, by the temporary's name;
+// a journal that cannot be read is named in unread, and then none may be taken.
+std::map<std::filesystem::path, std::filesystem::path> JournalsByTemporary(
+    const std::filesystem::path& folder, const std::vector<std::filesystem::path>& journals,
+    std::optional<std::filesystem::path>& unread) {
+    std::map<std::filesystem::path, std::filesystem::path> needing;
     for (const std::filesystem::path& journal : journals) {
         if (NothingAtPath(journal)) {
             continue;  // its save has ended meanwhile
         }
         Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
         if (!text) {
-            return std::nullopt;
+            unread = unread.value_or(journal);
+            continue;
         }
         // A journal cut short by a kill named no move that was made. A move whose folder is no
         // longer there may have its temporary here, in that folder renamed: the open looks for
@@ -71,11 +75,11 @@ std::optional<std::set<std::filesystem::path>> TemporariesJournalsNeed(
              PairJournalMoves(journal, *text).value_or(std::vector<PairedMove>{})) {
             if (AreOneFolder(move.from.parent_path(), folder) ||
                 !IsFolder(move.from.parent_path())) {
-                needed.insert(move.from.filename());
+                needing.emplace(move.from.filename(), journal);
             }
         }
     }
-    return needed;
+    return needing;
 }
 
 void RemoveIfNoWriterHolds(const std::filesystem::path& temporary) {
@@ -89,25 +93,47 @@ std::filesystem::path ListedFolder(const std::filesystem::path& folder) {
     return folder.empty() ? "." : folder;
 }
 
+// The endings of the two files of a project's pair, whose journal the clean-up reads.
+constexpr std::string_view kPairEndings[] = {".prm", ".rsc"};
+
+bool HasPairEnding(const std::filesystem::path& file) {
+    const std::string ending = file.extension().string();
+    for (const std::string_view pairEnding : kPairEndings) {
+        if (ending.size() == pairEnding.size() &&
+            std::equal(ending.begin(), ending.end(), pairEnding.begin(),
+                       [](unsigned char a, unsigned char b) {
+                           return std::tolower(a) == std::tolower(b);
+                       })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The link whose pair's journal, out of reach, may need the temporary: the pair of a project
+// file that is a link has its resource list beside the link, under the link's name. Only the
+// files of a pair have a journal: the temporary of any other file (an export) is no pair's.
+std::optional<std::filesystem::path> LinkThatMayNeed(
+    const std::vector<std::filesystem::path>& unfollowedLinks,
+    const std::filesystem::path& temporary) {
+    const std::filesystem::path file = UnmarkedName(temporary.filename().string());
+    if (!HasPairEnding(file)) {
+        return std::nullopt;
+    }
+    for (const std::filesystem::path& link : unfollowedLinks) {
+        if (link.stem() == file.stem()) {
+            return link;
+        }
+    }
+    return std::nullopt;
+}
+
 // The temporaries and the pairs' journals of a listed folder, and the links in it that lead to
 // no file now (a project on a drive not attached), whose journals cannot be read.
 struct WorkingFiles {
     std::vector<std::filesystem::path> temporaries;
     std::vector<std::filesystem::path> journals;
     std::vector<std::filesystem::path> unfollowedLinks;
-
-    // The link whose pair's journal, out of reach, may need the temporary: the pair of a project
-    // file that is a link has its resource list beside the link, under the link's name.
-    std::optional<std::filesystem::path> LinkThatMayNeed(
-        const std::filesystem::path& temporary) const {
-        const std::filesystem::path file = UnmarkedName(temporary.filename().string());
-        for (const std::filesystem::path& link : unfollowedLinks) {
-            if (link.stem() == file.stem()) {
-                return link;
-            }
-        }
-        return std::nullopt;
-    }
 };
 
 // Nothing for a folder not read to its end, which may hold a journal.
@@ -138,48 +164,29 @@ std::optional<WorkingFiles> WorkingFilesIn(const std::filesystem::path& listed) 
     return files;
 }
 
-// The journal that still has to put temporary in place; nothing when none has, and an error
-// naming what cannot be read when that cannot be told.
-Result<std::optional<std::filesystem::path>> JournalNeeding(
-    const std::filesystem::path& temporary) {
-    const std::filesystem::path folder = ListedFolder(temporary.parent_path());
-    const std::optional<WorkingFiles> files = WorkingFilesIn(folder);
-    if (!files) {
-        return Error{PathText(folder) + " cannot be read"};
-    }
-    if (const std::optional<std::filesystem::path> link = files->LinkThatMayNeed(temporary)) {
-        return Error{PathText(*link) + " leads to no file"};
-    }
-    for (const std::filesystem::path& journal : files->journals) {
-        const std::optional<std::set<std::filesystem::path>> needed =
-            TemporariesJournalsNeed(folder, {journal});
-        if (!needed) {
-            return Error{PathText(journal) + " cannot be read"};
-        }
-        if (needed->contains(temporary.filename())) {
-            return std::optional<std::filesystem::path>(journal);
-        }
-    }
-    return std::optional<std::filesystem::path>();
-}
-
 // Why something at the name of a temporary stands in the way of a write, with a step that keeps
 // every file: a temporary that a pair's journal still needs is put in place by an open of its
-// project, and moved away it would leave that pair half new, half old.
-std::string WhyInTheWay(const std::filesystem::path& temporary) {
-    struct stat status {};
-    if (::lstat(temporary.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return PathText(temporary) +
-               " is in the way, and it is no file that a write left. Move it elsewhere, then try "
-               "again.";
+// project, and moved away it would leave that pair half new, half old. Nothing when it is gone
+// since the write found it: a running writer has put it in place.
+std::optional<std::string> WhyInTheWay(const std::filesystem::path& temporary,
+                                       const KeptTemporaries& kept) {
+    const TakenFile taken = TakeUnheldFile(temporary);
+    switch (taken.outcome) {
+        case Taking::kNoFile:
+            return std::nullopt;
+        case Taking::kNotAFile:
+            return PathText(temporary) +
+                   " is in the way, and it is no file that a write left. Move it elsewhere, then "
+                   "try again.";
+        case Taking::kHeldByAnother:
+            return "another program is writing it (" + PathText(temporary) +
+                   "). Try again in a moment.";
+        case Taking::kTaken:
+        case Taking::kLocksRefused:
+        case Taking::kNotOpened:
+            break;
     }
-    // One gone since it was looked at was a running writer's, which put it in place.
-    const Taking taking = TakeUnheldFile(temporary).outcome;
-    if (taking == Taking::kHeldByAnother || taking == Taking::kNoFile) {
-        return "another program is writing it (" + PathText(temporary) +
-               "). Try again in a moment.";
-    }
-    const Result<std::optional<std::filesystem::path>> journal = JournalNeeding(temporary);
+    const Result<std::optional<std::filesystem::path>> journal = kept.JournalNeeding(temporary);
     if (!journal) {
         return PathText(temporary) +
                " is in the way, and it cannot be told whether an interrupted save still needs "
@@ -192,12 +199,20 @@ std::string WhyInTheWay(const std::filesystem::path& temporary) {
                PathText(FirstFileOfPairJournal(journalPath)) +
                ". Open that project to finish the save, then try again.";
     }
-    if (taking == Taking::kLocksRefused) {
+    if (taken.outcome == Taking::kLocksRefused) {
         return PathText(temporary) +
                " is in the way. It is a leftover of an interrupted write, unless another program "
                "is writing it now, which cannot be told because the file system of its folder "
                "refuses locks. If one is, try again in a moment; if none is, the file is safe to "
                "move elsewhere: move it, then try again.";
+    }
+    if (taken.outcome == Taking::kNotOpened) {
+        return PathText(temporary) +
+               " is in the way, and it cannot be opened to tell whether another program is "
+               "writing it: " +
+               std::strerror(taken.error) +
+               ". If none is, it is a leftover of an interrupted write and safe to move "
+               "elsewhere: move it, then try again.";
     }
     return PathText(temporary) +
            " is in the way. It is a leftover of an interrupted write and safe to move elsewhere: "
@@ -206,32 +221,69 @@ std::string WhyInTheWay(const std::filesystem::path& temporary) {
 
 // A temporary of a file that no other program writes, which the clean-up left because the file
 // system refuses its lock, is removed unless a pair's journal still needs it.
-bool RemoveOwnLeftover(const std::filesystem::path& temporary) {
+bool RemoveTemporaryOfFileWithoutOtherWriters(const std::filesystem::path& temporary,
+                                              const KeptTemporaries& kept) {
     if (TakeUnheldFile(temporary).outcome != Taking::kLocksRefused) {
         return false;
     }
-    const Result<std::optional<std::filesystem::path>> journal = JournalNeeding(temporary);
+    const Result<std::optional<std::filesystem::path>> journal = kept.JournalNeeding(temporary);
     if (!journal || *journal) {
         return false;
     }
-    const std::optional<HeldFile> left = TakeFileUnlocked(temporary);
-    return left && left->Remove();
+    const TakenFile left = TakeFileUnlocked(temporary);
+    return left.held && left.held->Remove();
 }
 
 // Makes the temporary, in the place of what a killed write left of a file without other
-// writers; a failure says why.
-Result<HeldFile> MakeTemporary(const std::filesystem::path& temporary, OtherWriters others) {
-    for (bool tookLeftover = false;; tookLeftover = true) {
-        if (std::optional<HeldFile> held = MakeHeldFile(temporary)) {
-            return std::move(*held);
+// writers; a failure says why. A running writer's temporary that goes before it is looked at
+// leaves the name free, a few times over before the write gives way.
+Result<HeldFile> MakeTemporary(const std::filesystem::path& temporary, OtherWriters others,
+                               const KeptTemporaries& kept) {
+    constexpr int kTriesAfterAWriterEnded = 3;
+    bool tookLeftover = false;
+    for (int writersEnded = 0;;) {
+        MadeFile made = MakeHeldFile(temporary);
+        if (made.held) {
+            return std::move(*made.held);
         }
-        if (errno != EEXIST) {
-            return Error{std::strerror(errno)};
+        if (made.outcome == Making::kFailed) {
+            return Error{std::strerror(made.error)};
         }
-        if (tookLeftover || others == OtherWriters::kMayRun || !RemoveOwnLeftover(temporary)) {
-            return Error{WhyInTheWay(temporary)};
+        if (!tookLeftover && others == OtherWriters::kNone &&
+            RemoveTemporaryOfFileWithoutOtherWriters(temporary, kept)) {
+            tookLeftover = true;
+            continue;
+        }
+        if (std::optional<std::string> why = WhyInTheWay(temporary, kept)) {
+            return Error{std::move(*why)};
+        }
+        if (++writersEnded == kTriesAfterAWriterEnded) {
+            return Error{"another program is writing it (" + PathText(temporary) +
+                         "). Try again in a moment."};
         }
     }
+}
+
+Result<HeldFile> MakeTemporaryOfWritableFile(const std::filesystem::path& path,
+                                             std::optional<mode_t> permissions, OtherWriters others,
+                                             const KeptTemporaries& kept) {
+    Result<HeldFile> held = MakeTemporary(TemporaryFileFor(path), others, kept);
+    if (!held) {
+        return Error{"Cannot write " + PathText(path) + ": " + held.error()};
+    }
+    if (permissions && !held->SetPermissions(*permissions)) {
+        const std::string reason = std::strerror(errno);
+        held->Remove();
+        return Error{"Cannot write " + PathText(path) + ": " + reason};
+    }
+    return held;
+}
+
+Status RefusedIfReadOnly(const std::filesystem::path& path, std::optional<mode_t> permissions) {
+    if (permissions && IsReadOnly(path, *permissions)) {
+        return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
+    }
+    return Status::Ok();
 }
 
 }  // namespace
@@ -283,35 +335,57 @@ Status PutInPlace(const std::filesystem::path& path, const std::filesystem::path
     return Status::Ok();
 }
 
-void RemoveStaleTemporaryFile(const std::filesystem::path& path) {
+void RemoveTemporaryFileNoWriterLocks(const std::filesystem::path& path) {
     Result<std::filesystem::path> file = FileToWrite(path);
     RemoveIfNoWriterHolds(TemporaryFileFor(file ? *file : path));
 }
 
-void RemoveLeftTemporaryFile(const std::filesystem::path& path) {
+void RemoveTemporaryFileOnUsersWord(const std::filesystem::path& path) {
     Result<std::filesystem::path> file = FileToWrite(path);
-    if (const std::optional<HeldFile> left =
-            TakeFileUnlocked(TemporaryFileFor(file ? *file : path))) {
-        left->Remove();
+    if (const TakenFile left = TakeFileUnlocked(TemporaryFileFor(file ? *file : path)); left.held) {
+        left.held->Remove();
     }
 }
 
-void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
-    const std::filesystem::path listed = ListedFolder(folder);
-    const std::optional<WorkingFiles> files = WorkingFilesIn(listed);
-    if (!files) {
-        return;
+Result<std::optional<std::filesystem::path>> KeptTemporaries::JournalNeeding(
+    const std::filesystem::path& temporary) const {
+    if (unreadFolder_) {
+        return Error{PathText(*unreadFolder_) + " cannot be read"};
     }
-    const std::optional<std::set<std::filesystem::path>> needed =
-        TemporariesJournalsNeed(listed, files->journals);
-    if (!needed) {
-        return;
+    if (const std::optional<std::filesystem::path> link =
+            LinkThatMayNeed(unfollowedLinks_, temporary)) {
+        return Error{PathText(*link) + " leads to no file"};
+    }
+    if (const auto found = journalsByTemporary_.find(temporary.filename());
+        found != journalsByTemporary_.end()) {
+        return std::optional<std::filesystem::path>(found->second);
+    }
+    if (unreadJournal_) {
+        return Error{PathText(*unreadJournal_) + " cannot be read"};
+    }
+    return std::optional<std::filesystem::path>();
+}
+
+KeptTemporaries RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    const std::filesystem::path listed = ListedFolder(folder);
+    KeptTemporaries kept;
+    std::optional<WorkingFiles> files = WorkingFilesIn(listed);
+    if (!files) {
+        kept.unreadFolder_ = listed;
+        return kept;
+    }
+    kept.journalsByTemporary_ = JournalsByTemporary(listed, files->journals, kept.unreadJournal_);
+    kept.unfollowedLinks_ = std::move(files->unfollowedLinks);
+    if (kept.unreadJournal_) {
+        return kept;
     }
     for (const std::filesystem::path& temporary : files->temporaries) {
-        if (!needed->contains(temporary.filename()) && !files->LinkThatMayNeed(temporary)) {
+        if (!kept.journalsByTemporary_.contains(temporary.filename()) &&
+            !LinkThatMayNeed(kept.unfollowedLinks_, temporary)) {
             RemoveIfNoWriterHolds(temporary);
         }
     }
+    return kept;
 }
 
 Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path, std::string_view content) {
@@ -320,20 +394,20 @@ Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path, std::stri
 
 Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path, OtherWriters others) {
     const std::optional<mode_t> permissions = ExistingPermissions(path);
-    if (permissions && IsReadOnly(path, *permissions)) {
-        return Error{"Cannot write " + PathText(path) + ": the file is read-only"};
+    if (Status writable = RefusedIfReadOnly(path, permissions); !writable) {
+        return Error{writable.error()};
     }
-    RemoveStaleTemporaryFiles(path.parent_path());
-    Result<HeldFile> held = MakeTemporary(TemporaryFileFor(path), others);
-    if (!held) {
-        return Error{"Cannot write " + PathText(path) + ": " + held.error()};
+    return MakeTemporaryOfWritableFile(path, permissions, others,
+                                       RemoveStaleTemporaryFiles(path.parent_path()));
+}
+
+Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path, OtherWriters others,
+                                   const KeptTemporaries& kept) {
+    const std::optional<mode_t> permissions = ExistingPermissions(path);
+    if (Status writable = RefusedIfReadOnly(path, permissions); !writable) {
+        return Error{writable.error()};
     }
-    if (permissions && !held->SetPermissions(*permissions)) {
-        const std::string reason = std::strerror(errno);
-        held->Remove();
-        return Error{"Cannot write " + PathText(path) + ": " + reason};
-    }
-    return held;
+    return MakeTemporaryOfWritableFile(path, permissions, others, kept);
 }
 
 Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/held_file.h"
 #include "base/result.h"
@@ -22,18 +25,38 @@ namespace kv {
 // of the user's whose name ends alike.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& path);
 
-// Removes the temporary file of path that a killed write left behind, unless a running writer
-// holds it; none is no error.
-void RemoveStaleTemporaryFile(const std::filesystem::path& path);
-// The same without asking about writers: where the file system refuses locks and the user said
+// Removes the temporary file of path that a killed write left behind, unless a running writer's
+// lock holds it; none is no error.
+void RemoveTemporaryFileNoWriterLocks(const std::filesystem::path& path);
+// Removes it without asking about writers: where the file system refuses locks and the user said
 // that no writer runs.
-void RemoveLeftTemporaryFile(const std::filesystem::path& path);
+void RemoveTemporaryFileOnUsersWord(const std::filesystem::path& path);
+
+// What a clean-up of a folder kept there for a journal that may need it, and what it could not
+// read: a write that the clean-up went before tells from these why a temporary stands in its way,
+// without looking at the folder again.
+class KeptTemporaries {
+  public:
+    // The journal that still has to put the temporary (of the folder cleaned up) in place;
+    // nothing when none has, and an error naming what cannot be read when that cannot be told.
+    [[nodiscard]] Result<std::optional<std::filesystem::path>> JournalNeeding(
+        const std::filesystem::path& temporary) const;
+
+  private:
+    friend KeptTemporaries RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
+    std::optional<std::filesystem::path> unreadFolder_;   // nothing of it is known
+    std::optional<std::filesystem::path> unreadJournal_;  // the first journal not read
+    std::map<std::filesystem::path, std::filesystem::path> journalsByTemporary_;  // by name
+    std::vector<std::filesystem::path> unfollowedLinks_;
+};
 
 // Removes the temporary files in folder that killed writes left: regular files with the name
 // of a temporary of ours that no running writer holds, of this program or another, and that no
 // pair's journal (base/pair_journal.h) in the folder, or beside a file that a link in it names,
-// still has to put in place.
-void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+// still has to put in place. A link in it that leads to no file keeps the temporaries of the
+// pair of its name (.prm and .rsc), whose journal is out of reach.
+KeptTemporaries RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Who else may write a file while this program writes it.
 enum class OtherWriters {
@@ -50,10 +73,14 @@ enum class OtherWriters {
 // fills it and syncs it. Stale temporaries of the folder are removed first; anything still at
 // the temporary's name (held by a running write of the same file, kept for a pair's journal, no
 // file, or a leftover whose lock is refused unless no other writer runs) is left as it is and
-// the write refused, saying what it is and what to do. A read-only file at path is refused and
-// a failure leaves no temporary file.
+// the write refused, saying what it is and what to do; one gone before it is looked at was a
+// running write's, and the temporary is made again. A read-only file at path is refused and a
+// failure leaves no temporary file.
 [[nodiscard]] Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path,
                                                  OtherWriters others = OtherWriters::kMayRun);
+// The same, where the folder's clean-up has been made: kept is what it kept.
+[[nodiscard]] Result<HeldFile> MakeTemporaryFile(const std::filesystem::path& path,
+                                                 OtherWriters others, const KeptTemporaries& kept);
 // Writes content to the temporary file of path as MakeTemporaryFile makes it, synced.
 [[nodiscard]] Result<HeldFile> WriteTemporaryFile(const std::filesystem::path& path,
                                                   std::string_view content);

@@ -30,29 +30,44 @@ int LockOf(int fd, int operation) {
     return locked;
 }
 
+// What a failed open of path found there.
+TakenFile NotOpened(const std::filesystem::path& path, int error) {
+    if (error == ENOENT || error == ENOTDIR) {
+        return {};
+    }
+    // A link (which the open does not follow), a socket, or something unreadable that no
+    // writer of ours makes.
+    struct stat status {};
+    if (error == ELOOP || error == ENXIO ||
+        (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))) {
+        return {Taking::kNotAFile, std::nullopt, 0};
+    }
+    return {Taking::kNotOpened, std::nullopt, error};
+}
+
 // The regular file at path, open, when `lock` takes it; lock's failure leaves its errno.
 TakenFile TakeFile(const std::filesystem::path& path, bool (*lock)(int fd)) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return {};
+        return NotOpened(path, errno);
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return {};
+        return {Taking::kNotAFile, std::nullopt, 0};
     }
     if (!lock(fd)) {
         const Taking outcome =
             LocksAreRefused(errno) ? Taking::kLocksRefused : Taking::kHeldByAnother;
         ::close(fd);
-        return {outcome, std::nullopt};
+        return {outcome, std::nullopt, 0};
     }
     // Replaced since it was opened: whoever replaced it is at work on it.
     if (!NamesTheHeldFile(fd, path)) {
         ::close(fd);
-        return {Taking::kHeldByAnother, std::nullopt};
+        return {Taking::kHeldByAnother, std::nullopt, 0};
     }
-    return {Taking::kTaken, HeldFile(fd, path)};
+    return {Taking::kTaken, HeldFile(fd, path), 0};
 }
 
 }  // namespace
@@ -99,7 +114,7 @@ bool HeldFile::Remove() const {
     return ::unlink(path_.c_str()) == 0 || errno == ENOENT;
 }
 
-std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path) {
+MadeFile MakeHeldFile(const std::filesystem::path& path) {
     constexpr mode_t kNewFileMode = 0644;
     // A clean-up elsewhere that took the file in the moment before the lock removed it, so the
     // file is made again.
@@ -108,26 +123,27 @@ std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                               kNewFileMode);
         if (fd < 0) {
-            return std::nullopt;
+            const int error = errno;
+            return {error == EEXIST ? Making::kSomethingThere : Making::kFailed, std::nullopt,
+                    error};
         }
         // A lock that the file system refuses leaves the file ours all the same: it was made
         // new.
         (void)LockOf(fd, LOCK_EX);
         if (NamesTheHeldFile(fd, path)) {
-            return HeldFile(fd, path);
+            return {Making::kMade, HeldFile(fd, path), 0};
         }
         ::close(fd);
     }
-    errno = EAGAIN;
-    return std::nullopt;
+    return {Making::kFailed, std::nullopt, EAGAIN};
 }
 
 TakenFile TakeUnheldFile(const std::filesystem::path& path) {
     return TakeFile(path, [](int fd) { return LockOf(fd, LOCK_EX | LOCK_NB) == 0; });
 }
 
-std::optional<HeldFile> TakeFileUnlocked(const std::filesystem::path& path) {
-    return std::move(TakeFile(path, [](int) { return true; }).held);
+TakenFile TakeFileUnlocked(const std::filesystem::path& path) {
+    return TakeFile(path, [](int) { return true; });
 }
 
 bool LocksAreRefused(int error) {

@@ -40,22 +40,37 @@ class HeldFile {
     std::filesystem::path path_;
 };
 
-// Makes a new file at path, empty and held (unlocked where the file system refuses locks);
-// nothing, with errno telling why, where anything is at path already (EEXIST). Never writes
-// through a link.
-[[nodiscard]] std::optional<HeldFile> MakeHeldFile(const std::filesystem::path& path);
+// What came of making a new file.
+enum class Making {
+    kMade,            // held now
+    kSomethingThere,  // anything at the path already, a link or a folder included
+    kFailed,          // the system refused it (no room, no permission, ...)
+};
+
+struct MadeFile {
+    Making outcome = Making::kFailed;
+    std::optional<HeldFile> held;  // the file, when made
+    int error = 0;                 // the system's reason, when it refused
+};
+
+// Makes a new file at path, empty and held (unlocked where the file system refuses locks).
+// Never writes through a link.
+[[nodiscard]] MadeFile MakeHeldFile(const std::filesystem::path& path);
 
 // What came of taking a file that a killed writer may have left.
 enum class Taking {
     kTaken,          // held now: the caller may complete or remove it
     kHeldByAnother,  // a running writer, of this program or another, holds it
     kLocksRefused,   // the file system refuses locks, so whether a writer holds it is unknown
-    kNoFile,         // nothing at the path, or no regular file (a link, a folder)
+    kNoFile,         // nothing at the path
+    kNotAFile,       // a link, a folder or another thing that no writer of ours makes
+    kNotOpened,      // a file that cannot be opened (no permission, say)
 };
 
 struct TakenFile {
     Taking outcome = Taking::kNoFile;
     std::optional<HeldFile> held;  // the file, when taken
+    int error = 0;                 // the system's reason, when it was not opened
 };
 
 // The regular file at path, held now, unless a running writer holds it. Every path that
@@ -63,9 +78,8 @@ struct TakenFile {
 [[nodiscard]] TakenFile TakeUnheldFile(const std::filesystem::path& path);
 
 // The regular file at path, not a link, held without a lock: for a caller whose user said that
-// no writer holds it, where the file system refuses locks and so cannot tell. Nothing for
-// anything else at path, or nothing there.
-[[nodiscard]] std::optional<HeldFile> TakeFileUnlocked(const std::filesystem::path& path);
+// no writer holds it, where the file system refuses locks and so cannot tell.
+[[nodiscard]] TakenFile TakeFileUnlocked(const std::filesystem::path& path);
 
 // True for the error of a lock that the file system refuses (as some network file systems do).
 bool LocksAreRefused(int error);

@@ -208,20 +208,32 @@ Status RemoveJournal(const HeldFile& journal) {
     return Error{"Cannot delete " + PathText(journal.Path()) + ": " + std::strerror(errno)};
 }
 
-// Why another save's journal stands in the way of a save, and what the user can do.
-std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal) {
-    const Taking taking = TakeUnheldFile(journal).outcome;
-    if (taking == Taking::kTaken) {
-        return PathText(journal) +
-               " of an interrupted save is in the way. Open the project to finish that save, "
-               "then try again.";
-    }
-    if (taking == Taking::kLocksRefused) {
-        return PathText(journal) +
-               " of another save is in the way, and the file system of its folder refuses locks, "
-               "so it cannot be told whether another program is still saving. If none is, keep "
-               "your changes with Save As, then open the project again: the open offers to "
-               "finish that save.";
+// Why another save's journal stands in the way of a save, and what the user can do, as taking
+// it came out.
+std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal, const TakenFile& taken) {
+    switch (taken.outcome) {
+        case Taking::kTaken:
+            return PathText(journal) +
+                   " of an interrupted save is in the way. Open the project to finish that save, "
+                   "then try again.";
+        case Taking::kLocksRefused:
+            return PathText(journal) +
+                   " of another save is in the way, and the file system of its folder refuses "
+                   "locks, so it cannot be told whether another program is still saving. If none "
+                   "is, keep your changes with Save As, then open the project again: the open "
+                   "offers to finish that save.";
+        case Taking::kNotOpened:
+            return PathText(journal) +
+                   " of another save is in the way, and it cannot be opened to tell whether "
+                   "another program is still saving: " +
+                   std::strerror(taken.error) + ". Try again once it can be read.";
+        case Taking::kNotAFile:
+            return PathText(journal) +
+                   " is in the way of the project's saves, and it is no file that a save left. "
+                   "Move it elsewhere, then try again.";
+        case Taking::kHeldByAnother:
+        case Taking::kNoFile:
+            break;
     }
     return "another program is saving it (" + PathText(journal) + "). Try again in a moment.";
 }
@@ -231,20 +243,21 @@ std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal) {
 Result<HeldFile> WriteJournal(const std::filesystem::path& first,
                               const std::vector<PairedMove>& moves) {
     const std::filesystem::path journal = PairJournalFor(first);
-    std::optional<HeldFile> held = MakeHeldFile(journal);
-    if (!held) {
-        if (errno == EEXIST) {
-            return Error{"Cannot replace " + PathText(first) + ": " +
-                         WhyAJournalIsInTheWay(journal)};
-        }
-        return Error{"Cannot write " + PathText(journal) + ": " + std::strerror(errno)};
+    MadeFile made = MakeHeldFile(journal);
+    if (made.outcome == Making::kSomethingThere) {
+        return Error{"Cannot replace " + PathText(first) + ": " +
+                     WhyAJournalIsInTheWay(journal, TakeUnheldFile(journal))};
     }
-    if (!held->Write(PairJournalText(journal, moves)) || !held->Sync()) {
+    if (!made.held) {
+        return Error{"Cannot write " + PathText(journal) + ": " + std::strerror(made.error)};
+    }
+    const HeldFile& held = *made.held;
+    if (!held.Write(PairJournalText(journal, moves)) || !held.Sync()) {
         const std::string reason = std::strerror(errno);
-        held->Remove();
+        held.Remove();
         return Error{"Cannot write " + PathText(journal) + ": " + reason};
     }
-    return std::move(*held);
+    return std::move(*made.held);
 }
 
 // Whoever removed or replaced a source or the journal since they were made, no file of the pair
@@ -260,23 +273,6 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
     if (!journal.IsAtItsPath()) {
         return Error{"Cannot replace " + PathText(first) + ": " + PathText(journal.Path()) +
                      " is gone"};
-    }
-    return Status::Ok();
-}
-
-// The journal of a killed save, by its lock or on the user's word; nothing for a running save's.
-std::optional<HeldFile> TakeJournal(const std::filesystem::path& journal, JournalTaking taking) {
-    return taking == JournalTaking::ByLock ? TakeUnheldFile(journal).held
-                                           : TakeFileUnlocked(journal);
-}
-
-// Something at the journal's name that no save of ours made: the user must move it away.
-Status ExpectJournalToBeAFile(const std::filesystem::path& journal) {
-    struct stat status {};
-    if (::lstat(journal.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        return Error{"Cannot read " + PathText(journal) +
-                     ": it is in the way of the project's saves and is no file that a save left. "
-                     "Move it elsewhere, then try again."};
     }
     return Status::Ok();
 }
@@ -327,6 +323,52 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
     return Error{WhyAnEarliestSaveIsNotFinished(journal, *recorded)};
 }
 
+// The pair's journal, looked at once. A killed save's, taken by its lock or on the user's word,
+// is finished (Taking::kTaken); nothing there is Taking::kNoFile; anything else is left to its
+// save, as taking it came out (a running save's, one whose lock is refused, one not opened).
+// Something at its name that no save of ours made stops the save or open: the user must move it.
+Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
+                                    const std::filesystem::path& second, JournalTaking taking) {
+    const std::filesystem::path journal = PairJournalFor(first);
+    if (NothingAtPath(journal)) {
+        return TakenFile{};
+    }
+    // Taken before it is read: a running save holds its journal, and its temporaries, until its
+    // moves are made, and one that ends meanwhile takes its journal away.
+    TakenFile taken =
+        taking == JournalTaking::ByLock ? TakeUnheldFile(journal) : TakeFileUnlocked(journal);
+    if (taken.outcome == Taking::kNotAFile) {
+        return Error{"Cannot read " + PathText(journal) +
+                     ": it is in the way of the project's saves and is no file that a save left. "
+                     "Move it elsewhere, then try again."};
+    }
+    if (taken.held) {
+        if (Status finished = FinishJournal(journal, *taken.held, first, second, taking);
+            !finished) {
+            return Error{finished.error()};
+        }
+    }
+    return TakenFile{taken.outcome, std::nullopt, taken.error};
+}
+
+// The journal gone, or finished: no save of the pair needs the temporaries of its two files.
+bool JournalIsDone(const TakenFile& journal) {
+    return journal.outcome == Taking::kNoFile || journal.outcome == Taking::kTaken;
+}
+
+// What a kill left of the pair's two temporaries, once its journal is done: by their locks, or
+// on the user's word.
+void RemoveTemporariesOfThePair(const std::filesystem::path& first,
+                                const std::filesystem::path& second, JournalTaking taking) {
+    for (const std::filesystem::path* file : {&first, &second}) {
+        if (taking == JournalTaking::ByLock) {
+            RemoveTemporaryFileNoWriterLocks(*file);
+        } else {
+            RemoveTemporaryFileOnUsersWord(*file);
+        }
+    }
+}
+
 Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
                   JournalTaking taking) {
     // Where a save through links left its journal. A link that cannot be followed (its folder
@@ -341,27 +383,12 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
     if (Status earliest = ExpectNoEarliestJournal(first, second); !earliest) {
         return earliest;
     }
-    const std::filesystem::path journal = PairJournalFor(first);
-    if (!NothingAtPath(journal)) {
-        if (Status isFile = ExpectJournalToBeAFile(journal); !isFile) {
-            return isFile;
-        }
-        // Taken before it is read: a running save holds its journal, and its temporaries, until
-        // its moves are made, and one that ends meanwhile takes its journal away.
-        const std::optional<HeldFile> taken = TakeJournal(journal, taking);
-        if (!taken) {
-            return Status::Ok();
-        }
-        if (Status finished = FinishJournal(journal, *taken, first, second, taking); !finished) {
-            return finished;
-        }
+    const Result<TakenFile> journal = FinishPairJournal(first, second, taking);
+    if (!journal) {
+        return Status(Error{journal.error()});
     }
-    if (taking == JournalTaking::ByLock) {
-        RemoveStaleTemporaryFile(first);
-        RemoveStaleTemporaryFile(second);
-    } else {
-        RemoveLeftTemporaryFile(first);
-        RemoveLeftTemporaryFile(second);
+    if (JournalIsDone(*journal)) {
+        RemoveTemporariesOfThePair(first, second, taking);
     }
     return Status::Ok();
 }
@@ -454,18 +481,27 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
     }
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = *secondFile;
-    if (Status finished = FinishInterruptedPair(first, second); !finished) {
-        return finished;
+    const Result<TakenFile> journal = FinishPairJournal(first, second, JournalTaking::ByLock);
+    if (!journal) {
+        return Status(Error{journal.error()});
     }
     // Where locks are refused, a journal left may be a killed save's that only the user can
     // tell, at the next open.
-    if (const std::filesystem::path journal = PairJournalFor(first);
-        TakeUnheldFile(journal).outcome == Taking::kLocksRefused) {
+    if (journal->outcome == Taking::kLocksRefused) {
         return Error{"Cannot replace " + PathText(firstPath) + ": " +
-                     WhyAJournalIsInTheWay(journal)};
+                     WhyAJournalIsInTheWay(PairJournalFor(first), *journal)};
     }
+    // One clean-up for both temporaries: the pair's own first, then the rest of each folder.
+    if (JournalIsDone(*journal)) {
+        RemoveTemporariesOfThePair(first, second, JournalTaking::ByLock);
+    }
+    const KeptTemporaries firstKept = RemoveStaleTemporaryFiles(first.parent_path());
+    const std::optional<KeptTemporaries> secondKept =
+        second.parent_path() == first.parent_path()
+            ? std::nullopt
+            : std::optional<KeptTemporaries>(RemoveStaleTemporaryFiles(second.parent_path()));
     // Both temporaries are held until moved, so no clean-up takes them for a kill's.
-    const Result<HeldFile> firstHeld = MakeTemporaryFile(first);
+    const Result<HeldFile> firstHeld = MakeTemporaryFile(first, OtherWriters::kMayRun, firstKept);
     if (!firstHeld) {
         return Status(Error{firstHeld.error()});
     }
@@ -474,10 +510,20 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
         firstHeld->Remove();
         return filled;
     }
-    const Result<HeldFile> secondHeld = WriteTemporaryFile(second, secondContent);
+    const Result<HeldFile> secondHeld =
+        MakeTemporaryFile(second, OtherWriters::kMayRun, secondKept ? *secondKept : firstKept);
     if (!secondHeld) {
         firstHeld->Remove();
         return Status(Error{secondHeld.error()});
+    }
+    ContentMarker secondMarker;
+    if (Status filled = FillTemporaryFile(
+            second, *secondHeld, [&](const ContentSink& put) { return put(secondContent); },
+            secondMarker);
+        !filled) {
+        firstHeld->Remove();
+        secondHeld->Remove();
+        return filled;
     }
     // Moved without the other, a temporary would put one new file beside one old.
     for (const HeldFile* held : {&*firstHeld, &*secondHeld}) {
@@ -488,8 +534,6 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
                          " is gone"};
         }
     }
-    ContentMarker secondMarker;
-    secondMarker.Add(secondContent);
     Status moved = MoveAsPair({{firstHeld->Path(), first, {}, firstMarker.Mark()},
                                {secondHeld->Path(), second, {}, secondMarker.Mark()}});
     // With both temporaries still in place no rename began (a full disk, another save's

@@ -172,7 +172,11 @@ char32_t NameOnlySubprojectAfterFile(SharedState& shared) {
 
 }  // namespace
 
-Status WriteProjectFile(const std::filesystem::path& path) {
+ProjectFiles ProjectFilesAt(const std::filesystem::path& projectFile) {
+    return {projectFile, ResourceListPath(Shared().ProjectFile)};
+}
+
+Status WriteProjectFile(const ProjectFiles& files) {
     SharedState& shared = Shared();
     StoreSubproject(shared.CurrentSubproject);
     const int16_t editing = shared.CurrentSubproject;
@@ -182,8 +186,8 @@ Status WriteProjectFile(const std::filesystem::path& path) {
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
     Status written = WriteFilePair(
-        path, [&](const ContentSink& put) { return PutProjectText(fileNumbers, put); },
-        ResourceListPath(shared.ProjectFile), FormatResourceList());
+        files.project, [&](const ContentSink& put) { return PutProjectText(fileNumbers, put); },
+        files.resourceList, FormatResourceList());
     shared.CurrentSubproject = editing;
     LoadSubproject(shared.CurrentSubproject);
     if (written) {

@@ -7,16 +7,25 @@
 
 namespace kv {
 
-// Writes every subproject whose SubprojectSaveFlags entry is -1 to the project file at path,
-// and the resource list beside the file that ProjectFile names (folder and name, ".rsc"), as
-// one pair (files/paired_files.h): after a kill the next open finds both old or both new.
-// Interlocks into subprojects that are left out become 0; the others are renumbered to the
-// subprojects' places in the file.
+// The two files a write of the open project replaces.
+struct ProjectFiles {
+    std::filesystem::path project;       // the project file
+    std::filesystem::path resourceList;  // its resource list
+};
+
+// The project file at path with the resource list beside the file that ProjectFile names (folder
+// and name, ".rsc").
+ProjectFiles ProjectFilesAt(const std::filesystem::path& projectFile);
+
+// Writes every subproject whose SubprojectSaveFlags entry is -1 to the project file, and the
+// resource list, as one pair (files/paired_files.h): after a kill the next open finds both old
+// or both new. Interlocks into subprojects that are left out become 0; the others are renumbered
+// to the subprojects' places in the file.
 //
 // On success every save flag is -1 again. On failure both files are as they were (or, after a
 // failed rename, the next open completes the pair) and the save flags stay as the caller set
 // them. In both cases the subproject that was current is current
 // and loaded again.
-[[nodiscard]] Status WriteProjectFile(const std::filesystem::path& path);
+[[nodiscard]] Status WriteProjectFile(const ProjectFiles& files);
 
 }  // namespace kv

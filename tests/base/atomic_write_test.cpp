@@ -89,7 +89,7 @@ TEST(AtomicWrite, ATemporaryARunningWriteHoldsIsNeitherRemovedNorReplaced) {
     Result<HeldFile> running = WriteTemporaryFile(dir / "plan.prm", "running");
     ASSERT_TRUE(running);
 
-    RemoveStaleTemporaryFile(dir / "plan.prm");
+    RemoveTemporaryFileNoWriterLocks(dir / "plan.prm");
     RemoveStaleTemporaryFiles(dir.path());
     Status second = WriteFileAtomically(dir / "plan.prm", "second");
     ASSERT_FALSE(second);
@@ -147,7 +147,7 @@ TEST(AtomicWrite, WritesThroughLinksToTheFileTheyName) {
 
     // A killed write left its temporary beside the file the links name.
     LeaveFile(TemporaryFileFor(dir / "shared" / "plan.prm"), "stale");
-    RemoveStaleTemporaryFile(dir / "plan.prm");
+    RemoveTemporaryFileNoWriterLocks(dir / "plan.prm");
     EXPECT_FALSE(fs::exists(TemporaryFileFor(dir / "shared" / "plan.prm")));
 }
 
@@ -215,7 +215,7 @@ TEST(AtomicWrite, RemovingAStaleTemporaryTouchesNoOtherFile) {
                                  dir / "plan.prm.kvtmp", dir / "plan.prm.tmp"}) {
         LeaveFile(path, "x");
     }
-    RemoveStaleTemporaryFile(dir / "plan.prm");
+    RemoveTemporaryFileNoWriterLocks(dir / "plan.prm");
     EXPECT_FALSE(fs::exists(temporary));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
 }
@@ -317,6 +317,36 @@ TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsTheTemporariesOfItsPair) {
         << written.error();
     EXPECT_NE(written.error().find("Leave it where it is"), std::string::npos) << written.error();
     EXPECT_EQ(ContentOf(listToMove), "list to move");
+}
+
+// A link that leads to no file stands for a pair's file only: the temporaries of other files of
+// its name (an export beside it) are no pair's and go as any leftover does.
+TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsOnlyTheTemporariesOfThePairOfItsName) {
+    test::TempFolder dir;
+    fs::create_symlink(dir / "unmounted" / "export.csv", dir / "export.lnk");
+    const fs::path pairs[] = {TemporaryFileFor(dir / "export.prm"),
+                              TemporaryFileFor(dir / "export.rsc"),
+                              TemporaryFileFor(dir / "export.PRM")};
+    const fs::path others[] = {TemporaryFileFor(dir / "export.txt"),
+                               TemporaryFileFor(dir / "export")};
+    for (const fs::path& path : pairs) {
+        LeaveFile(path, "left by a kill");
+    }
+    for (const fs::path& path : others) {
+        LeaveFile(path, "left by a kill");
+    }
+    LeaveFile(TemporaryFileFor(dir / "export.csv"), "half an export");
+
+    const Status written = WriteFileAtomically(dir / "export.csv", "a whole export");
+    ASSERT_TRUE(written) << written.error();
+    EXPECT_EQ(ContentOf(dir / "export.csv"), "a whole export");
+    for (const fs::path& path : pairs) {
+        EXPECT_EQ(ContentOf(path), "left by a kill") << path;
+    }
+    for (const fs::path& path : others) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "export.lnk"));
 }
 
 // A write that such a temporary stands in the way of names the project whose save needs it and

@@ -49,8 +49,8 @@ constexpr int16_t kSavingMode = 2;
 // True when the save may write the open project's files: a project read from another
 // planner's file replaces a project file or resource list of its name only when the user says
 // so.
-bool MayReplaceProjectFiles(const std::filesystem::path& projectFile) {
-    return MayReplaceAfterImport({projectFile, ResourceListPath(Shared().ProjectFile)});
+bool MayReplaceProjectFiles(const ProjectFiles& files) {
+    return MayReplaceAfterImport({files.project, files.resourceList});
 }
 
 // The name and file record of the open project, given back when a command fails.
@@ -349,15 +349,15 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     if (rules.clearMarkBeforeSaving) {
         ClearMarkOfOpenFile();
     }
-    const std::filesystem::path path =
-        Utf8FromCp1252(shared.ProjectFile.Folder + shared.ProjectName + ".prm");
-    if (!MayReplaceProjectFiles(path)) {
+    const ProjectFiles files =
+        ProjectFilesAt(Utf8FromCp1252(shared.ProjectFile.Folder + shared.ProjectName + ".prm"));
+    if (!MayReplaceProjectFiles(files)) {
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
         }
         return SaveQuestionAnswer::Stop;
     }
-    if (Status written = WriteProjectFile(path); !written) {
+    if (Status written = WriteProjectFile(files); !written) {
         ShowFailure(written);
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
@@ -436,7 +436,8 @@ void SaveProject() {
         return;
     }
     shared.ProjectFile.Extension = "prm";
-    if (!MayReplaceProjectFiles(ProjectFilePath(shared.ProjectFile))) {
+    const ProjectFiles files = ProjectFilesAt(ProjectFilePath(shared.ProjectFile));
+    if (!MayReplaceProjectFiles(files)) {
         return;
     }
     Status written = Status::Ok();
@@ -444,7 +445,7 @@ void SaveProject() {
         PleaseWait wait(&F_MAIN1(), "Save",
                         TranslateText("Saving Project as") + " " + shared.ProjectName + ".prm");
         DoEvents();
-        written = WriteProjectFile(ProjectFilePath(shared.ProjectFile));
+        written = WriteProjectFile(files);
     }
     if (!written) {
         ShowFailure(written);
@@ -499,7 +500,7 @@ void SaveProjectAs() {
         shared.FileInUseMarkSet = 0;
     }
     const std::string path = shared.ProjectFile.Folder + shared.ProjectFile.Name + ".prm";
-    if (Status written = WriteProjectFile(Utf8FromCp1252(path)); !written) {
+    if (Status written = WriteProjectFile(ProjectFilesAt(Utf8FromCp1252(path))); !written) {
         ShowFailure(written);
         previous.Restore();
         return;

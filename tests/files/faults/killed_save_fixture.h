@@ -114,9 +114,10 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     void LeaveAKilledSave(const std::string& projectLeft, std::optional<long>& killStep) {
         for (long step = killStep.value_or(0);; ++step) {
             MakeSave("old");
-            ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+            ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
             MakeSave("new");
-            ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); }),
+            ASSERT_EQ(ExitOfWorkKilledAtStep(
+                          step, [&] { (void)WriteProjectFile(ProjectFilesAt(ProjectPath())); }),
                       kKilledExitCode);
             if (SaveInProjectFile() == projectLeft && SaveInResourceList() == "old" &&
                 JournalNamesBothMoves()) {

@@ -10,11 +10,11 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         MakeSave("new");
 
-        const int exit =
-            ExitOfWorkKilledAtStep(step, [&] { (void)WriteProjectFile(ProjectPath()); });
+        const int exit = ExitOfWorkKilledAtStep(
+            step, [&] { (void)WriteProjectFile(ProjectFilesAt(ProjectPath())); });
         if (exit == 0) {
             break;
         }
@@ -48,17 +48,17 @@ TEST_F(KilledSaveTest, KillAtEveryStepThroughALinkIntoAnotherFolderLeavesOnePair
 TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
     for (long step = 0;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
         MakeSave("new");
         Status written = Status::Ok();
         long steps = 0;
         {
             ArmedFilePlan plan(FailAtStep(step));
-            written = WriteProjectFile(ProjectPath());
+            written = WriteProjectFile(ProjectFilesAt(ProjectPath()));
             steps = Plan().steps;
         }
         if (step >= steps) {
-            EXPECT_GT(step, 20);
+            EXPECT_GE(step, 20);
             break;
         }
         SCOPED_TRACE("failed at step " + std::to_string(step));

@@ -49,7 +49,7 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
     // A two-task project saved as name.prm in the program folder, then open and unchanged.
     void SaveProjectFile(const std::string& name) {
         MakeProject(name, {{"Job A", {Task("Dig"), Task("Pour", 0, 1)}, {"Footings"}}});
-        ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     }
     // An open, changed project "Current" of one subproject with two tasks.
     void ChangedProject(const std::string& name = "Current") {
@@ -357,7 +357,7 @@ TEST_F(FileCommandsTest, OpenAndSaveAsOfASavedProjectStartInItsFolder) {
 
 TEST_F(FileCommandsTest, OpenSetsTheCaptionsWithThePaddedSubprojectName) {
     MakeProject("Plan", {{"Alpha", {Task("A")}, {"Row"}}, {"Beta", {Task("B")}, {"Row"}}});
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
     Dialogs().QueueChoice(InFolder("Plan.prm"));
     kv::OpenProject();
@@ -375,7 +375,7 @@ TEST_F(FileCommandsTest, OpenOfADamagedFileShowsTheReasonAndChangesNothing) {
     ASSERT_TRUE(text.WriteTo(damaged).ok());
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     const std::string before = Snapshot();
     Boxes().QueueAnswer(answer::kNo);
@@ -473,7 +473,7 @@ TEST_F(FileCommandsTest, SaveOfTheNewProjectAsksForANameAndSetsTheSummaryCaption
 TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaptions) {
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     F_MAIN1().SetEnabled(true);
     Dialogs().QueueChoice(InFolder("Copy.prm"));
@@ -573,7 +573,7 @@ TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
 TEST_F(FileCommandsTest, ExitCancelRefreshesTheTimelineAndNoClearsTheMarkAndExits) {
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     F_Timeline2().Show();
     Boxes().QueueAnswer(answer::kCancel);
@@ -593,7 +593,7 @@ TEST_F(FileCommandsTest, ExitCancelRefreshesTheTimelineAndNoClearsTheMarkAndExit
 TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectPath()).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     Boxes().QueueAnswer(answer::kYes);
     Boxes().QueueAnswer(answer::kOk);

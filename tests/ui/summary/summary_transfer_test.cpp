@@ -55,7 +55,7 @@ class SummaryTransferTest : public SummaryTest {
         shared.SubprojectListPosition[2] = 1;
         shared.SummaryRecords[1].Title = FixedText("N1", 75);
         shared.SummaryRecords[2].Title = FixedText("N2", 75);
-        ASSERT_TRUE(WriteProjectFile(Folder() / name));
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(Folder() / name)));
     }
     std::string FirstLine(const std::filesystem::path& path) {
         return ReadTextLines(path)->front();
