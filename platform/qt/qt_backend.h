@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -158,7 +159,35 @@ class QtBackend : public WindowBackend {
     // the active window hides.
     void ActivateLastActiveWindow();
 
+    // The steps an input takes before its widget has it (the control's MouseDown, MouseUp and
+    // key events, the move of the focus and the stores it runs) may let events run. The user's
+    // next input to that window would then reach the widgets first: a click's release before
+    // its press, which loses the click, or a letter before the Enter that stores the row. So
+    // that input is held and follows in order once the outermost input is done. Input to
+    // another window (the Cancel of a please-wait box) and input while a click's command runs
+    // are not held.
+    class InputHold {
+      public:
+        InputHold(QtBackend& backend, const Form& form) : holding_(backend.holding_), form_(&form) {
+            holding_.push_back(form_);
+        }
+        ~InputHold() { holding_.erase(std::find(holding_.begin(), holding_.end(), form_)); }
+        InputHold(const InputHold&) = delete;
+        InputHold& operator=(const InputHold&) = delete;
+
+      private:
+        std::vector<const Form*>& holding_;
+        const Form* form_;
+    };
+    struct HeldInput {
+        QPointer<QObject> watched;
+        std::unique_ptr<QEvent> event;
+    };
+    // Sends the held input on, oldest first, once no input runs and none is held.
+    void SendHeldInput();
+
     bool FilterInput(QObject* watched, QEvent* event);
+    bool FilterUserInput(Control& control, QObject& watched, QEvent& event);
     // The mouse over a window's background: its inside carries no control there.
     void FormMouseMoved(Form& form, const QMouseEvent& mouse);
     // Hands the user's event on to the widget (and Qt's own filters on it) once the control's
@@ -218,6 +247,11 @@ class QtBackend : public WindowBackend {
     const Control* leaving_ = nullptr;
     // The event being handed on to its widget, which the filter lets pass.
     QEvent* passing_ = nullptr;
+    // The windows whose input is held, the input held, and how many of the user's inputs are
+    // running, one within another.
+    std::vector<const Form*> holding_;
+    std::vector<HeldInput> held_;
+    int inputsRunning_ = 0;
     // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
     // release without its press (the Enter that closed a message box, say) is no KeyUp of the
     // control that now has the focus.
