@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMainWindow>
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -162,6 +164,29 @@ TEST_F(FirstClickQt, ANewResourceIsSavedByTheFirstClickOnTheToolStripsSave) {
         RunEventsUntil([this] { return SavedLists().find("Welder") != std::string::npos; }));
     EXPECT_EQ(Shared().ResourceCount, 1);
     EXPECT_EQ(Shared().ProjectChanged, 0);
+}
+
+// The cost panel's own button after the same edit.
+TEST_F(FirstClickQt, ANewResourceIsExportedByTheFirstClickOnTheCostPanelsExport) {
+    F_Timeline2Form& timeline = F_Timeline2();
+    Click(timeline.PB1(7));
+    ClickCell(timeline.MSFlexGrid3, 1, 1);
+    ASSERT_EQ(timeline.ActiveControl(), &timeline.Text2);
+    TypeAtKeyboard("Welder");
+    // The file dialog comes up once the click is in; it takes the name then.
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [this, &chooser] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            chooser.stop();
+            dialog->selectFile(QString::fromStdString((folder_.path() / "crew.rsc").string()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    chooser.start(20);
+    Click(timeline.Command8(0));
+    EXPECT_TRUE(
+        RunEventsUntil([this] { return Saved("crew.rsc").find("Welder") != std::string::npos; }));
+    EXPECT_EQ(Shared().ResourceCount, 1);
 }
 
 }  // namespace
