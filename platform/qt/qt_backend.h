@@ -163,7 +163,7 @@ class QtBackend : public WindowBackend {
     // key events, the move of the focus and the stores it runs) may let events run. The user's
     // next input to that window would then reach the widgets first: a click's release before
     // its press, which loses the click, or a letter before the Enter that stores the row. So
-    // that input is held and follows in order once the outermost input is done. Input to
+    // that input is held and follows in order once the input that held it is done. Input to
     // another window (the Cancel of a please-wait box) and input while a click's command runs
     // are not held.
     class InputHold {
@@ -180,10 +180,14 @@ class QtBackend : public WindowBackend {
         const Form* form_;
     };
     struct HeldInput {
+        const Form* form;
         QPointer<QObject> watched;
         std::unique_ptr<QEvent> event;
     };
-    // Sends the held input on, oldest first, once no input runs and none is held.
+    bool Holds(const Form& form) const {
+        return std::find(holding_.begin(), holding_.end(), &form) != holding_.end();
+    }
+    // Sends the held input on, oldest first, while its window is held no more.
     void SendHeldInput();
 
     bool FilterInput(QObject* watched, QEvent* event);
@@ -247,11 +251,9 @@ class QtBackend : public WindowBackend {
     const Control* leaving_ = nullptr;
     // The event being handed on to its widget, which the filter lets pass.
     QEvent* passing_ = nullptr;
-    // The windows whose input is held, the input held, and how many of the user's inputs are
-    // running, one within another.
+    // The windows whose input is held, and the input held.
     std::vector<const Form*> holding_;
     std::vector<HeldInput> held_;
-    int inputsRunning_ = 0;
     // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
     // release without its press (the Enter that closed a message box, say) is no KeyUp of the
     // control that now has the focus.

@@ -286,16 +286,12 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
     }
     Control& control = *owner->second;
     if (IsUserInput(event->type())) {
-        if (std::find(holding_.begin(), holding_.end(), &control.Parent()) != holding_.end()) {
-            held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+        if (Holds(control.Parent())) {
+            held_.push_back({&control.Parent(), watched, std::unique_ptr<QEvent>(event->clone())});
             event->accept();
             return true;
         }
-        bool filtered = false;
-        {
-            const QScopedValueRollback<int> running(inputsRunning_, inputsRunning_ + 1);
-            filtered = FilterUserInput(control, *watched, *event);
-        }
+        const bool filtered = FilterUserInput(control, *watched, *event);
         SendHeldInput();
         return filtered;
     }
@@ -344,7 +340,7 @@ bool QtBackend::FilterUserInput(Control& control, QObject& watched, QEvent& even
 }
 
 void QtBackend::SendHeldInput() {
-    while (inputsRunning_ == 0 && holding_.empty() && !held_.empty()) {
+    while (!held_.empty() && !Holds(*held_.front().form)) {
         HeldInput next = std::move(held_.front());
         held_.erase(held_.begin());
         if (next.watched != nullptr) {
