@@ -23,10 +23,12 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/whole_file.h"
+#include "files/project_file_parser.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
+#include "platform/date_format.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "tests/support/open_project.h"
@@ -60,7 +62,7 @@ void RunEventsFor(int ms) {
 
 class FirstClickQt : public QtProgramTest {
   protected:
-    // The user's project in the planning view, and a click on its timeline button.
+    // The user's project in the planning view.
     void SetUp() override {
         RunMain();
         MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan",
@@ -71,6 +73,9 @@ class FirstClickQt : public QtProgramTest {
         ShowEntryView(-1);
         Shared().ProjectChanged = 0;
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+    }
+
+    void OpenTheTimelineWindow() {
         Click(F_MAIN1().PB1(10));
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
     }
@@ -114,6 +119,7 @@ class FirstClickQt : public QtProgramTest {
 
     // A new task typed on the grid's empty row, left with neither Enter nor Tab.
     void TypeANewTask(const QString& name) {
+        OpenTheTimelineWindow();
         F_Timeline2Form& timeline = F_Timeline2();
         ClickCell(timeline.MSFlexGrid1, Timeline().TimelineRowCount + 1, 1);
         ASSERT_EQ(timeline.ActiveControl(), &timeline.Text1);
@@ -154,6 +160,7 @@ TEST_F(FirstClickQt, TheTimelineStripsPlanningButtonShowsTheMainWindowAfterANewT
 
 // The cost panel's editor on a new line of the resource list, which its store adds.
 TEST_F(FirstClickQt, ANewResourceIsSavedByTheFirstClickOnTheToolStripsSave) {
+    OpenTheTimelineWindow();
     F_Timeline2Form& timeline = F_Timeline2();
     Click(timeline.PB1(7));
     ClickCell(timeline.MSFlexGrid3, 1, 1);
@@ -168,6 +175,7 @@ TEST_F(FirstClickQt, ANewResourceIsSavedByTheFirstClickOnTheToolStripsSave) {
 
 // The cost panel's own button after the same edit.
 TEST_F(FirstClickQt, ANewResourceIsExportedByTheFirstClickOnTheCostPanelsExport) {
+    OpenTheTimelineWindow();
     F_Timeline2Form& timeline = F_Timeline2();
     Click(timeline.PB1(7));
     ClickCell(timeline.MSFlexGrid3, 1, 1);
@@ -187,6 +195,33 @@ TEST_F(FirstClickQt, ANewResourceIsExportedByTheFirstClickOnTheCostPanelsExport)
     EXPECT_TRUE(
         RunEventsUntil([this] { return Saved("crew.rsc").find("Welder") != std::string::npos; }));
     EXPECT_EQ(Shared().ResourceCount, 1);
+}
+
+// The planning view's start date, typed with the date picker off: leaving the box reschedules
+// and redraws the window before the main window's Save writes.
+TEST_F(FirstClickQt, AStartDateTypedInThePlanningViewIsSavedByTheFirstClickOnTheMainStripsSave) {
+    F_MAIN1Form& main = F_MAIN1();
+    main.m1_DatePicker.SetChecked(false);
+    Click(main.Text6);
+    ASSERT_EQ(main.ActiveControl(), &main.Text6);
+    PressAtKeyboard(Qt::Key_End);
+    for (size_t letters = main.Text6.Text().size(); letters > 0; --letters) {
+        PressAtKeyboard(Qt::Key_Backspace);
+    }
+    ASSERT_EQ(main.Text6.Text(), "");
+    const double later = Work().current.tasks.Read(1).Start + 7;
+    TypeAtKeyboard(
+        QString::fromStdString(Platform().dateFormat->Format(static_cast<int32_t>(later))));
+    Click(main.Picture10(1));
+    const auto savedStart = [this] {
+        Result<ProjectFileReading> read = ParseProjectFile(SavedProject(), {});
+        return read && !read->content.Subprojects.empty() &&
+                       !read->content.Subprojects[0].Tasks.empty()
+                   ? read->content.Subprojects[0].Tasks[0].Task.Start
+                   : 0.0;
+    };
+    EXPECT_TRUE(RunEventsUntil([&] { return savedStart() == later; })) << savedStart();
+    EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 
 }  // namespace
