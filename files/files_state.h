@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/file_names.h"
 #include "files/project_snapshot.h"
@@ -34,10 +36,12 @@ struct FilesState {
     // -1 while the project's file name is one the program made up (after a merge): the next
     // save asks for the file, so an existing file of that name is never replaced unasked.
     int16_t ProjectFileUnconfirmed = 0;
-    // -1 while the project was read from another planner's file (CSV, MPX, LPI) and not saved
-    // since: a save asks before it replaces a project file or resource list of its name, which
-    // is not the file the project came from.
-    int16_t ProjectFileImported = 0;
+    // True while the project was read from another planner's file (CSV, MPX, LPI) and not
+    // saved as a project since: a write asks before it replaces a project file or resource list
+    // of its name, which is not the file the project came from.
+    bool ProjectFileImported = false;
+    // The files of that name the user agreed meanwhile to replace; each is asked about once.
+    std::vector<std::filesystem::path> ReplacingAgreed;
     // What the new project held when the program made it last.
     std::optional<ProjectSnapshot> NewProjectAsMade;
 

@@ -1,7 +1,9 @@
 #include "files/replace_question.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/message_box.h"
 #include "base/cp1252.h"
@@ -18,26 +20,42 @@ bool SomethingAt(const std::filesystem::path& file) {
     return std::filesystem::exists(file, error) || error;
 }
 
-bool AskToReplace(const std::filesystem::path& file) {
-    return ShowMessage(PathText(file) + " already exists.\r\nDo you want to replace it?",
-                       buttons::kYesNo, "Save") == answer::kYes;
+bool AskToReplace(const std::vector<std::filesystem::path>& files) {
+    std::string names;
+    for (size_t i = 0; i < files.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + PathText(files[i]);
+    }
+    const std::string question = files.size() == 1
+                                     ? names + " already exists.\r\nDo you want to replace it?"
+                                     : names + " already exist.\r\nDo you want to replace them?";
+    return ShowMessage(question, buttons::kYesNo, "Save") == answer::kYes;
 }
 
 }  // namespace
 
 bool MayWriteOver(const std::filesystem::path& file) {
-    return !SomethingAt(file) || AskToReplace(file);
+    return !SomethingAt(file) || AskToReplace({file});
 }
 
 bool MayReplaceAfterImport(std::initializer_list<std::filesystem::path> files) {
-    if (Files().ProjectFileImported != -1) {
+    FilesState& state = Files();
+    if (!state.ProjectFileImported) {
         return true;
     }
+    std::vector<std::filesystem::path> asked;
     for (const std::filesystem::path& file : files) {
-        if (SomethingAt(file)) {
-            return AskToReplace(file);
+        if (SomethingAt(file) &&
+            std::ranges::find(state.ReplacingAgreed, file) == state.ReplacingAgreed.end()) {
+            asked.push_back(file);
         }
     }
+    if (asked.empty()) {
+        return true;
+    }
+    if (!AskToReplace(asked)) {
+        return false;
+    }
+    state.ReplacingAgreed.insert(state.ReplacingAgreed.end(), asked.begin(), asked.end());
     return true;
 }
 

@@ -11,10 +11,11 @@ namespace kv {
 // want to replace it?".
 bool MayWriteOver(const std::filesystem::path& file);
 
-// True when the write may replace the files of the open project's name. While a project read
-// from another planner's file is unsaved, those files are some other plan's: the first of them
-// that exists is asked about, and No keeps them all. The writer clears the import's flag once
-// it has written.
+// True when the write may replace the files of the open project's name it lists. While a
+// project read from another planner's file is not saved as a project, those files are some
+// other plan's: one question names those of them that exist and that the user has not agreed
+// to replace yet, and its Yes covers those alone; No keeps them all. The project's writer
+// clears the import's flag once it has written.
 bool MayReplaceAfterImport(std::initializer_list<std::filesystem::path> files);
 
 }  // namespace kv

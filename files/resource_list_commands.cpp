@@ -6,8 +6,8 @@
 #include "app/file_names.h"
 #include "app/message_box.h"
 #include "app/shared_state.h"
-#include "app/text_translation.h"
 #include "base/cp1252.h"
+#include "files/lists_question.h"
 #include "files/project_paths.h"
 #include "files/resource_list_file.h"
 #include "platform/message_box.h"
@@ -36,17 +36,6 @@ Result<std::filesystem::path> ChooseResourceListFile(CommonDialog& dialog, bool 
     return std::filesystem::path(Utf8FromCp1252(parts.Folder + parts.Name + ".rsc"));
 }
 
-bool AskToReplaceTheLists() {
-    std::string question;
-    for (const char* line : {"Replace Resources/Expenditures Lists?",
-                             "There are existing defined Resources and/or Expenditures",
-                             "Click 'Yes' to Replace the existing list.",
-                             "Click 'No' to add imported resources to the existing List."}) {
-        question += TranslateText(line) + "\r\n\r\n";
-    }
-    return ShowMessage(question, buttons::kYesNo, "Please Choose") == answer::kYes;
-}
-
 }  // namespace
 
 void ExportResourceList(CommonDialog& dialog) {
@@ -63,9 +52,7 @@ Status ImportResourceList(CommonDialog& dialog) {
     const std::vector<CostItem> resources = shared.ProjectResources;
     const std::vector<CostItem> expenditures = shared.CommonExpenditures;
 
-    const bool listsHoldEntries = resourceCount > 0 || expenditureCount > 0;
-    const bool smallProject = shared.SubprojectCount <= 1 && shared.TaskCount <= 1;
-    const int16_t add = listsHoldEntries && smallProject && AskToReplaceTheLists() ? 0 : -1;
+    const int16_t add = AskWhetherToReplaceLists() == ListsAnswer::Replace ? 0 : -1;
 
     Result<std::filesystem::path> path = ChooseResourceListFile(dialog, false);
     Status loaded = path ? LoadResourceList(*path, add) : Status{Error{path.error()}};

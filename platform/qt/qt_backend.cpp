@@ -255,8 +255,13 @@ void QtBackend::WindowActivated(FormView& view) {
     }
     std::erase(activated_, view.window);
     activated_.push_back(view.window);
-    // The user may make another window active without a click on any of its controls.
-    InputReaches(*view.form, false);
+    // The user may make another window active without a click on any of its controls; the
+    // click that made it active waits for what that stores.
+    {
+        const InputHold hold(*this, *view.form);
+        InputReaches(*view.form, false);
+    }
+    SendHeldInput();
 }
 
 void QtBackend::ActivateLastActiveWindow() {

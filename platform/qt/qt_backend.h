@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -158,7 +159,39 @@ class QtBackend : public WindowBackend {
     // the active window hides.
     void ActivateLastActiveWindow();
 
+    // The steps an input takes before its widget has it (the control's MouseDown, MouseUp and
+    // key events, the move of the focus and the stores it runs) may let events run. The user's
+    // next input to that window would then reach the widgets first: a click's release before
+    // its press, which loses the click, or a letter before the Enter that stores the row. So
+    // that input is held and follows in order once the input that held it is done. Input to
+    // another window (the Cancel of a please-wait box) and input while a click's command runs
+    // are not held.
+    class InputHold {
+      public:
+        InputHold(QtBackend& backend, const Form& form) : holding_(backend.holding_), form_(&form) {
+            holding_.push_back(form_);
+        }
+        ~InputHold() { holding_.erase(std::find(holding_.begin(), holding_.end(), form_)); }
+        InputHold(const InputHold&) = delete;
+        InputHold& operator=(const InputHold&) = delete;
+
+      private:
+        std::vector<const Form*>& holding_;
+        const Form* form_;
+    };
+    struct HeldInput {
+        const Form* form;
+        QPointer<QObject> watched;
+        std::unique_ptr<QEvent> event;
+    };
+    bool Holds(const Form& form) const {
+        return std::find(holding_.begin(), holding_.end(), &form) != holding_.end();
+    }
+    // Sends the held input on, oldest first, while its window is held no more.
+    void SendHeldInput();
+
     bool FilterInput(QObject* watched, QEvent* event);
+    bool FilterUserInput(Control& control, QObject& watched, QEvent& event);
     // The mouse over a window's background: its inside carries no control there.
     void FormMouseMoved(Form& form, const QMouseEvent& mouse);
     // Hands the user's event on to the widget (and Qt's own filters on it) once the control's
@@ -218,6 +251,9 @@ class QtBackend : public WindowBackend {
     const Control* leaving_ = nullptr;
     // The event being handed on to its widget, which the filter lets pass.
     QEvent* passing_ = nullptr;
+    // The windows whose input is held, and the input held.
+    std::vector<const Form*> holding_;
+    std::vector<HeldInput> held_;
     // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
     // release without its press (the Enter that closed a message box, say) is no KeyUp of the
     // control that now has the focus.

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "platform/date_picker.h"
 #include "platform/flex_grid.h"
@@ -38,12 +40,35 @@ namespace kv {
 
 namespace {
 
-// Controls whose widgets have no mouse behaviour of their own: a click on them is the
-// control's Click.
+bool IsButton(ControlKind kind) {
+    return kind == ControlKind::CommandButton || kind == ControlKind::CheckBox ||
+           kind == ControlKind::OptionButton;
+}
+
+// Controls whose click by the mouse is a press and a release over the control, as the control
+// saw them: those whose widgets have no mouse behaviour of their own, and the buttons, whose
+// widget forgets its press when a handler of the press moves the focus (a store that shows the
+// next cell's editor), while the control's click stands.
 bool TakesClicksItself(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Frame ||
            kind == ControlKind::PictureBox || kind == ControlKind::TextBox ||
-           kind == ControlKind::FlexGrid;
+           kind == ControlKind::FlexGrid || IsButton(kind);
+}
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool WidgetDoesNothingWithMouse(ControlKind kind) {
@@ -147,11 +172,17 @@ void QtBackend::ConnectSignals(ControlView& view) {
         case ControlKind::CommandButton:
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
-            QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
-                             widget, Shielded([control, after] {
-                                 control->click();
-                                 after();
-                             }));
+            // The mouse's click is taken from the press and the release; the widget's own is
+            // the keyboard's.
+            QObject::connect(
+                static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, widget,
+                Shielded([this, control, after] {
+                    if (passing_ != nullptr && passing_->type() == QEvent::MouseButtonRelease) {
+                        return;
+                    }
+                    control->click();
+                    after();
+                }));
             break;
         case ControlKind::ListBox:
             QObject::connect(static_cast<QListWidget*>(widget), &QListWidget::currentRowChanged,
@@ -254,28 +285,67 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         return false;
     }
     Control& control = *owner->second;
+    if (IsUserInput(event->type())) {
+        if (Holds(control.Parent())) {
+            held_.push_back({&control.Parent(), watched, std::unique_ptr<QEvent>(event->clone())});
+            event->accept();
+            return true;
+        }
+        const bool filtered = FilterUserInput(control, *watched, *event);
+        SendHeldInput();
+        return filtered;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        {
+            // The control's taking the focus stores what the control that had it holds.
+            const InputHold hold(*this, control.Parent());
+            const EventScope scope(control.Parent());
+            FocusGained(control, *event);
+        }
+        SendHeldInput();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const EventScope scope(control.Parent());
+        FocusLost(control, *watched, *event);
+        return true;
+    }
+    return false;
+}
+
+bool QtBackend::FilterUserInput(Control& control, QObject& watched, QEvent& event) {
     // The control outlives the whole event even when a handler unloads it.
     const EventScope scope(control.Parent());
-    switch (event->type()) {
+    // A release holds input only in its MouseUp: the click it makes is a command, whose Cancel
+    // may be a button of the same window.
+    std::optional<InputHold> hold;
+    if (event.type() != QEvent::MouseButtonRelease) {
+        hold.emplace(*this, control.Parent());
+    }
+    switch (event.type()) {
         case QEvent::KeyPress:
-            return KeyPressed(control, *watched, static_cast<QKeyEvent&>(*event));
+            return KeyPressed(control, watched, static_cast<QKeyEvent&>(event));
         case QEvent::KeyRelease:
-            return KeyReleased(control, *watched, static_cast<QKeyEvent&>(*event));
+            return KeyReleased(control, watched, static_cast<QKeyEvent&>(event));
         case QEvent::InputMethod:
-            return LettersCommitted(control, *watched, static_cast<QInputMethodEvent&>(*event));
+            return LettersCommitted(control, watched, static_cast<QInputMethodEvent&>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            return MouseEvent(control, *watched, static_cast<QMouseEvent&>(*event));
-        case QEvent::FocusIn:
-            FocusGained(control, *event);
-            return false;
-        case QEvent::FocusOut:
-            FocusLost(control, *watched, *event);
-            return true;
+            return MouseEvent(control, watched, static_cast<QMouseEvent&>(event));
         default:
             return false;
+    }
+}
+
+void QtBackend::SendHeldInput() {
+    while (!held_.empty() && !Holds(*held_.front().form)) {
+        HeldInput next = std::move(held_.front());
+        held_.erase(held_.begin());
+        if (next.watched != nullptr) {
+            QCoreApplication::sendEvent(next.watched, next.event.get());
+        }
     }
 }
 
@@ -447,6 +517,7 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
                       view.widget->rect().contains(qobject_cast<QWidget*>(&watched)->mapTo(
                           view.widget.data(), mouse.position().toPoint()));
             view.leftPressed = false;
+            const InputHold hold(*this, control.Parent());
             control.mouseUp(button, shift, at.x(), at.y());
             break;
         }

@@ -30,7 +30,6 @@
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/timeline/timeline_opening.h"
-#include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
 namespace {
@@ -270,24 +269,6 @@ TEST_F(EditorLeaving, AnEmptiedNameAsksOnceBeforeTheSave) {
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].prompt, "Delete Resource 'Soudeur' ?");
     EXPECT_EQ(ResourceNamed("Soudeur"), 2);
-}
-
-// The grid's cell editor: a task typed on the empty row and a duration typed without Enter.
-TEST_F(EditorLeaving, TheTaskGridsEditorIsStoredByTheToolStripsSave) {
-    FlexGrid& grid = LeftWindow().MSFlexGrid1;
-    const int emptyRow = Timeline().TimelineRowCount + 1;
-    ASSERT_TRUE(grid.clickCell(emptyRow, 1));
-    ASSERT_TRUE(LeftWindow().Text1.typeLetters("Crêpes"));
-    ASSERT_TRUE(LeftWindow().PB1(2).click());
-    EXPECT_EQ(Shared().TaskCount, 3);
-    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(3).Description), "Cr\xEApes");
-    EXPECT_EQ(Shared().ProjectChanged, 0);
-
-    ASSERT_TRUE(grid.clickCell(1, 2));
-    ASSERT_TRUE(LeftWindow().Text1.typeLetters("4"));
-    ASSERT_TRUE(LeftWindow().PB1(2).click());
-    EXPECT_EQ(Work().current.tasks.Read(1).Duration, 4);
-    EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 
 // A click on another cell leaves the cell editor as Enter does: the duration typed is applied

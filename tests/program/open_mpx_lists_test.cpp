@@ -11,6 +11,7 @@
 #include "app/shared_state.h"
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
+#include "files/resource_list_commands.h"
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
@@ -22,18 +23,18 @@ namespace {
 constexpr const char* kListsQuestion =
     "Replace Resources/Expenditures Lists?\r\n\r\nThere are existing defined Resources and/or "
     "Expenditures\r\n\r\nClick 'Yes' to Replace the existing list.\r\n\r\nClick 'No' to add "
-    "imported resources to the existing List.\r\n";
+    "imported resources to the existing List.\r\n\r\n";
 
-struct ListsAnswer {
+struct ListsReply {
     int answer;
     std::vector<std::string> resources;
 };
 
-void PrintTo(const ListsAnswer& row, std::ostream* out) {
+void PrintTo(const ListsReply& row, std::ostream* out) {
     *out << (row.answer == answer::kYes ? "Yes" : "No");
 }
 
-class OpenMpxLists : public StartupTest, public ::testing::WithParamInterface<ListsAnswer> {
+class ListsQuestion : public StartupTest {
   protected:
     // The user picks the file in the Open dialog of the main window's File menu.
     void OpenThroughTheFileMenu(const std::string& name, const std::string& content) {
@@ -51,6 +52,8 @@ class OpenMpxLists : public StartupTest, public ::testing::WithParamInterface<Li
         return names;
     }
 };
+
+class OpenMpxLists : public ListsQuestion, public ::testing::WithParamInterface<ListsReply> {};
 
 TEST_P(OpenMpxLists, TheAnswerSaysWhetherTheFilesResourcesReplaceTheList) {
     StartWithAResource();
@@ -75,11 +78,44 @@ TEST_P(OpenMpxLists, TheAnswerSaysWhetherTheFilesResourcesReplaceTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OpenMpxLists,
-                         ::testing::Values(ListsAnswer{answer::kYes, {"Electrician"}},
-                                           ListsAnswer{answer::kNo, {"Mason", "Electrician"}}),
-                         [](const ::testing::TestParamInfo<ListsAnswer>& info) {
+                         ::testing::Values(ListsReply{answer::kYes, {"Electrician"}},
+                                           ListsReply{answer::kNo, {"Mason", "Electrician"}}),
+                         [](const ::testing::TestParamInfo<ListsReply>& info) {
                              return std::string(info.param.answer == answer::kYes ? "Yes" : "No");
                          });
+
+constexpr const char* kWiringFile =
+    "MPX,Other,4.0,ANSI\r\n60,ID,Name,Duration,Predecessors,Start,Finish\r\n"
+    "70,1,Wire,1d,\"\",,\r\n";
+
+// With a language file on, the MPX open and the resource list's import ask the same question in
+// the user's language.
+TEST_F(ListsQuestion, BothImportsAskItInTheUsersLanguage) {
+    WriteProgramFile("PForms.lng", "");
+    WriteProgramFile("PText.lng",
+                     "t1\tReplace Resources/Expenditures Lists?\tListen ersetzen?\r\n"
+                     "t2\tThere are existing defined Resources and/or Expenditures\tEs gibt "
+                     "Listen\r\n"
+                     "t3\tClick 'Yes' to Replace the existing list.\tJa ersetzt sie.\r\n"
+                     "t4\tClick 'No' to add imported resources to the existing List.\tNein "
+                     "ergaenzt sie.\r\n");
+    StartWithAResource();
+    QueuedMessageBoxes& boxes = program.Windows().messageBoxes;
+    boxes.QueueAnswer(answer::kNo);
+    OpenThroughTheFileMenu("wiring.mpx", kWiringFile);
+    WriteProgramFile("other.rsc", FormatResourceList());
+    program.Windows().fileDialogs.QueueChoice((program.Folder() / "other.rsc").string());
+    boxes.QueueAnswer(answer::kNo);
+    ASSERT_TRUE(ImportResourceList(F_MAIN1().CommonDialog1).ok());
+
+    const std::vector<ShownMessage>& shown = boxes.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const ShownMessage& question : shown) {
+        EXPECT_EQ(question.prompt,
+                  "Listen ersetzen?\r\n\r\nEs gibt Listen\r\n\r\nJa ersetzt sie.\r\n\r\n"
+                  "Nein ergaenzt sie.\r\n\r\n");
+    }
+}
 
 }  // namespace
 }  // namespace kv::test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,9 +145,10 @@ TEST_F(SaveAfterImportTest, TheFirstSaveAsksBeforeItReplacesTheProjectOfTheImpor
 
         Boxes().QueueAnswer(answer::kNo);
         ClickTheToolbarsSave();
-        EXPECT_EQ(Prompts(), std::vector<std::string>{House(".prm").string() +
-                                                      " already exists.\r\nDo you want to "
-                                                      "replace it?"});
+        EXPECT_EQ(Prompts(), std::vector<std::string>{House(".prm").string() + " and " +
+                                                      House(".rsc").string() +
+                                                      " already exist.\r\nDo you want to "
+                                                      "replace them?"});
         EXPECT_EQ(*ReadWholeFile(House(".prm")), project);
         EXPECT_EQ(*ReadWholeFile(House(".rsc")), resources);
 
@@ -259,6 +261,60 @@ TEST_F(SaveAfterImportTest, TheProjectResourcesDialogAsksBeforeItReplacesThePlan
                 ASSERT_TRUE(F_ProjResources().Command1(3).click());
             }
             ASSERT_TRUE(F_TaskResources().Command2(1).click());
+        }
+    }
+}
+
+// A Yes in Project Resources covers the list it names, not the plan's project file: every writer
+// of the project asks about house.prm after it, and No keeps that file as it was.
+TEST_F(SaveAfterImportTest, AYesToTheListsLeavesEveryWriterOfTheProjectAskingAboutThePlan) {
+    struct Writer {
+        const char* name;
+        std::function<void()> write;
+        bool exits;
+    };
+    const Writer writers[] = {
+        {"FileSave", [] { F_MAIN1().M1_Save.click(); }, false},
+        {"CtrlS", [] { F_MAIN1().Text4.typeKey('S', ShiftFlag::Ctrl); }, false},
+        {"ToolStripSave", [this] { ClickTheToolbarsSave(); }, false},
+        {"ExitAnsweredYes", [] { F_MAIN1().m1_Exit2.click(); }, true},
+    };
+    const std::string projectQuestion =
+        House(".prm").string() + " already exists.\r\nDo you want to replace it?";
+    for (const ImportedFile& file : {kImportedFiles[0], kImportedFiles[1]}) {
+        for (const int button : {3, 4}) {
+            for (const Writer& writer : writers) {
+                SCOPED_TRACE(std::string(file.name) + (button == 3 ? " Done " : " Save ") +
+                             writer.name);
+                SaveTheHouseWithItsLists();
+                const std::string project = *ReadWholeFile(House(".prm"));
+                OpenThroughTheFileMenu(file);
+                OpenProjectResources();
+                F_ProjResources().SetHeight(7000);
+                AddResource("Scaffold");
+                Boxes().QueueAnswer(answer::kYes);
+                if (button == 4) {
+                    Boxes().QueueAnswer(answer::kOk);
+                }
+                ASSERT_TRUE(F_ProjResources().Command1(button).click());
+                ASSERT_NE(ReadWholeFile(House(".rsc"))->find("Scaffold"), std::string::npos);
+                if (F_ProjResources().Visible()) {
+                    ASSERT_TRUE(F_ProjResources().Command1(3).click());
+                }
+                ASSERT_TRUE(F_TaskResources().Command2(1).click());
+
+                Forget();
+                if (writer.exits) {
+                    ASSERT_EQ(Shared().ProjectChanged, -1);
+                    Boxes().QueueAnswer(answer::kYes);
+                }
+                Boxes().QueueAnswer(answer::kNo);
+                writer.write();
+                ASSERT_FALSE(Prompts().empty());
+                EXPECT_EQ(Prompts().back(), projectQuestion);
+                EXPECT_EQ(*ReadWholeFile(House(".prm")), project);
+                EXPECT_EQ(Boxes().QueuedAnswersLeft(), 0u);
+            }
         }
     }
 }

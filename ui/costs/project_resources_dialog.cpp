@@ -1,5 +1,6 @@
 #include "ui/costs/project_resources_dialog.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "app/window_placement.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "files/files_state.h"
 #include "files/project_paths.h"
 #include "files/replace_question.h"
 #include "files/resource_list_file.h"
@@ -213,15 +213,11 @@ void SetHelpShown(int16_t shown) {
 }
 
 // Writes both lists beside the project file; false when nothing was written. A failed write is
-// told by SaveResourceList itself.
+// told by SaveResourceList itself. The project file of the name is left as it is, so an
+// imported project stays one whose save asks about it.
 bool SaveProjectLists() {
-    const FilePathParts& project = Shared().ProjectFile;
-    const std::filesystem::path path = ResourceListPath(project);
-    if (!MayReplaceAfterImport({path, ProjectFilePath(project)}) || !SaveResourceList(path)) {
-        return false;
-    }
-    Files().ProjectFileImported = 0;
-    return true;
+    const std::filesystem::path path = ResourceListPath(Shared().ProjectFile);
+    return MayReplaceAfterImport({path}) && SaveResourceList(path);
 }
 
 void Save() {

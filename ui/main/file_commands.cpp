@@ -230,7 +230,8 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         return false;
     }
     files.ProjectFileUnconfirmed = 0;
-    files.ProjectFileImported = kind == FileKind::Project ? 0 : -1;
+    files.ProjectFileImported = kind != FileKind::Project;
+    files.ReplacingAgreed.clear();
     if (kind == FileKind::Project) {
         AddRecentEntry();
     }
@@ -322,7 +323,7 @@ bool NeedsChosenFile() {
 
 void ClearMarkOfOpenFile() {
     // An imported project was read from no project file: the one of its name is another plan's.
-    if (Files().ProjectFileImported == -1) {
+    if (Files().ProjectFileImported) {
         return;
     }
     SetMark(RecordedFilePath(Shared().ProjectFile), 0);
@@ -365,7 +366,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
         return SaveQuestionAnswer::Stop;
     }
     shared.ProjectChanged = 0;
-    Files().ProjectFileImported = 0;
+    Files().ProjectFileImported = false;
     ShowMessage("Project Saved to File\r\n" + shared.ProjectName, buttons::kOkOnly, "");
     if (rules.rotateBackups) {
         RotateBackupArchives(kSavingMode);
@@ -417,7 +418,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         return;
     }
     files.ProjectFileUnconfirmed = 0;
-    files.ProjectFileImported = 0;
+    files.ProjectFileImported = false;
     AddRecentEntry();
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
@@ -452,7 +453,7 @@ void SaveProject() {
         return;
     }
     shared.ProjectChanged = 0;
-    Files().ProjectFileImported = 0;
+    Files().ProjectFileImported = false;
     RotateBackupArchives(kSavingMode);
 }
 
@@ -487,7 +488,7 @@ void SaveProjectAs() {
         if (!ProjectFileExists(parts) && !MayWriteOver(ResourceListPath(parts))) {
             return;
         }
-        if (files.ProjectFileImported != -1) {
+        if (!files.ProjectFileImported) {
             oldPath = RecordedFilePath(shared.ProjectFile);
         }
         shared.ProjectFile = parts;
@@ -509,7 +510,7 @@ void SaveProjectAs() {
     shared.ProjectChanged = 0;
     if (withDialog) {
         files.ProjectFileUnconfirmed = 0;
-        files.ProjectFileImported = 0;
+        files.ProjectFileImported = false;
         AddRecentEntry();
     } else {
         shared.ProjectFile.Name = shared.ProjectName;
