@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -514,7 +515,8 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
 }
 
 Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource& firstContent,
-                     const std::filesystem::path& secondPath, std::string_view secondContent) {
+                     const std::filesystem::path& secondPath, std::string_view secondContent,
+                     OtherWriters others) {
     // A save writes the files that links name, so each temporary goes beside its file, and the
     // journal beside the first.
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
@@ -527,7 +529,7 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
     }
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = *secondFile;
-    if (Status finished = FinishInterruptedPair(first, second); !finished) {
+    if (Status finished = FinishInterruptedPair(first, second, others); !finished) {
         return finished;
     }
     // Where locks are refused, a journal left may be a killed save's that only the user can
@@ -538,7 +540,7 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
                      WhyAJournalIsInTheWay(journal)};
     }
     // Both temporaries are held until moved, so no clean-up takes them for a kill's.
-    const Result<HeldFile> firstHeld = MakeTemporaryFile(first);
+    const Result<HeldFile> firstHeld = MakeTemporaryFile(first, others);
     if (!firstHeld) {
         return Status(Error{firstHeld.error()});
     }
@@ -547,7 +549,8 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
         firstHeld->Remove();
         return filled;
     }
-    const Result<HeldFile> secondHeld = WriteTemporaryFile(second, secondContent);
+    const Result<HeldFile> secondHeld =
+        WriteTemporaryFile(second, std::span<const std::string_view>(&secondContent, 1), others);
     if (!secondHeld) {
         firstHeld->Remove();
         return Status(Error{secondHeld.error()});
@@ -614,8 +617,17 @@ Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewr
 }
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,
-                             const std::filesystem::path& secondPath) {
-    return FinishPair(firstPath, secondPath, JournalTaking::ByLock);
+                             const std::filesystem::path& secondPath, OtherWriters others) {
+    Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock);
+    if (!finished || others == OtherWriters::kMayRun) {
+        return finished;
+    }
+    // No other program saves the pair: a journal that a refused lock left is a killed save's.
+    const Result<std::filesystem::path> first = FileToWrite(firstPath);
+    if (first && TakeUnheldFile(PairJournalFor(*first)).outcome == Taking::kLocksRefused) {
+        return FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord);
+    }
+    return finished;
 }
 
 Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,

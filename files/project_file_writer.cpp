@@ -172,7 +172,7 @@ char32_t NameOnlySubprojectAfterFile(SharedState& shared) {
 
 }  // namespace
 
-Status WriteProjectFile(const std::filesystem::path& path) {
+Status WriteProjectFile(const std::filesystem::path& path, OtherWriters others) {
     SharedState& shared = Shared();
     StoreSubproject(shared.CurrentSubproject);
     const int16_t editing = shared.CurrentSubproject;
@@ -183,7 +183,7 @@ Status WriteProjectFile(const std::filesystem::path& path) {
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
     Status written = WriteFilePair(
         path, [&](const ContentSink& put) { return PutProjectText(fileNumbers, put); },
-        ResourceListPath(shared.ProjectFile), FormatResourceList());
+        ResourceListPath(shared.ProjectFile), FormatResourceList(), others);
     shared.CurrentSubproject = editing;
     LoadSubproject(shared.CurrentSubproject);
     if (written) {
