@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/page_setup.h"
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
@@ -19,11 +20,13 @@
 #include "files/recent_projects.h"
 #include "files/resource_load_file.h"
 #include "files/save_settings.h"
+#include "forms/f_main1.h"
 #include "model/calendar/calendar_file.h"
 #include "model/schedule/removal_log.h"
 #include "model/tasks/schedule_backup.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
+#include "platform/picture_file.h"
 #include "program/program_folder.h"
 #include "tests/files/faults/file_faults.h"
 #include "tests/support/test_program.h"
@@ -106,6 +109,16 @@ std::vector<OwnFileWrite> OwnFileWrites(test::TestProgram& program) {
              program, [] { ReportRemovedPredecessors({"Task 1"}); }, "Error")},
         {"summary", [folder] { return folder / "summary.txt"; },
          ToldWrite(program, FileCurrentSummary, "Error")},
+        // The preview makes its folder, where a running write of a page would be.
+        {"preview page",
+         [folder] {
+             fs::create_directories(folder / "graphics");
+             return folder / "graphics" / "outl1.bmp";
+         },
+         [] {
+             const PageImageDestination preview = PreparePreviewDestination("outl");
+             return SavePicture(F_MAIN1().Picture1, PageImageFile(preview, 1), preview.Others);
+         }},
         // The rotation makes its folder, where a running write of the new copy would be.
         {"backup copies",
          [] {
