@@ -85,7 +85,7 @@ PageImageDestination PreparePreviewDestination(std::string_view baseName) {
         }
     }
     std::filesystem::create_directories(folder, ignored);
-    return {folder, std::string(baseName), "bmp"};
+    return {folder, std::string(baseName), "bmp", OtherWriters::kNone};
 }
 
 PageImageDestination ChosenDestination(const FilePathParts& chosen) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/file_names.h"
+#include "base/atomic_write.h"
 
 namespace kv {
 
@@ -42,6 +43,8 @@ struct PageImageDestination {
     std::filesystem::path Folder;
     std::string Name;  // a path text, as the program's texts are
     std::string Extension;
+    // The preview's pages are the program folder's own files.
+    OtherWriters Others = OtherWriters::kMayRun;
 };
 std::filesystem::path PageImageFile(const PageImageDestination& destination, int page);
 

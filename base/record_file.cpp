@@ -181,7 +181,7 @@ Status RecordFile::Flush() {
         return Status::Ok();
     }
     if (flat_) {
-        Status written = WriteFileAtomically(path_, flatRecords_);
+        Status written = WriteFileAtomically(path_, flatRecords_, OtherWriters::kNone);
         if (written) {
             dirty_ = false;
         }
@@ -191,7 +191,7 @@ Status RecordFile::Flush() {
     for (size_t index = 0; index < records_.size(); ++index) {
         Expand(records_[index], data.data() + index * recordLength_);
     }
-    Status written = WriteFileAtomically(path_, data);
+    Status written = WriteFileAtomically(path_, data, OtherWriters::kNone);
     if (written) {
         dirty_ = false;
     }
@@ -203,6 +203,11 @@ Status RecordFile::Close() {
         return Status::Ok();
     }
     Status flushed = Flush();
+    Discard();
+    return flushed;
+}
+
+void RecordFile::Discard() {
     open_ = false;
     dirty_ = false;
     serial_ = 0;
@@ -211,7 +216,6 @@ Status RecordFile::Close() {
     columns_.clear();
     viewed_ = {};
     building_ = {};
-    return flushed;
 }
 
 size_t RecordFile::PageCount() const {

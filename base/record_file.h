@@ -1,6 +1,8 @@
 #pragma once
 // A random-access file of fixed-length records, numbered from 1. The records live in memory
 // and are written back at Flush and Close, so passes over many records cost no system calls.
+// Record files are the program's working files in its own folder: a write takes what a killed
+// write of the file left (OtherWriters::kNone).
 //
 // In memory a large record is cut into at most 64 pages; a page equal to the same page of a
 // zero record or of the file's blank record is not stored. Large records that are mostly blank
@@ -42,6 +44,8 @@ class RecordFile {
     [[nodiscard]] Status Open(const std::filesystem::path& path, size_t recordLength);
     [[nodiscard]] Status Flush();
     [[nodiscard]] Status Close();
+    // Closes without writing back: for a file about to be deleted.
+    void Discard();
 
     // The record a fresh record of this file encodes to (texts are blanks, not zeros); pages
     // equal to it cost no memory. Set it after Open; it never changes what a record reads.

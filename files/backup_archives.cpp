@@ -1,11 +1,11 @@
 #include "files/backup_archives.h"
 
 #include <unistd.h>
-#include <cstdio>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +16,7 @@
 #include "app/shared_state.h"
 #include "base/cp1252.h"
 #include "base/result.h"
+#include "base/whole_file.h"
 #include "files/paired_files.h"
 #include "files/project_file_writer.h"
 #include "platform/message_box.h"
@@ -63,17 +64,23 @@ Status WriteStagedCopy(const std::filesystem::path& folder) {
     // A copy is no open file: it must not tell a later reader that someone edits it.
     const int16_t marked = shared.FileInUseMarkSet;
     shared.FileInUseMarkSet = 0;
-    Status written = WriteProjectFile(ProjectFilesAt(Staged(folder, ".prm")));
+    Status written = WriteProjectFile(ProjectFilesAt(Staged(folder, ".prm")), OtherWriters::kNone);
     shared.FileInUseMarkSet = marked;
     shared.ProjectFile = remembered;
     return written;
 }
 
-// Moves a copy's two files, stem.prm and stem.rsc, to a generation's place as a pair.
+// Moves a copy's two files, stem.prm and stem.rsc, to a generation's place as a pair, with the
+// marks of their contents: a killed move is finished only on what the files hold.
 Status MoveCopy(const std::filesystem::path& folder, const std::string& stem, int generation) {
     std::vector<PairedMove> moves;
     for (const char* extension : kExtensions) {
-        moves.push_back({folder / (stem + extension), Archive(folder, generation, extension)});
+        const std::filesystem::path from = folder / (stem + extension);
+        const std::optional<ContentMark> content = ContentMarkOf(from);
+        if (!content && !NothingAtPath(from)) {
+            return Error{"Cannot read " + PathText(from)};
+        }
+        moves.push_back({from, Archive(folder, generation, extension), {}, content});
     }
     return MoveAsPair(moves);
 }
@@ -94,11 +101,12 @@ Status ShiftGenerations(const std::filesystem::path& folder) {
     return MoveCopy(folder, std::string(kStagedName), 1);
 }
 
-// A rotation killed while it moved a generation left the journal of that pair.
+// A rotation killed while it moved a generation left the journal of that pair. No other program
+// rotates the copies, so a journal left where locks are refused is taken all the same.
 Status FinishInterruptedRotation(const std::filesystem::path& folder) {
     for (int g = 1; g <= kGenerations; ++g) {
-        Status finished =
-            FinishInterruptedPair(Archive(folder, g, ".prm"), Archive(folder, g, ".rsc"));
+        Status finished = FinishInterruptedPair(Archive(folder, g, ".prm"),
+                                                Archive(folder, g, ".rsc"), OtherWriters::kNone);
         if (!finished) {
             return finished;
         }

@@ -11,9 +11,10 @@ namespace kv {
 // one generation down, dropping the tenth; any other mode does nothing. The new copy is
 // written beside the others first and each generation's two files move as a pair
 // (files/paired_files.h), so after a kill at any moment the next rotation, or an open of a
-// copy, finds every copy whole and beside its own resource list. The first failure ends the
-// rotation with one message; a failed write moves no copy. The copies never carry the in-use
-// marker.
+// copy, finds every copy whole and beside its own resource list. No other program rotates the
+// copies (OtherWriters::kNone): the next rotation takes what a killed one left even where the
+// file system refuses locks. The first failure ends the rotation with one message; a failed
+// write moves no copy. The copies never carry the in-use marker.
 void RotateBackupArchives(int16_t mode);
 
 // The folder of the copies: "backup" in the program folder.

@@ -329,6 +329,9 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
 // Something at its name that no save of ours made stops the save or open: the user must move it.
 Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
                                     const std::filesystem::path& second, JournalTaking taking) {
+    if (Status earliest = ExpectNoEarliestJournal(first, second); !earliest) {
+        return Error{earliest.error()};
+    }
     const std::filesystem::path journal = PairJournalFor(first);
     if (NothingAtPath(journal)) {
         return TakenFile{};
@@ -380,9 +383,6 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
     const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
-    if (Status earliest = ExpectNoEarliestJournal(first, second); !earliest) {
-        return earliest;
-    }
     const Result<TakenFile> journal = FinishPairJournal(first, second, taking);
     if (!journal) {
         return Status(Error{journal.error()});
@@ -468,7 +468,8 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
 }
 
 Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource& firstContent,
-                     const std::filesystem::path& secondPath, std::string_view secondContent) {
+                     const std::filesystem::path& secondPath, std::string_view secondContent,
+                     OtherWriters others) {
     // A save writes the files that links name, so each temporary goes beside its file, and the
     // journal beside the first.
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
@@ -481,7 +482,12 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
     }
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = *secondFile;
-    const Result<TakenFile> journal = FinishPairJournal(first, second, JournalTaking::ByLock);
+    Result<TakenFile> journal = FinishPairJournal(first, second, JournalTaking::ByLock);
+    // No other program saves a pair of the program's own: a journal that a refused lock left is a
+    // killed save's.
+    if (journal && others == OtherWriters::kNone && journal->outcome == Taking::kLocksRefused) {
+        journal = FinishPairJournal(first, second, JournalTaking::OnTheUsersWord);
+    }
     if (!journal) {
         return Status(Error{journal.error()});
     }
@@ -501,7 +507,7 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
             ? std::nullopt
             : std::optional<KeptTemporaries>(RemoveStaleTemporaryFiles(second.parent_path()));
     // Both temporaries are held until moved, so no clean-up takes them for a kill's.
-    const Result<HeldFile> firstHeld = MakeTemporaryFile(first, OtherWriters::kMayRun, firstKept);
+    const Result<HeldFile> firstHeld = MakeTemporaryFile(first, others, firstKept);
     if (!firstHeld) {
         return Status(Error{firstHeld.error()});
     }
@@ -511,7 +517,7 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
         return filled;
     }
     const Result<HeldFile> secondHeld =
-        MakeTemporaryFile(second, OtherWriters::kMayRun, secondKept ? *secondKept : firstKept);
+        MakeTemporaryFile(second, others, secondKept ? *secondKept : firstKept);
     if (!secondHeld) {
         firstHeld->Remove();
         return Status(Error{secondHeld.error()});
@@ -585,8 +591,17 @@ Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewr
 }
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,
-                             const std::filesystem::path& secondPath) {
-    return FinishPair(firstPath, secondPath, JournalTaking::ByLock);
+                             const std::filesystem::path& secondPath, OtherWriters others) {
+    Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock);
+    if (!finished || others == OtherWriters::kMayRun) {
+        return finished;
+    }
+    // No other program saves the pair: a journal that a refused lock left is a killed save's.
+    const Result<std::filesystem::path> first = FileToWrite(firstPath);
+    if (first && TakeUnheldFile(PairJournalFor(*first)).outcome == Taking::kLocksRefused) {
+        return FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord);
+    }
+    return finished;
 }
 
 Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,

@@ -34,10 +34,13 @@ using ContentSource = std::function<Status(const ContentSink& put)>;
 // Replaces both files (or makes them): each is written and synced to its temporary file, and
 // the two temporaries are moved as a pair. A failure before the moves, the first content's
 // source's included, changes neither file; so does a temporary that someone took before them.
+// A pair that no other program writes (kNone) takes what a killed save of it left as
+// FinishInterruptedPair and MakeTemporaryFile do.
 [[nodiscard]] Status WriteFilePair(const std::filesystem::path& first,
                                    const ContentSource& firstContent,
                                    const std::filesystem::path& second,
-                                   std::string_view secondContent);
+                                   std::string_view secondContent,
+                                   OtherWriters others = OtherWriters::kMayRun);
 
 // Makes a new content from the first file's (nothing: leave the file as it is) and puts it in
 // the file's place, while no save of the pair moves its files, and only if the file is still
@@ -53,8 +56,11 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 // names the files alone, nothing is moved or removed and the error names every file of the save
 // and the ways to a pair of one save. A running save's journal and temporaries are left to it.
 // Nothing left behind is no error; a journal that cannot be read or completed is.
+// A pair that no other program writes (kNone) has no running save: where the file system refuses
+// locks, its journal is a killed save's and is finished all the same.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
-                                           const std::filesystem::path& second);
+                                           const std::filesystem::path& second,
+                                           OtherWriters others = OtherWriters::kMayRun);
 
 // Asked where the file system refuses locks and a save's journal stays, so that it cannot be
 // told whether another program is still saving: true when the user says none is, and the save

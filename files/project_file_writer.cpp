@@ -176,7 +176,7 @@ ProjectFiles ProjectFilesAt(const std::filesystem::path& projectFile) {
     return {projectFile, ResourceListPath(Shared().ProjectFile)};
 }
 
-Status WriteProjectFile(const ProjectFiles& files) {
+Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {
     SharedState& shared = Shared();
     StoreSubproject(shared.CurrentSubproject);
     const int16_t editing = shared.CurrentSubproject;
@@ -187,7 +187,7 @@ Status WriteProjectFile(const ProjectFiles& files) {
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
     Status written = WriteFilePair(
         files.project, [&](const ContentSink& put) { return PutProjectText(fileNumbers, put); },
-        files.resourceList, FormatResourceList());
+        files.resourceList, FormatResourceList(), others);
     shared.CurrentSubproject = editing;
     LoadSubproject(shared.CurrentSubproject);
     if (written) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "base/atomic_write.h"
 #include "base/result.h"
 
 namespace kv {
@@ -26,6 +27,8 @@ ProjectFiles ProjectFilesAt(const std::filesystem::path& projectFile);
 // failed rename, the next open completes the pair) and the save flags stay as the caller set
 // them. In both cases the subproject that was current is current
 // and loaded again.
-[[nodiscard]] Status WriteProjectFile(const ProjectFiles& files);
+// A project file of the program's own (kNone) takes what a killed write of it left.
+[[nodiscard]] Status WriteProjectFile(const ProjectFiles& files,
+                                      OtherWriters others = OtherWriters::kMayRun);
 
 }  // namespace kv

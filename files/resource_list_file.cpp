@@ -131,17 +131,18 @@ std::string FormatResourceList() {
     return out.Text();
 }
 
-Status WriteResourceListFile(const std::filesystem::path& path) {
+Status WriteResourceListFile(const std::filesystem::path& path, OtherWriters others) {
     TextWriter out;
     out.Append(FormatResourceList());
-    return out.WriteTo(path);
+    return out.WriteTo(path, others);
 }
 
-Status SaveResourceList(const std::filesystem::path& path) {
-    Status written = WriteResourceListFile(path);
+Status SaveResourceList(const std::filesystem::path& path, OtherWriters others) {
+    Status written = WriteResourceListFile(path, others);
     if (!written) {
-        ShowMessage("Cannot Save to File\r\nFile May Be Open of Invalid Filename.",
-                    buttons::kOkOnly, "Error");
+        ShowMessage(
+            "Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\n" + written.error(),
+            buttons::kOkOnly, "Error");
     }
     return written;
 }

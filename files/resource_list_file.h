@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/file_names.h"
+#include "base/atomic_write.h"
 #include "base/result.h"
 
 namespace kv {
@@ -20,11 +21,13 @@ std::filesystem::path ResourceListPath(const FilePathParts& projectFile);
 std::string FormatResourceList();
 
 // Writes both lists to the file, replacing it; the error names the file.
-[[nodiscard]] Status WriteResourceListFile(const std::filesystem::path& path);
+[[nodiscard]] Status WriteResourceListFile(const std::filesystem::path& path,
+                                           OtherWriters others = OtherWriters::kMayRun);
 
-// Writes both lists; on failure the user is told ("Cannot Save to File") and the result says
-// so.
-[[nodiscard]] Status SaveResourceList(const std::filesystem::path& path);
+// Writes both lists; on failure the user is told ("Cannot Save to File", with the reason) and
+// the result says so.
+[[nodiscard]] Status SaveResourceList(const std::filesystem::path& path,
+                                      OtherWriters others = OtherWriters::kMayRun);
 
 // A resource list is a few hundred lines; anything near this size is not one.
 inline constexpr uintmax_t kMaxResourceListFileBytes = uintmax_t{1} << 20;

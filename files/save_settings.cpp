@@ -1,5 +1,6 @@
 #include "files/save_settings.h"
 
+#include "app/message_box.h"
 #include "app/program_files.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
@@ -10,6 +11,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -144,7 +146,12 @@ void SaveSettings() {
     if (Shared().Options.SettingsLoading != 0) {
         return;
     }
-    (void)WriteSettingsFile(ProgramFile(kSettingsFileName), CurrentSettings());
+    if (Status written = WriteSettingsFile(ProgramFile(kSettingsFileName), CurrentSettings());
+        !written) {
+        ShowMessage("The settings could not be saved; the next start uses those saved before.\r\n" +
+                        written.error(),
+                    buttons::kOkOnly, "Warning");
+    }
 }
 
 }  // namespace kv

@@ -9,7 +9,7 @@ namespace kv {
 SettingsValues CurrentSettings();
 
 // Replaces kesvan.prf with the current options; nothing while the settings are being loaded.
-// A failure leaves the old file whole; no message exists for it.
+// A failure leaves the old file whole and is told.
 void SaveSettings();
 
 }  // namespace kv

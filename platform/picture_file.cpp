@@ -64,7 +64,8 @@ std::string EncodeBitmap(int width, int height, const std::vector<Color>& pixels
     return content;
 }
 
-Status PointPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::path& file) {
+Status PointPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                                      OtherWriters others) {
     Result<PixelSize> size = PicturePixelSize(canvas);
     if (!size) {
         return Error{size.error()};
@@ -73,7 +74,7 @@ Status PointPictureFiles::SavePicture(const Canvas& canvas, const std::filesyste
     for (Color& pixel : pixels) {
         pixel = DrawnRgb(pixel == -1 ? canvas.BackColor() : pixel);
     }
-    return WriteFileAtomically(file, EncodeBitmap(size->width, size->height, pixels));
+    return WriteFileAtomically(file, EncodeBitmap(size->width, size->height, pixels), others);
 }
 
 Result<PixelImage> DecodeBitmap(std::string_view bytes) {
@@ -127,8 +128,8 @@ Result<PixelImage> LoadPicture(const std::filesystem::path& file) {
     return Platform().pictures->LoadPicture(file);
 }
 
-Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) {
-    return Platform().pictures->SavePicture(canvas, file);
+Status SavePicture(const Canvas& canvas, const std::filesystem::path& file, OtherWriters others) {
+    return Platform().pictures->SavePicture(canvas, file, others);
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/atomic_write.h"
 #include "base/result.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
@@ -21,13 +22,15 @@ class PictureFileService {
   public:
     virtual ~PictureFileService() = default;
     // Writes the whole file or nothing; an existing file is replaced.
-    virtual Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) = 0;
+    virtual Status SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                               OtherWriters others) = 0;
     virtual Result<PixelImage> LoadPicture(const std::filesystem::path& file) = 0;
 };
 
 class PointPictureFiles : public PictureFileService {
   public:
-    Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) override;
+    Status SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                       OtherWriters others) override;
     Result<PixelImage> LoadPicture(const std::filesystem::path& file) override;
 };
 
@@ -45,7 +48,8 @@ std::string EncodeBitmap(int width, int height, const std::vector<Color>& pixels
 Result<PixelImage> DecodeBitmap(std::string_view bytes);
 
 // Through the installed service.
-[[nodiscard]] Status SavePicture(const Canvas& canvas, const std::filesystem::path& file);
+[[nodiscard]] Status SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                                 OtherWriters others = OtherWriters::kMayRun);
 [[nodiscard]] Result<PixelImage> LoadPicture(const std::filesystem::path& file);
 
 }  // namespace kv

@@ -53,8 +53,12 @@ void ReportRemovedPredecessors(const std::vector<std::string>& removalLog) {
     for (const std::string& line : removalLog) {
         log.Line(line);
     }
-    (void)log.WriteTo(ProgramFile("TASKERR.TXT"), OtherWriters::kNone);
+    const Status written = log.WriteTo(ProgramFile("TASKERR.TXT"), OtherWriters::kNone);
     ShowMessage(RemovalNoticeText(), 0, "Notice");
+    // The Notice sends the user to the log, which then holds no word of this run.
+    if (!written) {
+        ShowMessage("The changes could not be recorded.\r\n" + written.error(), 0, "Error");
+    }
 }
 
 }  // namespace kv

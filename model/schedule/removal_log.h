@@ -14,7 +14,7 @@ const std::vector<std::string>& RemovalLogHeader();
 std::string RemovalNoticeText();
 
 // Writes the log (replacing the file of an earlier run) and shows the "Notice"; the run's
-// lines follow the header. A log that cannot be written is skipped, the Notice still shows.
+// lines follow the header. A log that cannot be written is told after the Notice.
 void ReportRemovedPredecessors(const std::vector<std::string>& removalLog);
 
 }  // namespace kv

@@ -106,8 +106,7 @@ Status WorkFiles::Close() {
 
 void WorkFiles::CloseAndDelete() {
     for (RecordFile* file : HeldFiles(*this)) {
-        file->Clear();  // nothing left to write back
-        (void)file->Close();
+        file->Discard();
     }
     open_ = false;
     if (folder_.empty()) {

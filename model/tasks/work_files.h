@@ -134,7 +134,8 @@ class WorkFiles {
     // Writes every changed record (backups included) to disk.
     [[nodiscard]] Status Flush();
     [[nodiscard]] Status Close();
-    // Closes both sets and deletes them and the schedule backup files; errors are ignored.
+    // Closes both sets and the schedule backups without writing them back and deletes their
+    // files; a file that cannot be deleted is passed over.
     void CloseAndDelete();
 
     bool isOpen() const { return open_; }

@@ -11,7 +11,8 @@
 
 namespace kv {
 
-Status QtPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::path& file) {
+Status QtPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                                   OtherWriters others) {
     Result<PixelSize> size = PicturePixelSize(canvas);
     if (!size) {
         return Error{size.error()};
@@ -24,7 +25,7 @@ Status QtPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::
         return Error{"The picture could not be made into a bitmap file."};
     }
     return WriteFileAtomically(
-        file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), others);
 }
 
 Result<PixelImage> QtPictureFiles::LoadPicture(const std::filesystem::path& file) {

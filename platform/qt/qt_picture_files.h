@@ -10,7 +10,8 @@ namespace kv {
 class QtPictureFiles : public PictureFileService {
   public:
     explicit QtPictureFiles(const TextMetrics& metrics) : metrics_(&metrics) {}
-    Status SavePicture(const Canvas& canvas, const std::filesystem::path& file) override;
+    Status SavePicture(const Canvas& canvas, const std::filesystem::path& file,
+                       OtherWriters others) override;
     Result<PixelImage> LoadPicture(const std::filesystem::path& file) override;
 
   private:

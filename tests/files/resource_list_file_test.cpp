@@ -150,7 +150,9 @@ TEST_F(ResourceListTest, FailedSaveTellsTheUserAndReportsTheFailure) {
     EXPECT_FALSE(saved.ok());
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].prompt,
-              "Cannot Save to File\r\nFile May Be Open of Invalid Filename.");
+              "Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nCannot write " +
+                  (Folder() / "no such folder" / "lists.rsc").string() +
+                  ": No such file or directory");
     EXPECT_EQ(Boxes().Shown()[0].title, "Error");
 }
 

@@ -113,15 +113,18 @@ TEST_F(ShutDown, InAReadOnlyFolderNothingIsDeletedAndTheProgramStillEnds) {
         GTEST_SKIP() << "this user may write to a read-only folder";
     }
     program.Windows().messageBoxes.QueueAnswer(1);
+    program.Windows().messageBoxes.QueueAnswer(1);
     ExitProgram();
     std::filesystem::permissions(program.Folder(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     for (const char* name : {"pwork1.dat", "lwork2.dat", "rwork2.dat"}) {
         EXPECT_TRUE(ProgramFileExists(name)) << name;
     }
-    ASSERT_EQ(program.Windows().messageBoxes.Shown().size(), 1u);
+    ASSERT_EQ(program.Windows().messageBoxes.Shown().size(), 2u);
     EXPECT_EQ(program.Windows().messageBoxes.Shown()[0].prompt.substr(0, 19),
               "Cannot Save to File");
+    EXPECT_EQ(program.Windows().messageBoxes.Shown()[1].prompt.substr(0, 31),
+              "The settings could not be saved");
     EXPECT_FALSE(AnyWindowShown());
 }
 

@@ -27,10 +27,11 @@ void CloseWorkFiles() {
     for (WorkFileSet* set : {&work.current, &work.all}) {
         for (RecordFile* file : {&set->tasks.file(), &set->labels.file(), &set->notes.file(),
                                  &set->predecessors.file(), &set->resources.file()}) {
-            file->Clear();
-            (void)file->Close();
+            file->Discard();
         }
     }
+    work.taskBackup.file().Discard();
+    work.predecessorBackup.file().Discard();
 }
 
 void DeleteWorkFiles() {
@@ -58,7 +59,8 @@ void ExitProgram() {
     UnhookTimelineWindow();
     CloseWorkFiles();
     DeleteWorkFiles();
-    (void)SaveResourceList(Shared().ProgramFolder / "new_proj.rsc");
+    // A failure is told there.
+    (void)SaveResourceList(Shared().ProgramFolder / "new_proj.rsc", OtherWriters::kNone);
     SaveSettings();
     DiscardWindows();
 }

@@ -118,7 +118,7 @@ void FileChartAsBitmaps(float scale, int16_t mode) {
         DoEvents();
         DrawPertPagePicture(scale);
         const std::filesystem::path file = PageImageFile(destination, page);
-        if (!SavePicture(canvas, file) && userFiles) {
+        if (!SavePicture(canvas, file, destination.Others) && userFiles) {
             failed = file;
             return false;
         }

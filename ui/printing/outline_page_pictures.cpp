@@ -46,7 +46,8 @@ void SavePageSheet(int16_t page) {
     std::optional<std::filesystem::path>& failed = printing.FailedPageFile;
     if (!failed) {
         const std::filesystem::path file = PageImageFile(printing.Destination, page);
-        if (!SavePicture(picture, file) && printing.FilingMode == kPageFileMode) {
+        if (!SavePicture(picture, file, printing.Destination.Others) &&
+            printing.FilingMode == kPageFileMode) {
             failed = file;
         }
     }

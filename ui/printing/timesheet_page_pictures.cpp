@@ -118,7 +118,7 @@ bool SaveTimeSheetPagePictures(float scale, int16_t mode) {
         .finishPage =
             [&](int16_t page, int16_t row, int16_t column) {
                 const std::filesystem::path file = PageImageFile(printing.Destination, page);
-                const bool saved = SavePicture(picture, file).ok();
+                const bool saved = SavePicture(picture, file, printing.Destination.Others).ok();
                 DoEvents();
                 shared.PreviewPageRows = std::max(shared.PreviewPageRows, row);
                 shared.PreviewPageColumns = std::max(shared.PreviewPageColumns, column);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,6 +154,28 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
         }
     }
 
+    // After the rotation that follows a killed one: every copy beside its own list, the newest
+    // first, and no journal, temporary or staged copy left.
+    void ExpectNothingLeftOfTheKilledRotation() {
+        const FolderFiles next = FilesInBackup();
+        for (const auto& [name, content] : next) {
+            EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
+                         name.starts_with("kv_archive_new"))
+                << name;
+        }
+        ExpectEveryCopyBesideItsOwnList(next);
+        EXPECT_EQ(next.at(ArchiveName(1, ".prm")), Copy(0, ".prm"));
+        EXPECT_EQ(next.at(ArchiveName(1, ".rsc")), Copy(0, ".rsc"));
+    }
+
+    // Every file of the backup folder given another time, as a copy of the folder does.
+    void GiveEveryFileAnotherTime() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(Backup())) {
+            fs::last_write_time(entry.path(),
+                                fs::last_write_time(entry.path()) - std::chrono::seconds(90));
+        }
+    }
+
     FolderFiles before_;
     FolderFiles after_;
 };
@@ -189,19 +212,50 @@ TEST_F(BackupRotationFaultsTest, KillAtEveryStepLeavesEveryGenerationWhole) {
         PutBack(before_);
         ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
         RotateBackupArchives(2);
-        const FolderFiles next = FilesInBackup();
-        for (const auto& [name, content] : next) {
-            EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
-                         name.starts_with("kv_archive_new"))
-                << name;
-        }
-        ExpectEveryCopyBesideItsOwnList(next);
-        EXPECT_EQ(next.at(ArchiveName(1, ".prm")), Copy(0, ".prm"));
-        EXPECT_EQ(next.at(ArchiveName(1, ".rsc")), Copy(0, ".rsc"));
+        ExpectNothingLeftOfTheKilledRotation();
     }
     // Two copies written, twenty files moved: a kill has met every kind of step.
     EXPECT_GT(step, 30);
     EXPECT_EQ(FilesInBackup(), after_);
+}
+
+// No other program rotates the copies, so a killed rotation ends by itself at the next save: where
+// the file system refuses locks, which cannot tell its journal from a running rotation's, and
+// where the files lost their times, which cannot tell its moves made (their marks can).
+TEST_F(BackupRotationFaultsTest, TheNextRotationFinishesAKilledOneWithoutAWord) {
+    struct Case {
+        const char* name;
+        bool locksRefused;
+        bool timesLost;
+    };
+    for (const Case& next : {Case{"locks refused", true, false}, Case{"times lost", false, true}}) {
+        long step = 0;
+        for (;; ++step) {
+            SCOPED_TRACE(std::string(next.name) + ", killed at step " + std::to_string(step));
+            PutBack(before_);
+            const int exit = ExitOfWorkInAChild([&] {
+                FilePlan killed = KillAtStep(step);
+                killed.locksRefused = next.locksRefused;
+                ArmedFilePlan armed(killed);
+                RotateBackupArchives(2);
+            });
+            if (exit == 0) {
+                break;
+            }
+            ASSERT_EQ(exit, kKilledExitCode);
+            if (next.timesLost) {
+                GiveEveryFileAnotherTime();
+            }
+            FilePlan plan;
+            plan.locksRefused = next.locksRefused;
+            ArmedFilePlan armed(plan);
+            const size_t shown = Boxes().Shown().size();
+            RotateBackupArchives(2);
+            ASSERT_EQ(Boxes().Shown().size(), shown) << Boxes().Shown().back().prompt;
+            ExpectNothingLeftOfTheKilledRotation();
+        }
+        EXPECT_GT(step, 30);
+    }
 }
 
 TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOver) {

@@ -232,7 +232,9 @@ TEST_F(ProjectResourcesDialog, SaveTellsOfTheFileOnlyAfterItIsWritten) {
     EXPECT_EQ(Prompts(),
               (std::vector<std::string>{
                   "Resources Saved to File\r\ncosts.rsc / ",
-                  "Cannot Save to File\r\nFile May Be Open of Invalid Filename. / Error"}));
+                  "Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nCannot write " +
+                      (Folder() / "missing" / "costs.rsc").string() +
+                      ": No such file or directory / Error"}));
 }
 
 TEST_F(ProjectResourcesDialog, DoneAppliesRatesInTheResourceViewOnly) {

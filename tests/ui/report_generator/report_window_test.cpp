@@ -183,15 +183,26 @@ TEST_F(ReportWindowTest, TheSmallestWindowLaysEveryPageOutWithRoom) {
 
 TEST_F(ReportWindowTest, AStoreThatCannotBeOpenedIsNamedOnceAndTheWindowStaysUsable) {
     Shared().ProgramFolder = Folder() / "gone" / "deeper";
-    Boxes().QueueAnswer(1);
+    // The settings that the window saves have no folder either, and each save says so.
+    for (int answers = 0; answers < 4; ++answers) {
+        Boxes().QueueAnswer(1);
+    }
     OpenReportGenerator();
-    ASSERT_EQ(Boxes().Shown().size(), 1u);
-    EXPECT_NE(Boxes().Shown()[0].prompt.find("rptgen.dat"), std::string::npos);
     EXPECT_TRUE(Window().Visible());
     EXPECT_TRUE(Window().Enabled());
     Window().Combo1.SetListIndex(3);
     Done();
     EXPECT_FALSE(Forms().Instance<F_ReportGeneratorForm>().IsLoaded());
+    Boxes().DiscardQueuedAnswers();
+    int storeNamed = 0;
+    for (const ShownMessage& shown : Boxes().Shown()) {
+        if (shown.prompt.find("rptgen.dat") != std::string::npos) {
+            ++storeNamed;
+        } else {
+            EXPECT_NE(shown.prompt.find("kesvan.prf"), std::string::npos) << shown.prompt;
+        }
+    }
+    EXPECT_EQ(storeNamed, 1);
 }
 
 }  // namespace
