@@ -482,12 +482,13 @@ Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource
     }
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = *secondFile;
-    Result<TakenFile> journal = FinishPairJournal(first, second, JournalTaking::ByLock);
+    Result<TakenFile> byLock = FinishPairJournal(first, second, JournalTaking::ByLock);
     // No other program saves a pair of the program's own: a journal that a refused lock left is a
     // killed save's.
-    if (journal && others == OtherWriters::kNone && journal->outcome == Taking::kLocksRefused) {
-        journal = FinishPairJournal(first, second, JournalTaking::OnTheUsersWord);
-    }
+    const Result<TakenFile> journal =
+        byLock && others == OtherWriters::kNone && byLock->outcome == Taking::kLocksRefused
+            ? FinishPairJournal(first, second, JournalTaking::OnTheUsersWord)
+            : std::move(byLock);
     if (!journal) {
         return Status(Error{journal.error()});
     }
