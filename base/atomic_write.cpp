@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
+#include "base/fixed_text.h"
 #include "base/marked_names.h"
 #include "base/pair_journal.h"
 #include "base/whole_file.h"
@@ -97,17 +98,9 @@ std::filesystem::path ListedFolder(const std::filesystem::path& folder) {
 constexpr std::string_view kPairEndings[] = {".prm", ".rsc"};
 
 bool HasPairEnding(const std::filesystem::path& file) {
-    const std::string ending = file.extension().string();
-    for (const std::string_view pairEnding : kPairEndings) {
-        if (ending.size() == pairEnding.size() &&
-            std::equal(ending.begin(), ending.end(), pairEnding.begin(),
-                       [](unsigned char a, unsigned char b) {
-                           return std::tolower(a) == std::tolower(b);
-                       })) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(kPairEndings, [&file](std::string_view ending) {
+        return EndsWithNoCase(file.string(), ending);
+    });
 }
 
 // The link whose pair's journal, out of reach, may need the temporary: the pair of a project
