@@ -7,15 +7,17 @@
 #include <span>
 #include <vector>
 
+#include "model/calendar/calendar_state.h"
+
 namespace kv {
 
 class DayUnitsCache {
   public:
     // GetDayWorkUnits of the date.
-    int16_t Units(double day);
+    int16_t Units(const WorkingCalendar& calendar, double day);
     // GetDayWorkUnits of `count` days from `first`, in order, valid until the next call; empty
     // when the days are more than the cache holds.
-    std::span<const int32_t> Days(int32_t first, int32_t count);
+    std::span<const int32_t> Days(const WorkingCalendar& calendar, int32_t first, int32_t count);
 
   private:
     // Widens the days held so that they take in the day; false when that would hold more
@@ -23,7 +25,8 @@ class DayUnitsCache {
     bool Reach(int32_t day);
 
     // A weekday's count follows UnitsPerStandardDay: the counts found under another standard
-    // day are asked for again.
+    // day, or in another calendar, are asked for again.
+    const WorkingCalendar* calendar_ = nullptr;
     int16_t standard_ = 0;
     // The counts of days first_ onwards; kUnknown where not asked for yet.
     int32_t first_ = 0;
@@ -47,7 +50,8 @@ class DayUnitsCacheScope {
     DayUnitsCache* previous_;
 };
 
-// Days(first, count) of the cache in scope; empty when there is none.
-std::span<const int32_t> DayUnitsInScope(int32_t first, int32_t count);
+// Days(calendar, first, count) of the cache in scope; empty when there is none.
+std::span<const int32_t> DayUnitsInScope(const WorkingCalendar& calendar, int32_t first,
+                                         int32_t count);
 
 }  // namespace kv

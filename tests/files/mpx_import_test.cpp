@@ -136,7 +136,7 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
 // Other planners write only the fields they use; only a model without ID or Name tells nothing.
 TEST_F(MpxImportTest, AModelThatLeavesOutFieldsReadsThemEmptyAndTheDatesFollowFromTheRest) {
     const double monday = Date(2024, 3, 11);
-    const double today = NextWorkingDate(Today(), 0);
+    const double today = NextWorkingDate(Calendar(), Today(), 0);
     const struct {
         const char* model;
         const char* task;
