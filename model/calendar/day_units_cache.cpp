@@ -20,14 +20,6 @@ DayUnitsCache* cacheInScope = nullptr;
 
 }  // namespace
 
-int16_t DayUnitsCache::Units(const WorkingCalendar& calendar, double day) {
-    if (!(std::abs(day) <= 1e9) || static_cast<int32_t>(day) != day) {
-        return GetDayWorkUnits(calendar, day);
-    }
-    std::span<const int32_t> units = Days(calendar, static_cast<int32_t>(day), 1);
-    return units.empty() ? GetDayWorkUnits(calendar, day) : static_cast<int16_t>(units[0]);
-}
-
 std::span<const int32_t> DayUnitsCache::Days(const WorkingCalendar& calendar, int32_t first,
                                              int32_t count) {
     const int16_t standard = calendar.UnitsPerStandardDay;

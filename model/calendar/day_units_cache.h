@@ -3,18 +3,27 @@
 // meanwhile. A schedule run asks for the same days again and again: to compare task ends, and
 // each time it rebuilds the work-unit table, which sums the quarters of a thousand days.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 
 namespace kv {
 
 class DayUnitsCache {
   public:
-    // GetDayWorkUnits of the date.
-    int16_t Units(const WorkingCalendar& calendar, double day);
+    // GetDayWorkUnits of the date. Inline: a schedule run asks for a day's count at every
+    // comparison of two ends.
+    int16_t Units(const WorkingCalendar& calendar, double day) {
+        if (!(std::abs(day) <= 1e9) || static_cast<int32_t>(day) != day) {
+            return GetDayWorkUnits(calendar, day);
+        }
+        std::span<const int32_t> units = Days(calendar, static_cast<int32_t>(day), 1);
+        return units.empty() ? GetDayWorkUnits(calendar, day) : static_cast<int16_t>(units[0]);
+    }
     // GetDayWorkUnits of `count` days from `first`, in order, valid until the next call; empty
     // when the days are more than the cache holds.
     std::span<const int32_t> Days(const WorkingCalendar& calendar, int32_t first, int32_t count);

@@ -25,11 +25,12 @@ struct FollowInstant {
 };
 
 FollowInstant MakeInstant(double day, int32_t units, DayUnitsCache& dayUnits) {
-    int32_t standard = std::max<int32_t>(1, Calendar().UnitsPerStandardDay);
+    const WorkingCalendar& calendar = Calendar();
+    int32_t standard = std::max<int32_t>(1, calendar.UnitsPerStandardDay);
     if ((units >= 0 && units < standard) || !IsCalendarDate(day)) {
         return {day, units};
     }
-    int32_t unitsOfDay = dayUnits.Units(Calendar(), day);
+    int32_t unitsOfDay = dayUnits.Units(calendar, day);
     if (unitsOfDay > standard && units >= 0 && units <= unitsOfDay) {
         return {day, units};
     }
