@@ -52,7 +52,7 @@ class World {
     World() {
         Shared().ReferenceDate = kMonday;
         Shared().ProjectStartDate = kMonday;
-        BuildWorkUnitTable(kMonday);
+        BuildWorkUnitTable(Calendar(), kMonday);
     }
 
     // A random acyclic network: within a subproject, tasks follow tasks that come shortly

@@ -34,11 +34,11 @@ class Setting {
         for (int i = 0; i < 20; ++i) {
             kv::InsertHoliday(base_ + 17 + 37 * i);
         }
-        kv::BuildWorkUnitTable(base_);
+        kv::BuildWorkUnitTable(kv::Calendar(), base_);
         // A long span from the base lets the table reach as far as the calls below need.
         int16_t unit = 0;
         int16_t flag = 0;
-        kv::AddWorkingTime(base_, 0, 700, 0, unit, flag);
+        kv::AddWorkingTime(kv::Calendar(), base_, 0, 700, 0, unit, flag);
         reach_ = mondaysOnly ? 3600 : 720;
     }
 
@@ -74,9 +74,10 @@ void RunCalls(benchmark::State& state, bool mondaysOnly, bool add) {
         const Call& call = calls[next++ & 4095];
         int16_t unit = 0;
         int16_t flag = 0;
-        const double date =
-            add ? kv::AddWorkingTime(call.date, call.unit, call.days, call.units, unit, flag)
-                : kv::SubtractWorkingTime(call.date, call.unit, call.days, call.units, unit, flag);
+        const double date = add ? kv::AddWorkingTime(kv::Calendar(), call.date, call.unit,
+                                                     call.days, call.units, unit, flag)
+                                : kv::SubtractWorkingTime(kv::Calendar(), call.date, call.unit,
+                                                          call.days, call.units, unit, flag);
         benchmark::DoNotOptimize(date);
         failures += flag != 0 ? 1 : 0;
     }

@@ -177,18 +177,20 @@ Status ReadStart(const LineMoment& start, int16_t n, TaskRecord& task, size_t li
     NoteUnreadTime(start, lineNumber, notice);
     const std::optional<int16_t> quarter =
         start.time ? std::optional<int16_t>(start.time->quarter) : std::nullopt;
-    const std::optional<ImportedStart> placed = PlaceImportedStartAt(quarter, start.day);
+    const std::optional<ImportedStart> placed =
+        PlaceImportedStartAt(Calendar(), quarter, start.day);
     if (!placed) {
         return Error{Terminated(n, "No working time follows the start " + MomentText(start) +
-                                       NoWorkingTimeFollowsText(start.day))};
+                                       NoWorkingTimeFollowsText(Calendar(), start.day))};
     }
     task.Start = placed->date;
     task.StartUnit = placed->unit;
     if (placed->moved) {
-        notice.AddLine(lineNumber, "",
-                       OffWorkingTimeText("starts", start.day, MomentText(start),
-                                          "it was placed at the next working time, " +
-                                              WorkingTimeText(task.Start, task.StartUnit, false)));
+        notice.AddLine(
+            lineNumber, "",
+            OffWorkingTimeText(Calendar(), "starts", start.day, MomentText(start),
+                               "it was placed at the next working time, " +
+                                   WorkingTimeText(Calendar(), task.Start, task.StartUnit, false)));
     }
     return Status::Ok();
 }
@@ -221,7 +223,7 @@ void NoteDisagreeingDuration(const DataLine& line, int16_t column, const TaskRec
 // Whether the date has no working time before the clock quarter.
 bool BeforeWorkingTime(double date, int16_t quarter) {
     for (int16_t q = 0; q < quarter; ++q) {
-        if (IsWorkingUnit(date, q)) {
+        if (IsWorkingUnit(Calendar(), date, q)) {
             return false;
         }
     }
@@ -240,13 +242,13 @@ Status ReadEnd(const DataLine& line, const ColumnTable& columns, const LineMomen
     const std::optional<int16_t> endQuarter =
         end.time ? std::optional<int16_t>(end.time->quarter == 0 ? int16_t{96} : end.time->quarter)
                  : std::nullopt;
-    task.End = NextWorkingDate(end.day, 0);
-    task.EndUnit = ImportedEndUnit(endQuarter, task.End);
+    task.End = NextWorkingDate(Calendar(), end.day, 0);
+    task.EndUnit = ImportedEndUnit(Calendar(), endQuarter, task.End);
     if (task.End == end.day && endQuarter && BeforeWorkingTime(end.day, *endQuarter)) {
-        const double previous = PreviousWorkingDate(end.day);
+        const double previous = PreviousWorkingDate(Calendar(), end.day);
         if (previous != end.day) {
             task.End = previous;
-            task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(previous) - 1);
+            task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(Calendar(), previous) - 1);
         }
     }
     // The zero-duration form writes the end as the time its unit begins, the same as the start.
@@ -278,16 +280,17 @@ Status ReadEnd(const DataLine& line, const ColumnTable& columns, const LineMomen
         notice.AddLine(
             lineNumber, "",
             OffWorkingTimeText(
-                "ends", end.day, MomentText(end),
+                Calendar(), "ends", end.day, MomentText(end),
                 (task.End > end.day ? "it ends on the next working day, "
                                     : "it ends where the working time before it ends, ") +
-                    WorkingTimeText(task.End, task.EndUnit, true)));
+                    WorkingTimeText(Calendar(), task.End, task.EndUnit, true)));
     }
     const bool same = task.End == task.Start && task.EndUnit == task.StartUnit;
     const int16_t zeroFlag = zeroForm || (!end.time && same) ? int16_t{-1} : int16_t{0};
     int16_t units = 0;
     int16_t days = 0;
-    ComputeWorkDuration(task.Start, task.StartUnit, task.End, task.EndUnit, zeroFlag, units, days);
+    ComputeWorkDuration(Calendar(), task.Start, task.StartUnit, task.End, task.EndUnit, zeroFlag,
+                        units, days);
     task.Duration = days;
     task.DurationUnits = units;
     if (columns[kDuration] != 0) {

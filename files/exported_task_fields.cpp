@@ -45,11 +45,11 @@ std::string ExportedPredecessorText(const PredecessorRecord& predecessors) {
 }
 
 std::string ExportedStartTimeText(const TaskRecord& task) {
-    return FormatTimeUnit(task.StartUnit, task.Start, 0, ZeroDurationFlag(task));
+    return FormatTimeUnit(Calendar(), task.StartUnit, task.Start, 0, ZeroDurationFlag(task));
 }
 
 std::string ExportedEndTimeText(const TaskRecord& task) {
-    return FormatTimeUnit(task.EndUnit, task.End, -1, ZeroDurationFlag(task));
+    return FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, ZeroDurationFlag(task));
 }
 
 }  // namespace kv

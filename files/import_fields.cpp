@@ -58,10 +58,10 @@ std::vector<std::string_view> ClockParts(std::string_view text, char separator) 
 }
 
 // The working quarters of the date before the clock quarter.
-int16_t WorkingQuartersBefore(double date, int16_t quarter) {
+int16_t WorkingQuartersBefore(const WorkingCalendar& calendar, double date, int16_t quarter) {
     int16_t count = 0;
     for (int16_t q = 0; q < quarter && q < 96; ++q) {
-        if (IsWorkingUnit(date, q)) {
+        if (IsWorkingUnit(calendar, date, q)) {
             ++count;
         }
     }
@@ -245,34 +245,39 @@ std::optional<std::string> CanonicalClockTime(std::string_view input, char separ
     return std::string(out);
 }
 
-std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double date) {
-    return PlaceImportedStartAt(MpxClockQuarter(text, 0), date);
+std::optional<ImportedStart> PlaceImportedStart(const WorkingCalendar& calendar,
+                                                std::string_view text, double date) {
+    return PlaceImportedStartAt(calendar, MpxClockQuarter(text, 0), date);
 }
 
-std::optional<ImportedStart> PlaceImportedStartAt(std::optional<int16_t> quarter, double date) {
-    const int16_t units = GetDayWorkUnits(date);
-    const bool inWorkingTime = quarter && IsWorkingUnit(date, *quarter);
+std::optional<ImportedStart> PlaceImportedStartAt(const WorkingCalendar& calendar,
+                                                  std::optional<int16_t> quarter, double date) {
+    const int16_t units = GetDayWorkUnits(calendar, date);
+    const bool inWorkingTime = quarter && IsWorkingUnit(calendar, date, *quarter);
     // A start where working time ends is the moment the next working quarter begins.
-    const bool endsWorkingTime = quarter && *quarter > 0 && IsWorkingUnit(date, *quarter - 1);
+    const bool endsWorkingTime =
+        quarter && *quarter > 0 && IsWorkingUnit(calendar, date, *quarter - 1);
     if (units > 0) {
-        const int16_t before = quarter ? WorkingQuartersBefore(date, *quarter) : int16_t{0};
+        const int16_t before =
+            quarter ? WorkingQuartersBefore(calendar, date, *quarter) : int16_t{0};
         if (before < units) {
             return ImportedStart{date, before, quarter && !inWorkingTime && !endsWorkingTime};
         }
     }
-    const double next = NextWorkingDate(date, 1);
-    if (GetDayWorkUnits(next) <= 0) {
+    const double next = NextWorkingDate(calendar, date, 1);
+    if (GetDayWorkUnits(calendar, next) <= 0) {
         return std::nullopt;
     }
     return ImportedStart{next, 0, units <= 0 || !endsWorkingTime};
 }
 
-int16_t ParseMpxEndTime(std::string_view text, double date) {
-    return ImportedEndUnit(MpxClockQuarter(text, 3), date);
+int16_t ParseMpxEndTime(const WorkingCalendar& calendar, std::string_view text, double date) {
+    return ImportedEndUnit(calendar, MpxClockQuarter(text, 3), date);
 }
 
-int16_t ImportedEndUnit(std::optional<int16_t> quarter, double date) {
-    const int16_t units = GetDayWorkUnits(date);
+int16_t ImportedEndUnit(const WorkingCalendar& calendar, std::optional<int16_t> quarter,
+                        double date) {
+    const int16_t units = GetDayWorkUnits(calendar, date);
     if (units <= 0) {
         return kNoWorkingTime;
     }
@@ -281,7 +286,7 @@ int16_t ImportedEndUnit(std::optional<int16_t> quarter, double date) {
     }
     // A finish marks the end of its last quarter-hour: counting the working quarters before it
     // gives the unit after the task, so one less is its last one.
-    return static_cast<int16_t>(std::max(0, WorkingQuartersBefore(date, *quarter) - 1));
+    return static_cast<int16_t>(std::max(0, WorkingQuartersBefore(calendar, date, *quarter) - 1));
 }
 
 std::optional<bool> ParsePredecessorList(std::string_view input, PredecessorSlots& slots) {

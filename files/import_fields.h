@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/cost_item_lists.h"
+#include "model/calendar/calendar_state.h"
 
 namespace kv {
 
@@ -54,17 +55,20 @@ struct ImportedStart {
     bool moved = false;
 };
 // Nothing when no working date follows within the calendar's reach.
-std::optional<ImportedStart> PlaceImportedStart(std::string_view text, double date);
+std::optional<ImportedStart> PlaceImportedStart(const WorkingCalendar& calendar,
+                                                std::string_view text, double date);
 // The same for a clock quarter already read, 96 being the midnight that ends the day; without
 // one the day's first working quarter.
-std::optional<ImportedStart> PlaceImportedStartAt(std::optional<int16_t> quarter, double date);
+std::optional<ImportedStart> PlaceImportedStartAt(const WorkingCalendar& calendar,
+                                                  std::optional<int16_t> quarter, double date);
 
 // The last working unit that ends at or before the text's time on the date, "12:00 AM" being
 // the end of the day; without a time the date's last working unit. 100 on a day without
 // working time.
-int16_t ParseMpxEndTime(std::string_view text, double date);
+int16_t ParseMpxEndTime(const WorkingCalendar& calendar, std::string_view text, double date);
 // The same for a clock quarter already read (1 to 96).
-int16_t ImportedEndUnit(std::optional<int16_t> quarter, double date);
+int16_t ImportedEndUnit(const WorkingCalendar& calendar, std::optional<int16_t> quarter,
+                        double date);
 
 // The clock quarter of the text's time (its last eight characters), or nothing when it holds
 // none; `fieldIndex` as ParseTimeText takes it (3 reads "12:00 AM" as the end of the day).

@@ -97,26 +97,26 @@ std::string WeekdayNameOf(double date) {
 
 }  // namespace
 
-std::string WorkingTimeText(double date, int16_t unit, bool end) {
+std::string WorkingTimeText(const WorkingCalendar& calendar, double date, int16_t unit, bool end) {
     return WeekdayNameOf(date) + " " + ExportedDateText(date) + " " +
-           FormatTimeUnit(unit, date, end ? int16_t{-1} : int16_t{0}, 0);
+           FormatTimeUnit(calendar, unit, date, end ? int16_t{-1} : int16_t{0}, 0);
 }
 
-std::string OffWorkingTimeText(std::string_view what, double day, std::string_view given,
-                               std::string_view placed) {
+std::string OffWorkingTimeText(const WorkingCalendar& calendar, std::string_view what, double day,
+                               std::string_view given, std::string_view placed) {
     return "it " + std::string(what) + " on " + WeekdayNameOf(day) + " " + std::string(given) +
-           (GetDayWorkUnits(day) > 0 ? ", a time" : ", a day") +
+           (GetDayWorkUnits(calendar, day) > 0 ? ", a time" : ", a day") +
            " without working hours in the calendar in use; " + std::string(placed);
 }
 
-std::string NoWorkingTimeFollowsText(double date) {
-    const std::optional<double> day = WorkingDateAhead(date);
+std::string NoWorkingTimeFollowsText(const WorkingCalendar& calendar, double date) {
+    const std::optional<double> day = WorkingDateAhead(calendar, date);
     if (!day) {
         return " in the calendar in use";
     }
     return " within the " + std::to_string(kWorkingDateSearchDays) +
            " days the import searches; the calendar in use has working time again from " +
-           WorkingTimeText(*day, 0, false);
+           WorkingTimeText(calendar, *day, 0, false);
 }
 
 std::string FieldsPastTheEndText(const std::vector<std::string>& names) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/calendar/calendar_state.h"
+
 namespace kv {
 
 class ImportNotice {
@@ -39,19 +41,19 @@ std::string WeekdayName(int weekday);
 
 // The moment a task starts at working unit `unit` of the date, or with `end` the moment it ends
 // there: "Monday 3/11/2024 05:00 PM".
-std::string WorkingTimeText(double date, int16_t unit, bool end);
+std::string WorkingTimeText(const WorkingCalendar& calendar, double date, int16_t unit, bool end);
 
 // A start or an end that the file gives ("3/9/2024 08:00 AM") on a day or at a time without
 // working hours: "it starts on Saturday 3/9/2024 08:00 AM, a day without working hours in the
 // calendar in use; " and where the import put it.
-std::string OffWorkingTimeText(std::string_view what, double day, std::string_view given,
-                               std::string_view placed);
+std::string OffWorkingTimeText(const WorkingCalendar& calendar, std::string_view what, double day,
+                               std::string_view given, std::string_view placed);
 
 // Why no working time follows a start within the days the import searches, told after "no
 // working time follows the start ...": " within the 100 days the import searches; the calendar
 // in use has working time again from Monday 7/29/2024 08:00 AM", or " in the calendar in use"
 // when it holds none after the date at all.
-std::string NoWorkingTimeFollowsText(double date);
+std::string NoWorkingTimeFollowsText(const WorkingCalendar& calendar, double date);
 
 // What a line shorter than its header or model left out: "it ends before its name and start
 // fields, which were read as empty".

@@ -108,7 +108,7 @@ struct LpiOutline {
 // last row a subproject holds. A task keeps its text's leading blanks, a label row does not.
 LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries, ImportNotice& notice) {
     const SharedState& shared = Shared();
-    const double start = NextWorkingDate(Platform().clock->Today(), 0);
+    const double start = NextWorkingDate(Calendar(), Platform().clock->Today(), 0);
     LpiOutline outline;
     size_t taskCount = 0;
     size_t labelCount = 0;
@@ -125,7 +125,7 @@ LpiOutline BuildRecords(const std::vector<OutlineEntryRecord>& entries, ImportNo
             task.Start = start;
             task.End = start;
             task.StartUnit = 0;
-            task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(start) - 1);
+            task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(Calendar(), start) - 1);
             task.Duration = 1;
             task.DurationUnits = 0;
             task.Asap = -1;

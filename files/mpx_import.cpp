@@ -32,7 +32,7 @@ Status WriteCalendarFileWith(const CalendarWeek& week) {
 
 void CommitCalendar(const CalendarWeek& week) {
     ApplyCalendarWeek(Calendar(), week);
-    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
+    BuildWorkUnitTable(Calendar(), Calendar().WorkUnitTableBase);
 }
 
 }  // namespace
@@ -51,8 +51,9 @@ Status ImportMpxFile(const std::filesystem::path& path, int16_t mode) {
     if (!lines) {
         return Error{lines.error()};
     }
-    Result<MpxCheckedImport> checked = CheckMpxRecords(
-        ReadMpxRecords(*lines), replaceLists ? CostItemLists{} : ProjectCostItemLists());
+    Result<MpxCheckedImport> checked =
+        CheckMpxRecords(ReadMpxRecords(*lines),
+                        replaceLists ? CostItemLists{} : ProjectCostItemLists(), Calendar());
     if (!checked) {
         return Error{checked.error()};
     }

@@ -36,8 +36,9 @@ Money MoneyOf(double amount) {
 
 class MpxRecordsCheck {
   public:
-    MpxRecordsCheck(MpxRecords records, CostItemLists lists)
-        : records_(std::move(records)),
+    MpxRecordsCheck(MpxRecords records, CostItemLists lists, const WorkingCalendar& calendar)
+        : calendar_(calendar),
+          records_(std::move(records)),
           notice_(std::move(records_.notice)),
           lists_(std::move(lists)),
           resourceBase_(static_cast<int16_t>(lists_.resources.size())),
@@ -86,8 +87,8 @@ class MpxRecordsCheck {
     // first.
     Status Take(const MpxTaskLine& record) {
         ImportedTask task;
-        Result<ImportedLinkNumbers> linkIds =
-            PlaceMpxTask(record, records_.settings, currentYear_, notice_, droppedLinks_, task);
+        Result<ImportedLinkNumbers> linkIds = PlaceMpxTask(
+            calendar_, record, records_.settings, currentYear_, notice_, droppedLinks_, task);
         if (!linkIds) {
             return Error{linkIds.error()};
         }
@@ -164,9 +165,9 @@ class MpxRecordsCheck {
                          (choice.name.empty() ? "" : "calendar '" + choice.name + "': ") +
                          *problem};
         }
-        week_ = MpxCalendarWeek(*choice.week, Calendar().StandardDayTimes);
-        ApplyCalendarWeek(Calendar(), *week_);
-        BuildWorkUnitTable(Calendar().WorkUnitTableBase);
+        week_ = MpxCalendarWeek(*choice.week, calendar_.StandardDayTimes);
+        ApplyCalendarWeek(calendar_, *week_);
+        BuildWorkUnitTable(calendar_, calendar_.WorkUnitTableBase);
         return Status::Ok();
     }
 
@@ -190,17 +191,19 @@ class MpxRecordsCheck {
         }
     }
 
-    static void SetUsageFactors(ImportedTask& imported) {
+    void SetUsageFactors(ImportedTask& imported) const {
         const TaskRecord& task = imported.task;
         TaskResourceRecord& resources = imported.resources;
         for (int j = 1; j <= UsableItemCount(resources.NResources); ++j) {
             const auto at = static_cast<size_t>(j);
             resources.UsageFactor[at] = UsageFactorFor(
                 resources.UsageUnit[at], resources.UsageValue[at], resources.UsageFactor[at],
-                task.Duration, task.DurationUnits, Calendar().UnitsPerStandardDay);
+                task.Duration, task.DurationUnits, calendar_.UnitsPerStandardDay);
         }
     }
 
+    // The calendar the tasks are placed in; the file's week goes into it.
+    WorkingCalendar calendar_;
     MpxRecords records_;
     ImportNotice notice_;
     CostItemLists lists_;
@@ -224,10 +227,9 @@ class MpxRecordsCheck {
 
 }  // namespace
 
-Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, CostItemLists lists) {
-    CalendarState calendar = Calendar();
-    const CalendarStateScope scratch(calendar);
-    return MpxRecordsCheck(std::move(records), std::move(lists)).Check();
+Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, CostItemLists lists,
+                                         const WorkingCalendar& calendar) {
+    return MpxRecordsCheck(std::move(records), std::move(lists), calendar).Check();
 }
 
 }  // namespace kv

@@ -25,9 +25,10 @@ struct MpxCheckedImport {
 };
 
 // The resource records go after the entries of `lists` (none when the import replaces the
-// project's). The tasks are placed in a copy of the installed calendar, which takes the file's
-// week from where the user agreed to it; the program's own state is only read. The error is
-// the text for the user of the first failure in the file's order.
-Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, CostItemLists lists);
+// project's). The tasks are placed in a copy of `calendar`, which takes the file's week from
+// where the user agreed to it; the program's own state is only read. The error is the text for
+// the user of the first failure in the file's order.
+Result<MpxCheckedImport> CheckMpxRecords(MpxRecords records, CostItemLists lists,
+                                         const WorkingCalendar& calendar);
 
 }  // namespace kv

@@ -8,7 +8,6 @@
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
-#include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
 
 namespace kv {
@@ -83,7 +82,8 @@ std::optional<double> DurationNumber(const std::string& number, const MpxSetting
 }  // namespace
 
 std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
-                                                      const MpxSettings& settings) {
+                                                      const MpxSettings& settings,
+                                                      int16_t unitsPerStandardDay) {
     const DurationParts parts = SplitDuration(input);
     const std::optional<double> value = DurationNumber(parts.number, settings);
     if (!value) {
@@ -95,7 +95,7 @@ std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
     if (!unit) {
         return std::nullopt;
     }
-    const double perDay = Calendar().UnitsPerStandardDay;
+    const double perDay = unitsPerStandardDay;
     if (*unit == DurationUnit::Minutes || *unit == DurationUnit::Hours) {
         const double hours = *unit == DurationUnit::Hours ? *value : *value / 60;
         return std::pair{0.0, std::floor(hours * 4)};
@@ -129,7 +129,8 @@ std::string DurationUnitsRead() {
     return text + "each also with e before it for elapsed time";
 }
 
-std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings& settings) {
+std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings& settings,
+                                       int16_t unitsPerStandardDay) {
     const std::string piece = ToUpperAscii(TrimBlanks(input));
     size_t digits = 0;
     while (digits < piece.size() && piece[digits] >= '0' && piece[digits] <= '9') {
@@ -160,7 +161,7 @@ std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings
         return std::nullopt;
     }
     const std::optional<std::pair<double, double>> lag =
-        ReadDuration(std::string_view(rest).substr(1), settings);
+        ReadDuration(std::string_view(rest).substr(1), settings, unitsPerStandardDay);
     if (!lag) {
         // A lag in percent of the predecessor's duration.
         const std::optional<double> share = ReadMpxNumber(rest.substr(1), settings);

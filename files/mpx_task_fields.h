@@ -16,7 +16,8 @@ namespace kv {
 // unit in one of the languages planners write (m, h, d, w, mo in English, t for days in German,
 // j in French, ..., each also elapsed with "e"); a bare number is in the default time unit.
 std::optional<std::pair<double, double>> ReadDuration(std::string_view input,
-                                                      const MpxSettings& settings);
+                                                      const MpxSettings& settings,
+                                                      int16_t unitsPerStandardDay);
 
 // The unit of a duration text whose number reads but whose unit is none of those; nothing
 // otherwise.
@@ -33,6 +34,7 @@ struct LinkPiece {
 };
 
 // Nothing when the piece is no link.
-std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings& settings);
+std::optional<LinkPiece> ReadLinkPiece(std::string_view input, const MpxSettings& settings,
+                                       int16_t unitsPerStandardDay);
 
 }  // namespace kv

@@ -45,14 +45,15 @@ struct GivenTimes {
 // names each change.
 class DatePlacement {
   public:
-    DatePlacement(const GivenTimes& given, TaskRecord& task) : given_(given), task_(task) {}
+    DatePlacement(WorkingCalendar& calendar, const GivenTimes& given, TaskRecord& task)
+        : calendar_(calendar), given_(given), task_(task) {}
 
     // The note for the user when the task differs from what the record gives; the problem when
     // no working time follows its start.
     Result<std::optional<std::string>> Place() {
         if (!PlaceStart()) {
             return Error{"no working time follows its start '" + given_.start + "'" +
-                         NoWorkingTimeFollowsText(ParseMpxDate(given_.start))};
+                         NoWorkingTimeFollowsText(calendar_, ParseMpxDate(given_.start))};
         }
         PlaceFinish();
         if (FinishBeforeStart()) {
@@ -75,7 +76,7 @@ class DatePlacement {
         if (!HasStart()) {
             return true;
         }
-        placed_ = PlaceImportedStart(given_.start, ParseMpxDate(given_.start));
+        placed_ = PlaceImportedStart(calendar_, given_.start, ParseMpxDate(given_.start));
         if (!placed_) {
             return false;
         }
@@ -90,9 +91,9 @@ class DatePlacement {
             return;
         }
         const double finishDay = ParseMpxDate(given_.finish);
-        finishOffDay_ = GetDayWorkUnits(finishDay) <= 0;
-        task_.End = finishOffDay_ ? PreviousWorkingDate(finishDay) : finishDay;
-        task_.EndUnit = ParseMpxEndTime(finishOffDay_ ? "" : given_.finish, task_.End);
+        finishOffDay_ = GetDayWorkUnits(calendar_, finishDay) <= 0;
+        task_.End = finishOffDay_ ? PreviousWorkingDate(calendar_, finishDay) : finishDay;
+        task_.EndUnit = ParseMpxEndTime(calendar_, finishOffDay_ ? "" : given_.finish, task_.End);
     }
 
     // Compared as the file gives them, before either is placed in the calendar in use.
@@ -120,19 +121,19 @@ class DatePlacement {
     }
 
     void StartBackFromFinish() {
-        const std::optional<WorkingQuarter> first =
-            SubtractWorkingSpan(task_.End, task_.EndUnit, task_.Duration, task_.DurationUnits);
+        const std::optional<WorkingQuarter> first = SubtractWorkingSpan(
+            calendar_, task_.End, task_.EndUnit, task_.Duration, task_.DurationUnits);
         task_.Start = first ? first->Date : task_.End;
         task_.StartUnit = first ? first->Unit : int16_t{0};
     }
 
     void EndAfterDuration() {
         if (!HasStart()) {
-            task_.Start = NextWorkingDate(Platform().clock->Today(), 0);
+            task_.Start = NextWorkingDate(calendar_, Platform().clock->Today(), 0);
             task_.StartUnit = 0;
         }
-        const std::optional<WorkingQuarter> last =
-            AddWorkingSpan(task_.Start, task_.StartUnit, task_.Duration, task_.DurationUnits);
+        const std::optional<WorkingQuarter> last = AddWorkingSpan(
+            calendar_, task_.Start, task_.StartUnit, task_.Duration, task_.DurationUnits);
         task_.End = last ? last->Date : task_.Start;
         task_.EndUnit = last ? last->Unit : task_.StartUnit;
     }
@@ -146,7 +147,7 @@ class DatePlacement {
     void DurationFromStartToFinish() {
         const int16_t zero =
             task_.End == task_.Start && task_.EndUnit == task_.StartUnit ? int16_t{-1} : int16_t{0};
-        ComputeWorkDuration(task_.Start, task_.StartUnit, task_.End, task_.EndUnit, zero,
+        ComputeWorkDuration(calendar_, task_.Start, task_.StartUnit, task_.End, task_.EndUnit, zero,
                             task_.DurationUnits, task_.Duration);
     }
 
@@ -173,12 +174,13 @@ class DatePlacement {
         if (FinishReplaced(fileEnd)) {
             return "the finish '" + given_.finish + "' does not agree with the duration '" +
                    given_.duration + "'; the task ends where the duration from its start ends, " +
-                   WorkingTimeText(task_.End, task_.EndUnit, true);
+                   WorkingTimeText(calendar_, task_.End, task_.EndUnit, true);
         }
         if (finishOffDay_) {
-            return OffWorkingTimeText("ends", ParseMpxDate(given_.finish), given_.finish,
-                                      "it ends at the working time before, " +
-                                          WorkingTimeText(task_.End, task_.EndUnit, true));
+            return OffWorkingTimeText(
+                calendar_, "ends", ParseMpxDate(given_.finish), given_.finish,
+                "it ends at the working time before, " +
+                    WorkingTimeText(calendar_, task_.End, task_.EndUnit, true));
         }
         return std::nullopt;
     }
@@ -189,11 +191,13 @@ class DatePlacement {
                                      ? ", with no duration, as no working time lies before its "
                                        "finish"
                                      : "";
-        return OffWorkingTimeText("starts", ParseMpxDate(given_.start), given_.start,
-                                  "it was placed at the next working time, " +
-                                      WorkingTimeText(task_.Start, task_.StartUnit, false) + kept);
+        return OffWorkingTimeText(
+            calendar_, "starts", ParseMpxDate(given_.start), given_.start,
+            "it was placed at the next working time, " +
+                WorkingTimeText(calendar_, task_.Start, task_.StartUnit, false) + kept);
     }
 
+    WorkingCalendar& calendar_;
     const GivenTimes& given_;
     TaskRecord& task_;
     std::optional<ImportedStart> placed_;
@@ -202,10 +206,11 @@ class DatePlacement {
 
 class TaskPlacement {
   public:
-    TaskPlacement(const MpxTaskLine& record, const MpxSettings& settings, int currentYear,
-                  ImportNotice& notice, std::vector<std::string>& droppedLinks,
+    TaskPlacement(WorkingCalendar& calendar, const MpxTaskLine& record, const MpxSettings& settings,
+                  int currentYear, ImportNotice& notice, std::vector<std::string>& droppedLinks,
                   ImportedTask& imported)
-        : record_(record),
+        : calendar_(calendar),
+          record_(record),
           settings_(settings),
           currentYear_(currentYear),
           notice_(notice),
@@ -227,7 +232,7 @@ class TaskPlacement {
         if (std::optional<Error> failed = ReadDates(given)) {
             return *failed;
         }
-        Result<std::optional<std::string>> note = DatePlacement(given, task).Place();
+        Result<std::optional<std::string>> note = DatePlacement(calendar_, given, task).Place();
         if (!note) {
             return Failed("Invalid Start", note.error());
         }
@@ -263,7 +268,7 @@ class TaskPlacement {
             return std::nullopt;
         }
         const std::optional<std::pair<double, double>> duration =
-            ReadDuration(record_.duration, settings_);
+            ReadDuration(record_.duration, settings_, calendar_.UnitsPerStandardDay);
         if (!duration) {
             const std::optional<std::string> unit =
                 UnknownDurationUnit(record_.duration, settings_);
@@ -282,7 +287,7 @@ class TaskPlacement {
         }
         given.hasDuration = true;
         // Quarters past a standard day are whole days of it, as a project file holds them.
-        const int perDay = std::max<int>(1, Calendar().UnitsPerStandardDay);
+        const int perDay = std::max<int>(1, calendar_.UnitsPerStandardDay);
         const auto quarters = static_cast<int>(duration->second);
         task.Duration = static_cast<int16_t>(static_cast<int>(duration->first) + quarters / perDay);
         task.DurationUnits = static_cast<int16_t>(quarters % perDay);
@@ -331,7 +336,8 @@ class TaskPlacement {
             const size_t comma = text.find(',', start);
             const std::string_view piece = std::string_view(text).substr(
                 start, comma == std::string::npos ? std::string::npos : comma - start);
-            const std::optional<LinkPiece> link = ReadLinkPiece(piece, settings_);
+            const std::optional<LinkPiece> link =
+                ReadLinkPiece(piece, settings_, calendar_.UnitsPerStandardDay);
             if (!link) {
                 return std::string(piece);
             }
@@ -351,6 +357,7 @@ class TaskPlacement {
         return std::nullopt;
     }
 
+    WorkingCalendar& calendar_;
     const MpxTaskLine& record_;
     const MpxSettings& settings_;
     int currentYear_;
@@ -361,11 +368,13 @@ class TaskPlacement {
 
 }  // namespace
 
-Result<ImportedLinkNumbers> PlaceMpxTask(const MpxTaskLine& record, const MpxSettings& settings,
-                                         int currentYear, ImportNotice& notice,
+Result<ImportedLinkNumbers> PlaceMpxTask(WorkingCalendar& calendar, const MpxTaskLine& record,
+                                         const MpxSettings& settings, int currentYear,
+                                         ImportNotice& notice,
                                          std::vector<std::string>& droppedLinks,
                                          ImportedTask& task) {
-    return TaskPlacement(record, settings, currentYear, notice, droppedLinks, task).Place();
+    return TaskPlacement(calendar, record, settings, currentYear, notice, droppedLinks, task)
+        .Place();
 }
 
 }  // namespace kv

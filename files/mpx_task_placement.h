@@ -1,5 +1,5 @@
 #pragma once
-// An MPX task record placed in the calendar installed: its duration read in that calendar's
+// An MPX task record placed in a calendar: its duration read in that calendar's
 // standard day, its start and finish put on its working time, and its predecessors read as the
 // file's task IDs.
 
@@ -11,6 +11,7 @@
 #include "files/imported_subproject.h"
 #include "files/mpx_records.h"
 #include "files/mpx_settings.h"
+#include "model/calendar/calendar_state.h"
 
 namespace kv {
 
@@ -19,8 +20,9 @@ namespace kv {
 // records once every task is placed. What the record gives that the task holds in a changed
 // form goes into the notice, and the links kept without their type or lag into `droppedLinks`;
 // the error is the text for the user.
-Result<ImportedLinkNumbers> PlaceMpxTask(const MpxTaskLine& record, const MpxSettings& settings,
-                                         int currentYear, ImportNotice& notice,
+Result<ImportedLinkNumbers> PlaceMpxTask(WorkingCalendar& calendar, const MpxTaskLine& record,
+                                         const MpxSettings& settings, int currentYear,
+                                         ImportNotice& notice,
                                          std::vector<std::string>& droppedLinks,
                                          ImportedTask& task);
 

@@ -205,7 +205,7 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
         shared.ProjectStartDate = std::min(today, reading.earliestTaskStart);
     }
     Calendar().WorkUnitTableBase = shared.ProjectStartDate;
-    BuildWorkUnitTable(shared.ProjectStartDate);
+    BuildWorkUnitTable(Calendar(), shared.ProjectStartDate);
 
     shared.CurrentSubproject = 1;
     LoadSubproject(1);

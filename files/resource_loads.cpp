@@ -36,7 +36,7 @@ class DayPeriod {
         for (int k = 0; k < days_; ++k) {
             int16_t working = 0;
             for (int16_t q = 0; q < kQuartersPerDay; ++q) {
-                const bool isWorking = IsWorkingUnit(first_ + k, q);
+                const bool isWorking = IsWorkingUnit(Calendar(), first_ + k, q);
                 units_[static_cast<size_t>(k)][static_cast<size_t>(q)] = isWorking ? working : -1;
                 working = static_cast<int16_t>(working + (isWorking ? 1 : 0));
             }

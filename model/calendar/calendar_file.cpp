@@ -353,7 +353,7 @@ std::optional<std::string> InitializeCalendar(const std::filesystem::path& file)
     CalendarState& c = Calendar();
     c.resetDays();
     CalendarFileRead read = ReadCalendarFile(file);
-    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
+    BuildWorkUnitTable(Calendar(), Calendar().WorkUnitTableBase);
     if (read.problems.empty() || c.CalendarFileProblemTold) {
         return std::nullopt;
     }

@@ -18,21 +18,21 @@ int ShiftLength(int start, int end) {
     return std::max(0, end - start + 1);
 }
 
-const WeekdayEntry& WeekdayOf(double date) {
-    return Calendar().WeekdayTable[WeekdayOfDayNumber(DayOfDateValue(date))];
+const WeekdayEntry& WeekdayOf(const WorkingCalendar& calendar, double date) {
+    return calendar.WeekdayTable[WeekdayOfDayNumber(DayOfDateValue(date))];
 }
 
 // Counts never trusted beyond the lists' room.
-int HolidaysInUse(const CalendarState& c) {
+int HolidaysInUse(const WorkingCalendar& c) {
     return std::clamp<int>(c.HolidayCount, 0, static_cast<int>(c.Holidays.size()) - 1);
 }
-int CustomDaysInUse(const CalendarState& c) {
+int CustomDaysInUse(const WorkingCalendar& c) {
     return std::clamp<int>(c.CustomDayCount, 0, static_cast<int>(c.CustomDays.size()) - 1);
 }
 
-bool IsHoliday(double date) {
+bool IsHoliday(const WorkingCalendar& calendar, double date) {
     int16_t index = 0;
-    return FindHoliday(date, index);
+    return FindHoliday(calendar, date, index);
 }
 
 int16_t ShiftsUnits(const DayShifts& shifts) {
@@ -44,9 +44,9 @@ int16_t ShiftsUnits(const DayShifts& shifts) {
 }
 
 // A weekday's units on a date that is no holiday and no custom day.
-int16_t WeekdayUnits(const WeekdayEntry& weekday) {
+int16_t WeekdayUnits(const WorkingCalendar& calendar, const WeekdayEntry& weekday) {
     if (weekday.Weekend != -1) {
-        return Calendar().UnitsPerStandardDay;
+        return calendar.UnitsPerStandardDay;
     }
     return weekday.Part != -1 ? int16_t{0} : ShiftsUnits(weekday.Shifts);
 }
@@ -62,21 +62,20 @@ ShiftBounds BoundsOf(const DayShifts& shifts) {
 
 }  // namespace
 
-std::optional<ShiftBounds> ShiftsOfDate(double date) {
-    if (IsHoliday(date)) {
+std::optional<ShiftBounds> ShiftsOfDate(const WorkingCalendar& calendar, double date) {
+    if (IsHoliday(calendar, date)) {
         return std::nullopt;
     }
-    const CalendarState& c = Calendar();
     int16_t index = 0;
-    if (FindCustomDay(date, index)) {
-        return BoundsOf(c.CustomDays[index].Shifts);
+    if (FindCustomDay(calendar, date, index)) {
+        return BoundsOf(calendar.CustomDays[index].Shifts);
     }
-    const WeekdayEntry& weekday = WeekdayOf(date);
+    const WeekdayEntry& weekday = WeekdayOf(calendar, date);
     if (weekday.Weekend != -1) {
         ShiftBounds bounds;
         for (int k = 0; k < 3; ++k) {
-            bounds.start[k] = c.StandardDayTimes[k].Unit;
-            bounds.end[k] = c.StandardDayTimes[k + 3].Unit;
+            bounds.start[k] = calendar.StandardDayTimes[k].Unit;
+            bounds.end[k] = calendar.StandardDayTimes[k + 3].Unit;
         }
         bounds.standardDay = true;
         return bounds;
@@ -87,32 +86,33 @@ std::optional<ShiftBounds> ShiftsOfDate(double date) {
     return std::nullopt;
 }
 
-int16_t GetDayWorkUnits(double date) {
-    if (IsHoliday(date)) {
+int16_t GetDayWorkUnits(const WorkingCalendar& calendar, double date) {
+    if (IsHoliday(calendar, date)) {
         return 0;
     }
     int16_t index = 0;
-    if (FindCustomDay(date, index)) {
-        return ShiftsUnits(Calendar().CustomDays[index].Shifts);
+    if (FindCustomDay(calendar, date, index)) {
+        return ShiftsUnits(calendar.CustomDays[index].Shifts);
     }
-    return WeekdayUnits(WeekdayOf(date));
+    return WeekdayUnits(calendar, WeekdayOf(calendar, date));
 }
 
 namespace {
 
 // The weekdays' units by the day's place in its week counted from firstDay, as on a date that
 // is no holiday and no custom day.
-std::array<int16_t, 7> WeekUnitsFrom(int32_t firstDay, int64_t days) {
+std::array<int16_t, 7> WeekUnitsFrom(const WorkingCalendar& calendar, int32_t firstDay,
+                                     int64_t days) {
     std::array<int16_t, 7> units{};
     for (int64_t k = 0; k < std::min<int64_t>(days, 7); ++k) {
-        units[static_cast<size_t>(k)] = WeekdayUnits(WeekdayOf(static_cast<double>(firstDay + k)));
+        units[static_cast<size_t>(k)] =
+            WeekdayUnits(calendar, WeekdayOf(calendar, static_cast<double>(firstDay + k)));
     }
     return units;
 }
 
 // The whole dates of the span that a holiday or a custom day may change, in order, once each.
-std::vector<double> ExceptionDates(int32_t firstDay, int64_t days) {
-    const CalendarState& c = Calendar();
+std::vector<double> ExceptionDates(const WorkingCalendar& c, int32_t firstDay, int64_t days) {
     std::vector<double> dates;
     const auto within = [firstDay, days](double date) {
         return date == std::trunc(date) && date >= firstDay &&
@@ -137,50 +137,52 @@ std::vector<double> ExceptionDates(int32_t firstDay, int64_t days) {
 
 // Whole weeks of weekdays, then each holiday and custom day of the span taken as
 // GetDayWorkUnits takes it: a span of years costs no more than a week.
-int64_t CountDayWorkUnits(int32_t firstDay, int64_t days) {
+int64_t CountDayWorkUnits(const WorkingCalendar& calendar, int32_t firstDay, int64_t days) {
     if (days <= 0) {
         return 0;
     }
-    const std::array<int16_t, 7> week = WeekUnitsFrom(firstDay, days);
+    const std::array<int16_t, 7> week = WeekUnitsFrom(calendar, firstDay, days);
     int64_t total = 0;
     for (int64_t k = 0; k < std::min<int64_t>(days, 7); ++k) {
         total += week[static_cast<size_t>(k)] * (days / 7 + (k < days % 7 ? 1 : 0));
     }
-    for (const double date : ExceptionDates(firstDay, days)) {
+    for (const double date : ExceptionDates(calendar, firstDay, days)) {
         const auto offset = static_cast<int64_t>(date) - firstDay;
-        total += GetDayWorkUnits(date) - week[static_cast<size_t>(offset % 7)];
+        total += GetDayWorkUnits(calendar, date) - week[static_cast<size_t>(offset % 7)];
     }
     return total;
 }
 
-void AppendDayWorkUnits(int32_t firstDay, int32_t days, std::vector<int16_t>& units) {
+void AppendDayWorkUnits(const WorkingCalendar& calendar, int32_t firstDay, int32_t days,
+                        std::vector<int16_t>& units) {
     if (days <= 0) {
         return;
     }
-    const std::array<int16_t, 7> week = WeekUnitsFrom(firstDay, days);
+    const std::array<int16_t, 7> week = WeekUnitsFrom(calendar, firstDay, days);
     const size_t first = units.size();
     for (int32_t k = 0; k < days; ++k) {
         units.push_back(week[static_cast<size_t>(k % 7)]);
     }
-    for (const double date : ExceptionDates(firstDay, days)) {
+    for (const double date : ExceptionDates(calendar, firstDay, days)) {
         units[first + static_cast<size_t>(static_cast<int64_t>(date) - firstDay)] =
-            GetDayWorkUnits(date);
+            GetDayWorkUnits(calendar, date);
     }
 }
 
-bool IsWorkingUnit(double date, int16_t quarter) {
-    std::optional<ShiftBounds> bounds = ShiftsOfDate(date);
+bool IsWorkingUnit(const WorkingCalendar& calendar, double date, int16_t quarter) {
+    std::optional<ShiftBounds> bounds = ShiftsOfDate(calendar, date);
     return bounds && bounds->covers(quarter);
 }
 
-int16_t CountWorkUnitsBefore(double date, int16_t& quarter, int16_t& bound) {
+int16_t CountWorkUnitsBefore(const WorkingCalendar& calendar, double date, int16_t& quarter,
+                             int16_t& bound) {
     constexpr int16_t kOutside = 100;
-    std::optional<ShiftBounds> bounds = ShiftsOfDate(date);
+    std::optional<ShiftBounds> bounds = ShiftsOfDate(calendar, date);
     if (!bounds) {
         return kOutside;
     }
     if (bounds->standardDay) {
-        const ScheduleCopy& times = Calendar().StandardDayTimes;
+        const ScheduleCopy& times = calendar.StandardDayTimes;
         bound = times[0].Unit;
         for (int b = 1; b < 6; ++b) {
             bound = std::max(bound, times[b].Unit);
@@ -201,8 +203,8 @@ int16_t CountWorkUnitsBefore(double date, int16_t& quarter, int16_t& bound) {
     return kOutside;
 }
 
-int16_t StandardDayUnits() {
-    const ScheduleCopy& saved = Calendar().StandardDaySaved;
+int16_t StandardDayUnits(const WorkingCalendar& calendar) {
+    const ScheduleCopy& saved = calendar.StandardDaySaved;
     int sum = 0;
     for (int k = 0; k < 3; ++k) {
         sum += ShiftLength(saved[k].Unit, saved[k + 3].Unit);
@@ -210,19 +212,18 @@ int16_t StandardDayUnits() {
     return static_cast<int16_t>(sum);
 }
 
-void ComputeStandardDayUnits() {
-    Calendar().UnitsPerStandardDay = StandardDayUnits();
+void ComputeStandardDayUnits(WorkingCalendar& calendar) {
+    calendar.UnitsPerStandardDay = StandardDayUnits(calendar);
 }
 
-int16_t IsWeekendDay(double date) {
-    return WeekdayOf(date).Weekend;
+int16_t IsWeekendDay(const WorkingCalendar& calendar, double date) {
+    return WeekdayOf(calendar, date).Weekend;
 }
 
-bool FindHoliday(double date, int16_t& index) {
-    const CalendarState& c = Calendar();
-    const int count = HolidaysInUse(c);
+bool FindHoliday(const WorkingCalendar& calendar, double date, int16_t& index) {
+    const int count = HolidaysInUse(calendar);
     for (int i = 1; i <= count; ++i) {
-        if (c.Holidays[i] == date) {
+        if (calendar.Holidays[i] == date) {
             index = static_cast<int16_t>(i);
             return true;
         }
@@ -230,13 +231,12 @@ bool FindHoliday(double date, int16_t& index) {
     return false;
 }
 
-bool FindCustomDay(double date, int16_t& index) {
-    const CalendarState& c = Calendar();
-    const int count = CustomDaysInUse(c);
+bool FindCustomDay(const WorkingCalendar& calendar, double date, int16_t& index) {
+    const int count = CustomDaysInUse(calendar);
     for (int i = 1; i <= count; ++i) {
-        if (c.CustomDays[i].Day >= date) {
+        if (calendar.CustomDays[i].Day >= date) {
             index = static_cast<int16_t>(i);
-            return c.CustomDays[i].Day == date;
+            return calendar.CustomDays[i].Day == date;
         }
     }
     return false;
@@ -262,7 +262,7 @@ void InsertHoliday(double date) {
 void RemoveHoliday(double date) {
     CalendarState& c = Calendar();
     int16_t index = 0;
-    if (date == 0 || !FindHoliday(date, index)) {
+    if (date == 0 || !FindHoliday(c, date, index)) {
         return;
     }
     const int count = HolidaysInUse(c);

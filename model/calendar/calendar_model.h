@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/calendar/calendar_state.h"
+
 namespace kv {
 
 // The clock-quarter bounds of a date's three shifts, each end inclusive.
@@ -33,39 +35,41 @@ struct ShiftBounds {
 
 // The date's shifts by its kind of day; none for a holiday or a weekend day without its own
 // shifts.
-std::optional<ShiftBounds> ShiftsOfDate(double date);
+std::optional<ShiftBounds> ShiftsOfDate(const WorkingCalendar& calendar, double date);
 
 // The date's working quarters.
-int16_t GetDayWorkUnits(double date);
+int16_t GetDayWorkUnits(const WorkingCalendar& calendar, double date);
 // The working quarters of `days` days from the day number firstDay on, GetDayWorkUnits summed.
-int64_t CountDayWorkUnits(int32_t firstDay, int64_t days);
+int64_t CountDayWorkUnits(const WorkingCalendar& calendar, int32_t firstDay, int64_t days);
 // GetDayWorkUnits of each of those days, appended to `units`.
-void AppendDayWorkUnits(int32_t firstDay, int32_t days, std::vector<int16_t>& units);
+void AppendDayWorkUnits(const WorkingCalendar& calendar, int32_t firstDay, int32_t days,
+                        std::vector<int16_t>& units);
 
 // True when the clock quarter lies in one of the date's shifts.
-bool IsWorkingUnit(double date, int16_t quarter);
+bool IsWorkingUnit(const WorkingCalendar& calendar, double date, int16_t quarter);
 
 // The working-unit index at a clock quarter: a quarter in a break gives the index of the first
 // working quarter after it; 100 when the date has no working quarter at or after it. On a
 // weekday working the standard day, `bound` becomes the standard day's last working quarter
 // and a later `quarter` is pulled back to it.
-int16_t CountWorkUnitsBefore(double date, int16_t& quarter, int16_t& bound);
+int16_t CountWorkUnitsBefore(const WorkingCalendar& calendar, double date, int16_t& quarter,
+                             int16_t& bound);
 
 // The standard day's working quarters in the committed schedule copy.
-int16_t StandardDayUnits();
+int16_t StandardDayUnits(const WorkingCalendar& calendar);
 // Sets UnitsPerStandardDay to StandardDayUnits.
-void ComputeStandardDayUnits();
+void ComputeStandardDayUnits(WorkingCalendar& calendar);
 
 // The Weekend flag (-1 or 0) of the date's weekday.
-int16_t IsWeekendDay(double date);
+int16_t IsWeekendDay(const WorkingCalendar& calendar, double date);
 
 // True when the date is a holiday; `index` is written only then.
-bool FindHoliday(double date, int16_t& index);
+bool FindHoliday(const WorkingCalendar& calendar, double date, int16_t& index);
 
 // True when the date is a custom day. `index` becomes the position of the first custom day on
 // or after the date (where the date would be inserted); it keeps its value when every custom
 // day is earlier.
-bool FindCustomDay(double date, int16_t& index);
+bool FindCustomDay(const WorkingCalendar& calendar, double date, int16_t& index);
 
 // Callers check FindHoliday first and refuse a full list (MaxHolidays).
 void InsertHoliday(double date);

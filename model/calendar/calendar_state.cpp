@@ -46,7 +46,7 @@ void CalendarState::reset() {
     CalendarFileProblemTold = false;
 }
 
-void ApplyCalendarWeek(CalendarState& calendar, const CalendarWeek& week) {
+void ApplyCalendarWeek(WorkingCalendar& calendar, const CalendarWeek& week) {
     std::copy(week.WeekdayTable.begin() + 1, week.WeekdayTable.end(),
               calendar.WeekdayTable.begin() + 1);
     if (week.StandardDay) {

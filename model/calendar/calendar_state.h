@@ -62,7 +62,9 @@ struct CalendarWindowState {
     friend bool operator==(const CalendarWindowState&, const CalendarWindowState&) = default;
 };
 
-struct CalendarState {
+// What the working-time functions compute on: the working week, holidays, custom days and the
+// standard workday's schedule, with the work-unit table built from them.
+struct WorkingCalendar {
     std::array<WeekdayEntry, 8> WeekdayTable;  // 1..7, Sunday = 1; entry 0 unused
     std::vector<double> Holidays;              // 1..HolidayCount ascending; entry 0 is room
     int16_t HolidayCount = 0;
@@ -72,20 +74,26 @@ struct CalendarState {
     int16_t MaxCustomDays = 100;
     ScheduleCopy StandardDayTimes;  // the working copy, read by the time lookups
     ScheduleCopy StandardDaySaved;  // the committed copy, read by the unit count and the file
-    int16_t EditedShiftBox = -1;
-    CalendarWindowState Window;
 
-    // Set once the user was told that the calendar file could not be read as a whole.
-    bool CalendarFileProblemTold = false;
-
-    // What the calendar gives the working-time functions (working_time.h): the working quarters
-    // of the standard day and the table of the working quarters of WorkUnitTableDays days from
-    // WorkUnitTableBase, both rebuilt from the calendar.
+    // The working quarters of the standard day and the table of the working quarters of
+    // WorkUnitTableDays days from WorkUnitTableBase (working_time.h), both rebuilt from the
+    // calendar.
     int16_t UnitsPerStandardDay = 32;
     int16_t WorkUnitTableDays = 1024;
     int32_t WorkUnitTableSize = 1024;
     std::vector<int32_t> WorkUnitTable = std::vector<int32_t>(1025);
     double WorkUnitTableBase = 0;
+
+    friend bool operator==(const WorkingCalendar&, const WorkingCalendar&) = default;
+};
+
+// The program's calendar: the working calendar with what its window and its file keep.
+struct CalendarState : WorkingCalendar {
+    int16_t EditedShiftBox = -1;
+    CalendarWindowState Window;
+
+    // Set once the user was told that the calendar file could not be read as a whole.
+    bool CalendarFileProblemTold = false;
 
     CalendarState();
     // Start-up values: Saturday and Sunday off, no holidays or custom days, the default
@@ -110,7 +118,7 @@ struct CalendarWeek {
 
 // Puts the week into the calendar. UnitsPerStandardDay follows at the work-unit table's next
 // build, which the callers make next.
-void ApplyCalendarWeek(CalendarState& calendar, const CalendarWeek& week);
+void ApplyCalendarWeek(WorkingCalendar& calendar, const CalendarWeek& week);
 
 // The installed calendar; only valid while a Program (or a test's scope) has installed one.
 CalendarState& Calendar();

@@ -25,7 +25,7 @@ TimelineDayHours GetTimelineDayHours(double date) {
     hours.firstShown = 7;
     hours.lastShown = 18;
     hours.count = 12;
-    const std::optional<ShiftBounds> shifts = ShiftsOfDate(date);
+    const std::optional<ShiftBounds> shifts = ShiftsOfDate(Calendar(), date);
     if (!shifts) {
         return hours;
     }

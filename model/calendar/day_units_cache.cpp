@@ -1,5 +1,4 @@
 #include "model/calendar/day_units_cache.h"
-#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +20,14 @@ DayUnitsCache* cacheInScope = nullptr;
 
 }  // namespace
 
-int16_t DayUnitsCache::Units(double day) {
-    if (!(std::abs(day) <= 1e9) || static_cast<int32_t>(day) != day) {
-        return GetDayWorkUnits(day);
-    }
-    std::span<const int32_t> units = Days(static_cast<int32_t>(day), 1);
-    return units.empty() ? GetDayWorkUnits(day) : static_cast<int16_t>(units[0]);
-}
-
-std::span<const int32_t> DayUnitsCache::Days(int32_t first, int32_t count) {
-    const int16_t standard = Calendar().UnitsPerStandardDay;
-    if (standard != standard_) {
+std::span<const int32_t> DayUnitsCache::Days(const WorkingCalendar& calendar, int32_t first,
+                                             int32_t count) {
+    const int16_t standard = calendar.UnitsPerStandardDay;
+    if (standard != standard_ || &calendar != calendar_) {
         units_.clear();
         knownFirst_ = knownEnd_ = 0;
         standard_ = standard;
+        calendar_ = &calendar;
     }
     if (count <= 0 || !Reach(first) || !Reach(first + count - 1)) {
         return {};
@@ -46,7 +39,7 @@ std::span<const int32_t> DayUnitsCache::Days(int32_t first, int32_t count) {
     }
     for (int32_t i = 0; i < count; ++i) {
         if (units[i] == kUnknown) {
-            units[i] = GetDayWorkUnits(first + i);
+            units[i] = GetDayWorkUnits(calendar, first + i);
         }
     }
     if (knownFirst_ == knownEnd_ || end < knownFirst_ || first > knownEnd_) {
@@ -97,8 +90,10 @@ DayUnitsCacheScope::~DayUnitsCacheScope() {
     cacheInScope = previous_;
 }
 
-std::span<const int32_t> DayUnitsInScope(int32_t first, int32_t count) {
-    return cacheInScope != nullptr ? cacheInScope->Days(first, count) : std::span<const int32_t>{};
+std::span<const int32_t> DayUnitsInScope(const WorkingCalendar& calendar, int32_t first,
+                                         int32_t count) {
+    return cacheInScope != nullptr ? cacheInScope->Days(calendar, first, count)
+                                   : std::span<const int32_t>{};
 }
 
 }  // namespace kv

@@ -22,7 +22,7 @@ std::vector<Entry> InUse(const std::vector<Entry>& list, int16_t count) {
 
 std::optional<DayUnitsKey> DayUnitsKey::Now() {
     const int16_t standard = Calendar().UnitsPerStandardDay;
-    if (standard != StandardDayUnits()) {
+    if (standard != StandardDayUnits(Calendar())) {
         return std::nullopt;
     }
     const CalendarState& calendar = Calendar();

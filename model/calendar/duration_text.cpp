@@ -133,8 +133,9 @@ namespace {
 // The working quarters from (start, startUnit) through (end, endUnit), both included; zeroFlag -1
 // counts nothing. The days before the end's come from `table` as far as it reaches when it was
 // just built from the start, the others day by day.
-int64_t WorkQuartersThrough(double start, int16_t startUnit, double end, int16_t endUnit,
-                            int16_t zeroFlag, const std::vector<int32_t>* table) {
+int64_t WorkQuartersThrough(const WorkingCalendar& calendar, double start, int16_t startUnit,
+                            double end, int16_t endUnit, int16_t zeroFlag,
+                            const std::vector<int32_t>* table) {
     const int64_t span = int64_t{DayOfDateValue(end)} - DayOfDateValue(start);
     if (zeroFlag == -1 || span < 0) {
         return 0;
@@ -145,14 +146,15 @@ int64_t WorkQuartersThrough(double start, int16_t startUnit, double end, int16_t
         counted = std::min<int64_t>(span, static_cast<int64_t>(table->size()) - 1);
         before = (*table)[counted];
     }
-    before +=
-        CountDayWorkUnits(static_cast<int32_t>(DayOfDateValue(start) + counted), span - counted);
+    before += CountDayWorkUnits(calendar, static_cast<int32_t>(DayOfDateValue(start) + counted),
+                                span - counted);
     return std::max<int64_t>(0, before + endUnit + 1 - startUnit);
 }
 
 // Whole standard days and the rest in units.
-int64_t SplitIntoDays(int64_t total, int16_t& units, int16_t& days) {
-    const int32_t perDay = Calendar().UnitsPerStandardDay;
+int64_t SplitIntoDays(const WorkingCalendar& calendar, int64_t total, int16_t& units,
+                      int16_t& days) {
+    const int32_t perDay = calendar.UnitsPerStandardDay;
     const int64_t whole = perDay > 0 ? total / perDay : 0;
     days = ToInt16Clamped(static_cast<double>(whole));
     units = ToInt16Clamped(static_cast<double>(total - whole * perDay));
@@ -161,28 +163,29 @@ int64_t SplitIntoDays(int64_t total, int16_t& units, int16_t& days) {
 
 }  // namespace
 
-std::string ComputeWorkDurationText(double start, int16_t startUnit, double end, int16_t endUnit,
-                                    int16_t zeroFlag, int16_t daysFlag, int16_t& units,
-                                    int16_t& days) {
-    BuildWorkUnitTable(start);
-    const int64_t total =
-        WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag, &Calendar().WorkUnitTable);
+std::string ComputeWorkDurationText(WorkingCalendar& calendar, double start, int16_t startUnit,
+                                    double end, int16_t endUnit, int16_t zeroFlag, int16_t daysFlag,
+                                    int16_t& units, int16_t& days) {
+    BuildWorkUnitTable(calendar, start);
+    const int64_t total = WorkQuartersThrough(calendar, start, startUnit, end, endUnit, zeroFlag,
+                                              &calendar.WorkUnitTable);
     if (daysFlag == -1) {
-        const int64_t whole = SplitIntoDays(total, units, days);
-        return DaysText(whole, total - whole * Calendar().UnitsPerStandardDay,
-                        Calendar().UnitsPerStandardDay);
+        const int64_t whole = SplitIntoDays(calendar, total, units, days);
+        return DaysText(whole, total - whole * calendar.UnitsPerStandardDay,
+                        calendar.UnitsPerStandardDay);
     }
     units = ToInt16Clamped(static_cast<double>(total));
     days = 0;
     return HoursText(total);
 }
 
-void ComputeWorkDuration(double start, int16_t startUnit, double end, int16_t endUnit,
-                         int16_t zeroFlag, int16_t& units, int16_t& days) {
+void ComputeWorkDuration(WorkingCalendar& calendar, double start, int16_t startUnit, double end,
+                         int16_t endUnit, int16_t zeroFlag, int16_t& units, int16_t& days) {
     // What rebuilding the table would do to the standard day first.
-    ComputeStandardDayUnits();
-    SplitIntoDays(WorkQuartersThrough(start, startUnit, end, endUnit, zeroFlag, nullptr), units,
-                  days);
+    ComputeStandardDayUnits(calendar);
+    SplitIntoDays(calendar,
+                  WorkQuartersThrough(calendar, start, startUnit, end, endUnit, zeroFlag, nullptr),
+                  units, days);
 }
 
 }  // namespace kv

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/calendar/calendar_state.h"
+
 namespace kv {
 
 // The text with only its digits and points, in order ("1,5" gives "15").
@@ -34,13 +36,13 @@ std::string FormatDuration(int16_t days, int16_t units);
 // days form ("1.00"; out days and the rest in units) when daysFlag is -1, else in hours form
 // ("8.00"; every quarter in units, days 0). zeroFlag -1 counts nothing. Rebuilds the work-unit
 // table and leaves it based at the start date. An end before the start counts nothing.
-std::string ComputeWorkDurationText(double start, int16_t startUnit, double end, int16_t endUnit,
-                                    int16_t zeroFlag, int16_t daysFlag, int16_t& units,
-                                    int16_t& days);
+std::string ComputeWorkDurationText(WorkingCalendar& calendar, double start, int16_t startUnit,
+                                    double end, int16_t endUnit, int16_t zeroFlag, int16_t daysFlag,
+                                    int16_t& units, int16_t& days);
 
 // The same count in days form without the text, leaving the work-unit table as it is: for
 // readers of many tasks, which would otherwise rebuild the table for each.
-void ComputeWorkDuration(double start, int16_t startUnit, double end, int16_t endUnit,
-                         int16_t zeroFlag, int16_t& units, int16_t& days);
+void ComputeWorkDuration(WorkingCalendar& calendar, double start, int16_t startUnit, double end,
+                         int16_t endUnit, int16_t zeroFlag, int16_t& units, int16_t& days);
 
 }  // namespace kv

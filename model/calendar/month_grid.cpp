@@ -44,10 +44,10 @@ GridCellLook LookOfGridCell(double date, int16_t weekday, double shownDate) {
     }
     if (date > 1) {
         int16_t index = 0;
-        if (FindHoliday(date, index)) {
+        if (FindHoliday(Calendar(), date, index)) {
             look.fill = kCyan;
         }
-        if (FindCustomDay(date, index)) {
+        if (FindCustomDay(Calendar(), date, index)) {
             look.fill = kYellow;
         }
     }

@@ -81,8 +81,9 @@ std::string ParseTimeText(std::string_view text, int16_t& quarter, int16_t field
     return t + (pm ? " PM" : " AM");
 }
 
-std::string FormatTimeUnit(int16_t unit, double date, int16_t endFlag, int16_t zeroDurationFlag) {
-    std::optional<ShiftBounds> shifts = ShiftsOfDate(date);
+std::string FormatTimeUnit(const WorkingCalendar& calendar, int16_t unit, double date,
+                           int16_t endFlag, int16_t zeroDurationFlag) {
+    std::optional<ShiftBounds> shifts = ShiftsOfDate(calendar, date);
     if (!shifts) {
         return "Error";
     }

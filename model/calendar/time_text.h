@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/calendar/calendar_state.h"
+
 namespace kv {
 
 // The clock text of a quarter ("08:15 AM"); 96 is the midnight that ends the day, "12:00 AM".
@@ -21,7 +23,8 @@ std::string ParseTimeText(std::string_view text, int16_t& quarter, int16_t field
 // with endFlag -1 (and zeroDurationFlag 0) its end, "12:00 AM" being the midnight that ends the
 // day. "Error" on a holiday or a weekend day without its own shifts, "error" when the date has
 // fewer working quarters than the index asks for.
-std::string FormatTimeUnit(int16_t unit, double date, int16_t endFlag, int16_t zeroDurationFlag);
+std::string FormatTimeUnit(const WorkingCalendar& calendar, int16_t unit, double date,
+                           int16_t endFlag, int16_t zeroDurationFlag);
 
 // "MMM YYYY" ("Jan  2009"), "MMM - YY" ("Jan - 09"), "MMM - DD" ("Jan - 05"), "MMM-DD"
 // ("Jan-05"), "DD-MMM-YY" ("05-Jan-09"); any other pattern gives the empty text.

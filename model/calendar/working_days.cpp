@@ -20,7 +20,7 @@ bool IsWorkingWeekday(double date) {
 
 bool IsWorkingDay(double date) {
     int16_t index = 0;
-    return IsWorkingWeekday(date) && !FindHoliday(date, index);
+    return IsWorkingWeekday(date) && !FindHoliday(Calendar(), date, index);
 }
 
 int WorkingWeekdaysPerWeek() {
@@ -82,9 +82,9 @@ double PreviousWorkingDay(double date) {
     return date;
 }
 
-double NextWorkingDate(double date, int16_t offset) {
+double NextWorkingDate(const WorkingCalendar& calendar, double date, int16_t offset) {
     for (int k = offset;; ++k) {
-        if (GetDayWorkUnits(date + k) > 0) {
+        if (GetDayWorkUnits(calendar, date + k) > 0) {
             return date + k;
         }
         if (k >= kWorkingDateSearchDays) {
@@ -93,9 +93,9 @@ double NextWorkingDate(double date, int16_t offset) {
     }
 }
 
-double PreviousWorkingDate(double date) {
+double PreviousWorkingDate(const WorkingCalendar& calendar, double date) {
     for (int n = 1; n <= kWorkingDateSearchDays; ++n) {
-        if (GetDayWorkUnits(date - n) > 0) {
+        if (GetDayWorkUnits(calendar, date - n) > 0) {
             return date - n;
         }
     }

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "model/calendar/calendar_state.h"
+
 namespace kv {
 
 inline constexpr int kWorkingDaySearchLimit = 3660;
@@ -29,11 +31,11 @@ constexpr int kWorkingDateSearchDays = 100;
 
 // The first working date from date + offset to date + kWorkingDateSearchDays (the first
 // candidate is always tested), or the date itself when there is none.
-double NextWorkingDate(double date, int16_t offset);
+double NextWorkingDate(const WorkingCalendar& calendar, double date, int16_t offset);
 
 // The last working date from date - 1 back to date - kWorkingDateSearchDays, or the date itself
 // when there is none.
-double PreviousWorkingDate(double date);
+double PreviousWorkingDate(const WorkingCalendar& calendar, double date);
 
 // The count-th working day after NextWorkingDay(date) (that day itself for a count of 0 or
 // less); the variable is left at NextWorkingDay(date).

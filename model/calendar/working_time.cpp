@@ -1,5 +1,4 @@
 #include "model/calendar/working_time.h"
-#include "model/calendar/calendar_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,27 +16,24 @@ namespace kv {
 
 namespace {
 
-std::vector<int32_t>& Table() {
-    return Calendar().WorkUnitTable;
+int32_t TableDays(const WorkingCalendar& calendar) {
+    return static_cast<int32_t>(calendar.WorkUnitTable.size()) - 1;
 }
 
-int32_t TableDays() {
-    return static_cast<int32_t>(Table().size()) - 1;
-}
-
-int32_t BaseDay() {
-    return DayOfDateValue(Calendar().WorkUnitTableBase);
+int32_t BaseDay(const WorkingCalendar& calendar) {
+    return DayOfDateValue(calendar.WorkUnitTableBase);
 }
 
 // Appends to the running sums those of the working quarters of `count` days from `first`; from
 // the cache in scope where there is one, as a run that rebuilds the table many times has.
-void AppendRunningSums(std::vector<int32_t>& sums, int32_t first, int32_t count) {
+void AppendRunningSums(const WorkingCalendar& calendar, std::vector<int32_t>& sums, int32_t first,
+                       int32_t count) {
     const size_t at = sums.size();
     sums.resize(at + static_cast<size_t>(std::max(count, 0)));
-    std::span<const int32_t> cached = DayUnitsInScope(first, count);
+    std::span<const int32_t> cached = DayUnitsInScope(calendar, first, count);
     std::vector<int16_t> units;
     if (cached.empty()) {
-        AppendDayWorkUnits(first, count, units);
+        AppendDayWorkUnits(calendar, first, count, units);
     }
     int32_t sum = sums[at - 1];
     auto append = [&](const auto& days) {
@@ -53,43 +49,43 @@ void AppendRunningSums(std::vector<int32_t>& sums, int32_t first, int32_t count)
     }
 }
 
-void FillTable(int32_t baseDay, int32_t days) {
-    ComputeStandardDayUnits();
-    std::vector<int32_t>& table = Table();
+void FillTable(WorkingCalendar& calendar, int32_t baseDay, int32_t days) {
+    ComputeStandardDayUnits(calendar);
+    std::vector<int32_t>& table = calendar.WorkUnitTable;
     table.assign(1, 0);
-    AppendRunningSums(table, baseDay, days);
-    Calendar().WorkUnitTableBase = baseDay;
+    AppendRunningSums(calendar, table, baseDay, days);
+    calendar.WorkUnitTableBase = baseDay;
 }
 
-int32_t GrowthStep() {
-    return std::min<int32_t>(std::max<int32_t>(Calendar().WorkUnitTableDays, 1),
-                             kMaxWorkUnitTableDays - TableDays());
+int32_t GrowthStep(const WorkingCalendar& calendar) {
+    return std::min<int32_t>(std::max<int32_t>(calendar.WorkUnitTableDays, 1),
+                             kMaxWorkUnitTableDays - TableDays(calendar));
 }
 
 // Adds days after the table's last day until position `target` lies on a day the search can
 // reach (entry N - 1 at least the target), or the table is as long as it may get.
-void GrowForward(int64_t target) {
-    std::vector<int32_t>& table = Table();
-    const int32_t base = BaseDay();
+void GrowForward(WorkingCalendar& calendar, int64_t target) {
+    std::vector<int32_t>& table = calendar.WorkUnitTable;
+    const int32_t base = BaseDay(calendar);
     while (table.size() >= 2 && table[table.size() - 2] < target &&
-           TableDays() < kMaxWorkUnitTableDays) {
-        const int32_t first = TableDays();
-        const int32_t extra = GrowthStep();
-        AppendRunningSums(table, base + first, extra);
+           TableDays(calendar) < kMaxWorkUnitTableDays) {
+        const int32_t first = TableDays(calendar);
+        const int32_t extra = GrowthStep(calendar);
+        AppendRunningSums(calendar, table, base + first, extra);
     }
 }
 
 // Adds days before the base, keeping every day the table held, until the span that ends on
 // table day `endDay` with `endUnit` and `span` quarters starts on a day of the table. Gives the
 // end's new day index.
-int32_t GrowBack(int32_t endDay, int16_t endUnit, int64_t span) {
-    std::vector<int32_t>& table = Table();
-    while (table[endDay] + endUnit - span + 2 < 1 && TableDays() < kMaxWorkUnitTableDays) {
-        const int32_t extra = GrowthStep();
-        const int32_t newBase = BaseDay() - extra;
+int32_t GrowBack(WorkingCalendar& calendar, int32_t endDay, int16_t endUnit, int64_t span) {
+    std::vector<int32_t>& table = calendar.WorkUnitTable;
+    while (table[endDay] + endUnit - span + 2 < 1 && TableDays(calendar) < kMaxWorkUnitTableDays) {
+        const int32_t extra = GrowthStep(calendar);
+        const int32_t newBase = BaseDay(calendar) - extra;
         std::vector<int32_t> grown(1, 0);
         grown.reserve(table.size() + extra + 1);
-        AppendRunningSums(grown, newBase, extra);
+        AppendRunningSums(calendar, grown, newBase, extra);
         // The old base's entry follows from the old table's entries.
         const int32_t sum = grown.back();
         grown.pop_back();
@@ -97,7 +93,7 @@ int32_t GrowBack(int32_t endDay, int16_t endUnit, int64_t span) {
             grown.push_back(sum + entry);
         }
         table.swap(grown);
-        Calendar().WorkUnitTableBase = newBase;
+        calendar.WorkUnitTableBase = newBase;
         endDay += extra;
     }
     return endDay;
@@ -133,43 +129,43 @@ double Fail(int16_t& overflow) {
     return Shared().ReferenceDate;
 }
 
-int64_t SpanQuarters(int16_t days, int16_t units) {
-    return int64_t{days} * Calendar().UnitsPerStandardDay + units;
+int64_t SpanQuarters(const WorkingCalendar& calendar, int16_t days, int16_t units) {
+    return int64_t{days} * calendar.UnitsPerStandardDay + units;
 }
 
 }  // namespace
 
-void BuildWorkUnitTable(double date) {
-    FillTable(DayOfDateValue(date), Calendar().WorkUnitTableDays);
+void BuildWorkUnitTable(WorkingCalendar& calendar, double date) {
+    FillTable(calendar, DayOfDateValue(date), calendar.WorkUnitTableDays);
 }
 
-void BuildWorkUnitTableBack(double lastDay) {
-    const int32_t days = Calendar().WorkUnitTableDays;
-    FillTable(DayOfDateValue(lastDay) - days + 1, days);
+void BuildWorkUnitTableBack(WorkingCalendar& calendar, double lastDay) {
+    const int32_t days = calendar.WorkUnitTableDays;
+    FillTable(calendar, DayOfDateValue(lastDay) - days + 1, days);
 }
 
-double AddWorkingTime(double start, int16_t startUnit, int16_t days, int16_t units,
-                      int16_t& endUnit, int16_t& overflow) {
+double AddWorkingTime(WorkingCalendar& calendar, double start, int16_t startUnit, int16_t days,
+                      int16_t units, int16_t& endUnit, int16_t& overflow) {
     if (days == 0 && units == 0) {
         endUnit = startUnit;
         overflow = 0;
         return start;
     }
     const int32_t startDay = DayOfDateValue(start);
-    int32_t base = BaseDay();
+    int32_t base = BaseDay(calendar);
     if (startDay < base) {
-        BuildWorkUnitTable(startDay);
-        base = BaseDay();
+        BuildWorkUnitTable(calendar, startDay);
+        base = BaseDay(calendar);
     }
-    const std::vector<int32_t>& table = Table();
+    const std::vector<int32_t>& table = calendar.WorkUnitTable;
     const int64_t f = int64_t{startDay} - base;
-    if (f < 0 || f > TableDays()) {
+    if (f < 0 || f > TableDays(calendar)) {
         return Fail(overflow);
     }
-    const int64_t target = table[f] + startUnit + SpanQuarters(days, units);
+    const int64_t target = table[f] + startUnit + SpanQuarters(calendar, days, units);
     // A start on the base means the table was built for this span: let it reach the end.
     if (f == 0) {
-        GrowForward(target);
+        GrowForward(calendar, target);
     }
     std::optional<int32_t> r = FindDay(table, target, f);
     if (!r) {
@@ -181,8 +177,8 @@ double AddWorkingTime(double start, int16_t startUnit, int16_t days, int16_t uni
     return base + *r - 1;
 }
 
-double SubtractWorkingTime(double end, int16_t endUnit, int16_t days, int16_t units,
-                           int16_t& startUnit, int16_t& overflow) {
+double SubtractWorkingTime(WorkingCalendar& calendar, double end, int16_t endUnit, int16_t days,
+                           int16_t units, int16_t& startUnit, int16_t& overflow) {
     if (days == 0 && units == 0) {
         startUnit = endUnit;
         overflow = 0;
@@ -190,35 +186,36 @@ double SubtractWorkingTime(double end, int16_t endUnit, int16_t days, int16_t un
     }
     const int32_t endDay = DayOfDateValue(end);
     bool builtForThisEnd = false;
-    if (endDay > BaseDay() + TableDays() - 1) {
-        BuildWorkUnitTableBack(endDay);
+    if (endDay > BaseDay(calendar) + TableDays(calendar) - 1) {
+        BuildWorkUnitTableBack(calendar, endDay);
         builtForThisEnd = true;
     }
-    int64_t c = int64_t{endDay} - BaseDay();
-    if (c < 0 || c > TableDays()) {
+    int64_t c = int64_t{endDay} - BaseDay(calendar);
+    if (c < 0 || c > TableDays(calendar)) {
         return Fail(overflow);
     }
-    const int64_t span = SpanQuarters(days, units);
+    const int64_t span = SpanQuarters(calendar, days, units);
     // An end on the base, or on a table just built back for it, means the table was built for
     // this span: let it reach the start.
     if (c == 0 || builtForThisEnd) {
-        c = GrowBack(static_cast<int32_t>(c), endUnit, span);
+        c = GrowBack(calendar, static_cast<int32_t>(c), endUnit, span);
     }
-    const int64_t target = Table()[c] + endUnit - span + 2;
-    std::optional<int32_t> r = FindDay(Table(), target, 0);
+    const std::vector<int32_t>& table = calendar.WorkUnitTable;
+    const int64_t target = table[c] + endUnit - span + 2;
+    std::optional<int32_t> r = FindDay(table, target, 0);
     if (!r) {
         return Fail(overflow);
     }
-    startUnit = static_cast<int16_t>(target - Table()[*r - 1] - 1);
+    startUnit = static_cast<int16_t>(target - table[*r - 1] - 1);
     overflow = 0;
-    return BaseDay() + *r - 1;
+    return BaseDay(calendar) + *r - 1;
 }
 
-int16_t CountWorkUnitsBetween(double date1, double date2) {
+int16_t CountWorkUnitsBetween(const WorkingCalendar& calendar, double date1, double date2) {
     constexpr int32_t kMax = 32767;
-    int32_t sum = GetDayWorkUnits(date1);
+    int32_t sum = GetDayWorkUnits(calendar, date1);
     for (double d = date1 + 1; d < date2 && sum < kMax; d += 1) {
-        sum += GetDayWorkUnits(d);
+        sum += GetDayWorkUnits(calendar, d);
     }
     return static_cast<int16_t>(std::min(sum, kMax));
 }

@@ -9,9 +9,8 @@
 
 namespace kv {
 
-std::optional<double> WorkingDateAhead(double date) {
+std::optional<double> WorkingDateAhead(const WorkingCalendar& calendar, double date) {
     // Past the last holiday and custom day the week repeats: a week more finds its working day.
-    const CalendarState& calendar = Calendar();
     double last = date + kWorkingDateSearchDays;
     if (calendar.HolidayCount > 0) {
         last = std::max(last, calendar.Holidays[static_cast<size_t>(calendar.HolidayCount)]);
@@ -21,7 +20,7 @@ std::optional<double> WorkingDateAhead(double date) {
             std::max(last, calendar.CustomDays[static_cast<size_t>(calendar.CustomDayCount)].Day);
     }
     for (double day = date + 1; day <= last + 7; ++day) {
-        if (GetDayWorkUnits(day) > 0) {
+        if (GetDayWorkUnits(calendar, day) > 0) {
             return day;
         }
     }

@@ -4,10 +4,12 @@
 
 #include <optional>
 
+#include "model/calendar/calendar_state.h"
+
 namespace kv {
 
 // The first date after the date with working quarters in the calendar in use; nothing when no
 // later date has any.
-std::optional<double> WorkingDateAhead(double date);
+std::optional<double> WorkingDateAhead(const WorkingCalendar& calendar, double date);
 
 }  // namespace kv

@@ -37,12 +37,12 @@ Moment ProgressPoint(const TaskRecord& task, int16_t percent) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         int16_t endUnit = 0;
         int16_t overflow = 0;
-        const double date =
-            AddWorkingTime(task.Start, task.StartUnit, doneDays, doneUnits, endUnit, overflow);
+        const double date = AddWorkingTime(Calendar(), task.Start, task.StartUnit, doneDays,
+                                           doneUnits, endUnit, overflow);
         if (overflow == 0) {
             return {date, endUnit};
         }
-        BuildWorkUnitTable(task.Start);
+        BuildWorkUnitTable(Calendar(), task.Start);
     }
     return start;
 }
@@ -62,14 +62,14 @@ TaskRecord RolledUpTask(int16_t subproject, int16_t position, int16_t percent) {
     int16_t zeroDuration = 0;
     task.EndUnit = GetLatestEndHour(zeroDuration);
     const int16_t asEnd = task.EndUnit == 0 && zeroDuration == -1 ? 0 : -1;
-    if (FormatTimeUnit(task.EndUnit, task.End, asEnd, milestones) == "12:00 AM") {
-        task.End = PreviousWorkingDate(task.End);
+    if (FormatTimeUnit(Calendar(), task.EndUnit, task.End, asEnd, milestones) == "12:00 AM") {
+        task.End = PreviousWorkingDate(Calendar(), task.End);
     }
     int16_t days = 0;
     int16_t units = 0;
-    static_cast<void>(ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit,
-                                              milestones, DefaultTimeUnitIsHours() ? 0 : -1, units,
-                                              days));
+    static_cast<void>(ComputeWorkDurationText(Calendar(), task.Start, task.StartUnit, task.End,
+                                              task.EndUnit, milestones,
+                                              DefaultTimeUnitIsHours() ? 0 : -1, units, days));
     task.Duration = days;
     task.DurationUnits = units;
     task.Critical = 0;

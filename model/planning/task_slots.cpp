@@ -201,7 +201,7 @@ void InsertNewTask() {
     double end = task.Start;
     task.End = NextWorkingDay(end);
     task.StartUnit = 0;
-    task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(task.Start) - 1);
+    task.EndUnit = static_cast<int16_t>(GetDayWorkUnits(Calendar(), task.Start) - 1);
     task.Duration = 1;
     task.Critical = NewTaskCriticalFlag();
     task.Asap = F_MAIN1().Combo1.ListIndex() == 1 ? 0 : -1;

@@ -23,7 +23,7 @@ std::optional<WorkingQuarter> QuarterBefore(double date, int16_t unit) {
         return WorkingQuarter{date, static_cast<int16_t>(unit - 1)};
     }
     for (int back = 1; back <= kWorkingDaySearchLimit; ++back) {
-        int16_t units = GetDayWorkUnits(date - back);
+        int16_t units = GetDayWorkUnits(Calendar(), date - back);
         if (units > 0) {
             return WorkingQuarter{date - back, static_cast<int16_t>(units - 1)};
         }
@@ -54,8 +54,8 @@ void ComputeAlapTaskDates(ScheduleNetwork& network, int32_t record,
         }
         dates.End = *before;
     }
-    std::optional<WorkingQuarter> start =
-        SubtractWorkingSpan(dates.End.Date, dates.End.Unit, task.Duration, task.DurationUnits);
+    std::optional<WorkingQuarter> start = SubtractWorkingSpan(
+        Calendar(), dates.End.Date, dates.End.Unit, task.Duration, task.DurationUnits);
     if (!start) {
         return;
     }

@@ -25,11 +25,12 @@ struct FollowInstant {
 };
 
 FollowInstant MakeInstant(double day, int32_t units, DayUnitsCache& dayUnits) {
-    int32_t standard = std::max<int32_t>(1, Calendar().UnitsPerStandardDay);
+    const WorkingCalendar& calendar = Calendar();
+    int32_t standard = std::max<int32_t>(1, calendar.UnitsPerStandardDay);
     if ((units >= 0 && units < standard) || !IsCalendarDate(day)) {
         return {day, units};
     }
-    int32_t unitsOfDay = dayUnits.Units(day);
+    int32_t unitsOfDay = dayUnits.Units(calendar, day);
     if (unitsOfDay > standard && units >= 0 && units <= unitsOfDay) {
         return {day, units};
     }
@@ -49,8 +50,8 @@ bool IsCalendarDate(double date) {
     return std::isfinite(date) && date >= -657434 && date <= 2958465;
 }
 
-std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, int16_t days,
-                                             int16_t units) {
+std::optional<WorkingQuarter> AddWorkingSpan(WorkingCalendar& calendar, double start,
+                                             int16_t startUnit, int16_t days, int16_t units) {
     if (!IsCalendarDate(start)) {
         return std::nullopt;
     }
@@ -58,11 +59,12 @@ std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, in
     // start, then on one that ends with it (a negative unit or duration reaches back). A span
     // found on any table is the same span, so the result never depends on which table an
     // earlier computation left behind.
-    for (void (*rebuild)(double) : {+[](double) {}, &BuildWorkUnitTable, &BuildWorkUnitTableBack}) {
-        rebuild(start);
+    for (void (*rebuild)(WorkingCalendar&, double) :
+         {+[](WorkingCalendar&, double) {}, &BuildWorkUnitTable, &BuildWorkUnitTableBack}) {
+        rebuild(calendar, start);
         int16_t endUnit = startUnit;
         int16_t overflow = 0;
-        double end = AddWorkingTime(start, startUnit, days, units, endUnit, overflow);
+        double end = AddWorkingTime(calendar, start, startUnit, days, units, endUnit, overflow);
         if (overflow != -1) {
             return WorkingQuarter{end, endUnit};
         }
@@ -70,16 +72,18 @@ std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, in
     return std::nullopt;
 }
 
-std::optional<WorkingQuarter> SubtractWorkingSpan(double end, int16_t endUnit, int16_t days,
-                                                  int16_t units) {
+std::optional<WorkingQuarter> SubtractWorkingSpan(WorkingCalendar& calendar, double end,
+                                                  int16_t endUnit, int16_t days, int16_t units) {
     if (!IsCalendarDate(end)) {
         return std::nullopt;
     }
-    for (void (*rebuild)(double) : {+[](double) {}, &BuildWorkUnitTableBack, &BuildWorkUnitTable}) {
-        rebuild(end);
+    for (void (*rebuild)(WorkingCalendar&, double) :
+         {+[](WorkingCalendar&, double) {}, &BuildWorkUnitTableBack, &BuildWorkUnitTable}) {
+        rebuild(calendar, end);
         int16_t startUnit = endUnit;
         int16_t overflow = 0;
-        double start = SubtractWorkingTime(end, endUnit, days, units, startUnit, overflow);
+        double start =
+            SubtractWorkingTime(calendar, end, endUnit, days, units, startUnit, overflow);
         if (overflow != -1) {
             return WorkingQuarter{start, startUnit};
         }
@@ -88,7 +92,7 @@ std::optional<WorkingQuarter> SubtractWorkingSpan(double end, int16_t endUnit, i
 }
 
 double LateReferenceDay(double today) {
-    return GetDayWorkUnits(today) > 0 ? today : PreviousWorkingDate(today);
+    return GetDayWorkUnits(Calendar(), today) > 0 ? today : PreviousWorkingDate(Calendar(), today);
 }
 
 namespace {
@@ -179,7 +183,7 @@ bool SetProgressAndLate(ScheduledDates& dates, int16_t duration, int16_t duratio
         int16_t doneDays =
             SplitPercentComplete(duration, durationUnits, percentComplete, doneUnits);
         std::optional<WorkingQuarter> progress =
-            AddWorkingSpan(dates.Start.Date, dates.Start.Unit, doneDays, doneUnits);
+            AddWorkingSpan(Calendar(), dates.Start.Date, dates.Start.Unit, doneDays, doneUnits);
         if (!progress) {
             return false;
         }
@@ -193,14 +197,15 @@ std::optional<ScheduledDates> DatesAfter(const DatesInput& input) {
     ScheduledDates dates;
     dates.Start = {input.From.Date, input.From.Unit};
     if (input.From.Step == 1) {
-        std::optional<WorkingQuarter> next = AddWorkingSpan(input.From.Date, input.From.Unit, 0, 2);
+        std::optional<WorkingQuarter> next =
+            AddWorkingSpan(Calendar(), input.From.Date, input.From.Unit, 0, 2);
         if (!next) {
             return std::nullopt;
         }
         dates.Start = *next;
     }
-    std::optional<WorkingQuarter> end =
-        AddWorkingSpan(dates.Start.Date, dates.Start.Unit, input.Duration, input.DurationUnits);
+    std::optional<WorkingQuarter> end = AddWorkingSpan(
+        Calendar(), dates.Start.Date, dates.Start.Unit, input.Duration, input.DurationUnits);
     if (!end) {
         return std::nullopt;
     }

@@ -36,13 +36,13 @@ bool IsCalendarDate(double date);
 
 // AddWorkingTime, retried on a table rebuilt from the start (and one ending on it); empty
 // when the calendar cannot place the span even then.
-std::optional<WorkingQuarter> AddWorkingSpan(double start, int16_t startUnit, int16_t days,
-                                             int16_t units);
+std::optional<WorkingQuarter> AddWorkingSpan(WorkingCalendar& calendar, double start,
+                                             int16_t startUnit, int16_t days, int16_t units);
 
 // SubtractWorkingTime, retried on a table built back from the end (and one beginning with
 // it); empty when no table holds the span.
-std::optional<WorkingQuarter> SubtractWorkingSpan(double end, int16_t endUnit, int16_t days,
-                                                  int16_t units);
+std::optional<WorkingQuarter> SubtractWorkingSpan(WorkingCalendar& calendar, double end,
+                                                  int16_t endUnit, int16_t days, int16_t units);
 
 // Today when it has working time, else the last working date before it.
 double LateReferenceDay(double today);

@@ -35,7 +35,7 @@ void AlignTasksToWorkingDays() {
                 continue;
             }
             TaskRecord task = current.tasks.Read(j);
-            task.Start = NextWorkingDate(task.Start, 0);
+            task.Start = NextWorkingDate(Calendar(), task.Start, 0);
             current.tasks.Write(j, task);
         }
         StoreSubproject(s);

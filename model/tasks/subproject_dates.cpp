@@ -29,7 +29,7 @@ int16_t TasksOfCurrentSubproject() {
 
 double EndCandidate(const TaskRecord& task) {
     const bool point = task.Start == task.End && task.StartUnit == task.EndUnit;
-    if (!point && FormatTimeUnit(task.EndUnit, task.End, -1, 0) == "12:00 AM") {
+    if (!point && FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, 0) == "12:00 AM") {
         return task.End + 1;
     }
     return task.End;

@@ -247,8 +247,9 @@ TEST_F(CsvImportTest, BothOwnLayoutsReadBackAsTheyWereWritten) {
             }
             int16_t units = 0;
             int16_t days = 0;
-            (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit,
-                                          zero ? int16_t{-1} : int16_t{0}, -1, units, days);
+            (void)ComputeWorkDurationText(Calendar(), task.Start, task.StartUnit, task.End,
+                                          task.EndUnit, zero ? int16_t{-1} : int16_t{0}, -1, units,
+                                          days);
             task.Duration = days;
             task.DurationUnits = units;
             Work().current.tasks.Write(record, task);

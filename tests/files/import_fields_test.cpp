@@ -112,7 +112,7 @@ TEST_F(ImportFieldsTest, AStartIsPlacedAtTheNextWorkingTimeOfTheStandardWeek) {
         {"", friday + 2, monday, 0, true},
     };
     for (const auto& c : cases) {
-        const std::optional<ImportedStart> placed = PlaceImportedStart(c.text, c.day);
+        const std::optional<ImportedStart> placed = PlaceImportedStart(Calendar(), c.text, c.day);
         ASSERT_TRUE(placed.has_value()) << c.text;
         EXPECT_EQ(placed->date, c.date) << c.text;
         EXPECT_EQ(placed->unit, c.unit) << c.text;
@@ -140,7 +140,7 @@ TEST_F(ImportFieldsTest, EndTimesGiveWorkingUnitsOnTheStandardDay) {
         {"08:00 AM", saturday, 100},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseMpxEndTime(c.text, c.date), c.end) << c.text;
+        EXPECT_EQ(ParseMpxEndTime(Calendar(), c.text, c.date), c.end) << c.text;
     }
 }
 

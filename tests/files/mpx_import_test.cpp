@@ -11,9 +11,11 @@
 #include "base/fixed_text.h"
 #include "base/whole_file.h"
 #include "files/mpx_export.h"
+#include "files/mpx_records_check.h"
 #include "model/calendar/calendar_file.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/working_days.h"
+#include "model/calendar/working_time.h"
 #include "model/schedule/schedule_operations.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -136,7 +138,7 @@ TEST_F(MpxImportTest, NumberModelsNameColumnsAfterTheRecordNumberAndSkippedTasks
 // Other planners write only the fields they use; only a model without ID or Name tells nothing.
 TEST_F(MpxImportTest, AModelThatLeavesOutFieldsReadsThemEmptyAndTheDatesFollowFromTheRest) {
     const double monday = Date(2024, 3, 11);
-    const double today = NextWorkingDate(Today(), 0);
+    const double today = NextWorkingDate(Calendar(), Today(), 0);
     const struct {
         const char* model;
         const char* task;
@@ -572,6 +574,34 @@ TEST_F(MpxImportTest, AWeekWithoutTheStandardDayTakesItsModelDay) {
     EXPECT_EQ(Calendar().StandardDaySaved[4].Unit, 71);
     EXPECT_EQ(Calendar().WeekdayTable[3].Weekend, 0);
     EXPECT_EQ(StoredTask(3, 1).StartUnit, 0);
+}
+
+// The check reads and places the tasks in the calendar it is given, whose standard day is a
+// morning and whose Saturday works, and leaves the program's calendar as it was.
+TEST_F(MpxImportTest, TheCheckPlacesTasksInTheCalendarItIsGivenAndLeavesTheProgramsAsItWas) {
+    WorkingCalendar given = Calendar();
+    given.WeekdayTable[7].Weekend = 0;
+    for (ScheduleCopy* copy : {&given.StandardDayTimes, &given.StandardDaySaved}) {
+        (*copy)[1] = {"", 0};
+        (*copy)[4] = {"", -1};
+    }
+    BuildWorkUnitTable(given, given.WorkUnitTableBase);
+    const CalendarState before = Calendar();
+
+    Result<MpxCheckedImport> checked = CheckMpxRecords(
+        ReadMpxRecords({"MPX,Test,4.0,ANSI", "60,ID,Name,Duration,Predecessors,Start,Finish",
+                        "70,1,A,1.5d,\"\",3/16/2024 08:00 AM,"}),
+        {}, given);
+    ASSERT_TRUE(checked.ok()) << checked.error();
+    ASSERT_EQ(checked->tasks.size(), 1U);
+    const TaskRecord& task = checked->tasks[0].task;
+    EXPECT_EQ(task.Duration, 1);
+    EXPECT_EQ(task.DurationUnits, 8);
+    EXPECT_EQ(task.Start, Date(2024, 3, 16));
+    EXPECT_EQ(task.StartUnit, 0);
+    EXPECT_EQ(task.End, Date(2024, 3, 18));
+    EXPECT_EQ(task.EndUnit, 7);
+    EXPECT_TRUE(Calendar() == before);
 }
 
 // A calendar that cannot serve is refused before it replaces anything.

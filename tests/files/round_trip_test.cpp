@@ -80,9 +80,9 @@ class RoundTripTest : public ImportFixture {
                 task.End = task.Start;
                 task.EndUnit = task.StartUnit;
             }
-            (void)ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit,
-                                          zero ? int16_t{-1} : int16_t{0}, -1, task.DurationUnits,
-                                          task.Duration);
+            (void)ComputeWorkDurationText(Calendar(), task.Start, task.StartUnit, task.End,
+                                          task.EndUnit, zero ? int16_t{-1} : int16_t{0}, -1,
+                                          task.DurationUnits, task.Duration);
             Work().current.tasks.Write(record, task);
         }
     }

@@ -112,7 +112,7 @@ class Harness {
         calendar.reset();
         (void)kv::ReadCalendarFile(file);
         CheckInRange(calendar);
-        kv::BuildWorkUnitTable(kv::Calendar().WorkUnitTableBase);
+        kv::BuildWorkUnitTable(calendar, calendar.WorkUnitTableBase);
 
         if (!kv::WriteCalendarFile(kv::Calendar(), file).ok()) {
             Fail("the tables read could not be written");

@@ -26,7 +26,7 @@ inline void ExpectDaysOffShadedUnderTheirDates() {
     for (int column = 0; column < 31; ++column) {
         const double day = first + column;
         const CivilDate date = CivilDateOfDateValue(day);
-        EXPECT_EQ(chart.Point(column + 0.5, lastRow) == dayOff, IsWeekendDay(day) == -1)
+        EXPECT_EQ(chart.Point(column + 0.5, lastRow) == dayOff, IsWeekendDay(Calendar(), day) == -1)
             << date.year << "-" << date.month << "-" << date.day;
     }
 }

@@ -83,8 +83,8 @@ void Done(const PressedState& pressed) {
     const bool days = F_Calendar().Option1(0).Value();
     RedrawPertOrGanttChart();
     SelectDefaultTimeUnit(!days);
-    ComputeStandardDayUnits();
-    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
+    ComputeStandardDayUnits(Calendar());
+    BuildWorkUnitTable(Calendar(), Calendar().WorkUnitTableBase);
     if (!CalendarOpenerTookItsWindowBack(CalendarExit::Done)) {
         GiveMainWindowBack();
     }

@@ -171,18 +171,18 @@ void SelectGridCell(double x, double y) {
         ShowKindArrow(0);
     }
     int16_t index = 0;
-    if (FindHoliday(date, index)) {
+    if (FindHoliday(Calendar(), date, index)) {
         ShowKindArrow(2);
         DisableShiftBoxes();
     }
-    if (FindCustomDay(date, index)) {
+    if (FindCustomDay(Calendar(), date, index)) {
         ShowKindArrow(1);
         EnableShiftBoxes();
         LoadCustomDaySchedule(index);
     }
     const std::string dateText = Platform().dateFormat->Format(static_cast<int32_t>(date));
     form.Text1.SetText(dateText);
-    form.Text5.SetText(FormatTimeUnit(0, date, 0, 0));
+    form.Text5.SetText(FormatTimeUnit(Calendar(), 0, date, 0, 0));
     form.Text2.SetText("0");
     form.Label7.SetCaption(dateText);
 }

@@ -68,7 +68,7 @@ void FocusAtEnd(TextBox& box) {
 
 // A start date must have working time; the picker stays open for another choice.
 bool RefusedAsNonWorking(double picked) {
-    if (GetDayWorkUnits(picked) != 0) {
+    if (GetDayWorkUnits(Calendar(), picked) != 0) {
         return false;
     }
     ShowMessage("Selected Date is not a scheduled work day\n\rPlease select another date.", 0,

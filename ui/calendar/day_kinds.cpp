@@ -95,9 +95,9 @@ void MakeStandard() {
     }
     const double date = window.SelectedDate();
     int16_t index = 0;
-    if (FindHoliday(date, index)) {
+    if (FindHoliday(Calendar(), date, index)) {
         RemoveHoliday(date);
-    } else if (FindCustomDay(date, index)) {
+    } else if (FindCustomDay(Calendar(), date, index)) {
         RemoveCustomDay(date);
     }
     ShowKindArrow(0);
@@ -111,7 +111,7 @@ void MakeCustom() {
     const double date = window.SelectedDate();
     int16_t index = 0;
     if (F_Calendar().Label6(1).Visible()) {
-        if (window.SelectedGridRow != 1 && FindCustomDay(date, index)) {
+        if (window.SelectedGridRow != 1 && FindCustomDay(Calendar(), date, index)) {
             StoreScheduleToCustomDay(index);
         } else {
             StoreScheduleToWeekday(window.SelectedWeekday);
@@ -134,7 +134,7 @@ void MakeCustom() {
     } else if (weekday.Weekend == -1) {
         ShowMessage(CustomDayNote(), 0, "Note");
     } else if (date != 0) {
-        if (FindHoliday(date, index)) {
+        if (FindHoliday(Calendar(), date, index)) {
             RemoveHoliday(date);
         }
         InsertCustomDay(date, index);
@@ -165,7 +165,7 @@ void MakeNonWorking() {
         ShowMessage(NonWorkingDayNote(), 0, "Note");
     } else if (date != 0) {
         int16_t index = 0;
-        if (FindCustomDay(date, index)) {
+        if (FindCustomDay(Calendar(), date, index)) {
             RemoveCustomDay(date);
         }
         InsertHoliday(date);
@@ -199,7 +199,7 @@ void MakeDayKind(int kind) {
             MakeNonWorking();
         }
     }
-    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
+    BuildWorkUnitTable(Calendar(), Calendar().WorkUnitTableBase);
 }
 
 }  // namespace kv

@@ -105,13 +105,14 @@ void CommitShiftEdit(bool customArrowShown) {
     const CalendarWindowState& window = Calendar().Window;
     if (customArrowShown) {
         int16_t index = 0;
-        if (window.SelectedGridRow != 1 && FindCustomDay(window.SelectedDate(), index)) {
+        if (window.SelectedGridRow != 1 &&
+            FindCustomDay(Calendar(), window.SelectedDate(), index)) {
             StoreScheduleToCustomDay(index);
         } else {
             StoreScheduleToWeekday(window.SelectedWeekday);
         }
     }
-    BuildWorkUnitTable(Calendar().WorkUnitTableBase);
+    BuildWorkUnitTable(Calendar(), Calendar().WorkUnitTableBase);
 }
 
 void InstallShiftBoxHandlers() {

@@ -66,14 +66,14 @@ void AddWorkdayCalculator() {
     if (!start) {
         return;
     }
-    if (!IsWorkingUnit(*start, quarter)) {
+    if (!IsWorkingUnit(Calendar(), *start, quarter)) {
         ShowMessage("Invalid Start Time\n\r\n\rStart Time Not in Work Shift Period.", 0, "Error");
         form.Text5.SetText("Error");
         ClearResult();
         return;
     }
     int16_t bound = 0;
-    const int16_t position = CountWorkUnitsBefore(*start, quarter, bound);
+    const int16_t position = CountWorkUnitsBefore(Calendar(), *start, quarter, bound);
     if (days == 0 && units == 0) {
         form.Label7.SetCaption(DateText(*start));
         form.Label8.SetCaption(form.Text5.Text());
@@ -81,7 +81,7 @@ void AddWorkdayCalculator() {
     }
     int16_t endUnit = 0;
     int16_t overflow = 0;
-    const double end = AddWorkingTime(*start, position, days, units, endUnit, overflow);
+    const double end = AddWorkingTime(Calendar(), *start, position, days, units, endUnit, overflow);
     if (overflow == -1) {
         ShowMessage("Cannot Perform Addition", 0, "Error");
         form.Text2.SetText("Error");
@@ -89,7 +89,7 @@ void AddWorkdayCalculator() {
         return;
     }
     form.Label7.SetCaption(DateText(end));
-    form.Label8.SetCaption(FormatTimeUnit(endUnit, end, -1, 0));
+    form.Label8.SetCaption(FormatTimeUnit(Calendar(), endUnit, end, -1, 0));
 }
 
 }  // namespace kv

@@ -14,14 +14,16 @@ std::string ShortDateText(double date) {
 }
 
 DateTimeText TaskStartText(const TaskRecord& task) {
-    return {ShortDateText(task.Start), FormatTimeUnit(task.StartUnit, task.Start, 0, 0)};
+    return {ShortDateText(task.Start),
+            FormatTimeUnit(Calendar(), task.StartUnit, task.Start, 0, 0)};
 }
 
 DateTimeText TaskEndText(const TaskRecord& task) {
     const bool zeroDuration = task.Duration + task.DurationUnits < 1;
-    std::string time = FormatTimeUnit(task.EndUnit, task.End, -1, zeroDuration ? -1 : 0);
+    std::string time =
+        FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, zeroDuration ? -1 : 0);
     const double shownDate =
-        time == "12:00 AM" && !zeroDuration ? NextWorkingDate(task.End, 1) : task.End;
+        time == "12:00 AM" && !zeroDuration ? NextWorkingDate(Calendar(), task.End, 1) : task.End;
     return {ShortDateText(shownDate), std::move(time)};
 }
 

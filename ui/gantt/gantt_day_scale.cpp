@@ -23,7 +23,7 @@ constexpr double kHalfCell = kGanttCell / 2;
 
 bool IsDayOff(int32_t day) {
     int16_t holiday = 0;
-    return FindHoliday(day, holiday) || IsWeekendDay(day) != 0;
+    return FindHoliday(Calendar(), day, holiday) || IsWeekendDay(Calendar(), day) != 0;
 }
 
 std::string WeekdayLetter(int32_t day) {

@@ -100,12 +100,12 @@ void CreateNewProject() {
     }
     const BusyScope busy;
     SharedState& shared = Shared();
-    const double start = NextWorkingDate(Platform().clock->Today(), 0);
+    const double start = NextWorkingDate(Calendar(), Platform().clock->Today(), 0);
     shared.ProjectStartDate = start;
     shared.ProjectEndDate = start;
     FillSummaryRecord(shared.SummaryRecords[shared.CurrentSubproject]);
     Calendar().WorkUnitTableBase = start;
-    BuildWorkUnitTable(start);
+    BuildWorkUnitTable(Calendar(), start);
     shared.TaskCount = 1;
     shared.LabelRowCount = 1;
     shared.UsedColumnCount = 1;

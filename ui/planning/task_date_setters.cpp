@@ -144,7 +144,7 @@ std::optional<ScheduleOutcome> SetTaskStartDate() {
         return std::nullopt;
     }
     int16_t bound = 0;
-    task.StartUnit = CountWorkUnitsBefore(task.Start, clock, bound);
+    task.StartUnit = CountWorkUnitsBefore(Calendar(), task.Start, clock, bound);
     // A time after the last working quarter of a custom day names no working unit.
     if (task.StartUnit == kOutsideWorkingTime) {
         RefuseStart(kOutsideHours);
@@ -196,10 +196,10 @@ EndDateError SetTaskEndDate() {
     }
     int16_t latest = 0;
     int16_t quarter = static_cast<int16_t>(endClock - 1);
-    task.EndUnit = CountWorkUnitsBefore(task.End, quarter, latest);
+    task.EndUnit = CountWorkUnitsBefore(Calendar(), task.End, quarter, latest);
     if (task.EndUnit == kOutsideWorkingTime) {
         int16_t latestQuarter = latest;
-        task.EndUnit = CountWorkUnitsBefore(task.End, latestQuarter, latest);
+        task.EndUnit = CountWorkUnitsBefore(Calendar(), task.End, latestQuarter, latest);
     }
     if (task.EndUnit == kOutsideWorkingTime) {
         std::string prompt = std::string(kOutsideHours) + "\n\r";
@@ -220,9 +220,9 @@ EndDateError SetTaskEndDate() {
             : 0;
     int16_t units = 0;
     int16_t days = 0;
-    static_cast<void>(ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit,
-                                              zero, DefaultTimeUnitIsHours() ? 0 : -1, units,
-                                              days));
+    static_cast<void>(ComputeWorkDurationText(Calendar(), task.Start, task.StartUnit, task.End,
+                                              task.EndUnit, zero, DefaultTimeUnitIsHours() ? 0 : -1,
+                                              units, days));
     task.Duration = days;
     task.DurationUnits = units;
     static_cast<void>(WriteCurrentTask(task));
@@ -273,7 +273,7 @@ void CommitEndEdit(int16_t keyCode, std::string_view boxLetter) {
     const TaskRecord kept = Work().current.tasks.Read(shared.CurrentTask);
     const int16_t zero = kept.Start == kept.End && kept.StartUnit == kept.EndUnit ? -1 : 0;
     const std::string oldEndDate = ShortDateText(kept.End);
-    const std::string oldEndTime = FormatTimeUnit(kept.EndUnit, kept.End, -1, zero);
+    const std::string oldEndTime = FormatTimeUnit(Calendar(), kept.EndUnit, kept.End, -1, zero);
     const std::string oldDuration = main.Text5.Text();
     static_cast<void>(SetTaskEndDate());
     if (main.Text7.Text() != "error" && main.Text8.Text() != "error") {

@@ -26,7 +26,8 @@ std::string DateLine(const char* title, double date, int16_t unit, bool withTime
                      int16_t zeroDuration) {
     std::string line = title + RightAlignText(FormatReportDate(date), 9);
     if (withTime) {
-        line += "," + RightAlignText(FormatTimeUnit(unit, date, endFlag, zeroDuration), 9);
+        line +=
+            "," + RightAlignText(FormatTimeUnit(Calendar(), unit, date, endFlag, zeroDuration), 9);
     }
     return line;
 }

@@ -245,10 +245,12 @@ void WriteTaskLines(TaskListWriter& list, const TaskRecord& task, int16_t column
         return;
     }
     const int16_t zeroDuration = task.Duration + task.DurationUnits <= 0 ? -1 : 0;
-    list.Text(kStartColumn,
-              RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zeroDuration), 9));
-    list.Text(kEndColumn,
-              RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zeroDuration), 9));
+    list.Text(
+        kStartColumn,
+        RightAlignText(FormatTimeUnit(Calendar(), task.StartUnit, task.Start, 0, zeroDuration), 9));
+    list.Text(
+        kEndColumn,
+        RightAlignText(FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, zeroDuration), 9));
     list.EndLine();
 }
 

@@ -111,8 +111,10 @@ class CostByTaskWriter {
                               4);
         if (boxes_.showHours) {
             store_.WriteLine(LineOf(
-                {{42, RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zero), 8)},
-                 {53, RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zero), 8)}}));
+                {{42, RightAlignText(
+                          FormatTimeUnit(Calendar(), task.StartUnit, task.Start, 0, zero), 8)},
+                 {53, RightAlignText(FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, zero),
+                                     8)}}));
         }
         if (boxes_.notes) {
             WriteNote(current.notes.Read(number).NoteText);

@@ -35,16 +35,17 @@ void WriteSchedule(ReportLineStore& store, int16_t subproject, bool showHours) {
     const int16_t endUnit = GetLatestEndHour(latestEndZeroDuration);
     int16_t units = 0;
     int16_t days = 0;
-    const std::string duration = ComputeWorkDurationText(
-        startDay, startUnit, endDay, endUnit, zero, DefaultTimeUnitIsHours() ? 0 : -1, units, days);
+    const std::string duration =
+        ComputeWorkDurationText(Calendar(), startDay, startUnit, endDay, endUnit, zero,
+                                DefaultTimeUnitIsHours() ? 0 : -1, units, days);
     store.WriteLine(LineOf({{41, RightAlignText(duration, 6)},
                             {48, RightAlignText(ShortDateText(startDay), 10)},
                             {59, RightAlignText(ShortDateText(endDay), 10)}}));
     store.WriteCodedLine(TrimBlanks(Shared().SummaryRecords[subproject].Title), 2);
     if (showHours) {
-        store.WriteLine(
-            LineOf({{48, RightAlignText(FormatTimeUnit(startUnit, startDay, 0, zero), 10)},
-                    {59, RightAlignText(FormatTimeUnit(endUnit, endDay, -1, zero), 10)}}));
+        store.WriteLine(LineOf(
+            {{48, RightAlignText(FormatTimeUnit(Calendar(), startUnit, startDay, 0, zero), 10)},
+             {59, RightAlignText(FormatTimeUnit(Calendar(), endUnit, endDay, -1, zero), 10)}}));
     }
 }
 

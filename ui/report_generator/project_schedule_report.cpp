@@ -133,7 +133,8 @@ class ScheduleWriter {
     void WriteTaskLines(int16_t task, const TaskRecord& record) {
         const int16_t zero = record.Duration + record.DurationUnits < 1 ? -1 : 0;
         double end = record.End;
-        if (zero == 0 && FormatTimeUnit(record.EndUnit, record.End, -1, zero) == "12:00 AM") {
+        if (zero == 0 &&
+            FormatTimeUnit(Calendar(), record.EndUnit, record.End, -1, zero) == "12:00 AM") {
             end += 1;
         }
         store_.WriteColumnStops({1, 2, 35, 42, 51});
@@ -150,9 +151,11 @@ class ScheduleWriter {
         if (details_.showHours) {
             std::string& times = Blank();
             PlaceField(times, 42,
-                       RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 9));
+                       RightAlignText(
+                           FormatTimeUnit(Calendar(), record.StartUnit, record.Start, 0, zero), 9));
             PlaceField(times, 51,
-                       RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 9));
+                       RightAlignText(
+                           FormatTimeUnit(Calendar(), record.EndUnit, record.End, -1, zero), 9));
             store_.WriteLine(times);
         }
     }

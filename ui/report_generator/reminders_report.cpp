@@ -141,8 +141,10 @@ class RemindersWriter {
         if (showHours_) {
             const int16_t zero = ZeroDurationFlag(task);
             store_.WriteLine(LineOf(
-                {{42, RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zero), 9)},
-                 {51, RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zero), 9)}}));
+                {{42, RightAlignText(
+                          FormatTimeUnit(Calendar(), task.StartUnit, task.Start, 0, zero), 9)},
+                 {51, RightAlignText(FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, zero),
+                                     9)}}));
         }
     }
 

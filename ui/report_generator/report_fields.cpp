@@ -40,7 +40,7 @@ int16_t ZeroDurationFlag(const TaskRecord& task) {
 
 double ShownEndDate(const TaskRecord& task) {
     const int16_t zero = ZeroDurationFlag(task);
-    if (zero == 0 && FormatTimeUnit(task.EndUnit, task.End, -1, zero) == "12:00 AM") {
+    if (zero == 0 && FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, zero) == "12:00 AM") {
         return task.End + 1;
     }
     return task.End;

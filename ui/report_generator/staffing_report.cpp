@@ -234,8 +234,9 @@ class StaffingWriter {
         if (showHours_) {
             const int16_t zero = task.Duration + task.DurationUnits <= 0 ? -1 : 0;
             times_.startTime =
-                RightAlignText(FormatTimeUnit(task.StartUnit, task.Start, 0, zero), 9);
-            times_.endTime = RightAlignText(FormatTimeUnit(task.EndUnit, task.End, -1, zero), 9);
+                RightAlignText(FormatTimeUnit(Calendar(), task.StartUnit, task.Start, 0, zero), 9);
+            times_.endTime =
+                RightAlignText(FormatTimeUnit(Calendar(), task.EndUnit, task.End, -1, zero), 9);
         }
         return times_;
     }

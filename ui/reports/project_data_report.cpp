@@ -122,8 +122,9 @@ void WriteTaskLine(const std::string& outlineNumber, const TaskRecord& record) {
 void WriteHoursLine(const TaskRecord& record) {
     const int16_t zero = record.Duration + record.DurationUnits <= 0 ? -1 : 0;
     ReportLine line(kProjectDataWidth);
-    line.PutRight(42, 50, FormatTimeUnit(record.StartUnit, record.Start, 0, zero));
-    WriteToProjectData(line.PutRight(51, 59, FormatTimeUnit(record.EndUnit, record.End, -1, zero)));
+    line.PutRight(42, 50, FormatTimeUnit(Calendar(), record.StartUnit, record.Start, 0, zero));
+    WriteToProjectData(
+        line.PutRight(51, 59, FormatTimeUnit(Calendar(), record.EndUnit, record.End, -1, zero)));
 }
 
 const std::string& SlotOutlineNumber(int32_t slot) {

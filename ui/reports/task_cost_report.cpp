@@ -72,10 +72,12 @@ void WriteTaskRows(int16_t task, const TaskRecord& record) {
     if (TaskCostTicked(CostShowHours)) {
         const int16_t zero = record.Duration + record.DurationUnits <= 0 ? -1 : 0;
         ReportLine times(kTaskCostWidth);
-        times.Put(42, 49,
-                  RightAlignText(FormatTimeUnit(record.StartUnit, record.Start, 0, zero), 8));
+        times.Put(
+            42, 49,
+            RightAlignText(FormatTimeUnit(Calendar(), record.StartUnit, record.Start, 0, zero), 8));
         WriteToTaskCost(times.Put(
-            53, 60, RightAlignText(FormatTimeUnit(record.EndUnit, record.End, -1, zero), 8)));
+            53, 60,
+            RightAlignText(FormatTimeUnit(Calendar(), record.EndUnit, record.End, -1, zero), 8)));
     }
 }
 

@@ -80,7 +80,7 @@ std::optional<ScheduleOutcome> ShiftToPickedStart() {
     }
     F_TemplateMenuForm& dialog = F_TemplateMenu();
     const double newStart = dialog.DTPicker1.Value();
-    if (GetDayWorkUnits(newStart) == 0) {
+    if (GetDayWorkUnits(Calendar(), newStart) == 0) {
         ShowMessage("Selected Date is not a scheduled work day\n\rPlease select another date.",
                     buttons::kOkOnly, "Warning");
         return std::nullopt;
@@ -102,7 +102,7 @@ std::optional<ScheduleOutcome> ShiftToPickedEnd() {
     double latestEnd = GetLatestTaskEnd();
     NextWorkingDay(latestEnd);
     double newEnd = dialog.DTPicker2.Value();
-    if (GetDayWorkUnits(newEnd) == 0) {
+    if (GetDayWorkUnits(Calendar(), newEnd) == 0) {
         ShowMessage("Selected End Date " + DateText(newEnd) +
                         " is a non-working day.\n\r\n\rThe End Date will be moved to the next "
                         "available working day\n\r",
@@ -111,7 +111,7 @@ std::optional<ScheduleOutcome> ShiftToPickedEnd() {
     }
     const int16_t days = CountWorkingDays(newEnd, latestEnd);
     double newStart = AddWorkingDays(*base, days);
-    if (GetDayWorkUnits(newStart) == 0) {
+    if (GetDayWorkUnits(Calendar(), newStart) == 0) {
         newStart = PreviousWorkingDay(newStart);
     }
     const ScheduleOutcome outcome = ShiftCurrentSubproject(newStart, *base);

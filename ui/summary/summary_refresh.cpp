@@ -79,17 +79,18 @@ void ShowSchedule() {
     form.Text8.SetText(ShortDateText(end));
     const int16_t milestones = AllTasksAreMilestones();
     const int16_t startUnit = GetEarliestStartHour();
-    form.Text9.SetText(FormatTimeUnit(startUnit, start, 0, milestones));
+    form.Text9.SetText(FormatTimeUnit(Calendar(), startUnit, start, 0, milestones));
     int16_t zeroDuration = 0;
     const int16_t endUnit = GetLatestEndHour(zeroDuration);
     const int16_t asEnd = endUnit == 0 && zeroDuration == -1 ? 0 : -1;
-    form.Text10.SetText(FormatTimeUnit(endUnit, end, asEnd, milestones));
-    const double durationEnd = form.Text10.Text() == "12:00 AM" ? PreviousWorkingDate(end) : end;
+    form.Text10.SetText(FormatTimeUnit(Calendar(), endUnit, end, asEnd, milestones));
+    const double durationEnd =
+        form.Text10.Text() == "12:00 AM" ? PreviousWorkingDate(Calendar(), end) : end;
     const bool hours = DefaultTimeUnitIsHours();
     int16_t units = 0;
     int16_t days = 0;
-    form.Text7.SetText(ComputeWorkDurationText(start, startUnit, durationEnd, endUnit, milestones,
-                                               hours ? 0 : -1, units, days));
+    form.Text7.SetText(ComputeWorkDurationText(Calendar(), start, startUnit, durationEnd, endUnit,
+                                               milestones, hours ? 0 : -1, units, days));
     form.Label12.SetCaption(hours ? "Hours" : "Days");
 }
 

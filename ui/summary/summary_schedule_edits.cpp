@@ -112,8 +112,8 @@ void CommitSummaryStartTimeEdit(int16_t keyCode) {
     CopyBoxesToFieldBar();
     const TaskRecord kept = Work().current.tasks.Read(shared.CurrentTask);
     const int16_t point = kept.Duration + kept.DurationUnits <= 0 ? -1 : 0;
-    const std::string startTime = FormatTimeUnit(kept.StartUnit, kept.Start, 0, point);
-    const std::string endTime = FormatTimeUnit(kept.EndUnit, kept.End, -1, point);
+    const std::string startTime = FormatTimeUnit(Calendar(), kept.StartUnit, kept.Start, 0, point);
+    const std::string endTime = FormatTimeUnit(Calendar(), kept.EndUnit, kept.End, -1, point);
     const bool applied = SetTaskStartDate().has_value();
     if (!applied || main.Text3.Text() == "error") {
         main.Text3.SetText(startTime);

@@ -38,9 +38,9 @@ TaskRecord SortTaskOf(int16_t subproject) {
     task.EndUnit = GetLatestEndHour(zeroDuration);
     int16_t units = 0;
     int16_t days = 0;
-    static_cast<void>(ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit,
-                                              milestones, DefaultTimeUnitIsHours() ? 0 : -1, units,
-                                              days));
+    static_cast<void>(ComputeWorkDurationText(Calendar(), task.Start, task.StartUnit, task.End,
+                                              task.EndUnit, milestones,
+                                              DefaultTimeUnitIsHours() ? 0 : -1, units, days));
     task.Duration = days;
     task.DurationUnits = units;
     task.Critical = 0;

@@ -44,7 +44,7 @@ void PaintTimelineLoadByDays(double firstDay, int16_t days) {
         std::vector<bool> working(kQuartersPerDay);
         int count = 0;
         for (int16_t q = 0; q < kQuartersPerDay; ++q) {
-            working[static_cast<size_t>(q)] = IsWorkingUnit(date, q);
+            working[static_cast<size_t>(q)] = IsWorkingUnit(Calendar(), date, q);
             count += working[static_cast<size_t>(q)] ? 1 : 0;
         }
         int before = 0;

@@ -28,12 +28,12 @@ constexpr Color kMonthStartBody = Rgb(0, 0, 0);
 
 bool IsHoliday(double day) {
     int16_t index = 0;
-    return FindHoliday(day, index);
+    return FindHoliday(Calendar(), day, index);
 }
 
 bool IsCustomDay(double day) {
     int16_t index = 0;
-    return FindCustomDay(day, index);
+    return FindCustomDay(Calendar(), day, index);
 }
 
 bool IsFirstOfMonth(double day) {
@@ -61,7 +61,7 @@ class BackgroundPainter {
             if (IsCustomDay(day) || (holiday && style_.holidaysAsCustomDays)) {
                 FillBody(left_ + c - 1, 1, customDay_);
             }
-            if (IsWeekendDay(day) == -1 || (holiday && !style_.holidaysAsCustomDays)) {
+            if (IsWeekendDay(Calendar(), day) == -1 || (holiday && !style_.holidaysAsCustomDays)) {
                 FillBody(left_ + c - 1, 1, nonWorking_);
             }
         }
@@ -72,7 +72,7 @@ class BackgroundPainter {
         for (int c = 1; c <= hours.count; ++c) {
             for (int q = 0; q < 4; ++q) {
                 const int quarter = (hours.firstShown + c - 2) * 4 + q;
-                if (!IsWorkingUnit(day, static_cast<int16_t>(quarter))) {
+                if (!IsWorkingUnit(Calendar(), day, static_cast<int16_t>(quarter))) {
                     FillBody(left_ + c - 1 + q / 4.0, 0.25, nonWorking_);
                 }
             }
@@ -128,7 +128,7 @@ class BackgroundPainter {
             if (IsCustomDay(day)) {
                 FillBody(x, width, customDay_);
             }
-            if (IsHoliday(day) || IsWeekendDay(day) == -1) {
+            if (IsHoliday(day) || IsWeekendDay(Calendar(), day) == -1) {
                 FillBody(x, width, nonWorking_);
                 const FillStyle fill = canvas_.GetFillStyle();
                 canvas_.SetFillStyle(FillStyle::Transparent);

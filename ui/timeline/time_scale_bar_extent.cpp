@@ -58,8 +58,8 @@ class ExtentReckoner {
         }
         double start = days.offset + 1;
         double length = days.count;
-        const int16_t startUnits = GetDayWorkUnits(segment_.start);
-        const int16_t endUnits = GetDayWorkUnits(segment_.end);
+        const int16_t startUnits = GetDayWorkUnits(Calendar(), segment_.start);
+        const int16_t endUnits = GetDayWorkUnits(Calendar(), segment_.end);
         if (startUnits > 0 && endUnits > 0) {
             const double startPart = static_cast<double>(segment_.startUnit) / startUnits;
             start += startPart;
@@ -87,9 +87,9 @@ class ExtentReckoner {
             if (!firstLookedAt) {
                 firstLookedAt = i;
             }
-            const int16_t units = GetDayWorkUnits(day);
-            if (!start &&
-                (IsWeekendDay(day) == -1 || (rules_.daysOffPassedBeforeBar && units == 0))) {
+            const int16_t units = GetDayWorkUnits(Calendar(), day);
+            if (!start && (IsWeekendDay(Calendar(), day) == -1 ||
+                           (rules_.daysOffPassedBeforeBar && units == 0))) {
                 continue;
             }
             if (units == 0) {
@@ -129,7 +129,7 @@ class ExtentReckoner {
             for (int j = 0; j < 4; ++j) {
                 const int unit = (period_.dayHours.firstShown + i - 2) * 4 + j;
                 bool inside = false;
-                if (IsWorkingUnit(day, static_cast<int16_t>(unit))) {
+                if (IsWorkingUnit(Calendar(), day, static_cast<int16_t>(unit))) {
                     ++working;
                     inside = (day != segment_.start || working >= segment_.startUnit) &&
                              (day != segment_.end || working <= segment_.endUnit);

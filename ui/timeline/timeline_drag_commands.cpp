@@ -30,8 +30,9 @@ TaskRecord DraggedTask(const TaskPlace& place) {
     double end = timeline.DragEndDate;
     task.End = NextWorkingDay(end);
     task.EndUnit = timeline.DragEndUnit;
-    static_cast<void>(ComputeWorkDurationText(task.Start, task.StartUnit, task.End, task.EndUnit, 0,
-                                              kDaysForm, task.DurationUnits, task.Duration));
+    static_cast<void>(ComputeWorkDurationText(Calendar(), task.Start, task.StartUnit, task.End,
+                                              task.EndUnit, 0, kDaysForm, task.DurationUnits,
+                                              task.Duration));
     return task;
 }
 

@@ -33,16 +33,16 @@ double Whole(double x) {
 }
 
 double WorkingDateFrom(double date) {
-    return NextWorkingDate(date, 0);
+    return NextWorkingDate(Calendar(), date, 0);
 }
 
 int16_t LastUnitOf(double date) {
-    return static_cast<int16_t>(GetDayWorkUnits(date) - 1);
+    return static_cast<int16_t>(GetDayWorkUnits(Calendar(), date) - 1);
 }
 
 // The part of the column's day that the edge passes, in working units of the date.
 int16_t UnitAcross(double date, double edge) {
-    return static_cast<int16_t>(Whole(GetDayWorkUnits(date) * (edge - Whole(edge))));
+    return static_cast<int16_t>(Whole(GetDayWorkUnits(Calendar(), date) * (edge - Whole(edge))));
 }
 
 // The clock quarter-hour under an edge of the day scale, whose column 1 shows the hour before
@@ -55,7 +55,7 @@ int16_t ClockQuarterAt(double edge, int16_t firstHour) {
 
 int16_t WorkingUnitAt(double date, int16_t quarter) {
     int16_t bound = 0;
-    return CountWorkUnitsBefore(date, quarter, bound);
+    return CountWorkUnitsBefore(Calendar(), date, quarter, bound);
 }
 
 DragSpan DaySpan(double day, double left, double right) {
@@ -82,7 +82,7 @@ std::string FeedbackCaption(const DragSpan& span, const std::string& startTime) 
            "Start Date = " + ShortDateText(span.start.date) + kLineBreak +
            "Start Time = " + startTime + kLineBreak +
            "End Date   = " + ShortDateText(span.end.date) + kLineBreak +
-           "End Time   = " + FormatTimeUnit(span.end.unit, span.end.date, -1, 0);
+           "End Time   = " + FormatTimeUnit(Calendar(), span.end.unit, span.end.date, -1, 0);
 }
 
 void EndBand(F_Timeline2Form& form) {
@@ -133,7 +133,8 @@ void TrackCreateTaskDrag() {
     timeline.DragStartUnit = span.start.unit;
     timeline.DragEndDate = span.end.date;
     timeline.DragEndUnit = span.end.unit;
-    const std::string startTime = FormatTimeUnit(span.start.unit, span.start.date, 0, 0);
+    const std::string startTime =
+        FormatTimeUnit(Calendar(), span.start.unit, span.start.date, 0, 0);
     if (ToLowerCp1252(startTime) == "error") {
         ShowMessage("Cannot start a task at a non-working time.", 0, "Note");
         EndBand(form);

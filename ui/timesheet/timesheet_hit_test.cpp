@@ -35,7 +35,8 @@ int WorkingNumberAt(double day, const TimelineDayHours& hours, double across) {
     for (int k = 1; k <= hours.count; ++k) {
         for (int l = 0; l < 4; ++l) {
             const int unit = (hours.firstShown + k - 2) * 4 + l;
-            if (across >= k - 1 + l / 4.0 && IsWorkingUnit(day, static_cast<int16_t>(unit))) {
+            if (across >= k - 1 + l / 4.0 &&
+                IsWorkingUnit(Calendar(), day, static_cast<int16_t>(unit))) {
                 ++working;
             }
         }
@@ -98,7 +99,7 @@ class ScaleTest {
             if (day < task.Start || day > task.End) {
                 continue;
             }
-            const int16_t units = GetDayWorkUnits(day);
+            const int16_t units = GetDayWorkUnits(Calendar(), day);
             if (units <= 0) {
                 width += 1;
                 continue;

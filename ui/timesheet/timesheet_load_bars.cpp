@@ -52,7 +52,7 @@ std::vector<double> SlotEnds(double firstDay, int days) {
         std::array<bool, kQuartersPerDay> working{};
         int total = 0;
         for (int16_t u = 0; u < kQuartersPerDay; ++u) {
-            working[static_cast<size_t>(u)] = IsWorkingUnit(first + d, u);
+            working[static_cast<size_t>(u)] = IsWorkingUnit(Calendar(), first + d, u);
             total += working[static_cast<size_t>(u)] ? 1 : 0;
         }
         int through = 0;

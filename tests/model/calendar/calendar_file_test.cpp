@@ -176,7 +176,7 @@ TEST_F(CalendarFile, RoundTripRestoresTheCalendar) {
     // The table is rebuilt with the new standard day (4 + 4 + 1 hours).
     EXPECT_EQ(calendar.UnitsPerStandardDay, 36);
     EXPECT_EQ(calendar.WorkUnitTable[1] - calendar.WorkUnitTable[0],
-              GetDayWorkUnits(calendar.WorkUnitTableBase));
+              GetDayWorkUnits(Calendar(), calendar.WorkUnitTableBase));
 }
 
 TEST_F(CalendarFile, WeekdayFlagsReadByTheirWord) {

@@ -21,34 +21,34 @@ class CalendarModel : public CalendarTest {
 };
 
 TEST_F(CalendarModel, DayWorkUnitsFollowTheKindOfDay) {
-    EXPECT_EQ(GetDayWorkUnits(mon), 32);
-    EXPECT_EQ(GetDayWorkUnits(sat), 0);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), mon), 32);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), sat), 0);
     InsertHoliday(tue);
-    EXPECT_EQ(GetDayWorkUnits(tue), 0);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), tue), 0);
     AddNineToElevenCustomDay(sat);
-    EXPECT_EQ(GetDayWorkUnits(sat), 8);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), sat), 8);
     // A holiday wins over a custom day on the same date.
     AddNineToElevenCustomDay(tue);
-    EXPECT_EQ(GetDayWorkUnits(tue), 0);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), tue), 0);
 }
 
 TEST_F(CalendarModel, RepetitiveCustomWorkDayWorksItsOwnShifts) {
     calendar.WeekdayTable[7].Part = -1;
     calendar.WeekdayTable[7].Shifts = OneShift("08:00 AM", 32, "10:00 AM", 39);
-    EXPECT_EQ(GetDayWorkUnits(sat), 8);
-    EXPECT_EQ(IsWeekendDay(sat), -1);
-    EXPECT_TRUE(IsWorkingUnit(sat, 39));
-    EXPECT_FALSE(IsWorkingUnit(sat, 40));
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), sat), 8);
+    EXPECT_EQ(IsWeekendDay(Calendar(), sat), -1);
+    EXPECT_TRUE(IsWorkingUnit(Calendar(), sat, 39));
+    EXPECT_FALSE(IsWorkingUnit(Calendar(), sat, 40));
     // Its weekday's own shifts mean nothing while it is a working weekday.
     calendar.WeekdayTable[2].Shifts = OneShift("08:00 AM", 32, "10:00 AM", 39);
-    EXPECT_EQ(GetDayWorkUnits(mon), 32);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), mon), 32);
 }
 
 TEST_F(CalendarModel, WorkingUnitsOfAStandardDay) {
-    EXPECT_TRUE(IsWorkingUnit(mon, 47));
-    EXPECT_FALSE(IsWorkingUnit(mon, 48));
-    EXPECT_FALSE(IsWorkingUnit(mon, 31));
-    EXPECT_FALSE(IsWorkingUnit(sat, 40));
+    EXPECT_TRUE(IsWorkingUnit(Calendar(), mon, 47));
+    EXPECT_FALSE(IsWorkingUnit(Calendar(), mon, 48));
+    EXPECT_FALSE(IsWorkingUnit(Calendar(), mon, 31));
+    EXPECT_FALSE(IsWorkingUnit(Calendar(), sat, 40));
 }
 
 TEST_F(CalendarModel, CountWorkUnitsBeforeOnAStandardDay) {
@@ -61,38 +61,38 @@ TEST_F(CalendarModel, CountWorkUnitsBeforeOnAStandardDay) {
     for (const Row& row : rows) {
         int16_t quarter = row.quarter;
         int16_t bound = 0;
-        EXPECT_EQ(CountWorkUnitsBefore(mon, quarter, bound), row.units) << row.quarter;
+        EXPECT_EQ(CountWorkUnitsBefore(Calendar(), mon, quarter, bound), row.units) << row.quarter;
         EXPECT_EQ(quarter, row.quarterAfter) << row.quarter;
         EXPECT_EQ(bound, 67) << row.quarter;
     }
     int16_t quarter = 40;
     int16_t bound = 5;
-    EXPECT_EQ(CountWorkUnitsBefore(sat, quarter, bound), 100);
+    EXPECT_EQ(CountWorkUnitsBefore(Calendar(), sat, quarter, bound), 100);
     EXPECT_EQ(bound, 5);
 }
 
 // A custom day works by its own shifts in every lookup, also on a weekend day.
 TEST_F(CalendarModel, CustomDayOnAWeekendDayIsWorkedByEveryLookup) {
     AddNineToElevenCustomDay(sat);
-    EXPECT_TRUE(IsWorkingUnit(sat, 36));
-    EXPECT_FALSE(IsWorkingUnit(sat, 44));
+    EXPECT_TRUE(IsWorkingUnit(Calendar(), sat, 36));
+    EXPECT_FALSE(IsWorkingUnit(Calendar(), sat, 44));
     int16_t quarter = 40;
     int16_t bound = 5;
-    EXPECT_EQ(CountWorkUnitsBefore(sat, quarter, bound), 4);
+    EXPECT_EQ(CountWorkUnitsBefore(Calendar(), sat, quarter, bound), 4);
     EXPECT_EQ(quarter, 40);
     EXPECT_EQ(bound, 5);  // only a standard day moves the bound
     quarter = 44;
-    EXPECT_EQ(CountWorkUnitsBefore(sat, quarter, bound), 100);
+    EXPECT_EQ(CountWorkUnitsBefore(Calendar(), sat, quarter, bound), 100);
 }
 
 TEST_F(CalendarModel, StandardDayUnitsComeFromTheCommittedCopy) {
-    ComputeStandardDayUnits();
+    ComputeStandardDayUnits(Calendar());
     EXPECT_EQ(calendar.UnitsPerStandardDay, 32);
     calendar.StandardDaySaved[0] = {"12:00 AM", 0};
     calendar.StandardDaySaved[3] = {"12:00 AM", 95};
     calendar.StandardDaySaved[1] = {"", 0};
     calendar.StandardDaySaved[4] = {"", -1};
-    ComputeStandardDayUnits();
+    ComputeStandardDayUnits(Calendar());
     EXPECT_EQ(calendar.UnitsPerStandardDay, 96);
 }
 
@@ -104,13 +104,13 @@ TEST_F(CalendarModel, FindCustomDayGivesTheInsertPosition) {
     AddNineToElevenCustomDay(third);
     AddNineToElevenCustomDay(tenth);
     int16_t index = 9;
-    EXPECT_FALSE(FindCustomDay(fifth, index));
+    EXPECT_FALSE(FindCustomDay(Calendar(), fifth, index));
     EXPECT_EQ(index, 2);
     index = 9;
-    EXPECT_TRUE(FindCustomDay(tenth, index));
+    EXPECT_TRUE(FindCustomDay(Calendar(), tenth, index));
     EXPECT_EQ(index, 2);
     index = 9;
-    EXPECT_FALSE(FindCustomDay(twelfth, index));
+    EXPECT_FALSE(FindCustomDay(Calendar(), twelfth, index));
     EXPECT_EQ(index, 9);
 
     InsertCustomDay(fifth, index);
@@ -139,10 +139,10 @@ TEST_F(CalendarModel, HolidaysStayInOrder) {
     EXPECT_EQ(calendar.Holidays[2], wed);
     EXPECT_EQ(calendar.Holidays[3], fri);
     int16_t index = 0;
-    EXPECT_TRUE(FindHoliday(wed, index));
+    EXPECT_TRUE(FindHoliday(Calendar(), wed, index));
     EXPECT_EQ(index, 2);
     index = 7;
-    EXPECT_FALSE(FindHoliday(tue, index));
+    EXPECT_FALSE(FindHoliday(Calendar(), tue, index));
     EXPECT_EQ(index, 7);
 
     RemoveHoliday(wed);
@@ -189,7 +189,7 @@ TEST_F(CalendarModel, SpanCountAndDayUnitsAgreeWithTheDayByDayUnits) {
             InsertHoliday(mon + pick(400));
             int16_t index = 0;
             const double day = mon + pick(400);
-            if (!FindCustomDay(day, index)) {
+            if (!FindCustomDay(Calendar(), day, index)) {
                 InsertCustomDay(day, index);
                 const auto start = static_cast<int16_t>(pick(80));
                 calendar.CustomDays[index].Shifts =
@@ -206,12 +206,13 @@ TEST_F(CalendarModel, SpanCountAndDayUnitsAgreeWithTheDayByDayUnits) {
             std::vector<int16_t> expectedUnits{7};
             int64_t expected = 0;
             for (int64_t d = 0; d < days; ++d) {
-                expectedUnits.push_back(GetDayWorkUnits(first + static_cast<double>(d)));
+                expectedUnits.push_back(
+                    GetDayWorkUnits(Calendar(), first + static_cast<double>(d)));
                 expected += expectedUnits.back();
             }
-            ASSERT_EQ(CountDayWorkUnits(first, days), expected) << round << "/" << call;
+            ASSERT_EQ(CountDayWorkUnits(Calendar(), first, days), expected) << round << "/" << call;
             std::vector<int16_t> units{7};
-            AppendDayWorkUnits(first, static_cast<int32_t>(days), units);
+            AppendDayWorkUnits(Calendar(), first, static_cast<int32_t>(days), units);
             ASSERT_EQ(units, expectedUnits) << round << "/" << call;
         }
     }

@@ -52,7 +52,7 @@ class DayUnitsCacheTest : public CalendarTest {
         for (int i = 0; i < 40; ++i) {
             int16_t index = 0;
             const double day = mon + Pick(-3000, 20000);
-            if (!FindCustomDay(day, index)) {
+            if (!FindCustomDay(Calendar(), day, index)) {
                 InsertCustomDay(day, index);
                 const auto start = static_cast<int16_t>(Pick(0, 80));
                 calendar.CustomDays[index].Shifts =
@@ -80,18 +80,18 @@ class DayUnitsCacheTest : public CalendarTest {
         TableAfterCall after;
         switch (call.kind) {
             case 0:
-                BuildWorkUnitTable(call.date);
+                BuildWorkUnitTable(Calendar(), call.date);
                 break;
             case 1:
-                BuildWorkUnitTableBack(call.date);
+                BuildWorkUnitTableBack(Calendar(), call.date);
                 break;
             case 2:
-                after.date = AddWorkingTime(call.date, call.unit, call.days, call.units, after.unit,
-                                            after.overflow);
+                after.date = AddWorkingTime(Calendar(), call.date, call.unit, call.days, call.units,
+                                            after.unit, after.overflow);
                 break;
             case 3:
-                after.date = SubtractWorkingTime(call.date, call.unit, call.days, call.units,
-                                                 after.unit, after.overflow);
+                after.date = SubtractWorkingTime(Calendar(), call.date, call.unit, call.days,
+                                                 call.units, after.unit, after.overflow);
                 break;
             default:
                 SetStandardDay(static_cast<int16_t>(call.unit + 10),
@@ -106,7 +106,7 @@ class DayUnitsCacheTest : public CalendarTest {
 
     std::vector<TableAfterCall> MakeAll(const std::vector<TableCall>& calls) {
         SetStandardDay(32, 63);
-        BuildWorkUnitTable(mon);
+        BuildWorkUnitTable(Calendar(), mon);
         std::vector<TableAfterCall> results;
         for (const TableCall& call : calls) {
             results.push_back(Make(call));
@@ -141,7 +141,7 @@ TEST_F(DayUnitsCacheTest, UnitsAgreeWithTheCalendar) {
     for (int i = 0; i < 5000; ++i) {
         if (i % 500 == 0) {
             SetStandardDay(static_cast<int16_t>(Pick(0, 30)), static_cast<int16_t>(Pick(30, 90)));
-            ComputeStandardDayUnits();
+            ComputeStandardDayUnits(Calendar());
         }
         double day = mon + Pick(-3000, 20000);
         switch (Pick(0, 9)) {
@@ -154,7 +154,7 @@ TEST_F(DayUnitsCacheTest, UnitsAgreeWithTheCalendar) {
             default:
                 break;
         }
-        ASSERT_EQ(cache.Units(day), GetDayWorkUnits(day)) << "day " << day;
+        ASSERT_EQ(cache.Units(Calendar(), day), GetDayWorkUnits(Calendar(), day)) << "day " << day;
     }
 }
 

@@ -35,13 +35,13 @@ TEST_F(DayUnitsKeyTest, EveryChangeOfADaysQuartersChangesTheKey) {
         {"another standard day, the table rebuilt",
          [&] {
              SetStandardDay(36, 59);
-             ComputeStandardDayUnits();
+             ComputeStandardDayUnits(Calendar());
          }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         calendar.reset();
-        ComputeStandardDayUnits();
+        ComputeStandardDayUnits(Calendar());
         const std::optional<DayUnitsKey> before = DayUnitsKey::Now();
         ASSERT_TRUE(before.has_value());
         EXPECT_EQ(DayUnitsKey::Now(), before);
@@ -55,10 +55,10 @@ TEST_F(DayUnitsKeyTest, EveryChangeOfADaysQuartersChangesTheKey) {
 // A table built meanwhile would count the standard day anew, so nothing worked out before can
 // be taken as it is.
 TEST_F(DayUnitsKeyTest, NoKeyWhileTheStandardDayIsNotCountedYet) {
-    ComputeStandardDayUnits();
+    ComputeStandardDayUnits(Calendar());
     SetStandardDay(36, 59);
     EXPECT_FALSE(DayUnitsKey::Now().has_value());
-    ComputeStandardDayUnits();
+    ComputeStandardDayUnits(Calendar());
     EXPECT_TRUE(DayUnitsKey::Now().has_value());
 }
 

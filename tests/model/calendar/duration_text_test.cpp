@@ -121,26 +121,26 @@ TEST_F(DurationText, FormatsInTheDefaultUnit) {
 TEST_F(DurationText, WorkDurationOfOneStandardDay) {
     int16_t units = -1;
     int16_t days = -1;
-    EXPECT_EQ(ComputeWorkDurationText(mon, 0, mon, 31, 0, -1, units, days), "1.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), mon, 0, mon, 31, 0, -1, units, days), "1.00");
     EXPECT_EQ(days, 1);
     EXPECT_EQ(units, 0);
-    EXPECT_EQ(ComputeWorkDurationText(mon, 0, mon, 31, 0, 0, units, days), "8.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), mon, 0, mon, 31, 0, 0, units, days), "8.00");
     EXPECT_EQ(days, 0);
     EXPECT_EQ(units, 32);
-    EXPECT_EQ(ComputeWorkDurationText(mon, 0, mon, 31, -1, -1, units, days), "0.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), mon, 0, mon, 31, -1, -1, units, days), "0.00");
     EXPECT_EQ(units, 0);
     EXPECT_EQ(days, 0);
-    EXPECT_EQ(ComputeWorkDurationText(mon, 0, mon, 31, -1, 0, units, days), "0.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), mon, 0, mon, 31, -1, 0, units, days), "0.00");
     EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
 
 TEST_F(DurationText, WorkDurationAcrossDays) {
     int16_t units = -1;
     int16_t days = -1;
-    EXPECT_EQ(ComputeWorkDurationText(fri, 16, tue + 7, 3, 0, -1, units, days), "1.62");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), fri, 16, tue + 7, 3, 0, -1, units, days), "1.62");
     EXPECT_EQ(days, 1);
     EXPECT_EQ(units, 20);
-    EXPECT_EQ(ComputeWorkDurationText(fri, 16, tue + 7, 3, 0, 0, units, days), "13.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), fri, 16, tue + 7, 3, 0, 0, units, days), "13.00");
     EXPECT_EQ(units, 52);
 }
 
@@ -150,10 +150,10 @@ TEST_F(DurationText, WorkDurationOverYears) {
     int16_t units = -1;
     int16_t days = -1;
     const double end = mon + 7 * 300 - 3;  // the Friday of the 300th week
-    EXPECT_EQ(ComputeWorkDurationText(mon, 0, end, 31, 0, -1, units, days), "1500.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), mon, 0, end, 31, 0, -1, units, days), "1500.00");
     EXPECT_EQ(days, 1500);
     EXPECT_EQ(units, 0);
-    EXPECT_EQ(ComputeWorkDurationText(mon, 0, end, 31, 0, 0, units, days), "12000.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), mon, 0, end, 31, 0, 0, units, days), "12000.00");
     EXPECT_EQ(units, 32767);
     EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
@@ -161,7 +161,7 @@ TEST_F(DurationText, WorkDurationOverYears) {
 TEST_F(DurationText, WorkDurationOfAnEndBeforeTheStartIsZero) {
     int16_t units = -1;
     int16_t days = -1;
-    EXPECT_EQ(ComputeWorkDurationText(tue, 0, mon, 0, 0, -1, units, days), "0.00");
+    EXPECT_EQ(ComputeWorkDurationText(Calendar(), tue, 0, mon, 0, 0, -1, units, days), "0.00");
     EXPECT_EQ(days, 0);
     EXPECT_EQ(units, 0);
 }
@@ -182,12 +182,12 @@ TEST_F(DurationText, WorkDurationWithoutTheTableCountsTheSame) {
         int16_t units = -1;
         int16_t days = -1;
         const double tableBase = calendar.WorkUnitTableBase;
-        ComputeWorkDuration(start, startUnit, end, endUnit, zeroFlag, units, days);
+        ComputeWorkDuration(Calendar(), start, startUnit, end, endUnit, zeroFlag, units, days);
         EXPECT_EQ(calendar.WorkUnitTableBase, tableBase);
         int16_t tableUnits = -1;
         int16_t tableDays = -1;
-        (void)ComputeWorkDurationText(start, startUnit, end, endUnit, zeroFlag, -1, tableUnits,
-                                      tableDays);
+        (void)ComputeWorkDurationText(Calendar(), start, startUnit, end, endUnit, zeroFlag, -1,
+                                      tableUnits, tableDays);
         EXPECT_EQ(units, tableUnits) << start << " " << end;
         EXPECT_EQ(days, tableDays) << start << " " << end;
     }

@@ -12,11 +12,11 @@ class ScheduleCopies : public CalendarTest {};
 
 TEST_F(ScheduleCopies, PresetStandardDaysGiveTheirUnitCounts) {
     SetStandardDayFullDay();
-    ComputeStandardDayUnits();
+    ComputeStandardDayUnits(Calendar());
     EXPECT_EQ(calendar.UnitsPerStandardDay, 96);
     EXPECT_EQ(calendar.StandardDayTimes[3], (ShiftTime{"12:00 AM", 95}));
     ResetStandardDay();
-    ComputeStandardDayUnits();
+    ComputeStandardDayUnits(Calendar());
     EXPECT_EQ(calendar.UnitsPerStandardDay, 32);
     EXPECT_EQ(calendar.StandardDaySaved[4], (ShiftTime{"05:00 PM", 67}));
     EXPECT_EQ(calendar.StandardDaySaved[5], (ShiftTime{"", -1}));
@@ -50,11 +50,11 @@ TEST_F(ScheduleCopies, PresetThisWorkdaysStoreTheirWorkingTime) {
     InsertCustomDay(tue, index);
     SetThisWorkdayFullDay();
     StoreScheduleToCustomDay(index);
-    EXPECT_EQ(GetDayWorkUnits(tue), 96);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), tue), 96);
     ClearThisWorkday();
     StoreScheduleToCustomDay(index);
-    EXPECT_EQ(GetDayWorkUnits(tue), 0);
-    EXPECT_FALSE(IsWorkingUnit(tue, 0));
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), tue), 0);
+    EXPECT_FALSE(IsWorkingUnit(Calendar(), tue, 0));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(ShiftCheck, MidnightEndClosesTheDay) {
     EXPECT_EQ(CommitShiftBoxes(With({{5, "12:00 AM"}})), std::nullopt);
     EXPECT_EQ(calendar.StandardDaySaved[2].Unit, 88);
     EXPECT_EQ(calendar.StandardDaySaved[5], (ShiftTime{"12:00 AM", 95}));
-    ComputeStandardDayUnits();
+    ComputeStandardDayUnits(Calendar());
     EXPECT_EQ(calendar.UnitsPerStandardDay, 40);
 }
 

@@ -48,15 +48,15 @@ TEST_F(TimeText, RefusesTimesThatBreakTheRules) {
 }
 
 TEST_F(TimeText, FormatsWorkingUnitsOfAStandardDay) {
-    EXPECT_EQ(FormatTimeUnit(0, mon, 0, 0), "08:00 AM");
-    EXPECT_EQ(FormatTimeUnit(15, mon, -1, 0), "12:00 PM");
-    EXPECT_EQ(FormatTimeUnit(16, mon, 0, 0), "01:00 PM");
-    EXPECT_EQ(FormatTimeUnit(31, mon, -1, 0), "05:00 PM");
-    EXPECT_EQ(FormatTimeUnit(31, mon, -1, -1), "04:45 PM");
-    EXPECT_EQ(FormatTimeUnit(32, mon, 0, 0), "error");
-    EXPECT_EQ(FormatTimeUnit(0, sat, 0, 0), "Error");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 0, mon, 0, 0), "08:00 AM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 15, mon, -1, 0), "12:00 PM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 16, mon, 0, 0), "01:00 PM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 31, mon, -1, 0), "05:00 PM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 31, mon, -1, -1), "04:45 PM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 32, mon, 0, 0), "error");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 0, sat, 0, 0), "Error");
     InsertHoliday(tue);
-    EXPECT_EQ(FormatTimeUnit(0, tue, 0, 0), "Error");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 0, tue, 0, 0), "Error");
 }
 
 // The end of the day's first quarter is a quarter past midnight; only the last quarter ends at
@@ -65,12 +65,12 @@ TEST_F(TimeText, EndFormAroundMidnight) {
     int16_t index = 0;
     InsertCustomDay(sat, index);
     calendar.CustomDays[index].Shifts = OneShift("12:00 AM", 0, "12:00 AM", 95);
-    EXPECT_EQ(FormatTimeUnit(0, sat, -1, 0), "12:15 AM");
-    EXPECT_EQ(FormatTimeUnit(0, sat, 0, 0), "12:00 AM");
-    EXPECT_EQ(FormatTimeUnit(47, sat, -1, 0), "12:00 PM");
-    EXPECT_EQ(FormatTimeUnit(51, sat, 0, 0), "12:45 PM");
-    EXPECT_EQ(FormatTimeUnit(95, sat, -1, 0), "12:00 AM");
-    EXPECT_EQ(FormatTimeUnit(95, sat, 0, 0), "11:45 PM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 0, sat, -1, 0), "12:15 AM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 0, sat, 0, 0), "12:00 AM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 47, sat, -1, 0), "12:00 PM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 51, sat, 0, 0), "12:45 PM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 95, sat, -1, 0), "12:00 AM");
+    EXPECT_EQ(FormatTimeUnit(Calendar(), 95, sat, 0, 0), "11:45 PM");
 }
 
 TEST_F(TimeText, TimescaleLabels) {

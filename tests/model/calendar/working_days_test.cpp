@@ -14,7 +14,7 @@ class WorkingDays : public CalendarTest {
   protected:
     bool IsWorkingDayByRule(double date) {
         int16_t index = 0;
-        return IsWeekendDay(date) != -1 && !FindHoliday(date, index);
+        return IsWeekendDay(Calendar(), date) != -1 && !FindHoliday(Calendar(), date, index);
     }
 
     // The count-th working day after the date, one day at a time.
@@ -148,13 +148,13 @@ TEST_F(WorkingDays, CountWorkingDaysMatchesWalking) {
 }
 
 TEST_F(WorkingDays, WorkingDatesFollowTheWorkingQuarters) {
-    EXPECT_EQ(NextWorkingDate(sat, 0), mon);
-    EXPECT_EQ(NextWorkingDate(mon, 1), tue);
-    EXPECT_EQ(PreviousWorkingDate(mon), friPrev);
+    EXPECT_EQ(NextWorkingDate(Calendar(), sat, 0), mon);
+    EXPECT_EQ(NextWorkingDate(Calendar(), mon, 1), tue);
+    EXPECT_EQ(PreviousWorkingDate(Calendar(), mon), friPrev);
     int16_t index = 0;
     InsertCustomDay(sat, index);
     calendar.CustomDays[index].Shifts = OneShift("09:00 AM", 36, "11:00 AM", 43);
-    EXPECT_EQ(NextWorkingDate(sat, 0), sat);
+    EXPECT_EQ(NextWorkingDate(Calendar(), sat, 0), sat);
     double date = sat;
     EXPECT_EQ(NextWorkingDay(date), mon);
 }
@@ -164,13 +164,13 @@ TEST_F(WorkingDays, WorkingDatesGiveTheDateWhenNoneIsNear) {
     for (int i = 0; i < 15; ++i) {
         InsertHoliday(mon + 7 * i);
     }
-    EXPECT_EQ(NextWorkingDate(mon, 0), mon);
-    EXPECT_EQ(NextWorkingDate(mon - 1, 0), mon - 1);
-    EXPECT_EQ(PreviousWorkingDate(mon + 7 * 15), mon + 7 * 15);
-    EXPECT_EQ(PreviousWorkingDate(mon + 7 * 15 + 1), mon + 7 * 15);
+    EXPECT_EQ(NextWorkingDate(Calendar(), mon, 0), mon);
+    EXPECT_EQ(NextWorkingDate(Calendar(), mon - 1, 0), mon - 1);
+    EXPECT_EQ(PreviousWorkingDate(Calendar(), mon + 7 * 15), mon + 7 * 15);
+    EXPECT_EQ(PreviousWorkingDate(Calendar(), mon + 7 * 15 + 1), mon + 7 * 15);
     // The first candidate is tested even beyond the search range, and only that one.
-    EXPECT_EQ(NextWorkingDate(mon, 154), mon + 154);
-    EXPECT_EQ(NextWorkingDate(mon, 150), mon);
+    EXPECT_EQ(NextWorkingDate(Calendar(), mon, 154), mon + 154);
+    EXPECT_EQ(NextWorkingDate(Calendar(), mon, 150), mon);
 }
 
 // A calendar without any working weekday must not hang the walks.

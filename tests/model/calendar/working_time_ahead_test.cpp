@@ -17,18 +17,18 @@ TEST_F(WorkingTimeAhead, FindsTheNextWorkingDatePastHolidaysAndCustomDaysHowever
     for (int week = 1; week <= 30; ++week) {
         InsertHoliday(mon + 7 * week);
     }
-    ASSERT_EQ(NextWorkingDate(mon, 1), mon);
-    EXPECT_EQ(WorkingDateAhead(mon - 1), mon);
-    EXPECT_EQ(WorkingDateAhead(mon), mon + 7 * 31);
+    ASSERT_EQ(NextWorkingDate(Calendar(), mon, 1), mon);
+    EXPECT_EQ(WorkingDateAhead(Calendar(), mon - 1), mon);
+    EXPECT_EQ(WorkingDateAhead(Calendar(), mon), mon + 7 * 31);
 
     // A custom day is the only working time of a week that works on no day.
     WorkOnlyOn(0);
-    EXPECT_EQ(WorkingDateAhead(mon), std::nullopt);
+    EXPECT_EQ(WorkingDateAhead(Calendar(), mon), std::nullopt);
     int16_t index = 0;
     InsertCustomDay(mon + 400, index);
     calendar.CustomDays[index].Shifts = OneShift("09:00 AM", 36, "11:00 AM", 43);
-    EXPECT_EQ(WorkingDateAhead(mon), mon + 400);
-    EXPECT_EQ(WorkingDateAhead(mon + 400), std::nullopt);
+    EXPECT_EQ(WorkingDateAhead(Calendar(), mon), mon + 400);
+    EXPECT_EQ(WorkingDateAhead(Calendar(), mon + 400), std::nullopt);
 }
 
 }  // namespace

@@ -22,19 +22,19 @@ class WorkingTime : public CalendarTest {
   protected:
     Span Add(double start, int16_t unit, int16_t days, int16_t units) {
         Span out{0, -7, 9};
-        out.date = AddWorkingTime(start, unit, days, units, out.unit, out.flag);
+        out.date = AddWorkingTime(Calendar(), start, unit, days, units, out.unit, out.flag);
         return out;
     }
     Span Subtract(double end, int16_t unit, int16_t days, int16_t units) {
         Span out{0, -7, 9};
-        out.date = SubtractWorkingTime(end, unit, days, units, out.unit, out.flag);
+        out.date = SubtractWorkingTime(Calendar(), end, unit, days, units, out.unit, out.flag);
         return out;
     }
     // What the task date computation does: on -1 rebuild from its own date and call once more.
     Span AddAsCallersDo(double start, int16_t unit, int16_t days, int16_t units) {
         Span out = Add(start, unit, days, units);
         if (out.flag == -1) {
-            BuildWorkUnitTable(start);
+            BuildWorkUnitTable(Calendar(), start);
             out = Add(start, unit, days, units);
         }
         return out;
@@ -42,7 +42,7 @@ class WorkingTime : public CalendarTest {
     Span SubtractAsCallersDo(double end, int16_t unit, int16_t days, int16_t units) {
         Span out = Subtract(end, unit, days, units);
         if (out.flag == -1) {
-            BuildWorkUnitTable(end);
+            BuildWorkUnitTable(Calendar(), end);
             out = Subtract(end, unit, days, units);
         }
         return out;
@@ -56,7 +56,7 @@ void ExpectSpan(const Span& got, double date, int16_t unit) {
 }
 
 TEST_F(WorkingTime, WorkedExamplesOnTheDefaultCalendar) {
-    BuildWorkUnitTable(mon - 30);
+    BuildWorkUnitTable(Calendar(), mon - 30);
     ExpectSpan(Add(mon, 0, 1, 0), mon, 31);
     ExpectSpan(Add(mon, 0, 1, 4), tue, 3);
     ExpectSpan(Add(fri, 16, 0, 20), monNext, 3);
@@ -70,14 +70,14 @@ TEST_F(WorkingTime, WorkedExamplesOnTheDefaultCalendar) {
 }
 
 TEST_F(WorkingTime, ZeroDurationLeavesDateUnitAndTableAlone) {
-    BuildWorkUnitTable(mon);
+    BuildWorkUnitTable(Calendar(), mon);
     ExpectSpan(Add(sat, 5, 0, 0), sat, 5);
     ExpectSpan(Subtract(sat - 40, 6, 0, 0), sat - 40, 6);
     EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
 
 TEST_F(WorkingTime, StartBeforeTheBaseRebuildsFromTheStart) {
-    BuildWorkUnitTable(tue);
+    BuildWorkUnitTable(Calendar(), tue);
     ExpectSpan(Add(mon, 0, 1, 4), tue, 3);
     EXPECT_EQ(calendar.WorkUnitTableBase, mon);
 }
@@ -86,26 +86,26 @@ TEST_F(WorkingTime, StartBeforeTheBaseRebuildsFromTheStart) {
 TEST_F(WorkingTime, EndOnTheTablesLastDayNeedsTheCallersRebuild) {
     WorkEveryDay();
     const double base = mon;
-    BuildWorkUnitTable(base);
+    BuildWorkUnitTable(Calendar(), base);
     ExpectSpan(Add(base + 1000, 0, 23, 0), base + 1022, 31);
     const Span out = Add(base + 1000, 0, 24, 0);
     EXPECT_EQ(out.flag, -1);
     EXPECT_EQ(out.date, kToday);
     EXPECT_EQ(out.unit, -7);
     EXPECT_EQ(calendar.WorkUnitTableBase, base);
-    BuildWorkUnitTable(base + 1000);
+    BuildWorkUnitTable(Calendar(), base + 1000);
     ExpectSpan(Add(base + 1000, 0, 24, 0), base + 1023, 31);
 }
 
 TEST_F(WorkingTime, SubtractFromAnEndAfterTheTableBuildsBack) {
-    BuildWorkUnitTable(mon);
+    BuildWorkUnitTable(Calendar(), mon);
     const double end = mon + 7 * 300 + 1;  // a Tuesday
     ExpectSpan(Subtract(end, 3, 1, 0), end - 1, 4);
     EXPECT_EQ(calendar.WorkUnitTableBase, end - 1023);
 }
 
 TEST_F(WorkingTime, SubtractToBeforeTheBaseFails) {
-    BuildWorkUnitTable(tue);
+    BuildWorkUnitTable(Calendar(), tue);
     const Span early = Subtract(mon, 31, 1, 0);
     EXPECT_EQ(early.flag, -1);
     EXPECT_EQ(early.date, kToday);
@@ -122,9 +122,9 @@ TEST_F(WorkingTime, SubtractToBeforeTheBaseFails) {
 TEST_F(WorkingTime, PositionsBeyondSixteenBitsStillFindTheEnd) {
     WorkEveryDay();
     SetStandardDay(0, 95);
-    BuildWorkUnitTable(mon);
+    BuildWorkUnitTable(Calendar(), mon);
     const Span far = Add(mon + 342, 10, 100, 0);
-    BuildWorkUnitTable(mon + 342);
+    BuildWorkUnitTable(Calendar(), mon + 342);
     const Span rebuilt = Add(mon + 342, 10, 100, 0);
     ExpectSpan(far, rebuilt.date, rebuilt.unit);
     ExpectSpan(rebuilt, mon + 442, 9);
@@ -133,15 +133,15 @@ TEST_F(WorkingTime, PositionsBeyondSixteenBitsStillFindTheEnd) {
 // 500 duration days on a calendar that works only on Mondays cover about 3,500 days.
 TEST_F(WorkingTime, LongSpansOnASparseCalendar) {
     WorkOnlyOn(2);
-    BuildWorkUnitTable(mon - 100);
+    BuildWorkUnitTable(Calendar(), mon - 100);
     const double lastMonday = mon + 7 * 499;
     ExpectSpan(AddAsCallersDo(mon, 0, 500, 0), lastMonday, 31);
     ExpectSpan(AddAsCallersDo(mon, 0, 0, 16000), lastMonday, 31);
     // A start on a day without work begins on the next working quarters.
     ExpectSpan(AddAsCallersDo(mon + 2, 5, 500, 0), lastMonday + 14, 4);
-    BuildWorkUnitTable(mon - 100);
+    BuildWorkUnitTable(Calendar(), mon - 100);
     ExpectSpan(SubtractAsCallersDo(lastMonday, 31, 500, 0), mon, 0);
-    BuildWorkUnitTable(mon - 100);
+    BuildWorkUnitTable(Calendar(), mon - 100);
     const double farMonday = lastMonday + 7 * 300;
     ExpectSpan(Subtract(farMonday, 31, 500, 0), farMonday - 7 * 499, 0);
 }
@@ -150,7 +150,7 @@ TEST_F(WorkingTime, NoWorkingTimeAtAllFailsAfterTheRebuildToo) {
     for (int w = 1; w <= 7; ++w) {
         calendar.WeekdayTable[w].Weekend = -1;
     }
-    BuildWorkUnitTable(mon);
+    BuildWorkUnitTable(Calendar(), mon);
     const Span add = AddAsCallersDo(mon, 0, 1, 0);
     EXPECT_EQ(add.flag, -1);
     EXPECT_EQ(add.date, kToday);
@@ -161,22 +161,22 @@ TEST_F(WorkingTime, NoWorkingTimeAtAllFailsAfterTheRebuildToo) {
 }
 
 TEST_F(WorkingTime, BuildersCoverTheirDays) {
-    BuildWorkUnitTable(mon);
+    BuildWorkUnitTable(Calendar(), mon);
     ASSERT_EQ(calendar.WorkUnitTable.size(), 1025u);
     EXPECT_EQ(calendar.WorkUnitTable[0], 0);
     EXPECT_EQ(calendar.WorkUnitTable[5], 160);
     EXPECT_EQ(calendar.WorkUnitTable[7], 160);
     EXPECT_EQ(calendar.WorkUnitTable[1024], 32 * 732);  // 146 weeks and two working days
-    BuildWorkUnitTableBack(mon + 1023);
+    BuildWorkUnitTableBack(Calendar(), mon + 1023);
     EXPECT_EQ(calendar.WorkUnitTableBase, mon);
     EXPECT_EQ(calendar.WorkUnitTable[1024], 32 * 732);
 }
 
 TEST_F(WorkingTime, CountWorkUnitsBetween) {
-    EXPECT_EQ(CountWorkUnitsBetween(mon, mon), 32);
-    EXPECT_EQ(CountWorkUnitsBetween(mon, monNext), 160);
-    EXPECT_EQ(CountWorkUnitsBetween(sat, mon - 5), 0);
-    EXPECT_EQ(CountWorkUnitsBetween(mon, mon + 5000), 32767);
+    EXPECT_EQ(CountWorkUnitsBetween(Calendar(), mon, mon), 32);
+    EXPECT_EQ(CountWorkUnitsBetween(Calendar(), mon, monNext), 160);
+    EXPECT_EQ(CountWorkUnitsBetween(Calendar(), sat, mon - 5), 0);
+    EXPECT_EQ(CountWorkUnitsBetween(Calendar(), mon, mon + 5000), 32767);
 }
 
 TEST_F(WorkingTime, SplitPercentComplete) {
@@ -198,10 +198,10 @@ TEST_F(WorkingTime, SplitPercentComplete) {
 class LiteralArithmetic {
   public:
     void Build(double date) {
-        ComputeStandardDayUnits();
+        ComputeStandardDayUnits(Calendar());
         table_[0] = 0;
         for (int i = 1; i <= 1024; ++i) {
-            table_[i] = table_[i - 1] + GetDayWorkUnits(date + i - 1);
+            table_[i] = table_[i - 1] + GetDayWorkUnits(Calendar(), date + i - 1);
         }
         base_ = date;
     }
@@ -260,7 +260,7 @@ class Walker {
   public:
     explicit Walker(double first, int days) : first_(first) {
         for (int i = 0; i < days; ++i) {
-            units_.push_back(GetDayWorkUnits(first + i));
+            units_.push_back(GetDayWorkUnits(Calendar(), first + i));
         }
     }
     Span Walk(double date, int64_t position) const {
@@ -296,7 +296,7 @@ TEST_F(WorkingTime, AgreesWithTheLiteralArithmeticAndWithWalking) {
         for (int i = 0; i < 20; ++i) {
             int16_t index = 0;
             const double day = mon + static_cast<double>(random() % 2000);
-            if (!FindCustomDay(day, index)) {
+            if (!FindCustomDay(Calendar(), day, index)) {
                 InsertCustomDay(day, index);
                 const auto start = static_cast<int16_t>(random() % 80);
                 calendar.CustomDays[index].Shifts =
@@ -307,7 +307,7 @@ TEST_F(WorkingTime, AgreesWithTheLiteralArithmeticAndWithWalking) {
         LiteralArithmetic literal;
         const double firstBase = mon + static_cast<double>(random() % 500);
         literal.Build(firstBase);
-        BuildWorkUnitTable(firstBase);
+        BuildWorkUnitTable(Calendar(), firstBase);
         for (int call = 0; call < 300; ++call) {
             const double date = mon + static_cast<double>(random() % 2500);
             const auto unit = static_cast<int16_t>(random() % 40);
@@ -321,7 +321,7 @@ TEST_F(WorkingTime, AgreesWithTheLiteralArithmeticAndWithWalking) {
             int64_t position = 0;
             if (kind == 0) {
                 literal.Build(date);
-                BuildWorkUnitTable(date);
+                BuildWorkUnitTable(Calendar(), date);
                 continue;
             }
             if (kind % 2 == 1) {

@@ -146,7 +146,7 @@ TEST_F(AlapPassTest, LongSpansArePlacedBackFromTheirEnd) {
     for (int w = 1; w <= 7; ++w) {
         calendar.WeekdayTable[w].Weekend = w == 4 ? 0 : -1;  // Wednesdays
     }
-    BuildWorkUnitTable(kWed);
+    BuildWorkUnitTable(Calendar(), kWed);
     ScheduleNetwork network = Network({3});
     Plan(network, 1, 1, kWed, 0, 1);
     Plan(network, 1, 2, kWed, 0, 500);
@@ -156,7 +156,8 @@ TEST_F(AlapPassTest, LongSpansArePlacedBackFromTheirEnd) {
     EXPECT_EQ(ScheduleAllSubprojects(network, schedule, settings).Result, -1);
     const TaskRecord& task = network.Tasks[2];
     EXPECT_EQ(task.End, network.Tasks[3].End);
-    std::optional<WorkingQuarter> end = AddWorkingSpan(task.Start, task.StartUnit, 500, 0);
+    std::optional<WorkingQuarter> end =
+        AddWorkingSpan(Calendar(), task.Start, task.StartUnit, 500, 0);
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->Date, task.End);
     EXPECT_EQ(end->Unit, task.EndUnit);
@@ -170,7 +171,7 @@ TEST_F(AlapPassTest, WithoutAWorkingDayBeforeItsSuccessorAnAlapTaskKeepsItsDates
     InsertCustomDay(kWed, index);
     calendar.CustomDays[index].Shifts.StartUnit = {32, 0, 0, 0};
     calendar.CustomDays[index].Shifts.EndUnit = {63, -1, -1, 0};
-    BuildWorkUnitTable(kMon);
+    BuildWorkUnitTable(Calendar(), kMon);
     ScheduleNetwork network = Network({3});
     Plan(network, 1, 1, kWed, 0, 0);
     Plan(network, 1, 2, kWed, 0, 0, 4);

@@ -96,7 +96,7 @@ class DifferentialTest : public ScheduleTest {
         for (int i = 0; i < 30; ++i) {
             int16_t index = 0;
             const double day = kMon + Pick(-100, 7000);
-            if (!FindCustomDay(day, index)) {
+            if (!FindCustomDay(Calendar(), day, index)) {
                 InsertCustomDay(day, index);
                 DayShifts& shifts = calendar.CustomDays[index].Shifts;
                 shifts.StartUnit[0] = static_cast<int16_t>(Pick(0, 60));
@@ -105,7 +105,7 @@ class DifferentialTest : public ScheduleTest {
             }
         }
         // As the calendar window does after a change.
-        BuildWorkUnitTable(kMon);
+        BuildWorkUnitTable(Calendar(), kMon);
     }
 
     static void ExpectSameBytes(const ScheduleNetwork& engine, const ScheduleNetwork& literal,

@@ -277,7 +277,7 @@ TEST_F(LevellingTest, AConflictNoCandidateRemovesGivesUpWithThePlainSchedule) {
         calendar.CustomDays[index].Shifts.StartUnit = {32, 0, 0, 0};
         calendar.CustomDays[index].Shifts.EndUnit = {63, -1, -1, 0};
     }
-    BuildWorkUnitTable(kMon - 7);
+    BuildWorkUnitTable(Calendar(), kMon - 7);
     ScheduleNetwork network = Network({2});
     Plan(network, 1, 1, kMon, 0, 1);
     Plan(network, 1, 2, kMon, 0, 5);

@@ -33,7 +33,7 @@ class RepairProject {
     RepairProject() {
         Shared().ReferenceDate = kMonday;
         Shared().ProjectStartDate = kMonday;
-        BuildWorkUnitTable(kMonday - 7);
+        BuildWorkUnitTable(Calendar(), kMonday - 7);
     }
 
     // Subprojects with these task counts, each task one day from Monday, unlinked.

@@ -37,7 +37,7 @@ class RescheduleTest : public ::testing::Test {
     void SetUp() override {
         Shared().ReferenceDate = kWeekStart;
         Shared().ProjectStartDate = kWeekStart;
-        BuildWorkUnitTable(kWeekStart - 7);
+        BuildWorkUnitTable(Calendar(), kWeekStart - 7);
     }
 
     // Subprojects with these task counts, each task one day from Monday, unlinked.
@@ -528,7 +528,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
             Schedule().reset();
             Calendar().reset();
             Shared().ProjectStartDate = kWeekStart;
-            BuildWorkUnitTable(kWeekStart - 7);
+            BuildWorkUnitTable(Calendar(), kWeekStart - 7);
             MakeProject({12, 12, 12});
             for (int16_t s = 1; s <= 3; ++s) {
                 for (int16_t t = 1; t <= 12; ++t) {
@@ -557,7 +557,7 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                     }
                     case 1:
                         InsertHoliday(kWeekStart + pick(0, 30));
-                        BuildWorkUnitTable(kWeekStart - 7);
+                        BuildWorkUnitTable(Calendar(), kWeekStart - 7);
                         break;
                     case 2: {
                         TaskRecord task = TaskAt(s, t);
@@ -582,13 +582,13 @@ TEST_F(RescheduleTest, RunsOverAKeptNetworkLeaveTheBytesOfRunsThatWriteEveryReco
                         // A weekday off or back at work.
                         WeekdayEntry& weekday = Calendar().WeekdayTable[pick(2, 6)];
                         weekday.Weekend = static_cast<int16_t>(weekday.Weekend == -1 ? 0 : -1);
-                        BuildWorkUnitTable(kWeekStart - 7);
+                        BuildWorkUnitTable(Calendar(), kWeekStart - 7);
                         break;
                     }
                     case 8:
                         // A standard day of other hours, the table not yet rebuilt: the run
                         // rebuilds it for the first task before its base.
-                        BuildWorkUnitTable(kWeekStart + pick(1, 10));
+                        BuildWorkUnitTable(Calendar(), kWeekStart + pick(1, 10));
                         Calendar().StandardDaySaved[3].Unit =
                             static_cast<int16_t>(Calendar().StandardDaySaved[3].Unit - 4);
                         break;

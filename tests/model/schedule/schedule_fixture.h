@@ -31,7 +31,7 @@ class ScheduleTest : public ::testing::Test {
     ScheduleTest() {
         shared.ReferenceDate = kMon;
         shared.ProjectStartDate = kMon;
-        BuildWorkUnitTable(kMon - 7);
+        BuildWorkUnitTable(Calendar(), kMon - 7);
         settings.LateReferenceDay = kMon - 30;  // nothing is late unless a test says so
     }
 

@@ -96,8 +96,8 @@ TEST_F(TaskDatesTest, PredecessorsOnALongDayAreComparedDayFirst) {
     InsertCustomDay(kMon, index);
     calendar.CustomDays[index].Shifts.StartUnit = {28, 0, 0, 0};  // 07:00 to 17:00
     calendar.CustomDays[index].Shifts.EndUnit = {67, -1, -1, 0};
-    ASSERT_EQ(GetDayWorkUnits(kMon), 40);
-    BuildWorkUnitTable(kMon - 7);
+    ASSERT_EQ(GetDayWorkUnits(Calendar(), kMon), 40);
+    BuildWorkUnitTable(Calendar(), kMon - 7);
 
     ScheduleNetwork network = Network({3});
     network.Tasks[1].End = kMon;  // ends on Monday's 37th quarter
@@ -178,7 +178,7 @@ TEST_F(TaskDatesTest, ATaskTheCalendarCannotPlaceKeepsItsRecord) {
     for (int w = 1; w <= 7; ++w) {
         calendar.WeekdayTable[w].Weekend = -1;
     }
-    BuildWorkUnitTable(kMon - 7);
+    BuildWorkUnitTable(Calendar(), kMon - 7);
     ScheduleNetwork network = Network({1});
     Plan(network, 1, 1, kMon, 0, 1);
     network.Tasks[1].End = kMon - 3;

@@ -57,7 +57,7 @@ TEST_F(CalendarDone, WritesTheFileAlignsStartsReschedulesAndRebuildsTheTable) {
     // Thursday's last quarter is followed by Monday's first.
     int16_t endUnit = 0;
     int16_t overflow = 0;
-    EXPECT_EQ(AddWorkingTime(friday - 1, 31, 0, 2, endUnit, overflow), friday + 3);
+    EXPECT_EQ(AddWorkingTime(Calendar(), friday - 1, 31, 0, 2, endUnit, overflow), friday + 3);
     EXPECT_EQ(endUnit, 0);
     EXPECT_FALSE(Form().Visible());
     EXPECT_TRUE(Main().Enabled());
@@ -130,10 +130,10 @@ TEST_F(CalendarDone, CommitsAPendingShiftEditIntoTheSelectedCustomDay) {
     Form().Text4(9).SetText("11:00 AM");
     Done();
     int16_t index = 0;
-    ASSERT_TRUE(FindCustomDay(monday, index));
+    ASSERT_TRUE(FindCustomDay(Calendar(), monday, index));
     EXPECT_EQ(Calendar().CustomDays[index].Shifts.EndUnit[0], 43);
     EXPECT_EQ(Calendar().EditedShiftBox, -1);
-    EXPECT_EQ(GetDayWorkUnits(monday), 12 + 16);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), monday), 12 + 16);
     EXPECT_NE(CalendarFileBytes().find("Shift 0  :11:00 AM\r\n"), std::string::npos);
 }
 

@@ -86,17 +86,17 @@ TEST_F(CalendarEditor, NonWorkingAndCustomDaysReplaceEachOther) {
     ClickDate(monday);
     Press(2);
     int16_t index = 0;
-    EXPECT_TRUE(FindHoliday(monday, index));
+    EXPECT_TRUE(FindHoliday(Calendar(), monday, index));
     EXPECT_TRUE(Arrow(2));
     EXPECT_FALSE(Form().Text4(0).Enabled());
-    EXPECT_EQ(GetDayWorkUnits(monday), 0);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), monday), 0);
     Press(1);
-    EXPECT_FALSE(FindHoliday(monday, index));
-    ASSERT_TRUE(FindCustomDay(monday, index));
+    EXPECT_FALSE(FindHoliday(Calendar(), monday, index));
+    ASSERT_TRUE(FindCustomDay(Calendar(), monday, index));
     EXPECT_EQ(Calendar().CustomDays[index].Shifts.EndUnit[1], 67);
-    EXPECT_EQ(GetDayWorkUnits(monday), 32);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), monday), 32);
     Press(0);
-    EXPECT_FALSE(FindCustomDay(monday, index));
+    EXPECT_FALSE(FindCustomDay(Calendar(), monday, index));
     EXPECT_TRUE(Arrow(0));
 }
 
@@ -147,7 +147,7 @@ TEST_F(CalendarEditor, CustomWeekdayHeadingStoresTheCommittedShiftsOnEnter) {
     Form().Text4(9).SetText("11:00 AM");
     ASSERT_TRUE(Form().Text4(9).typeKey(13));
     EXPECT_EQ(Calendar().WeekdayTable[7].Shifts.EndUnit[0], 43);
-    EXPECT_EQ(GetDayWorkUnits(saturday), 12 + 16);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), saturday), 12 + 16);
 }
 
 TEST_F(CalendarEditor, CalculatorAddsWorkingTimeAndRefusesAStartOutsideTheShifts) {
@@ -193,18 +193,18 @@ TEST_F(CalendarEditor, DoneWritesTheCalendarReschedulesAndGivesTheMainWindowBack
     // The next opening reads the holiday back from the file.
     ShowCalendarPicker(-1);
     int16_t index = 0;
-    EXPECT_TRUE(FindHoliday(monday, index));
+    EXPECT_TRUE(FindHoliday(Calendar(), monday, index));
 }
 
 TEST_F(CalendarEditor, CancelDropsTheEditsFromMemoryAndTheWorkUnitTable) {
     ClickDate(monday);
     Press(2);
-    EXPECT_EQ(GetDayWorkUnits(monday), 0);
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), monday), 0);
     ASSERT_TRUE(Form().Command2(3).click());
     EXPECT_FALSE(Form().Visible());
     int16_t index = 0;
-    EXPECT_FALSE(FindHoliday(monday, index));
-    EXPECT_EQ(GetDayWorkUnits(monday), 32);
+    EXPECT_FALSE(FindHoliday(Calendar(), monday, index));
+    EXPECT_EQ(GetDayWorkUnits(Calendar(), monday), 32);
     EXPECT_FALSE(std::filesystem::exists(CalendarFilePath(Shared().ProgramFolder)));
 }
 

@@ -55,7 +55,7 @@ TEST_F(DragCommandsTest, ACreatedTaskTakesTheDraggedStartAndEnd) {
     EXPECT_EQ(task.EndUnit, 8);
     int16_t units = 0;
     int16_t days = 0;
-    ComputeWorkDurationText(kMonday, 4, kSaturday + 2, 8, 0, -1, units, days);
+    ComputeWorkDurationText(Calendar(), kMonday, 4, kSaturday + 2, 8, 0, -1, units, days);
     EXPECT_EQ(task.Duration, days);
     EXPECT_EQ(task.DurationUnits, units);
     EXPECT_EQ(days, 5);
