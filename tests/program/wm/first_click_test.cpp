@@ -3,21 +3,12 @@
 // handled, and the press's move of the focus stores the editor, which lets events run.
 
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QMainWindow>
 #include <QTimer>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "app/settings_file.h"
 #include "app/shared_state.h"
@@ -30,37 +21,15 @@
 #include "model/tasks/work_files.h"
 #include "platform/date_format.h"
 #include "platform/platform.h"
-#include "platform/screen.h"
+#include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
-#include "tests/support/qt_program.h"
 #include "ui/main/view_switching.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
 namespace {
 
-using XConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-
-// Returns once the X server has handled every request sent on the connection.
-void WaitForTheServer(xcb_connection_t* x) {
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-}
-
-// Lets the program take what the server sent until `done` holds, `ms` at most.
-bool RunEventsUntil(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return done();
-}
-
-void RunEventsFor(int ms) {
-    RunEventsUntil([] { return false; }, ms);
-}
-
-class FirstClickQt : public QtProgramTest {
+class FirstClickQt : public XServerClickTest {
   protected:
     // The user's project in the planning view.
     void SetUp() override {
@@ -80,43 +49,6 @@ class FirstClickQt : public QtProgramTest {
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
     }
 
-    // The window shows the form and the window manager made it the active one.
-    bool Active(const Form& form) {
-        const QMainWindow* window = Backend().WindowOf(form);
-        return window != nullptr && window->isVisible() && window->isActiveWindow();
-    }
-
-    // The pointer moved over the point and let rest, then the left button pressed and
-    // released at once.
-    static void Click(QWidget& widget, QPoint at) {
-        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
-        ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
-        const QPoint global = widget.mapToGlobal(at);
-        xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                            static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()), 0);
-        WaitForTheServer(x.get());
-        RunEventsFor(50);
-        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        WaitForTheServer(x.get());
-        // Both reach the program's queue before it handles either.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        RunEventsFor(200);
-    }
-    void Click(const Control& control) {
-        QWidget* widget = WidgetOf(control);
-        ASSERT_NE(widget, nullptr) << control.Name();
-        Click(*widget, widget->rect().center());
-    }
-    void ClickCell(const FlexGrid& grid, int row, int col) {
-        const Screen& screen = *Platform().screen;
-        Click(*WidgetOf(grid), QPoint(static_cast<int>(grid.ColAxis().ShownMiddle(col).value() /
-                                                       screen.TwipsPerPixelX()),
-                                      static_cast<int>(grid.RowAxis().ShownMiddle(row).value() /
-                                                       screen.TwipsPerPixelY())));
-    }
-
     // A new task typed on the grid's empty row, left with neither Enter nor Tab.
     void TypeANewTask(const QString& name) {
         OpenTheTimelineWindow();
@@ -126,10 +58,6 @@ class FirstClickQt : public QtProgramTest {
         TypeAtKeyboard(name);
     }
 
-    std::string Saved(const char* name) {
-        Result<std::string> read = ReadWholeFile(folder_.path() / name);
-        return read ? *read : std::string();
-    }
     std::string SavedProject() { return Saved("plan.prm"); }
     std::string SavedLists() { return Saved("plan.rsc"); }
 };
