@@ -517,8 +517,13 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
                       view.widget->rect().contains(qobject_cast<QWidget*>(&watched)->mapTo(
                           view.widget.data(), mouse.position().toPoint()));
             view.leftPressed = false;
-            const InputHold hold(*this, control.Parent());
-            control.mouseUp(button, shift, at.x(), at.y());
+            {
+                const InputHold hold(*this, control.Parent());
+                control.mouseUp(button, shift, at.x(), at.y());
+            }
+            // What came while the MouseUp ran goes before what comes while the click's command
+            // runs, which is not held.
+            SendHeldInput();
             break;
         }
         default:

@@ -28,7 +28,7 @@ void AlignLeft(FlexGrid& grid) {
 }
 
 // The empty row's text names a new task of duration 1; at the task limit nothing changes.
-void CommitNewTask() {
+void CommitNewTask(NewTaskCursor cursor) {
     F_Timeline2Form& form = F_Timeline2();
     const std::string name = TrimBlanks(form.Text1.Text());
     if (name.empty()) {
@@ -50,7 +50,9 @@ void CommitNewTask() {
     grid.SetCol(col);
     grid.SetRow(row);
     AlignLeft(grid);
-    grid.SetRow(Timeline().TimelineRowCount + 1);
+    if (cursor == NewTaskCursor::NextEmptyRow) {
+        grid.SetRow(Timeline().TimelineRowCount + 1);
+    }
 }
 
 void CommitDescription(int16_t task, const std::string& text) {
@@ -77,13 +79,13 @@ void CommitLabel(int16_t labelRow, const std::string& text) {
 
 }  // namespace
 
-void CommitTimelineCellEdit(int16_t keyCode) {
+void CommitTimelineCellEdit(int16_t keyCode, NewTaskCursor cursor) {
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     const int row = grid.Row();
     SharedState& shared = Shared();
     const bool enterOnEmptyRow = keyCode == Key::Return && row > Timeline().TimelineRowCount;
     if (enterOnEmptyRow && shared.Options.DisplaySummaryInformation == 0) {
-        CommitNewTask();
+        CommitNewTask(cursor);
         return;
     }
     const int16_t index = GridRowToOutlineIndex(row);
@@ -98,7 +100,7 @@ void CommitTimelineCellEdit(int16_t keyCode) {
         return;
     }
     if (enterOnEmptyRow) {
-        CommitNewTask();
+        CommitNewTask(cursor);
         return;
     }
     if (!entry) {

@@ -34,18 +34,21 @@ bool CellEditorHoldsAnEdit() {
 
 }  // namespace
 
-void StoreTimelineCellEdit() {
-    const TextBox& editor = F_Timeline2().Text1;
-    TimelineState& timeline = Timeline();
+void StoreTimelineCellEditOnLeaving() {
     if (!CellEditorHoldsAnEdit()) {
         return;
     }
-    // As Enter stores it; a store that lets events run leaves no second one.
-    RunUnlessBusy([&] {
-        Shared().ProjectChanged = -1;
-        CommitTimelineCellEdit(Key::Return);
-        timeline.PlacedCellText = TrimBlanks(editor.Text());
-    });
+    // As Enter stores it, but a new task keeps the cursor on its row.
+    Shared().ProjectChanged = -1;
+    CommitTimelineCellEdit(Key::Return, NewTaskCursor::SameRow);
+    Timeline().PlacedCellText = TrimBlanks(F_Timeline2().Text1.Text());
+}
+
+// A store that lets events run leaves no second one.
+void StoreTimelineCellEdit() {
+    if (CellEditorHoldsAnEdit()) {
+        RunUnlessBusy(StoreTimelineCellEditOnLeaving);
+    }
 }
 
 void StoreTimelineWindowEdits() {

@@ -6,8 +6,12 @@
 namespace kv {
 
 // A task name typed on the empty row, or a duration, in the grid's cell editor; a description
-// is stored as it is typed.
+// is stored as it is typed. Nothing while another change runs.
 void StoreTimelineCellEdit();
+
+// The same within a change already running: the cell left by a key that moves to another
+// column.
+void StoreTimelineCellEditOnLeaving();
 
 // The cell editor's edit and the cost panel's.
 void StoreTimelineWindowEdits();

@@ -57,10 +57,14 @@ void MoveToRow(FlexGrid& grid, int row, int row0, int topRow0) {
     }
 }
 
+// The cell left keeps what was typed in it, as a click elsewhere keeps it; the store may
+// refresh the grid, whose cursor stays on the row (a new task's own) and column left.
 void MoveToColumn(FlexGrid& grid, int col, int col0) {
-    if (col != col0) {
-        grid.SetCol(col);
+    if (col == col0) {
+        return;
     }
+    StoreTimelineCellEditOnLeaving();
+    grid.SetCol(col);
 }
 
 void SaveFromEditor(TextBox& editor) {

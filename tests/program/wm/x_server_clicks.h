@@ -15,7 +15,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "base/whole_file.h"
 #include "platform/flex_grid.h"
@@ -89,6 +91,81 @@ class XServerClickTest : public QtProgramTest {
     std::string Saved(const char* name) {
         Result<std::string> read = ReadWholeFile(folder_.path() / name);
         return read ? *read : std::string();
+    }
+
+  public:
+    // A key of the keyboard, by its X keysym, with Shift held or not.
+    struct KeyStroke {
+        xcb_keysym_t keysym;
+        bool shifted = false;
+    };
+    static constexpr xcb_keysym_t kTab = 0xff09;
+    static constexpr xcb_keysym_t kReturn = 0xff0d;
+    static constexpr xcb_keysym_t kHome = 0xff50;
+    static constexpr xcb_keysym_t kLeft = 0xff51;
+    static constexpr xcb_keysym_t kRight = 0xff53;
+    static constexpr xcb_keysym_t kShift = 0xffe1;
+
+    // Strokes for plain text: digits, letters and blanks.
+    static std::vector<KeyStroke> Strokes(std::string_view text) {
+        std::vector<KeyStroke> strokes;
+        for (const char letter : text) {
+            const bool upper = letter >= 'A' && letter <= 'Z';
+            strokes.push_back(
+                {static_cast<xcb_keysym_t>(upper ? letter - 'A' + 'a' : letter), upper});
+        }
+        return strokes;
+    }
+
+    // Each key pressed and released on the keyboard through the X server, all of them in the
+    // program's queue before it handles the first; the program has them when this returns.
+    static void PressKeys(const std::vector<KeyStroke>& strokes) {
+        SendKeys(strokes);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        RunEventsFor(300);
+    }
+
+    // The same without letting the program take them: the keys wait in its queue.
+    static void SendKeys(const std::vector<KeyStroke>& strokes) {
+        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
+        const auto key = [&x](uint8_t type, xcb_keysym_t keysym) {
+            const xcb_keycode_t code = KeycodeOf(x.get(), keysym);
+            ASSERT_NE(code, 0) << "no key types keysym " << keysym;
+            xcb_test_fake_input(x.get(), type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        };
+        for (const KeyStroke& stroke : strokes) {
+            if (stroke.shifted) {
+                key(XCB_KEY_PRESS, kShift);
+            }
+            key(XCB_KEY_PRESS, stroke.keysym);
+            key(XCB_KEY_RELEASE, stroke.keysym);
+            if (stroke.shifted) {
+                key(XCB_KEY_RELEASE, kShift);
+            }
+        }
+        WaitForTheServer(x.get());
+    }
+
+    // The key whose first keysym is the one asked for, 0 for none.
+    static xcb_keycode_t KeycodeOf(xcb_connection_t* x, xcb_keysym_t keysym) {
+        const xcb_setup_t* setup = xcb_get_setup(x);
+        const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+        const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
+            xcb_get_keyboard_mapping_reply(
+                x, xcb_get_keyboard_mapping(x, setup->min_keycode, count), nullptr),
+            std::free);
+        if (mapping == nullptr) {
+            return 0;
+        }
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        const int perKey = mapping->keysyms_per_keycode;
+        for (int key = 0; key < count; ++key) {
+            if (keysyms[key * perKey] == keysym) {
+                return static_cast<xcb_keycode_t>(setup->min_keycode + key);
+            }
+        }
+        return 0;
     }
 };
 

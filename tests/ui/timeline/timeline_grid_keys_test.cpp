@@ -219,6 +219,37 @@ TEST_F(TimelineGridKeys, TheEmptyRowMakesATaskOfItsTrimmedTextLastingADay) {
     EXPECT_EQ(Grid().Row(), EmptyRow());
 }
 
+// A cell left by a column move keeps what was typed; a new task keeps the cursor on its row,
+// where its duration is typed next.
+TEST_F(TimelineGridKeys, AColumnMoveStoresTheCellItLeaves) {
+    Upward().RepositionTasks = [](int16_t) {};
+    const int empty = EmptyRow();
+    Select(empty, 1);
+    Type("Cave", 'E');
+    Type("Cave", Key::Tab);
+    ASSERT_EQ(Shared().TaskCount, 4);
+    EXPECT_EQ(Description(4), "Cave");
+    EXPECT_EQ(Grid().Row(), empty);
+    EXPECT_EQ(Grid().Col(), 2);
+    Type("3", '3');
+    Type("3", Key::Tab, ShiftFlag::Shift);
+    EXPECT_EQ(DurationDays(4), 3);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+    EXPECT_EQ(Grid().Col(), 1);
+}
+
+TEST_F(TimelineGridKeys, ARefusedDurationLeftByTabIsSaidAndTheStoredOneKept) {
+    const int row = RowOfTask(1);
+    Select(row, 2);
+    Type("abc", 'C');
+    Boxes().QueueAnswer(1);
+    Type("abc", Key::Tab);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].prompt, "Invalid Duration.");
+    EXPECT_EQ(DurationDays(1), 1);
+    EXPECT_EQ(Grid().TextMatrix(row, 2), "1");
+}
+
 TEST_F(TimelineGridKeys, CtrlSSavesAndKeepsTheFocusInTheEditor) {
     Select(1, 1);
     Shared().CallingFormName = "F_Summary";

@@ -1,0 +1,200 @@
+// The timeline grid's cell editor left by a key that moves to another column, typed on the
+// keyboard through the X server: what was typed is kept as a click elsewhere keeps it. And
+// input held while a control's MouseUp runs keeps its place before what comes during the
+// click's command.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "files/project_file_parser.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/task_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/platform.h"
+#include "tests/program/wm/x_server_clicks.h"
+#include "tests/support/open_project.h"
+#include "ui/main/view_switching.h"
+#include "ui/timeline/timeline_state.h"
+
+namespace kv::test {
+namespace {
+
+constexpr int kDescriptionColumn = 1;
+constexpr int kDurationColumn = 2;
+
+class TimelineGridLeavingQt : public XServerClickTest {
+  protected:
+    // The user's project of one task lasting a day, in the planning view.
+    void SetUp() override {
+        RunMain();
+        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan",
+                        {{"Walls", {Task("Frame")}, {}}});
+        NormalizeCellPositions();
+        Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
+        Shared().Rows = RowMode::Tasks;
+        ShowEntryView(-1);
+        Shared().ProjectChanged = 0;
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+    }
+
+    enum class Row { Task, Empty };
+
+    // The timeline window opened by the main tool strip, then a click on a cell of the task's
+    // row or of the empty row below the last row.
+    void ClickTimelineCell(Row row, int col) {
+        Click(F_MAIN1().PB1(10));
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
+        const TimelineState& rows = Timeline();
+        int gridRow = rows.TimelineRowCount + 1;
+        for (int r = rows.TimelineRowCount; row == Row::Task && r >= 1; --r) {
+            if (rows.TimelineRows[r].Kind == TimelineRowKind::Task) {
+                gridRow = r;
+            }
+        }
+        F_Timeline2Form& timeline = F_Timeline2();
+        ClickCell(timeline.MSFlexGrid1, gridRow, col);
+        ASSERT_EQ(timeline.ActiveControl(), &timeline.Text1);
+    }
+
+    // The tasks' durations in days by description, as the current subproject holds them.
+    static std::map<std::string, int> TaskDurations() {
+        std::map<std::string, int> durations;
+        for (int16_t task = 1; task <= Shared().TaskCount; ++task) {
+            const TaskRecord record = Work().current.tasks.Read(task);
+            durations[TrimBlanks(record.Description)] = record.Duration;
+        }
+        return durations;
+    }
+
+    // The same as the saved file holds them, once the tool strip's Save has written it.
+    std::map<std::string, int> SavedTaskDurations() {
+        Click(F_Timeline2().PB1(2));
+        EXPECT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+        std::map<std::string, int> durations;
+        const std::string saved = Saved("plan.prm");
+        Result<ProjectFileReading> read = ParseProjectFile(saved, {});
+        if (read && !read->content.Subprojects.empty()) {
+            for (const ProjectFileTask& task : read->content.Subprojects[0].Tasks) {
+                durations[TrimBlanks(std::string(task.Task.Description))] = task.Task.Duration;
+            }
+        }
+        return durations;
+    }
+};
+
+TEST_F(TimelineGridLeavingQt, ANewTasksNameLeftByTabIsSaved) {
+    ClickTimelineCell(Row::Empty, kDescriptionColumn);
+    PressKeys(Strokes("Cave"));
+    PressKeys({{kTab}});
+    const std::map<std::string, int> expected{{"Frame", 1}, {"Cave", 1}};
+    EXPECT_EQ(SavedTaskDurations(), expected);
+}
+
+TEST_F(TimelineGridLeavingQt, ADurationLeftByTabIsSaved) {
+    ClickTimelineCell(Row::Task, kDurationColumn);
+    PressKeys(Strokes("2"));
+    PressKeys({{kTab}});
+    const std::map<std::string, int> expected{{"Frame", 2}};
+    EXPECT_EQ(SavedTaskDurations(), expected);
+}
+
+// The user's road: a name, Tab to its duration, the duration and Enter.
+TEST_F(TimelineGridLeavingQt, ANameThenTabThenADurationMakeOneTask) {
+    ClickTimelineCell(Row::Empty, kDescriptionColumn);
+    std::vector<KeyStroke> keys = Strokes("Cave");
+    keys.push_back({kTab});
+    for (const KeyStroke& key : Strokes("7")) {
+        keys.push_back(key);
+    }
+    keys.push_back({kReturn});
+    PressKeys(keys);
+    const std::map<std::string, int> expected{{"Frame", 1}, {"Cave", 7}};
+    EXPECT_EQ(TaskDurations(), expected);
+}
+
+using XKeys = XServerClickTest;
+
+struct LeavingKeys {
+    const char* road;
+    int col;
+    bool onEmptyRow;
+    const char* typed;
+    std::vector<XKeys::KeyStroke> leave;
+    std::map<std::string, int> expected;
+};
+
+void PrintTo(const LeavingKeys& keys, std::ostream* out) {
+    *out << keys.road;
+}
+
+class EveryWayOut : public TimelineGridLeavingQt,
+                    public ::testing::WithParamInterface<LeavingKeys> {};
+
+TEST_P(EveryWayOut, KeepsWhatWasTyped) {
+    const LeavingKeys& road = GetParam();
+    ClickTimelineCell(road.onEmptyRow ? Row::Empty : Row::Task, road.col);
+    PressKeys(Strokes(road.typed));
+    PressKeys(road.leave);
+    EXPECT_EQ(TaskDurations(), road.expected);
+    EXPECT_NE(F_Timeline2().MSFlexGrid1.Col(), road.col);
+}
+
+using Keys = std::vector<XKeys::KeyStroke>;
+constexpr auto kShiftTab = XKeys::KeyStroke{XKeys::kTab, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    LeavingKeys, EveryWayOut,
+    ::testing::Values(
+        LeavingKeys{"NameByRightAtItsEnd",
+                    kDescriptionColumn,
+                    true,
+                    "Cave",
+                    Keys{{XKeys::kRight}},
+                    {{"Frame", 1}, {"Cave", 1}}},
+        LeavingKeys{
+            "DurationByShiftTab", kDurationColumn, false, "3", Keys{kShiftTab}, {{"Frame", 3}}},
+        LeavingKeys{"DurationByRightAtItsEnd",
+                    kDurationColumn,
+                    false,
+                    "4",
+                    Keys{{XKeys::kRight}},
+                    {{"Frame", 4}}},
+        LeavingKeys{"DurationByLeftAtItsStart",
+                    kDurationColumn,
+                    false,
+                    "5",
+                    Keys{{XKeys::kHome}, {XKeys::kLeft}},
+                    {{"Frame", 5}}}),
+    [](const ::testing::TestParamInfo<LeavingKeys>& info) { return info.param.road; });
+
+// Letters typed while a text box's MouseUp lets events run are held; the click's command lets
+// events run too, and the letters typed then come after them.
+TEST_F(TimelineGridLeavingQt, LettersHeldInAMouseUpGoBeforeThoseTypedInTheClicksCommand) {
+    F_MAIN1Form& main = F_MAIN1();
+    ASSERT_TRUE(main.Text4.Enabled());
+    const auto typeWhileRunning = [](const char* letters) {
+        SendKeys(Strokes(letters));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        DoEvents();
+    };
+    main.Text4.onKeyUp = [](int&, int) {};
+    main.Text4.onMouseUp = [&](int, int, double, double) { typeWhileRunning("ab"); };
+    main.Text4.onClick = [&] { typeWhileRunning("cd"); };
+    Click(main.Text4);
+    RunEventsFor(300);
+    // The box keeps the task's description before what was typed.
+    const std::string typed = main.Text4.Text();
+    EXPECT_TRUE(typed.ends_with("abcd")) << typed;
+}
+
+}  // namespace
+}  // namespace kv::test
