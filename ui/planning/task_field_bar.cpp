@@ -12,6 +12,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "model/planning/map_grid.h"
+#include "model/planning/planning_state.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/task_setters.h"
@@ -122,6 +123,34 @@ void LeaveDurationBox() {
         main.Line1.SetVisible(false);
         main.Line2.SetVisible(false);
     }
+}
+
+// The start date box stores only into the task it took the focus for: a switch of subproject
+// refills it for another task before it loses the focus.
+void EnterStartBox() {
+    const SharedState& shared = Shared();
+    Planning().StartBox = {shared.CurrentSubproject, shared.CurrentTask, F_MAIN1().Text6.Text()};
+}
+
+void LeaveStartBox() {
+    const SharedState& shared = Shared();
+    const StartBoxEdit& entered = Planning().StartBox;
+    if (shared.CurrentTask > 0 && entered.subproject == shared.CurrentSubproject &&
+        entered.task == shared.CurrentTask) {
+        SetTaskStartDate();
+    }
+}
+
+// A command that leaves the focus in the box (a menu item, another window) comes after the
+// store that leaving the box would make, of a text the user changed.
+void StoreStartBoxBeforeCommand() {
+    TextBox& box = F_MAIN1().Text6;
+    StartBoxEdit& entered = Planning().StartBox;
+    if (F_MAIN1().ActiveControl() != &box || box.Text() == entered.shownText) {
+        return;
+    }
+    RunUnlessBusy(LeaveStartBox);
+    entered.shownText = box.Text();
 }
 
 }  // namespace
@@ -250,11 +279,9 @@ void InstallTaskFieldBarHandlers() {
     main.Text6.onKeyDown = [](int& keyCode, int) {
         CommitStartDateEdit(static_cast<int16_t>(keyCode));
     };
-    main.Text6.onLostFocus = [] {
-        if (Shared().CurrentTask > 0) {
-            SetTaskStartDate();
-        }
-    };
+    main.Text6.onGotFocus = EnterStartBox;
+    main.Text6.onLostFocus = LeaveStartBox;
+    main.onInputElsewhere = StoreStartBoxBeforeCommand;
     main.Text6.onClick = [] {
         TextBox& box = F_MAIN1().Text6;
         if (IsTimeSheetView() && box.Enabled()) {
