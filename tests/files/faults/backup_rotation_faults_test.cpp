@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/message_box.h"
 #include "tests/files/faults/file_faults.h"
 #include "tests/support/files_run.h"
+#include "tests/support/long_runs.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
@@ -21,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGenerations = 10;
+// The kills at every step of a rotation take long: the default run tries about one step in this
+// many, the long run each.
+constexpr uint32_t kOneStepIn = 10;
 constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
 using FolderFiles = std::map<std::string, std::string>;  // name, content
@@ -193,6 +198,9 @@ TEST_F(BackupRotationFaultsTest, UndisturbedRotationShiftsEveryGeneration) {
 TEST_F(BackupRotationFaultsTest, KillAtEveryStepLeavesEveryGenerationWhole) {
     long step = 0;
     for (;; ++step) {
+        if (!TriesStep(step, kOneStepIn)) {
+            continue;
+        }
         PutBack(before_);
         const int exit = ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
         if (exit == 0) {
@@ -231,6 +239,9 @@ TEST_F(BackupRotationFaultsTest, TheNextRotationFinishesAKilledOneWithoutAWord) 
     for (const Case& next : {Case{"locks refused", true, false}, Case{"times lost", false, true}}) {
         long step = 0;
         for (;; ++step) {
+            if (!TriesStep(step, kOneStepIn)) {
+                continue;
+            }
             SCOPED_TRACE(std::string(next.name) + ", killed at step " + std::to_string(step));
             PutBack(before_);
             const int exit = ExitOfWorkInAChild([&] {
