@@ -7,9 +7,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/content_mark.h"
+#include "base/file_version.h"
 #include "base/text_file.h"
 #include "files/backup_archives.h"
+#include "files/backup_marks.h"
 #include "files/paired_files.h"
 #include "platform/message_box.h"
 #include "tests/files/faults/file_faults.h"
@@ -181,6 +185,15 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
         }
     }
 
+    // The record of the copies' marks, as the rotations that wrote them leave it.
+    void RecordTheMarksOfEveryCopy() {
+        std::vector<MarkedVersion> marks;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Backup())) {
+            marks.push_back({*VersionOf(entry.path()), *ContentMarkOf(entry.path())});
+        }
+        ASSERT_TRUE(WriteBackupMarks(marks).ok());
+    }
+
     FolderFiles before_;
     FolderFiles after_;
 };
@@ -267,6 +280,30 @@ TEST_F(BackupRotationFaultsTest, TheNextRotationFinishesAKilledOneWithoutAWord) 
         }
         EXPECT_GT(step, 30);
     }
+}
+
+// The marks of the copies that the journals of the moves record come from the record: what the
+// copies hold tells the next rotation every move made, so it finishes a killed one all the same.
+TEST_F(BackupRotationFaultsTest, AKilledRotationThatTookItsMarksFromTheRecordEndsWithoutAWord) {
+    long step = 0;
+    for (;; ++step) {
+        if (!TriesStep(step, kOneStepIn)) {
+            continue;
+        }
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        PutBack(before_);
+        RecordTheMarksOfEveryCopy();
+        const int exit = ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
+        if (exit == 0) {
+            break;
+        }
+        ASSERT_EQ(exit, kKilledExitCode);
+        const size_t shown = Boxes().Shown().size();
+        RotateBackupArchives(2);
+        ASSERT_EQ(Boxes().Shown().size(), shown) << Boxes().Shown().back().prompt;
+        ExpectNothingLeftOfTheKilledRotation();
+    }
+    EXPECT_GT(step, 30);
 }
 
 TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOver) {
