@@ -137,32 +137,6 @@ void BM_WriteLargestProject(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLargestProject)->Unit(benchmark::kMillisecond);
 
-// A save with its backups, as File > Save makes it: the project over its file, then the rotation
-// of the backup copies, with the ten generations that ten saves before it left.
-void BM_SaveLargestProjectWithBackups(benchmark::State& state) {
-    LargestProject project;
-    const auto save = [&] {
-        const bool written = WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok();
-        const size_t shown = project.MessagesShown();
-        RotateBackupArchives(2);
-        return written && project.MessagesShown() == shown;
-    };
-    for (int earlier = 0; earlier < 10; ++earlier) {
-        if (!save()) {
-            state.SkipWithError("an earlier save failed");
-            return;
-        }
-    }
-    for (auto _ : state) {
-        if (!save()) {
-            state.SkipWithError("save failed");
-            break;
-        }
-    }
-    ReportFileSize(state, project.ProjectPath());
-}
-BENCHMARK(BM_SaveLargestProjectWithBackups)->Unit(benchmark::kMillisecond);
-
 // The text into values and their checks alone, without the work files.
 void BM_ParseLargestProject(benchmark::State& state) {
     LargestProject project;
@@ -247,5 +221,31 @@ void BM_ReadLargestProject(benchmark::State& state) {
     state.counters["peak_MB"] = peakMB;
 }
 BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond);
+
+// A save with its backups, as File > Save makes it: the project over its file, then the rotation
+// of the backup copies, with the ten generations that ten saves before it left.
+void BM_SaveLargestProjectWithBackups(benchmark::State& state) {
+    LargestProject project;
+    const auto save = [&] {
+        const bool written = WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok();
+        const size_t shown = project.MessagesShown();
+        RotateBackupArchives(2);
+        return written && project.MessagesShown() == shown;
+    };
+    for (int earlier = 0; earlier < 10; ++earlier) {
+        if (!save()) {
+            state.SkipWithError("an earlier save failed");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        if (!save()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    ReportFileSize(state, project.ProjectPath());
+}
+BENCHMARK(BM_SaveLargestProjectWithBackups)->Unit(benchmark::kMillisecond);
 
 }  // namespace
