@@ -1,8 +1,11 @@
 #include "files/backup_marks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program_files.h"
 #include "base/atomic_write.h"
