@@ -27,9 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGenerations = 10;
-// The kills at every step of a rotation take long: the default run tries about one step in this
-// many, the long run each.
-constexpr uint32_t kOneStepIn = 10;
+// A kill or failure at every step of a rotation takes long: the default run tries about one step
+// in this many, the long run each.
+constexpr uint32_t kOneStepIn = 20;
 constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
 using FolderFiles = std::map<std::string, std::string>;  // name, content
@@ -308,6 +308,9 @@ TEST_F(BackupRotationFaultsTest, AKilledRotationThatTookItsMarksFromTheRecordEnd
 
 TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOver) {
     for (long step = 0;; ++step) {
+        if (!TriesStep(step, kOneStepIn)) {
+            continue;
+        }
         PutBack(before_);
         if (Boxes().QueuedAnswersLeft() == 0) {
             Boxes().QueueAnswer(answer::kOk);
