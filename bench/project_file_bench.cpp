@@ -21,6 +21,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "bench/bench_program.h"
+#include "files/backup_archives.h"
 #include "files/project_file_parser.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
@@ -117,6 +118,8 @@ class LargestProject {
     }
 
     std::filesystem::path ProjectPath() { return program_.Folder() / "largest.prm"; }
+    // The backup rotation tells its failures in a message box.
+    size_t MessagesShown() { return program_.Windows().messageBoxes.Shown().size(); }
 
   private:
     bench::BenchProgram program_;
@@ -218,5 +221,31 @@ void BM_ReadLargestProject(benchmark::State& state) {
     state.counters["peak_MB"] = peakMB;
 }
 BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond);
+
+// A save with its backups, as File > Save makes it: the project over its file, then the rotation
+// of the backup copies, with the ten generations that ten saves before it left.
+void BM_SaveLargestProjectWithBackups(benchmark::State& state) {
+    LargestProject project;
+    const auto save = [&] {
+        const bool written = WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok();
+        const size_t shown = project.MessagesShown();
+        RotateBackupArchives(2);
+        return written && project.MessagesShown() == shown;
+    };
+    for (int earlier = 0; earlier < 10; ++earlier) {
+        if (!save()) {
+            state.SkipWithError("an earlier save failed");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        if (!save()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    ReportFileSize(state, project.ProjectPath());
+}
+BENCHMARK(BM_SaveLargestProjectWithBackups)->Unit(benchmark::kMillisecond);
 
 }  // namespace

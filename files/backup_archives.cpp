@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,12 @@
 #include "app/message_box.h"
 #include "app/program_files.h"
 #include "app/shared_state.h"
+#include "base/content_mark.h"
 #include "base/cp1252.h"
+#include "base/file_version.h"
 #include "base/result.h"
 #include "base/whole_file.h"
+#include "files/backup_marks.h"
 #include "files/paired_files.h"
 #include "files/project_file_writer.h"
 #include "platform/message_box.h"
@@ -70,35 +74,81 @@ Status WriteStagedCopy(const std::filesystem::path& folder) {
     return written;
 }
 
+// The mark of each file that the shift moves, by its path.
+using MovingMarks = std::map<std::filesystem::path, ContentMark>;
+
+// A file that the shift moves: of the staged copy (generation 0) or of generations 1 to 9; the
+// tenth is dropped.
+std::filesystem::path MovingFile(const std::filesystem::path& folder, int generation,
+                                 const char* extension) {
+    return generation == 0 ? Staged(folder, extension) : Archive(folder, generation, extension);
+}
+
+// Marks every file that the shift moves, for the journals of its moves: from the record where it
+// names the file as it is, else from what the file holds, as the staged copy always is. The
+// record then names them all, so that the next rotation reads only the copy it writes.
+Result<MovingMarks> MarkTheMovingFiles(const std::filesystem::path& folder) {
+    const std::vector<MarkedVersion> recorded = ReadBackupMarks();
+    std::vector<MarkedVersion> record;
+    MovingMarks marks;
+    for (int generation = 0; generation < kGenerations; ++generation) {
+        for (const char* extension : kExtensions) {
+            const std::filesystem::path file = MovingFile(folder, generation, extension);
+            const std::optional<FileVersion> version = VersionOf(file);
+            if (!version) {
+                if (NothingAtPath(file)) {
+                    continue;
+                }
+                return Error{"Cannot read " + PathText(file)};
+            }
+            std::optional<ContentMark> mark =
+                generation == 0 ? std::nullopt : RecordedMarkOf(recorded, *version);
+            if (!mark) {
+                mark = ContentMarkOf(file);
+            }
+            if (!mark) {
+                return Error{"Cannot read " + PathText(file)};
+            }
+            marks.emplace(file, *mark);
+            record.push_back({*version, *mark});
+        }
+    }
+    // The record only spares the next rotation its reads: one not written costs no copy.
+    (void)WriteBackupMarks(record);
+    return marks;
+}
+
 // Moves a copy's two files, stem.prm and stem.rsc, to a generation's place as a pair, with the
 // marks of their contents: a killed move is finished only on what the files hold.
-Status MoveCopy(const std::filesystem::path& folder, const std::string& stem, int generation) {
+Status MoveCopy(const std::filesystem::path& folder, const std::string& stem, int generation,
+                const MovingMarks& marks) {
     std::vector<PairedMove> moves;
     for (const char* extension : kExtensions) {
         const std::filesystem::path from = folder / (stem + extension);
-        const std::optional<ContentMark> content = ContentMarkOf(from);
-        if (!content && !NothingAtPath(from)) {
-            return Error{"Cannot read " + PathText(from)};
-        }
-        moves.push_back({from, Archive(folder, generation, extension), {}, content});
+        const auto marked = marks.find(from);
+        moves.push_back(
+            {from,
+             Archive(folder, generation, extension),
+             {},
+             marked == marks.end() ? std::nullopt : std::optional<ContentMark>(marked->second)});
     }
     return MoveAsPair(moves);
 }
 
 // The oldest generation goes first, so each generation moves into an empty place. The project
 // file of the dropped one goes before its resource list: a list alone cannot be opened.
-Status ShiftGenerations(const std::filesystem::path& folder) {
+Status ShiftGenerations(const std::filesystem::path& folder, const MovingMarks& marks) {
     for (const char* extension : kExtensions) {
         if (Status removed = RemoveFile(Archive(folder, kGenerations, extension)); !removed) {
             return removed;
         }
     }
     for (int i = kGenerations - 1; i >= 1; --i) {
-        if (Status moved = MoveCopy(folder, ArchiveStem(i), i + 1); !moved) {
+        if (Status moved = MoveCopy(folder, ArchiveStem(i), i + 1, marks); !moved) {
             return moved;
         }
     }
-    return MoveCopy(folder, std::string(kStagedName), 1);
+    return MoveCopy(folder, std::string(kStagedName), 1, marks);
 }
 
 // A rotation killed while it moved a generation left the journal of that pair. No other program
@@ -125,13 +175,15 @@ Status Rotate() {
         return finished;
     }
     Status written = WriteStagedCopy(folder);
-    if (!written) {
+    const Result<MovingMarks> marks =
+        written ? MarkTheMovingFiles(folder) : Result<MovingMarks>(Error{written.error()});
+    if (!marks) {
         for (const char* extension : kExtensions) {
             (void)RemoveFile(Staged(folder, extension));
         }
-        return written;
+        return Error{marks.error()};
     }
-    return ShiftGenerations(folder);
+    return ShiftGenerations(folder, *marks);
 }
 
 }  // namespace

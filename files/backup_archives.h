@@ -13,8 +13,10 @@ namespace kv {
 // (files/paired_files.h), so after a kill at any moment the next rotation, or an open of a
 // copy, finds every copy whole and beside its own resource list. No other program rotates the
 // copies (OtherWriters::kNone): the next rotation takes what a killed one left even where the
-// file system refuses locks. The first failure ends the rotation with one message; a failed
-// write moves no copy. The copies never carry the in-use marker.
+// file system refuses locks. The marks of the copies' contents that the journals of the moves
+// need come from a record of them (files/backup_marks.h), so a rotation reads only the copy it
+// writes. The first failure ends the rotation with one message; a failed write moves no copy.
+// The copies never carry the in-use marker.
 void RotateBackupArchives(int16_t mode);
 
 // The folder of the copies: "backup" in the program folder.

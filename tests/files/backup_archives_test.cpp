@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
@@ -71,6 +77,48 @@ TEST_F(BackupArchivesTest, OtherModesDoNothing) {
     RotateBackupArchives(1);
     RotateBackupArchives(3);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "backup"));
+}
+
+// All that this process has read so far (rchar): the copies that a rotation could read were
+// written a moment before and come from the page cache, which read_bytes leaves out.
+uintmax_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uintmax_t bytes = 0;
+    while (io >> key >> bytes) {
+        if (key == "rchar:") {
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// Ten generations of a project of some size: the journals of the moves need the marks of the
+// copies' contents, which the rotations that wrote them recorded.
+TEST_F(BackupArchivesTest, ARotationReadsNoCopyButTheOneItWrites) {
+    std::vector<TaskPlan> tasks;
+    for (int t = 1; t <= 100; ++t) {
+        TaskPlan task = Task("Task " + std::to_string(t), static_cast<int16_t>(t - 1));
+        task.note = std::string(900, static_cast<char>('a' + t % 26));
+        tasks.push_back(task);
+    }
+    MakeProject("Plan", {{"One", tasks, {"Row"}}});
+    for (int save = 1; save <= 11; ++save) {
+        SaveAs("save " + std::to_string(save));
+    }
+    ASSERT_TRUE(std::filesystem::exists(Archive(10, ".prm")));
+    const uintmax_t pair = std::filesystem::file_size(Archive(1, ".prm")) +
+                           std::filesystem::file_size(Archive(1, ".rsc"));
+    ASSERT_GT(pair, uintmax_t{100'000});
+
+    const uintmax_t before = BytesReadSoFar();
+    SaveAs("save 12");
+    const uintmax_t read = BytesReadSoFar() - before;
+
+    EXPECT_TRUE(ArchiveHolds(1, "save 12"));
+    EXPECT_TRUE(ArchiveHolds(10, "save 3"));
+    EXPECT_LE(read, pair * 3 / 2) << "a pair of " << pair << " bytes";
 }
 
 // The program folder lies in the user's home, whose name may be in any script.

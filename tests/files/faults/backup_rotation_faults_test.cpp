@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/content_mark.h"
+#include "base/file_version.h"
 #include "base/text_file.h"
 #include "files/backup_archives.h"
+#include "files/backup_marks.h"
 #include "files/paired_files.h"
 #include "platform/message_box.h"
 #include "tests/files/faults/file_faults.h"
 #include "tests/support/files_run.h"
+#include "tests/support/long_runs.h"
 #include "tests/support/open_project.h"
 
 namespace kv::test {
@@ -21,6 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGenerations = 10;
+// A kill or failure at every step of a rotation takes long: the default run tries about one step
+// in this many, the long run each.
+constexpr uint32_t kOneStepIn = 20;
 constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
 using FolderFiles = std::map<std::string, std::string>;  // name, content
@@ -176,6 +185,15 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
         }
     }
 
+    // The record of the copies' marks, as the rotations that wrote them leave it.
+    void RecordTheMarksOfEveryCopy() {
+        std::vector<MarkedVersion> marks;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Backup())) {
+            marks.push_back({*VersionOf(entry.path()), *ContentMarkOf(entry.path())});
+        }
+        ASSERT_TRUE(WriteBackupMarks(marks).ok());
+    }
+
     FolderFiles before_;
     FolderFiles after_;
 };
@@ -193,6 +211,9 @@ TEST_F(BackupRotationFaultsTest, UndisturbedRotationShiftsEveryGeneration) {
 TEST_F(BackupRotationFaultsTest, KillAtEveryStepLeavesEveryGenerationWhole) {
     long step = 0;
     for (;; ++step) {
+        if (!TriesStep(step, kOneStepIn)) {
+            continue;
+        }
         PutBack(before_);
         const int exit = ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
         if (exit == 0) {
@@ -231,6 +252,9 @@ TEST_F(BackupRotationFaultsTest, TheNextRotationFinishesAKilledOneWithoutAWord) 
     for (const Case& next : {Case{"locks refused", true, false}, Case{"times lost", false, true}}) {
         long step = 0;
         for (;; ++step) {
+            if (!TriesStep(step, kOneStepIn)) {
+                continue;
+            }
             SCOPED_TRACE(std::string(next.name) + ", killed at step " + std::to_string(step));
             PutBack(before_);
             const int exit = ExitOfWorkInAChild([&] {
@@ -258,8 +282,35 @@ TEST_F(BackupRotationFaultsTest, TheNextRotationFinishesAKilledOneWithoutAWord) 
     }
 }
 
+// The marks of the copies that the journals of the moves record come from the record: what the
+// copies hold tells the next rotation every move made, so it finishes a killed one all the same.
+TEST_F(BackupRotationFaultsTest, AKilledRotationThatTookItsMarksFromTheRecordEndsWithoutAWord) {
+    long step = 0;
+    for (;; ++step) {
+        if (!TriesStep(step, kOneStepIn)) {
+            continue;
+        }
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        PutBack(before_);
+        RecordTheMarksOfEveryCopy();
+        const int exit = ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
+        if (exit == 0) {
+            break;
+        }
+        ASSERT_EQ(exit, kKilledExitCode);
+        const size_t shown = Boxes().Shown().size();
+        RotateBackupArchives(2);
+        ASSERT_EQ(Boxes().Shown().size(), shown) << Boxes().Shown().back().prompt;
+        ExpectNothingLeftOfTheKilledRotation();
+    }
+    EXPECT_GT(step, 30);
+}
+
 TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOver) {
     for (long step = 0;; ++step) {
+        if (!TriesStep(step, kOneStepIn)) {
+            continue;
+        }
         PutBack(before_);
         if (Boxes().QueuedAnswersLeft() == 0) {
             Boxes().QueueAnswer(answer::kOk);

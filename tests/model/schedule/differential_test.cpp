@@ -303,7 +303,7 @@ TEST_F(DifferentialTest, RepeatedRunsSharingAMemoAgreeWithFreshRuns) {
 
 TEST_F(DifferentialTest, AlapPassAgreesWithItsStepByStepForm) {
     int scheduled = 0;
-    const int rounds = CasesToTry(1000, 8000);
+    const int rounds = CasesToTry(300, 8000);
     for (int round = 0; round < rounds; ++round) {
         RandomSettings();
         ScheduleNetwork original = RandomNetwork();

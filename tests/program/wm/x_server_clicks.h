@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMainWindow>
 #include <QWidget>
 #include <chrono>
@@ -48,6 +49,18 @@ inline void RunEventsFor(int ms) {
     RunEventsUntil([] { return false; }, ms);
 }
 
+// Whether a mouse button's release has reached any of the program's objects since it was made.
+class ReleaseSeen : public QObject {
+  public:
+    ReleaseSeen() { QApplication::instance()->installEventFilter(this); }
+    ~ReleaseSeen() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        seen = seen || event->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
+    bool seen = false;
+};
+
 // The program under a window manager, clicked through the X server.
 class XServerClickTest : public QtProgramTest {
   protected:
@@ -67,13 +80,15 @@ class XServerClickTest : public QtProgramTest {
         xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
                             static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()), 0);
         WaitForTheServer(x.get());
-        RunEventsFor(50);
+        RunEventsUntil([&] { return widget.underMouse(); }, 50);
         xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         WaitForTheServer(x.get());
         // Both reach the program's queue before it handles either.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        RunEventsFor(200);
+        const ReleaseSeen release;
+        RunEventsUntil([&] { return release.seen; }, 200);
+        QApplication::processEvents();
     }
     void Click(const Control& control) {
         QWidget* widget = WidgetOf(control);
