@@ -125,7 +125,7 @@ class LargestProject {
 void BM_WriteLargestProject(benchmark::State& state) {
     LargestProject project;
     for (auto _ : state) {
-        if (!WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok()) {
+        if (!WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok()) {
             state.SkipWithError("write failed");
             break;
         }
@@ -137,7 +137,7 @@ BENCHMARK(BM_WriteLargestProject)->Unit(benchmark::kMillisecond);
 // The text into values and their checks alone, without the work files.
 void BM_ParseLargestProject(benchmark::State& state) {
     LargestProject project;
-    if (!WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok()) {
+    if (!WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok()) {
         state.SkipWithError("cannot write the project");
         return;
     }
@@ -163,7 +163,7 @@ bool WriteLargestProjectApart(const std::filesystem::path& path) {
         // The resource list goes beside the file the project record names.
         Shared().ProjectFile.Folder = Cp1252FromUtf8(path.parent_path().string()) + "/";
         Shared().ProjectFile.Name = Cp1252FromUtf8(path.stem().string());
-        ::_exit(WriteProjectFile(ProjectFilesAt(path)).ok() ? 0 : 1);
+        ::_exit(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok() ? 0 : 1);
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&

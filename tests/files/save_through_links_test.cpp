@@ -30,7 +30,7 @@ TEST_F(SaveThroughLinksTest, TheProjectAndItsResourceListGoIntoTheFilesTheirLink
         fs::create_symlink(shared / file.filename(), file);
     }
 
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())));
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)));
     for (const fs::path& file : {ProjectPath(), resourceList}) {
         EXPECT_TRUE(fs::is_symlink(file)) << file;
         EXPECT_EQ(*ReadWholeFile(shared / file.filename()), *ReadWholeFile(file)) << file;
@@ -54,7 +54,7 @@ TEST_F(SaveThroughLinksTest, AProjectFileLinkedIntoAnotherFolderSavesWithItsList
             ASSERT_TRUE(WriteFileAtomically(shared / "Plan.prm", ""));
             fs::create_symlink(shared / "Plan.prm", ProjectPath());
         }
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())));
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)));
         EXPECT_TRUE(fs::is_symlink(ProjectPath()));
         EXPECT_NE(ReadWholeFile(shared / "Plan.prm")->find("Descr    =" + std::string(save)),
                   std::string::npos);
@@ -85,7 +85,7 @@ TEST_F(SaveThroughLinksTest, ALinkToADeviceOrToNothingIsRefusedNamingTheProjectF
         MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
         fs::remove(ProjectPath());
         fs::create_symlink(c.target, ProjectPath());
-        Status saved = WriteProjectFile(ProjectFilesAt(ProjectPath()));
+        Status saved = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
         ASSERT_FALSE(saved);
         EXPECT_EQ(saved.error(), "Cannot write " + ProjectPath().string() + ": it is a link to " +
                                      c.target.string() + ", " + c.reason);
