@@ -122,10 +122,16 @@ class LargestProject {
     bench::BenchProgram program_;
 };
 
+// A first save: no pair there yet.
 void BM_WriteLargestProject(benchmark::State& state) {
     LargestProject project;
+    const ProjectFiles files = ProjectFilesOf(Shared().ProjectFile);
     for (auto _ : state) {
-        if (!WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok()) {
+        state.PauseTiming();
+        std::filesystem::remove(files.project);
+        std::filesystem::remove(files.resourceList);
+        state.ResumeTiming();
+        if (!WriteProjectFile(files).ok()) {
             state.SkipWithError("write failed");
             break;
         }
@@ -133,6 +139,24 @@ void BM_WriteLargestProject(benchmark::State& state) {
     ReportFileSize(state, project.ProjectPath());
 }
 BENCHMARK(BM_WriteLargestProject)->Unit(benchmark::kMillisecond);
+
+// A save over the pair that the save before it wrote, as every save after the first is.
+void BM_ReplaceLargestProject(benchmark::State& state) {
+    LargestProject project;
+    const ProjectFiles files = ProjectFilesOf(Shared().ProjectFile);
+    if (!WriteProjectFile(files).ok()) {
+        state.SkipWithError("cannot write the project");
+        return;
+    }
+    for (auto _ : state) {
+        if (!WriteProjectFile(files).ok()) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    ReportFileSize(state, project.ProjectPath());
+}
+BENCHMARK(BM_ReplaceLargestProject)->Unit(benchmark::kMillisecond);
 
 // The text into values and their checks alone, without the work files.
 void BM_ParseLargestProject(benchmark::State& state) {
