@@ -206,8 +206,10 @@ class Harness {
         const Pair saved = PairOnDisk();
         PutPair(old);
         bool reported = true;
-        const bool killed = KilledUnder(
-            plan, [&] { reported = kv::WriteProjectFile(kv::ProjectFilesOf(project_->Shared().ProjectFile)).ok(); });
+        const bool killed = KilledUnder(plan, [&] {
+            reported =
+                kv::WriteProjectFile(kv::ProjectFilesOf(project_->Shared().ProjectFile)).ok();
+        });
 
         const Pair left = PairOnDisk();
         if ((left.project != old.project && left.project != saved.project) ||

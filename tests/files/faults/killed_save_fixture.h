@@ -116,9 +116,10 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
             MakeSave("old");
             ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
             MakeSave("new");
-            ASSERT_EQ(ExitOfWorkKilledAtStep(
-                          step, [&] { (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); }),
-                      kKilledExitCode);
+            ASSERT_EQ(
+                ExitOfWorkKilledAtStep(
+                    step, [&] { (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); }),
+                kKilledExitCode);
             if (SaveInProjectFile() == projectLeft && SaveInResourceList() == "old" &&
                 JournalNamesBothMoves()) {
                 killStep = step;

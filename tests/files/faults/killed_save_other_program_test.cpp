@@ -32,7 +32,8 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
                     SaveInProjectFile() == "new" && SaveInResourceList() != "new";
                 EXPECT_EQ(ExitOfWorkInAChild(otherProgram), 0);
             },
-            [&] { written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); }, locksRefused);
+            [&] { written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); },
+            locksRefused);
         if (step >= steps) {
             break;
         }
