@@ -96,5 +96,25 @@ TEST_F(SaveThroughLinksTest, ALinkToADeviceOrToNothingIsRefusedNamingTheProjectF
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 
+// A run names the endings of a project's pair: beside a project file whose link leads nowhere,
+// another file's write leaves the resource list's temporary that the out-of-reach journal may
+// need, and takes any other leftover.
+TEST_F(SaveThroughLinksTest, ALinkThatLeadsNowhereKeepsTheTemporariesOfTheProjectsPair) {
+    MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
+    fs::remove(ProjectPath());
+    fs::create_symlink(Folder() / "unmounted" / "Plan.prm", ProjectPath());
+    const fs::path kept[] = {TemporaryFileFor(Folder() / "Plan.prm"),
+                             TemporaryFileFor(ResourceListPath(Shared().ProjectFile))};
+    const fs::path taken = TemporaryFileFor(Folder() / "Plan.txt");
+    for (const fs::path& left : {kept[0], kept[1], taken}) {
+        ASSERT_TRUE(WriteFileAtomically(left, "left by a kill"));
+    }
+    ASSERT_TRUE(WriteFileAtomically(Folder() / "Plan.csv", "Task\r\n"));
+    for (const fs::path& left : kept) {
+        EXPECT_TRUE(fs::exists(left)) << left;
+    }
+    EXPECT_FALSE(fs::exists(taken));
+}
+
 }  // namespace
 }  // namespace kv::test
