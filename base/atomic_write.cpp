@@ -94,23 +94,22 @@ std::filesystem::path ListedFolder(const std::filesystem::path& folder) {
     return folder.empty() ? "." : folder;
 }
 
-// The endings of the two files of a project's pair, whose journal the clean-up reads.
-constexpr std::string_view kPairEndings[] = {".prm", ".rsc"};
-
 bool HasPairEnding(const std::filesystem::path& file) {
-    return std::ranges::any_of(kPairEndings, [&file](std::string_view ending) {
+    const PairedFileEndings& paired =
+        PairedFileEndingsScope::Installed("base/atomic_write", "PairedFileEndings");
+    return std::ranges::any_of(paired.endings, [&file](std::string_view ending) {
         return EndsWithNoCase(file.string(), ending);
     });
 }
 
-// The link whose pair's journal, out of reach, may need the temporary: the pair of a project
-// file that is a link has its resource list beside the link, under the link's name. Only the
-// files of a pair have a journal: the temporary of any other file (an export) is no pair's.
+// The link whose pair's journal, out of reach, may need the temporary: the pair of a first file
+// that is a link has its second file beside the link, under the link's name. Only the files of a
+// pair have a journal: the temporary of any other file (an export) is no pair's.
 std::optional<std::filesystem::path> LinkThatMayNeed(
     const std::vector<std::filesystem::path>& unfollowedLinks,
     const std::filesystem::path& temporary) {
     const std::filesystem::path file = UnmarkedName(temporary.filename().string());
-    if (!HasPairEnding(file)) {
+    if (unfollowedLinks.empty() || !HasPairEnding(file)) {
         return std::nullopt;
     }
     for (const std::filesystem::path& link : unfollowedLinks) {

@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
+#if defined(__x86_64__)
+// The same hash through the widest vector unit the processor has (AVX2 where there is one), not
+// the library's plain build: a save marks every byte it writes and the file it replaces.
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <cinttypes>
 #include <cstdio>

@@ -125,10 +125,16 @@ class LargestProject {
     bench::BenchProgram program_;
 };
 
+// A first save: no pair there yet.
 void BM_WriteLargestProject(benchmark::State& state) {
     LargestProject project;
+    const ProjectFiles files = ProjectFilesOf(Shared().ProjectFile);
     for (auto _ : state) {
-        if (!WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok()) {
+        state.PauseTiming();
+        std::filesystem::remove(files.project);
+        std::filesystem::remove(files.resourceList);
+        state.ResumeTiming();
+        if (!WriteProjectFile(files).ok()) {
             state.SkipWithError("write failed");
             break;
         }
@@ -137,10 +143,28 @@ void BM_WriteLargestProject(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLargestProject)->Unit(benchmark::kMillisecond);
 
+// A save over the pair that the save before it wrote, as every save after the first is.
+void BM_ReplaceLargestProject(benchmark::State& state) {
+    LargestProject project;
+    const ProjectFiles files = ProjectFilesOf(Shared().ProjectFile);
+    if (!WriteProjectFile(files).ok()) {
+        state.SkipWithError("cannot write the project");
+        return;
+    }
+    for (auto _ : state) {
+        if (!WriteProjectFile(files).ok()) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    ReportFileSize(state, project.ProjectPath());
+}
+BENCHMARK(BM_ReplaceLargestProject)->Unit(benchmark::kMillisecond);
+
 // The text into values and their checks alone, without the work files.
 void BM_ParseLargestProject(benchmark::State& state) {
     LargestProject project;
-    if (!WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok()) {
+    if (!WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok()) {
         state.SkipWithError("cannot write the project");
         return;
     }
@@ -166,7 +190,7 @@ bool WriteLargestProjectApart(const std::filesystem::path& path) {
         // The resource list goes beside the file the project record names.
         Shared().ProjectFile.Folder = Cp1252FromUtf8(path.parent_path().string()) + "/";
         Shared().ProjectFile.Name = Cp1252FromUtf8(path.stem().string());
-        ::_exit(WriteProjectFile(ProjectFilesAt(path)).ok() ? 0 : 1);
+        ::_exit(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok() ? 0 : 1);
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&

@@ -68,7 +68,7 @@ Status WriteStagedCopy(const std::filesystem::path& folder) {
     // A copy is no open file: it must not tell a later reader that someone edits it.
     const int16_t marked = shared.FileInUseMarkSet;
     shared.FileInUseMarkSet = 0;
-    Status written = WriteProjectFile(ProjectFilesAt(Staged(folder, ".prm")), OtherWriters::kNone);
+    Status written = WriteProjectFile(ProjectFilesOf(shared.ProjectFile), OtherWriters::kNone);
     shared.FileInUseMarkSet = marked;
     shared.ProjectFile = remembered;
     return written;

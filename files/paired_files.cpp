@@ -393,6 +393,118 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
     return Status::Ok();
 }
 
+// The files a save of the pair replaces: a save writes the files that links name, so each
+// temporary goes beside its file, and the journal beside the first.
+struct PairToWrite {
+    std::filesystem::path first;
+    std::filesystem::path second;
+};
+
+Result<PairToWrite> PairFilesToWrite(const std::filesystem::path& firstPath,
+                                     const std::filesystem::path& secondPath) {
+    Result<std::filesystem::path> first = FileToWrite(firstPath);
+    if (!first) {
+        return Error{first.error()};
+    }
+    Result<std::filesystem::path> second = FileToWrite(secondPath);
+    if (!second) {
+        return Error{second.error()};
+    }
+    return PairToWrite{std::move(*first), std::move(*second)};
+}
+
+// Finishes what a killed save of the pair left before a save begins: its journal, then the pair's
+// own temporaries.
+Status FinishKilledSaveOfThePair(const std::filesystem::path& firstPath, const PairToWrite& pair,
+                                 OtherWriters others) {
+    Result<TakenFile> byLock = FinishPairJournal(pair.first, pair.second, JournalTaking::ByLock);
+    // No other program saves a pair of the program's own: a journal that a refused lock left is a
+    // killed save's.
+    const Result<TakenFile> journal =
+        byLock && others == OtherWriters::kNone && byLock->outcome == Taking::kLocksRefused
+            ? FinishPairJournal(pair.first, pair.second, JournalTaking::OnTheUsersWord)
+            : std::move(byLock);
+    if (!journal) {
+        return Status(Error{journal.error()});
+    }
+    // Where locks are refused, a journal left may be a killed save's that only the user can
+    // tell, at the next open.
+    if (journal->outcome == Taking::kLocksRefused) {
+        return Error{"Cannot replace " + PathText(firstPath) + ": " +
+                     WhyAJournalIsInTheWay(PairJournalFor(pair.first), *journal)};
+    }
+    if (JournalIsDone(*journal)) {
+        RemoveTemporariesOfThePair(pair.first, pair.second, JournalTaking::ByLock);
+    }
+    return Status::Ok();
+}
+
+// What the clean-up of each folder of the pair kept there, for the temporary made in it.
+struct PairCleanUp {
+    KeptTemporaries first;
+    std::optional<KeptTemporaries> second;  // nothing where both files share a folder
+
+    const KeptTemporaries& OfSecond() const { return second ? *second : first; }
+};
+
+// After the pair's own temporaries, the rest of each folder, once.
+PairCleanUp RemoveStaleTemporariesBesideThePair(const PairToWrite& pair) {
+    PairCleanUp cleanUp{RemoveStaleTemporaryFiles(pair.first.parent_path()), std::nullopt};
+    if (pair.second.parent_path() != pair.first.parent_path()) {
+        cleanUp.second = RemoveStaleTemporaryFiles(pair.second.parent_path());
+    }
+    return cleanUp;
+}
+
+// A temporary of the pair, written and synced, with the mark of what it holds. It is held until
+// moved, so that no clean-up takes it for a kill's.
+struct FilledTemporary {
+    HeldFile held;
+    ContentMark mark;
+};
+
+// A failure leaves no temporary.
+Result<FilledTemporary> WriteTemporaryOfPair(const std::filesystem::path& file, OtherWriters others,
+                                             const KeptTemporaries& kept,
+                                             const ContentSource& content) {
+    Result<HeldFile> held = MakeTemporaryFile(file, others, kept);
+    if (!held) {
+        return Error{held.error()};
+    }
+    ContentMarker marker;
+    if (Status filled = FillTemporaryFile(file, *held, content, marker); !filled) {
+        held->Remove();
+        return Error{filled.error()};
+    }
+    return FilledTemporary{std::move(*held), marker.Mark()};
+}
+
+// Puts both temporaries in place as one, with the marks of what they hold; moved without the
+// other, a temporary would put one new file beside one old.
+Status MoveTemporariesAsPair(const std::filesystem::path& firstPath, const PairToWrite& pair,
+                             const FilledTemporary& first, const FilledTemporary& second) {
+    auto removeBoth = [&] {
+        first.held.Remove();
+        second.held.Remove();
+    };
+    for (const FilledTemporary* temporary : {&first, &second}) {
+        if (!temporary->held.IsAtItsPath()) {
+            removeBoth();
+            return Error{"Cannot replace " + PathText(firstPath) + ": " +
+                         PathText(temporary->held.Path()) + " is gone"};
+        }
+    }
+    Status moved = MoveAsPair({{first.held.Path(), pair.first, {}, first.mark},
+                               {second.held.Path(), pair.second, {}, second.mark}});
+    // With both temporaries still in place no rename began (a full disk, another save's
+    // journal refused it), and they would only hold the space; after one rename the journal
+    // needs the other.
+    if (!moved && first.held.IsAtItsPath() && second.held.IsAtItsPath()) {
+        removeBoth();
+    }
+    return moved;
+}
+
 // What a journal and the files it names show of their save: a running save changes them.
 struct JournalSight {
     std::optional<FileVersion> journal;
@@ -470,87 +582,27 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
 Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource& firstContent,
                      const std::filesystem::path& secondPath, std::string_view secondContent,
                      OtherWriters others) {
-    // A save writes the files that links name, so each temporary goes beside its file, and the
-    // journal beside the first.
-    const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
-    if (!firstFile) {
-        return Status(Error{firstFile.error()});
+    const Result<PairToWrite> pair = PairFilesToWrite(firstPath, secondPath);
+    if (!pair) {
+        return Status(Error{pair.error()});
     }
-    const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
-    if (!secondFile) {
-        return Status(Error{secondFile.error()});
+    if (Status finished = FinishKilledSaveOfThePair(firstPath, *pair, others); !finished) {
+        return finished;
     }
-    const std::filesystem::path& first = *firstFile;
-    const std::filesystem::path& second = *secondFile;
-    Result<TakenFile> byLock = FinishPairJournal(first, second, JournalTaking::ByLock);
-    // No other program saves a pair of the program's own: a journal that a refused lock left is a
-    // killed save's.
-    const Result<TakenFile> journal =
-        byLock && others == OtherWriters::kNone && byLock->outcome == Taking::kLocksRefused
-            ? FinishPairJournal(first, second, JournalTaking::OnTheUsersWord)
-            : std::move(byLock);
-    if (!journal) {
-        return Status(Error{journal.error()});
+    const PairCleanUp cleanUp = RemoveStaleTemporariesBesideThePair(*pair);
+    const Result<FilledTemporary> first =
+        WriteTemporaryOfPair(pair->first, others, cleanUp.first, firstContent);
+    if (!first) {
+        return Status(Error{first.error()});
     }
-    // Where locks are refused, a journal left may be a killed save's that only the user can
-    // tell, at the next open.
-    if (journal->outcome == Taking::kLocksRefused) {
-        return Error{"Cannot replace " + PathText(firstPath) + ": " +
-                     WhyAJournalIsInTheWay(PairJournalFor(first), *journal)};
+    const Result<FilledTemporary> second =
+        WriteTemporaryOfPair(pair->second, others, cleanUp.OfSecond(),
+                             [&](const ContentSink& put) { return put(secondContent); });
+    if (!second) {
+        first->held.Remove();
+        return Status(Error{second.error()});
     }
-    // One clean-up for both temporaries: the pair's own first, then the rest of each folder.
-    if (JournalIsDone(*journal)) {
-        RemoveTemporariesOfThePair(first, second, JournalTaking::ByLock);
-    }
-    const KeptTemporaries firstKept = RemoveStaleTemporaryFiles(first.parent_path());
-    const std::optional<KeptTemporaries> secondKept =
-        second.parent_path() == first.parent_path()
-            ? std::nullopt
-            : std::optional<KeptTemporaries>(RemoveStaleTemporaryFiles(second.parent_path()));
-    // Both temporaries are held until moved, so no clean-up takes them for a kill's.
-    const Result<HeldFile> firstHeld = MakeTemporaryFile(first, others, firstKept);
-    if (!firstHeld) {
-        return Status(Error{firstHeld.error()});
-    }
-    ContentMarker firstMarker;
-    if (Status filled = FillTemporaryFile(first, *firstHeld, firstContent, firstMarker); !filled) {
-        firstHeld->Remove();
-        return filled;
-    }
-    const Result<HeldFile> secondHeld =
-        MakeTemporaryFile(second, others, secondKept ? *secondKept : firstKept);
-    if (!secondHeld) {
-        firstHeld->Remove();
-        return Status(Error{secondHeld.error()});
-    }
-    ContentMarker secondMarker;
-    if (Status filled = FillTemporaryFile(
-            second, *secondHeld, [&](const ContentSink& put) { return put(secondContent); },
-            secondMarker);
-        !filled) {
-        firstHeld->Remove();
-        secondHeld->Remove();
-        return filled;
-    }
-    // Moved without the other, a temporary would put one new file beside one old.
-    for (const HeldFile* held : {&*firstHeld, &*secondHeld}) {
-        if (!held->IsAtItsPath()) {
-            firstHeld->Remove();
-            secondHeld->Remove();
-            return Error{"Cannot replace " + PathText(firstPath) + ": " + PathText(held->Path()) +
-                         " is gone"};
-        }
-    }
-    Status moved = MoveAsPair({{firstHeld->Path(), first, {}, firstMarker.Mark()},
-                               {secondHeld->Path(), second, {}, secondMarker.Mark()}});
-    // With both temporaries still in place no rename began (a full disk, another save's
-    // journal refused it), and they would only hold the space; after one rename the journal
-    // needs the other.
-    if (!moved && firstHeld->IsAtItsPath() && secondHeld->IsAtItsPath()) {
-        firstHeld->Remove();
-        secondHeld->Remove();
-    }
-    return moved;
+    return MoveTemporariesAsPair(firstPath, *pair, *first, *second);
 }
 
 Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewrite& rewrite) {

@@ -14,6 +14,7 @@
 #include "files/files_state.h"
 #include "files/paired_files.h"
 #include "files/project_file_format.h"
+#include "files/project_paths.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/planning/label_rows.h"
@@ -172,8 +173,8 @@ char32_t NameOnlySubprojectAfterFile(SharedState& shared) {
 
 }  // namespace
 
-ProjectFiles ProjectFilesAt(const std::filesystem::path& projectFile) {
-    return {projectFile, ResourceListPath(Shared().ProjectFile)};
+ProjectFiles ProjectFilesOf(const FilePathParts& project) {
+    return {ProjectFilePath(project), ResourceListPath(project)};
 }
 
 Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {

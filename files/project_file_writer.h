@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/file_names.h"
 #include "base/atomic_write.h"
 #include "base/result.h"
 
@@ -14,9 +15,9 @@ struct ProjectFiles {
     std::filesystem::path resourceList;  // its resource list
 };
 
-// The project file at path with the resource list beside the file that ProjectFile names (folder
-// and name, ".rsc").
-ProjectFiles ProjectFilesAt(const std::filesystem::path& projectFile);
+// The two files of the project that the record names: its project file (ProjectFilePath) and the
+// resource list of its folder and name.
+ProjectFiles ProjectFilesOf(const FilePathParts& project);
 
 // Writes every subproject whose SubprojectSaveFlags entry is -1 to the project file, and the
 // resource list, as one pair (files/paired_files.h): after a kill the next open finds both old

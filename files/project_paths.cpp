@@ -11,7 +11,7 @@ std::filesystem::path RecordedFilePath(const FilePathParts& project) {
 
 std::filesystem::path ProjectFilePath(const FilePathParts& project) {
     return FindFileIgnoringCase(Utf8FromCp1252(project.Folder),
-                                Utf8FromCp1252(project.Name) + ".prm");
+                                Utf8FromCp1252(project.Name) + std::string(kProjectFileEnding));
 }
 
 bool ProjectFileExists(const FilePathParts& project) {

@@ -3,10 +3,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/file_names.h"
 
 namespace kv {
+
+// The endings of a project's two files, which a save writes as a pair.
+inline constexpr std::string_view kProjectFileEnding = ".prm";
+inline constexpr std::string_view kResourceListEnding = ".rsc";
 
 // Folder, name, "." and extension, as the record holds them.
 std::filesystem::path RecordedFilePath(const FilePathParts& project);

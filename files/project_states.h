@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "base/atomic_write.h"
 #include "base/result.h"
 #include "files/files_state.h"
 #include "model/calendar/calendar_state.h"
@@ -40,6 +41,8 @@ class ProjectStates {
     FilesStateScope filesScope_;
     WorkFiles workFiles_;
     WorkFilesScope workFilesScope_;
+    PairedFileEndings pairedEndings_;
+    PairedFileEndingsScope pairedEndingsScope_;
 };
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "files/project_paths.h"
 #include "platform/message_box.h"
 #include "records/cost_records.h"
 
@@ -103,7 +105,7 @@ void ShowLimitNotice(std::string_view listName, int capacity, std::string_view i
 }  // namespace
 
 std::filesystem::path ResourceListPath(const FilePathParts& projectFile) {
-    return Utf8FromCp1252(projectFile.Folder + projectFile.Name + ".rsc");
+    return Utf8FromCp1252(projectFile.Folder + projectFile.Name + std::string(kResourceListEnding));
 }
 
 std::string FormatResourceList() {

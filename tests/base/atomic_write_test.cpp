@@ -300,6 +300,8 @@ TEST(AtomicWrite, AJournalInTheFolderOrBesideALinkedFileKeepsOnlyItsOwnTemporari
 // write that one stands in the way of says why.
 TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsTheTemporariesOfItsPair) {
     test::TempFolder dir;
+    PairedFileEndings paired{{".prm", ".rsc"}};
+    const PairedFileEndingsScope pairedScope(paired);
     fs::create_symlink(dir / "unmounted" / "plan.prm", dir / "plan.prm");
     const fs::path listToMove = TemporaryFileFor(dir / "plan.rsc");
     const fs::path killedExport = TemporaryFileFor(dir / "other.csv");
@@ -323,6 +325,8 @@ TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsTheTemporariesOfItsPair) {
 // its name (an export beside it) are no pair's and go as any leftover does.
 TEST(AtomicWrite, ALinkThatLeadsNowhereKeepsOnlyTheTemporariesOfThePairOfItsName) {
     test::TempFolder dir;
+    PairedFileEndings paired{{".prm", ".rsc"}};
+    const PairedFileEndingsScope pairedScope(paired);
     fs::create_symlink(dir / "unmounted" / "export.csv", dir / "export.lnk");
     const fs::path pairs[] = {TemporaryFileFor(dir / "export.prm"),
                               TemporaryFileFor(dir / "export.rsc"),

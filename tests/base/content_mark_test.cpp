@@ -47,6 +47,22 @@ TEST(ContentMark, PiecesOfAnyLengthMarkAsTheWholeAndAsTheFileHoldingIt) {
     EXPECT_EQ(ContentMarkOf(dir / "file"), whole);
 }
 
+// Journals written by earlier versions hold marks: whatever build of the hash runs, a content
+// marks as XXH3's 128-bit hash of its bytes, short or long enough for the vector loop.
+TEST(ContentMark, IsTheXXH3HashOfTheBytesThatEveryBuildGives) {
+    std::string bytes(5000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 31 + 7) % 251);
+    }
+    EXPECT_EQ(ContentMarkText(MarkOf(bytes)), "5000:34496ee9d0d4542082c9e6e5b7476dc8");
+    EXPECT_EQ(ContentMarkText(MarkOf(std::string_view(bytes).substr(0, 100))),
+              "100:aacc1d3c47a4615020d4a7247ef15e39");
+    ContentMarker pieces;
+    pieces.Add(std::string_view(bytes).substr(0, 1234));
+    pieces.Add(std::string_view(bytes).substr(1234));
+    EXPECT_EQ(pieces.Mark(), MarkOf(bytes));
+}
+
 TEST(ContentMark, AnyChangedByteOrLengthChangesTheMark) {
     const ContentMark whole = MarkOf(kContent);
     EXPECT_EQ(whole.size, kContent.size());

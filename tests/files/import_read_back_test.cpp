@@ -118,7 +118,7 @@ class ImportReadBackFixture : public ImportFixture {
 
     // Saved, then opened afresh with the calendar file as a new run reads it.
     void SaveAndOpen() {
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         MakeProject("Other", {{"Only", {Task("Alone")}, {"Row"}}});
         StartCalendar(true);
         ASSERT_TRUE(ReadProjectFile(Folder() / "Plan.prm", 0).ok());

@@ -73,7 +73,7 @@ class ReadProjectFileTest : public OpenProjectTest<FilesRun> {
 
 TEST_F(ReadProjectFileTest, WrittenProjectReadsBackByteForByte) {
     MakeScheduledProject();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string written = ProjectRecords();
     const FilePathParts file = Shared().ProjectFile;
 
@@ -111,7 +111,8 @@ TEST_F(ReadProjectFileTest, ImportAppendsTheFileAfterTheOpenSubprojects) {
     for (size_t s = 1; s <= 3; ++s) {
         Shared().SubprojectSaveFlags[s] = s == 2 ? 0 : -1;
     }
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(Folder() / "part.prm")).ok());
+    ASSERT_TRUE(
+        WriteProjectFile({Folder() / "part.prm", ResourceListPath(Shared().ProjectFile)}).ok());
     MakeScheduledProject();
 
     ASSERT_TRUE(ReadProjectFile(Folder() / "part.prm", 3).ok());
@@ -150,7 +151,7 @@ TEST_F(ReadProjectFileTest, DamagedFileLeavesTheOpenProjectAsItWas) {
 
 TEST_F(ReadProjectFileTest, FolderPipeOrHugeFileIsRefusedInOneMessageAndChangesNothing) {
     MakeScheduledProject();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string project = *ReadWholeFile(ProjectPath());
     const std::string before = Snapshot();
     for (SpecialFile kind : kSpecialFiles) {
@@ -186,7 +187,7 @@ TEST_F(ReadProjectFileTest, AnInterruptedSaveThatCannotBeCompletedIsNamedWithEve
 
 TEST_F(ReadProjectFileTest, ResourceListThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     MakeScheduledProject();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::filesystem::path list = Folder() / "Plan.rsc";
     const std::string listText = *ReadWholeFile(list);
     MakeProject("Other", {{"Only", {Task("Alone")}, {"Row"}}});
@@ -210,7 +211,7 @@ TEST_F(ReadProjectFileTest, ResourceListThatCannotBeReadLeavesTheOpenProjectAsIt
 
 TEST_F(ReadProjectFileTest, DecliningAFileMarkedInUseChangesNothing) {
     MakeScheduledProject();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     Files().IndicateFileInUse = -1;
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     const std::string before = Snapshot();
@@ -229,7 +230,7 @@ TEST_F(ReadProjectFileTest, DecliningAFileMarkedInUseChangesNothing) {
 
 TEST_F(ReadProjectFileTest, WithTheOptionOnTheReadFileIsMarkedInUse) {
     MakeScheduledProject();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     Files().IndicateFileInUse = -1;
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
     EXPECT_EQ(Files().OpenAborted, 0);
@@ -239,7 +240,7 @@ TEST_F(ReadProjectFileTest, WithTheOptionOnTheReadFileIsMarkedInUse) {
 
 TEST_F(ReadProjectFileTest, WithTheOptionOffAMarkedFileOpensWithoutAQuestionAndStaysAsItIs) {
     MakeScheduledProject();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     Files().IndicateFileInUse = -1;
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     const std::string marked = *ReadWholeFile(ProjectPath());
@@ -299,7 +300,7 @@ TEST_F(ReadProjectFileTest, AlapTasksUnderLevellingAreWarnedAbout) {
     TaskRecord task = work_.current.tasks.Read(1);
     task.Asap = 0;
     work_.current.tasks.Write(1, task);
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     Schedule().LevellingEnabled = -1;
     Boxes().QueueAnswer(1);
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());
@@ -366,7 +367,7 @@ std::string BackupBytes(WorkFiles& work) {
 // byte for byte as before. Run under the sanitizers too, where a stray write shows at once.
 TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItWas) {
     MakeScheduledProject();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string written = *ReadWholeFile(ProjectPath());
     std::vector<std::pair<std::string, std::string>> inputs;
     for (const char* folder : {"/project", "/project_with_resource_list", "/project_seeds"}) {

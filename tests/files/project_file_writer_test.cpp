@@ -12,6 +12,7 @@
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "files/project_file_parser.h"
+#include "files/resource_list_file.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/message_box.h"
 #include "tests/support/files_run.h"
@@ -121,9 +122,9 @@ TEST_F(WrittenBytesTest, WritesEveryByteAsBefore) {
     MakeEverything();
     // The second save holds the usage factors that the first one's stores recomputed.
     FlagForSaving();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     FlagForSaving();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     Result<std::string> expected =
         ReadWholeFile(std::string(KV_FIXTURE_DIR) + "/project/every_field_written.prm");
     ASSERT_TRUE(expected.ok());
@@ -138,7 +139,7 @@ TEST_F(WriteProjectFileTest, SubsetRenumbersInterlocksAndDropsThoseToSubprojects
     for (size_t s = 1; s <= 4; ++s) {
         Shared().SubprojectSaveFlags[s] = (s == 2 || s == 4) ? -1 : 0;
     }
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
 
     ProjectFileReading file = WrittenFile();
     ASSERT_EQ(file.content.Subprojects.size(), 2u);
@@ -160,7 +161,7 @@ TEST_F(WriteProjectFileTest, SubsetRenumbersInterlocksAndDropsThoseToSubprojects
 
 TEST_F(WriteProjectFileTest, WholeProjectKeepsEveryPredecessorValue) {
     MakeFourSubprojects();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     ProjectFileReading file = WrittenFile();
     EXPECT_EQ(file.content.Subprojects[3].Tasks[1].Predecessors,
               (PredecessorRecord{{0, 550, 601, 600, 1, 0, 0, 0}}));
@@ -171,7 +172,7 @@ TEST_F(WriteProjectFileTest, WholeProjectKeepsEveryPredecessorValue) {
 TEST_F(WriteProjectFileTest, RowsGainedBelowTheTitledOnesAreBlank) {
     MakeProject("Plan", {{"House", {Task("Survey")}, {"Ground", "Roof", "", "Walls"}},
                          {"Garden", {Task("Dig", 3)}, {"Beds"}}});
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const ProjectFileReading written = WrittenFile();
     const std::vector<ProjectFileLabel>& labels = written.content.Subprojects[1].Labels;
     ASSERT_EQ(labels.size(), 4u);
@@ -185,7 +186,7 @@ TEST_F(WriteProjectFileTest, SingleSubprojectTakesTheProjectNameAndListPositionO
     MakeProject("Plan", {{"Old name", {{Task("A")}}, {"Row"}}, {"Other", {}, {}}});
     Shared().SubprojectCount = 1;
     Shared().SubprojectListPosition[1] = 4;
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     ProjectFileReading file = WrittenFile();
     EXPECT_EQ(file.content.Header[0].Name, FixedText("Plan", 20));
     EXPECT_EQ(Shared().SubprojectTable[1].Name, FixedText("Plan", 20));
@@ -215,12 +216,12 @@ TEST_F(WriteProjectFileTest, TheSingleSubprojectTakesTheProjectNameAsWindows1252
         if (c.lost != nullptr) {
             Boxes().QueueAnswer(answer::kOk);
         }
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok()) << c.name;
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok()) << c.name;
         const std::string stored = WrittenFile().content.Header[0].Name;
         EXPECT_EQ(stored, Shared().SubprojectTable[1].Name) << c.name;
         EXPECT_EQ(stored.size(), 20u) << c.name;
         EXPECT_EQ(Utf8FromCp1252(TrimBlanks(stored)), c.kept) << c.name;
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok()) << c.name;
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok()) << c.name;
         std::vector<std::string> words;
         for (size_t i = shownBefore; i < Boxes().Shown().size(); ++i) {
             words.push_back(Utf8FromCp1252(Boxes().Shown()[i].prompt));
@@ -239,7 +240,7 @@ TEST_F(WriteProjectFileTest, DatesAfterNoonAreWrittenAsTheNextDay) {
     afternoon.start = Today() + 0.75;
     MakeProject("Plan", {{"One", {afternoon}, {"Row"}}});
     Shared().ProjectStartDate = Today() + 0.6;
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     std::string text = *ReadWholeFile(ProjectPath());
     const std::string tomorrow = std::to_string(static_cast<int>(Today()) + 1);
     EXPECT_NE(text.find("\r\nStart    = " + tomorrow + "\r\n"), std::string::npos);
@@ -250,7 +251,9 @@ TEST_F(WriteProjectFileTest, WritesTheResourceListBesideTheProjectFile) {
     MakeProject("Plan", {{"One", {{Task("A")}}, {"Row"}}});
     Shared().ResourceCount = 1;
     Shared().ProjectResources[1] = {1, FixedText("Crew", 30), {12, 50}, 0};
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(Folder() / "elsewhere.prm")).ok());
+    ASSERT_TRUE(
+        WriteProjectFile({Folder() / "elsewhere.prm", ResourceListPath(Shared().ProjectFile)})
+            .ok());
     EXPECT_TRUE(std::filesystem::exists(Folder() / "elsewhere.prm"));
     Result<std::string> list = ReadWholeFile(Folder() / "Plan.rsc");
     ASSERT_TRUE(list.ok());
@@ -259,7 +262,7 @@ TEST_F(WriteProjectFileTest, WritesTheResourceListBesideTheProjectFile) {
 
 TEST_F(WriteProjectFileTest, FailedWriteKeepsTheOldFileTheFlagsAndTheCurrentSubproject) {
     MakeFourSubprojects();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     std::string before = *ReadWholeFile(ProjectPath());
     Shared().CurrentSubproject = 4;
     LoadSubproject(4);
@@ -268,7 +271,7 @@ TEST_F(WriteProjectFileTest, FailedWriteKeepsTheOldFileTheFlagsAndTheCurrentSubp
     // The temporary file cannot be made where a folder of its name stands.
     std::filesystem::create_directory(TemporaryFileFor(ProjectPath()));
 
-    Status written = WriteProjectFile(ProjectFilesAt(ProjectPath()));
+    Status written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
     EXPECT_FALSE(written.ok());
     EXPECT_EQ(*ReadWholeFile(ProjectPath()), before);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Plan.rsc"));
@@ -282,12 +285,12 @@ TEST_F(WriteProjectFileTest, FailedWriteKeepsTheOldFileTheFlagsAndTheCurrentSubp
 TEST_F(WriteProjectFileTest, ProjectFileMadeReadOnlyIsNotReplacedAndTheSaveSaysSo) {
     namespace fs = std::filesystem;
     MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string before = *ReadWholeFile(ProjectPath());
     fs::permissions(ProjectPath(), fs::perms::owner_read | fs::perms::others_read);
     MakeProject("Plan", {{"One", {Task("B")}, {"Row"}}});
 
-    Status written = WriteProjectFile(ProjectFilesAt(ProjectPath()));
+    Status written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.error().find("read-only"), std::string::npos) << written.error();
     EXPECT_EQ(*ReadWholeFile(ProjectPath()), before);
@@ -300,11 +303,11 @@ TEST_F(WriteProjectFileTest, ReplacedProjectFileKeepsItsPermissions) {
     const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
                              fs::perms::group_read | fs::perms::group_write;
     MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     fs::permissions(ProjectPath(), shared);
     MakeProject("Plan", {{"One", {Task("B")}, {"Row"}}});
 
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     EXPECT_NE(ReadWholeFile(ProjectPath())->find("Descr    =B "), std::string::npos);
     EXPECT_EQ(fs::status(ProjectPath()).permissions() & fs::perms::mask, shared);
 }

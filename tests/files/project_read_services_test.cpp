@@ -37,7 +37,7 @@ class ProjectReadServices : public OpenProjectTest<FilesRun> {
 TEST_F(ProjectReadServices, ReadingAProjectCallsTheServicesInOrder) {
     MakeProject("Plan", {{"House", {Task("Survey"), Task("Build", 1, 0)}, {"Ground", "Walls"}},
                          {"Garden", {Task("Fence")}, {"Outside"}}});
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     calls.clear();
 
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0).ok());

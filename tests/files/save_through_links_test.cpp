@@ -30,7 +30,7 @@ TEST_F(SaveThroughLinksTest, TheProjectAndItsResourceListGoIntoTheFilesTheirLink
         fs::create_symlink(shared / file.filename(), file);
     }
 
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())));
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)));
     for (const fs::path& file : {ProjectPath(), resourceList}) {
         EXPECT_TRUE(fs::is_symlink(file)) << file;
         EXPECT_EQ(*ReadWholeFile(shared / file.filename()), *ReadWholeFile(file)) << file;
@@ -54,7 +54,7 @@ TEST_F(SaveThroughLinksTest, AProjectFileLinkedIntoAnotherFolderSavesWithItsList
             ASSERT_TRUE(WriteFileAtomically(shared / "Plan.prm", ""));
             fs::create_symlink(shared / "Plan.prm", ProjectPath());
         }
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())));
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)));
         EXPECT_TRUE(fs::is_symlink(ProjectPath()));
         EXPECT_NE(ReadWholeFile(shared / "Plan.prm")->find("Descr    =" + std::string(save)),
                   std::string::npos);
@@ -85,7 +85,7 @@ TEST_F(SaveThroughLinksTest, ALinkToADeviceOrToNothingIsRefusedNamingTheProjectF
         MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
         fs::remove(ProjectPath());
         fs::create_symlink(c.target, ProjectPath());
-        Status saved = WriteProjectFile(ProjectFilesAt(ProjectPath()));
+        Status saved = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
         ASSERT_FALSE(saved);
         EXPECT_EQ(saved.error(), "Cannot write " + ProjectPath().string() + ": it is a link to " +
                                      c.target.string() + ", " + c.reason);
@@ -94,6 +94,26 @@ TEST_F(SaveThroughLinksTest, ALinkToADeviceOrToNothingIsRefusedNamingTheProjectF
         EXPECT_FALSE(fs::exists(ResourceListPath(Shared().ProjectFile)));
     }
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+}
+
+// A run names the endings of a project's pair: beside a project file whose link leads nowhere,
+// another file's write leaves the resource list's temporary that the out-of-reach journal may
+// need, and takes any other leftover.
+TEST_F(SaveThroughLinksTest, ALinkThatLeadsNowhereKeepsTheTemporariesOfTheProjectsPair) {
+    MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
+    fs::remove(ProjectPath());
+    fs::create_symlink(Folder() / "unmounted" / "Plan.prm", ProjectPath());
+    const fs::path kept[] = {TemporaryFileFor(Folder() / "Plan.prm"),
+                             TemporaryFileFor(ResourceListPath(Shared().ProjectFile))};
+    const fs::path taken = TemporaryFileFor(Folder() / "Plan.txt");
+    for (const fs::path& left : {kept[0], kept[1], taken}) {
+        ASSERT_TRUE(WriteFileAtomically(left, "left by a kill"));
+    }
+    ASSERT_TRUE(WriteFileAtomically(Folder() / "Plan.csv", "Task\r\n"));
+    for (const fs::path& left : kept) {
+        EXPECT_TRUE(fs::exists(left)) << left;
+    }
+    EXPECT_FALSE(fs::exists(taken));
 }
 
 }  // namespace

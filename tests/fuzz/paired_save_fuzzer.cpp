@@ -162,7 +162,7 @@ class Harness {
         // The first save after some reads updates the program as it writes (a row count), so
         // only saves after it write alike; the pair on disk stays the one read.
         const Pair read = PairOnDisk();
-        (void)kv::WriteProjectFile(kv::ProjectFilesAt(ProjectPath()));
+        (void)kv::WriteProjectFile(kv::ProjectFilesOf(project_->Shared().ProjectFile));
         PutPair(read);
     }
 
@@ -200,14 +200,16 @@ class Harness {
     void Save(const kv::test::FilePlan& plan) {
         const Pair old = PairOnDisk();
         // The new pair, from the same program as the save under the fault.
-        if (!kv::WriteProjectFile(kv::ProjectFilesAt(ProjectPath())).ok()) {
+        if (!kv::WriteProjectFile(kv::ProjectFilesOf(project_->Shared().ProjectFile)).ok()) {
             return;
         }
         const Pair saved = PairOnDisk();
         PutPair(old);
         bool reported = true;
-        const bool killed = KilledUnder(
-            plan, [&] { reported = kv::WriteProjectFile(kv::ProjectFilesAt(ProjectPath())).ok(); });
+        const bool killed = KilledUnder(plan, [&] {
+            reported =
+                kv::WriteProjectFile(kv::ProjectFilesOf(project_->Shared().ProjectFile)).ok();
+        });
 
         const Pair left = PairOnDisk();
         if ((left.project != old.project && left.project != saved.project) ||

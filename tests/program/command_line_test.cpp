@@ -78,7 +78,7 @@ TEST_F(CommandLineStart, ARelativePathOfAnyCharactersOpensAndIsListedOnceWhole) 
         ASSERT_TRUE(writer.RunMain({}));
         Shared().SubprojectSaveFlags[1] = -1;
         Shared().ProjectFile = {PathText(folder) + "/", PathTextFromUtf8(fileName), "prm", "OK   "};
-        const Status written = WriteProjectFile(ProjectFilesAt(folder / (fileName + ".prm")));
+        const Status written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
         ASSERT_TRUE(written) << written.error();
         ASSERT_TRUE(AddHistoryEntry(Shared().ProjectFile));
         fs::copy_file(writer.Folder() / "kesvan.hst", program.Folder() / "kesvan.hst");

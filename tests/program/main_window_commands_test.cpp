@@ -82,7 +82,7 @@ TEST_F(CommandsTest, ARecentEntryWithoutFolderOpensFromTheProgramFolder) {
     State().CurrentSubproject = 1;
     State().SubprojectSaveFlags[1] = -1;
     NameProject("plan");
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())));
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)));
     NameProject("other");
     Files().RecentProjects[2] = FilePathParts{"", "plan", "prm", "OK   "};
     const std::string folder = program.Folder().string() + "/";

@@ -56,7 +56,7 @@ class SaveAfterImportTest : public OpenProjectTest<TestProgram> {
         MakeProject("house", {{"Shell", {Task("Dig"), Task("Pour", 0, 1)}, {"Footings"}}});
         Shared().ResourceCount = 1;
         Shared().ProjectResources[1] = {1, FixedText("Mason", 30), {20, 0}, 0};
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         ShowEntryView(-1);
         Shared().ProjectChanged = 0;
     }
@@ -76,7 +76,7 @@ class SaveAfterImportTest : public OpenProjectTest<TestProgram> {
         shared.CommonExpenditureCount = 2;
         shared.CommonExpenditures[1] = {1, FixedText("Permit", 30), {80, 0}, 0};
         shared.CommonExpenditures[2] = {1, FixedText("Skip hire", 30), {150, 0}, 0};
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         ShowEntryView(-1);
         shared.ProjectChanged = 0;
     }

@@ -77,7 +77,7 @@ TEST_F(Startup, AProjectOpenedFromTheCommandLineStaysUnchangedThroughItsLayout) 
         Shared().SubprojectSaveFlags[1] = -1;
         Shared().ProjectFile.Folder = program.Folder().string() + "/";
         Shared().ProjectFile.Name = "plan";
-        const Status written = WriteProjectFile(ProjectFilesAt(file));
+        const Status written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
         ASSERT_TRUE(written) << written.error();
     }
     Start(file.string());

@@ -8,6 +8,7 @@
 
 #include "app/program_files.h"
 #include "app/shared_state.h"
+#include "base/cp1252.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "model/calendar/calendar_state.h"
@@ -278,7 +279,7 @@ std::string OpenProject::ProjectRecords() {
 
 std::filesystem::path OpenProject::ProjectPath() {
     const FilePathParts& file = Shared().ProjectFile;
-    return file.Folder + file.Name + ".prm";
+    return Utf8FromCp1252(file.Folder + file.Name + ".prm");
 }
 
 }  // namespace kv::test

@@ -350,8 +350,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     if (rules.clearMarkBeforeSaving) {
         ClearMarkOfOpenFile();
     }
-    const ProjectFiles files =
-        ProjectFilesAt(Utf8FromCp1252(shared.ProjectFile.Folder + shared.ProjectName + ".prm"));
+    const ProjectFiles files = ProjectFilesOf(shared.ProjectFile);
     if (!MayReplaceProjectFiles(files)) {
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
@@ -437,7 +436,7 @@ void SaveProject() {
         return;
     }
     shared.ProjectFile.Extension = "prm";
-    const ProjectFiles files = ProjectFilesAt(ProjectFilePath(shared.ProjectFile));
+    const ProjectFiles files = ProjectFilesOf(shared.ProjectFile);
     if (!MayReplaceProjectFiles(files)) {
         return;
     }
@@ -500,13 +499,13 @@ void SaveProjectAs() {
         // The scratch copy carries no in-use marker.
         shared.FileInUseMarkSet = 0;
     }
-    const std::string path = shared.ProjectFile.Folder + shared.ProjectFile.Name + ".prm";
-    if (Status written = WriteProjectFile(ProjectFilesAt(Utf8FromCp1252(path))); !written) {
-        ShowFailure(written);
+    const ProjectFiles written = ProjectFilesOf(shared.ProjectFile);
+    if (Status write = WriteProjectFile(written); !write) {
+        ShowFailure(write);
         previous.Restore();
         return;
     }
-    files.SaveAsPath = path;
+    files.SaveAsPath = PathTextFromUtf8(written.project.string());
     shared.ProjectChanged = 0;
     if (withDialog) {
         files.ProjectFileUnconfirmed = 0;

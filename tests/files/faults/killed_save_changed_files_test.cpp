@@ -14,7 +14,7 @@ namespace {
 // the user put in place opens that pair whole.
 TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWhole) {
     MakeSave("other");
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string backupProject = *ReadWholeFile(ProjectPath());
     const std::string backupList = *ReadWholeFile(ResourceListPath(Shared().ProjectFile));
     LeaveASaveKilledBetweenItsRenames();

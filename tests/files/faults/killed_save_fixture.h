@@ -114,11 +114,12 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     void LeaveAKilledSave(const std::string& projectLeft, std::optional<long>& killStep) {
         for (long step = killStep.value_or(0);; ++step) {
             MakeSave("old");
-            ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+            ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
             MakeSave("new");
-            ASSERT_EQ(ExitOfWorkKilledAtStep(
-                          step, [&] { (void)WriteProjectFile(ProjectFilesAt(ProjectPath())); }),
-                      kKilledExitCode);
+            ASSERT_EQ(
+                ExitOfWorkKilledAtStep(
+                    step, [&] { (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); }),
+                kKilledExitCode);
             if (SaveInProjectFile() == projectLeft && SaveInResourceList() == "old" &&
                 JournalNamesBothMoves()) {
                 killStep = step;

@@ -16,19 +16,19 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedTwoProgramsSavingLeaveOnePairAndNoTem
     ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
         [&] {
             MakeSave("other");
-            (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+            (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
         },
         true);
 }
 
 TEST_F(KilledSaveTest, WhereLocksAreRefusedASaveAndAnExportWorkAndLeaveNoTemporary) {
     MakeSave("old");
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     MakeSave("new");
     FilePlan plan;
     plan.locksRefused = true;
     ArmedFilePlan armed(plan);
-    Status saved = WriteProjectFile(ProjectFilesAt(ProjectPath()));
+    Status saved = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
     ASSERT_TRUE(saved.ok()) << saved.error();
     Status exported = WriteFileAtomically(Folder() / "Plan.csv", "Task\r\n");
     ASSERT_TRUE(exported.ok()) << exported.error();
@@ -113,7 +113,7 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedTheOpenAsksToFinishAKilledSave) {
     EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
     ExpectNothingOfTheSaveLeft();
     MakeSave("other");
-    Status saved = WriteProjectFile(ProjectFilesAt(ProjectPath()));
+    Status saved = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(SaveInResourceList(), "other");
 }
@@ -129,7 +129,7 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedAWriteBlockedByAJournalSaysWhatToDo) 
         ArmedFilePlan armed(plan);
         MakeSave("other");
         Files().IndicateFileInUse = -1;
-        Status written = saves ? WriteProjectFile(ProjectFilesAt(ProjectPath()))
+        Status written = saves ? WriteProjectFile(ProjectFilesOf(Shared().ProjectFile))
                                : SetFileInUseMark(ProjectPath(), -1);
         Files().IndicateFileInUse = 0;
         ASSERT_FALSE(written.ok());
@@ -152,11 +152,11 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedAnOpenWaitsForARunningSaveAndAsksNoth
     int waited = 0;
     for (long saveStep = 0;; ++saveStep) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         Plan().locksRefused = true;
         ChildPausedAtStep other(saveStep, [&] {
             MakeSave("new");
-            (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+            (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
         });
         if (!other.Paused()) {
             Plan() = FilePlan{};

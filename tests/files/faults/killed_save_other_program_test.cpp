@@ -18,7 +18,7 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         MakeSave("new");
         Status written = Status::Ok();
         // Paused after its moves, the save is the one before the other program's.
@@ -32,7 +32,8 @@ void KilledSaveTest::ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair(
                     SaveInProjectFile() == "new" && SaveInResourceList() != "new";
                 EXPECT_EQ(ExitOfWorkInAChild(otherProgram), 0);
             },
-            [&] { written = WriteProjectFile(ProjectFilesAt(ProjectPath())); }, locksRefused);
+            [&] { written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); },
+            locksRefused);
         if (step >= steps) {
             break;
         }
@@ -65,11 +66,11 @@ void KilledSaveTest::ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(bool saves) {
             return ReadProjectFile(ProjectPath(), 0);
         }
         MakeSave("other");
-        return WriteProjectFile(ProjectFilesAt(ProjectPath()));
+        return WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
     };
     // Its steps alone: a pause among them comes before it first waits for the other save,
     // and after, where it waits, the same steps come again.
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const long stepsAlone = StepsPausedAt(
         -1, [] {}, [&] { (void)operation(); });
     int raced = 0;
@@ -78,10 +79,10 @@ void KilledSaveTest::ExpectBesideASaveThatEndsAtAnyStepToWorkWhole(bool saves) {
         bool heldTheJournal = false;
         for (long step = 0; step < stepsAlone; ++step) {
             MakeSave("old");
-            ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+            ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
             ChildPausedAtStep other(saveStep, [&] {
                 MakeSave("new");
-                (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+                (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
             });
             pastTheSave = !other.Paused();
             if (pastTheSave || !fs::exists(journal)) {
@@ -135,7 +136,7 @@ TEST_F(KilledSaveTest, AnotherProgramOpeningTheProjectAtAnyStepOfASaveTakesNothi
 TEST_F(KilledSaveTest, TwoProgramsSavingTheProjectOneAfterTheOtherLeaveThePairOfTheLast) {
     ExpectASavePausedAtEveryStepForAnotherProgramEndsInOnePair([&] {
         MakeSave("other");
-        (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+        (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
     });
 }
 
@@ -156,14 +157,14 @@ TEST_F(KilledSaveTest, AMarkSetAtAnyStepOfAnotherProgramsSaveLeavesOnePair) {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         Files().IndicateFileInUse = -1;
         const long steps = StepsPausedAt(
             step,
             [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("other");
-                              (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+                              (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
                           }),
                           0);
             },
@@ -196,7 +197,7 @@ TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         MakeSave("new");
         const long steps = StepsPausedAt(
             step,
@@ -209,7 +210,7 @@ TEST_F(KilledSaveTest, AnOpenAtAnyStepOfAnotherProgramsSaveReadsOnePair) {
                           0)
                     << "the open read a mixed pair at step " << step;
             },
-            [&] { ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok()); });
+            [&] { ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok()); });
         if (step >= steps) {
             break;
         }
@@ -222,14 +223,14 @@ TEST_F(KilledSaveTest, AnOpenWhileAnotherProgramSavesAtAnyOfItsStepsReadsOnePair
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         Status read = Status::Ok();
         const long steps = StepsPausedAt(
             step,
             [&] {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("new");
-                              (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+                              (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
                           }),
                           0);
             },
@@ -267,7 +268,7 @@ TEST_F(KilledSaveTest, AnOpenCompletingAKilledSaveMovesNoFileOfAnotherProgramsSa
                     if (fs::exists(journal) && !TakeUnheldFile(journal).held) {
                         other.emplace(saveStep, [&] {
                             MakeSave("other");
-                            (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+                            (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
                         });
                     }
                 },
@@ -302,7 +303,7 @@ TEST_F(KilledSaveTest, AnOpenCompletingAKilledSaveMovesNoFileOfAnotherProgramsSa
 TEST_F(KilledSaveTest, ASaveWhoseSecondTemporaryIsTakenAfterItsJournalIsMadeKeepsTheOldPair) {
     for (long step = 0;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         MakeSave("new");
         const fs::path journal = PairJournalFor(ProjectPath());
         const fs::path secondTemporary = TemporaryFileFor(ResourceListPath(Shared().ProjectFile));
@@ -316,7 +317,7 @@ TEST_F(KilledSaveTest, ASaveWhoseSecondTemporaryIsTakenAfterItsJournalIsMadeKeep
                     EXPECT_EQ(ExitOfWorkInAChild([&] { fs::remove(secondTemporary); }), 0);
                 }
             },
-            [&] { written = WriteProjectFile(ProjectFilesAt(ProjectPath())); });
+            [&] { written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); });
         ASSERT_LT(step, steps) << "no step of the save came after its journal was made";
         if (taken) {
             ASSERT_FALSE(written.ok());
@@ -338,7 +339,7 @@ TEST_F(KilledSaveTest, AMarkThatAnotherProgramsSaveKeepsOutOfAnOpenIsTold) {
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         Files().IndicateFileInUse = -1;
         bool markedBeforeTheOtherSave = false;
         Status read = Status::Ok();
@@ -350,7 +351,7 @@ TEST_F(KilledSaveTest, AMarkThatAnotherProgramsSaveKeepsOutOfAnOpenIsTold) {
                 EXPECT_EQ(ExitOfWorkInAChild([&] {
                               MakeSave("other");
                               Shared().FileInUseMarkSet = 0;
-                              (void)WriteProjectFile(ProjectFilesAt(ProjectPath()));
+                              (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
                           }),
                           0);
             },

@@ -10,11 +10,11 @@ void KilledSaveTest::ExpectAKillAtEveryStepLeavesTheNextOpenTheOldPairOrTheNewOn
     long step = 0;
     for (;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         MakeSave("new");
 
         const int exit = ExitOfWorkKilledAtStep(
-            step, [&] { (void)WriteProjectFile(ProjectFilesAt(ProjectPath())); });
+            step, [&] { (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); });
         if (exit == 0) {
             break;
         }
@@ -48,13 +48,13 @@ TEST_F(KilledSaveTest, KillAtEveryStepThroughALinkIntoAnotherFolderLeavesOnePair
 TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
     for (long step = 0;; ++step) {
         MakeSave("old");
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         MakeSave("new");
         Status written = Status::Ok();
         long steps = 0;
         {
             ArmedFilePlan plan(FailAtStep(step));
-            written = WriteProjectFile(ProjectFilesAt(ProjectPath()));
+            written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile));
             steps = Plan().steps;
         }
         if (step >= steps) {

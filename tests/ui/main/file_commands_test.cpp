@@ -49,7 +49,7 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
     // A two-task project saved as name.prm in the program folder, then open and unchanged.
     void SaveProjectFile(const std::string& name) {
         MakeProject(name, {{"Job A", {Task("Dig"), Task("Pour", 0, 1)}, {"Footings"}}});
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     }
     // An open, changed project "Current" of one subproject with two tasks.
     void ChangedProject(const std::string& name = "Current") {
@@ -215,6 +215,32 @@ TEST_F(FileCommandsTest, SaveQuestionYesOnTheNewProjectGoesThroughSaveAsAndItsCa
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }
 
+// A project file from another system may end in ".PRM": the question's Yes, like Save, replaces
+// the file that was opened, never a second one beside it.
+TEST_F(FileCommandsTest, SaveQuestionYesAndSaveReplaceTheFileOpenedWhateverTheCaseOfItsEnding) {
+    const std::string opened = "-- Project Environment Data --";
+    for (const bool question : {true, false}) {
+        SCOPED_TRACE(question ? "question" : "save");
+        SaveProjectFile("Plan");
+        std::filesystem::rename(Folder() / "Plan.prm", Folder() / "Plan.PRM");
+        Dialogs().QueueChoice(InFolder("Plan.PRM"));
+        kv::OpenProject();
+        ASSERT_EQ(Shared().TaskCount, 2);
+        std::ofstream(Folder() / "Plan.PRM", std::ios::binary | std::ios::trunc) << "changed since";
+        Shared().ProjectChanged = -1;
+        if (question) {
+            Boxes().QueueAnswer(answer::kYes);
+            Boxes().QueueAnswer(answer::kOk);
+            EXPECT_EQ(AskSaveQuestion({}), SaveQuestionAnswer::GoOn);
+        } else {
+            SaveProject();
+        }
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "Plan.prm"));
+        EXPECT_EQ(ReadWholeFile(Folder() / "Plan.PRM")->substr(0, opened.size()), opened);
+        std::filesystem::remove(Folder() / "Plan.PRM");
+    }
+}
+
 TEST_F(FileCommandsTest, SaveQuestionYesWithAFailingWriteStopsAndKeepsTheProjectChanged) {
     ChangedProject();
     Shared().ProjectFile.Folder = InFolder("missing/");
@@ -357,7 +383,7 @@ TEST_F(FileCommandsTest, OpenAndSaveAsOfASavedProjectStartInItsFolder) {
 
 TEST_F(FileCommandsTest, OpenSetsTheCaptionsWithThePaddedSubprojectName) {
     MakeProject("Plan", {{"Alpha", {Task("A")}, {"Row"}}, {"Beta", {Task("B")}, {"Row"}}});
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     MakeProject("Other", {{"Other", {Task("Else")}, {"Row"}}});
     Dialogs().QueueChoice(InFolder("Plan.prm"));
     kv::OpenProject();
@@ -375,7 +401,7 @@ TEST_F(FileCommandsTest, OpenOfADamagedFileShowsTheReasonAndChangesNothing) {
     ASSERT_TRUE(text.WriteTo(damaged).ok());
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     const std::string before = Snapshot();
     Boxes().QueueAnswer(answer::kNo);
@@ -473,7 +499,7 @@ TEST_F(FileCommandsTest, SaveOfTheNewProjectAsksForANameAndSetsTheSummaryCaption
 TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaptions) {
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     F_MAIN1().SetEnabled(true);
     Dialogs().QueueChoice(InFolder("Copy.prm"));
@@ -573,7 +599,7 @@ TEST_F(FileCommandsTest, NewOnAChangedUntouchedProjectStillAsks) {
 TEST_F(FileCommandsTest, ExitCancelRefreshesTheTimelineAndNoClearsTheMarkAndExits) {
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     F_Timeline2().Show();
     Boxes().QueueAnswer(answer::kCancel);
@@ -593,7 +619,7 @@ TEST_F(FileCommandsTest, ExitCancelRefreshesTheTimelineAndNoClearsTheMarkAndExit
 TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     ChangedProject("Plan");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     ASSERT_TRUE(SetFileInUseMark(ProjectPath(), -1).ok());
     Boxes().QueueAnswer(answer::kYes);
     Boxes().QueueAnswer(answer::kOk);

@@ -22,7 +22,7 @@ class ImportTest : public SubprojectOperationsTest {
     std::filesystem::path WriteFile(const std::string& name,
                                     const std::vector<SubprojectPlan>& subprojects) {
         MakeProject(name, subprojects);
-        EXPECT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+        EXPECT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         return ProjectPath();
     }
     static void Overwrite(const std::filesystem::path& path, const std::string& text) {

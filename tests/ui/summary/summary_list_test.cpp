@@ -70,7 +70,7 @@ TEST_F(SummaryListTest, TheListOrderIsKeptThroughSaveAndOpen) {
     ShowWithSubprojects({1, 1, 1});
     MoveProjectEntryDown(1);
     MoveProjectEntryDown(1);
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())));
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)));
     ResetSubprojectOrder();
     ASSERT_TRUE(ReadProjectFile(ProjectPath(), 0));
     EXPECT_EQ(ListOrder(), (std::vector<int16_t>{2, 3, 1}));

@@ -18,6 +18,7 @@
 #include "base/text_file.h"
 #include "files/files_state.h"
 #include "files/project_file_writer.h"
+#include "files/resource_list_file.h"
 #include "forms/f_template_menu.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -55,7 +56,7 @@ class SummaryTransferTest : public SummaryTest {
         shared.SubprojectListPosition[2] = 1;
         shared.SummaryRecords[1].Title = FixedText("N1", 75);
         shared.SummaryRecords[2].Title = FixedText("N2", 75);
-        ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(Folder() / name)));
+        ASSERT_TRUE(WriteProjectFile({Folder() / name, ResourceListPath(Shared().ProjectFile)}));
     }
     std::string FirstLine(const std::filesystem::path& path) {
         return ReadTextLines(path)->front();
