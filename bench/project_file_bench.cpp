@@ -251,7 +251,7 @@ BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond);
 void BM_SaveLargestProjectWithBackups(benchmark::State& state) {
     LargestProject project;
     const auto save = [&] {
-        const bool written = WriteProjectFile(ProjectFilesAt(project.ProjectPath())).ok();
+        const bool written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok();
         const size_t shown = project.MessagesShown();
         RotateBackupArchives(2);
         return written && project.MessagesShown() == shown;
