@@ -64,16 +64,6 @@ std::optional<ReplacedContent> WhatTheTargetHolds(const std::filesystem::path& t
     return std::nullopt;
 }
 
-// A journal cut short by a kill while it was written names one file alone, or cannot be read at
-// all: its writer had made no move yet.
-bool IsCutShort(const std::optional<std::vector<PairedMove>>& moves) {
-    std::set<std::filesystem::path> targets;
-    for (const PairedMove& move : moves.value_or(std::vector<PairedMove>{})) {
-        targets.insert(move.to.lexically_normal());
-    }
-    return targets.size() < 2;
-}
-
 // The move found where the pair's files are now: one whose folder is no longer there (the
 // project's folder renamed, while the project file is a link into another folder, which keeps the
 // journal) is looked for by its names beside the pair's file of its target's name. What the
@@ -243,6 +233,12 @@ std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal, const Ta
 Result<HeldFile> WriteJournal(const std::filesystem::path& first,
                               const std::vector<PairedMove>& moves) {
     const std::filesystem::path journal = PairJournalFor(first);
+    const std::string text = PairJournalText(journal, moves);
+    // Longer, the journal could not be read back to finish the pair after a kill.
+    if (text.size() > kMaxPairJournalBytes) {
+        return Error{"Cannot replace " + PathText(first) +
+                     ": the ways to its files are too long to record"};
+    }
     MadeFile made = MakeHeldFile(journal);
     if (made.outcome == Making::kSomethingThere) {
         return Error{"Cannot replace " + PathText(first) + ": " +
@@ -252,7 +248,7 @@ Result<HeldFile> WriteJournal(const std::filesystem::path& first,
         return Error{"Cannot write " + PathText(journal) + ": " + std::strerror(made.error)};
     }
     const HeldFile& held = *made.held;
-    if (!held.Write(PairJournalText(journal, moves)) || !held.Sync()) {
+    if (!held.Write(text) || !held.Sync()) {
         const std::string reason = std::strerror(errno);
         held.Remove();
         return Error{"Cannot write " + PathText(journal) + ": " + reason};
@@ -277,26 +273,51 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
     return Status::Ok();
 }
 
+// A journal that cannot be read was cut short by a kill before the first move, or changed since
+// (or written by a later version), which only the pair's files can tell: while both sources are
+// there no move was made, nor where nothing of the pair is there at all (a rotation's journal
+// beside the generation it moves into), and the journal goes; otherwise it and every file stay,
+// named.
+Status LetGoOfAnUnreadJournal(const std::filesystem::path& journal, const HeldFile& taken,
+                              const std::filesystem::path& first,
+                              const std::filesystem::path& second, const PairSources& sources,
+                              bool isLaterForm) {
+    const bool sourcesThere = Exists(sources.first) && Exists(sources.second);
+    const bool nothingThere =
+        !Exists(first) && !Exists(second) && !Exists(sources.first) && !Exists(sources.second);
+    if (sourcesThere || nothingThere) {
+        return RemoveJournal(taken);
+    }
+    return Error{WhyAnUnreadSaveIsNotFinished(
+        journal, {{sources.first, first}, {sources.second, second}}, isLaterForm)};
+}
+
 // What the open does with a journal it took: finishes the save it records, or, where the journal
-// cannot be read, was cut short or names nothing of ours, lets it go; a save that cannot be
-// finished whole, and another pair's save, keep every file they need.
+// names nothing of ours or no move (a rewrite's), lets it go; a save that cannot be finished
+// whole, another pair's save, and one whose journal cannot be read after a move, keep every file
+// they need.
 Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken,
                      const std::filesystem::path& first, const std::filesystem::path& second,
-                     JournalTaking taking) {
-    Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
-    if (!text) {
-        return Error{text.error()};
-    }
-    const std::optional<std::vector<PairedMove>> recorded = PairJournalMoves(journal, *text);
-    if (!IsCutShort(recorded)) {
-        if (const std::optional<std::vector<PairedMove>> moves =
-                OurMoves(*recorded, first, second)) {
-            if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
-                return moved;
-            }
-        } else if (!TemporariesNamed(*recorded).empty()) {
-            return KeepAnotherPairsJournal(journal, *recorded);
+                     const PairSources& sources, JournalTaking taking) {
+    PairJournalReading reading;  // nothing of one longer than any journal of ours
+    if (const std::optional<FileVersion> version = VersionOf(journal);
+        !version || std::cmp_less_equal(version->size, kMaxPairJournalBytes)) {
+        Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
+        if (!text) {
+            return Error{text.error()};
         }
+        reading = ReadPairJournal(journal, *text);
+    }
+    if (!reading.moves) {
+        return LetGoOfAnUnreadJournal(journal, taken, first, second, sources, reading.isLaterForm);
+    }
+    if (const std::optional<std::vector<PairedMove>> moves =
+            OurMoves(*reading.moves, first, second)) {
+        if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
+            return moved;
+        }
+    } else if (!TemporariesNamed(*reading.moves).empty()) {
+        return KeepAnotherPairsJournal(journal, *reading.moves);
     }
     return RemoveJournal(taken);
 }
@@ -317,7 +338,7 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
         return Error{text.error()};
     }
     const std::optional<std::vector<PairedMove>> recorded = PairJournalMoves(journal, *text);
-    if (IsCutShort(recorded) || !OurMoves(*recorded, first, second)) {
+    if (!recorded || !OurMoves(*recorded, first, second)) {
         return Status::Ok();
     }
     return Error{WhyAnEarliestSaveIsNotFinished(journal, *recorded)};
@@ -328,7 +349,8 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
 // save, as taking it came out (a running save's, one whose lock is refused, one not opened).
 // Something at its name that no save of ours made stops the save or open: the user must move it.
 Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
-                                    const std::filesystem::path& second, JournalTaking taking) {
+                                    const std::filesystem::path& second, JournalTaking taking,
+                                    const std::optional<PairSources>& sources = {}) {
     if (Status earliest = ExpectNoEarliestJournal(first, second); !earliest) {
         return Error{earliest.error()};
     }
@@ -346,7 +368,9 @@ Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
                      "Move it elsewhere, then try again."};
     }
     if (taken.held) {
-        if (Status finished = FinishJournal(journal, *taken.held, first, second, taking);
+        const PairSources moved =
+            sources.value_or(PairSources{TemporaryFileFor(first), TemporaryFileFor(second)});
+        if (Status finished = FinishJournal(journal, *taken.held, first, second, moved, taking);
             !finished) {
             return Error{finished.error()};
         }
@@ -373,7 +397,7 @@ void RemoveTemporariesOfThePair(const std::filesystem::path& first,
 }
 
 Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
-                  JournalTaking taking) {
+                  JournalTaking taking, const std::optional<PairSources>& sources = {}) {
     // Where a save through links left its journal. A link that cannot be followed (its folder
     // renamed, say) may lead to a journal that still needs the temporaries: none is taken.
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
@@ -383,7 +407,7 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
     const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
-    const Result<TakenFile> journal = FinishPairJournal(first, second, taking);
+    const Result<TakenFile> journal = FinishPairJournal(first, second, taking, sources);
     if (!journal) {
         return Status(Error{journal.error()});
     }
@@ -592,15 +616,16 @@ Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewr
 }
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,
-                             const std::filesystem::path& secondPath, OtherWriters others) {
-    Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock);
+                             const std::filesystem::path& secondPath, OtherWriters others,
+                             const std::optional<PairSources>& sources) {
+    Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock, sources);
     if (!finished || others == OtherWriters::kMayRun) {
         return finished;
     }
     // No other program saves the pair: a journal that a refused lock left is a killed save's.
     const Result<std::filesystem::path> first = FileToWrite(firstPath);
     if (first && TakeUnheldFile(PairJournalFor(*first)).outcome == Taking::kLocksRefused) {
-        return FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord);
+        return FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord, sources);
     }
     return finished;
 }
