@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/atomic_write.h"
 #include "base/text_file.h"
@@ -188,6 +189,33 @@ TEST_F(PairedFilesTest, PlantedJournalMovesNoFile) {
         before[journal] = content;
         EXPECT_EQ(Files(), before);
         fs::remove(folder_ / journal);
+    }
+}
+
+// Moves whose journal would be longer than a journal is read, as many moves far from the journal's
+// folder make it: refused before any file moves, so no journal is left that an open cannot read.
+TEST_F(PairedFilesTest, MovesWhoseJournalWouldBeTooLongToReadAreRefused) {
+    fs::path far = folder_ / "far";
+    fs::create_directory(far);
+    while (far.string().size() < 3000) {
+        far /= std::string(200, 'f');
+        fs::create_directory(far);
+    }
+    Put("Plan.new", "project");
+    std::vector<PairedMove> moves = {{folder_ / "Plan.new", Project()}};
+    const fs::path journal = PairJournalFor(Project());
+    while (PairJournalText(journal, moves).size() <= kMaxPairJournalBytes) {
+        const fs::path file = far / ("list" + std::to_string(moves.size()));
+        std::ofstream(file.string() + ".new") << "list";
+        moves.push_back({file.string() + ".new", file});
+    }
+    const Status moved = MoveAsPair(moves);
+    ASSERT_FALSE(moved.ok());
+    EXPECT_NE(moved.error().find("too long to record"), std::string::npos) << moved.error();
+    EXPECT_EQ(Files(), (FolderFiles{{"Plan.new", "project"}}));
+    for (const PairedMove& move : moves) {
+        EXPECT_TRUE(fs::exists(move.from)) << move.from;
+        EXPECT_FALSE(fs::exists(move.to)) << move.to;
     }
 }
 

@@ -111,7 +111,8 @@ namespace {
 
 enum class Outcome { kRun, kKill, kFail };
 
-Outcome NextStep() {
+// path: the file the call names, if it names one.
+Outcome NextStep(const char* path = nullptr) {
     FilePlan& plan = Plan();
     if (!plan.armed) {
         return Outcome::kRun;
@@ -120,6 +121,9 @@ Outcome NextStep() {
         return Outcome::kFail;
     }
     const long step = plan.steps++;
+    if (path && plan.failingPath == path) {
+        return Outcome::kFail;
+    }
     if (plan.pauseAtStep == step && plan.whilePaused) {
         plan.armed = false;
         plan.whilePaused();
@@ -129,6 +133,9 @@ Outcome NextStep() {
         return Outcome::kKill;
     }
     if (plan.failAtStep == step) {
+        if (plan.failureStays && path) {
+            plan.failingPath = path;
+        }
         return Outcome::kFail;
     }
     return Outcome::kRun;
@@ -144,8 +151,8 @@ void Kill() {
 
 // A failed step sets errno as the system would and returns -1.
 template <class Call>
-auto Step(Call call) -> decltype(call()) {
-    switch (NextStep()) {
+auto Step(Call call, const char* path = nullptr) -> decltype(call()) {
+    switch (NextStep(path)) {
         case Outcome::kKill:
             Kill();
             [[fallthrough]];
@@ -186,7 +193,7 @@ int __wrap_open(const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, unsigned));
         va_end(arguments);
     }
-    return Step([&] { return __real_open(path, flags, mode); });
+    return Step([&] { return __real_open(path, flags, mode); }, path);
 }
 
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
@@ -238,10 +245,10 @@ int __wrap_fchmod(int fd, mode_t mode) {
     return Step([&] { return __real_fchmod(fd, mode); });
 }
 int __wrap_rename(const char* from, const char* to) {
-    return Step([&] { return __real_rename(from, to); });
+    return Step([&] { return __real_rename(from, to); }, from);
 }
 int __wrap_unlink(const char* path) {
-    return Step([&] { return __real_unlink(path); });
+    return Step([&] { return __real_unlink(path); }, path);
 }
 int __wrap_flock(int fd, int operation) {
     if (Plan().locksRefused) {
