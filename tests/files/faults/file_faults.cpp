@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <optional>
+#include <string>
 
 namespace kv::test {
 
@@ -111,8 +113,8 @@ namespace {
 
 enum class Outcome { kRun, kKill, kFail };
 
-// path: the file the call names, if it names one.
-Outcome NextStep(const char* path = nullptr) {
+// call: the kind of call and the file it names, if it names one.
+Outcome NextStep(const std::optional<std::string>& call = std::nullopt) {
     FilePlan& plan = Plan();
     if (!plan.armed) {
         return Outcome::kRun;
@@ -121,7 +123,7 @@ Outcome NextStep(const char* path = nullptr) {
         return Outcome::kFail;
     }
     const long step = plan.steps++;
-    if (path && plan.failingPath == path) {
+    if (call && plan.failingCall == call) {
         return Outcome::kFail;
     }
     if (plan.pauseAtStep == step && plan.whilePaused) {
@@ -133,8 +135,8 @@ Outcome NextStep(const char* path = nullptr) {
         return Outcome::kKill;
     }
     if (plan.failAtStep == step) {
-        if (plan.failureStays && path) {
-            plan.failingPath = path;
+        if (plan.failureStays && call) {
+            plan.failingCall = call;
         }
         return Outcome::kFail;
     }
@@ -151,8 +153,8 @@ void Kill() {
 
 // A failed step sets errno as the system would and returns -1.
 template <class Call>
-auto Step(Call call, const char* path = nullptr) -> decltype(call()) {
-    switch (NextStep(path)) {
+auto Step(Call call, const std::optional<std::string>& named = std::nullopt) -> decltype(call()) {
+    switch (NextStep(named)) {
         case Outcome::kKill:
             Kill();
             [[fallthrough]];
@@ -193,7 +195,8 @@ int __wrap_open(const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, unsigned));
         va_end(arguments);
     }
-    return Step([&] { return __real_open(path, flags, mode); }, path);
+    return Step([&] { return __real_open(path, flags, mode); },
+                "open " + std::to_string(flags) + " " + path);
 }
 
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
@@ -245,10 +248,10 @@ int __wrap_fchmod(int fd, mode_t mode) {
     return Step([&] { return __real_fchmod(fd, mode); });
 }
 int __wrap_rename(const char* from, const char* to) {
-    return Step([&] { return __real_rename(from, to); }, from);
+    return Step([&] { return __real_rename(from, to); }, std::string("rename ") + from);
 }
 int __wrap_unlink(const char* path) {
-    return Step([&] { return __real_unlink(path); }, path);
+    return Step([&] { return __real_unlink(path); }, std::string("unlink ") + path);
 }
 int __wrap_flock(int fd, int operation) {
     if (Plan().locksRefused) {

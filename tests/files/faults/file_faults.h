@@ -22,10 +22,10 @@ struct FilePlan {
     long steps = 0;                  // calls made while armed
     std::optional<long> killAtStep;  // this call exits the process (a write writes half)
     std::optional<long> failAtStep;  // this call fails with EIO
-    // A failed call that names a file (open, rename, unlink) fails at every later call that names
-    // it, as on a damaged disk, not only once.
+    // A failed call that names a file (open, rename, unlink) fails at every later call of its
+    // kind that names it so (an open with the same flags), as on a damaged disk, not only once.
     bool failureStays = false;
-    std::optional<std::string> failingPath;
+    std::optional<std::string> failingCall;
     std::optional<size_t> freeBytes;  // what writes may still add, then ENOSPC
     // The kill leaves the process running, for a caller that cannot fork for every kill: the
     // killing call and every later one change no file and fail (a close still frees its
