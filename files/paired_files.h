@@ -22,7 +22,8 @@ namespace kv {
 // the journal gone or replaced before the first rename leaves every file as it was. A failed rename
 // after the first leaves the journal, so the next open completes the pair. The journal records each
 // source's version, the mark of its content (the caller's, or made from the file) and the mark of
-// what its target holds.
+// what its target holds; moves whose journal would be longer than kMaxPairJournalBytes, which no
+// open would read, are refused before any.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.

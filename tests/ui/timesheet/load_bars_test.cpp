@@ -16,6 +16,7 @@
 #include "ui/timesheet/timesheet_chart.h"
 #include "ui/timesheet/timesheet_loads.h"
 #include "ui/timesheet/timesheet_navigation.h"
+#include "ui/timesheet/timesheet_refresh.h"
 
 namespace kv::test {
 namespace {
@@ -189,23 +190,27 @@ TEST_F(TimeSheetLoadBars, TheChartPaintsTheLoadsOfItsScaleFromTheRebuiltFile) {
               Texts({"box " + DrawnNumber(3 + 7.0 / 30) + " 2.2 0.033 0.6 800000/80ff80"}));
 }
 
-// A build of the load file that fails at a step of the view (its temporary's place taken, so the
-// earlier build's file stays): told once, in a message, and no bar of that earlier build is drawn
-// until a build succeeds again.
-TEST_F(TimeSheetLoadBars, AFailedBuildIsToldOnceAndDrawsNoBarOfAnEarlierBuild) {
+// A build of the load file that fails at a step of the view (its temporary's place taken): told
+// once, in a message, and no bar is drawn from what the file holds meanwhile, though another
+// build (the timeline window's) has filled it since, until a build of the view succeeds again.
+TEST_F(TimeSheetLoadBars, AFailedBuildIsToldOnceAndDrawsNoBarOfAnotherBuild) {
     OneTaskOfTheCrew(mon + 21);
     Show("TimeSheet-Week", mon);
-    // The load bars after a press of the week's "<" or ">" button: the boxes outlined dark blue.
-    auto step = [](int16_t button) {
+    // The load bars after a press of the week's "<" or ">" button, or a redraw alone: the boxes
+    // outlined dark blue.
+    auto bars = [](const std::function<void()>& draw) {
         Grid().Cls();
-        StepTimeSheetView(button);
-        Texts bars;
+        draw();
+        Texts drawn;
         for (const std::string& box : DrawnItems(Grid(), "box")) {
             if (box.find(" 800000/") != std::string::npos) {
-                bars.push_back(box);
+                drawn.push_back(box);
             }
         }
-        return bars;
+        return drawn;
+    };
+    auto step = [&](int16_t button) {
+        return bars([button]() mutable { StepTimeSheetView(button); });
     };
     const int16_t back = 2;
     const int16_t on = 3;
@@ -220,7 +225,13 @@ TEST_F(TimeSheetLoadBars, AFailedBuildIsToldOnceAndDrawsNoBarOfAnEarlierBuild) {
         << Boxes().Shown()[0].prompt;
     EXPECT_EQ(step(back), Texts{});
     EXPECT_EQ(Boxes().Shown().size(), 1u);
+
     std::filesystem::remove(blocked);
+    std::vector<DayLoadRecord> other(1);
+    Fill(other[0], 96 + 32, 96 + 47, 1);
+    other[0].Limit = 1;
+    WriteFile(other);
+    EXPECT_EQ(bars(RedrawTimeSheet), Texts{});
     EXPECT_NE(step(back), Texts{});
 }
 
