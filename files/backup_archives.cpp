@@ -70,19 +70,12 @@ Status WriteStagedCopy(const std::filesystem::path& folder) {
     return written;
 }
 
-// The file of the copy that moves into a generation's place: of the generation before it, or
-// of the staged copy.
-std::filesystem::path CopyMovedInto(const std::filesystem::path& folder, int generation,
-                                    const char* extension) {
-    return generation == 1 ? Staged(folder, extension) : Archive(folder, generation - 1, extension);
-}
-
-// Moves the two files of the copy before a generation to its place as a pair, with the marks of
-// their contents: a killed move is finished only on what the files hold.
-Status MoveCopy(const std::filesystem::path& folder, int generation) {
+// Moves a copy's two files, stem.prm and stem.rsc, to a generation's place as a pair, with the
+// marks of their contents: a killed move is finished only on what the files hold.
+Status MoveCopy(const std::filesystem::path& folder, const std::string& stem, int generation) {
     std::vector<PairedMove> moves;
     for (const char* extension : kExtensions) {
-        const std::filesystem::path from = CopyMovedInto(folder, generation, extension);
+        const std::filesystem::path from = folder / (stem + extension);
         const std::optional<ContentMark> content = ContentMarkOf(from);
         if (!content && !NothingAtPath(from)) {
             return Error{"Cannot read " + PathText(from)};
@@ -100,21 +93,20 @@ Status ShiftGenerations(const std::filesystem::path& folder) {
             return removed;
         }
     }
-    for (int g = kGenerations; g >= 1; --g) {
-        if (Status moved = MoveCopy(folder, g); !moved) {
+    for (int i = kGenerations - 1; i >= 1; --i) {
+        if (Status moved = MoveCopy(folder, ArchiveStem(i), i + 1); !moved) {
             return moved;
         }
     }
-    return Status::Ok();
+    return MoveCopy(folder, std::string(kStagedName), 1);
 }
 
 // A rotation killed while it moved a generation left the journal of that pair. No other program
 // rotates the copies, so a journal left where locks are refused is taken all the same.
 Status FinishInterruptedRotation(const std::filesystem::path& folder) {
     for (int g = 1; g <= kGenerations; ++g) {
-        Status finished = FinishInterruptedPair(
-            Archive(folder, g, ".prm"), Archive(folder, g, ".rsc"), OtherWriters::kNone,
-            PairSources{CopyMovedInto(folder, g, ".prm"), CopyMovedInto(folder, g, ".rsc")});
+        Status finished = FinishInterruptedPair(Archive(folder, g, ".prm"),
+                                                Archive(folder, g, ".rsc"), OtherWriters::kNone);
         if (!finished) {
             return finished;
         }

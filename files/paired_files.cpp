@@ -274,22 +274,23 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
 }
 
 // A journal that cannot be read was cut short by a kill before the first move, or changed since
-// (or written by a later version), which only the pair's files can tell: while both sources are
-// there no move was made, nor where nothing of the pair is there at all (a rotation's journal
-// beside the generation it moves into), and the journal goes; otherwise it and every file stay,
-// named.
+// (or written by a later version), which only the pair's files can tell: while both temporaries
+// are there no move was made (each takes one away), nor where nothing of the pair is there at all
+// (a backup rotation's journal beside the generation it moves into), and the journal goes;
+// otherwise it and every file stay, named.
 Status LetGoOfAnUnreadJournal(const std::filesystem::path& journal, const HeldFile& taken,
                               const std::filesystem::path& first,
-                              const std::filesystem::path& second, const PairSources& sources,
-                              bool isLaterForm) {
-    const bool sourcesThere = Exists(sources.first) && Exists(sources.second);
+                              const std::filesystem::path& second, bool isLaterForm) {
+    const std::filesystem::path firstTemporary = TemporaryFileFor(first);
+    const std::filesystem::path secondTemporary = TemporaryFileFor(second);
+    const bool temporariesThere = Exists(firstTemporary) && Exists(secondTemporary);
     const bool nothingThere =
-        !Exists(first) && !Exists(second) && !Exists(sources.first) && !Exists(sources.second);
-    if (sourcesThere || nothingThere) {
+        !Exists(first) && !Exists(second) && !Exists(firstTemporary) && !Exists(secondTemporary);
+    if (temporariesThere || nothingThere) {
         return RemoveJournal(taken);
     }
     return Error{WhyAnUnreadSaveIsNotFinished(
-        journal, {{sources.first, first}, {sources.second, second}}, isLaterForm)};
+        journal, {{firstTemporary, first}, {secondTemporary, second}}, isLaterForm)};
 }
 
 // What the open does with a journal it took: finishes the save it records, or, where the journal
@@ -298,7 +299,7 @@ Status LetGoOfAnUnreadJournal(const std::filesystem::path& journal, const HeldFi
 // they need.
 Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken,
                      const std::filesystem::path& first, const std::filesystem::path& second,
-                     const PairSources& sources, JournalTaking taking) {
+                     JournalTaking taking) {
     PairJournalReading reading;  // nothing of one longer than any journal of ours
     if (const std::optional<FileVersion> version = VersionOf(journal);
         !version || std::cmp_less_equal(version->size, kMaxPairJournalBytes)) {
@@ -309,7 +310,7 @@ Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken
         reading = ReadPairJournal(journal, *text);
     }
     if (!reading.moves) {
-        return LetGoOfAnUnreadJournal(journal, taken, first, second, sources, reading.isLaterForm);
+        return LetGoOfAnUnreadJournal(journal, taken, first, second, reading.isLaterForm);
     }
     if (const std::optional<std::vector<PairedMove>> moves =
             OurMoves(*reading.moves, first, second)) {
@@ -349,8 +350,7 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
 // save, as taking it came out (a running save's, one whose lock is refused, one not opened).
 // Something at its name that no save of ours made stops the save or open: the user must move it.
 Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
-                                    const std::filesystem::path& second, JournalTaking taking,
-                                    const std::optional<PairSources>& sources = {}) {
+                                    const std::filesystem::path& second, JournalTaking taking) {
     if (Status earliest = ExpectNoEarliestJournal(first, second); !earliest) {
         return Error{earliest.error()};
     }
@@ -368,9 +368,7 @@ Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
                      "Move it elsewhere, then try again."};
     }
     if (taken.held) {
-        const PairSources moved =
-            sources.value_or(PairSources{TemporaryFileFor(first), TemporaryFileFor(second)});
-        if (Status finished = FinishJournal(journal, *taken.held, first, second, moved, taking);
+        if (Status finished = FinishJournal(journal, *taken.held, first, second, taking);
             !finished) {
             return Error{finished.error()};
         }
@@ -397,7 +395,7 @@ void RemoveTemporariesOfThePair(const std::filesystem::path& first,
 }
 
 Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
-                  JournalTaking taking, const std::optional<PairSources>& sources = {}) {
+                  JournalTaking taking) {
     // Where a save through links left its journal. A link that cannot be followed (its folder
     // renamed, say) may lead to a journal that still needs the temporaries: none is taken.
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
@@ -407,7 +405,7 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
     const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
     const std::filesystem::path& first = *firstFile;
     const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
-    const Result<TakenFile> journal = FinishPairJournal(first, second, taking, sources);
+    const Result<TakenFile> journal = FinishPairJournal(first, second, taking);
     if (!journal) {
         return Status(Error{journal.error()});
     }
@@ -616,16 +614,15 @@ Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewr
 }
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,
-                             const std::filesystem::path& secondPath, OtherWriters others,
-                             const std::optional<PairSources>& sources) {
-    Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock, sources);
+                             const std::filesystem::path& secondPath, OtherWriters others) {
+    Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock);
     if (!finished || others == OtherWriters::kMayRun) {
         return finished;
     }
     // No other program saves the pair: a journal that a refused lock left is a killed save's.
     const Result<std::filesystem::path> first = FileToWrite(firstPath);
     if (first && TakeUnheldFile(PairJournalFor(*first)).outcome == Taking::kLocksRefused) {
-        return FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord, sources);
+        return FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord);
     }
     return finished;
 }

@@ -50,27 +50,20 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 [[nodiscard]] Status RewriteFirstFileOfPair(const std::filesystem::path& first,
                                             const Rewrite& rewrite);
 
-// The files that the two moves of a pair take away, one a move: while both are there, no move
-// of the pair was made. A save's are the temporaries of its two files.
-struct PairSources {
-    std::filesystem::path first;
-    std::filesystem::path second;
-};
-
 // Completes the moves of the first file's journal that a kill left, then removes what
 // temporaries of the two files a kill left. The save is finished only where what its files hold
 // shows it (files/killed_save_check.h); otherwise, for a journal of another pair's save, for one
 // of the earliest writers, which names the files alone, and for one that cannot be read (cut,
 // changed, or a later version's), nothing is moved or removed and the error names every file of
 // the save and the ways to a pair of one save. A journal that cannot be read is taken for one a
-// kill cut short, and removed, only while both sources are still there (the journal is written
-// before the first move). A running save's journal and temporaries are left to it. Nothing left
-// behind is no error. A pair that no other program writes (kNone) has no running save: where the
-// file system refuses locks, its journal is a killed save's and is finished all the same.
+// kill cut short, and removed, only while both temporaries are still there (the journal is
+// written before the first move, and each move takes one away), or nothing of the pair is. A
+// running save's journal and temporaries are left to it. Nothing left behind is no error. A pair
+// that no other program writes (kNone) has no running save: where the file system refuses locks,
+// its journal is a killed save's and is finished all the same.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second,
-                                           OtherWriters others = OtherWriters::kMayRun,
-                                           const std::optional<PairSources>& sources = {});
+                                           OtherWriters others = OtherWriters::kMayRun);
 
 // Asked where the file system refuses locks and a save's journal stays, so that it cannot be
 // told whether another program is still saving: true when the user says none is, and the save
