@@ -65,15 +65,20 @@ std::map<std::filesystem::path, std::filesystem::path> JournalsByTemporary(
             continue;  // its save has ended meanwhile
         }
         Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
-        if (!text) {
-            unread = unread.value_or(journal);
+        const std::optional<std::vector<PairedMove>> moves =
+            text ? PairJournalMoves(journal, *text) : std::nullopt;
+        // One that cannot be read may still need them: cut short by a kill before any move, it
+        // reads alike to one changed after a move, or to a later version's. A file at the
+        // earliest writers' name in no form of theirs is the user's.
+        if (!moves) {
+            if (!text || journal != EarliestPairJournalFor(FirstFileOfPairJournal(journal))) {
+                unread = unread.value_or(journal);
+            }
             continue;
         }
-        // A journal cut short by a kill named no move that was made. A move whose folder is no
-        // longer there may have its temporary here, in that folder renamed: the open looks for
-        // it by its name beside the pair's files.
-        for (const PairedMove& move :
-             PairJournalMoves(journal, *text).value_or(std::vector<PairedMove>{})) {
+        // A move whose folder is no longer there may have its temporary here, in that folder
+        // renamed: the open looks for it by its name beside the pair's files.
+        for (const PairedMove& move : *moves) {
             if (AreOneFolder(move.from.parent_path(), folder) ||
                 !IsFolder(move.from.parent_path())) {
                 needing.emplace(move.from.filename(), journal);

@@ -1,5 +1,8 @@
 #include "base/pair_journal.h"
 
+#include <algorithm>
+#include <set>
+
 #include "base/marked_names.h"
 
 namespace kv {
@@ -73,20 +76,24 @@ bool IsEarlierChecksumText(std::string_view text) {
 
 constexpr std::string_view kNoFileText = "-";
 
-// What a journal recorded of a move after its names: the source's version, then, after spaces,
-// the marks of its content and of what its target held ("-" for no file); or the version with an
-// earlier writer's checksum, or the version alone.
-std::optional<PairedMove> MoveRecorded(std::filesystem::path from, std::filesystem::path to,
-                                       std::string_view recorded) {
+// The parts of what a journal records of a move after its names, as spaces part them.
+std::vector<std::string_view> RecordedParts(std::string_view recorded) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         const size_t space = recorded.find(' ', start);
         parts.push_back(recorded.substr(start, space - start));
         if (space == std::string_view::npos) {
-            break;
+            return parts;
         }
         start = space + 1;
     }
+}
+
+// What a journal recorded of a move after its names: the source's version, then the marks of
+// its content and of what its target held ("-" for no file); or the version with an earlier
+// writer's checksum, or the version alone.
+std::optional<PairedMove> MoveRecorded(std::filesystem::path from, std::filesystem::path to,
+                                       const std::vector<std::string_view>& parts) {
     PairedMove move{std::move(from), std::move(to)};
     move.source = FileVersionFromText(parts[0]);
     if (!move.source) {
@@ -111,6 +118,21 @@ std::optional<PairedMove> MoveRecorded(std::filesystem::path from, std::filesyst
     }
     return std::nullopt;
 }
+
+// A later version keeps what this one records of a move and adds its own parts after it.
+bool IsLaterRecord(const std::vector<std::string_view>& parts) {
+    constexpr size_t kMarkedParts = 3;
+    if (parts.size() <= kMarkedParts ||
+        std::any_of(parts.begin() + kMarkedParts, parts.end(),
+                    [](std::string_view part) { return part.empty(); })) {
+        return false;
+    }
+    const std::optional<PairedMove> known =
+        MoveRecorded({}, {}, {parts.begin(), parts.begin() + kMarkedParts});
+    return known && known->IsMarked();
+}
+
+constexpr std::string_view kNoMovesText{"\0", 1};
 
 bool IsEarliestJournalName(std::string_view name) {
     return name.size() > kJournalEnding.size() && name.ends_with(kJournalEnding) &&
@@ -146,6 +168,9 @@ std::filesystem::path FirstFileOfPairJournal(const std::filesystem::path& journa
 // move, each ended by a zero byte, so any name can be told apart.
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves) {
+    if (moves.empty()) {
+        return std::string(kNoMovesText);
+    }
     std::string text;
     for (const PairedMove& move : moves) {
         for (const std::filesystem::path* path : {&move.from, &move.to}) {
@@ -164,10 +189,12 @@ std::string PairJournalText(const std::filesystem::path& journal,
     return text;
 }
 
-std::optional<std::vector<PairedMove>> PairJournalMoves(const std::filesystem::path& journal,
-                                                        std::string_view text) {
+PairJournalReading ReadPairJournal(const std::filesystem::path& journal, std::string_view text) {
+    if (text == kNoMovesText) {
+        return {std::vector<PairedMove>{}};
+    }
     if (text.empty() || text.back() != '\0') {
-        return std::nullopt;
+        return {};
     }
     std::vector<std::string_view> fields;
     for (size_t start = 0; start < text.size();) {
@@ -178,27 +205,48 @@ std::optional<std::vector<PairedMove>> PairJournalMoves(const std::filesystem::p
     // The earliest writers recorded the names alone.
     const size_t perMove = IsEarliestJournalName(journal.filename().string()) ? 2 : 3;
     if (fields.size() % perMove != 0) {
-        return std::nullopt;
+        return {};
     }
     std::vector<PairedMove> moves;
+    bool later = false;
     for (size_t i = 0; i < fields.size(); i += perMove) {
         std::optional<std::filesystem::path> from = JournalPath(journal, fields[i]);
         std::optional<std::filesystem::path> to = JournalPath(journal, fields[i + 1]);
         if (!from || !to) {
-            return std::nullopt;
+            return {};
         }
         if (perMove == 2) {
             moves.push_back({std::move(*from), std::move(*to)});
             continue;
         }
-        std::optional<PairedMove> move =
-            MoveRecorded(std::move(*from), std::move(*to), fields[i + 2]);
+        const std::vector<std::string_view> parts = RecordedParts(fields[i + 2]);
+        if (IsLaterRecord(parts)) {
+            later = true;
+            continue;
+        }
+        std::optional<PairedMove> move = MoveRecorded(std::move(*from), std::move(*to), parts);
         if (!move) {
-            return std::nullopt;
+            return {};
         }
         moves.push_back(std::move(*move));
     }
-    return moves;
+    if (later) {
+        return {std::nullopt, true};
+    }
+    // One file alone: cut short by a kill at the end of a move's record, or changed since.
+    std::set<std::filesystem::path> targets;
+    for (const PairedMove& move : moves) {
+        targets.insert(move.to.lexically_normal());
+    }
+    if (targets.size() < 2) {
+        return {};
+    }
+    return {std::move(moves)};
+}
+
+std::optional<std::vector<PairedMove>> PairJournalMoves(const std::filesystem::path& journal,
+                                                        std::string_view text) {
+    return ReadPairJournal(journal, text).moves;
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // before the first rename, it names every rename of the pair, so that the pair can be completed
 // after a kill and no clean-up takes a temporary file that a rename is still to put in place.
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -38,8 +39,17 @@ struct PairedMove {
     bool IsMarked() const { return content && replaced; }
 };
 
-// No journal of ours is longer.
-inline constexpr uintmax_t kMaxPairJournalBytes = 4096;
+// The longest way a journal writes from its folder to a file in another: a step up ("../", three
+// bytes) for each folder of a path as long as the system takes, at least two bytes a folder, then
+// down such a path.
+inline constexpr uintmax_t kLongestJournalWay = PATH_MAX / 2 * 3 + PATH_MAX;
+// What a journal records of a move besides its two paths: a version, two marks, and the bytes that
+// end and part them.
+inline constexpr uintmax_t kLongestMoveRecord = 256;
+// No journal of ours is longer: the two moves of a pair at the longest ways. A writer refuses a
+// pair whose journal would be longer, so every journal it writes is read back.
+inline constexpr uintmax_t kMaxPairJournalBytes =
+    2 * (2 * (kLongestJournalWay + 1) + kLongestMoveRecord);
 
 // The journal of the pair whose first file is at path: path followed by a mark made from its
 // name and ".kvpair" (base/marked_names.h).
@@ -56,12 +66,25 @@ bool IsPairJournalName(std::string_view name);
 std::filesystem::path FirstFileOfPairJournal(const std::filesystem::path& journal);
 
 // The journal's text for the moves, with their sources' versions and, for marked moves, the
-// content marks.
+// content marks. A journal of no moves (a rewrite of the first file alone, which holds it so that
+// no save of the pair moves meanwhile) is one zero byte: an empty one is what a kill leaves
+// before the text is written.
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves);
 
-// The moves that a journal's text names, in the form its name tells; nothing for a text in any
-// other form (one that a kill cut short in a name included).
+// What a journal's text tells.
+struct PairJournalReading {
+    // The moves it names, in the form its name tells, to both files of a pair, or none (a
+    // rewrite's); nothing for a text in any other form: cut short by a kill, changed since, or a
+    // later version's.
+    std::optional<std::vector<PairedMove>> moves;
+    // Not read, but laid out as this version lays a journal out, with more recorded of each move
+    // than this version records, as a later version may record it.
+    bool isLaterForm = false;
+};
+PairJournalReading ReadPairJournal(const std::filesystem::path& journal, std::string_view text);
+
+// The moves of ReadPairJournal alone.
 std::optional<std::vector<PairedMove>> PairJournalMoves(const std::filesystem::path& journal,
                                                         std::string_view text);
 

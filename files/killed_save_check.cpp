@@ -153,8 +153,10 @@ std::string WhatEachFileHolds(const MoveSeen& seen) {
             text += " holds that save's new data;";
             break;
         case TargetHolds::kReplaced:
-            text += seen.move->replaced->mark ? " holds the data that save replaced;"
-                                              : " does not exist, as before that save;";
+            text += !seen.move->replaced->mark ? " does not exist, as before that save;"
+                    : seen.movedHere ? " is the file that save moved there, holding again the "
+                                       "data that save replaced;"
+                                     : " holds the data that save replaced;";
             break;
         case TargetHolds::kChanged:
             text += seen.HoldsChangedNew()
@@ -170,7 +172,7 @@ std::string WhatEachFileHolds(const MoveSeen& seen) {
             return text + " " + from + " holds that save's new data for it.";
         case SourceHolds::kGone:
             return text + " " + from +
-                   (seen.target == TargetHolds::kNew || seen.HoldsChangedNew()
+                   (seen.target == TargetHolds::kNew || seen.movedHere
                         ? " was moved there."
                         : ", which held that save's new data for it, is gone.");
         case SourceHolds::kChanged:
@@ -180,7 +182,8 @@ std::string WhatEachFileHolds(const MoveSeen& seen) {
 }
 
 // The way to the new pair: every target that holds no new data gets its move's source, which must
-// hold it. A source the user moved away, whose target content shows unreplaced, can be put back;
+// hold it. A source the user moved away, whose target content shows unreplaced, can be put back,
+// but not one the save renamed there itself, whose new data was replaced since;
 // the open makes the moves whose targets hold what they held, the user the others, after moving
 // out of the folder what their targets hold.
 std::optional<std::string> WayToTheNewPair(const std::vector<MoveSeen>& seen) {
@@ -198,7 +201,8 @@ std::optional<std::string> WayToTheNewPair(const std::vector<MoveSeen>& seen) {
                     (move.IsTargetThere() ? "move " + to + " out of the folder, " : "") +
                     "rename " + from + " to " + to);
             }
-        } else if (move.source == SourceHolds::kGone && move.target == TargetHolds::kReplaced) {
+        } else if (move.source == SourceHolds::kGone && move.target == TargetHolds::kReplaced &&
+                   !move.movedHere) {
             putBack.push_back(from);
         } else {
             return std::nullopt;
@@ -327,6 +331,19 @@ std::string WhyAnEarliestSaveIsNotFinished(const std::filesystem::path& journal,
     return FilesNotTold(journal, moves,
                         "an earlier version of this program wrote it, recording the names of the "
                         "files alone, so what each holds cannot be told.");
+}
+
+std::string WhyAnUnreadSaveIsNotFinished(const std::filesystem::path& journal,
+                                         const std::vector<PairedMove>& moves, bool isLaterForm) {
+    const std::string unread =
+        isLaterForm ? "a later version of this program wrote it, in a form this version cannot "
+                      "read (that version can finish the save)"
+                    : "it cannot be read (cut short, or changed since it was written)";
+    return FilesNotTold(journal, moves,
+                        unread +
+                            ", and the files that save was to move are not all where it left "
+                            "them, so a move may have been made and what each file holds cannot "
+                            "be told.");
 }
 
 }  // namespace kv

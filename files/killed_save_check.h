@@ -36,4 +36,10 @@ KilledSaveCheck CheckKilledSave(const std::filesystem::path& journal,
 std::string WhyAnEarliestSaveIsNotFinished(const std::filesystem::path& journal,
                                            const std::vector<PairedMove>& moves);
 
+// Why the save of a journal that cannot be read is not finished where a move may have been made:
+// every file of the moves a save of the pair makes, and what the user can do; a journal of a
+// later version's form is said to be one.
+std::string WhyAnUnreadSaveIsNotFinished(const std::filesystem::path& journal,
+                                         const std::vector<PairedMove>& moves, bool isLaterForm);
+
 }  // namespace kv

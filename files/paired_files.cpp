@@ -64,16 +64,6 @@ std::optional<ReplacedContent> WhatTheTargetHolds(const std::filesystem::path& t
     return std::nullopt;
 }
 
-// A journal cut short by a kill while it was written names one file alone, or cannot be read at
-// all: its writer had made no move yet.
-bool IsCutShort(const std::optional<std::vector<PairedMove>>& moves) {
-    std::set<std::filesystem::path> targets;
-    for (const PairedMove& move : moves.value_or(std::vector<PairedMove>{})) {
-        targets.insert(move.to.lexically_normal());
-    }
-    return targets.size() < 2;
-}
-
 // The move found where the pair's files are now: one whose folder is no longer there (the
 // project's folder renamed, while the project file is a link into another folder, which keeps the
 // journal) is looked for by its names beside the pair's file of its target's name. What the
@@ -243,6 +233,12 @@ std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal, const Ta
 Result<HeldFile> WriteJournal(const std::filesystem::path& first,
                               const std::vector<PairedMove>& moves) {
     const std::filesystem::path journal = PairJournalFor(first);
+    const std::string text = PairJournalText(journal, moves);
+    // Longer, the journal could not be read back to finish the pair after a kill.
+    if (text.size() > kMaxPairJournalBytes) {
+        return Error{"Cannot replace " + PathText(first) +
+                     ": the ways to its files are too long to record"};
+    }
     MadeFile made = MakeHeldFile(journal);
     if (made.outcome == Making::kSomethingThere) {
         return Error{"Cannot replace " + PathText(first) + ": " +
@@ -252,7 +248,7 @@ Result<HeldFile> WriteJournal(const std::filesystem::path& first,
         return Error{"Cannot write " + PathText(journal) + ": " + std::strerror(made.error)};
     }
     const HeldFile& held = *made.held;
-    if (!held.Write(PairJournalText(journal, moves)) || !held.Sync()) {
+    if (!held.Write(text) || !held.Sync()) {
         const std::string reason = std::strerror(errno);
         held.Remove();
         return Error{"Cannot write " + PathText(journal) + ": " + reason};
@@ -277,26 +273,52 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
     return Status::Ok();
 }
 
+// A journal that cannot be read was cut short by a kill before the first move, or changed since
+// (or written by a later version), which only the pair's files can tell: while both temporaries
+// are there no move was made (each takes one away), nor where nothing of the pair is there at all
+// (a backup rotation's journal beside the generation it moves into), and the journal goes;
+// otherwise it and every file stay, named.
+Status LetGoOfAnUnreadJournal(const std::filesystem::path& journal, const HeldFile& taken,
+                              const std::filesystem::path& first,
+                              const std::filesystem::path& second, bool isLaterForm) {
+    const std::filesystem::path firstTemporary = TemporaryFileFor(first);
+    const std::filesystem::path secondTemporary = TemporaryFileFor(second);
+    const bool temporariesThere = Exists(firstTemporary) && Exists(secondTemporary);
+    const bool nothingThere =
+        !Exists(first) && !Exists(second) && !Exists(firstTemporary) && !Exists(secondTemporary);
+    if (temporariesThere || nothingThere) {
+        return RemoveJournal(taken);
+    }
+    return Error{WhyAnUnreadSaveIsNotFinished(
+        journal, {{firstTemporary, first}, {secondTemporary, second}}, isLaterForm)};
+}
+
 // What the open does with a journal it took: finishes the save it records, or, where the journal
-// cannot be read, was cut short or names nothing of ours, lets it go; a save that cannot be
-// finished whole, and another pair's save, keep every file they need.
+// names nothing of ours or no move (a rewrite's), lets it go; a save that cannot be finished
+// whole, another pair's save, and one whose journal cannot be read after a move, keep every file
+// they need.
 Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken,
                      const std::filesystem::path& first, const std::filesystem::path& second,
                      JournalTaking taking) {
-    Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
-    if (!text) {
-        return Error{text.error()};
-    }
-    const std::optional<std::vector<PairedMove>> recorded = PairJournalMoves(journal, *text);
-    if (!IsCutShort(recorded)) {
-        if (const std::optional<std::vector<PairedMove>> moves =
-                OurMoves(*recorded, first, second)) {
-            if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
-                return moved;
-            }
-        } else if (!TemporariesNamed(*recorded).empty()) {
-            return KeepAnotherPairsJournal(journal, *recorded);
+    PairJournalReading reading;  // nothing of one longer than any journal of ours
+    if (const std::optional<FileVersion> version = VersionOf(journal);
+        !version || std::cmp_less_equal(version->size, kMaxPairJournalBytes)) {
+        Result<std::string> text = ReadWholeFile(journal, kMaxPairJournalBytes);
+        if (!text) {
+            return Error{text.error()};
         }
+        reading = ReadPairJournal(journal, *text);
+    }
+    if (!reading.moves) {
+        return LetGoOfAnUnreadJournal(journal, taken, first, second, reading.isLaterForm);
+    }
+    if (const std::optional<std::vector<PairedMove>> moves =
+            OurMoves(*reading.moves, first, second)) {
+        if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
+            return moved;
+        }
+    } else if (!TemporariesNamed(*reading.moves).empty()) {
+        return KeepAnotherPairsJournal(journal, *reading.moves);
     }
     return RemoveJournal(taken);
 }
@@ -317,7 +339,7 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
         return Error{text.error()};
     }
     const std::optional<std::vector<PairedMove>> recorded = PairJournalMoves(journal, *text);
-    if (IsCutShort(recorded) || !OurMoves(*recorded, first, second)) {
+    if (!recorded || !OurMoves(*recorded, first, second)) {
         return Status::Ok();
     }
     return Error{WhyAnEarliestSaveIsNotFinished(journal, *recorded)};

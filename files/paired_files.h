@@ -22,7 +22,8 @@ namespace kv {
 // the journal gone or replaced before the first rename leaves every file as it was. A failed rename
 // after the first leaves the journal, so the next open completes the pair. The journal records each
 // source's version, the mark of its content (the caller's, or made from the file) and the mark of
-// what its target holds.
+// what its target holds; moves whose journal would be longer than kMaxPairJournalBytes, which no
+// open would read, are refused before any.
 [[nodiscard]] Status MoveAsPair(const std::vector<PairedMove>& moves);
 
 // Puts the next piece of a file's content into the file; a failure ends the write.
@@ -49,15 +50,17 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 [[nodiscard]] Status RewriteFirstFileOfPair(const std::filesystem::path& first,
                                             const Rewrite& rewrite);
 
-// Completes the moves of the first file's journal that a kill left (a journal cut short before
-// its moves is removed unheeded), then removes what temporaries of the two files a kill left.
-// The save is finished only where what its files hold shows it (files/killed_save_check.h);
-// otherwise, for a journal of another pair's save, and for one of the earliest writers, which
-// names the files alone, nothing is moved or removed and the error names every file of the save
-// and the ways to a pair of one save. A running save's journal and temporaries are left to it.
-// Nothing left behind is no error; a journal that cannot be read or completed is.
-// A pair that no other program writes (kNone) has no running save: where the file system refuses
-// locks, its journal is a killed save's and is finished all the same.
+// Completes the moves of the first file's journal that a kill left, then removes what
+// temporaries of the two files a kill left. The save is finished only where what its files hold
+// shows it (files/killed_save_check.h); otherwise, for a journal of another pair's save, for one
+// of the earliest writers, which names the files alone, and for one that cannot be read (cut,
+// changed, or a later version's), nothing is moved or removed and the error names every file of
+// the save and the ways to a pair of one save. A journal that cannot be read is taken for one a
+// kill cut short, and removed, only while both temporaries are still there (the journal is
+// written before the first move, and each move takes one away), or nothing of the pair is. A
+// running save's journal and temporaries are left to it. Nothing left behind is no error. A pair
+// that no other program writes (kNone) has no running save: where the file system refuses locks,
+// its journal is a killed save's and is finished all the same.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second,
                                            OtherWriters others = OtherWriters::kMayRun);

@@ -75,6 +75,25 @@ TEST(ContentMark, AnyChangedByteOrLengthChangesTheMark) {
     EXPECT_NE(HashOf(MarkOf(kContent + '\0')), HashOf(whole));
 }
 
+// The open reads a file in pieces: a byte changed in any of them, the last included, changes the
+// file's mark.
+TEST(ContentMark, AByteChangedPastTheFirstPieceOfAFileChangesItsMark) {
+    test::TempFolder dir;
+    std::string content;
+    while (content.size() < 200000) {
+        content += kContent;
+    }
+    std::ofstream(dir / "file", std::ios::binary) << content;
+    const std::optional<ContentMark> whole = ContentMarkOf(dir / "file");
+    ASSERT_EQ(whole, MarkOf(content));
+    for (const size_t at : {size_t{65536}, size_t{131072 + 7}, content.size() - 1}) {
+        std::string changed = content;
+        changed[at] = static_cast<char>(changed[at] ^ 0x40);
+        std::ofstream(dir / "file", std::ios::binary | std::ios::trunc) << changed;
+        EXPECT_NE(ContentMarkOf(dir / "file"), whole) << at;
+    }
+}
+
 // Spaces of a project file made no-break spaces by an editor: the size stays, and each place of
 // the three bytes in a long file gives another mark.
 TEST(ContentMark, SpacesMadeNoBreakSpacesChangeTheMark) {

@@ -1,8 +1,10 @@
 #include "base/held_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,6 +54,23 @@ TEST(HeldFile, MakingAndTakingTellWhatIsAtThePath) {
         EXPECT_EQ(made.outcome, c.making);
         EXPECT_EQ(made.held.has_value(), c.making == Making::kMade);
     }
+}
+
+// A file there that cannot be opened (here for want of descriptors, which root also lacks) is
+// not taken for none: a clean-up that took it so would make or remove a file in its place.
+TEST(HeldFile, AFileThatCannotBeOpenedIsNotTakenForNoFile) {
+    test::TempFolder dir;
+    std::ofstream(dir / "file") << "x";
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    rlimit none = limit;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const TakenFile taken = TakeUnheldFile(dir / "file");
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(taken.outcome, Taking::kNotOpened);
+    EXPECT_EQ(taken.error, EMFILE);
+    EXPECT_FALSE(taken.held);
 }
 
 TEST(HeldFile, AFileThatCannotBeMadeSaysWhy) {

@@ -91,6 +91,50 @@ TEST(PairJournal, ATextOfNoWritersFormIsRefused) {
     }
 }
 
+// A journal that this version cannot read names no moves, and one of a later version's form,
+// which records more of each move after what this one records, is told from one damaged.
+TEST(PairJournal, ALaterVersionsFormIsToldFromADamagedJournal) {
+    const fs::path journal = PairJournalFor(kFirst);
+    const std::string version = FileVersionText(SomeVersion());
+    const std::string mark = ContentMarkText({4167, 1, 2});
+    struct Case {
+        std::string recorded;
+        bool isLaterForm;
+    };
+    const Case cases[] = {
+        {version + " " + mark + " - 1", true},
+        {version + " " + mark + " " + mark + " 1 more", true},
+        {version + " " + mark + " - ", false},
+        {version + " g" + mark.substr(1) + " - 1", false},
+        {version + " " + mark, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        const std::string text = std::string("Plan.prm.tmp") + '\0' + "Plan.prm" + '\0' +
+                                 c.recorded + '\0' + "Plan.rsc.tmp" + '\0' + "Plan.rsc" + '\0' +
+                                 c.recorded + '\0';
+        const PairJournalReading reading = ReadPairJournal(journal, text);
+        EXPECT_FALSE(reading.moves);
+        EXPECT_EQ(reading.isLaterForm, c.isLaterForm);
+    }
+}
+
+// A rewrite's journal of no moves reads as such; an empty one, what a kill leaves before the text
+// is written, and one that names one file alone, cannot be read.
+TEST(PairJournal, NoMovesAreReadButAnEmptyJournalOrOneFileAloneIsNot) {
+    const fs::path journal = PairJournalFor(kFirst);
+    const std::optional<std::vector<PairedMove>> none =
+        PairJournalMoves(journal, PairJournalText(journal, {}));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+    EXPECT_FALSE(PairJournalMoves(journal, ""));
+    const std::vector<PairedMove> alone = {
+        {"/projects/Plan.prm.tmp", kFirst, SomeVersion(), ContentMark{}, ReplacedContent{}},
+        {"/projects/Other.prm.tmp", kFirst, SomeVersion(), ContentMark{}, ReplacedContent{}}};
+    EXPECT_FALSE(PairJournalMoves(journal, PairJournalText(journal, alone)));
+    EXPECT_FALSE(PairJournalMoves(journal, PairJournalText(journal, {alone[0]})));
+}
+
 TEST(PairJournal, EveryWritersJournalIsToldAndLeadsToItsFirstFile) {
     for (const fs::path& journal : {PairJournalFor(kFirst), EarliestPairJournalFor(kFirst)}) {
         EXPECT_TRUE(IsPairJournalName(journal.filename().string())) << journal;

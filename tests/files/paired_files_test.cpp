@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/atomic_write.h"
 #include "base/text_file.h"
@@ -112,7 +113,9 @@ TEST_F(PairedFilesTest, ReadOnlySecondFileChangesNeitherFile) {
 }
 
 // A journal that no pair write of ours left moves nothing when the project is opened; only the
-// pair's own temporaries ever take the pair's places.
+// pair's own temporaries ever take the pair's places. One that names moves of no pair of ours
+// goes; one that cannot be read, while the pair's files do not show that no move was made, stays
+// with every file, and the open names them.
 TEST_F(PairedFilesTest, PlantedJournalMovesNoFile) {
     const std::string temporary = TemporaryFileFor(Project()).filename().string();
     const std::string zero(1, '\0');
@@ -125,40 +128,94 @@ TEST_F(PairedFilesTest, PlantedJournalMovesNoFile) {
         }
         return joined;
     };
-    const std::function<std::string()> planted[] = {
-        // over the pair's own files
-        [&] {
-            return text({{"Other.prm", "Plan.prm"}, {"Other.rsc", "Plan.rsc"}});
-        },
-        [&] {
-            return text({{temporary, "Other.prm"}});
-        },  // onto a file of another pair
-        [&] {
-            return text({{"../Plan.prm", "Plan.prm"}});
-        },     // from another folder
-        [&] {  // not ended as ours are
-            const std::string moves = text({{temporary, "Plan.prm"}, {temporary, "Plan.rsc"}});
-            return moves.substr(0, moves.size() - 1);
-        },
-        [&] { return temporary + zero; },  // a name without its move
-        // cut short by a kill while it was written: one file would move without the other
-        [&] {
-            return text({{temporary, "Plan.prm"}});
-        },
+    struct Planted {
+        std::function<std::string()> journal;
+        bool read;
     };
-    for (const std::function<std::string()>& journal : planted) {
-        for (const char* name : {"Plan.prm", "Other.prm", "Other.rsc"}) {
-            Put(name, std::string(name) + " as it was");
+    const Planted planted[] = {
+        // over the pair's own files
+        {[&] {
+             return text({{"Other.prm", "Plan.prm"}, {"Other.rsc", "Plan.rsc"}});
+         },
+         true},
+        // onto a file of another pair
+        {[&] {
+             return text({{temporary, "Other.prm"}});
+         },
+         false},
+        // from another folder
+        {[&] {
+             return text({{"../Plan.prm", "Plan.prm"}});
+         },
+         false},
+        // not ended as ours are
+        {[&] {
+             const std::string moves = text({{temporary, "Plan.prm"}, {temporary, "Plan.rsc"}});
+             return moves.substr(0, moves.size() - 1);
+         },
+         false},
+        // a name without its move
+        {[&] { return temporary + zero; }, false},
+        // one file alone, as a kill while it was written would leave it
+        {[&] {
+             return text({{temporary, "Plan.prm"}});
+         },
+         false},
+    };
+    const std::string journal = PairJournalFor(Project()).filename().string();
+    for (const Planted& plant : planted) {
+        FolderFiles before = {{"Plan.prm", "Plan.prm as it was"},
+                              {"Other.prm", "Other.prm as it was"},
+                              {"Other.rsc", "Other.rsc as it was"}};
+        for (const auto& [name, content] : before) {
+            Put(name, content);
         }
         Put(temporary, "half a project");
-        const std::string content = journal();
+        const std::string content = plant.journal();
         SCOPED_TRACE(content);
-        Put(PairJournalFor(Project()).filename().string(), content);
+        Put(journal, content);
 
-        ASSERT_TRUE(FinishInterruptedPair(Project(), List()).ok());
-        EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "Plan.prm as it was"},
-                                        {"Other.prm", "Other.prm as it was"},
-                                        {"Other.rsc", "Other.rsc as it was"}}));
+        const Status finished = FinishInterruptedPair(Project(), List());
+        if (plant.read) {
+            ASSERT_TRUE(finished.ok()) << finished.error();
+            EXPECT_EQ(Files(), before);
+            continue;
+        }
+        ASSERT_FALSE(finished.ok());
+        for (const std::string& name : {journal, temporary, std::string("Plan.rsc")}) {
+            EXPECT_NE(finished.error().find(name), std::string::npos) << finished.error();
+        }
+        before[temporary] = "half a project";
+        before[journal] = content;
+        EXPECT_EQ(Files(), before);
+        fs::remove(folder_ / journal);
+    }
+}
+
+// Moves whose journal would be longer than a journal is read, as many moves far from the journal's
+// folder make it: refused before any file moves, so no journal is left that an open cannot read.
+TEST_F(PairedFilesTest, MovesWhoseJournalWouldBeTooLongToReadAreRefused) {
+    fs::path far = folder_ / "far";
+    fs::create_directory(far);
+    while (far.string().size() < 3000) {
+        far /= std::string(200, 'f');
+        fs::create_directory(far);
+    }
+    Put("Plan.new", "project");
+    std::vector<PairedMove> moves = {{folder_ / "Plan.new", Project()}};
+    const fs::path journal = PairJournalFor(Project());
+    while (PairJournalText(journal, moves).size() <= kMaxPairJournalBytes) {
+        const fs::path file = far / ("list" + std::to_string(moves.size()));
+        std::ofstream(file.string() + ".new") << "list";
+        moves.push_back({file.string() + ".new", file});
+    }
+    const Status moved = MoveAsPair(moves);
+    ASSERT_FALSE(moved.ok());
+    EXPECT_NE(moved.error().find("too long to record"), std::string::npos) << moved.error();
+    EXPECT_EQ(Files(), (FolderFiles{{"Plan.new", "project"}}));
+    for (const PairedMove& move : moves) {
+        EXPECT_TRUE(fs::exists(move.from)) << move.from;
+        EXPECT_FALSE(fs::exists(move.to)) << move.to;
     }
 }
 

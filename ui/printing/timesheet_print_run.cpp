@@ -284,7 +284,7 @@ bool RunTimeSheetPages(const TimeSheetRunTarget& target) {
             for (int16_t page = 1, row = 1, column = 1;; ++page) {
                 DoEvents();
                 // Loads that cannot be built leave the page without them.
-                static_cast<void>(ComputeTimeSheetResourceUsage());
+                RebuildTimeSheetLoads();
                 if (Printing().TimeSheetPrintCancel == -1) {
                     break;
                 }

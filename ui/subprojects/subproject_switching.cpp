@@ -65,7 +65,7 @@ void RedrawGanttView() {
 // load of the subproject just left.
 void RedrawTimeSheetViews() {
     if (F_MAIN1().Visible()) {
-        static_cast<void>(ComputeTimeSheetResourceUsage());
+        RebuildTimeSheetLoads();
         ShowTimeSheetPanel();
     }
     if (F_Timeline2().Visible()) {

@@ -66,7 +66,7 @@ void RedrawAfterDeletion() {
     int16_t allSubprojects = TimeSheetSubprojectsFlag();
     BuildTimeSheetRows(allSubprojects);
     // Without load bars when their file cannot be rebuilt; the rows are drawn all the same.
-    (void)ComputeTimeSheetResourceUsage();
+    RebuildTimeSheetLoads();
     PlaceRowEditor();
     RedrawTimeSheet();
 }

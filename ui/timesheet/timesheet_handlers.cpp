@@ -63,7 +63,7 @@ void InstallTimeSheetChartView() {
     ChartView timeLine;
     timeLine.redraw = RefreshTimeSheet;
     // A load file that cannot be rebuilt leaves the time-line without load bars.
-    timeLine.recompute = [] { (void)ComputeTimeSheetResourceUsage(); };
+    timeLine.recompute = RebuildTimeSheetLoads;
     InstalledChartViews().Register(MainView::TimeLine, timeLine);
 }
 

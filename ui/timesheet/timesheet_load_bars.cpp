@@ -31,13 +31,17 @@ Canvas& PagePicture() {
     return F_MAIN1().Picture19;
 }
 
+// Nothing from a file whose last build failed.
 template <class Record>
 Status PaintRuns(Canvas& surface, const std::vector<WalkedSlot>& slots) {
     const SharedState& shared = Shared();
+    const bool dayFile = Record::kSlots == DayLoadRecord::kSlots;
+    if (dayFile ? TimeSheet().DayLoadBuildFailed : TimeSheet().YearLoadBuildFailed) {
+        return Status::Ok();
+    }
     const LoadBarSurface bars{surface, shared.TimeSheetLegendWidth, shared.TimeSheetHeaderRows,
                               static_cast<int32_t>(RoundHalfEven(shared.TimeSheetRowsPerScreen)),
                               TimeSheet().FirstShownRow};
-    const bool dayFile = Record::kSlots == DayLoadRecord::kSlots;
     return PaintLoadRuns<Record>(
         bars, shared.ProgramFolder / (dayFile ? kDayLoadFile : kYearLoadFile), slots);
 }

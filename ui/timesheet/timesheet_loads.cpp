@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/message_box.h"
 #include "app/shared_state.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
 #include "files/resource_loads.h"
 #include "model/calendar/timescale_dates.h"
+#include "platform/message_box.h"
 #include "ui/timesheet/task_row_match.h"
 #include "ui/timesheet/timesheet_rows.h"
 #include "ui/timesheet/timesheet_state.h"
@@ -84,22 +86,38 @@ Status ComputeTimeSheetResourceUsage() {
     return BuildTimeSheetDayLoadFile(first, days);
 }
 
+void RebuildTimeSheetLoads() {
+    const TimeSheetState& sheet = TimeSheet();
+    const bool dayFailed = sheet.DayLoadBuildFailed;
+    const bool yearFailed = sheet.YearLoadBuildFailed;
+    const Status built = ComputeTimeSheetResourceUsage();
+    if (!built &&
+        ((sheet.DayLoadBuildFailed && !dayFailed) || (sheet.YearLoadBuildFailed && !yearFailed))) {
+        ShowMessage("The resource loads cannot be shown: " + built.error(), buttons::kOkOnly,
+                    "Error");
+    }
+}
+
 Status BuildTimeSheetDayLoadFile(double& first, int16_t& days) {
-    return BuildLoadFile(kDayLoadFile, [&](const BuildInputs& inputs) {
+    Status built = BuildLoadFile(kDayLoadFile, [&](const BuildInputs& inputs) {
         return ComputeDayLoads(inputs.rows, first, days, inputs.sources);
     });
+    TimeSheet().DayLoadBuildFailed = !built;
+    return built;
 }
 
 Status BuildTimeSheetYearLoadFile() {
     const SharedState& shared = Shared();
     const std::optional<int16_t> days = YearsToDays(shared.YearsShown);
-    if (!days) {
-        return Error{"No year load for " + std::to_string(shared.YearsShown) + " years"};
-    }
     const double first = FirstDayOfMonth(shared.ViewStartDate);
-    return BuildLoadFile(kYearLoadFile, [&](const BuildInputs& inputs) {
-        return ComputeYearLoads(inputs.rows, first, *days, inputs.sources);
-    });
+    Status built =
+        days ? BuildLoadFile(kYearLoadFile,
+                             [&](const BuildInputs& inputs) {
+                                 return ComputeYearLoads(inputs.rows, first, *days, inputs.sources);
+                             })
+             : Status(Error{"No year load for " + std::to_string(shared.YearsShown) + " years"});
+    TimeSheet().YearLoadBuildFailed = !built;
+    return built;
 }
 
 }  // namespace kv

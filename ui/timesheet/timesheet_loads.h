@@ -14,6 +14,10 @@ namespace kv {
 // task mode or for another key.
 [[nodiscard]] Status ComputeTimeSheetResourceUsage();
 
+// The same for the view's steps: a build that fails is told in a message, once until a build of
+// that file succeeds again, and its file draws no bars meanwhile.
+void RebuildTimeSheetLoads();
+
 // The day file for the days first .. first + days - 1 (days 1 to 31): the working quarter-hours.
 [[nodiscard]] Status BuildTimeSheetDayLoadFile(double& first, int16_t& days);
 // The year file for the years shown from the first day of the view start date's month: every

@@ -42,7 +42,7 @@ void StepTimeSheetView(int16_t& button) {
     F_MAIN1().LabelTT3.SetVisible(false);
     sheet.NewTaskBandActive = 0;
     // A load file that cannot be rebuilt leaves the rows without bars; the view moves all the same.
-    (void)ComputeTimeSheetResourceUsage();
+    RebuildTimeSheetLoads();
     DrawTimeSheetGrid();
     ShowRowEditor();
     DrawTimeSheetChart(Shared().ViewStartDate);

@@ -35,6 +35,11 @@ struct TimeSheetState {
     int16_t DragRow = 0;
     std::array<int16_t, 3> BandDurations{};
 
+    // Whether the last build of the day or year load file failed: what such a file still holds
+    // belongs to an earlier build, so no load bars are drawn from it.
+    bool DayLoadBuildFailed = false;
+    bool YearLoadBuildFailed = false;
+
     void reset() { *this = TimeSheetState{}; }
 };
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <optional>
+#include <string>
 
 namespace kv::test {
 
@@ -111,7 +113,8 @@ namespace {
 
 enum class Outcome { kRun, kKill, kFail };
 
-Outcome NextStep() {
+// call: the kind of call and the file it names, if it names one.
+Outcome NextStep(const std::optional<std::string>& call = std::nullopt) {
     FilePlan& plan = Plan();
     if (!plan.armed) {
         return Outcome::kRun;
@@ -120,6 +123,9 @@ Outcome NextStep() {
         return Outcome::kFail;
     }
     const long step = plan.steps++;
+    if (call && plan.failingCall == call) {
+        return Outcome::kFail;
+    }
     if (plan.pauseAtStep == step && plan.whilePaused) {
         plan.armed = false;
         plan.whilePaused();
@@ -129,6 +135,9 @@ Outcome NextStep() {
         return Outcome::kKill;
     }
     if (plan.failAtStep == step) {
+        if (plan.failureStays && call) {
+            plan.failingCall = call;
+        }
         return Outcome::kFail;
     }
     return Outcome::kRun;
@@ -144,8 +153,8 @@ void Kill() {
 
 // A failed step sets errno as the system would and returns -1.
 template <class Call>
-auto Step(Call call) -> decltype(call()) {
-    switch (NextStep()) {
+auto Step(Call call, const std::optional<std::string>& named = std::nullopt) -> decltype(call()) {
+    switch (NextStep(named)) {
         case Outcome::kKill:
             Kill();
             [[fallthrough]];
@@ -186,7 +195,8 @@ int __wrap_open(const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, unsigned));
         va_end(arguments);
     }
-    return Step([&] { return __real_open(path, flags, mode); });
+    return Step([&] { return __real_open(path, flags, mode); },
+                "open " + std::to_string(flags) + " " + path);
 }
 
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
@@ -238,10 +248,10 @@ int __wrap_fchmod(int fd, mode_t mode) {
     return Step([&] { return __real_fchmod(fd, mode); });
 }
 int __wrap_rename(const char* from, const char* to) {
-    return Step([&] { return __real_rename(from, to); });
+    return Step([&] { return __real_rename(from, to); }, std::string("rename ") + from);
 }
 int __wrap_unlink(const char* path) {
-    return Step([&] { return __real_unlink(path); });
+    return Step([&] { return __real_unlink(path); }, std::string("unlink ") + path);
 }
 int __wrap_flock(int fd, int operation) {
     if (Plan().locksRefused) {

@@ -1,15 +1,16 @@
 #pragma once
 // A fault-injecting file layer for tests linked with --wrap of open, write, fsync, close,
 // fchmod, rename, unlink and flock: while armed, every such call but flock is a step; the
-// planned step ends the process as a kill would, or fails; writes past the planned free space
-// fail as on a full disk. Disarmed, every call goes straight through, but fsync never reaches
-// the disk. A plan may refuse every lock, armed or not, as some file systems do.
+// planned step ends the process as a kill would, or fails, once or for good; writes past the
+// planned free space fail as on a full disk. Disarmed, every call goes straight through, but fsync
+// never reaches the disk. A plan may refuse every lock, armed or not, as some file systems do.
 
 #include <sys/types.h>
 
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace kv::test {
 
@@ -18,9 +19,13 @@ inline constexpr int kKilledExitCode = 77;
 
 struct FilePlan {
     bool armed = false;
-    long steps = 0;                   // calls made while armed
-    std::optional<long> killAtStep;   // this call exits the process (a write writes half)
-    std::optional<long> failAtStep;   // this call fails with EIO
+    long steps = 0;                  // calls made while armed
+    std::optional<long> killAtStep;  // this call exits the process (a write writes half)
+    std::optional<long> failAtStep;  // this call fails with EIO
+    // A failed call that names a file (open, rename, unlink) fails at every later call of its
+    // kind that names it so (an open with the same flags), as on a damaged disk, not only once.
+    bool failureStays = false;
+    std::optional<std::string> failingCall;
     std::optional<size_t> freeBytes;  // what writes may still add, then ENOSPC
     // The kill leaves the process running, for a caller that cannot fork for every kill: the
     // killing call and every later one change no file and fail (a close still frees its
@@ -46,6 +51,11 @@ inline FilePlan KillAtStep(long step) {
 inline FilePlan FailAtStep(long step) {
     FilePlan plan;
     plan.failAtStep = step;
+    return plan;
+}
+inline FilePlan FailForGoodAtStep(long step) {
+    FilePlan plan = FailAtStep(step);
+    plan.failureStays = true;
     return plan;
 }
 inline FilePlan DiskWithFreeBytes(size_t bytes) {

@@ -38,6 +38,31 @@ TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWho
     EXPECT_EQ(SaveInProjectFile(), "other");
 }
 
+// The older pair copied back over a save killed between its renames, as cp does it, into the very
+// files there: the project file is the one that save renamed there itself, so no way asks its
+// temporary back, and the way left, followed word for word, opens the older pair.
+TEST_F(KilledSaveTest, TheOlderPairCopiedBackIsToldWithoutAskingBackWhatTheSaveRenamed) {
+    MakeSave("old");
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    const std::string olderProject = *ReadWholeFile(ProjectPath());
+    const std::string olderList = *ReadWholeFile(ResourceListPath(Shared().ProjectFile));
+    const auto leave = [&] {
+        LeaveASaveKilledBetweenItsRenames();
+        std::ofstream(ProjectPath(), std::ios::binary | std::ios::trunc) << olderProject;
+        std::ofstream(ResourceListPath(Shared().ProjectFile), std::ios::binary | std::ios::trunc)
+            << olderList;
+    };
+    const std::string refusal = ExpectEveryWayToLeadToOnePair(
+        leave, [] {},
+        [&](const std::string& way) { EXPECT_EQ(SaveInProjectFile(), "old") << way; });
+    EXPECT_NE(refusal.find(ProjectPath().string() + " is the file that save moved there, holding "
+                                                    "again the data that save replaced"),
+              std::string::npos)
+        << refusal;
+    EXPECT_EQ(refusal.find("put it back"), std::string::npos) << refusal;
+    EXPECT_NE(WayIn(refusal, "For the whole older pair"), "") << refusal;
+}
+
 // Temporaries of a killed save moved elsewhere, as a message may have told the user: the open
 // reads no mixed pair and changes nothing, and putting them back as it says finishes the save.
 TEST_F(KilledSaveTest, TemporariesOfAKilledSaveMovedAwayMakeTheOpenAskForThemBack) {

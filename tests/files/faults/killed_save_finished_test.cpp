@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/files/faults/killed_save_fixture.h"
 
 namespace kv::test {
@@ -69,6 +71,36 @@ TEST_F(KilledSaveTest, AKilledSaveIsFinishedThroughAnotherSpellingOfItsFolder) {
         ExpectNothingOfTheSaveLeft();
         fs::remove(alias);
     }
+}
+
+// A folder under `under` whose path is as long as the system takes one that ends in a name of
+// nameBytes, within the length of a folder's name.
+fs::path DeepestFolder(const fs::path& under, char letter, size_t nameBytes) {
+    const std::string name(99, letter);
+    fs::path folder = under;
+    fs::create_directory(folder);
+    while ((folder / name).string().size() + 1 + nameBytes < PATH_MAX) {
+        folder /= name;
+        fs::create_directory(folder);
+    }
+    return folder;
+}
+
+// The project file a link from a folder whose paths are as long as the system takes into another
+// as long: the journal's ways to the resource list go up one and down the other, each longer than
+// a path. The open after a save killed between its renames reads them all.
+TEST_F(KilledSaveTest, AKilledSaveIsFinishedWhereItsPathsAreAsLongAsTheSystemTakes) {
+    const size_t longestName = PairJournalFor(Folder() / "Plan.prm").filename().string().size();
+    const fs::path shared = DeepestFolder(Folder() / "shared", 's', longestName);
+    const fs::path project = DeepestFolder(Folder() / "project", 'p', longestName);
+    std::ofstream(shared / "Plan.prm") << "";
+    fs::create_symlink(shared / "Plan.prm", project / "Plan.prm");
+    projectFolder_ = project;
+    LeaveASaveKilledBetweenItsRenames();
+    EXPECT_GT(Journal().string().size() + 100, size_t{PATH_MAX});
+    EXPECT_GT(fs::file_size(Journal()), 2 * size_t{PATH_MAX});
+    ExpectTheNextOpenFindsOnePair();
+    EXPECT_EQ(SaveInResourceList(), "new");
 }
 
 // A write that a kill stopped, in a folder where a save of another project was killed between

@@ -54,8 +54,8 @@ TEST(WritersOfOneFile, AWriteBesideAnotherWriterThatEndsAtAnyStepWritesItsFile) 
     EXPECT_LE(gaveWay, 1);
 }
 
-// A look at a leftover in the way that fails is told as it is: no other program is writing it,
-// and a pair's journal that needs it still sends the user to its project.
+// A look at a leftover in the way that fails, at every try after, is told as it is: no other
+// program is writing it, and a pair's journal that needs it still sends the user to its project.
 TEST(WritersOfOneFile, ALeftoverThatCannotBeLookedAtIsNotTakenForAnotherWriters) {
     TempFolder dir;
     const fs::path list = dir / "plan.rsc";
@@ -69,7 +69,7 @@ TEST(WritersOfOneFile, ALeftoverThatCannotBeLookedAtIsNotTakenForAnotherWriters)
         Status written = Status::Ok();
         long steps = 0;
         {
-            ArmedFilePlan armed(FailAtStep(step));
+            ArmedFilePlan armed(FailForGoodAtStep(step));
             written = WriteFileAtomically(list, "another list");
             steps = Plan().steps;
         }

@@ -6,13 +6,17 @@
 #include <functional>
 #include <vector>
 
+#include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "files/resource_load_file.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "timesheet_fixture.h"
 #include "ui/timesheet/timesheet_chart.h"
 #include "ui/timesheet/timesheet_loads.h"
+#include "ui/timesheet/timesheet_navigation.h"
+#include "ui/timesheet/timesheet_refresh.h"
 
 namespace kv::test {
 namespace {
@@ -29,6 +33,22 @@ class TimeSheetLoadBars : public TimeSheetTest {
     TimeSheetLoadBars() {
         Open({Task("A")});
         Shared().Rows = RowMode::Resources;
+    }
+
+    // One task from the start of Monday to the end of its working day `end`, of the one resource.
+    void OneTaskOfTheCrew(double end) {
+        TaskPlan task = Task("Dig");
+        task.resources = 1;
+        MakeProject("loads", {{"One", {task}, {}}});
+        EditTask(1, [this, end](TaskRecord& record) {
+            record.Start = mon;
+            record.StartUnit = 0;
+            record.End = end;
+            record.EndUnit = 31;
+        });
+        Shared().ResourceCount = 1;
+        Shared().ProjectResources[1].Name = FixedText("Crew 1", 30);
+        Shared().ProjectResources[1].Amount = 1;
     }
 
     template <class Record>
@@ -153,18 +173,7 @@ TEST_F(TimeSheetLoadBars, TheYearTakesThirtyDaysAColumnAndTheQuarterTwelveColumn
 }
 
 TEST_F(TimeSheetLoadBars, TheChartPaintsTheLoadsOfItsScaleFromTheRebuiltFile) {
-    TaskPlan task = Task("Dig");
-    task.resources = 1;
-    MakeProject("loads", {{"One", {task}, {}}});
-    EditTask(1, [this](TaskRecord& record) {
-        record.Start = mon;
-        record.StartUnit = 0;
-        record.End = mon;
-        record.EndUnit = 31;
-    });
-    Shared().ResourceCount = 1;
-    Shared().ProjectResources[1].Name = FixedText("Crew 1", 30);
-    Shared().ProjectResources[1].Amount = 1;
+    OneTaskOfTheCrew(mon);
     auto chart = [this](const char* viewKey, double start) {
         Show(viewKey, start);
         EXPECT_TRUE(ComputeTimeSheetResourceUsage().ok());
@@ -179,6 +188,51 @@ TEST_F(TimeSheetLoadBars, TheChartPaintsTheLoadsOfItsScaleFromTheRebuiltFile) {
     // The year from 1 January: Monday 8 January is day 8.
     EXPECT_EQ(chart("TimeSheet-Year", mon + 2),
               Texts({"box " + DrawnNumber(3 + 7.0 / 30) + " 2.2 0.033 0.6 800000/80ff80"}));
+}
+
+// A build of the load file that fails at a step of the view (its temporary's place taken): told
+// once, in a message, and no bar is drawn from what the file holds meanwhile, though another
+// build (the timeline window's) has filled it since, until a build of the view succeeds again.
+TEST_F(TimeSheetLoadBars, AFailedBuildIsToldOnceAndDrawsNoBarOfAnotherBuild) {
+    OneTaskOfTheCrew(mon + 21);
+    Show("TimeSheet-Week", mon);
+    // The load bars after a press of the week's "<" or ">" button, or a redraw alone: the boxes
+    // outlined dark blue.
+    auto bars = [](const std::function<void()>& draw) {
+        Grid().Cls();
+        draw();
+        Texts drawn;
+        for (const std::string& box : DrawnItems(Grid(), "box")) {
+            if (box.find(" 800000/") != std::string::npos) {
+                drawn.push_back(box);
+            }
+        }
+        return drawn;
+    };
+    auto step = [&](int16_t button) {
+        return bars([button]() mutable { StepTimeSheetView(button); });
+    };
+    const int16_t back = 2;
+    const int16_t on = 3;
+    EXPECT_NE(step(on), Texts{});
+    const std::filesystem::path blocked = TemporaryFileFor(Folder() / kDayLoadFile);
+    std::filesystem::create_directory(blocked);
+    Boxes().QueueAnswer(answer::kOk);
+    EXPECT_EQ(step(on), Texts{});
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Error");
+    EXPECT_TRUE(Boxes().Shown()[0].prompt.starts_with("The resource loads cannot be shown: "))
+        << Boxes().Shown()[0].prompt;
+    EXPECT_EQ(step(back), Texts{});
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+
+    std::filesystem::remove(blocked);
+    std::vector<DayLoadRecord> other(1);
+    Fill(other[0], 96 + 32, 96 + 47, 1);
+    other[0].Limit = 1;
+    WriteFile(other);
+    EXPECT_EQ(bars(RedrawTimeSheet), Texts{});
+    EXPECT_NE(step(back), Texts{});
 }
 
 TEST_F(TimeSheetLoadBars, AMissingFileIsAnErrorAndDrawsNothing) {
