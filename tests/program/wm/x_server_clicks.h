@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
@@ -19,8 +22,10 @@
 
 #include "base/whole_file.h"
 #include "platform/flex_grid.h"
+#include "platform/menu.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "platform/tab_control.h"
 #include "tests/support/qt_program.h"
 
 namespace kv::test {
@@ -89,6 +94,27 @@ class XServerClickTest : public QtProgramTest {
     std::string Saved(const char* name) {
         Result<std::string> read = ReadWholeFile(folder_.path() / name);
         return read ? *read : std::string();
+    }
+
+    // The tab's caption on the tab control's bar.
+    void ClickTab(const TabControl& tabs, int tab) {
+        QWidget* widget = WidgetOf(tabs);
+        ASSERT_NE(widget, nullptr) << tabs.Name();
+        auto* bar = widget->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr) << tabs.Name();
+        Click(*bar, bar->tabRect(tab).center());
+    }
+
+    // The menu's title on its window's menu bar, then the item in the menu it opens.
+    void ChooseMenuItem(const MenuItem& menu, const MenuItem& item) {
+        QAction* title = Backend().ActionOf(menu);
+        QAction* entry = Backend().ActionOf(item);
+        ASSERT_TRUE(title != nullptr && entry != nullptr) << item.Name();
+        QMenuBar* bar = WindowOf(menu.Parent()).menuBar();
+        Click(*bar, bar->actionGeometry(title).center());
+        QMenu* opened = title->menu();
+        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << menu.Name();
+        Click(*opened, opened->actionGeometry(entry).center());
     }
 };
 
