@@ -182,6 +182,19 @@ TEST_F(CostPanelEditorQt, AClickInTheListAfterASubprojectSwitchRenamesNoResource
     ExpectNamesIn(SaveWithTheToolStrip("plan.rsc"), names_);
 }
 
+// A key that makes another task current shows it in the panel, as a click does.
+TEST_F(CostPanelEditorQt, AKeyToAnotherTaskShowsItInThePanel) {
+    OpenTheTimeline();
+    OpenThePanelOn(0);
+    ClickTask("Draw plans");
+    ASSERT_EQ(F_Timeline2().Label11(5).Caption(), "Draw plans");
+    PressAtKeyboard(Qt::Key_Up);
+    ASSERT_EQ(TrimBlanks(Work().current.tasks.Read(Shared().CurrentTask).Description),
+              "Foundations");
+    EXPECT_EQ(F_Timeline2().Label11(5).Caption(), "Foundations");
+    EXPECT_EQ(F_Timeline2().MSFlexGrid2.TextMatrix(1, 3), "Mason");
+}
+
 // File > New empties the lists: the panel shows the new project, and a click in its list adds
 // nothing to what is saved.
 TEST_F(CostPanelEditorQt, AfterFileNewTheListShowsWhatTheSaveWrites) {
