@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QTabBar>
 #include <QTimer>
 #include <array>
 #include <string>
@@ -208,16 +205,8 @@ TEST_F(CostPanelEditorQt, AfterFileNewTheListShowsWhatTheSaveWrites) {
     ClickCell(F_Timeline2().MSFlexGrid3, 5, 1);
     EXPECT_EQ(ListedResources(), std::vector<std::string>{});
     EXPECT_EQ(ShownResources(), std::vector<std::string>{});
-    // The file dialog comes up once the click is in; it takes the name then.
     QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [this, &chooser] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            chooser.stop();
-            dialog->selectFile(QString::fromStdString((folder_.path() / "fresh.prm").string()));
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    chooser.start(20);
+    ChooseWhenAsked(chooser, folder_.path() / "fresh.prm");
     ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_SaveAs);
     ASSERT_TRUE(RunEventsUntil([this] { return !Saved("fresh.rsc").empty(); }));
     const std::string lists = Saved("fresh.rsc");

@@ -8,13 +8,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +118,19 @@ class XServerClickTest : public QtProgramTest {
         QMenu* opened = title->menu();
         ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << menu.Name();
         Click(*opened, opened->actionGeometry(entry).center());
+    }
+
+    // The next file dialog, once it comes up, takes the file's path as its name; the chooser
+    // keeps looking until then.
+    static void ChooseWhenAsked(QTimer& chooser, const std::filesystem::path& file) {
+        QObject::connect(&chooser, &QTimer::timeout, [file, &chooser] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                chooser.stop();
+                dialog->selectFile(QString::fromStdString(file.string()));
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        chooser.start(20);
     }
 };
 

@@ -21,6 +21,16 @@ class CostPanelView : public test::CostPanelTest {
     static Rect Of(const Control& control) {
         return {control.Left(), control.Top(), control.Width(), control.Height()};
     }
+    // One assignment of Mason, `quantity` of it full time.
+    static TaskResourceRecord MasonAssigned(float quantity) {
+        TaskResourceRecord record;
+        record.NResources = 1;
+        record.UsageFactor[1] = quantity;
+        record.UsageValue[1] = quantity;
+        record.UsageUnit[1] = 1;
+        record.Resources[1] = test::Entry("Mason", 12, 5, 2);
+        return record;
+    }
 };
 
 TEST_F(CostPanelView, LiesOverTheChartAreaWithItsPartsInPlace) {
@@ -78,12 +88,7 @@ TEST_F(CostPanelView, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
 }
 
 TEST_F(CostPanelView, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
-    TaskResourceRecord record;
-    record.NResources = 1;
-    record.UsageValue[1] = 2;
-    record.UsageUnit[1] = 1;
-    record.Resources[1] = test::Entry("Mason", 12, 5, 2);
-    PutCurrent(1, record);
+    PutCurrent(1, MasonAssigned(2));
     form.Text2.SetVisible(true);  // an editor left over a cell of an earlier task
     form.SetMousePointer(MousePointer::SizeWE);
     OpenOn(CostTab::TaskResources);
@@ -147,12 +152,7 @@ TEST_F(CostPanelView, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
 // its first cell's text, so a click in that grid stores nothing of another grid's cell.
 TEST_F(CostPanelView, ARefreshLeavesTheEditorOnTheOpenTabWithItsCellsText) {
     SetExpenditures({test::Entry("Chair", 5)});
-    TaskResourceRecord record;
-    record.NResources = 1;
-    record.UsageFactor[1] = 3;
-    record.UsageValue[1] = 3;
-    record.UsageUnit[1] = 1;
-    record.Resources[1] = test::Entry("Mason", 12, 5, 2);
+    TaskResourceRecord record = MasonAssigned(3);
     record.NExpenditures = 1;
     record.Expenditures[1] = test::Entry("Chair", 5);
     record.Expenditures[1].Amount = 7;
@@ -174,15 +174,8 @@ TEST_F(CostPanelView, ARefreshLeavesTheEditorOnTheOpenTabWithItsCellsText) {
 // A task made current elsewhere without a refresh: the grid still shows the first task, and
 // what its editor holds goes into that task alone.
 TEST_F(CostPanelView, AStoreGoesIntoTheTaskTheGridShows) {
-    TaskResourceRecord first;
-    first.NResources = 1;
-    first.UsageValue[1] = 3;
-    first.UsageUnit[1] = 1;
-    first.Resources[1] = test::Entry("Mason", 12, 5, 2);
-    TaskResourceRecord second = first;
-    second.UsageValue[1] = 8;
-    PutCurrent(1, first);
-    PutCurrent(2, second);
+    PutCurrent(1, MasonAssigned(3));
+    PutCurrent(2, MasonAssigned(8));
     OpenOn(CostTab::TaskResources);
     Shared().CurrentTask = 2;
     Type("4");
