@@ -17,7 +17,8 @@ bool EditorHoldsAnEdit() {
     F_Timeline2Form& form = F_Timeline2();
     const CostPanelState& panel = CostPanel();
     return form.Picture7.Visible() && (form.Text2.Visible() || form.Combo1.Visible()) &&
-           panel.CostPanelEditRow > 0 && ShownEditorText() != panel.PlacedEditorText;
+           panel.CostPanelEditTab == OpenCostTab() && panel.CostPanelEditRow > 0 &&
+           ShownEditorText() != panel.PlacedEditorText;
 }
 
 void StoreOnOpenTab(int tab) {
@@ -54,8 +55,7 @@ void StoreCostPanelEdit() {
     // The editor goes on from the stored cell, which a sort may have moved.
     FlexGrid& grid = CostGridOfTab(tab);
     KeepEditorOnCell(grid);
-    panel.CostPanelEditRow = grid.Row();
-    panel.CostPanelEditCol = grid.Col();
+    RecordEditedCell(grid);
     panel.StoringLeftEdit = false;
 }
 

@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_state.h"
 
 namespace kv {
@@ -90,8 +91,45 @@ FlexGrid& CostGridOfTab(int tab) {
     return *grids[std::clamp(tab, 0, 3)];
 }
 
+int CostTabOfGrid(const FlexGrid& grid) {
+    int tab = CostTab::TaskResources;
+    while (tab < CostTab::CommonExpenditures && &CostGridOfTab(tab) != &grid) {
+        ++tab;
+    }
+    return tab;
+}
+
 int OpenCostTab() {
     return F_Timeline2().SSTab1.Tab();
+}
+
+bool IsOpenCostGrid(const FlexGrid& grid) {
+    return &CostGridOfTab(OpenCostTab()) == &grid;
+}
+
+void RecordEditedCell(const FlexGrid& grid) {
+    CostPanelState& panel = CostPanel();
+    panel.CostPanelEditTab = static_cast<int16_t>(CostTabOfGrid(grid));
+    panel.CostPanelEditRow = grid.Row();
+    panel.CostPanelEditCol = grid.Col();
+}
+
+void ResetEditedCell(const FlexGrid& grid, int col) {
+    CostPanelState& panel = CostPanel();
+    panel.CostPanelEditTab = static_cast<int16_t>(CostTabOfGrid(grid));
+    panel.CostPanelEditRow = 0;
+    panel.CostPanelEditCol = col;
+}
+
+bool IsEditedCell(const FlexGrid& grid) {
+    const CostPanelState& panel = CostPanel();
+    return panel.CostPanelEditTab == CostTabOfGrid(grid) && grid.Row() == panel.CostPanelEditRow &&
+           grid.Col() == panel.CostPanelEditCol;
+}
+
+int32_t EditedRowOf(const FlexGrid& grid) {
+    const CostPanelState& panel = CostPanel();
+    return panel.CostPanelEditTab == CostTabOfGrid(grid) ? panel.CostPanelEditRow : 0;
 }
 
 void SelectCellQuietly(FlexGrid& grid, int row, int col) {
@@ -139,6 +177,7 @@ void HideCostEditors() {
     F_Timeline2Form& form = F_Timeline2();
     form.Combo1.SetVisible(false);
     form.Text2.SetVisible(false);
+    CostPanel().CostPanelEditTab = -1;
 }
 
 void KeepEditorOnCell(FlexGrid& grid) {

@@ -3,6 +3,7 @@
 // cell being edited (the text box Text2 and the drop-down Combo1), and the quiet moves of a
 // grid's cursor.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/flex_grid.h"
@@ -11,7 +12,18 @@
 namespace kv {
 
 FlexGrid& CostGridOfTab(int tab);
+int CostTabOfGrid(const FlexGrid& grid);
 int OpenCostTab();
+bool IsOpenCostGrid(const FlexGrid& grid);
+
+// The cell the editor stands on, with its grid's tab. A fill of the open tab's grid puts it on
+// row 0 of that grid, which no store acts on.
+void RecordEditedCell(const FlexGrid& grid);
+void ResetEditedCell(const FlexGrid& grid, int col);
+bool IsEditedCell(const FlexGrid& grid);
+// The row of the edited cell when the editor stands on this grid, else 0: an editor placed on
+// another grid holds nothing of this one.
+int32_t EditedRowOf(const FlexGrid& grid);
 
 // The header row of the tab's grid, and its column widths: fixed ones in twips, the name
 // column taking the rest of the grid's width.
@@ -36,6 +48,7 @@ void PlaceTextEditor(FlexGrid& grid, Alignment alignment, bool locked);
 // list, then shows it with ShowListEditor.
 void PlaceListEditor(FlexGrid& grid);
 void ShowListEditor();
+// Both editors hidden: no cell is edited.
 void HideCostEditors();
 // The shown editor over the grid's current cell with the cell's text, selected as placing puts
 // it, the focus left where it is: after an edit was stored without a move to another cell.

@@ -85,7 +85,10 @@ void PlaceOpenGrid(F_Timeline2Form& form) {
     SetCostGridColumnWidths(tab);
     grid.SetCol(keptCol);
     grid.SetRow(keptRow);
-    if (form.Text2.Visible()) {
+    if (state.CostPanelEditTab != tab) {
+        // An editor left from another tab holds none of this grid's cells.
+        HideCostEditors();
+    } else if (form.Text2.Visible()) {
         form.Text2.SetLeft(tabs.Left() + grid.Left() + grid.CellLeft());
         form.Text2.SetFocus();
         form.Combo1.SetVisible(false);
@@ -117,14 +120,16 @@ void FillOpenTabGrid(int tab) {
     }
 }
 
-// Row 1, column 1 of the grid becomes the cell under the editor, quietly.
+// Row 1, column 1 of the grid becomes its current cell quietly, and the cell under the editor
+// when the grid is the open tab's, which the editor stands on.
 void StartOnFirstCell(FlexGrid& grid) {
     CostPanelState& state = CostPanel();
     state.CostPanelUpdateFlag = -1;
     grid.SetRow(1);
     grid.SetCol(1);
-    state.CostPanelEditRow = grid.Row();
-    state.CostPanelEditCol = grid.Col();
+    if (IsOpenCostGrid(grid)) {
+        RecordEditedCell(grid);
+    }
     F_Timeline2().SetMousePointer(MousePointer::Arrow);
 }
 

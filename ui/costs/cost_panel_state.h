@@ -11,10 +11,13 @@ namespace kv {
 struct CostPanelState {
     // -1 while code fills a grid or moves its cursor: every cell-entry step returns at once.
     int16_t CostPanelUpdateFlag = 0;
-    // The cell under the editor, in whichever grid is open; a fill puts it on row 0, column 1,
-    // which no store acts on.
+    // The cell under the editor and the tab of its grid: a store acts on that grid alone. A fill
+    // of the open tab's grid puts it on row 0, column 1, which no store acts on.
+    int16_t CostPanelEditTab = -1;
     int32_t CostPanelEditRow = 0;
     int32_t CostPanelEditCol = 0;
+    // The task whose items the open task grid shows, which its stores write into.
+    int16_t ShownTask = 0;
     // -1 while the list's sort refills its grid, so the fill's closing moves stay quiet.
     int16_t ResourceSortRunning = 0;
     int16_t ExpenditureSortRunning = 0;

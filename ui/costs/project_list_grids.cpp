@@ -110,6 +110,7 @@ void ShowEntryRow(const ProjectListKind& kind, int row, const std::string& cost)
 
 void EnterListCell(const ProjectListKind& kind);
 
+// The editor belongs to the open tab: a fill of another tab's grid leaves it where it is.
 void FillListGrid(const ProjectListKind& kind) {
     CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
@@ -121,8 +122,9 @@ void FillListGrid(const ProjectListKind& kind) {
     for (int row = 1; row <= count; ++row) {
         ShowEntryRow(kind, row, MoneyWithSymbol(kind.list[row].Rate));
     }
-    panel.CostPanelEditRow = 0;
-    panel.CostPanelEditCol = kNameCol;
+    if (IsOpenCostGrid(grid)) {
+        ResetEditedCell(grid, kNameCol);
+    }
     grid.SetCol(kNameCol);
     // A fill stores no cell: its one step leaves the reset cell, which holds no edit, and puts
     // the editor on row 1's name. During a sort the step stays quiet.
@@ -315,19 +317,23 @@ void PlaceEntryEditor(const ProjectListKind& kind) {
     PlaceTextEditor(grid, grid.Col() == kNameCol ? Alignment::Left : Alignment::Right, false);
 }
 
+// A grid of another tab than the open one stores nothing and takes no editor, but its step
+// still brings the tasks' items into the lists.
 void EnterListCell(const ProjectListKind& kind) {
-    CostPanelState& panel = CostPanel();
+    const CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
-    if (panel.CostPanelUpdateFlag == -1 ||
-        (grid.Row() == panel.CostPanelEditRow && grid.Col() == panel.CostPanelEditCol)) {
+    if (panel.CostPanelUpdateFlag == -1 || IsEditedCell(grid)) {
         return;
     }
-    CommitListCell(kind, panel.CostPanelEditRow, panel.CostPanelEditCol, grid.Row(), grid.Col());
-    if (grid.Row() > 0) {
+    const bool open = IsOpenCostGrid(grid);
+    CommitListCell(kind, open ? EditedRowOf(grid) : 0, panel.CostPanelEditCol, grid.Row(),
+                   grid.Col());
+    if (open && grid.Row() > 0) {
         PlaceEntryEditor(kind);
     }
-    panel.CostPanelEditCol = grid.Col();
-    panel.CostPanelEditRow = grid.Row();
+    if (open) {
+        RecordEditedCell(grid);
+    }
 }
 
 void OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {

@@ -125,6 +125,10 @@ void SelectAssignment() {
         DoEvents();
         dialog.Combo1.SetListIndex(match - 1);
         dialog.List1.SetListIndex(line);
+    } else {
+        // What the boxes hold belongs to another line, which Enter would store into this one.
+        dialog.Text1.SetText("");
+        dialog.Combo1.SetListIndex(-1);
     }
     dialog.Text1.SetFocus();
 }

@@ -94,16 +94,20 @@ void ShowItemRow(const TaskItemKind& kind, TaskResourceRecord& record, int i) {
     WriteGridCell(grid, i, kind.rateCol, MoneyWithSymbol(item.Rate), GridAlignment::RightCenter);
 }
 
+// The editors belong to the open tab: a fill of another tab's grid leaves them where they are.
 void FillTaskGrid(const TaskItemKind& kind, int16_t task) {
     CostPanelState& panel = CostPanel();
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = kind.grid;
+    const bool open = IsOpenCostGrid(grid);
     panel.CostPanelUpdateFlag = -1;
     grid.Clear();
-    form.Combo1.SetVisible(false);
-    form.Combo1.Clear();
-    form.Text2.SetVisible(false);
-    form.Text2.SetText("");
+    if (open) {
+        form.Combo1.SetVisible(false);
+        form.Combo1.Clear();
+        form.Text2.SetVisible(false);
+        form.Text2.SetText("");
+    }
     ArrangeCostPanel();
     panel.CostPanelUpdateFlag = -1;
     if (IsTask(task)) {
@@ -112,8 +116,10 @@ void FillTaskGrid(const TaskItemKind& kind, int16_t task) {
             ShowItemRow(kind, record, i);
         }
     }
-    panel.CostPanelEditRow = 0;
-    panel.CostPanelEditCol = kQuantityCol;
+    if (open) {
+        panel.ShownTask = task;
+        ResetEditedCell(grid, kQuantityCol);
+    }
     grid.SetCol(kQuantityCol);
     panel.CostPanelUpdateFlag = 0;
     // A fill stores no cell: its one step leaves the reset cell, which holds no edit, and puts
@@ -158,34 +164,31 @@ void PlaceTaskEditor(const TaskItemKind& kind) {
     ShowListEditor();
 }
 
-// Stores the edited cell, selects (newRow, newCol) and shows the task's costs.
+// Stores the edited cell into the task the grid shows, selects (newRow, newCol) and shows the
+// current task's costs.
 void StoreEditedCell(const TaskItemKind& kind, int32_t newRow, int32_t newCol) {
     const CostPanelState& panel = CostPanel();
-    const int16_t task = Shared().CurrentTask;
+    const int16_t task = panel.ShownTask;
+    const int32_t row = EditedRowOf(kind.grid);
     if (kind.resources) {
-        CommitTaskResourceCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, newRow,
-                               newCol);
+        CommitTaskResourceCell(task, row, panel.CostPanelEditCol, newRow, newCol);
         ComputeUsageFactors(task);
     } else {
-        CommitTaskExpenditureCell(task, panel.CostPanelEditRow, panel.CostPanelEditCol, newRow,
-                                  newCol);
+        CommitTaskExpenditureCell(task, row, panel.CostPanelEditCol, newRow, newCol);
     }
     ShowTaskCostSummary();
 }
 
 void EnterTaskCell(const TaskItemKind& kind) {
-    CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
-    if (panel.CostPanelUpdateFlag == -1 ||
-        (grid.Row() == panel.CostPanelEditRow && grid.Col() == panel.CostPanelEditCol)) {
+    if (CostPanel().CostPanelUpdateFlag == -1 || !IsOpenCostGrid(grid) || IsEditedCell(grid)) {
         return;
     }
     StoreEditedCell(kind, grid.Row(), grid.Col());
     if (grid.Row() > 0) {
         PlaceTaskEditor(kind);
     }
-    panel.CostPanelEditCol = grid.Col();
-    panel.CostPanelEditRow = grid.Row();
+    RecordEditedCell(grid);
 }
 
 // Stores the edited cell of an item into the record; the cursor stands on the cell.
@@ -222,7 +225,7 @@ void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t
                             buttons::kYesNo, "Delete?") == answer::kYes) {
                 RemoveItem(record, kind.resources, row);
                 StoreTaskResources(task, record);
-                FillTaskGrid(kind, Shared().CurrentTask);
+                FillTaskGrid(kind, task);
             }
         } else {
             panel.CostPanelUpdateFlag = -1;
@@ -241,10 +244,11 @@ void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t
 void AssignFromDropDown(const TaskItemKind& kind) {
     SharedState& shared = Shared();
     ComboBox& editor = F_Timeline2().Combo1;
-    if (!IsTask(shared.CurrentTask) || editor.ListIndex() < 0) {
+    CostPanelState& panel = CostPanel();
+    const int16_t task = panel.ShownTask;
+    if (!IsTask(task) || editor.ListIndex() < 0) {
         return;
     }
-    CostPanelState& panel = CostPanel();
     const int16_t kept = panel.CostPanelUpdateFlag;
     panel.CostPanelUpdateFlag = -1;
     FlexGrid& grid = kind.grid;
@@ -253,7 +257,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
     const std::vector<CostItem>& list =
         kind.resources ? shared.ProjectResources : shared.CommonExpenditures;
     const int listCount = kind.resources ? shared.ResourceCount : shared.CommonExpenditureCount;
-    TaskResourceRecord record = ReadTaskResources(shared.CurrentTask);
+    TaskResourceRecord record = ReadTaskResources(task);
     const int count = ItemCount(record, kind.resources);
     if (grid.Col() != kind.nameCol || k > listCount || (row > count && count + 1 >= grid.Rows())) {
         panel.CostPanelUpdateFlag = kept;
@@ -273,7 +277,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
             record.Expenditures[n] = entry;
             record.Expenditures[n].Amount = 1;
         }
-        StoreTaskResources(shared.CurrentTask, record);
+        StoreTaskResources(task, record);
         ShowItemRow(kind, record, n);
     } else {
         CostItem& item = ItemOf(record, kind.resources, row);
@@ -282,7 +286,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
         if (!kind.resources) {
             item.Amount = quantity;
         }
-        StoreTaskResources(shared.CurrentTask, record);
+        StoreTaskResources(task, record);
         grid.SetTextMatrix(row, kind.rateCol, MoneyWithSymbol(item.Rate));
     }
     grid.SetCol(kind.nameCol);
@@ -291,7 +295,7 @@ void AssignFromDropDown(const TaskItemKind& kind) {
 }
 
 void DeleteTaskRow(const TaskItemKind& kind, int16_t row) {
-    const int16_t task = Shared().CurrentTask;
+    const int16_t task = CostPanel().ShownTask;
     if (!IsTask(task)) {
         return;
     }
@@ -305,7 +309,7 @@ void DeleteTaskRow(const TaskItemKind& kind, int16_t row) {
 }
 
 void OfferRemoval(const TaskItemKind& kind, int button, int16_t row) {
-    const int16_t task = Shared().CurrentTask;
+    const int16_t task = CostPanel().ShownTask;
     if (!IsTask(task) || button != MouseButton::Right) {
         return;
     }

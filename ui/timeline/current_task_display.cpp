@@ -8,6 +8,7 @@
 #include "forms/f_timeline2.h"
 #include "model/calendar/duration_text.h"
 #include "model/tasks/work_files.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/dialogs/notes_buttons.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/timeline/timeline_cell_editor.h"
@@ -87,6 +88,7 @@ void ShowPercent(F_Timeline2Form& form, int16_t task) {
 void ShowCurrentTask() {
     F_Timeline2Form& form = F_Timeline2();
     PlaceCellEditor();
+    const int16_t shown = Shared().CurrentTask;
     TakeTaskFromRow(form);
     const SharedState& shared = Shared();
     const int16_t task =
@@ -97,6 +99,10 @@ void ShowCurrentTask() {
         NotesWithoutTask();
     }
     ShowPercent(form, task);
+    // A key makes another task current as a click does: the cost panel shows that task.
+    if (shared.CurrentTask != shown && form.Picture7.Visible()) {
+        RefreshCostPanel();
+    }
 }
 
 void ShowCurrentTaskDuration() {

@@ -20,6 +20,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/calendar/calendar_dialog.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/dialogs/recovery_help.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/view_switching.h"
@@ -122,9 +123,13 @@ void OpenWorkingCalendarFromTimeline() {
     ShowCalendarPicker(-1, TimelineCalendarOpener());
 }
 
+// The cost panel shows the new project's task and lists, which a save then writes.
 void NewProjectFromTimeline() {
     NewProject();
     RefreshTimeline();
+    if (F_Timeline2().Picture7.Visible()) {
+        RefreshCostPanel();
+    }
 }
 
 void SaveProjectFromTimeline() {

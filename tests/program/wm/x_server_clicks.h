@@ -9,10 +9,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileDialog>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +28,10 @@
 
 #include "base/whole_file.h"
 #include "platform/flex_grid.h"
+#include "platform/menu.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "platform/tab_control.h"
 #include "tests/support/qt_program.h"
 
 namespace kv::test {
@@ -181,6 +189,40 @@ class XServerClickTest : public QtProgramTest {
             }
         }
         return 0;
+    }
+
+    // The tab's caption on the tab control's bar.
+    void ClickTab(const TabControl& tabs, int tab) {
+        QWidget* widget = WidgetOf(tabs);
+        ASSERT_NE(widget, nullptr) << tabs.Name();
+        auto* bar = widget->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr) << tabs.Name();
+        Click(*bar, bar->tabRect(tab).center());
+    }
+
+    // The menu's title on its window's menu bar, then the item in the menu it opens.
+    void ChooseMenuItem(const MenuItem& menu, const MenuItem& item) {
+        QAction* title = Backend().ActionOf(menu);
+        QAction* entry = Backend().ActionOf(item);
+        ASSERT_TRUE(title != nullptr && entry != nullptr) << item.Name();
+        QMenuBar* bar = WindowOf(menu.Parent()).menuBar();
+        Click(*bar, bar->actionGeometry(title).center());
+        QMenu* opened = title->menu();
+        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << menu.Name();
+        Click(*opened, opened->actionGeometry(entry).center());
+    }
+
+    // The next file dialog, once it comes up, takes the file's path as its name; the chooser
+    // keeps looking until then.
+    static void ChooseWhenAsked(QTimer& chooser, const std::filesystem::path& file) {
+        QObject::connect(&chooser, &QTimer::timeout, [file, &chooser] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                chooser.stop();
+                dialog->selectFile(QString::fromStdString(file.string()));
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        chooser.start(20);
     }
 };
 

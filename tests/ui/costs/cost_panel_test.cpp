@@ -1,6 +1,8 @@
 #include "ui/costs/cost_panel.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "forms/f_estimate_help.h"
 #include "platform/keys.h"
@@ -18,6 +20,16 @@ class CostPanelView : public test::CostPanelTest {
     };
     static Rect Of(const Control& control) {
         return {control.Left(), control.Top(), control.Width(), control.Height()};
+    }
+    // One assignment of Mason, `quantity` of it full time.
+    static TaskResourceRecord MasonAssigned(float quantity) {
+        TaskResourceRecord record;
+        record.NResources = 1;
+        record.UsageFactor[1] = quantity;
+        record.UsageValue[1] = quantity;
+        record.UsageUnit[1] = 1;
+        record.Resources[1] = test::Entry("Mason", 12, 5, 2);
+        return record;
     }
 };
 
@@ -76,12 +88,7 @@ TEST_F(CostPanelView, WideningWidensTheOpenGridOnlyUntilTheOtherTabOpens) {
 }
 
 TEST_F(CostPanelView, OpeningShowsTheTaskAndPutsTheEditorOnTheFirstQuantity) {
-    TaskResourceRecord record;
-    record.NResources = 1;
-    record.UsageValue[1] = 2;
-    record.UsageUnit[1] = 1;
-    record.Resources[1] = test::Entry("Mason", 12, 5, 2);
-    PutCurrent(1, record);
+    PutCurrent(1, MasonAssigned(2));
     form.Text2.SetVisible(true);  // an editor left over a cell of an earlier task
     form.SetMousePointer(MousePointer::SizeWE);
     OpenOn(CostTab::TaskResources);
@@ -139,6 +146,42 @@ TEST_F(CostPanelView, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
         RefreshCostPanel();
         EXPECT_EQ(form.MSFlexGrid2.TextMatrix(1, 3), "Plumber") << tab;
     }
+}
+
+// The refresh fills every grid it names, yet the one editor stays on the open tab's grid with
+// its first cell's text, so a click in that grid stores nothing of another grid's cell.
+TEST_F(CostPanelView, ARefreshLeavesTheEditorOnTheOpenTabWithItsCellsText) {
+    SetExpenditures({test::Entry("Chair", 5)});
+    TaskResourceRecord record = MasonAssigned(3);
+    record.NExpenditures = 1;
+    record.Expenditures[1] = test::Entry("Chair", 5);
+    record.Expenditures[1].Amount = 7;
+    PutCurrent(1, record);
+    const std::vector<CostItem> resources = Shared().ProjectResources;
+    const std::vector<CostItem> expenditures = Shared().CommonExpenditures;
+    const std::string firstCells[] = {"3", "7", "Mason", "Chair"};
+    for (int tab = CostTab::TaskResources; tab <= CostTab::CommonExpenditures; ++tab) {
+        OpenOn(tab);
+        RefreshCostPanel();
+        EXPECT_EQ(EditorCell(), "1,1 " + firstCells[tab]) << tab;
+        Grid(tab).clickCell(5, 1);
+        EXPECT_EQ(Current(1), record) << tab;
+        EXPECT_EQ(Shared().ProjectResources, resources) << tab;
+        EXPECT_EQ(Shared().CommonExpenditures, expenditures) << tab;
+    }
+}
+
+// A task made current elsewhere without a refresh: the grid still shows the first task, and
+// what its editor holds goes into that task alone.
+TEST_F(CostPanelView, AStoreGoesIntoTheTaskTheGridShows) {
+    PutCurrent(1, MasonAssigned(3));
+    PutCurrent(2, MasonAssigned(8));
+    OpenOn(CostTab::TaskResources);
+    Shared().CurrentTask = 2;
+    Type("4");
+    Press(Key::Tab);
+    EXPECT_EQ(Current(1).UsageValue[1], 4);
+    EXPECT_EQ(Current(2).UsageValue[1], 8);
 }
 
 TEST_F(CostPanelView, HelpFollowsTheOpenTab) {

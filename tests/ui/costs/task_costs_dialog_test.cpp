@@ -138,6 +138,26 @@ TEST_F(TaskCostsDialog, ChoosingAnAssignmentFindsItsResourceByTheStoredNameWhate
     EXPECT_EQ(changed.Resources[1], test::Entry("Senior structural engineer AB", 90));
 }
 
+// A line whose resource the list no longer holds fills no box: what the boxes held for another
+// line is not stored into it.
+TEST_F(TaskCostsDialog, ALineWithoutAListEntryTakesNothingTypedForAnotherLine) {
+    Open();
+    AddResource(1, "3");
+    AddResource(2, "2");
+    SetResources({test::Entry("Mason", 12, 5, 2)});
+    RefreshResourceLists();
+    const TaskResourceRecord before = Current(1);
+    dialog.List1.selectItem(0);
+    ASSERT_EQ(dialog.Combo1.ListIndex(), 0);
+    dialog.Text1.SetText("5");
+    dialog.List1.selectItem(1);
+    Answer(1);
+    dialog.Text1.typeKey(Key::Return);
+    EXPECT_EQ(Current(1), before);
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{"Must Select A Resource From Drop-Down List / "}));
+}
+
 TEST_F(TaskCostsDialog, QuantitiesAboveTenThousandAreRefusedAndEmptied) {
     Open();
     AddResource(1, "2");
