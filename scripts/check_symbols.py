@@ -93,10 +93,10 @@ def check(targets):
             for name, symbol, homes in unlinked]
 
 
-def main():
+def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--layers", required=True, help="the layers.txt CMake wrote")
-    arguments = parser.parse_args()
+    arguments = parser.parse_args(argv)
     faults = check(read_layers(arguments.layers))
     for fault in faults:
         print(fault)
