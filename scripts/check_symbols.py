@@ -73,6 +73,8 @@ def linked(targets, start):
 
 
 def demangled(names):
+    if not names:
+        return {}
     done = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True,
                           check=True)
     return dict(zip(names, done.stdout.splitlines()))
