@@ -491,13 +491,13 @@ CHECKS = {
 }
 
 
-def main():
+def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("check", choices=CHECKS, help="what to check")
     parser.add_argument("--layers", required=True,
                         help="the layers.txt CMake wrote, beside its compile_commands.json")
     parser.add_argument("root", help="the source folder")
-    arguments = parser.parse_args()
+    arguments = parser.parse_args(argv)
     faults = CHECKS[arguments.check](arguments.root, arguments.layers)
     for fault in faults:
         print(fault)

@@ -15,7 +15,6 @@ libraries that it does not link must not define it strongly.
 import argparse
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
 from check_layers import read_layers
 
@@ -26,27 +25,39 @@ WEAK = "WV"
 class Symbols:
     """An archive's undefined symbols, and the ones it defines strongly or only weakly."""
 
-    def __init__(self, archive):
+    def __init__(self):
         self.needed = set()
         self.strong = set()
         self.defined = set()
-        listing = subprocess.run(["nm", "--extern-only", "--portability", archive],
-                                 capture_output=True, text=True, check=True).stdout
-        for line in listing.splitlines():
-            # "name type value size"; the members' headers are "archive[member]:".
-            fields = line.split()
-            if len(fields) < 2 or len(fields[1]) != 1:
-                continue
-            name, kind = fields[0], fields[1]
-            if kind in UNDEFINED:
-                self.needed.add(name)
-            else:
-                self.defined.add(name)
-                if kind not in WEAK:
-                    self.strong.add(name)
+
+    def add(self, name, kind):
+        if kind in UNDEFINED:
+            self.needed.add(name)
+        else:
+            self.defined.add(name)
+            if kind not in WEAK:
+                self.strong.add(name)
 
     def weak(self):
         return self.defined - self.strong
+
+
+def read_archives(archives):
+    """The symbols of each archive, read by one nm for all: an nm takes longer to start than to
+    read an archive."""
+    symbols = {archive: Symbols() for archive in archives}
+    listing = subprocess.run(["nm", "--extern-only", "--portability", *archives],
+                             capture_output=True, text=True, check=True).stdout
+    members_of = None
+    for line in listing.splitlines():
+        # "name type value size", after a header "archive[member]:" for each member.
+        if line.endswith("]:"):
+            members_of = symbols[line[:line.rindex("[")]]
+            continue
+        fields = line.split()
+        if len(fields) >= 2 and len(fields[1]) == 1:
+            members_of.add(fields[0], fields[1])
+    return symbols
 
 
 def linked(targets, start):
@@ -62,17 +73,17 @@ def linked(targets, start):
 
 
 def demangled(names):
+    if not names:
+        return {}
     done = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True,
                           check=True)
     return dict(zip(names, done.stdout.splitlines()))
 
 
 def check(targets):
-    # nm reads one archive at a time: the archives are read side by side.
-    archived = [(name, target.archive) for name, target in targets.items() if target.archive]
-    with ThreadPoolExecutor() as pool:
-        libraries = dict(zip((name for name, _ in archived),
-                             pool.map(lambda named: Symbols(named[1]), archived)))
+    archived = {name: target.archive for name, target in targets.items() if target.archive}
+    read = read_archives(list(archived.values()))
+    libraries = {name: read[archive] for name, archive in archived.items()}
     strong_homes = {}
     for name, symbols in libraries.items():
         for symbol in symbols.strong:
@@ -93,10 +104,10 @@ def check(targets):
             for name, symbol, homes in unlinked]
 
 
-def main():
+def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--layers", required=True, help="the layers.txt CMake wrote")
-    arguments = parser.parse_args()
+    arguments = parser.parse_args(argv)
     faults = check(read_layers(arguments.layers))
     for fault in faults:
         print(fault)

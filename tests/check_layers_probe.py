@@ -4,12 +4,14 @@
     check_layers_probe.py <scripts folder> <c++ compiler> <archiver>
 """
 
+import contextlib
+import importlib
+import io
 import json
 import os
 import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
 
 
 class Link:
@@ -203,53 +205,83 @@ def write_tree(root, files):
             out.write(text)
 
 
-def archive(root, compiler, archiver, library):
-    """Builds library/lib<library>.a of library/<library>.cpp."""
-    source = os.path.join(root, library, library + ".cpp")
-    subprocess.run([compiler, "-std=c++20", "-O0", "-c", source, "-I", root, "-o", source + ".o"],
-                   check=True)
-    subprocess.run([archiver, "rcs", os.path.join(root, library, f"lib{library}.a"),
-                    source + ".o"], check=True)
+class Archives:
+    """Builds library/lib<library>.a of library/<library>.cpp; a source compiled for an earlier
+    tree is not compiled again."""
+
+    def __init__(self, compiler, archiver):
+        self.compiler = compiler
+        self.archiver = archiver
+        self.built = {}
+
+    def build(self, root, library):
+        source = os.path.join(root, library, library + ".cpp")
+        made = os.path.join(root, library, f"lib{library}.a")
+        with open(source, encoding="utf-8") as text:
+            key = (library, text.read())
+        if key not in self.built:
+            subprocess.run([self.compiler, "-std=c++20", "-O0", "-c", source, "-I", root, "-o",
+                            source + ".o"], check=True)
+            subprocess.run([self.archiver, "rcs", made, source + ".o"], check=True)
+            with open(made, "rb") as built:
+                self.built[key] = built.read()
+        with open(made, "wb") as out:
+            out.write(self.built[key])
 
 
-def refusals(command, clean, faults, build=lambda root: None):
+def report_of(script, arguments, root):
+    """The exit status and the report of a check run in this process from the folder `root`:
+    an interpreter started for each tree would take longer than the checks."""
+    report = io.StringIO()
+    started_in = os.getcwd()
+    os.chdir(root)
+    try:
+        with contextlib.redirect_stdout(report), contextlib.redirect_stderr(report):
+            status = script.main(arguments)
+    except SystemExit as exit:
+        status = exit.code
+    finally:
+        os.chdir(started_in)
+    return status, report.getvalue()
+
+
+def refusals(script, arguments, clean, faults, build=lambda root: None):
     """What went wrong: the clean tree refused, or a fault not refused as expected."""
-    name = os.path.basename(command[1])
+    name = os.path.basename(script.__file__)
 
     def failure(changes, expected):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, dict(clean, **changes))
             build(root)
-            done = subprocess.run(command, cwd=root, capture_output=True, text=True, check=False)
-        report = done.stdout + done.stderr
-        if not changes and done.returncode != 0:
+            status, report = report_of(script, arguments, root)
+        if not changes and status != 0:
             return f"{name} refused the clean tree:\n{report}"
-        if changes and (done.returncode == 0 or expected not in report):
+        if changes and (status == 0 or expected not in report):
             return (f"{name} did not report \"{expected}\" ({', '.join(changes)} changed):\n"
                     f"{report}")
         return None
 
-    # The trees are apart, so they are checked side by side.
-    with ThreadPoolExecutor(max_workers=4) as pool:
-        found = pool.map(lambda fault: failure(*fault), [({}, None)] + faults)
-        return [f for f in found if f]
+    found = [failure(*fault) for fault in [({}, None)] + faults]
+    return [f for f in found if f]
 
 
 def main():
     scripts, compiler, archiver = sys.argv[1:]
-    check_layers = [sys.executable, os.path.abspath(os.path.join(scripts, "check_layers.py"))]
-    check_symbols = [sys.executable, os.path.abspath(os.path.join(scripts, "check_symbols.py"))]
+    sys.path.insert(0, os.path.abspath(scripts))
+    check_layers = importlib.import_module("check_layers")
+    check_symbols = importlib.import_module("check_symbols")
+    archives = Archives(compiler, archiver)
 
     def build(root):
         for library in ("low", "high"):
-            archive(root, compiler, archiver, library)
+            archives.build(root, library)
 
     failures = (
-        refusals(check_layers + ["includes", "--layers", "layers.txt", "."], INCLUDES_TREE,
+        refusals(check_layers, ["includes", "--layers", "layers.txt", "."], INCLUDES_TREE,
                  INCLUDES_FAULTS) +
-        refusals(check_layers + ["upward", "--layers", "layers.txt", "."], UPWARD_TREE,
+        refusals(check_layers, ["upward", "--layers", "layers.txt", "."], UPWARD_TREE,
                  UPWARD_FAULTS) +
-        refusals(check_symbols + ["--layers", "layers.txt"], SYMBOLS_TREE, SYMBOLS_FAULTS, build))
+        refusals(check_symbols, ["--layers", "layers.txt"], SYMBOLS_TREE, SYMBOLS_FAULTS, build))
     for failure in failures:
         print(failure)
     print("The layering checks find every fault." if not failures else "Probe failed.")

@@ -11,6 +11,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "base/whole_file.h"
 #include "files/file_in_use_mark.h"
 #include "files/paired_files.h"
 #include "files/project_file_writer.h"
@@ -320,25 +321,26 @@ TEST_F(ReadProjectFileTest, UnitMarkerSetsTheDefaultTimeUnit) {
     EXPECT_TRUE(DefaultTimeUnitIsHours());
 }
 
-// Every file of the program folder by name: the work files as flushed, settings, inputs.
-std::map<std::string, std::string> ProgramFolderFiles(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
+// Every file of the program folder by name: the work files as flushed, settings, inputs. They
+// run to megabytes, read for each input: FileBytes spares clearing them first.
+std::map<std::string, FileBytes> ProgramFolderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, FileBytes> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            files[entry.path().filename().string()] = std::move(*ReadWholeFile(entry.path()));
+            files.emplace(entry.path().filename().string(), ReadFileBytes(entry.path()).value());
         }
     }
     return files;
 }
 
 // The files whose bytes differ from `before`, or that came or went.
-std::vector<std::string> ChangedProgramFolderFiles(const std::map<std::string, std::string>& before,
+std::vector<std::string> ChangedProgramFolderFiles(const std::map<std::string, FileBytes>& before,
                                                    const std::filesystem::path& folder) {
-    const std::map<std::string, std::string> now = ProgramFolderFiles(folder);
+    const std::map<std::string, FileBytes> now = ProgramFolderFiles(folder);
     std::vector<std::string> changed;
     for (const auto& [name, bytes] : now) {
         const auto was = before.find(name);
-        if (was == before.end() || was->second != bytes) {
+        if (was == before.end() || was->second.view() != bytes.view()) {
             changed.push_back(name);
         }
     }
@@ -402,7 +404,7 @@ TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItW
         // lie, the files one by one.
         SnapshotInto(snapshot);
         const std::string backups = BackupBytes(work_);
-        const std::map<std::string, std::string> files = ProgramFolderFiles(Folder());
+        const std::map<std::string, FileBytes> files = ProgramFolderFiles(Folder());
         MessageBoxService* queued = Platform().messageBox;
         Platform().messageBox = &answers;
         Files().OpenAborted = 0;

@@ -115,17 +115,20 @@ class ResourceRowsDifferential : public TimelineRowsTest {
 TEST_F(ResourceRowsDifferential, TheRowsAgreeWithTheLiteralBuildOnRandomProjects) {
     const std::vector<uint32_t> seeds = SeedsToTry(40, 300);
     int full = 0;
+    // The work files run to megabytes: one snapshot keeps its room from seed to seed, and the
+    // files after the row build are compared where they lie.
+    std::string literalFiles;
     for (const uint32_t seed : seeds) {
         MakeRandomProject(seed);
         std::vector<TimelineRow> literalRows;
         const int16_t literalCount = LiteralResourcesByTaskRows(literalRows);
         const std::vector<std::string> literal = Described(literalRows, literalCount);
-        const std::string literalFiles = Snapshot();
+        SnapshotInto(literalFiles);
 
         MakeRandomProject(seed);
         const std::vector<std::string> rows = Rows(RowMode::ResourcesByTask);
         ASSERT_EQ(rows, literal) << "seed " << seed;
-        ASSERT_EQ(Snapshot(), literalFiles) << "seed " << seed;
+        ASSERT_TRUE(Matches(literalFiles)) << "seed " << seed << ": the work files differ";
         full += literalCount == kResourcesByTaskCapacity ? 1 : 0;
     }
     // The cap is met among the first seeds, so the comparison covers the rows left out; the
