@@ -43,7 +43,7 @@ TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWho
 // temporary back, and the way left, followed word for word, opens the older pair.
 TEST_F(KilledSaveTest, TheOlderPairCopiedBackIsToldWithoutAskingBackWhatTheSaveRenamed) {
     MakeSave("old");
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesAt(ProjectPath())).ok());
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string olderProject = *ReadWholeFile(ProjectPath());
     const std::string olderList = *ReadWholeFile(ResourceListPath(Shared().ProjectFile));
     const auto leave = [&] {
