@@ -14,7 +14,6 @@
 
 #include "app/message_box.h"
 #include "app/program_files.h"
-#include "app/shared_state.h"
 #include "base/content_mark.h"
 #include "base/cp1252.h"
 #include "base/file_version.h"
@@ -56,22 +55,8 @@ Status RemoveFile(const std::filesystem::path& path) {
     return Error{"Cannot delete " + PathText(path) + ": " + std::strerror(errno)};
 }
 
-Status WriteStagedCopy(const std::filesystem::path& folder) {
-    SharedState& shared = Shared();
-    const FilePathParts remembered = shared.ProjectFile;
-    for (size_t s = 1; s <= 5; ++s) {
-        shared.SubprojectSaveFlags[s] = -1;
-    }
-    shared.ProjectFile.Folder = PathTextFromUtf8(folder.string()) + "/";
-    shared.ProjectFile.Name = std::string(kStagedName);
-    shared.ProjectFile.Extension = "prm";
-    // A copy is no open file: it must not tell a later reader that someone edits it.
-    const int16_t marked = shared.FileInUseMarkSet;
-    shared.FileInUseMarkSet = 0;
-    Status written = WriteProjectFile(ProjectFilesOf(shared.ProjectFile), OtherWriters::kNone);
-    shared.FileInUseMarkSet = marked;
-    shared.ProjectFile = remembered;
-    return written;
+Result<WrittenPairMarks> WriteStagedCopy(const std::filesystem::path& folder) {
+    return WriteProjectCopy({Staged(folder, ".prm"), Staged(folder, ".rsc")});
 }
 
 // The mark of each file that the shift moves, by its path.
@@ -84,10 +69,11 @@ std::filesystem::path MovingFile(const std::filesystem::path& folder, int genera
     return generation == 0 ? Staged(folder, extension) : Archive(folder, generation, extension);
 }
 
-// Marks every file that the shift moves, for the journals of its moves: from the record where it
-// names the file as it is, else from what the file holds, as the staged copy always is. The
-// record then names them all, so that the next rotation reads only the copy it writes.
-Result<MovingMarks> MarkTheMovingFiles(const std::filesystem::path& folder) {
+// Marks every file that the shift moves, for the journals of its moves: the staged copy's by the
+// marks its write made, the others from the record where it names the file as it is, else from
+// what the file holds. The record then names them all, so that the next rotation reads none.
+Result<MovingMarks> MarkTheMovingFiles(const std::filesystem::path& folder,
+                                       const WrittenPairMarks& staged) {
     const std::vector<MarkedVersion> recorded = ReadBackupMarks();
     std::vector<MarkedVersion> record;
     MovingMarks marks;
@@ -101,8 +87,9 @@ Result<MovingMarks> MarkTheMovingFiles(const std::filesystem::path& folder) {
                 }
                 return Error{"Cannot read " + PathText(file)};
             }
-            std::optional<ContentMark> mark =
-                generation == 0 ? std::nullopt : RecordedMarkOf(recorded, *version);
+            std::optional<ContentMark> mark = generation != 0 ? RecordedMarkOf(recorded, *version)
+                                              : extension == kExtensions[0] ? staged.first
+                                                                            : staged.second;
             if (!mark) {
                 mark = ContentMarkOf(file);
             }
@@ -174,9 +161,9 @@ Status Rotate() {
     if (Status finished = FinishInterruptedRotation(folder); !finished) {
         return finished;
     }
-    Status written = WriteStagedCopy(folder);
-    const Result<MovingMarks> marks =
-        written ? MarkTheMovingFiles(folder) : Result<MovingMarks>(Error{written.error()});
+    const Result<WrittenPairMarks> written = WriteStagedCopy(folder);
+    const Result<MovingMarks> marks = written ? MarkTheMovingFiles(folder, *written)
+                                              : Result<MovingMarks>(Error{written.error()});
     if (!marks) {
         for (const char* extension : kExtensions) {
             (void)RemoveFile(Staged(folder, extension));

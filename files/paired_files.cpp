@@ -601,30 +601,34 @@ Status MoveAsPair(const std::vector<PairedMove>& moves) {
     return RemoveJournal(*journal);
 }
 
-Status WriteFilePair(const std::filesystem::path& firstPath, const ContentSource& firstContent,
-                     const std::filesystem::path& secondPath, std::string_view secondContent,
-                     OtherWriters others) {
+Result<WrittenPairMarks> WriteFilePair(const std::filesystem::path& firstPath,
+                                       const ContentSource& firstContent,
+                                       const std::filesystem::path& secondPath,
+                                       std::string_view secondContent, OtherWriters others) {
     const Result<PairToWrite> pair = PairFilesToWrite(firstPath, secondPath);
     if (!pair) {
-        return Status(Error{pair.error()});
+        return Error{pair.error()};
     }
     if (Status finished = FinishKilledSaveOfThePair(firstPath, *pair, others); !finished) {
-        return finished;
+        return Error{finished.error()};
     }
     const PairCleanUp cleanUp = RemoveStaleTemporariesBesideThePair(*pair);
     const Result<FilledTemporary> first =
         WriteTemporaryOfPair(pair->first, others, cleanUp.first, firstContent);
     if (!first) {
-        return Status(Error{first.error()});
+        return Error{first.error()};
     }
     const Result<FilledTemporary> second =
         WriteTemporaryOfPair(pair->second, others, cleanUp.OfSecond(),
                              [&](const ContentSink& put) { return put(secondContent); });
     if (!second) {
         first->held.Remove();
-        return Status(Error{second.error()});
+        return Error{second.error()};
     }
-    return MoveTemporariesAsPair(firstPath, *pair, *first, *second);
+    if (Status moved = MoveTemporariesAsPair(firstPath, *pair, *first, *second); !moved) {
+        return Error{moved.error()};
+    }
+    return WrittenPairMarks{first->mark, second->mark};
 }
 
 Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewrite& rewrite) {

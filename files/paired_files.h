@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/atomic_write.h"
+#include "base/content_mark.h"
 #include "base/pair_journal.h"
 #include "base/result.h"
 
@@ -32,16 +33,23 @@ using ContentSink = std::function<Status(std::string_view piece)>;
 // 33 MB) is never held whole; returns the first failure, of its own or of the sink.
 using ContentSource = std::function<Status(const ContentSink& put)>;
 
+// The marks of what a written pair's two files hold.
+struct WrittenPairMarks {
+    ContentMark first;
+    ContentMark second;
+};
+
 // Replaces both files (or makes them): each is written and synced to its temporary file, and
 // the two temporaries are moved as a pair. A failure before the moves, the first content's
 // source's included, changes neither file; so does a temporary that someone took before them.
 // A pair that no other program writes (kNone) takes what a killed save of it left as
-// FinishInterruptedPair and MakeTemporaryFile do.
-[[nodiscard]] Status WriteFilePair(const std::filesystem::path& first,
-                                   const ContentSource& firstContent,
-                                   const std::filesystem::path& second,
-                                   std::string_view secondContent,
-                                   OtherWriters others = OtherWriters::kMayRun);
+// FinishInterruptedPair and MakeTemporaryFile do. Gives the marks made while the files were
+// written, so that a caller that marks them needs no read.
+[[nodiscard]] Result<WrittenPairMarks> WriteFilePair(const std::filesystem::path& first,
+                                                     const ContentSource& firstContent,
+                                                     const std::filesystem::path& second,
+                                                     std::string_view secondContent,
+                                                     OtherWriters others = OtherWriters::kMayRun);
 
 // Makes a new content from the first file's (nothing: leave the file as it is) and puts it in
 // the file's place, while no save of the pair moves its files, and only if the file is still

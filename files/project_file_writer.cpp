@@ -111,13 +111,18 @@ class SubprojectGathering {
     TaskResources resources_;
 };
 
+// Whether a written file may tell a later reader that this program has it open for edits.
+enum class InUseMark { kAsTheOpenFile, kNone };
+
 // Gives the file's text to put, one subproject at a time through the current set, each piece
 // made in the room of the one before.
-Status PutProjectText(const std::vector<int16_t>& fileNumbers, const ContentSink& put) {
+Status PutProjectText(const std::vector<int16_t>& fileNumbers, InUseMark inUse,
+                      const ContentSink& put) {
     SharedState& shared = Shared();
     ProjectFileContent header;
     header.DaysUnit = !DefaultTimeUnitIsHours();
-    header.InUse = Files().IndicateFileInUse == -1 && shared.FileInUseMarkSet == -1;
+    header.InUse = inUse == InUseMark::kAsTheOpenFile && Files().IndicateFileInUse == -1 &&
+                   shared.FileInUseMarkSet == -1;
     header.Revision = shared.VersionText;
 
     std::vector<int16_t> written;
@@ -171,13 +176,8 @@ char32_t NameOnlySubprojectAfterFile(SharedState& shared) {
     return FirstCharacterCp1252Lacks(Utf8FromCp1252(shared.ProjectName));
 }
 
-}  // namespace
-
-ProjectFiles ProjectFilesOf(const FilePathParts& project) {
-    return {ProjectFilePath(project), ResourceListPath(project)};
-}
-
-Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {
+Result<WrittenPairMarks> WriteProject(const ProjectFiles& files, OtherWriters others,
+                                      InUseMark inUse) {
     SharedState& shared = Shared();
     StoreSubproject(shared.CurrentSubproject);
     const int16_t editing = shared.CurrentSubproject;
@@ -186,8 +186,9 @@ Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {
         shared.SubprojectCount == 1 ? NameOnlySubprojectAfterFile(shared) : 0;
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
-    Status written = WriteFilePair(
-        files.project, [&](const ContentSink& put) { return PutProjectText(fileNumbers, put); },
+    Result<WrittenPairMarks> written = WriteFilePair(
+        files.project,
+        [&](const ContentSink& put) { return PutProjectText(fileNumbers, inUse, put); },
         files.resourceList, FormatResourceList(), others);
     shared.CurrentSubproject = editing;
     LoadSubproject(shared.CurrentSubproject);
@@ -199,6 +200,25 @@ Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {
         }
     }
     return written;
+}
+
+}  // namespace
+
+ProjectFiles ProjectFilesOf(const FilePathParts& project) {
+    return {ProjectFilePath(project), ResourceListPath(project)};
+}
+
+Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {
+    const Result<WrittenPairMarks> written = WriteProject(files, others, InUseMark::kAsTheOpenFile);
+    return written ? Status::Ok() : Status(Error{written.error()});
+}
+
+Result<WrittenPairMarks> WriteProjectCopy(const ProjectFiles& files) {
+    // A copy holds every subproject.
+    for (size_t s = 1; s <= 5; ++s) {
+        Shared().SubprojectSaveFlags[s] = -1;
+    }
+    return WriteProject(files, OtherWriters::kNone, InUseMark::kNone);
 }
 
 }  // namespace kv

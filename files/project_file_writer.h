@@ -6,6 +6,7 @@
 #include "app/file_names.h"
 #include "base/atomic_write.h"
 #include "base/result.h"
+#include "files/paired_files.h"
 
 namespace kv {
 
@@ -31,5 +32,10 @@ ProjectFiles ProjectFilesOf(const FilePathParts& project);
 // A project file of the program's own (kNone) takes what a killed write of it left.
 [[nodiscard]] Status WriteProjectFile(const ProjectFiles& files,
                                       OtherWriters others = OtherWriters::kMayRun);
+
+// Writes a copy of the open project, every subproject, as WriteProjectFile writes the project's
+// own pair, to files that only this program writes. A copy is no open file: it never tells a
+// later reader that someone edits it. Gives the marks of what the two files hold.
+[[nodiscard]] Result<WrittenPairMarks> WriteProjectCopy(const ProjectFiles& files);
 
 }  // namespace kv

@@ -118,7 +118,8 @@ TEST_F(BackupArchivesTest, ARotationReadsNoCopyButTheOneItWrites) {
 
     EXPECT_TRUE(ArchiveHolds(1, "save 12"));
     EXPECT_TRUE(ArchiveHolds(10, "save 3"));
-    EXPECT_LE(read, pair * 3 / 2) << "a pair of " << pair << " bytes";
+    // The copy it writes is marked as written: what is left to read is the record and journals.
+    EXPECT_LE(read, pair / 10) << "a pair of " << pair << " bytes";
 }
 
 // The program folder lies in the user's home, whose name may be in any script.

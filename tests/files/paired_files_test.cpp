@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/atomic_write.h"
+#include "base/content_mark.h"
 #include "base/text_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -77,8 +78,12 @@ TEST_F(PairedFilesTest, ContentGivenInPiecesIsWrittenWhole) {
         }
         return Status::Ok();
     };
-    ASSERT_TRUE(WriteFilePair(Project(), pieces, List(), "new list").ok());
+    const Result<WrittenPairMarks> written = WriteFilePair(Project(), pieces, List(), "new list");
+    ASSERT_TRUE(written.ok());
     EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}}));
+    // The marks given stand for the files' own, which a caller then need not read.
+    EXPECT_EQ(written->first, ContentMarkOf(Project()));
+    EXPECT_EQ(written->second, ContentMarkOf(List()));
 }
 
 // A source that fails half way (its text could not be made) leaves the old pair and no part of
@@ -93,7 +98,7 @@ TEST_F(PairedFilesTest, SourceThatFailsHalfWayChangesNeitherFile) {
         }
         return Error{"no more"};
     };
-    Status written = WriteFilePair(Project(), failing, List(), "new list");
+    const Result<WrittenPairMarks> written = WriteFilePair(Project(), failing, List(), "new list");
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error(), "no more");
     EXPECT_EQ(Files(), before);
@@ -106,7 +111,8 @@ TEST_F(PairedFilesTest, ReadOnlySecondFileChangesNeitherFile) {
     fs::permissions(List(), fs::perms::owner_read);
     const FolderFiles before = Files();
 
-    Status written = WriteFilePair(Project(), Whole("new project"), List(), "new list");
+    const Result<WrittenPairMarks> written =
+        WriteFilePair(Project(), Whole("new project"), List(), "new list");
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.error().find("read-only"), std::string::npos) << written.error();
     EXPECT_EQ(Files(), before);
