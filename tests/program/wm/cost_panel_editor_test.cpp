@@ -72,12 +72,6 @@ class CostPanelEditorQt : public XServerClickTest {
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
     }
 
-    // The main window's timeline button.
-    void OpenTheTimeline() {
-        Click(F_MAIN1().PB1(10));
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
-    }
-
     // The timeline strip's cost panel button, then the tab.
     void OpenThePanelOn(int tab) {
         Click(F_Timeline2().PB1(6));
@@ -158,7 +152,7 @@ class CostPanelEditorQt : public XServerClickTest {
 // A click on a task refreshes the panel: the editor comes to the open list, not to the task's
 // quantity.
 TEST_F(CostPanelEditorQt, AClickInTheListAfterATaskClickRenamesNoResource) {
-    OpenTheTimeline();
+    OpenTheTimelineWindow();
     OpenThePanelOn(2);
     ClickTask("Draw plans");
     ClickCell(F_Timeline2().MSFlexGrid3, 5, 1);
@@ -169,7 +163,7 @@ TEST_F(CostPanelEditorQt, AClickInTheListAfterATaskClickRenamesNoResource) {
 }
 
 TEST_F(CostPanelEditorQt, AClickInTheListAfterASubprojectSwitchRenamesNoResource) {
-    OpenTheTimeline();
+    OpenTheTimelineWindow();
     OpenThePanelOn(2);
     ChooseMenuItem(F_Timeline2().m3_MultipleProjects, F_Timeline2().m3_Window2);
     ASSERT_EQ(Shared().CurrentSubproject, 2);
@@ -181,7 +175,7 @@ TEST_F(CostPanelEditorQt, AClickInTheListAfterASubprojectSwitchRenamesNoResource
 
 // A key that makes another task current shows it in the panel, as a click does.
 TEST_F(CostPanelEditorQt, AKeyToAnotherTaskShowsItInThePanel) {
-    OpenTheTimeline();
+    OpenTheTimelineWindow();
     OpenThePanelOn(0);
     ClickTask("Draw plans");
     ASSERT_EQ(F_Timeline2().Label11(5).Caption(), "Draw plans");
@@ -195,7 +189,7 @@ TEST_F(CostPanelEditorQt, AKeyToAnotherTaskShowsItInThePanel) {
 // File > New empties the lists: the panel shows the new project, and a click in its list adds
 // nothing to what is saved.
 TEST_F(CostPanelEditorQt, AfterFileNewTheListShowsWhatTheSaveWrites) {
-    OpenTheTimeline();
+    OpenTheTimelineWindow();
     OpenThePanelOn(2);
     ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_New);
     ASSERT_TRUE(RunEventsUntil([] { return Shared().ResourceCount == 0; }));
@@ -217,7 +211,7 @@ TEST_F(CostPanelEditorQt, AfterFileNewTheListShowsWhatTheSaveWrites) {
 
 // Tab moves to the next cell, which stores the quantity as Enter does.
 TEST_F(CostPanelEditorQt, AQuantityLeftByTabIsSaved) {
-    OpenTheTimeline();
+    OpenTheTimelineWindow();
     ClickTask("Draw plans");
     OpenThePanelOn(0);
     // The panel opens with the first quantity selected in its text box.

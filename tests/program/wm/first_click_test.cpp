@@ -32,22 +32,7 @@ namespace {
 class FirstClickQt : public XServerClickTest {
   protected:
     // The user's project in the planning view.
-    void SetUp() override {
-        RunMain();
-        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan",
-                        {{"Walls", {Task("Frame")}, {}}});
-        NormalizeCellPositions();
-        Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        Shared().Rows = RowMode::Tasks;
-        ShowEntryView(-1);
-        Shared().ProjectChanged = 0;
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
-    }
-
-    void OpenTheTimelineWindow() {
-        Click(F_MAIN1().PB1(10));
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
-    }
+    void SetUp() override { ShowAOneTaskPlan(); }
 
     // A new task typed on the grid's empty row, left with neither Enter nor Tab.
     void TypeANewTask(const QString& name) {

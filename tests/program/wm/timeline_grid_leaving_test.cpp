@@ -34,25 +34,14 @@ constexpr int kDurationColumn = 2;
 class TimelineGridLeavingQt : public XServerClickTest {
   protected:
     // The user's project of one task lasting a day, in the planning view.
-    void SetUp() override {
-        RunMain();
-        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan",
-                        {{"Walls", {Task("Frame")}, {}}});
-        NormalizeCellPositions();
-        Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        Shared().Rows = RowMode::Tasks;
-        ShowEntryView(-1);
-        Shared().ProjectChanged = 0;
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
-    }
+    void SetUp() override { ShowAOneTaskPlan(); }
 
     enum class Row { Task, Empty };
 
     // The timeline window opened by the main tool strip, then a click on a cell of the task's
     // row or of the empty row below the last row.
     void ClickTimelineCell(Row row, int col) {
-        Click(F_MAIN1().PB1(10));
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
+        OpenTheTimelineWindow();
         const TimelineState& rows = Timeline();
         int gridRow = rows.TimelineRowCount + 1;
         for (int r = rows.TimelineRowCount; row == Row::Task && r >= 1; --r) {

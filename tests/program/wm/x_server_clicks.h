@@ -26,13 +26,20 @@
 #include <thread>
 #include <vector>
 
+#include "app/settings_file.h"
+#include "app/shared_state.h"
 #include "base/whole_file.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/task_slots.h"
 #include "platform/flex_grid.h"
 #include "platform/menu.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/tab_control.h"
+#include "tests/support/open_project.h"
 #include "tests/support/qt_program.h"
+#include "ui/main/view_switching.h"
 
 namespace kv::test {
 
@@ -72,6 +79,25 @@ class ReleaseSeen : public QObject {
 // The program under a window manager, clicked through the X server.
 class XServerClickTest : public QtProgramTest {
   protected:
+    // The user's project "plan" of one task "Frame" lasting a day, in the planning view.
+    void ShowAOneTaskPlan() {
+        RunMain();
+        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan",
+                        {{"Walls", {Task("Frame")}, {}}});
+        NormalizeCellPositions();
+        Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
+        Shared().Rows = RowMode::Tasks;
+        ShowEntryView(-1);
+        Shared().ProjectChanged = 0;
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+    }
+
+    // The main window's timeline button.
+    void OpenTheTimelineWindow() {
+        Click(F_MAIN1().PB1(10));
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
+    }
+
     // The window shows the form and the window manager made it the active one.
     bool Active(const Form& form) {
         const QMainWindow* window = Backend().WindowOf(form);
