@@ -103,6 +103,10 @@ bool HeldFile::Sync() const {
     return ::fsync(fd_) == 0;
 }
 
+void HeldFile::StartWriteBack(off_t from) const {
+    (void)::sync_file_range(fd_, from, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool HeldFile::IsAtItsPath() const {
     return NamesTheHeldFile(fd_, path_);
 }

@@ -29,6 +29,9 @@ class HeldFile {
     [[nodiscard]] bool SetPermissions(mode_t permissions) const;
     // Makes what was written to the file by any means durable.
     [[nodiscard]] bool Sync() const;
+    // Starts putting what was written from byte `from` on disk without waiting for it, so that a
+    // long write's Sync waits only for its end. A failure shows at the Sync.
+    void StartWriteBack(off_t from) const;
     // False once its path names another file or none: someone removed or replaced it.
     [[nodiscard]] bool IsAtItsPath() const;
     // Removes the file from its path, unless the path names another file by now; false, with

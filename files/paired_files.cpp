@@ -181,9 +181,21 @@ Status FillTemporaryFile(const std::filesystem::path& file, const HeldFile& held
     auto failed = [&] {
         return Error{"Cannot write " + PathText(file) + ": " + std::strerror(errno)};
     };
+    // The disk writes a large file's start while the rest is still being made.
+    constexpr off_t kWriteBackEvery = off_t{4} << 20;
+    off_t size = 0;
+    off_t writtenBack = 0;
     Status written = content([&](std::string_view piece) -> Status {
         marker.Add(piece);
-        return held.Write(piece) ? Status::Ok() : Status(failed());
+        if (!held.Write(piece)) {
+            return failed();
+        }
+        size += static_cast<off_t>(piece.size());
+        if (size - writtenBack >= kWriteBackEvery) {
+            held.StartWriteBack(writtenBack);
+            writtenBack = size;
+        }
+        return Status::Ok();
     });
     if (written && !held.Sync()) {
         written = failed();

@@ -70,20 +70,33 @@ TEST_F(PairedFilesTest, FilesOfTheUserThatEndLikeTemporariesOutliveEverySaveAndO
 }
 
 TEST_F(PairedFilesTest, ContentGivenInPiecesIsWrittenWhole) {
-    auto pieces = [](const ContentSink& put) -> Status {
-        for (std::string_view piece : {"new ", "", "project"}) {
-            if (Status done = put(piece); !done) {
-                return done;
-            }
-        }
-        return Status::Ok();
+    // Small pieces, and pieces of megabytes that a large project gives, which the disk begins to
+    // write while the rest is still coming.
+    const std::vector<std::vector<std::string>> cases = {
+        {"new ", "", "project"},
+        {std::string(3 << 20, 'a'), std::string(2 << 20, 'b'), "c", std::string(5 << 20, 'd')},
     };
-    const Result<WrittenPairMarks> written = WriteFilePair(Project(), pieces, List(), "new list");
-    ASSERT_TRUE(written.ok());
-    EXPECT_EQ(Files(), (FolderFiles{{"Plan.prm", "new project"}, {"Plan.rsc", "new list"}}));
-    // The marks given stand for the files' own, which a caller then need not read.
-    EXPECT_EQ(written->first, ContentMarkOf(Project()));
-    EXPECT_EQ(written->second, ContentMarkOf(List()));
+    for (const std::vector<std::string>& pieces : cases) {
+        auto source = [&](const ContentSink& put) -> Status {
+            for (const std::string& piece : pieces) {
+                if (Status done = put(piece); !done) {
+                    return done;
+                }
+            }
+            return Status::Ok();
+        };
+        std::string whole;
+        for (const std::string& piece : pieces) {
+            whole += piece;
+        }
+        const Result<WrittenPairMarks> written =
+            WriteFilePair(Project(), source, List(), "new list");
+        ASSERT_TRUE(written.ok());
+        EXPECT_TRUE(Files() == (FolderFiles{{"Plan.prm", whole}, {"Plan.rsc", "new list"}}));
+        // The marks given stand for the files' own, which a caller then need not read.
+        EXPECT_EQ(written->first, ContentMarkOf(Project()));
+        EXPECT_EQ(written->second, ContentMarkOf(List()));
+    }
 }
 
 // A source that fails half way (its text could not be made) leaves the old pair and no part of
