@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/busy.h"
+#include "app/file_names.h"
 #include "app/message_box.h"
 #include "app/please_wait.h"
 #include "app/shared_state.h"
@@ -483,9 +484,14 @@ void SaveProjectAs() {
             ShowMessage("Invalid Filename", buttons::kOkOnly, "");
             return;
         }
-        // The dialog asks about the project file alone; its resource list is replaced as well.
-        if (!ProjectFileExists(parts) && !MayWriteOver(ResourceListPath(parts))) {
-            return;
+        // The dialog asks only about a file of exactly the chosen name, and its resource list is
+        // replaced with it. The pair written may hold a project file whose name differs in
+        // letter case, or a resource list alone: that is asked here.
+        if (!FileExists(RecordedFilePath(parts))) {
+            const std::filesystem::path project = ProjectFilePath(parts);
+            if (!MayWriteOver(FileExists(project) ? project : ResourceListPath(parts))) {
+                return;
+            }
         }
         if (!files.ProjectFileImported) {
             oldPath = RecordedFilePath(shared.ProjectFile);

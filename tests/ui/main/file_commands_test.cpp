@@ -515,6 +515,27 @@ TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaption
     EXPECT_EQ(Dialogs().Requests().at(0).fileName, "Plan.prm");
 }
 
+// The dialog asks only about a file of exactly the chosen name; the project file it would
+// replace under another letter case is asked about before it is replaced.
+TEST_F(FileCommandsTest, SaveAsOverAProjectFileNamedInOtherLetterCaseAsksFirst) {
+    const std::filesystem::path there = Folder() / "PLAN.PRM";
+    const std::string question = there.string() + " already exists.\r\nDo you want to replace it?";
+    for (const int given : {answer::kNo, answer::kYes}) {
+        SCOPED_TRACE(given == answer::kYes ? "Yes" : "No");
+        ASSERT_TRUE(WriteFileAtomically(there, "the user's own plan").ok());
+        ChangedProject();
+        const size_t shown = Prompts().size();
+        Dialogs().QueueChoice(InFolder("Plan.prm"));
+        Boxes().QueueAnswer(given);
+        SaveProjectAs();
+        EXPECT_EQ(Prompts().size(), shown + 1);
+        EXPECT_EQ(Prompts().back(), question);
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "Plan.prm"));
+        EXPECT_EQ(*ReadWholeFile(there) == "the user's own plan", given == answer::kNo);
+        EXPECT_EQ(Shared().ProjectChanged, given == answer::kNo ? -1 : 0);
+    }
+}
+
 TEST_F(FileCommandsTest, SaveAsWithoutDialogWritesTheScratchFileAndKeepsTheName) {
     ChangedProject("Plan");
     Files().SaveAsShowsDialog = 0;
