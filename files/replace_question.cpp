@@ -1,6 +1,7 @@
 #include "files/replace_question.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -33,8 +34,10 @@ bool AskToReplace(const std::vector<std::filesystem::path>& files) {
 
 }  // namespace
 
-bool MayWriteOver(const std::filesystem::path& file) {
-    return !SomethingAt(file) || AskToReplace({file});
+bool MayWriteOver(std::initializer_list<std::filesystem::path> files) {
+    std::vector<std::filesystem::path> there;
+    std::ranges::copy_if(files, std::back_inserter(there), SomethingAt);
+    return there.empty() || AskToReplace(there);
 }
 
 bool MayReplaceAfterImport(std::initializer_list<std::filesystem::path> files) {

@@ -7,9 +7,9 @@
 
 namespace kv {
 
-// True when nothing is at the path, or the user answers Yes to "<path> already exists. Do you
-// want to replace it?".
-bool MayWriteOver(const std::filesystem::path& file);
+// True when nothing is at any of the paths, or the user answers Yes to one question that names
+// those that are there ("<path> already exists. Do you want to replace it?").
+bool MayWriteOver(std::initializer_list<std::filesystem::path> files);
 
 // True when the write may replace the files of the open project's name it lists. While a
 // project read from another planner's file is not saved as a project, those files are some

@@ -485,11 +485,11 @@ void SaveProjectAs() {
             return;
         }
         // The dialog asks only about a file of exactly the chosen name, and its resource list is
-        // replaced with it. The pair written may hold a project file whose name differs in
-        // letter case, or a resource list alone: that is asked here.
+        // replaced with it. Otherwise the pair written may replace a project file whose name
+        // differs in letter case, or a resource list: what is there is asked about here.
         if (!FileExists(RecordedFilePath(parts))) {
-            const std::filesystem::path project = ProjectFilePath(parts);
-            if (!MayWriteOver(FileExists(project) ? project : ResourceListPath(parts))) {
+            const ProjectFiles pair = ProjectFilesOf(parts);
+            if (!MayWriteOver({pair.project, pair.resourceList})) {
                 return;
             }
         }

@@ -515,24 +515,45 @@ TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaption
     EXPECT_EQ(Dialogs().Requests().at(0).fileName, "Plan.prm");
 }
 
-// The dialog asks only about a file of exactly the chosen name; the project file it would
-// replace under another letter case is asked about before it is replaced.
+// The dialog asks only about a file of exactly the chosen name; the files of the pair that Save As
+// would replace under another letter case are asked about first, in one question, and No keeps
+// them all.
 TEST_F(FileCommandsTest, SaveAsOverAProjectFileNamedInOtherLetterCaseAsksFirst) {
-    const std::filesystem::path there = Folder() / "PLAN.PRM";
-    const std::string question = there.string() + " already exists.\r\nDo you want to replace it?";
-    for (const int given : {answer::kNo, answer::kYes}) {
-        SCOPED_TRACE(given == answer::kYes ? "Yes" : "No");
-        ASSERT_TRUE(WriteFileAtomically(there, "the user's own plan").ok());
-        ChangedProject();
-        const size_t shown = Prompts().size();
-        Dialogs().QueueChoice(InFolder("Plan.prm"));
-        Boxes().QueueAnswer(given);
-        SaveProjectAs();
-        EXPECT_EQ(Prompts().size(), shown + 1);
-        EXPECT_EQ(Prompts().back(), question);
-        EXPECT_FALSE(std::filesystem::exists(Folder() / "Plan.prm"));
-        EXPECT_EQ(*ReadWholeFile(there) == "the user's own plan", given == answer::kNo);
-        EXPECT_EQ(Shared().ProjectChanged, given == answer::kNo ? -1 : 0);
+    const std::filesystem::path project = Folder() / "PLAN.PRM";
+    const std::filesystem::path list = Folder() / "Plan.rsc";
+    struct Case {
+        bool listThere;
+        std::string question;
+    };
+    const Case cases[] = {
+        {false, project.string() + " already exists.\r\nDo you want to replace it?"},
+        {true, project.string() + " and " + list.string() +
+                   " already exist.\r\nDo you want to replace them?"},
+    };
+    for (const Case& c : cases) {
+        for (const int given : {answer::kNo, answer::kYes}) {
+            SCOPED_TRACE(std::string(c.listThere ? "with" : "without") + " the list, " +
+                         (given == answer::kYes ? "Yes" : "No"));
+            std::filesystem::remove(list);
+            ASSERT_TRUE(WriteFileAtomically(project, "the user's own plan").ok());
+            if (c.listThere) {
+                ASSERT_TRUE(WriteFileAtomically(list, "the user's own list").ok());
+            }
+            ChangedProject();
+            const size_t shown = Prompts().size();
+            Dialogs().QueueChoice(InFolder("Plan.prm"));
+            Boxes().QueueAnswer(given);
+            SaveProjectAs();
+            EXPECT_EQ(Prompts().size(), shown + 1);
+            EXPECT_EQ(Prompts().back(), c.question);
+            EXPECT_FALSE(std::filesystem::exists(Folder() / "Plan.prm"));
+            const bool kept = given == answer::kNo;
+            EXPECT_EQ(*ReadWholeFile(project) == "the user's own plan", kept);
+            if (c.listThere) {
+                EXPECT_EQ(*ReadWholeFile(list) == "the user's own list", kept);
+            }
+            EXPECT_EQ(Shared().ProjectChanged, kept ? -1 : 0);
+        }
     }
 }
 
