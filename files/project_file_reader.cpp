@@ -24,6 +24,7 @@
 #include "files/project_file_format.h"
 #include "files/project_file_parser.h"
 #include "files/project_link_cycles.h"
+#include "files/project_paths.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
@@ -272,7 +273,7 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
     FilesState& files = Files();
     files.OpenAborted = 0;
     const std::string file = PathTextFromUtf8(path.string());
-    const std::filesystem::path resourceListPath = ResourceListPath(shared.ProjectFile);
+    const std::filesystem::path resourceListPath = ResourceListBeside(path);
     // Both read before either is parsed, so the tasks and the resources are of one save; a pair
     // read that ends Read has filled both.
     std::optional<Result<FileBytes>> content;

@@ -204,10 +204,6 @@ Result<WrittenPairMarks> WriteProject(const ProjectFiles& files, OtherWriters ot
 
 }  // namespace
 
-ProjectFiles ProjectFilesOf(const FilePathParts& project) {
-    return {ProjectFilePath(project), ResourceListPath(project)};
-}
-
 Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {
     const Result<WrittenPairMarks> written = WriteProject(files, others, InUseMark::kAsTheOpenFile);
     return written ? Status::Ok() : Status(Error{written.error()});

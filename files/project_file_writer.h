@@ -7,18 +7,9 @@
 #include "base/atomic_write.h"
 #include "base/result.h"
 #include "files/paired_files.h"
+#include "files/project_paths.h"
 
 namespace kv {
-
-// The two files a write of the open project replaces.
-struct ProjectFiles {
-    std::filesystem::path project;       // the project file
-    std::filesystem::path resourceList;  // its resource list
-};
-
-// The two files of the project that the record names: its project file (ProjectFilePath) and the
-// resource list of its folder and name.
-ProjectFiles ProjectFilesOf(const FilePathParts& project);
 
 // Writes every subproject whose SubprojectSaveFlags entry is -1 to the project file, and the
 // resource list, as one pair (files/paired_files.h): after a kill the next open finds both old

@@ -104,10 +104,6 @@ void ShowLimitNotice(std::string_view listName, int capacity, std::string_view i
 
 }  // namespace
 
-std::filesystem::path ResourceListPath(const FilePathParts& projectFile) {
-    return Utf8FromCp1252(projectFile.Folder + projectFile.Name + std::string(kResourceListEnding));
-}
-
 std::string FormatResourceList() {
     const SharedState& shared = Shared();
     TextWriter out;

@@ -14,9 +14,6 @@
 
 namespace kv {
 
-// The resource list beside a project file: its folder and name with ".rsc".
-std::filesystem::path ResourceListPath(const FilePathParts& projectFile);
-
 // The file's text for the lists as they stand.
 std::string FormatResourceList();
 

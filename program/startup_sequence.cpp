@@ -12,6 +12,7 @@
 #include "app/text_helpers.h"
 #include "app/view_keys.h"
 #include "base/cp1252.h"
+#include "files/project_paths.h"
 #include "files/recent_projects.h"
 #include "files/resource_list_file.h"
 #include "forms/f_main1.h"
@@ -137,7 +138,8 @@ Status InitializeProgram() {
     PlacePredecessorWindow();
     PlaceNotesWindow();
     // The empty project starts without the list rather than not at all.
-    if (Status loaded = LoadResourceList(ResourceListPath(Shared().ProjectFile), 0); !loaded) {
+    if (Status loaded = LoadResourceList(ProjectFilesOf(Shared().ProjectFile).resourceList, 0);
+        !loaded) {
         ShowMessage(loaded.error(), 0, "Warning");
     }
     KeepNewProjectAsMade();

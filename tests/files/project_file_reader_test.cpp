@@ -113,7 +113,8 @@ TEST_F(ReadProjectFileTest, ImportAppendsTheFileAfterTheOpenSubprojects) {
         Shared().SubprojectSaveFlags[s] = s == 2 ? 0 : -1;
     }
     ASSERT_TRUE(
-        WriteProjectFile({Folder() / "part.prm", ResourceListPath(Shared().ProjectFile)}).ok());
+        WriteProjectFile({Folder() / "part.prm", ProjectFilesOf(Shared().ProjectFile).resourceList})
+            .ok());
     MakeScheduledProject();
 
     ASSERT_TRUE(ReadProjectFile(Folder() / "part.prm", 3).ok());
@@ -392,7 +393,7 @@ TEST_F(ReadProjectFileTest, FailedReadOfAFuzzInputOrACutFileLeavesEveryByteAsItW
         ASSERT_TRUE(work_.taskBackup.file().isOpen());
         const size_t mark = input.find(kResourceListMark);
         WriteInput(ProjectPath(), std::string_view(input).substr(0, mark));
-        const std::filesystem::path list = ResourceListPath(Shared().ProjectFile);
+        const std::filesystem::path list = ProjectFilesOf(Shared().ProjectFile).resourceList;
         std::filesystem::remove(list);
         if (mark != std::string::npos) {
             WriteInput(list, std::string_view(input).substr(mark + kResourceListMark.size()));

@@ -251,9 +251,9 @@ TEST_F(WriteProjectFileTest, WritesTheResourceListBesideTheProjectFile) {
     MakeProject("Plan", {{"One", {{Task("A")}}, {"Row"}}});
     Shared().ResourceCount = 1;
     Shared().ProjectResources[1] = {1, FixedText("Crew", 30), {12, 50}, 0};
-    ASSERT_TRUE(
-        WriteProjectFile({Folder() / "elsewhere.prm", ResourceListPath(Shared().ProjectFile)})
-            .ok());
+    ASSERT_TRUE(WriteProjectFile(
+                    {Folder() / "elsewhere.prm", ProjectFilesOf(Shared().ProjectFile).resourceList})
+                    .ok());
     EXPECT_TRUE(std::filesystem::exists(Folder() / "elsewhere.prm"));
     Result<std::string> list = ReadWholeFile(Folder() / "Plan.rsc");
     ASSERT_TRUE(list.ok());

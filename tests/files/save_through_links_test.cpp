@@ -22,7 +22,7 @@ using SaveThroughLinksTest = OpenProjectTest<FilesRun>;
 
 TEST_F(SaveThroughLinksTest, TheProjectAndItsResourceListGoIntoTheFilesTheirLinksName) {
     MakeProject("Plan", {{"One", {Task("new")}, {"Row"}}});
-    const fs::path resourceList = ResourceListPath(Shared().ProjectFile);
+    const fs::path resourceList = ProjectFilesOf(Shared().ProjectFile).resourceList;
     const fs::path shared = Folder() / "shared";
     fs::create_directory(shared);
     for (const fs::path& file : {ProjectPath(), resourceList}) {
@@ -49,7 +49,7 @@ TEST_F(SaveThroughLinksTest, AProjectFileLinkedIntoAnotherFolderSavesWithItsList
         MakeProject("Plan", {{"One", {Task(save)}, {"Row"}}});
         Shared().ResourceCount = 1;
         Shared().ProjectResources[1] = {1, FixedText(save, 30), {12, 50}, 0};
-        const fs::path resourceList = ResourceListPath(Shared().ProjectFile);
+        const fs::path resourceList = ProjectFilesOf(Shared().ProjectFile).resourceList;
         if (!fs::is_symlink(ProjectPath())) {
             ASSERT_TRUE(WriteFileAtomically(shared / "Plan.prm", ""));
             fs::create_symlink(shared / "Plan.prm", ProjectPath());
@@ -91,7 +91,7 @@ TEST_F(SaveThroughLinksTest, ALinkToADeviceOrToNothingIsRefusedNamingTheProjectF
                                      c.target.string() + ", " + c.reason);
         EXPECT_EQ(fs::read_symlink(ProjectPath()), c.target);
         EXPECT_FALSE(fs::exists(Folder() / "unmounted"));
-        EXPECT_FALSE(fs::exists(ResourceListPath(Shared().ProjectFile)));
+        EXPECT_FALSE(fs::exists(ProjectFilesOf(Shared().ProjectFile).resourceList));
     }
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
@@ -104,7 +104,7 @@ TEST_F(SaveThroughLinksTest, ALinkThatLeadsNowhereKeepsTheTemporariesOfTheProjec
     fs::remove(ProjectPath());
     fs::create_symlink(Folder() / "unmounted" / "Plan.prm", ProjectPath());
     const fs::path kept[] = {TemporaryFileFor(Folder() / "Plan.prm"),
-                             TemporaryFileFor(ResourceListPath(Shared().ProjectFile))};
+                             TemporaryFileFor(ProjectFilesOf(Shared().ProjectFile).resourceList)};
     const fs::path taken = TemporaryFileFor(Folder() / "Plan.txt");
     for (const fs::path& left : {kept[0], kept[1], taken}) {
         ASSERT_TRUE(WriteFileAtomically(left, "left by a kill"));

@@ -182,7 +182,9 @@ class Harness {
     }
 
     fs::path ProjectPath() { return project_->ProjectPath(); }
-    fs::path ResourceListPath() { return kv::ResourceListPath(project_->Shared().ProjectFile); }
+    fs::path ResourceListPath() {
+        return kv::ProjectFilesOf(project_->Shared().ProjectFile).resourceList;
+    }
     Pair PairOnDisk() { return {Content(ProjectPath()), Content(ResourceListPath())}; }
     void PutPair(const Pair& pair) {
         Put(ProjectPath(), pair.project);

@@ -45,7 +45,8 @@ ProjectFileLimits ProjectReadCheck::ReaderLimits(const ProjectFileInput& input) 
 void ProjectReadCheck::Read(const ProjectFileInput& input) {
     // The file is the open project's own, so the resource list beside it is the one read.
     const std::filesystem::path path = project_->ProjectPath();
-    const std::filesystem::path resourceList = ResourceListPath(project_->Shared().ProjectFile);
+    const std::filesystem::path resourceList =
+        ProjectFilesOf(project_->Shared().ProjectFile).resourceList;
     WriteInput(path, input.project);
     if (input.resourceList) {
         WriteInput(resourceList, *input.resourceList);

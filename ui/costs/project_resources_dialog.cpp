@@ -216,7 +216,7 @@ void SetHelpShown(int16_t shown) {
 // told by SaveResourceList itself. The project file of the name is left as it is, so an
 // imported project stays one whose save asks about it.
 bool SaveProjectLists() {
-    const std::filesystem::path path = ResourceListPath(Shared().ProjectFile);
+    const std::filesystem::path path = ProjectFilesOf(Shared().ProjectFile).resourceList;
     return MayReplaceAfterImport({path}) && SaveResourceList(path);
 }
 

@@ -82,8 +82,16 @@ void SetMark(const std::filesystem::path& path, int16_t mark) {
 // Leaving a project without opening another one keeps it marked as it was.
 void RestoreMark(int16_t wasSet) {
     if (wasSet == -1) {
-        SetMark(RecordedFilePath(Shared().ProjectFile), -1);
+        SetMark(ProjectFilePath(Shared().ProjectFile), -1);
     }
+}
+
+// The record and the title name the project file read, in its own letter case, so that its mark,
+// its recent entry and its saves all take that file.
+void NameProjectAsFound() {
+    SharedState& shared = Shared();
+    shared.ProjectFile = NamedAsFound(shared.ProjectFile, ProjectFilePath(shared.ProjectFile));
+    shared.ProjectName = shared.ProjectFile.Name;
 }
 
 void AddRecentEntry() {
@@ -234,6 +242,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
     files.ProjectFileImported = kind != FileKind::Project;
     files.ReplacingAgreed.clear();
     if (kind == FileKind::Project) {
+        NameProjectAsFound();
         AddRecentEntry();
     }
     return true;
@@ -306,6 +315,8 @@ bool ReplaceWithDefaultProject() {
             return false;
         }
     }
+    // The project left keeps no mark that would tell its next reader it is being edited.
+    ClearMarkOfOpenFile();
     ResetToOneSubproject();
     if (changed) {
         Schedule().ScheduleOrder[1].Task = 0;
@@ -327,7 +338,7 @@ void ClearMarkOfOpenFile() {
     if (Files().ProjectFileImported) {
         return;
     }
-    SetMark(RecordedFilePath(Shared().ProjectFile), 0);
+    SetMark(ProjectFilePath(Shared().ProjectFile), 0);
 }
 
 SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
@@ -419,6 +430,7 @@ void OpenHistoryProject(FilePathParts& entry) {
     }
     files.ProjectFileUnconfirmed = 0;
     files.ProjectFileImported = false;
+    NameProjectAsFound();
     AddRecentEntry();
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
@@ -469,6 +481,7 @@ void SaveProjectAs() {
     // A scratch write that fails must not turn the user's next Save As into one.
     files.SaveAsShowsDialog = -1;
     std::optional<std::filesystem::path> oldPath;
+    ProjectFiles written;
     if (withDialog) {
         CommonDialog& dialog = F_MAIN1().CommonDialog1;
         dialog.CancelError = true;
@@ -484,28 +497,29 @@ void SaveProjectAs() {
             ShowMessage("Invalid Filename", buttons::kOkOnly, "");
             return;
         }
-        // The dialog asks only about a file of exactly the chosen name, and its resource list is
-        // replaced with it. Otherwise the pair written may replace a project file whose name
-        // differs in letter case, or a resource list: what is there is asked about here.
-        if (!FileExists(RecordedFilePath(parts))) {
-            const ProjectFiles pair = ProjectFilesOf(parts);
-            if (!MayWriteOver({pair.project, pair.resourceList})) {
-                return;
-            }
+        // The dialog asks only about a file of exactly the chosen name, and the resource list of
+        // that name is replaced with it. Otherwise the pair found may be a project file or a list
+        // whose names differ from the chosen one in letter case: what is there is asked about
+        // here.
+        written = ProjectFilesOf(parts);
+        const std::filesystem::path chosen = RecordedFilePath(parts);
+        const bool dialogAsked = FileExists(chosen) && written.project == chosen &&
+                                 written.resourceList == ResourceListNamedAs(chosen);
+        if (!dialogAsked && !MayWriteOver({written.project, written.resourceList})) {
+            return;
         }
         if (!files.ProjectFileImported) {
-            oldPath = RecordedFilePath(shared.ProjectFile);
+            oldPath = ProjectFilePath(shared.ProjectFile);
         }
-        shared.ProjectFile = parts;
-        shared.ProjectFile.Extension = "prm";
-        shared.ProjectName = parts.Name;
+        shared.ProjectFile = NamedAsFound(parts, written.project);
+        shared.ProjectName = shared.ProjectFile.Name;
     } else {
         shared.ProjectFile.Name = "xtdel";
         shared.ProjectFile.Extension = "prm";
         // The scratch copy carries no in-use marker.
         shared.FileInUseMarkSet = 0;
+        written = ProjectFilesOf(shared.ProjectFile);
     }
-    const ProjectFiles written = ProjectFilesOf(shared.ProjectFile);
     if (Status write = WriteProjectFile(written); !write) {
         ShowFailure(write);
         previous.Restore();
@@ -521,10 +535,10 @@ void SaveProjectAs() {
         shared.ProjectFile.Name = shared.ProjectName;
     }
     files.SaveAsCompleted = -1;
-    if (oldPath && *oldPath != RecordedFilePath(shared.ProjectFile)) {
+    if (oldPath && *oldPath != written.project) {
         SetMark(*oldPath, 0);
     }
-    SetMark(RecordedFilePath(shared.ProjectFile), -1);
+    SetMark(written.project, -1);
     RotateBackupArchives(kSavingMode);
     SetDetailCaptions(true);
 }

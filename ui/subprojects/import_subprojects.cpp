@@ -164,7 +164,7 @@ void ImportProjectAsSubprojects() {
     parts.Extension = "prm";
     shared.ProjectFile = parts;
     shared.ProjectName = parts.Name;
-    const std::filesystem::path path = Utf8FromCp1252(parts.Folder + parts.Name + ".prm");
+    const std::filesystem::path path = ProjectFilePath(parts);
     if (!HeaderAccepted(path) || !ReadAfterOpenSubprojects(path)) {
         return;
     }

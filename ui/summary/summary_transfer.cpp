@@ -99,7 +99,7 @@ void RestoreMarks(const std::filesystem::path& exported, const FilePathParts& op
         ShowError(cleared.error());
     }
     if (openMarkWasSet == -1) {
-        if (Status set = SetFileInUseMark(RecordedFilePath(openFile), -1); !set) {
+        if (Status set = SetFileInUseMark(ProjectFilePath(openFile), -1); !set) {
             ShowError(set.error());
         }
     }
@@ -189,8 +189,7 @@ bool ReadFileAfterSubprojects(ImportKind kind, const FilePathParts& file) {
     DoEvents();
     const int16_t offset = shared.SubprojectCount;
     if (kind == ImportKind::Project) {
-        const Status read =
-            ReadProjectFile(Utf8FromCp1252(file.Folder + file.Name + ".prm"), offset);
+        const Status read = ReadProjectFile(ProjectFilePath(file), offset);
         if (!read) {
             ShowError(read.error());
             return false;
@@ -258,7 +257,7 @@ bool ImportChosenFile() {
     parts.Extension = "prm";
     shared.ProjectFile = parts;
     shared.ProjectName = parts.Name;
-    const LimitCheck limit = CheckLimit(*kind, Utf8FromCp1252(parts.Folder + parts.Name + ".prm"));
+    const LimitCheck limit = CheckLimit(*kind, ProjectFilePath(parts));
     if (limit == LimitCheck::Unreadable) {
         return false;
     }

@@ -16,14 +16,16 @@ TEST_F(KilledSaveTest, AnOlderPairCopiedOverAKilledSaveIsKeptAndItsWayOpensItWho
     MakeSave("other");
     ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string backupProject = *ReadWholeFile(ProjectPath());
-    const std::string backupList = *ReadWholeFile(ResourceListPath(Shared().ProjectFile));
+    const std::string backupList =
+        *ReadWholeFile(ProjectFilesOf(Shared().ProjectFile).resourceList);
     LeaveASaveKilledBetweenItsRenames();
     std::ofstream(ProjectPath(), std::ios::binary | std::ios::trunc) << backupProject;
-    std::ofstream(ResourceListPath(Shared().ProjectFile), std::ios::binary | std::ios::trunc)
+    std::ofstream(ProjectFilesOf(Shared().ProjectFile).resourceList,
+                  std::ios::binary | std::ios::trunc)
         << backupList;
     const std::string refusal = RefusalOfTheNextOpen();
-    for (const fs::path& file : {ProjectPath(), ResourceListPath(Shared().ProjectFile), Journal(),
-                                 TemporariesOfTheSave()[0], TemporariesOfTheSave()[1]}) {
+    for (const fs::path& file : {ProjectPath(), ProjectFilesOf(Shared().ProjectFile).resourceList,
+                                 Journal(), TemporariesOfTheSave()[0], TemporariesOfTheSave()[1]}) {
         EXPECT_NE(refusal.find(file.string()), std::string::npos) << file << refusal;
     }
     const fs::path newList = TemporariesOfTheSave()[1];
@@ -45,11 +47,12 @@ TEST_F(KilledSaveTest, TheOlderPairCopiedBackIsToldWithoutAskingBackWhatTheSaveR
     MakeSave("old");
     ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     const std::string olderProject = *ReadWholeFile(ProjectPath());
-    const std::string olderList = *ReadWholeFile(ResourceListPath(Shared().ProjectFile));
+    const std::string olderList = *ReadWholeFile(ProjectFilesOf(Shared().ProjectFile).resourceList);
     const auto leave = [&] {
         LeaveASaveKilledBetweenItsRenames();
         std::ofstream(ProjectPath(), std::ios::binary | std::ios::trunc) << olderProject;
-        std::ofstream(ResourceListPath(Shared().ProjectFile), std::ios::binary | std::ios::trunc)
+        std::ofstream(ProjectFilesOf(Shared().ProjectFile).resourceList,
+                      std::ios::binary | std::ios::trunc)
             << olderList;
     };
     const std::string refusal = ExpectEveryWayToLeadToOnePair(

@@ -49,7 +49,8 @@ TEST_F(KilledSaveTest, AnEarlierJournalInACopyThatLostTheTimesIsNeverFinishedByA
             EXPECT_EQ(refusal.find(word), std::string::npos) << word << "\n" << refusal;
         }
         for (const fs::path& file :
-             {ProjectPath(), ResourceListPath(Shared().ProjectFile), TemporariesOfTheSave()[1]}) {
+             {ProjectPath(), ProjectFilesOf(Shared().ProjectFile).resourceList,
+              TemporariesOfTheSave()[1]}) {
             EXPECT_NE(refusal.find(file.string()), std::string::npos) << file << refusal;
         }
     }
@@ -77,8 +78,8 @@ TEST_F(KilledSaveTest, TheEarliestJournalKeepsEveryFileAndItsWayGivesOnePair) {
     const std::string refusal = ExpectEveryWayToLeadToOnePair(
         leave, [&] { PutTheNewPairInPlaceByHand(); },
         [&](const std::string& way) { EXPECT_EQ(SaveInProjectFile(), "new") << way; });
-    for (const fs::path& file : {ProjectPath(), ResourceListPath(Shared().ProjectFile), Journal(),
-                                 TemporariesOfTheSave()[1]}) {
+    for (const fs::path& file : {ProjectPath(), ProjectFilesOf(Shared().ProjectFile).resourceList,
+                                 Journal(), TemporariesOfTheSave()[1]}) {
         EXPECT_NE(refusal.find(file.string()), std::string::npos) << file << refusal;
     }
 }

@@ -28,7 +28,7 @@ std::map<fs::path, std::string> KilledSaveTest::FilesOfTheSave() {
         }
     }
     for (const fs::path& path :
-         {ProjectPath(), ResourceListPath(Shared().ProjectFile), Journal()}) {
+         {ProjectPath(), ProjectFilesOf(Shared().ProjectFile).resourceList, Journal()}) {
         read(path);
     }
     return files;

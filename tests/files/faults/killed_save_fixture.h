@@ -75,7 +75,7 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
         return text.substr(0, text.find('\n')).find("--FILE_IN_USE") != std::string::npos;
     }
     std::string SaveInResourceList() {
-        return SaveIn(ResourceListPath(Shared().ProjectFile), "\r\n", 30);
+        return SaveIn(ProjectFilesOf(Shared().ProjectFile).resourceList, "\r\n", 30);
     }
 
     // What the next open finds: the project file and the resource list of one save.
@@ -143,7 +143,7 @@ class KilledSaveTest : public OpenProjectTest<FilesRun> {
     // resource list's.
     std::vector<fs::path> TemporariesOfTheSave() {
         return {TemporaryFileFor(*FileToWrite(ProjectPath())),
-                TemporaryFileFor(ResourceListPath(Shared().ProjectFile))};
+                TemporaryFileFor(ProjectFilesOf(Shared().ProjectFile).resourceList)};
     }
     // Every file of the killed save that is there, with what it holds; one that cannot be read
     // fails the test.

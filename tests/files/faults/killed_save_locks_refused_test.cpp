@@ -50,7 +50,7 @@ TEST_F(KilledSaveTest, WhereLocksAreRefusedALeftoverInTheWayOfAWriteIsNamedForWh
             ExitOfWorkKilledAtStep(step, [&] { (void)WriteFileAtomically(exported, "Task\r\n"); }),
             kKilledExitCode);
     }
-    const fs::path list = ResourceListPath(Shared().ProjectFile);
+    const fs::path list = ProjectFilesOf(Shared().ProjectFile).resourceList;
     FilePlan plan;
     plan.locksRefused = true;
     ArmedFilePlan armed(plan);

@@ -306,7 +306,8 @@ TEST_F(KilledSaveTest, ASaveWhoseSecondTemporaryIsTakenAfterItsJournalIsMadeKeep
         ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
         MakeSave("new");
         const fs::path journal = PairJournalFor(ProjectPath());
-        const fs::path secondTemporary = TemporaryFileFor(ResourceListPath(Shared().ProjectFile));
+        const fs::path secondTemporary =
+            TemporaryFileFor(ProjectFilesOf(Shared().ProjectFile).resourceList);
         bool taken = false;
         Status written = Status::Ok();
         const long steps = StepsPausedAt(

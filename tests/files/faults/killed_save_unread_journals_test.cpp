@@ -77,8 +77,9 @@ TEST_F(KilledSaveTest, AJournalThatCannotBeReadAfterAMoveKeepsEveryFileOfTheSave
         const std::string refusal = ExpectEveryWayToLeadToOnePair(
             leave, [&] { PutTheNewPairInPlaceByHand(); },
             [&](const std::string& way) { EXPECT_EQ(SaveInProjectFile(), "new") << way; });
-        for (const fs::path& file : {ProjectPath(), ResourceListPath(Shared().ProjectFile),
-                                     Journal(), TemporariesOfTheSave()[1]}) {
+        for (const fs::path& file :
+             {ProjectPath(), ProjectFilesOf(Shared().ProjectFile).resourceList, Journal(),
+              TemporariesOfTheSave()[1]}) {
             EXPECT_NE(refusal.find(file.string()), std::string::npos) << file << refusal;
         }
         EXPECT_EQ(refusal.find("a later version of this program wrote it") != std::string::npos,

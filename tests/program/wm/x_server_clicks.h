@@ -151,6 +151,7 @@ class XServerClickTest : public QtProgramTest {
     static constexpr xcb_keysym_t kTab = 0xff09;
     static constexpr xcb_keysym_t kReturn = 0xff0d;
     static constexpr xcb_keysym_t kHome = 0xff50;
+    static constexpr xcb_keysym_t kEnd = 0xff57;
     static constexpr xcb_keysym_t kLeft = 0xff51;
     static constexpr xcb_keysym_t kRight = 0xff53;
     static constexpr xcb_keysym_t kShift = 0xffe1;

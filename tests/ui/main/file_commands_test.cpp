@@ -535,6 +535,8 @@ TEST_F(FileCommandsTest, SaveAsOverAProjectFileNamedInOtherLetterCaseAsksFirst) 
             SCOPED_TRACE(std::string(c.listThere ? "with" : "without") + " the list, " +
                          (given == answer::kYes ? "Yes" : "No"));
             std::filesystem::remove(list);
+            // The list an earlier Yes made, named as the project file.
+            std::filesystem::remove(Folder() / "PLAN.RSC");
             ASSERT_TRUE(WriteFileAtomically(project, "the user's own plan").ok());
             if (c.listThere) {
                 ASSERT_TRUE(WriteFileAtomically(list, "the user's own list").ok());

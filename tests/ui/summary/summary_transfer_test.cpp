@@ -56,7 +56,8 @@ class SummaryTransferTest : public SummaryTest {
         shared.SubprojectListPosition[2] = 1;
         shared.SummaryRecords[1].Title = FixedText("N1", 75);
         shared.SummaryRecords[2].Title = FixedText("N2", 75);
-        ASSERT_TRUE(WriteProjectFile({Folder() / name, ResourceListPath(Shared().ProjectFile)}));
+        ASSERT_TRUE(
+            WriteProjectFile({Folder() / name, ProjectFilesOf(Shared().ProjectFile).resourceList}));
     }
     std::string FirstLine(const std::filesystem::path& path) {
         return ReadTextLines(path)->front();

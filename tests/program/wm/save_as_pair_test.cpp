@@ -1,0 +1,81 @@
+// Save As through the real file dialog, typed as a user types, over a plan whose two files came in
+// capitals: the one question names both, and Yes leaves one pair in the folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <map>
+#include <string>
+
+#include "app/shared_state.h"
+#include "base/atomic_write.h"
+#include "base/fixed_text.h"
+#include "base/whole_file.h"
+#include "forms/f_main1.h"
+#include "tests/program/wm/x_server_clicks.h"
+
+namespace kv::test {
+namespace {
+
+class SaveAsPairQt : public XServerClickTest {
+  protected:
+    void SetUp() override { ShowAOneTaskPlan(); }
+
+    std::map<std::string, std::string> DocumentFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(documents_.path())) {
+            files[entry.path().filename().string()] = *ReadWholeFile(entry.path());
+        }
+        return files;
+    }
+};
+
+TEST_F(SaveAsPairQt, YesToTheOneQuestionReplacesThePairFoundInCapitals) {
+    // The Save As dialog of a project among the program's files starts in the documents.
+    const std::filesystem::path project = documents_.path() / "PLAN.PRM";
+    const std::filesystem::path list = documents_.path() / "PLAN.RSC";
+    ASSERT_TRUE(WriteFileAtomically(project, "the plan as it came").ok());
+    ASSERT_TRUE(WriteFileAtomically(list, "its list as it came").ok());
+    Shared().ResourceCount = 1;
+    Shared().ProjectResources[1] = {1, FixedText("Mason", CostItem::kNameWidth), {30, 0}, 0};
+
+    // The dialog and then the question are answered at the keyboard once each is up.
+    QString question;
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (question.isEmpty() && qobject_cast<QFileDialog*>(modal) != nullptr &&
+            modal->isActiveWindow()) {
+            std::vector<KeyStroke> keys{{kHome}, {kEnd, true}};
+            for (const KeyStroke& key : Strokes("Plan.prm")) {
+                keys.push_back(key);
+            }
+            keys.push_back({kReturn});
+            question = " ";
+            SendKeys(keys);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal);
+                   box != nullptr && box->isActiveWindow()) {
+            question = box->text();
+            hand.stop();
+            SendKeys({{'y'}});
+        }
+    });
+    hand.start(20);
+    ChooseMenuItem(F_MAIN1().M1_File, F_MAIN1().M1_SaveAs);
+    ASSERT_TRUE(RunEventsUntil([&] { return !hand.isActive() && Shared().ProjectChanged == 0; }));
+    RunEventsUntil([&] { return DocumentFiles()["PLAN.RSC"] != "its list as it came"; });
+
+    EXPECT_EQ(question.toStdString(), project.string() + " and " + list.string() +
+                                          " already exist.\nDo you want to replace them?");
+    const std::map<std::string, std::string> files = DocumentFiles();
+    ASSERT_EQ(files.size(), 2U);
+    EXPECT_NE(files.at("PLAN.PRM").find("Frame"), std::string::npos);
+    EXPECT_NE(files.at("PLAN.RSC").find("Mason"), std::string::npos);
+    EXPECT_EQ(Shared().ProjectName, "PLAN");
+}
+
+}  // namespace
+}  // namespace kv::test
