@@ -198,7 +198,8 @@ void CommitProject(const ProjectFileReading& reading, int16_t offset,
     }
 }
 
-void FinishReading(const std::filesystem::path& path, const ProjectFileReading& reading) {
+void FinishReading(const std::filesystem::path& path, const ProjectFileReading& reading,
+                   int16_t offset) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     const double today = Platform().clock->Today();
@@ -221,7 +222,8 @@ void FinishReading(const std::filesystem::path& path, const ProjectFileReading& 
 
     shared.ViewStartDate = shared.ProjectStartDate;
     BuildSubprojectOrderIndex();
-    if (files.IndicateFileInUse == -1) {
+    // Subprojects taken from another file leave that file as it was: the open project is not it.
+    if (files.IndicateFileInUse == -1 && offset == 0) {
         // The marker only informs other users; a file that cannot take it stays open, and the
         // user knows that others are not warned.
         if (Status marked = SetFileInUseMark(path, -1); !marked) {
@@ -334,7 +336,7 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
         CommitProject(*reading, offset, nullptr);
     }
     std::vector<ProjectFileSubproject>().swap(reading->content.Subprojects);
-    FinishReading(path, *reading);
+    FinishReading(path, *reading, offset);
     ReportCorrections(path, *reading);
     if (reading->alapSeen && Schedule().LevellingEnabled == -1) {
         WarnAboutAlapTasks();

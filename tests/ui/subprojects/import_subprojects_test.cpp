@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "base/whole_file.h"
+#include "files/files_state.h"
 #include "files/project_file_writer.h"
 #include "tests/ui/subprojects/subproject_operations_fixture.h"
 
@@ -71,6 +72,21 @@ TEST_F(ImportTest, AppendsTheFileAndRenumbersItsInterlocksByTheOffset) {
     EXPECT_EQ(Shared().ProjectFile, openFile);
     EXPECT_EQ(Shared().ProjectChanged, -1);
     EXPECT_EQ(F_MAIN1().Caption(), "Current\\Imported 2          ");
+}
+
+// The file the subprojects came from is no open file of this program: it is left unmarked.
+TEST_F(ImportTest, TheImportedFileIsNotMarkedInUse) {
+    const std::filesystem::path file = WriteFile("Template", {Plan("Imported 1", 2, 1)});
+    const std::string written = *ReadWholeFile(file);
+    OpenProjectOf(1);
+    Files().IndicateFileInUse = -1;
+    Shared().FileInUseMarkSet = 0;
+
+    Import(file);
+
+    EXPECT_EQ(Shared().SubprojectCount, 2);
+    EXPECT_TRUE(*ReadWholeFile(file) == written) << "the imported file was rewritten";
+    EXPECT_EQ(Shared().FileInUseMarkSet, 0);
 }
 
 struct RevisionCase {
