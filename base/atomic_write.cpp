@@ -54,13 +54,23 @@ bool IsTemporaryName(std::string_view name) {
     return IsMarkedName(name, kTemporaryEnding);
 }
 
+// A pair's journal found in a folder, and the name that the pair's files there share but for their
+// endings: the first file's, or that of the link in the folder that leads to it.
+struct FoundJournal {
+    std::filesystem::path journal;
+    std::filesystem::path pairStem;
+};
+
 // The journals in folder that still have to put a temporary in place, by the temporary's name;
-// a journal that cannot be read is named in unread, and then none may be taken.
+// a journal that cannot be read is named in unread, and then none may be taken. One of no moves
+// may be a pair's cut or changed (a rewrite's reads alike): it keeps the temporaries of its pair's
+// files.
 std::map<std::filesystem::path, std::filesystem::path> JournalsByTemporary(
-    const std::filesystem::path& folder, const std::vector<std::filesystem::path>& journals,
+    const std::filesystem::path& folder, const std::vector<FoundJournal>& journals,
+    const std::vector<std::filesystem::path>& temporaries,
     std::optional<std::filesystem::path>& unread) {
     std::map<std::filesystem::path, std::filesystem::path> needing;
-    for (const std::filesystem::path& journal : journals) {
+    for (const auto& [journal, pairStem] : journals) {
         if (NothingAtPath(journal)) {
             continue;  // its save has ended meanwhile
         }
@@ -75,6 +85,14 @@ std::map<std::filesystem::path, std::filesystem::path> JournalsByTemporary(
                 unread = unread.value_or(journal);
             }
             continue;
+        }
+        if (moves->empty()) {
+            for (const std::filesystem::path& temporary : temporaries) {
+                if (std::filesystem::path(UnmarkedName(temporary.filename().string())).stem() ==
+                    pairStem) {
+                    needing.emplace(temporary.filename(), journal);
+                }
+            }
         }
         // A move whose folder is no longer there may have its temporary here, in that folder
         // renamed: the open looks for it by its name beside the pair's files.
@@ -129,7 +147,7 @@ std::optional<std::filesystem::path> LinkThatMayNeed(
 // no file now (a project on a drive not attached), whose journals cannot be read.
 struct WorkingFiles {
     std::vector<std::filesystem::path> temporaries;
-    std::vector<std::filesystem::path> journals;
+    std::vector<FoundJournal> journals;
     std::vector<std::filesystem::path> unfollowedLinks;
 };
 
@@ -142,14 +160,14 @@ std::optional<WorkingFiles> WorkingFilesIn(const std::filesystem::path& listed) 
         const std::filesystem::path& path = entry->path();
         const std::string name = path.filename().string();
         if (IsPairJournalName(name)) {
-            files.journals.push_back(path);
+            files.journals.push_back({path, FirstFileOfPairJournal(path).stem()});
         } else if (IsTemporaryName(name)) {
             files.temporaries.push_back(path);
         } else if (entry->is_symlink(error)) {
             // A pair saved through a link into another folder has its journal beside the file
             // the link names, and its other temporary may be beside the link.
             if (const Result<std::filesystem::path> file = FileToWrite(path)) {
-                files.journals.push_back(PairJournalFor(*file));
+                files.journals.push_back({PairJournalFor(*file), path.stem()});
             } else {
                 files.unfollowedLinks.push_back(path);
             }
@@ -371,7 +389,8 @@ KeptTemporaries RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
         kept.unreadFolder_ = listed;
         return kept;
     }
-    kept.journalsByTemporary_ = JournalsByTemporary(listed, files->journals, kept.unreadJournal_);
+    kept.journalsByTemporary_ =
+        JournalsByTemporary(listed, files->journals, files->temporaries, kept.unreadJournal_);
     kept.unfollowedLinks_ = std::move(files->unfollowedLinks);
     if (kept.unreadJournal_) {
         return kept;

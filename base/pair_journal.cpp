@@ -190,10 +190,11 @@ std::string PairJournalText(const std::filesystem::path& journal,
 }
 
 PairJournalReading ReadPairJournal(const std::filesystem::path& journal, std::string_view text) {
-    if (text == kNoMovesText) {
+    // An empty one is a rewrite's before its byte was written, or an earlier writer's.
+    if (text == kNoMovesText || text.empty()) {
         return {std::vector<PairedMove>{}};
     }
-    if (text.empty() || text.back() != '\0') {
+    if (text.back() != '\0') {
         return {};
     }
     std::vector<std::string_view> fields;

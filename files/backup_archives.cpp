@@ -22,6 +22,7 @@
 #include "files/backup_marks.h"
 #include "files/paired_files.h"
 #include "files/project_file_writer.h"
+#include "files/unfinished_rotation.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -138,27 +139,52 @@ Status ShiftGenerations(const std::filesystem::path& folder, const MovingMarks& 
     return MoveCopy(folder, std::string(kStagedName), 1, marks);
 }
 
+// The move of the copy one generation newer into a generation's place.
+MoveOfACopy MoveOfGeneration(const std::filesystem::path& folder, int generation) {
+    return {
+        generation == 1 ? std::string("the new copy") : "copy " + std::to_string(generation - 1),
+        {MovingFile(folder, generation - 1, kExtensions[0]),
+         MovingFile(folder, generation - 1, kExtensions[1])},
+        Archive(folder, generation, kExtensions[0]),
+        Archive(folder, generation, kExtensions[1])};
+}
+
+// What a rotation has to tell: the files of a killed one's moves that it kept apart, and how it
+// ended.
+struct RotationOutcome {
+    std::string kept;
+    Status status;
+};
+
 // A rotation killed while it moved a generation left the journal of that pair. No other program
-// rotates the copies, so a journal left where locks are refused is taken all the same.
-Status FinishInterruptedRotation(const std::filesystem::path& folder) {
+// rotates the copies, so a journal left where locks are refused is taken all the same. A move
+// that cannot be finished would stop every later rotation: its files are kept apart, said once.
+Status FinishInterruptedRotation(const std::filesystem::path& folder, std::string& kept) {
     for (int g = 1; g <= kGenerations; ++g) {
-        Status finished = FinishInterruptedPair(Archive(folder, g, ".prm"),
-                                                Archive(folder, g, ".rsc"), OtherWriters::kNone);
+        const MoveOfACopy move = MoveOfGeneration(folder, g);
+        const Result<KilledPairMove> finished =
+            FinishKilledMoveOfCopies(move.toFirst, move.toSecond, move.from);
         if (!finished) {
-            return finished;
+            return Error{finished.error()};
+        }
+        if (*finished == KilledPairMove::kCannotBeFinished) {
+            const Result<std::string> told = KeepTheFilesOfAnUnfinishedMove(folder, move);
+            if (!told) {
+                return Error{told.error()};
+            }
+            kept += (kept.empty() ? "" : "\r\n") + *told;
         }
     }
     return Status::Ok();
 }
 
-Status Rotate() {
-    const std::filesystem::path folder = BackupFolder();
+Status RotateInFolder(const std::filesystem::path& folder, std::string& kept) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         return Error{"Cannot create " + PathText(folder) + ": " + error.message()};
     }
-    if (Status finished = FinishInterruptedRotation(folder); !finished) {
+    if (Status finished = FinishInterruptedRotation(folder, kept); !finished) {
         return finished;
     }
     const Result<WrittenPairMarks> written = WriteStagedCopy(folder);
@@ -173,6 +199,12 @@ Status Rotate() {
     return ShiftGenerations(folder, *marks);
 }
 
+RotationOutcome Rotate() {
+    RotationOutcome outcome;
+    outcome.status = RotateInFolder(BackupFolder(), outcome.kept);
+    return outcome;
+}
+
 }  // namespace
 
 std::filesystem::path BackupFolder() {
@@ -183,12 +215,15 @@ void RotateBackupArchives(int16_t mode) {
     if (mode != kSavingMode) {
         return;
     }
-    if (Status rotated = Rotate(); !rotated) {
+    const RotationOutcome rotated = Rotate();
+    if (!rotated.status) {
         ShowMessage(
             "The backup copy of the project could not be made; the earlier copies are "
             "kept.\r\n" +
-                rotated.error(),
+                (rotated.kept.empty() ? "" : rotated.kept + "\r\n") + rotated.status.error(),
             buttons::kOkOnly, "Warning");
+    } else if (!rotated.kept.empty()) {
+        ShowMessage(rotated.kept, buttons::kOkOnly, "Warning");
     }
 }
 

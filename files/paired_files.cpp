@@ -140,6 +140,35 @@ Status MakeMoves(const std::vector<PairedMove>& moves) {
 // system refuses locks, on the user's word that no other program is saving.
 enum class JournalTaking { ByLock, OnTheUsersWord };
 
+// The pair's two files as a save writes them (the ends of their links), and the files whose moves
+// put them in place.
+struct PairOnDisk {
+    std::filesystem::path first;
+    std::filesystem::path second;
+    PairSources sources;
+};
+
+PairOnDisk PairWithItsTemporaries(const std::filesystem::path& first,
+                                  const std::filesystem::path& second) {
+    return {first, second, {TemporaryFileFor(first), TemporaryFileFor(second)}};
+}
+
+// How a killed save's journal is finished, and whether it was refused: a save that cannot be
+// finished moves and removes nothing, and its caller may tell it in its own words.
+struct Finishing {
+    explicit Finishing(JournalTaking taking, std::optional<PairSources> sources = std::nullopt)
+        : taking(taking), sources(std::move(sources)) {}
+
+    JournalTaking taking;
+    std::optional<PairSources> sources;  // nothing: the temporaries of the pair's files
+    bool refused = false;
+
+    Error Refuse(std::string why) {
+        refused = true;
+        return Error{std::move(why)};
+    }
+};
+
 // A file at a move's source that is not the file the journal recorded: a running save's,
 // made since the move was made, is no concern of the journal's.
 bool IsRunningWritersFile(const std::filesystem::path& path, JournalTaking taking) {
@@ -151,12 +180,13 @@ bool IsRunningWritersFile(const std::filesystem::path& path, JournalTaking takin
 // hold shows that the save can be finished; otherwise nothing is moved and the user is told
 // every file.
 Status CompleteKilledMoves(const std::filesystem::path& journal,
-                           const std::vector<PairedMove>& moves, JournalTaking taking) {
-    const KilledSaveCheck check = CheckKilledSave(
-        journal, moves,
-        [&](const std::filesystem::path& path) { return IsRunningWritersFile(path, taking); });
+                           const std::vector<PairedMove>& moves, Finishing& finishing) {
+    const KilledSaveCheck check =
+        CheckKilledSave(journal, moves, [&](const std::filesystem::path& path) {
+            return IsRunningWritersFile(path, finishing.taking);
+        });
     if (!check.refusal.empty()) {
-        return Error{check.refusal};
+        return finishing.Refuse(check.refusal);
     }
     return MakeMoves(check.toMake);
 }
@@ -165,13 +195,14 @@ Status CompleteKilledMoves(const std::filesystem::path& journal,
 // that still names temporaries of ours: they may hold that save's only new data, so nothing of
 // it is taken.
 Status KeepAnotherPairsJournal(const std::filesystem::path& journal,
-                               const std::vector<PairedMove>& moves) {
+                               const std::vector<PairedMove>& moves, Finishing& finishing) {
     std::string files;
     for (const PairedMove& move : moves) {
         files += (files.empty() ? "" : " with ") + PathText(move.to);
     }
-    return Error{"The save that " + PathText(journal) + " records is of " + files +
-                 ", not of this pair, and no file was changed. Open that pair to finish it."};
+    return finishing.Refuse(
+        "The save that " + PathText(journal) + " records is of " + files +
+        ", not of this pair, and no file was changed. Open that pair to finish it.");
 }
 
 // Writes the content into the temporary file of file, which `held` made and holds, and makes it
@@ -286,23 +317,30 @@ Status ExpectEverythingInPlace(const std::filesystem::path& first, const HeldFil
 }
 
 // A journal that cannot be read was cut short by a kill before the first move, or changed since
-// (or written by a later version), which only the pair's files can tell: while both temporaries
-// are there no move was made (each takes one away), nor where nothing of the pair is there at all
+// (or written by a later version), which only the pair's files can tell: while both sources are
+// there no move was made (each takes one away), nor where nothing of the pair is there at all
 // (a backup rotation's journal beside the generation it moves into), and the journal goes;
 // otherwise it and every file stay, named.
 Status LetGoOfAnUnreadJournal(const std::filesystem::path& journal, const HeldFile& taken,
-                              const std::filesystem::path& first,
-                              const std::filesystem::path& second, bool isLaterForm) {
-    const std::filesystem::path firstTemporary = TemporaryFileFor(first);
-    const std::filesystem::path secondTemporary = TemporaryFileFor(second);
-    const bool temporariesThere = Exists(firstTemporary) && Exists(secondTemporary);
-    const bool nothingThere =
-        !Exists(first) && !Exists(second) && !Exists(firstTemporary) && !Exists(secondTemporary);
-    if (temporariesThere || nothingThere) {
+                              const PairOnDisk& pair, bool isLaterForm, Finishing& finishing) {
+    const PairSources& sources = pair.sources;
+    const bool sourcesThere = Exists(sources.first) && Exists(sources.second);
+    const bool nothingThere = !Exists(pair.first) && !Exists(pair.second) &&
+                              !Exists(sources.first) && !Exists(sources.second);
+    if (sourcesThere || nothingThere) {
         return RemoveJournal(taken);
     }
-    return Error{WhyAnUnreadSaveIsNotFinished(
-        journal, {{firstTemporary, first}, {secondTemporary, second}}, isLaterForm)};
+    return finishing.Refuse(WhyAnUnreadSaveIsNotFinished(
+        journal, {{sources.first, pair.first}, {sources.second, pair.second}}, isLaterForm));
+}
+
+// A journal of no moves is a rewrite's of the first file alone, unless what a move of the second
+// file brings is beside it, which no rewrite makes: then it is a pair's journal changed since, or
+// cut short. A running writer's temporary is no kill's.
+bool IsASecondSourceBeside(const PairOnDisk& pair, JournalTaking taking) {
+    const TakenFile source = TakeUnheldFile(pair.sources.second);
+    return source.outcome != Taking::kNoFile &&
+           !(taking == JournalTaking::ByLock && source.outcome == Taking::kHeldByAnother);
 }
 
 // What the open does with a journal it took: finishes the save it records, or, where the journal
@@ -310,8 +348,7 @@ Status LetGoOfAnUnreadJournal(const std::filesystem::path& journal, const HeldFi
 // whole, another pair's save, and one whose journal cannot be read after a move, keep every file
 // they need.
 Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken,
-                     const std::filesystem::path& first, const std::filesystem::path& second,
-                     JournalTaking taking) {
+                     const PairOnDisk& pair, Finishing& finishing) {
     PairJournalReading reading;  // nothing of one longer than any journal of ours
     if (const std::optional<FileVersion> version = VersionOf(journal);
         !version || std::cmp_less_equal(version->size, kMaxPairJournalBytes)) {
@@ -321,16 +358,17 @@ Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken
         }
         reading = ReadPairJournal(journal, *text);
     }
-    if (!reading.moves) {
-        return LetGoOfAnUnreadJournal(journal, taken, first, second, reading.isLaterForm);
+    if (!reading.moves ||
+        (reading.moves->empty() && IsASecondSourceBeside(pair, finishing.taking))) {
+        return LetGoOfAnUnreadJournal(journal, taken, pair, reading.isLaterForm, finishing);
     }
     if (const std::optional<std::vector<PairedMove>> moves =
-            OurMoves(*reading.moves, first, second)) {
-        if (Status moved = CompleteKilledMoves(journal, *moves, taking); !moved) {
+            OurMoves(*reading.moves, pair.first, pair.second)) {
+        if (Status moved = CompleteKilledMoves(journal, *moves, finishing); !moved) {
             return moved;
         }
     } else if (!TemporariesNamed(*reading.moves).empty()) {
-        return KeepAnotherPairsJournal(journal, *reading.moves);
+        return KeepAnotherPairsJournal(journal, *reading.moves, finishing);
     }
     return RemoveJournal(taken);
 }
@@ -339,7 +377,7 @@ Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken
 // finished, and nothing of it is taken. A file at its name in no form of theirs, or cut short
 // before any move, is the user's.
 Status ExpectNoEarliestJournal(const std::filesystem::path& first,
-                               const std::filesystem::path& second) {
+                               const std::filesystem::path& second, Finishing& finishing) {
     const std::filesystem::path journal = EarliestPairJournalFor(first);
     const std::optional<FileVersion> version = VersionOf(journal);
     if (NothingAtPath(journal) ||
@@ -354,34 +392,32 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
     if (!recorded || !OurMoves(*recorded, first, second)) {
         return Status::Ok();
     }
-    return Error{WhyAnEarliestSaveIsNotFinished(journal, *recorded)};
+    return finishing.Refuse(WhyAnEarliestSaveIsNotFinished(journal, *recorded));
 }
 
 // The pair's journal, looked at once. A killed save's, taken by its lock or on the user's word,
 // is finished (Taking::kTaken); nothing there is Taking::kNoFile; anything else is left to its
 // save, as taking it came out (a running save's, one whose lock is refused, one not opened).
 // Something at its name that no save of ours made stops the save or open: the user must move it.
-Result<TakenFile> FinishPairJournal(const std::filesystem::path& first,
-                                    const std::filesystem::path& second, JournalTaking taking) {
-    if (Status earliest = ExpectNoEarliestJournal(first, second); !earliest) {
+Result<TakenFile> FinishPairJournal(const PairOnDisk& pair, Finishing& finishing) {
+    if (Status earliest = ExpectNoEarliestJournal(pair.first, pair.second, finishing); !earliest) {
         return Error{earliest.error()};
     }
-    const std::filesystem::path journal = PairJournalFor(first);
+    const std::filesystem::path journal = PairJournalFor(pair.first);
     if (NothingAtPath(journal)) {
         return TakenFile{};
     }
     // Taken before it is read: a running save holds its journal, and its temporaries, until its
     // moves are made, and one that ends meanwhile takes its journal away.
-    TakenFile taken =
-        taking == JournalTaking::ByLock ? TakeUnheldFile(journal) : TakeFileUnlocked(journal);
+    TakenFile taken = finishing.taking == JournalTaking::ByLock ? TakeUnheldFile(journal)
+                                                                : TakeFileUnlocked(journal);
     if (taken.outcome == Taking::kNotAFile) {
-        return Error{"Cannot read " + PathText(journal) +
-                     ": it is in the way of the project's saves and is no file that a save left. "
-                     "Move it elsewhere, then try again."};
+        return finishing.Refuse("Cannot read " + PathText(journal) +
+                                ": it is in the way of the project's saves and is no file that a "
+                                "save left. Move it elsewhere, then try again.");
     }
     if (taken.held) {
-        if (Status finished = FinishJournal(journal, *taken.held, first, second, taking);
-            !finished) {
+        if (Status finished = FinishJournal(journal, *taken.held, pair, finishing); !finished) {
             return Error{finished.error()};
         }
     }
@@ -407,7 +443,7 @@ void RemoveTemporariesOfThePair(const std::filesystem::path& first,
 }
 
 Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
-                  JournalTaking taking) {
+                  Finishing& finishing) {
     // Where a save through links left its journal. A link that cannot be followed (its folder
     // renamed, say) may lead to a journal that still needs the temporaries: none is taken.
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
@@ -415,16 +451,36 @@ Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem:
         return Status::Ok();
     }
     const Result<std::filesystem::path> secondFile = FileToWrite(secondPath);
-    const std::filesystem::path& first = *firstFile;
-    const std::filesystem::path& second = secondFile ? *secondFile : secondPath;
-    const Result<TakenFile> journal = FinishPairJournal(first, second, taking);
+    PairOnDisk pair = PairWithItsTemporaries(*firstFile, secondFile ? *secondFile : secondPath);
+    pair.sources = finishing.sources.value_or(pair.sources);
+    const Result<TakenFile> journal = FinishPairJournal(pair, finishing);
     if (!journal) {
         return Status(Error{journal.error()});
     }
     if (JournalIsDone(*journal)) {
-        RemoveTemporariesOfThePair(first, second, taking);
+        RemoveTemporariesOfThePair(pair.first, pair.second, finishing.taking);
     }
     return Status::Ok();
+}
+
+Status FinishPair(const std::filesystem::path& firstPath, const std::filesystem::path& secondPath,
+                  JournalTaking taking) {
+    Finishing finishing{taking};
+    return FinishPair(firstPath, secondPath, finishing);
+}
+
+// No other program writes the pair: a journal that a refused lock left is a killed save's.
+Status FinishPairWithoutOtherWriters(const std::filesystem::path& firstPath,
+                                     const std::filesystem::path& secondPath,
+                                     Finishing& finishing) {
+    Status finished = FinishPair(firstPath, secondPath, finishing);
+    const Result<std::filesystem::path> first = FileToWrite(firstPath);
+    if (!finished || !first ||
+        TakeUnheldFile(PairJournalFor(*first)).outcome != Taking::kLocksRefused) {
+        return finished;
+    }
+    finishing.taking = JournalTaking::OnTheUsersWord;
+    return FinishPair(firstPath, secondPath, finishing);
 }
 
 // The files a save of the pair replaces: a save writes the files that links name, so each
@@ -451,13 +507,16 @@ Result<PairToWrite> PairFilesToWrite(const std::filesystem::path& firstPath,
 // own temporaries.
 Status FinishKilledSaveOfThePair(const std::filesystem::path& firstPath, const PairToWrite& pair,
                                  OtherWriters others) {
-    Result<TakenFile> byLock = FinishPairJournal(pair.first, pair.second, JournalTaking::ByLock);
+    const PairOnDisk onDisk = PairWithItsTemporaries(pair.first, pair.second);
+    Finishing byLock{JournalTaking::ByLock};
+    Result<TakenFile> taken = FinishPairJournal(onDisk, byLock);
     // No other program saves a pair of the program's own: a journal that a refused lock left is a
     // killed save's.
+    Finishing onTheUsersWord{JournalTaking::OnTheUsersWord};
     const Result<TakenFile> journal =
-        byLock && others == OtherWriters::kNone && byLock->outcome == Taking::kLocksRefused
-            ? FinishPairJournal(pair.first, pair.second, JournalTaking::OnTheUsersWord)
-            : std::move(byLock);
+        taken && others == OtherWriters::kNone && taken->outcome == Taking::kLocksRefused
+            ? FinishPairJournal(onDisk, onTheUsersWord)
+            : std::move(taken);
     if (!journal) {
         return Status(Error{journal.error()});
     }
@@ -683,16 +742,24 @@ Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewr
 
 Status FinishInterruptedPair(const std::filesystem::path& firstPath,
                              const std::filesystem::path& secondPath, OtherWriters others) {
-    Status finished = FinishPair(firstPath, secondPath, JournalTaking::ByLock);
-    if (!finished || others == OtherWriters::kMayRun) {
-        return finished;
+    Finishing finishing{JournalTaking::ByLock};
+    if (others == OtherWriters::kMayRun) {
+        return FinishPair(firstPath, secondPath, finishing);
     }
-    // No other program saves the pair: a journal that a refused lock left is a killed save's.
-    const Result<std::filesystem::path> first = FileToWrite(firstPath);
-    if (first && TakeUnheldFile(PairJournalFor(*first)).outcome == Taking::kLocksRefused) {
-        return FinishPair(firstPath, secondPath, JournalTaking::OnTheUsersWord);
+    return FinishPairWithoutOtherWriters(firstPath, secondPath, finishing);
+}
+
+Result<KilledPairMove> FinishKilledMoveOfCopies(const std::filesystem::path& first,
+                                                const std::filesystem::path& second,
+                                                const PairSources& sources) {
+    Finishing finishing{JournalTaking::ByLock, sources};
+    if (Status finished = FinishPairWithoutOtherWriters(first, second, finishing); !finished) {
+        if (finishing.refused) {
+            return KilledPairMove::kCannotBeFinished;
+        }
+        return Error{finished.error()};
     }
-    return finished;
+    return KilledPairMove::kNoneLeft;
 }
 
 Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,

@@ -65,13 +65,35 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 // changed, or a later version's), nothing is moved or removed and the error names every file of
 // the save and the ways to a pair of one save. A journal that cannot be read is taken for one a
 // kill cut short, and removed, only while both temporaries are still there (the journal is
-// written before the first move, and each move takes one away), or nothing of the pair is. A
-// running save's journal and temporaries are left to it. Nothing left behind is no error. A pair
+// written before the first move, and each move takes one away), or nothing of the pair is. One of
+// no moves (empty, or a rewrite's one zero byte) is a rewrite's of the first file alone, let go
+// with its temporary, only where no temporary of the second file that no running writer holds is
+// beside it; otherwise it is one that cannot be read. A running save's journal and temporaries are
+// left to it. Nothing left behind is no error. A pair
 // that no other program writes (kNone) has no running save: where the file system refuses locks,
 // its journal is a killed save's and is finished all the same.
 [[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
                                            const std::filesystem::path& second,
                                            OtherWriters others = OtherWriters::kMayRun);
+
+// The files whose moves put a pair in place: a save's temporaries of the pair's two files, or the
+// copies one generation newer that a backup rotation moves into a generation's place.
+struct PairSources {
+    std::filesystem::path first;
+    std::filesystem::path second;
+};
+
+// How the killed move of a pair of copies ended, where nothing failed.
+enum class KilledPairMove { kNoneLeft, kCannotBeFinished };
+
+// For a pair that only the program moves, from other files than its temporaries (the backup
+// copies): finishes the killed move of the sources into first and second as FinishInterruptedPair
+// does with OtherWriters::kNone. Where the move cannot be finished (its journal cannot be read
+// after a move, or a file does not hold what the journal records), nothing is moved or removed
+// and kCannotBeFinished lets the caller say so in its own words.
+[[nodiscard]] Result<KilledPairMove> FinishKilledMoveOfCopies(const std::filesystem::path& first,
+                                                              const std::filesystem::path& second,
+                                                              const PairSources& sources);
 
 // Asked where the file system refuses locks and a save's journal stays, so that it cannot be
 // told whether another program is still saving: true when the user says none is, and the save

@@ -119,15 +119,16 @@ TEST(PairJournal, ALaterVersionsFormIsToldFromADamagedJournal) {
     }
 }
 
-// A rewrite's journal of no moves reads as such; an empty one, what a kill leaves before the text
-// is written, and one that names one file alone, cannot be read.
-TEST(PairJournal, NoMovesAreReadButAnEmptyJournalOrOneFileAloneIsNot) {
+// A rewrite's journal of no moves reads as such, and so does an empty one, what a kill leaves
+// before its byte is written and earlier writers wrote; one that names one file alone cannot be
+// read.
+TEST(PairJournal, NoMovesAndAnEmptyJournalAreReadButOneFileAloneIsNot) {
     const fs::path journal = PairJournalFor(kFirst);
-    const std::optional<std::vector<PairedMove>> none =
-        PairJournalMoves(journal, PairJournalText(journal, {}));
-    ASSERT_TRUE(none);
-    EXPECT_TRUE(none->empty());
-    EXPECT_FALSE(PairJournalMoves(journal, ""));
+    for (const std::string& text : {PairJournalText(journal, {}), std::string()}) {
+        const std::optional<std::vector<PairedMove>> none = PairJournalMoves(journal, text);
+        ASSERT_TRUE(none);
+        EXPECT_TRUE(none->empty());
+    }
     const std::vector<PairedMove> alone = {
         {"/projects/Plan.prm.tmp", kFirst, SomeVersion(), ContentMark{}, ReplacedContent{}},
         {"/projects/Other.prm.tmp", kFirst, SomeVersion(), ContentMark{}, ReplacedContent{}}};

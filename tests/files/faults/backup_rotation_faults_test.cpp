@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +14,7 @@
 
 #include "base/content_mark.h"
 #include "base/file_version.h"
+#include "base/pair_journal.h"
 #include "base/text_file.h"
 #include "files/backup_archives.h"
 #include "files/backup_marks.h"
@@ -55,10 +59,13 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
 
     fs::path Backup() { return Folder() / "backup"; }
 
+    // By their ways from the backup folder.
     FolderFiles FilesInBackup() {
         FolderFiles files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(Backup())) {
-            files[entry.path().filename().string()] = *ReadWholeFile(entry.path());
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Backup())) {
+            if (!entry.is_directory()) {
+                files[fs::relative(entry.path(), Backup()).string()] = *ReadWholeFile(entry.path());
+            }
         }
         return files;
     }
@@ -194,6 +201,35 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
         ASSERT_TRUE(WriteBackupMarks(marks).ok());
     }
 
+    // The first move of the shift, copy 9 to copy 10: its journal, and its files between its two
+    // renames.
+    fs::path FirstMovesJournal() { return PairJournalFor(Backup() / ArchiveName(10, ".prm")); }
+    std::vector<fs::path> FilesOfTheFirstMoveBetweenItsRenames() {
+        return {Backup() / ArchiveName(10, ".prm"), Backup() / ArchiveName(9, ".rsc")};
+    }
+
+    // The step whose kill comes between the renames of the first move: the first that leaves copy
+    // 9's project file moved.
+    long KillBetweenTheRenamesOfTheFirstMove() {
+        long before = 0;
+        long step = 0;
+        {
+            PutBack(before_);
+            ArmedFilePlan counted{FilePlan{}};
+            RotateBackupArchives(2);
+            step = Plan().steps;
+        }
+        while (step - before > 1) {
+            const long middle = (before + step) / 2;
+            PutBack(before_);
+            (void)ExitOfWorkKilledAtStep(middle, [&] { RotateBackupArchives(2); });
+            const fs::path copy9 = Backup() / ArchiveName(9, ".prm");
+            const bool moved = !fs::exists(copy9) || *ReadWholeFile(copy9) != Copy(9, ".prm");
+            (moved ? step : before) = middle;
+        }
+        return step;
+    }
+
     FolderFiles before_;
     FolderFiles after_;
 };
@@ -304,6 +340,151 @@ TEST_F(BackupRotationFaultsTest, AKilledRotationThatTookItsMarksFromTheRecordEnd
         ExpectNothingLeftOfTheKilledRotation();
     }
     EXPECT_GT(step, 30);
+}
+
+struct RotationJournalDamage {
+    const char* what;
+    std::function<void(const fs::path& journal, const fs::path& movedCopy)> damage;
+    const char* told;  // what the message says of it
+};
+
+// The copy that the move took there rewritten in place, its size and times put back, as a user
+// may do: what it holds is not what the move recorded.
+void RewriteInPlaceKeepingItsTimes(const fs::path& path) {
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::string text = *ReadWholeFile(path);
+    text[0] = text[0] == 'x' ? 'y' : 'x';
+    std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << text;
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+const RotationJournalDamage kRotationJournalDamages[] = {
+    {"one byte cut from its journal",
+     [](const fs::path& journal, const fs::path&) {
+         fs::resize_file(journal, fs::file_size(journal) - 1);
+     },
+     "cannot be read"},
+    {"its journal one zero byte",
+     [](const fs::path& journal, const fs::path&) {
+         std::ofstream(journal, std::ios::binary | std::ios::trunc) << std::string(1, '\0');
+     },
+     "cannot be read"},
+    {"the moved copy rewritten in place",
+     [](const fs::path&, const fs::path& movedCopy) { RewriteInPlaceKeepingItsTimes(movedCopy); },
+     "kv_archive_10.prm (copy 9's project file after the move) holds data that rotation did not "
+     "write"},
+};
+
+// A rotation killed between the two renames of its first move (copy 9 to copy 10) whose move then
+// cannot be finished: the next rotation keeps that move's files whole apart, says so once, naming
+// them and where each is now, and makes its backup, as does every one after; no copy is lost.
+TEST_F(BackupRotationFaultsTest, ARotationThatCannotFinishAKilledMoveKeepsItsFilesAndGoesOn) {
+    const fs::path journal = FirstMovesJournal();
+    const std::vector<fs::path> filesOfTheMove = FilesOfTheFirstMoveBetweenItsRenames();
+    const long step = KillBetweenTheRenamesOfTheFirstMove();
+    for (const RotationJournalDamage& damage : kRotationJournalDamages) {
+        SCOPED_TRACE(damage.what);
+        PutBack(before_);
+        ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
+        ASSERT_TRUE(fs::exists(journal) && fs::exists(filesOfTheMove[1]));
+        damage.damage(journal, filesOfTheMove[0]);
+        const FolderFiles killed = FilesInBackup();
+
+        Boxes().QueueAnswer(answer::kOk);
+        const size_t shown = Boxes().Shown().size();
+        RotateBackupArchives(2);
+        ASSERT_EQ(Boxes().Shown().size(), shown + 1);
+        const std::string& told = Boxes().Shown().back().prompt;
+        EXPECT_NE(told.find("The backup copies' rotation"), std::string::npos) << told;
+        EXPECT_NE(told.find(damage.told), std::string::npos) << told;
+        EXPECT_EQ(told.find("save"), std::string::npos) << told;
+        EXPECT_EQ(told.find(".kvtmp"), std::string::npos) << told;
+        EXPECT_EQ(told.find("changed since the"), std::string::npos) << told;
+        const fs::path kept = Backup() / "kv_archive_kept_1";
+        for (const fs::path& file : filesOfTheMove) {
+            EXPECT_NE(told.find(file.string() + " "), std::string::npos) << file << told;
+            EXPECT_NE(told.find((kept / file.filename()).string()), std::string::npos)
+                << file << told;
+        }
+
+        RotateBackupArchives(2);
+        EXPECT_EQ(Boxes().Shown().size(), shown + 1) << Boxes().Shown().back().prompt;
+        const FolderFiles next = FilesInBackup();
+        // Each kept whole, under a name of its own.
+        for (const fs::path& file : filesOfTheMove) {
+            EXPECT_EQ(next.at("kv_archive_kept_1/" + file.filename().string()),
+                      killed.at(file.filename().string()));
+        }
+        // Two backups made, every older copy one place further down for each.
+        for (int g = 1; g <= 2; ++g) {
+            for (const char* extension : kExtensions) {
+                EXPECT_EQ(next.at(ArchiveName(g, extension)), Copy(0, extension));
+            }
+        }
+        for (int g = 1; g <= 8; ++g) {
+            for (const char* extension : kExtensions) {
+                EXPECT_EQ(next.at(ArchiveName(g + 2, extension)), Copy(g, extension));
+            }
+        }
+        for (const auto& [name, content] : next) {
+            EXPECT_FALSE(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
+                         name.starts_with("kv_archive_new"))
+                << name;
+        }
+    }
+}
+
+// Killed while it keeps those files apart, a rotation leaves each whole, in its place or kept; the
+// next keeps the rest, says so once and makes its backup.
+TEST_F(BackupRotationFaultsTest, ARotationKilledWhileItKeepsAMovesFilesApartLosesNoneOfThem) {
+    const fs::path journal = FirstMovesJournal();
+    const std::vector<fs::path> filesOfTheMove = FilesOfTheFirstMoveBetweenItsRenames();
+    const long betweenTheRenames = KillBetweenTheRenamesOfTheFirstMove();
+    PutBack(before_);
+    ASSERT_EQ(ExitOfWorkKilledAtStep(betweenTheRenames, [&] { RotateBackupArchives(2); }),
+              kKilledExitCode);
+    kRotationJournalDamages[0].damage(journal, filesOfTheMove[0]);
+    const FolderFiles killed = FilesInBackup();
+    const fs::path keptFirst = Backup() / "kv_archive_kept_1";
+    int keptHalfway = 0;
+    for (long step = 0;; ++step) {
+        PutBack(killed);
+        ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
+        if (!fs::exists(journal)) {
+            break;  // all kept
+        }
+        if (!fs::exists(keptFirst) || fs::is_empty(keptFirst)) {
+            continue;
+        }
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        ++keptHalfway;
+        // Said of the files still to keep; a kill once all were kept leaves nothing to say, and
+        // its journal alone is one cut before a move.
+        const bool anyLeft = fs::exists(filesOfTheMove[0]) || fs::exists(filesOfTheMove[1]);
+        if (anyLeft) {
+            Boxes().QueueAnswer(answer::kOk);
+        }
+        const size_t shown = Boxes().Shown().size();
+        RotateBackupArchives(2);
+        EXPECT_EQ(Boxes().Shown().size(), shown + (anyLeft ? 1 : 0));
+        const FolderFiles next = FilesInBackup();
+        for (const fs::path& file : filesOfTheMove) {
+            const std::string name = file.filename().string();
+            const std::string& content = killed.at(name);
+            const int keptCopies =
+                static_cast<int>(next.contains("kv_archive_kept_1/" + name) &&
+                                 next.at("kv_archive_kept_1/" + name) == content) +
+                static_cast<int>(next.contains("kv_archive_kept_2/" + name) &&
+                                 next.at("kv_archive_kept_2/" + name) == content);
+            EXPECT_EQ(keptCopies, 1) << name;
+        }
+        for (const char* extension : kExtensions) {
+            EXPECT_EQ(next.at(ArchiveName(1, extension)), Copy(0, extension));
+        }
+    }
+    EXPECT_GT(keptHalfway, 0);
 }
 
 TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOver) {

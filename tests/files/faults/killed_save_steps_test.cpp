@@ -1,7 +1,13 @@
-// A save killed or failed at any of its steps leaves the next open one pair.
+// A save killed or failed at any of its steps, or the in-use mark's rewrite killed at any of its
+// own, leaves the next open one pair.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "files/file_in_use_mark.h"
+#include "platform/message_box.h"
 #include "tests/files/faults/killed_save_fixture.h"
 
 namespace kv::test {
@@ -67,6 +73,45 @@ TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
             EXPECT_EQ(SaveInResourceList(), "new");
         }
         ExpectTheNextOpenFindsOnePair();
+    }
+}
+
+// The mark's rewrite moves no file of the pair, so no kill of it may stop an open: its journal is
+// left empty by a kill before its byte, and by a power cut after it, as earlier versions wrote it.
+TEST_F(KilledSaveTest, TheMarksRewriteKilledAtAnyStepLeavesTheNextOpenThePairWithoutAWord) {
+    long step = 0;
+    for (;; ++step) {
+        for (const bool emptied : {false, true}) {
+            SCOPED_TRACE("killed at step " + std::to_string(step) +
+                         (emptied ? ", its journal emptied" : ""));
+            MakeSave("old");
+            ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+            Files().IndicateFileInUse = -1;
+            const int exit =
+                ExitOfWorkKilledAtStep(step, [&] { (void)SetFileInUseMark(ProjectPath(), -1); });
+            if (exit == 0) {
+                Files().IndicateFileInUse = 0;
+                // Read, its temporary written and synced, its journal made and written, the
+                // rename, the journal removed.
+                EXPECT_GT(step, 6);
+                return;
+            }
+            ASSERT_EQ(exit, kKilledExitCode);
+            if (emptied && fs::exists(Journal())) {
+                fs::resize_file(Journal(), 0);
+            }
+            // Put in place before the kill, the mark warns the open, which the user lets go on.
+            const bool markedByTheKilledProgram = IsMarked();
+            if (markedByTheKilledProgram) {
+                Boxes().QueueAnswer(answer::kYes);
+            }
+            const size_t shown = Boxes().Shown().size();
+            ExpectTheNextOpenFindsOnePair();
+            EXPECT_EQ(Boxes().Shown().size(), shown + (markedByTheKilledProgram ? 1 : 0))
+                << Boxes().Shown().back().prompt;
+            EXPECT_TRUE(IsMarked());
+            Files().IndicateFileInUse = 0;
+        }
     }
 }
 

@@ -50,6 +50,8 @@ const JournalEdit kEdits[] = {
      },
      true},
     {"CR LF after it", [](const std::string& text) { return text + "\r\n"; }},
+    // The form of a rewrite's journal of no moves, which no save of the pair writes.
+    {"one zero byte", [](const std::string&) { return std::string(1, '\0'); }},
 };
 
 void EditJournal(const fs::path& journal, const JournalEdit& edit) {
