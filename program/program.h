@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/window_system.h"
 #include "ui/calendar/picker_openers.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/gantt/gantt_state.h"
 #include "ui/planning/chart_views.h"
@@ -69,6 +70,8 @@ class Program {
     ReportsScope reportsScope_;
     CostPanelState costPanel_;
     CostPanelScope costPanelScope_{costPanel_};
+    CostPanelEditor costEditor_;
+    CostEditorScope costEditorScope_{costEditor_};
     ReportGeneratorState reportGenerator_;
     ReportGeneratorScope reportGeneratorScope_;
     GanttState gantt_;

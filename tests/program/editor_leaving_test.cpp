@@ -244,9 +244,9 @@ TEST_F(EditorLeaving, TheEditorGoesOnFromTheEntryARoadStored) {
     EXPECT_EQ(ResourceNamed("Peintre"), 0);
 }
 
-// The panel's close button leaves a value in the editor unstored, as closing the panel always
-// did; what an earlier road out of the editor stored stays.
-TEST_F(EditorLeaving, ThePanelsCloseButtonDropsOnlyWhatTheEditorStillHolds) {
+// The panel's close button is a way out like any other: what the editor holds is stored, beside
+// what an earlier road out of the editor stored.
+TEST_F(EditorLeaving, ThePanelsCloseButtonStoresWhatTheEditorHolds) {
     ClickPanelCell(CostTab::ProjectResources, 3, 1);
     ASSERT_TRUE(LeftWindow().Text2.typeLetters("Peintre"));
     ASSERT_TRUE(LeftWindow().SSTab1.clickTab(CostTab::CommonExpenditures));
@@ -254,9 +254,10 @@ TEST_F(EditorLeaving, ThePanelsCloseButtonDropsOnlyWhatTheEditorStillHolds) {
     ClickPanelCell(CostTab::ProjectResources, 4, 1);
     ASSERT_TRUE(LeftWindow().Text2.typeLetters("Maçon"));
     ASSERT_TRUE(LeftWindow().Command6.click());
+    EXPECT_FALSE(LeftWindow().Picture7.Visible());
     EXPECT_GT(ResourceNamed("Peintre"), 0);
-    EXPECT_EQ(ResourceNamed("Ma\xE7on"), 0);
-    EXPECT_EQ(Shared().ResourceCount, 3);
+    EXPECT_GT(ResourceNamed("Ma\xE7on"), 0);
+    EXPECT_EQ(Shared().ResourceCount, 4);
 }
 
 // A store's questions come as a move to another cell would show them: an emptied name asks

@@ -3,6 +3,7 @@
 // panel's behaviour.
 
 #include "tests/support/ui_pert_run.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_state.h"
 
 namespace kv::test {
@@ -16,6 +17,8 @@ class UiCostsRun : public UiPertRun {
   private:
     CostPanelState costPanel_;
     CostPanelScope costPanelScope_{costPanel_};
+    CostPanelEditor costEditor_;
+    CostEditorScope costEditorScope_{costEditor_};
 };
 
 }  // namespace kv::test

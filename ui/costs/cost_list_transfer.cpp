@@ -3,9 +3,7 @@
 #include "files/resource_list_commands.h"
 #include "forms/f_main1.h"
 #include "ui/costs/cost_changes.h"
-#include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel.h"
-#include "ui/costs/project_list_grids.h"
 
 namespace kv {
 
@@ -18,11 +16,8 @@ void ImportCostLists() {
         return;
     }
     MarkProjectChanged();
-    if (OpenCostTab() == CostTab::ProjectResources) {
-        FillProjectResourceGrid();
-    } else if (OpenCostTab() == CostTab::CommonExpenditures) {
-        FillProjectExpenditureGrid();
-    }
+    // The lists were replaced: their rows name other entries now.
+    FollowTaskChange(TaskChange::Tasks);
 }
 
 }  // namespace kv

@@ -4,19 +4,13 @@
 #include <cmath>
 
 #include "app/shared_state.h"
-#include "base/fixed_text.h"
-#include "base/numbers.h"
 #include "forms/f_estimate_help.h"
 #include "forms/f_timeline2.h"
-#include "model/costs/money_text.h"
-#include "model/tasks/task_costs.h"
-#include "model/tasks/work_files.h"
-#include "platform/keys.h"
 #include "ui/costs/cost_grid_editors.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_help.h"
 #include "ui/costs/cost_panel_state.h"
-#include "ui/costs/project_list_grids.h"
-#include "ui/costs/task_item_grids.h"
+#include "ui/costs/cost_summary.h"
 
 namespace kv {
 
@@ -85,52 +79,20 @@ void PlaceOpenGrid(F_Timeline2Form& form) {
     SetCostGridColumnWidths(tab);
     grid.SetCol(keptCol);
     grid.SetRow(keptRow);
-    if (state.CostPanelEditTab != tab) {
-        // An editor left from another tab holds none of this grid's cells.
-        HideCostEditors();
-    } else if (form.Text2.Visible()) {
-        form.Text2.SetLeft(tabs.Left() + grid.Left() + grid.CellLeft());
-        form.Text2.SetFocus();
-        form.Combo1.SetVisible(false);
-    } else if (form.Combo1.Visible()) {
-        form.Combo1.SetWidth(grid.CellWidth());
-        form.Combo1.SetFocus();
-        form.Text2.SetVisible(false);
-    }
+    CostEditor().FollowLayout();
     state.CostPanelUpdateFlag = 0;
 }
 
-void FillOpenTabGrid(int tab) {
+// The open task tab's grid and both lists; the other task grid is filled when its tab opens.
+void FillForCurrentTask() {
+    CostPanelEditor& editor = CostEditor();
     const int16_t task = Shared().CurrentTask;
-    switch (tab) {
-        case CostTab::TaskResources:
-            FillTaskResourceGrid(task);
-            break;
-        case CostTab::TaskExpenditures:
-            FillTaskExpenditureGrid(task);
-            break;
-        case CostTab::ProjectResources:
-            FillProjectResourceGrid();
-            break;
-        case CostTab::CommonExpenditures:
-            FillProjectExpenditureGrid();
-            break;
-        default:
-            break;
-    }
-}
-
-// Row 1, column 1 of the grid becomes its current cell quietly, and the cell under the editor
-// when the grid is the open tab's, which the editor stands on.
-void StartOnFirstCell(FlexGrid& grid) {
-    CostPanelState& state = CostPanel();
-    state.CostPanelUpdateFlag = -1;
-    grid.SetRow(1);
-    grid.SetCol(1);
-    if (IsOpenCostGrid(grid)) {
-        RecordEditedCell(grid);
-    }
-    F_Timeline2().SetMousePointer(MousePointer::Arrow);
+    editor.Fill(CostTab::ProjectResources, 0);
+    editor.Fill(CostTab::CommonExpenditures, 0);
+    editor.Fill(OpenCostTab() == CostTab::TaskExpenditures ? CostTab::TaskExpenditures
+                                                           : CostTab::TaskResources,
+                task);
+    ShowTaskCostSummary();
 }
 
 }  // namespace
@@ -142,17 +104,22 @@ void ArrangeCostPanel() {
 }
 
 // A refill places the panel's editor, which must not take the keyboard from where the user is.
-void RefreshCostPanel() {
-    Control* const keyboard = F_Timeline2().ActiveControl();
-    const int16_t task = Shared().CurrentTask;
-    FillProjectResourceGrid();
-    FillProjectExpenditureGrid();
-    if (OpenCostTab() == CostTab::TaskExpenditures) {
-        FillTaskExpenditureGrid(task);
-    } else {
-        FillTaskResourceGrid(task);
+// What was typed goes first into the task or entry it was typed for.
+void FollowTaskChange(TaskChange change) {
+    CostPanelEditor& editor = CostEditor();
+    F_Timeline2Form& form = F_Timeline2();
+    // The numbers held may name other tasks now: typing left for them goes nowhere.
+    if (change == TaskChange::Tasks) {
+        editor.Forget();
     }
-    ShowTaskCostSummary();
+    if (!form.Picture7.Visible() ||
+        (change == TaskChange::CurrentTask && editor.Shows(Shared().CurrentTask))) {
+        return;
+    }
+    editor.StoreTyped();
+    Control* const keyboard = form.ActiveControl();
+    ArrangeCostPanel();
+    FillForCurrentTask();
     if (keyboard != nullptr) {
         keyboard->SetFocus();
     }
@@ -160,29 +127,32 @@ void RefreshCostPanel() {
 
 void OpenCostPanel() {
     CostPanelState& state = CostPanel();
+    CostPanelEditor& editor = CostEditor();
     F_Timeline2Form& form = F_Timeline2();
     const int16_t task = Shared().CurrentTask;
-    const int16_t kept = state.CostPanelUpdateFlag;
+    editor.StoreTyped();
     state.ResourceSortRunning = 0;
     state.ExpenditureSortRunning = 0;
-    state.CostPanelUpdateFlag = -1;
     form.Picture7.SetVisible(true);
-    FillTaskResourceGrid(task);
-    StartOnFirstCell(form.MSFlexGrid2);
-    FillTaskExpenditureGrid(task);
-    FillProjectResourceGrid();
-    StartOnFirstCell(form.MSFlexGrid3);
-    state.CostPanelUpdateFlag = kept;
+    ArrangeCostPanel();
+    editor.Fill(CostTab::TaskResources, task);
+    editor.Fill(CostTab::TaskExpenditures, task);
+    editor.Fill(CostTab::ProjectResources, 0);
+    form.SetMousePointer(MousePointer::Arrow);
 }
 
+// The X is a way out of the editor like any other: what was typed is stored first.
 void CloseCostPanel() {
+    CostEditor().StoreTyped();
     F_Timeline2().Picture7.SetVisible(false);
 }
 
 void SwitchCostPanelTab() {
+    CostPanelEditor& editor = CostEditor();
     ArrangeCostPanel();
-    HideCostEditors();
-    FillOpenTabGrid(OpenCostTab());
+    editor.Hide();
+    const int tab = OpenCostTab();
+    editor.Fill(tab, Shared().CurrentTask);
     const F_EstimateHelpForm& help = Forms().Instance<F_EstimateHelpForm>();
     if (help.IsLoaded() && help.Visible()) {
         SetCostPanelHelpText();
@@ -191,30 +161,6 @@ void SwitchCostPanelTab() {
 
 void SelectCostPanelTab(int16_t tab) {
     F_Timeline2().SSTab1.SetTab(tab);
-}
-
-void ShowTaskCostSummary() {
-    const SharedState& shared = Shared();
-    ControlArray<Label>& values = F_Timeline2().Label11;
-    const int16_t task = shared.CurrentTask;
-    if (task < 1 || task > shared.TaskCount) {
-        for (int index = 0; index <= 5; ++index) {
-            values(index).SetCaption("");
-        }
-        return;
-    }
-    WorkFiles& work = Work();
-    values(5).SetCaption(TrimBlanks(work.current.tasks.Read(task).Description));
-    const int16_t percent = work.current.resources.Read(task).PercentComplete;
-    const auto labor = static_cast<float>(ComputeTaskLaborCost(task));
-    const auto expense = static_cast<float>(ComputeTaskExpenseCost(task));
-    const float total = expense + labor;
-    const CurrencyStyle& style = shared.Options.Currency;
-    values(0).SetCaption(FormatCurrencyAmount(labor, -1, style));
-    values(1).SetCaption(FormatCurrencyAmount(expense, -1, style));
-    values(2).SetCaption(FormatCurrencyAmount(total, -1, style));
-    values(3).SetCaption(NumberTextTrimmed(percent));
-    values(4).SetCaption(FormatCurrencyAmount(total * static_cast<float>(percent) / 100, 0, style));
 }
 
 }  // namespace kv

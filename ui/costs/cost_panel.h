@@ -5,29 +5,25 @@
 
 #include <cstdint>
 
-namespace kv {
+#include "ui/costs/cost_grid_editors.h"
 
-// The panel's tabs.
-namespace CostTab {
-inline constexpr int16_t TaskResources = 0;
-inline constexpr int16_t TaskExpenditures = 1;
-inline constexpr int16_t ProjectResources = 2;
-inline constexpr int16_t CommonExpenditures = 3;
-}  // namespace CostTab
+namespace kv {
 
 // Fits the panel to the chart area and the open tab's grid to the panel, shown or not.
 void ArrangeCostPanel();
-// Fills the panel again for the current task while it is open.
-void RefreshCostPanel();
+// What the open panel follows: another task became the current one, or tasks moved or were
+// removed, or the project changed.
+enum class TaskChange { CurrentTask, Tasks };
+// The one notice of such a change. The panel shows the current task and the lists again, unless
+// it shows that task already as it was filled for it.
+void FollowTaskChange(TaskChange change);
 // Shows the panel and fills its grids; the opener then selects a tab and a first row.
 void OpenCostPanel();
-// Hides the panel; a value still in an editor is not stored.
+// Hides the panel; what was typed in its editor is stored first.
 void CloseCostPanel();
 // The tab just opened: laid out and filled, the help following it.
 void SwitchCostPanelTab();
 // Opens the tab, as the main window's cost icons do.
 void SelectCostPanelTab(int16_t tab);
-// The current task's name and costs in the summary box.
-void ShowTaskCostSummary();
 
 }  // namespace kv

@@ -5,14 +5,12 @@
 
 #include "forms/f_timeline2.h"
 #include "platform/keys.h"
-#include "ui/costs/cost_editor_leaving.h"
 #include "ui/costs/cost_list_transfer.h"
 #include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_help.h"
 #include "ui/costs/cost_panel_keys.h"
 #include "ui/costs/cost_panel_state.h"
-#include "ui/costs/project_list_grids.h"
-#include "ui/costs/task_item_grids.h"
 
 namespace kv {
 
@@ -23,10 +21,15 @@ void ArrowPointer(int, int, double, double) {
 }
 
 // The grid's right-click acts on the row under the pointer, not on the selected one.
-void OnRightClick(FlexGrid& grid, void (*offer)(int button, int16_t row)) {
-    grid.onMouseDown = [&grid, offer](int button, int, double, double) {
-        offer(button, static_cast<int16_t>(grid.MouseRow()));
+void OnRightClick(FlexGrid& grid) {
+    grid.onMouseDown = [&grid](int button, int, double, double) {
+        CostEditor().OfferRemoval(CostTabOfGrid(grid), button,
+                                  static_cast<int16_t>(grid.MouseRow()));
     };
+}
+
+void StepOnCellEntry(FlexGrid& grid) {
+    grid.onEnterCell = [&grid] { CostEditor().Enter(grid); };
 }
 
 void BindEditorKeys(Control& editor, std::string_view source) {
@@ -63,16 +66,16 @@ void InstallCostPanelHandlers() {
     form.Picture7.onMouseMove = ArrowPointer;
     form.Picture9.onMouseMove = ArrowPointer;
 
-    form.MSFlexGrid2.onEnterCell = EnterTaskResourceCell;
     form.MSFlexGrid2.onMouseMove = ArrowPointer;
-    OnRightClick(form.MSFlexGrid2, OfferTaskResourceRemoval);
-    form.MSFlexGrid4.onEnterCell = EnterTaskExpenditureCell;
-    OnRightClick(form.MSFlexGrid4, OfferTaskExpenditureRemoval);
-    form.MSFlexGrid3.onEnterCell = EnterProjectResourceCell;
-    OnRightClick(form.MSFlexGrid3, OfferProjectResourceDeletion);
+    StepOnCellEntry(form.MSFlexGrid2);
+    StepOnCellEntry(form.MSFlexGrid4);
+    StepOnCellEntry(form.MSFlexGrid3);
     // This grid steps on its Click alone; its cursor moves raise no step of their own.
-    form.MSFlexGrid5.onClick = EnterCommonExpenditureCell;
-    OnRightClick(form.MSFlexGrid5, OfferProjectExpenditureDeletion);
+    form.MSFlexGrid5.onClick = [] { CostEditor().Enter(F_Timeline2().MSFlexGrid5); };
+    for (FlexGrid* grid :
+         {&form.MSFlexGrid2, &form.MSFlexGrid4, &form.MSFlexGrid3, &form.MSFlexGrid5}) {
+        OnRightClick(*grid);
+    }
 
     BindEditorKeys(form.Combo1, "Combo1");
     BindEditorKeys(form.Text2, "Text2");
@@ -80,9 +83,9 @@ void InstallCostPanelHandlers() {
          {static_cast<Control*>(&form.Text2), static_cast<Control*>(&form.Combo1),
           static_cast<Control*>(&form.MSFlexGrid2), static_cast<Control*>(&form.MSFlexGrid3),
           static_cast<Control*>(&form.MSFlexGrid4), static_cast<Control*>(&form.MSFlexGrid5)}) {
-        editing->onLostFocus = LeaveCostPanelControl;
+        editing->onLostFocus = [] { CostEditor().Leave(); };
     }
-    form.Combo1.onClick = HandleCostDropDownChoice;
+    form.Combo1.onClick = [] { CostEditor().Choose(); };
     InstallCostPanelHelpHandlers();
 }
 

@@ -7,11 +7,8 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "ui/costs/cost_editor_leaving.h"
 #include "ui/costs/cost_grid_editors.h"
-#include "ui/costs/cost_panel.h"
-#include "ui/costs/project_list_grids.h"
-#include "ui/costs/task_item_grids.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/main/file_commands.h"
 
 namespace kv {
@@ -67,12 +64,6 @@ void ExplainEmptyList(int tab) {
     ShowPlainBox(text, resources ? "No Resources Entered" : "No Expenditures Entered");
 }
 
-void EmptyEditors() {
-    F_Timeline2Form& form = F_Timeline2();
-    form.Combo1.SetText("");
-    form.Text2.SetText("");
-}
-
 // A typed key on a task tab: the drop-down lists come from the project lists, which the user
 // fills on their own tabs.
 bool HintOnTyping(int tab, std::string_view source) {
@@ -86,7 +77,7 @@ bool HintOnTyping(int tab, std::string_view source) {
     } else {
         return false;
     }
-    EmptyEditors();
+    CostEditor().Empty();
     return true;
 }
 
@@ -119,7 +110,7 @@ CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) 
     }
     // This grid has no cell-entry event of its own.
     if (moved && tab == CostTab::CommonExpenditures) {
-        EnterCommonExpenditureCell();
+        CostEditor().Enter(grid);
     }
     // A drop-down that browsed on the arrows would take each entry it passed as a choice.
     return moved || (arrow && source == "Combo1") ? CostKeyUse::UsedUp : CostKeyUse::Passed;
@@ -129,7 +120,7 @@ void SaveOnCtrlS(int keyCode, int shift, std::string_view source) {
     if (keyCode != kKeyS || shift != ShiftFlag::Ctrl) {
         return;
     }
-    StoreCostPanelEdit();
+    CostEditor().StoreTyped();
     Shared().CallingFormName = "F_Main1";
     SaveProject();
     F_Timeline2Form& form = F_Timeline2();
@@ -137,19 +128,6 @@ void SaveOnCtrlS(int keyCode, int shift, std::string_view source) {
         form.Combo1.SetFocus();
     } else {
         form.Text2.SetFocus();
-    }
-}
-
-void HandleCostDropDownChoice() {
-    switch (OpenCostTab()) {
-        case CostTab::TaskResources:
-            AssignResourceFromDropDown();
-            break;
-        case CostTab::TaskExpenditures:
-            AssignExpenditureFromDropDown();
-            break;
-        default:
-            break;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The keys and choices of the cost panel's two editors: moving through the open tab's grid,
-// explaining an empty project list, refusing typing in the drop-down, saving with Ctrl+S, and
-// handing a drop-down choice to the open tab's grid.
+// The keys of the cost panel's two editors: moving through the open tab's grid, explaining an
+// empty project list, refusing typing in the drop-down, and saving with Ctrl+S.
 
 #include <string_view>
 
@@ -18,7 +17,5 @@ enum class CostKeyUse {
 CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source);
 // A key up in an editor: Ctrl+S saves the project.
 void SaveOnCtrlS(int keyCode, int shift, std::string_view source);
-// A choice in the drop-down, by the user or by code.
-void HandleCostDropDownChoice();
 
 }  // namespace kv

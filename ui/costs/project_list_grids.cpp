@@ -18,7 +18,6 @@
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_list_lines.h"
-#include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_state.h"
 
 namespace kv {
@@ -108,9 +107,11 @@ void ShowEntryRow(const ProjectListKind& kind, int row, const std::string& cost)
     }
 }
 
-void EnterListCell(const ProjectListKind& kind);
+ProjectListKind ListKindOfTab(int tab) {
+    return tab == CostTab::CommonExpenditures ? ExpenditureListGrid() : ResourceListGrid();
+}
 
-// The editor belongs to the open tab: a fill of another tab's grid leaves it where it is.
+// The cursor ends on row 1's name with the cell-entry steps quiet: the fill stores no cell.
 void FillListGrid(const ProjectListKind& kind) {
     CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
@@ -122,18 +123,8 @@ void FillListGrid(const ProjectListKind& kind) {
     for (int row = 1; row <= count; ++row) {
         ShowEntryRow(kind, row, MoneyWithSymbol(kind.list[row].Rate));
     }
-    if (IsOpenCostGrid(grid)) {
-        ResetEditedCell(grid, kNameCol);
-    }
     grid.SetCol(kNameCol);
-    // A fill stores no cell: its one step leaves the reset cell, which holds no edit, and puts
-    // the editor on row 1's name. During a sort the step stays quiet.
-    panel.CostPanelUpdateFlag = kind.sortRunning;
     grid.SetRow(1);
-    if (!kind.resources) {
-        // This grid steps on its Click alone.
-        EnterListCell(kind);
-    }
     panel.CostPanelUpdateFlag = kept;
 }
 
@@ -311,90 +302,39 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
     SortList(kind);
 }
 
-// The text editor over the current cell, its text where the column puts it.
-void PlaceEntryEditor(const ProjectListKind& kind) {
-    FlexGrid& grid = kind.grid;
-    PlaceTextEditor(grid, grid.Col() == kNameCol ? Alignment::Left : Alignment::Right, false);
-}
-
-// A grid of another tab than the open one stores nothing and takes no editor, but its step
-// still brings the tasks' items into the lists.
-void EnterListCell(const ProjectListKind& kind) {
-    const CostPanelState& panel = CostPanel();
-    FlexGrid& grid = kind.grid;
-    if (panel.CostPanelUpdateFlag == -1 || IsEditedCell(grid)) {
-        return;
-    }
-    const bool open = IsOpenCostGrid(grid);
-    CommitListCell(kind, open ? EditedRowOf(grid) : 0, panel.CostPanelEditCol, grid.Row(),
-                   grid.Col());
-    if (open && grid.Row() > 0) {
-        PlaceEntryEditor(kind);
-    }
-    if (open) {
-        RecordEditedCell(grid);
-    }
-}
-
-void OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {
+bool OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {
     if (button != MouseButton::Right || row < 1 || row > UsedGridCount(kind)) {
-        return;
+        return false;
     }
     if (ShowMessage(std::string("Delete ") + ToLowerAscii(kind.noun) + " " +
                         TrimBlanks(kind.list[row].Name) + " from this project?",
-                    buttons::kYesNo, "") == answer::kYes) {
-        DeleteEntry(kind, row);
+                    buttons::kYesNo, "") != answer::kYes) {
+        return false;
     }
+    DeleteEntry(kind, row);
+    return true;
 }
 
 }  // namespace
 
-void FillProjectResourceGrid() {
-    FillListGrid(ResourceListGrid());
+void FillProjectListGrid(int tab) {
+    FillListGrid(ListKindOfTab(tab));
 }
 
-void FillProjectExpenditureGrid() {
-    FillListGrid(ExpenditureListGrid());
+Alignment ListColumnAlignment(int col) {
+    return col == kNameCol ? Alignment::Left : Alignment::Right;
 }
 
-void EnterProjectResourceCell() {
-    EnterListCell(ResourceListGrid());
+void CommitProjectListCell(int tab, int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
+    CommitListCell(ListKindOfTab(tab), row, col, newRow, newCol);
 }
 
-void EnterCommonExpenditureCell() {
-    EnterListCell(ExpenditureListGrid());
+void SortProjectList(int tab) {
+    SortList(ListKindOfTab(tab));
 }
 
-void PlaceProjectResourceEditor() {
-    PlaceEntryEditor(ResourceListGrid());
-}
-
-void PlaceProjectExpenditureEditor() {
-    PlaceEntryEditor(ExpenditureListGrid());
-}
-
-void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
-    CommitListCell(ResourceListGrid(), row, col, newRow, newCol);
-}
-
-void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
-    CommitListCell(ExpenditureListGrid(), row, col, newRow, newCol);
-}
-
-void SortProjectResourceList() {
-    SortList(ResourceListGrid());
-}
-
-void SortCommonExpenditureList() {
-    SortList(ExpenditureListGrid());
-}
-
-void OfferProjectResourceDeletion(int button, int16_t row) {
-    OfferDeletion(ResourceListGrid(), button, row);
-}
-
-void OfferProjectExpenditureDeletion(int button, int16_t row) {
-    OfferDeletion(ExpenditureListGrid(), button, row);
+bool OfferProjectListDeletion(int tab, int button, int16_t row) {
+    return OfferDeletion(ListKindOfTab(tab), button, row);
 }
 
 }  // namespace kv

@@ -2,32 +2,29 @@
 // The project resource list (tab 2, MSFlexGrid3) and the common expenditure list (tab 3,
 // MSFlexGrid5) edited in place in the cost panel. A name typed below the last entry adds one,
 // an emptied cell deletes its entry, and every change reaches every task of every subproject;
-// each commit leaves the list in name order.
+// each commit leaves the list in name order. CostPanelEditor commits the cells it leaves.
 
 #include <cstdint>
 
+#include "platform/text_controls.h"
+
 namespace kv {
 
-void FillProjectResourceGrid();
-void FillProjectExpenditureGrid();
+// The tab's list in its grid; the cursor ends on row 1's name quietly.
+void FillProjectListGrid(int tab);
 
-// The cell-change steps: store the cell the editor leaves, then place the editor.
-void EnterProjectResourceCell();
-void EnterCommonExpenditureCell();
+// Where the text box puts a cell's text of the column.
+Alignment ListColumnAlignment(int col);
 
-void PlaceProjectResourceEditor();
-void PlaceProjectExpenditureEditor();
+// Stores or deletes what the text box holds for (row, col), brings the tasks' items into the
+// lists, selects (newRow, newCol) and sorts the list. Row 0 stores nothing.
+void CommitProjectListCell(int tab, int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 
-void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
-void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
+// Stable sort by trimmed, lower-cased name; the grid is refilled only when an entry moved, and
+// the cursor follows its entry.
+void SortProjectList(int tab);
 
-// Stable sorts by trimmed, lower-cased name; the grid is refilled only when an entry moved,
-// and the cursor follows its entry.
-void SortProjectResourceList();
-void SortCommonExpenditureList();
-
-// A right-click on an entry's row offers to delete it from the project.
-void OfferProjectResourceDeletion(int button, int16_t row);
-void OfferProjectExpenditureDeletion(int button, int16_t row);
+// A right-click on an entry's row offers to delete it from the project; true when deleted.
+bool OfferProjectListDeletion(int tab, int button, int16_t row);
 
 }  // namespace kv

@@ -18,7 +18,6 @@
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_list_lines.h"
-#include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/costs/task_resource_records.h"
 
@@ -45,6 +44,10 @@ TaskItemKind TaskResourceGrid() {
 
 TaskItemKind TaskExpenditureGrid() {
     return {false, F_Timeline2().MSFlexGrid4, 2, 3, "Expenditure"};
+}
+
+TaskItemKind TaskKindOfTab(int tab) {
+    return tab == CostTab::TaskExpenditures ? TaskExpenditureGrid() : TaskResourceGrid();
 }
 
 bool IsTask(int16_t task) {
@@ -94,37 +97,39 @@ void ShowItemRow(const TaskItemKind& kind, TaskResourceRecord& record, int i) {
     WriteGridCell(grid, i, kind.rateCol, MoneyWithSymbol(item.Rate), GridAlignment::RightCenter);
 }
 
-// The editors belong to the open tab: a fill of another tab's grid leaves them where they are.
+// The cursor ends on row 1's first column with the cell-entry steps quiet: the fill stores no
+// cell.
 void FillTaskGrid(const TaskItemKind& kind, int16_t task) {
-    CostPanelState& panel = CostPanel();
-    F_Timeline2Form& form = F_Timeline2();
+    int16_t& flag = CostPanel().CostPanelUpdateFlag;
+    const int16_t kept = flag;
+    flag = -1;
     FlexGrid& grid = kind.grid;
-    const bool open = IsOpenCostGrid(grid);
-    panel.CostPanelUpdateFlag = -1;
     grid.Clear();
-    if (open) {
-        form.Combo1.SetVisible(false);
-        form.Combo1.Clear();
-        form.Text2.SetVisible(false);
-        form.Text2.SetText("");
-    }
-    ArrangeCostPanel();
-    panel.CostPanelUpdateFlag = -1;
+    WriteCostGridHeaders(kind.resources ? CostTab::TaskResources : CostTab::TaskExpenditures);
     if (IsTask(task)) {
         TaskResourceRecord record = ReadTaskResources(task);
         for (int i = 1; i <= ItemCount(record, kind.resources) && i < grid.Rows(); ++i) {
             ShowItemRow(kind, record, i);
         }
     }
-    if (open) {
-        panel.ShownTask = task;
-        ResetEditedCell(grid, kQuantityCol);
-    }
     grid.SetCol(kQuantityCol);
-    panel.CostPanelUpdateFlag = 0;
-    // A fill stores no cell: its one step leaves the reset cell, which holds no edit, and puts
-    // the editor on row 1.
     grid.SetRow(1);
+    flag = kept;
+}
+
+void FillUsageUnitDropDown(const std::string& cellText) {
+    ComboBox& editor = F_Timeline2().Combo1;
+    editor.Clear();
+    editor.SetText("");
+    const std::string shown = TrimBlanks(cellText);
+    int match = -1;
+    for (int unit = kUsageFullTime; unit <= kLastUsageUnit; ++unit) {
+        editor.AddItem(UsageUnitWord(unit));
+        if (UsageUnitWord(unit) == shown) {
+            match = unit - 1;
+        }
+    }
+    editor.SetListIndex(match);
 }
 
 void FillNameDropDown(const TaskItemKind& kind) {
@@ -145,50 +150,6 @@ void FillNameDropDown(const TaskItemKind& kind) {
     }
     // Selecting fires Click, which takes the list entry for the item named.
     editor.SetListIndex(match);
-}
-
-void PlaceTaskEditor(const TaskItemKind& kind) {
-    FlexGrid& grid = kind.grid;
-    const int col = grid.Col();
-    const bool listColumn = col == kind.nameCol || (kind.resources && col == kUsageCol);
-    if (!listColumn) {
-        PlaceTextEditor(grid, Alignment::Center, col == kind.rateCol);
-        return;
-    }
-    PlaceListEditor(grid);
-    if (col == kind.nameCol) {
-        FillNameDropDown(kind);
-    } else {
-        FillUsageUnitDropDown(grid.Text());
-    }
-    ShowListEditor();
-}
-
-// Stores the edited cell into the task the grid shows, selects (newRow, newCol) and shows the
-// current task's costs.
-void StoreEditedCell(const TaskItemKind& kind, int32_t newRow, int32_t newCol) {
-    const CostPanelState& panel = CostPanel();
-    const int16_t task = panel.ShownTask;
-    const int32_t row = EditedRowOf(kind.grid);
-    if (kind.resources) {
-        CommitTaskResourceCell(task, row, panel.CostPanelEditCol, newRow, newCol);
-        ComputeUsageFactors(task);
-    } else {
-        CommitTaskExpenditureCell(task, row, panel.CostPanelEditCol, newRow, newCol);
-    }
-    ShowTaskCostSummary();
-}
-
-void EnterTaskCell(const TaskItemKind& kind) {
-    FlexGrid& grid = kind.grid;
-    if (CostPanel().CostPanelUpdateFlag == -1 || !IsOpenCostGrid(grid) || IsEditedCell(grid)) {
-        return;
-    }
-    StoreEditedCell(kind, grid.Row(), grid.Col());
-    if (grid.Row() > 0) {
-        PlaceTaskEditor(kind);
-    }
-    RecordEditedCell(grid);
 }
 
 // Stores the edited cell of an item into the record; the cursor stands on the cell.
@@ -241,11 +202,10 @@ void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t
     panel.CostPanelUpdateFlag = 0;
 }
 
-void AssignFromDropDown(const TaskItemKind& kind) {
+void AssignFromDropDown(const TaskItemKind& kind, int16_t task) {
     SharedState& shared = Shared();
     ComboBox& editor = F_Timeline2().Combo1;
     CostPanelState& panel = CostPanel();
-    const int16_t task = panel.ShownTask;
     if (!IsTask(task) || editor.ListIndex() < 0) {
         return;
     }
@@ -291,131 +251,62 @@ void AssignFromDropDown(const TaskItemKind& kind) {
     }
     grid.SetCol(kind.nameCol);
     panel.CostPanelUpdateFlag = kept;
-    ShowTaskCostSummary();
-}
-
-void DeleteTaskRow(const TaskItemKind& kind, int16_t row) {
-    const int16_t task = CostPanel().ShownTask;
-    if (!IsTask(task)) {
-        return;
-    }
-    TaskResourceRecord record = ReadTaskResources(task);
-    const int count = ItemCount(record, kind.resources);
-    if (count == 0 || row < 1 || row > count) {
-        return;
-    }
-    RemoveItem(record, kind.resources, row);
-    StoreTaskResources(task, record);
-}
-
-void OfferRemoval(const TaskItemKind& kind, int button, int16_t row) {
-    const int16_t task = CostPanel().ShownTask;
-    if (!IsTask(task) || button != MouseButton::Right) {
-        return;
-    }
-    TaskResourceRecord record = ReadTaskResources(task);
-    if (row < 1 || row > ItemCount(record, kind.resources)) {
-        return;
-    }
-    const std::string name = TrimBlanks(ItemOf(record, kind.resources, row).Name);
-    if (ShowMessage("Delete " + ToLowerAscii(kind.noun) + " " + name + " from this task?",
-                    buttons::kYesNo, "") == answer::kYes) {
-        DeleteTaskRow(kind, row);
-        FillTaskGrid(kind, task);
-    }
 }
 
 }  // namespace
 
-void FillTaskResourceGrid(int16_t task) {
-    FillTaskGrid(TaskResourceGrid(), task);
+void FillTaskItemGrid(int tab, int16_t task) {
+    FillTaskGrid(TaskKindOfTab(tab), task);
 }
 
-void FillTaskExpenditureGrid(int16_t task) {
-    FillTaskGrid(TaskExpenditureGrid(), task);
+bool TaskColumnTakesList(int tab, int col) {
+    const TaskItemKind kind = TaskKindOfTab(tab);
+    return col == kind.nameCol || (kind.resources && col == kUsageCol);
 }
 
-void EnterTaskResourceCell() {
-    EnterTaskCell(TaskResourceGrid());
+bool TaskColumnLocked(int tab, int col) {
+    return col == TaskKindOfTab(tab).rateCol;
 }
 
-void EnterTaskExpenditureCell() {
-    EnterTaskCell(TaskExpenditureGrid());
-}
-
-void StoreTaskResourceEdit() {
-    const CostPanelState& panel = CostPanel();
-    StoreEditedCell(TaskResourceGrid(), panel.CostPanelEditRow, panel.CostPanelEditCol);
-}
-
-void StoreTaskExpenditureEdit() {
-    const CostPanelState& panel = CostPanel();
-    StoreEditedCell(TaskExpenditureGrid(), panel.CostPanelEditRow, panel.CostPanelEditCol);
-}
-
-void PlaceTaskResourceEditor() {
-    PlaceTaskEditor(TaskResourceGrid());
-}
-
-void PlaceTaskExpenditureEditor() {
-    PlaceTaskEditor(TaskExpenditureGrid());
-}
-
-void FillResourceDropDown() {
-    FillNameDropDown(TaskResourceGrid());
-}
-
-void FillExpenditureDropDown() {
-    FillNameDropDown(TaskExpenditureGrid());
-}
-
-void FillUsageUnitDropDown(const std::string& cellText) {
-    ComboBox& editor = F_Timeline2().Combo1;
-    editor.Clear();
-    editor.SetText("");
-    const std::string shown = TrimBlanks(cellText);
-    int match = -1;
-    for (int unit = kUsageFullTime; unit <= kLastUsageUnit; ++unit) {
-        editor.AddItem(UsageUnitWord(unit));
-        if (UsageUnitWord(unit) == shown) {
-            match = unit - 1;
-        }
+void FillTaskDropDown(int tab) {
+    const TaskItemKind kind = TaskKindOfTab(tab);
+    if (kind.grid.Col() == kind.nameCol) {
+        FillNameDropDown(kind);
+    } else {
+        FillUsageUnitDropDown(kind.grid.Text());
     }
-    editor.SetListIndex(match);
 }
 
-void CommitTaskResourceCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
-                            int32_t newCol) {
-    CommitTaskCell(TaskResourceGrid(), task, row, col, newRow, newCol);
+void CommitTaskItemCell(int tab, int16_t task, int32_t row, int32_t col, int32_t newRow,
+                        int32_t newCol) {
+    const TaskItemKind kind = TaskKindOfTab(tab);
+    CommitTaskCell(kind, task, row, col, newRow, newCol);
+    if (kind.resources) {
+        ComputeUsageFactors(task);
+    }
 }
 
-void CommitTaskExpenditureCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
-                               int32_t newCol) {
-    CommitTaskCell(TaskExpenditureGrid(), task, row, col, newRow, newCol);
+void AssignTaskItemFromDropDown(int tab, int16_t task) {
+    AssignFromDropDown(TaskKindOfTab(tab), task);
 }
 
-void AssignResourceFromDropDown() {
-    AssignFromDropDown(TaskResourceGrid());
-}
-
-void AssignExpenditureFromDropDown() {
-    AssignFromDropDown(TaskExpenditureGrid());
-}
-
-void DeleteTaskResourceRow(int16_t row) {
-    DeleteTaskRow(TaskResourceGrid(), row);
-}
-
-void DeleteTaskExpenditureRow(int16_t row) {
-    DeleteTaskRow(TaskExpenditureGrid(), row);
-}
-
-void OfferTaskResourceRemoval(int button, int16_t row) {
-    OfferRemoval(TaskResourceGrid(), button, row);
-}
-
-void OfferTaskExpenditureRemoval(int button, int16_t row) {
-    OfferRemoval(TaskExpenditureGrid(), button, row);
+bool OfferTaskItemRemoval(int tab, int16_t task, int button, int16_t row) {
+    const TaskItemKind kind = TaskKindOfTab(tab);
+    if (!IsTask(task) || button != MouseButton::Right) {
+        return false;
+    }
+    TaskResourceRecord record = ReadTaskResources(task);
+    if (row < 1 || row > ItemCount(record, kind.resources)) {
+        return false;
+    }
+    const std::string name = TrimBlanks(ItemOf(record, kind.resources, row).Name);
+    if (ShowMessage("Delete " + ToLowerAscii(kind.noun) + " " + name + " from this task?",
+                    buttons::kYesNo, "") != answer::kYes) {
+        return false;
+    }
+    RemoveItem(record, kind.resources, row);
+    StoreTaskResources(task, record);
+    return true;
 }
 
 }  // namespace kv

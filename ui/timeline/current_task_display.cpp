@@ -88,7 +88,6 @@ void ShowPercent(F_Timeline2Form& form, int16_t task) {
 void ShowCurrentTask() {
     F_Timeline2Form& form = F_Timeline2();
     PlaceCellEditor();
-    const int16_t shown = Shared().CurrentTask;
     TakeTaskFromRow(form);
     const SharedState& shared = Shared();
     const int16_t task =
@@ -99,10 +98,7 @@ void ShowCurrentTask() {
         NotesWithoutTask();
     }
     ShowPercent(form, task);
-    // A key makes another task current as a click does: the cost panel shows that task.
-    if (shared.CurrentTask != shown && form.Picture7.Visible()) {
-        RefreshCostPanel();
-    }
+    FollowTaskChange(TaskChange::CurrentTask);
 }
 
 void ShowCurrentTaskDuration() {

@@ -7,7 +7,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "platform/keys.h"
-#include "ui/costs/cost_editor_leaving.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_grid.h"
@@ -52,7 +52,7 @@ void StoreTimelineCellEdit() {
 }
 
 void StoreTimelineWindowEdits() {
-    StoreCostPanelEdit();
+    CostEditor().StoreTyped();
     StoreTimelineCellEdit();
 }
 

@@ -81,9 +81,7 @@ void ClickTimelineGrid() {
     if (!GridQuiet()) {
         SelectTimelineCell();
     }
-    if (F_Timeline2().Picture7.Visible()) {
-        RefreshCostPanel();
-    }
+    FollowTaskChange(TaskChange::CurrentTask);
 }
 
 void EnterTimelineGridCell() {

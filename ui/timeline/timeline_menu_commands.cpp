@@ -123,13 +123,10 @@ void OpenWorkingCalendarFromTimeline() {
     ShowCalendarPicker(-1, TimelineCalendarOpener());
 }
 
-// The cost panel shows the new project's task and lists, which a save then writes.
+// The refresh's notice shows the new project's task and lists in the cost panel.
 void NewProjectFromTimeline() {
     NewProject();
     RefreshTimeline();
-    if (F_Timeline2().Picture7.Visible()) {
-        RefreshCostPanel();
-    }
 }
 
 void SaveProjectFromTimeline() {

@@ -13,6 +13,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/planning/option_marks.h"
 #include "ui/timeline/timeline_opening.h"
 
@@ -45,7 +46,7 @@ void SetTimelineRowMode(RowMode mode) {
     // The resource list has no task to cost.
     F_Timeline2Form& timeline = F_Timeline2();
     timeline.PB1(6).SetEnabled(mode != RowMode::Resources);
-    timeline.Picture7.SetVisible(false);
+    CloseCostPanel();
     SaveSettings();
 }
 

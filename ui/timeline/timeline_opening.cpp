@@ -94,10 +94,6 @@ void ShowTimelineWindow() {
     }
     // Wherever its opener put it.
     KeepInWorkArea(form);
-    // A subproject switch shows the window again: the panel follows the task it now selects.
-    if (form.Picture7.Visible()) {
-        RefreshCostPanel();
-    }
 }
 
 // The restored cell is put back outside the update guard, so its own events run.
@@ -126,6 +122,8 @@ void RefreshTimeline() {
     ArrangeTimelineWindow();
     EnableTimelineViewButtons();
     SaveSettings();
+    // Every command that moves, removes or replaces tasks ends here: the cost panel follows.
+    FollowTaskChange(TaskChange::Tasks);
 }
 
 // The refresh itself is not laid out; the layout at the end may widen the window for the

@@ -9,6 +9,7 @@
 #include "tests/ui/costs/cost_dialog_fixture.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_state.h"
 
 namespace kv::test {
@@ -62,10 +63,9 @@ class CostPanelTest : public CostDialogTest {
     }
     // The row, column and text of the editor's cell.
     std::string EditorCell() {
-        const CostPanelState& state = CostPanel();
+        const CostPanelEditor& editor = CostEditor();
         const std::string text = form.Combo1.Visible() ? form.Combo1.Text() : form.Text2.Text();
-        return std::to_string(state.CostPanelEditRow) + "," +
-               std::to_string(state.CostPanelEditCol) + " " + text;
+        return std::to_string(editor.Row()) + "," + std::to_string(editor.Col()) + " " + text;
     }
 };
 

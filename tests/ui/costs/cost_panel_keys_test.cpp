@@ -31,12 +31,12 @@ TEST_F(CostPanelKeys, TabAndShiftTabCycleToEachTabsLastColumn) {
         std::vector<int> columns;
         for (size_t k = 0; k < row.columnsByTab.size(); ++k) {
             Press(Key::Tab);
-            columns.push_back(CostPanel().CostPanelEditCol);
+            columns.push_back(CostEditor().Col());
         }
         EXPECT_EQ(columns, row.columnsByTab) << row.tab;
         Press(Key::Tab, ShiftFlag::Shift);
-        EXPECT_EQ(CostPanel().CostPanelEditCol, row.columnByShiftTab) << row.tab;
-        EXPECT_EQ(CostPanel().CostPanelEditRow, 1) << row.tab;
+        EXPECT_EQ(CostEditor().Col(), row.columnByShiftTab) << row.tab;
+        EXPECT_EQ(CostEditor().Row(), 1) << row.tab;
     }
     EXPECT_TRUE(Prompts().empty());
 }
@@ -45,10 +45,10 @@ TEST_F(CostPanelKeys, UpDownAndEnterStopAtTheFirstAndLastRow) {
     for (int tab : {CostTab::TaskExpenditures, CostTab::CommonExpenditures}) {
         OpenOn(tab);
         Press(Key::Up);
-        EXPECT_EQ(CostPanel().CostPanelEditRow, 1) << tab;
+        EXPECT_EQ(CostEditor().Row(), 1) << tab;
         Press(Key::Return);
         Press(Key::Down);
-        EXPECT_EQ(CostPanel().CostPanelEditRow, 3) << tab;
+        EXPECT_EQ(CostEditor().Row(), 3) << tab;
         FlexGrid& grid = Grid(tab);
         for (int row = 4; row <= 100; ++row) {
             Press(Key::Down);
@@ -57,9 +57,9 @@ TEST_F(CostPanelKeys, UpDownAndEnterStopAtTheFirstAndLastRow) {
         Press(Key::Down);
         Press(Key::Return);
         EXPECT_EQ(grid.Row(), 100) << tab;
-        EXPECT_EQ(CostPanel().CostPanelEditRow, 100) << tab;
+        EXPECT_EQ(CostEditor().Row(), 100) << tab;
         Press(Key::Up);
-        EXPECT_EQ(CostPanel().CostPanelEditRow, 99) << tab;
+        EXPECT_EQ(CostEditor().Row(), 99) << tab;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "forms/f_estimate_help.h"
 #include "platform/keys.h"
 #include "tests/ui/costs/cost_panel_fixture.h"
+#include "ui/costs/cost_summary.h"
 #include "ui/costs/project_list_grids.h"
 
 namespace kv {
@@ -137,13 +138,13 @@ TEST_F(CostPanelView, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
     record.NExpenditures = 1;
     record.Expenditures[1] = test::Entry("Chair", 5);
     PutCurrent(1, record);
-    RefreshCostPanel();
+    FollowTaskChange(TaskChange::Tasks);
     EXPECT_EQ(form.MSFlexGrid4.TextMatrix(1, 2), "Chair");
     EXPECT_EQ(form.MSFlexGrid2.TextMatrix(1, 3), "");
     for (int tab : {CostTab::ProjectResources, CostTab::CommonExpenditures}) {
         form.SSTab1.clickTab(tab);
         form.MSFlexGrid2.Clear();
-        RefreshCostPanel();
+        FollowTaskChange(TaskChange::Tasks);
         EXPECT_EQ(form.MSFlexGrid2.TextMatrix(1, 3), "Plumber") << tab;
     }
 }
@@ -162,7 +163,7 @@ TEST_F(CostPanelView, ARefreshLeavesTheEditorOnTheOpenTabWithItsCellsText) {
     const std::string firstCells[] = {"3", "7", "Mason", "Chair"};
     for (int tab = CostTab::TaskResources; tab <= CostTab::CommonExpenditures; ++tab) {
         OpenOn(tab);
-        RefreshCostPanel();
+        FollowTaskChange(TaskChange::Tasks);
         EXPECT_EQ(EditorCell(), "1,1 " + firstCells[tab]) << tab;
         Grid(tab).clickCell(5, 1);
         EXPECT_EQ(Current(1), record) << tab;
@@ -217,7 +218,7 @@ TEST_F(CostPanelView, ExportAndImportCarryTheListsThroughAResourceListFile) {
     // Where the dialogs of a project never saved start, not among the program's own files.
     EXPECT_EQ(dialogs.Requests().at(0).initialFolder, Shared().DocumentsFolder.string() + "/");
     SetResources({test::Entry("Welder", 30)});
-    FillProjectResourceGrid();
+    CostEditor().Fill(CostTab::ProjectResources, 0);
     dialogs.QueueChoice((Folder() / "lists.rsc").string());
     form.Command8(1).click();  // a project of several tasks adds without asking
     EXPECT_EQ(form.MSFlexGrid3.TextMatrix(1, 1), "Mason");  // added, then put in name order

@@ -62,8 +62,8 @@ TEST_F(ProjectListGrids, AFillStoresNoCellWhenTheTasksBringEntriesItDidNotShow) 
     record.NExpenditures = 1;
     record.Expenditures[1] = test::Entry("Gasket", 1, 5, 3);
     PutCurrent(1, record);
-    FillProjectResourceGrid();
-    FillProjectExpenditureGrid();
+    CostEditor().Fill(CostTab::ProjectResources, 0);
+    CostEditor().Fill(CostTab::CommonExpenditures, 0);
     EXPECT_EQ(Prompts(), std::vector<std::string>{});
     EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Crew 1", "Crew 2"}));
     EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Gasket"}));
@@ -256,7 +256,7 @@ TEST_F(ProjectListGrids, TheExpenditureGridStepsOnItsClicksAlone) {
         full.push_back(test::Entry("Item " + std::to_string(1000 + k), k));
     }
     SetExpenditures(full);
-    FillProjectExpenditureGrid();  // no row after the last: straight to row 1
+    CostEditor().Fill(CostTab::CommonExpenditures, 0);  // no row after the last: straight to row 1
     EXPECT_EQ(EditorCell(), "1,1 Item 1001");
     EXPECT_EQ(expenditures.TextMatrix(100, 1), "Item 1100");
 }
@@ -264,11 +264,11 @@ TEST_F(ProjectListGrids, TheExpenditureGridStepsOnItsClicksAlone) {
 TEST_F(ProjectListGrids, TheSortIsStableAndRefillsOnlyWhenAnEntryMoved) {
     SetResources({test::Entry("b", 1), test::Entry("A", 2), test::Entry("a", 3)});
     OpenOn(CostTab::ProjectResources);
-    SortProjectResourceList();
+    SortProjectList(CostTab::ProjectResources);
     EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"A", "a", "b"}));
     EXPECT_EQ(resources.TextMatrix(1, 1), "A");
     resources.SetTextMatrix(3, 1, "mark");
-    SortProjectResourceList();
+    SortProjectList(CostTab::ProjectResources);
     EXPECT_EQ(resources.TextMatrix(3, 1), "mark");
     EXPECT_EQ(CostPanel().ResourceSortRunning, 0);
 }

@@ -83,9 +83,9 @@ TEST_F(TaskItemGrids, AFillStoresNoCell) {
         for (const int row : {1, 5}) {
             Grid(tab).clickCell(row, 1);
             if (tab == CostTab::TaskResources) {
-                FillTaskResourceGrid(1);
+                CostEditor().Fill(CostTab::TaskResources, 1);
             } else {
-                FillTaskExpenditureGrid(1);
+                CostEditor().Fill(CostTab::TaskExpenditures, 1);
             }
             EXPECT_EQ(EditorCell(), "1,1 1");
         }

@@ -1,0 +1,345 @@
+// The cost panel follows the task the timeline grid stands on through every command that moves
+// or removes tasks, and its X keeps what was typed: the real program under a window manager,
+// its right-clicks, pop-up menus, message boxes and keys all pressed through the X server.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "files/project_file_parser.h"
+#include "forms/f_main1.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/task_slots.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/platform.h"
+#include "tests/program/wm/x_server_clicks.h"
+#include "tests/support/open_project.h"
+#include "ui/main/subproject_menus.h"
+#include "ui/main/view_switching.h"
+
+namespace kv::test {
+namespace {
+
+constexpr uint8_t kLeftButton = 1;
+constexpr uint8_t kRightButton = 3;
+constexpr xcb_keysym_t kPageDown = 0xff56;
+
+// The pointer moved to the point on the screen and the button pressed and released there, sent
+// without waiting: from inside a pop-up's or a box's own event loop.
+void SendClick(QPoint global, uint8_t button) {
+    const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+    xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+                        static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()), 0);
+    xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    WaitForTheServer(x.get());
+}
+
+// A hand that answers what comes up while a command runs: the pop-up menu's item, then each
+// message box with the button named for it; a box it was not told of is answered No (or OK) and
+// written down.
+class ModalHand {
+  public:
+    struct Step {
+        std::string text;  // the menu item's caption, or a part of the box's prompt
+        QMessageBox::StandardButton button = QMessageBox::Ok;
+    };
+
+    explicit ModalHand(std::deque<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        shown_.start();
+        timer_.start(30);
+    }
+
+    bool Done() const { return steps_.empty() && !busy_; }
+    const std::vector<std::string>& Unexpected() const { return unexpected_; }
+
+  private:
+    // What came up is pressed once the window manager has placed it; a press that changed
+    // nothing is tried again.
+    void Look() {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* box = QApplication::activeModalWidget();
+        // One box may follow another at the same address.
+        const auto* message = qobject_cast<QMessageBox*>(box);
+        const QString prompt = message != nullptr ? message->text() : QString();
+        if (popup != shownPopup_ || box != shownBox_ || prompt != shownPrompt_) {
+            shownPrompt_ = prompt;
+            // The press was taken: its step is done.
+            if (busy_ && onStep_) {
+                steps_.pop_front();
+            }
+            shownPopup_ = popup;
+            shownBox_ = box;
+            busy_ = false;
+            shown_.start();
+            return;
+        }
+        if (shown_.elapsed() < kSettle || (busy_ && shown_.elapsed() < kRetry)) {
+            return;
+        }
+        if (auto* menu = qobject_cast<QMenu*>(popup); menu != nullptr && menu->isVisible()) {
+            ChooseIn(*menu);
+        } else if (auto* shownBox = qobject_cast<QMessageBox*>(box);
+                   shownBox != nullptr && shownBox->isVisible()) {
+            Answer(*shownBox);
+        }
+    }
+
+    void ChooseIn(QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (!steps_.empty() &&
+                action->text().remove('&').toStdString() == steps_.front().text) {
+                onStep_ = true;
+                Press(menu, menu.actionGeometry(action).center());
+                return;
+            }
+        }
+    }
+
+    void Answer(QMessageBox& box) {
+        const std::string prompt = box.text().toStdString();
+        QMessageBox::StandardButton wanted = QMessageBox::No;
+        onStep_ = !steps_.empty() && prompt.find(steps_.front().text) != std::string::npos;
+        if (onStep_) {
+            wanted = steps_.front().button;
+        } else if (!busy_) {
+            unexpected_.push_back(prompt);
+        }
+        QAbstractButton* button = box.button(wanted);
+        if (button == nullptr) {
+            button = box.button(QMessageBox::Ok);
+        }
+        if (button != nullptr) {
+            Press(*button, button->rect().center());
+        }
+    }
+
+    void Press(QWidget& widget, QPoint at) {
+        busy_ = true;
+        shown_.start();
+        SendClick(widget.mapToGlobal(at), kLeftButton);
+    }
+
+    std::deque<Step> steps_;
+    std::vector<std::string> unexpected_;
+    QTimer timer_;
+    bool busy_ = false;
+    bool onStep_ = false;
+    QWidget* shownPopup_ = nullptr;
+    QWidget* shownBox_ = nullptr;
+    QString shownPrompt_;
+    QElapsedTimer shown_;
+    static constexpr int kSettle = 150;
+    static constexpr int kRetry = 1000;
+};
+
+// The resource list entry `entry` (from 1) assigned once, full time.
+TaskResourceRecord OnePainter(int entry) {
+    TaskResourceRecord record;
+    record.NResources = 1;
+    record.UsageFactor[1] = 1;
+    record.UsageValue[1] = 1;
+    record.UsageUnit[1] = 1;
+    record.Resources[1] = Shared().ProjectResources[static_cast<size_t>(entry)];
+    return record;
+}
+
+// A subproject of four tasks, Wiring with one Painter and Roof its predecessor, in the
+// planning view.
+class CostPanelFollowsQt : public XServerClickTest {
+  protected:
+    void SetUp() override {
+        RunMain();
+        SharedState& shared = Shared();
+        TaskPlan wiring = Task("Wiring", 3, 0);
+        wiring.predecessors = {3, 0, 0, 0, 0};
+        std::vector<TaskPlan> tasks{Task("Foundations"), Task("Frame walls", 1, 0),
+                                    Task("Roof", 2, 0), wiring};
+        for (int16_t row = 4; row < 4 + moreTasks_; ++row) {
+            tasks.push_back(Task("Task " + std::to_string(row), row, 0));
+        }
+        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan", {{"Works", tasks, {}}});
+        shared.ProjectResources[1] = {1, FixedText("Builder", 30), {40, 0}, 0};
+        shared.ProjectResources[2] = {1, FixedText("Painter", 30), {60, 0}, 0};
+        shared.ResourceCount = 2;
+        Work().all.resources.Write(SlotRecordNumber(1, 4), OnePainter(2));
+        LoadSubproject(1);
+        NormalizeCellPositions();
+        RefreshSubprojectMenus();
+        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
+        shared.Rows = RowMode::Tasks;
+        ShowEntryView(-1);
+        shared.ProjectChanged = 0;
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        OpenTheTimelineWindow();
+    }
+
+    // The timeline strip's cost panel button, then the tab.
+    // Tasks after Wiring, one a row.
+    int16_t moreTasks_ = 0;
+
+    void OpenThePanelOn(int tab) {
+        Click(F_Timeline2().PB1(6));
+        ASSERT_TRUE(F_Timeline2().Picture7.Visible());
+        if (tab != 0) {
+            ClickTab(F_Timeline2().SSTab1, tab);
+        }
+        ASSERT_EQ(F_Timeline2().SSTab1.Tab(), tab);
+    }
+
+    static int RowOf(const std::string& task) {
+        const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+        for (int row = 1; row < grid.Rows(); ++row) {
+            if (grid.TextMatrix(row, 1) == task) {
+                return row;
+            }
+        }
+        return 0;
+    }
+
+    static QPoint CellMiddle(const FlexGrid& grid, int row, int col) {
+        const Screen& screen = *Platform().screen;
+        return {
+            static_cast<int>(grid.ColAxis().ShownMiddle(col).value() / screen.TwipsPerPixelX()),
+            static_cast<int>(grid.RowAxis().ShownMiddle(row).value() / screen.TwipsPerPixelY())};
+    }
+
+    // A right-click on the task's Item # cell, then the pop-up's item and the boxes' answers.
+    void RunRowCommand(const std::string& task, std::deque<ModalHand::Step> steps) {
+        const int row = RowOf(task);
+        ASSERT_GT(row, 0) << task;
+        QWidget* grid = WidgetOf(F_Timeline2().MSFlexGrid1);
+        ModalHand hand(std::move(steps));
+        SendClick(grid->mapToGlobal(CellMiddle(F_Timeline2().MSFlexGrid1, row, 0)), kRightButton);
+        ASSERT_TRUE(RunEventsUntil([&hand] { return hand.Done(); }));
+        RunEventsFor(300);
+        EXPECT_EQ(hand.Unexpected(), std::vector<std::string>{});
+    }
+
+    // A click in the panel's open grid, with a hand that answers and writes down any box.
+    std::vector<std::string> ClickInThePanel(int row, int col) {
+        ModalHand hand({});
+        ClickCell(CostGridOfOpenTab(), row, col);
+        RunEventsFor(300);
+        return hand.Unexpected();
+    }
+
+    static const FlexGrid& CostGridOfOpenTab() {
+        F_Timeline2Form& form = F_Timeline2();
+        const FlexGrid* grids[] = {&form.MSFlexGrid2, &form.MSFlexGrid4, &form.MSFlexGrid3,
+                                   &form.MSFlexGrid5};
+        return *grids[form.SSTab1.Tab()];
+    }
+
+    static std::string PanelTask() { return F_Timeline2().Label11(5).Caption(); }
+
+    std::string SaveWithTheToolStrip(const char* file) {
+        Click(F_Timeline2().PB1(2));
+        EXPECT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+        return Saved(file);
+    }
+
+    // The names of each task's resources in the saved project, by task.
+    std::vector<std::string> SavedResources() {
+        std::vector<std::string> tasks;
+        const std::string saved = SaveWithTheToolStrip("plan.prm");
+        Result<ProjectFileReading> read = ParseProjectFile(saved, {});
+        if (!read || read->content.Subprojects.empty()) {
+            return tasks;
+        }
+        for (const ProjectFileTask& task : read->content.Subprojects[0].Tasks) {
+            std::string line = TrimBlanks(std::string(task.Task.Description)) + ":";
+            for (const auto& assignment : task.Resources.Assignments) {
+                line += " " + TrimBlanks(std::string(assignment.Item.Name));
+            }
+            tasks.push_back(line);
+        }
+        return tasks;
+    }
+};
+
+TEST_F(CostPanelFollowsQt, AfterDeleteTaskThePanelShowsTheTaskInItsPlaceAndAClickAsksNothing) {
+    OpenThePanelOn(0);
+    RunRowCommand("Roof", {{"Delete Task"},
+                           {"Task is Predecessor", QMessageBox::Ok},
+                           {"Links have been deleted.", QMessageBox::Ok}});
+    ASSERT_EQ(RowOf("Roof"), 0);
+    EXPECT_EQ(PanelTask(), "Wiring");
+    EXPECT_EQ(F_Timeline2().MSFlexGrid2.TextMatrix(1, 3), "Painter");
+    EXPECT_EQ(ClickInThePanel(2, 3), std::vector<std::string>{});
+    const std::vector<std::string> expected{"Foundations:", "Frame walls:", "Wiring: Painter"};
+    EXPECT_EQ(SavedResources(), expected);
+}
+
+TEST_F(CostPanelFollowsQt, AfterInsertTaskThePanelShowsTheNewTask) {
+    OpenThePanelOn(0);
+    RunRowCommand("Wiring", {{"Insert Task"}});
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const std::string inserted = grid.TextMatrix(grid.Row(), 1);
+    ASSERT_NE(inserted, "Wiring");
+    EXPECT_EQ(PanelTask(), inserted);
+    EXPECT_EQ(F_Timeline2().MSFlexGrid2.TextMatrix(1, 3), "");
+    EXPECT_EQ(ClickInThePanel(1, 3), std::vector<std::string>{});
+    const std::vector<std::string> saved = SavedResources();
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "Wiring: Painter"), saved.end());
+}
+
+// More than a page of tasks: Page Down goes from task to task.
+class CostPanelPagesQt : public CostPanelFollowsQt {
+  protected:
+    CostPanelPagesQt() { moreTasks_ = 60; }
+};
+
+TEST_F(CostPanelPagesQt, PageDownWithThePanelOpenShowsTheTaskTheGridStandsOn) {
+    ClickCell(F_Timeline2().MSFlexGrid1, RowOf("Foundations"), 1);
+    OpenThePanelOn(0);
+    ClickCell(F_Timeline2().MSFlexGrid1, RowOf("Foundations"), 1);
+    PressKeys({{kPageDown}});
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const std::string task = grid.TextMatrix(grid.Row(), 1);
+    ASSERT_NE(task, "");
+    ASSERT_NE(task, "Foundations");
+    EXPECT_EQ(PanelTask(), task);
+    EXPECT_EQ(ClickInThePanel(1, 3), std::vector<std::string>{});
+}
+
+// A name typed on a list's empty row, then one click on the panel's X, then the tool strip's
+// Save: the saved list holds it.
+class PanelXKeepsTheName : public CostPanelFollowsQt, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PanelXKeepsTheName, InTheSavedList) {
+    const int tab = GetParam();
+    OpenThePanelOn(tab);
+    const int emptyRow = tab == 2 ? 3 : 1;
+    ClickCell(CostGridOfOpenTab(), emptyRow, 1);
+    ASSERT_EQ(F_Timeline2().ActiveControl(), &F_Timeline2().Text2);
+    PressKeys(Strokes("Mason"));
+    Click(F_Timeline2().Command6);
+    ASSERT_FALSE(F_Timeline2().Picture7.Visible());
+    const std::string lists = SaveWithTheToolStrip("plan.rsc");
+    EXPECT_NE(lists.find("Mason"), std::string::npos) << lists;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PanelXKeepsTheName, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? "AvailableResources" : "CommonExpenditures";
+                         });
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,292 @@
+#include "ui/costs/cost_panel_editor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/fixed_text.h"
+#include "forms/f_timeline2.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "ui/costs/cost_grid_editors.h"
+#include "ui/costs/cost_panel_state.h"
+#include "ui/costs/cost_summary.h"
+#include "ui/costs/project_list_grids.h"
+#include "ui/costs/task_item_grids.h"
+
+namespace kv {
+
+namespace {
+
+CostPanelEditor* installedEditor = nullptr;
+
+bool IsTaskTab(int tab) {
+    return tab == CostTab::TaskResources || tab == CostTab::TaskExpenditures;
+}
+
+// The editors lie on the panel, the grids on the tab control: a cell's place on the panel.
+void PutOverCell(Control& editor, const FlexGrid& grid) {
+    const TabControl& tabs = F_Timeline2().SSTab1;
+    editor.Move(tabs.Left() + grid.Left() + grid.CellLeft(),
+                tabs.Top() + grid.Top() + grid.CellTop(), std::max(0, grid.CellWidth()),
+                grid.CellHeight());
+}
+
+// Sets a value for the length of a scope and gives the old one back at its end.
+template <class Value>
+class Kept {
+  public:
+    Kept(Value& value, Value during) : value_(value), kept_(value) { value_ = during; }
+    ~Kept() { value_ = kept_; }
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+
+  private:
+    Value& value_;
+    Value kept_;
+};
+
+}  // namespace
+
+void CostPanelEditor::Fill(int tab, int16_t task) {
+    F_Timeline2Form& form = F_Timeline2();
+    FlexGrid& grid = CostGridOfTab(tab);
+    if (IsOpenCostGrid(grid)) {
+        form.Combo1.SetVisible(false);
+        form.Combo1.Clear();
+        form.Text2.SetVisible(false);
+        form.Text2.SetText("");
+        tab_ = tab;
+        row_ = 0;
+        col_ = 1;
+    }
+    filledIn_[static_cast<size_t>(tab)] = round_;
+    if (IsTaskTab(tab)) {
+        task_ = task;
+        FillTaskItemGrid(tab, task);
+    } else {
+        FillProjectListGrid(tab);
+    }
+    // A fill runs its step even while code holds the grids quiet: a refill is no cursor move.
+    const Kept<int16_t> stepping(CostPanel().CostPanelUpdateFlag, 0);
+    Enter(grid);
+}
+
+void CostPanelEditor::Enter(FlexGrid& grid) {
+    const int tab = CostTabOfGrid(grid);
+    const bool open = IsOpenCostGrid(grid);
+    if (CostPanel().CostPanelUpdateFlag == -1 || storing_ || StandsOn(grid) ||
+        (IsTaskTab(tab) && !open)) {
+        return;
+    }
+    {
+        const Kept<bool> storing(storing_, true);
+        Commit(grid, grid.Row(), grid.Col());
+    }
+    if (open && grid.Row() > 0) {
+        Place(grid);
+    }
+    if (open) {
+        Record(grid);
+    }
+}
+
+void CostPanelEditor::StoreTyped() {
+    if (storing_ || CostPanel().CostPanelUpdateFlag == -1 || !HoldsTypedText()) {
+        return;
+    }
+    const Kept<bool> storing(storing_, true);
+    FlexGrid& grid = CostGridOfTab(tab_);
+    Commit(grid, row_, col_);
+    // The editor goes on from the stored cell, which a sort may have moved.
+    KeepOnCell(grid);
+    Record(grid);
+}
+
+void CostPanelEditor::Leave() {
+    F_Timeline2Form& form = F_Timeline2();
+    const Control* to = form.ActiveControl();
+    const bool withinGrid =
+        to == &form.Text2 || to == &form.Combo1 || to == &CostGridOfTab(OpenCostTab());
+    if (!withinGrid) {
+        StoreTyped();
+    }
+}
+
+void CostPanelEditor::Forget() {
+    ++round_;
+}
+
+void CostPanelEditor::Hide() {
+    F_Timeline2Form& form = F_Timeline2();
+    form.Combo1.SetVisible(false);
+    form.Text2.SetVisible(false);
+    tab_ = -1;
+}
+
+void CostPanelEditor::FollowLayout() {
+    F_Timeline2Form& form = F_Timeline2();
+    const TabControl& tabs = form.SSTab1;
+    const FlexGrid& grid = CostGridOfTab(tabs.Tab());
+    if (tab_ != tabs.Tab()) {
+        // An editor left from another tab holds none of this grid's cells.
+        Hide();
+    } else if (form.Text2.Visible()) {
+        form.Text2.SetLeft(tabs.Left() + grid.Left() + grid.CellLeft());
+        form.Text2.SetFocus();
+        form.Combo1.SetVisible(false);
+    } else if (form.Combo1.Visible()) {
+        form.Combo1.SetWidth(grid.CellWidth());
+        form.Combo1.SetFocus();
+        form.Text2.SetVisible(false);
+    }
+}
+
+void CostPanelEditor::Choose() {
+    const int tab = OpenCostTab();
+    if (IsTaskTab(tab)) {
+        AssignTaskItemFromDropDown(tab, Task());
+        ShowTaskCostSummary();
+    }
+}
+
+// A right-click moves to no cell: what was typed is stored before rows can move. A left press
+// leaves the store to the cell entry it leads to.
+void CostPanelEditor::OfferRemoval(int tab, int button, int16_t row) {
+    if (button == MouseButton::Right) {
+        StoreTyped();
+    }
+    const bool removed = IsTaskTab(tab) ? OfferTaskItemRemoval(tab, Task(), button, row)
+                                        : OfferProjectListDeletion(tab, button, row);
+    if (removed) {
+        Fill(tab, task_);
+    }
+}
+
+void CostPanelEditor::Empty() {
+    F_Timeline2Form& form = F_Timeline2();
+    form.Combo1.SetText("");
+    form.Text2.SetText("");
+}
+
+int16_t CostPanelEditor::Task() const {
+    return NamesWhatItShows(CostTab::TaskResources) || NamesWhatItShows(CostTab::TaskExpenditures)
+               ? task_
+               : 0;
+}
+
+bool CostPanelEditor::Shows(int16_t task) const {
+    return task == task_ &&
+           NamesWhatItShows(OpenCostTab() == CostTab::TaskExpenditures ? CostTab::TaskExpenditures
+                                                                       : CostTab::TaskResources);
+}
+
+bool CostPanelEditor::StandsOn(const FlexGrid& grid) const {
+    return tab_ == CostTabOfGrid(grid) && grid.Row() == row_ && grid.Col() == col_;
+}
+
+bool CostPanelEditor::HoldsTypedText() const {
+    F_Timeline2Form& form = F_Timeline2();
+    return form.Picture7.Visible() && (form.Text2.Visible() || form.Combo1.Visible()) &&
+           tab_ == OpenCostTab() && row_ > 0 && ShownEditorText() != placedText_;
+}
+
+bool CostPanelEditor::NamesWhatItShows(int tab) const {
+    return filledIn_[static_cast<size_t>(tab)] == round_;
+}
+
+// The cell the editor stands on is stored when it lies on this grid and the grid still shows
+// what it was filled from; otherwise row 0 stores nothing, and the grid's own step still runs.
+void CostPanelEditor::Commit(FlexGrid& grid, int32_t newRow, int32_t newCol) {
+    const int tab = CostTabOfGrid(grid);
+    const int32_t row = tab_ == tab && NamesWhatItShows(tab) ? row_ : 0;
+    if (IsTaskTab(tab)) {
+        CommitTaskItemCell(tab, Task(), row, col_, newRow, newCol);
+        ShowTaskCostSummary();
+    } else {
+        CommitProjectListCell(tab, row, col_, newRow, newCol);
+    }
+}
+
+void CostPanelEditor::Place(FlexGrid& grid) {
+    const int tab = CostTabOfGrid(grid);
+    const int col = grid.Col();
+    if (!IsTaskTab(tab)) {
+        PlaceText(grid, ListColumnAlignment(col), false);
+        return;
+    }
+    if (!TaskColumnTakesList(tab, col)) {
+        PlaceText(grid, Alignment::Center, TaskColumnLocked(tab, col));
+        return;
+    }
+    F_Timeline2Form& form = F_Timeline2();
+    form.Text2.SetVisible(false);
+    PutOverCell(form.Text2, grid);
+    ComboBox& editor = form.Combo1;
+    editor.Move(form.Text2.Left(), form.Text2.Top(), form.Text2.Width(), editor.Height());
+    editor.SetText(grid.Text());
+    editor.SetFontBold(grid.CellFontBold());
+    editor.SetSelStart(static_cast<int>(TrimTrailingBlanks(grid.Text()).size()));
+    FillTaskDropDown(tab);
+    editor.SetVisible(true);
+    placedText_ = TrimBlanks(editor.Text());
+    DoEvents();
+    if (form.Picture7.Visible()) {
+        editor.SetFocus();
+    }
+}
+
+void CostPanelEditor::Record(const FlexGrid& grid) {
+    tab_ = CostTabOfGrid(grid);
+    row_ = grid.Row();
+    col_ = grid.Col();
+}
+
+void CostPanelEditor::PlaceText(FlexGrid& grid, Alignment alignment, bool locked) {
+    F_Timeline2Form& form = F_Timeline2();
+    TextBox& editor = form.Text2;
+    ShowCellText(grid);
+    editor.SetAlignment(alignment);
+    editor.SetLocked(locked);
+    editor.SetVisible(true);
+    form.Combo1.SetVisible(false);
+    editor.SetFocus();
+}
+
+// The cell's text, trimmed and selected, in the text box over it.
+void CostPanelEditor::ShowCellText(const FlexGrid& grid) {
+    TextBox& editor = F_Timeline2().Text2;
+    PutOverCell(editor, grid);
+    const std::string text = TrimBlanks(grid.Text());
+    editor.SetText(text);
+    editor.SetSelStart(0);
+    editor.SetSelLength(static_cast<int>(text.size()));
+    placedText_ = text;
+}
+
+// The focus stays where it is: the editor was left by a way out, not by a move.
+void CostPanelEditor::KeepOnCell(FlexGrid& grid) {
+    if (F_Timeline2().Text2.Visible()) {
+        ShowCellText(grid);
+    } else {
+        placedText_ = ShownEditorText();
+    }
+}
+
+CostPanelEditor& CostEditor() {
+    if (installedEditor == nullptr) {
+        std::fputs("kestrovan: cost panel editor used before the program installed it\n", stderr);
+        std::abort();
+    }
+    return *installedEditor;
+}
+
+CostEditorScope::CostEditorScope(CostPanelEditor& editor) : previous_(installedEditor) {
+    installedEditor = &editor;
+}
+
+CostEditorScope::~CostEditorScope() {
+    installedEditor = previous_;
+}
+
+}  // namespace kv
