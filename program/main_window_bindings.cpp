@@ -8,6 +8,7 @@
 #include "program/main_window_menus.h"
 #include "program/main_window_tool_strip.h"
 #include "ui/main/file_commands.h"
+#include "ui/planning/task_field_bar.h"
 
 namespace kv {
 
@@ -22,7 +23,9 @@ void MainWindowKeyUp(int& keyCode, int shift) {
     }
 }
 
+// Ctrl+S leaves the focus in the start date box; a typed date is stored before the save.
 void SaveFromMainWindow() {
+    StoreStartBoxBeforeCommand();
     Shared().CallingFormName = "F_Main1";
     SaveProject();
 }

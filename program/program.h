@@ -23,6 +23,7 @@
 #include "ui/costs/cost_panel_state.h"
 #include "ui/gantt/gantt_state.h"
 #include "ui/planning/chart_views.h"
+#include "ui/planning/field_bar_state.h"
 #include "ui/planning/task_field_bar.h"
 #include "ui/planning/time_sheet_view.h"
 #include "ui/planning/timeline_window_hooks.h"
@@ -80,6 +81,8 @@ class Program {
     ChartViewsScope chartViewsScope_{chartViews_};
     TimelineWindowHooks timelineWindow_;
     TimelineWindowScope timelineWindowScope_{timelineWindow_};
+    FieldBarState fieldBar_;
+    FieldBarScope fieldBarScope_{fieldBar_};
     TaskDateBoxPickers dateBoxPickers_;
     DateBoxPickersScope dateBoxPickersScope_{dateBoxPickers_};
     PickerOpeners pickerOpeners_;

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "model/planning/box_geometry.h"
@@ -24,14 +23,6 @@ struct CellTaskMatrix {
 // Parts 1 to 5 of the outline number of label rows 1 .. 200 (index 0 unused).
 using OutlinePartTable = std::array<std::array<int16_t, 5>, 201>;
 
-// The task the field bar's start date box took the focus for, and the text it showed then or
-// since its last store.
-struct StartBoxEdit {
-    int16_t subproject = 0;
-    int16_t task = 0;
-    std::string shownText;
-};
-
 struct PlanningState {
     CellTaskMatrix CellMatrix;
     MapGrid Map;
@@ -48,7 +39,6 @@ struct PlanningState {
     // The record number of the row's summary task, as IsSummaryRow last found it.
     int16_t SummaryTaskNumber = 0;
     BoxGeometry Geometry;
-    StartBoxEdit StartBox;
 
     void reset() { *this = PlanningState{}; }
 };

@@ -283,5 +283,17 @@ TEST_F(EditorLeaving, ADurationTypedInTheTaskGridIsStoredByAClickOnAnotherCell) 
     EXPECT_EQ(LeftWindow().Text1.Text(), "Roof");
 }
 
+// The grid scrolled by the user's wheel moves the cell under the editor, which the scroll places
+// again: a task typed on the empty row is made first, and kept by Save.
+TEST_F(EditorLeaving, ANameTypedOnTheEmptyRowIsStoredWhenTheGridIsScrolled) {
+    FlexGrid& grid = LeftWindow().MSFlexGrid1;
+    ASSERT_TRUE(grid.clickCell(3, 1));
+    ASSERT_TRUE(LeftWindow().Text1.typeLetters("Cave"));
+    ASSERT_TRUE(grid.scrollTo(2));
+    ASSERT_TRUE(LeftWindow().PB1(2).click());
+    ASSERT_EQ(Shared().TaskCount, 3);
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(3).Description), "Cave");
+}
+
 }  // namespace
 }  // namespace kv::test

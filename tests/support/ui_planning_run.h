@@ -9,6 +9,7 @@
 
 #include "tests/support/ui_dialogs_run.h"
 #include "ui/planning/chart_views.h"
+#include "ui/planning/field_bar_state.h"
 #include "ui/planning/task_field_bar.h"
 #include "ui/planning/time_sheet_view.h"
 #include "ui/planning/timeline_window_hooks.h"
@@ -34,6 +35,8 @@ class UiPlanningRun : public UiDialogsRun {
     TimeSheetViewScope timeSheetViewScope_{timeSheetView_};
     TimelineWindowHooks timelineWindow_;
     TimelineWindowScope timelineWindowScope_{timelineWindow_};
+    FieldBarState fieldBar_;
+    FieldBarScope fieldBarScope_{fieldBar_};
     TaskDateBoxPickers dateBoxPickers_;
     DateBoxPickersScope dateBoxPickersScope_{dateBoxPickers_};
 };

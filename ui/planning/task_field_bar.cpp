@@ -12,7 +12,6 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "model/planning/map_grid.h"
-#include "model/planning/planning_state.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "model/tasks/store_queries.h"
 #include "model/tasks/task_setters.h"
@@ -25,6 +24,7 @@
 #include "ui/planning/command_states.h"
 #include "ui/planning/current_view_redraw.h"
 #include "ui/planning/field_bar_hints.h"
+#include "ui/planning/field_bar_state.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/row_titles.h"
 #include "ui/planning/task_button_clicks.h"
@@ -129,23 +129,23 @@ void LeaveDurationBox() {
 // refills it for another task before it loses the focus.
 void EnterStartBox() {
     const SharedState& shared = Shared();
-    Planning().StartBox = {shared.CurrentSubproject, shared.CurrentTask, F_MAIN1().Text6.Text()};
+    FieldBar().StartBox = {shared.CurrentSubproject, shared.CurrentTask, F_MAIN1().Text6.Text()};
 }
 
 void LeaveStartBox() {
     const SharedState& shared = Shared();
-    const StartBoxEdit& entered = Planning().StartBox;
+    const StartBoxEdit& entered = FieldBar().StartBox;
     if (shared.CurrentTask > 0 && entered.subproject == shared.CurrentSubproject &&
         entered.task == shared.CurrentTask) {
         SetTaskStartDate();
     }
 }
 
-// A command that leaves the focus in the box (a menu item, another window) comes after the
-// store that leaving the box would make, of a text the user changed.
+}  // namespace
+
 void StoreStartBoxBeforeCommand() {
     TextBox& box = F_MAIN1().Text6;
-    StartBoxEdit& entered = Planning().StartBox;
+    StartBoxEdit& entered = FieldBar().StartBox;
     if (F_MAIN1().ActiveControl() != &box || box.Text() == entered.shownText) {
         return;
     }
@@ -153,7 +153,12 @@ void StoreStartBoxBeforeCommand() {
     entered.shownText = box.Text();
 }
 
-}  // namespace
+void LeaveFieldBarBeforeCommand() {
+    StoreStartBoxBeforeCommand();
+    if (F_MAIN1().ActiveControl() == &F_MAIN1().Text5) {
+        LeaveDurationBox();
+    }
+}
 
 TaskDateBoxPickers::TaskDateBoxPickers() {
     FailUntilFilled(pickDate, "date box picker", "pickDate");
@@ -281,7 +286,7 @@ void InstallTaskFieldBarHandlers() {
     };
     main.Text6.onGotFocus = EnterStartBox;
     main.Text6.onLostFocus = LeaveStartBox;
-    main.onInputElsewhere = StoreStartBoxBeforeCommand;
+    main.onInputElsewhere = LeaveFieldBarBeforeCommand;
     main.Text6.onClick = [] {
         TextBox& box = F_MAIN1().Text6;
         if (IsTimeSheetView() && box.Enabled()) {

@@ -10,6 +10,7 @@
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_date_edits.h"
+#include "ui/timeline/timeline_editors_leaving.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_grid_keys.h"
 #include "ui/timeline/timeline_state.h"
@@ -130,11 +131,13 @@ void MoveMouseOverTimelineGrid() {
     F_Timeline2().SetMousePointer(MousePointer::Arrow);
 }
 
-// The editor follows the current row while it lies strictly inside the rows shown.
+// The editor follows the current row while it lies strictly inside the rows shown, placed
+// again from its cell: what was typed there is stored first, as a click elsewhere stores it.
 void ScrollTimelineGrid() {
     if (GridQuiet()) {
         return;
     }
+    StoreTimelineCellEdit();
     ScaleTimelineChartToGrid();
     DrawTimelineGrid();
     DrawTimelineChart(Shared().ViewStartDate);

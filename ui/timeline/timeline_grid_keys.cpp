@@ -43,28 +43,35 @@ int RowsPerPage() {
     return timeline.VisibleGridRows;
 }
 
-// The cell entry places the editor on the new row; a scroll of an editable column redraws the
-// chart from a copy of the view start date, which the chart may move to its week's start.
-void MoveToRow(FlexGrid& grid, int row, int row0, int topRow0) {
-    if (row == row0) {
+// Where the cursor stood when the key came.
+struct GridCursor {
+    int row;
+    int col;
+    int topRow;
+};
+
+// Every key that moves the cursor leaves its cell by this one road: what was typed there is
+// stored first, as a click elsewhere stores it (the store may refresh the grid, whose cursor
+// stays on the row, a new task's own, and column left). The cell entry then places the editor
+// on the new cell; a scroll of an editable column redraws the chart from a copy of the view
+// start date, which the chart may move to its week's start.
+void MoveCursor(FlexGrid& grid, const GridCursor& from, int row, int col) {
+    if (row == from.row && col == from.col) {
+        return;
+    }
+    StoreTimelineCellEditOnLeaving();
+    if (col != from.col) {
+        grid.SetCol(col);
+    }
+    if (row == from.row) {
         return;
     }
     grid.SetRow(row);
     DoEvents();
-    if (grid.TopRow() != topRow0 && CurrentCellIsEditable()) {
+    if (grid.TopRow() != from.topRow && CurrentCellIsEditable()) {
         double start = Shared().ViewStartDate;
         DrawTimelineChart(start);
     }
-}
-
-// The cell left keeps what was typed in it, as a click elsewhere keeps it; the store may
-// refresh the grid, whose cursor stays on the row (a new task's own) and column left.
-void MoveToColumn(FlexGrid& grid, int col, int col0) {
-    if (col == col0) {
-        return;
-    }
-    StoreTimelineCellEditOnLeaving();
-    grid.SetCol(col);
 }
 
 void SaveFromEditor(TextBox& editor) {
@@ -122,33 +129,31 @@ void RunGridKeyAction(GridKeyAction action, int keyCode) {
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
     TextBox& editor = form.Text1;
-    const int row0 = grid.Row();
-    const int col0 = grid.Col();
-    const int topRow0 = grid.TopRow();
-    int row = row0;
-    int col = col0;
+    const GridCursor from{grid.Row(), grid.Col(), grid.TopRow()};
+    int row = from.row;
+    int col = from.col;
     const bool caretAtEnd = editor.SelStart() == static_cast<int>(TrimBlanks(editor.Text()).size());
     switch (action) {
         using enum GridKeyAction;
         case PreviousColumn:
-            MoveToColumn(grid, col > 1 ? col - 1 : col, col0);
+            col = col > 1 ? col - 1 : col;
             break;
         case Nothing:
-            break;
+            return;
         case Save:
             SaveFromEditor(editor);
-            break;
+            return;
         case NextColumnAtEnd:
-            if (caretAtEnd) {
-                MoveToColumn(grid, col + 1 < grid.Cols() ? col + 1 : col, col0);
+            if (caretAtEnd && col + 1 < grid.Cols()) {
+                ++col;
             }
             break;
         case NextColumn:
-            MoveToColumn(grid, col + 1 < grid.Cols() ? col + 1 : col, col0);
+            col = col + 1 < grid.Cols() ? col + 1 : col;
             break;
         case PreviousColumnAtStart:
-            if (editor.SelStart() == 0) {
-                MoveToColumn(grid, col > 1 ? col - 1 : col, col0);
+            if (editor.SelStart() == 0 && col > 1) {
+                --col;
             }
             break;
         case Enter:
@@ -156,32 +161,30 @@ void RunGridKeyAction(GridKeyAction action, int keyCode) {
             row = row + 1 < grid.Rows() ? row + 1 : row;
             Shared().ProjectChanged = -1;
             CommitLeftCell();
-            MoveToRow(grid, row, row0, topRow0);
             break;
         case RowUp:
             row = row > 1 ? row - 1 : row;
             CommitLeftCell();
-            MoveToRow(grid, row, row0, topRow0);
             break;
         case RowDown:
             row = row + 1 < grid.Rows() ? row + 1 : row;
             CommitLeftCell();
-            MoveToRow(grid, row, row0, topRow0);
             break;
         case PageUp: {
             const int page = RowsPerPage();
-            MoveToRow(grid, row > page + 1 ? row - page : 1, row0, topRow0);
+            row = row > page + 1 ? row - page : 1;
             break;
         }
         case PageDown: {
             const int page = RowsPerPage();
-            MoveToRow(grid, row + page < grid.Rows() ? row + page : row, row0, topRow0);
+            row = row + page < grid.Rows() ? row + page : row;
             break;
         }
         case Typed:
             CommitTyped(keyCode);
-            break;
+            return;
     }
+    MoveCursor(grid, from, row, col);
 }
 
 }  // namespace

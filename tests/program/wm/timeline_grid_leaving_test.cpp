@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
 #include <map>
 #include <ostream>
 #include <string>
@@ -38,13 +41,13 @@ class TimelineGridLeavingQt : public XServerClickTest {
 
     enum class Row { Task, Empty };
 
-    // The timeline window opened by the main tool strip, then a click on a cell of the task's
-    // row or of the empty row below the last row.
+    // The timeline window opened by the main tool strip, then a click on a cell of the last
+    // task's row or of the empty row below it.
     void ClickTimelineCell(Row row, int col) {
         OpenTheTimelineWindow();
         const TimelineState& rows = Timeline();
         int gridRow = rows.TimelineRowCount + 1;
-        for (int r = rows.TimelineRowCount; row == Row::Task && r >= 1; --r) {
+        for (int r = 1; row == Row::Task && r <= rows.TimelineRowCount; ++r) {
             if (rows.TimelineRows[r].Kind == TimelineRowKind::Task) {
                 gridRow = r;
             }
@@ -164,6 +167,118 @@ INSTANTIATE_TEST_SUITE_P(
                     Keys{{XKeys::kHome}, {XKeys::kLeft}},
                     {{"Frame", 5}}}),
     [](const ::testing::TestParamInfo<LeavingKeys>& info) { return info.param.road; });
+
+// Each message box shown while it lives, by its text, answered with Enter on the keyboard once
+// the window manager made it active; again while it stays, as an Enter can come before.
+class MessagesAnswered {
+  public:
+    MessagesAnswered() {
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
+                return;
+            }
+            if (box != seen_) {
+                seen_ = box;
+                shown_.push_back(box->text().toStdString());
+            } else if (sinceEnter_.elapsed() < 250) {
+                return;
+            }
+            sinceEnter_.start();
+            XKeys::SendKeys({{XKeys::kReturn}});
+        });
+        watch_.start(20);
+    }
+    const std::vector<std::string>& Shown() const { return shown_; }
+
+  private:
+    QTimer watch_;
+    QElapsedTimer sinceEnter_;
+    const QMessageBox* seen_ = nullptr;
+    std::vector<std::string> shown_;
+};
+
+struct PageRoad {
+    const char* road;
+    int col;
+    bool onEmptyRow;
+    const char* typed;
+    XKeys::KeyStroke leave;
+    std::map<std::string, int> saved;
+    std::vector<std::string> said;
+};
+
+void PrintTo(const PageRoad& road, std::ostream* out) {
+    *out << road.road;
+}
+
+// Two tasks, so that each key moves the cursor from the last task's row and from the empty row.
+class PageKeysOut : public TimelineGridLeavingQt, public ::testing::WithParamInterface<PageRoad> {
+  protected:
+    void SetUp() override { ShowAPlanOf({Task("Frame"), Task("Roof", 1, 0)}); }
+};
+
+// A cell left by Page Up or Page Down: what was typed goes into the saved file, or is refused
+// with its word.
+TEST_P(PageKeysOut, KeepWhatWasTypedInTheSavedFile) {
+    const PageRoad& road = GetParam();
+    ClickTimelineCell(road.onEmptyRow ? Row::Empty : Row::Task, road.col);
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const int clicked = grid.Row();
+    const MessagesAnswered messages;
+    PressKeys(Strokes(road.typed));
+    PressKeys({road.leave});
+    EXPECT_NE(grid.Row(), clicked) << "the key moves the cursor";
+    EXPECT_EQ(SavedTaskDurations(), road.saved);
+    EXPECT_EQ(messages.Shown(), road.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageKeys, PageKeysOut,
+                         ::testing::Values(PageRoad{"NameByPageDown",
+                                                    kDescriptionColumn,
+                                                    true,
+                                                    "Cave",
+                                                    {XKeys::kPageDown},
+                                                    {{"Frame", 1}, {"Roof", 1}, {"Cave", 1}},
+                                                    {}},
+                                           PageRoad{"NameByPageUp",
+                                                    kDescriptionColumn,
+                                                    true,
+                                                    "Cave",
+                                                    {XKeys::kPageUp},
+                                                    {{"Frame", 1}, {"Roof", 1}, {"Cave", 1}},
+                                                    {}},
+                                           PageRoad{"DurationByPageDown",
+                                                    kDurationColumn,
+                                                    false,
+                                                    "2",
+                                                    {XKeys::kPageDown},
+                                                    {{"Frame", 1}, {"Roof", 2}},
+                                                    {}},
+                                           PageRoad{"DurationByPageUp",
+                                                    kDurationColumn,
+                                                    false,
+                                                    "2",
+                                                    {XKeys::kPageUp},
+                                                    {{"Frame", 1}, {"Roof", 2}},
+                                                    {}},
+                                           PageRoad{"BadDurationByPageDown",
+                                                    kDurationColumn,
+                                                    false,
+                                                    "abc",
+                                                    {XKeys::kPageDown},
+                                                    {{"Frame", 1}, {"Roof", 1}},
+                                                    {"Invalid Duration."}},
+                                           PageRoad{"BadDurationByPageUp",
+                                                    kDurationColumn,
+                                                    false,
+                                                    "abc",
+                                                    {XKeys::kPageUp},
+                                                    {{"Frame", 1}, {"Roof", 1}},
+                                                    {"Invalid Duration."}}),
+                         [](const ::testing::TestParamInfo<PageRoad>& info) {
+                             return info.param.road;
+                         });
 
 // Letters typed while a text box's MouseUp lets events run are held; the click's command lets
 // events run too, and the letters typed then come after them.

@@ -80,10 +80,12 @@ class ReleaseSeen : public QObject {
 class XServerClickTest : public QtProgramTest {
   protected:
     // The user's project "plan" of one task "Frame" lasting a day, in the planning view.
-    void ShowAOneTaskPlan() {
+    void ShowAOneTaskPlan() { ShowAPlanOf({Task("Frame")}); }
+
+    // The user's project "plan" of these tasks in one subproject, in the planning view.
+    void ShowAPlanOf(const std::vector<TaskPlan>& tasks) {
         RunMain();
-        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan",
-                        {{"Walls", {Task("Frame")}, {}}});
+        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan", {{"Walls", tasks, {}}});
         NormalizeCellPositions();
         Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
         Shared().Rows = RowMode::Tasks;
@@ -154,6 +156,8 @@ class XServerClickTest : public QtProgramTest {
     static constexpr xcb_keysym_t kEnd = 0xff57;
     static constexpr xcb_keysym_t kLeft = 0xff51;
     static constexpr xcb_keysym_t kRight = 0xff53;
+    static constexpr xcb_keysym_t kPageUp = 0xff55;
+    static constexpr xcb_keysym_t kPageDown = 0xff56;
     static constexpr xcb_keysym_t kShift = 0xffe1;
 
     // Strokes for plain text: digits, letters and blanks.

@@ -238,6 +238,25 @@ TEST_F(TimelineGridKeys, AColumnMoveStoresTheCellItLeaves) {
     EXPECT_EQ(Grid().Col(), 1);
 }
 
+// A page move leaves its cell as a column move does: a new task is made on the row left, and a
+// duration typed over a task's is applied before the cursor moves.
+TEST_F(TimelineGridKeys, APageMoveStoresTheCellItLeaves) {
+    Upward().RepositionTasks = [](int16_t) {};
+    const int empty = EmptyRow();
+    Select(empty, 1);
+    Type("Cave", 'E');
+    Type("Cave", Key::PageUp);
+    ASSERT_EQ(Shared().TaskCount, 4);
+    EXPECT_EQ(Description(4), "Cave");
+    EXPECT_EQ(Grid().Row(), 1);
+    Select(RowOfTask(3), 2);
+    Type("3", '3');
+    Type("3", Key::PageUp);
+    EXPECT_EQ(DurationDays(3), 3);
+    EXPECT_EQ(Shared().DurationEditPending, 0);
+    EXPECT_EQ(Grid().Row(), 1);
+}
+
 TEST_F(TimelineGridKeys, ARefusedDurationLeftByTabIsSaidAndTheStoredOneKept) {
     const int row = RowOfTask(1);
     Select(row, 2);
