@@ -72,27 +72,6 @@ class CostPanelEditorQt : public XServerClickTest {
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
     }
 
-    // The timeline strip's cost panel button, then the tab.
-    void OpenThePanelOn(int tab) {
-        Click(F_Timeline2().PB1(6));
-        ASSERT_TRUE(F_Timeline2().Picture7.Visible());
-        if (tab != 0) {
-            ClickTab(F_Timeline2().SSTab1, tab);
-        }
-        ASSERT_EQ(F_Timeline2().SSTab1.Tab(), tab);
-    }
-
-    // The task's row of the timeline grid.
-    static int RowOf(const std::string& task) {
-        const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-        for (int row = 1; row < grid.Rows(); ++row) {
-            if (grid.TextMatrix(row, 1) == task) {
-                return row;
-            }
-        }
-        return 0;
-    }
-
     void ClickTask(const std::string& task) {
         const int row = RowOf(task);
         ASSERT_GT(row, 0) << task;

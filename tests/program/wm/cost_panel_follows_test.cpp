@@ -190,35 +190,8 @@ class CostPanelFollowsQt : public XServerClickTest {
         OpenTheTimelineWindow();
     }
 
-    // The timeline strip's cost panel button, then the tab.
     // Tasks after Wiring, one a row.
     int16_t moreTasks_ = 0;
-
-    void OpenThePanelOn(int tab) {
-        Click(F_Timeline2().PB1(6));
-        ASSERT_TRUE(F_Timeline2().Picture7.Visible());
-        if (tab != 0) {
-            ClickTab(F_Timeline2().SSTab1, tab);
-        }
-        ASSERT_EQ(F_Timeline2().SSTab1.Tab(), tab);
-    }
-
-    static int RowOf(const std::string& task) {
-        const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-        for (int row = 1; row < grid.Rows(); ++row) {
-            if (grid.TextMatrix(row, 1) == task) {
-                return row;
-            }
-        }
-        return 0;
-    }
-
-    static QPoint CellMiddle(const FlexGrid& grid, int row, int col) {
-        const Screen& screen = *Platform().screen;
-        return {
-            static_cast<int>(grid.ColAxis().ShownMiddle(col).value() / screen.TwipsPerPixelX()),
-            static_cast<int>(grid.RowAxis().ShownMiddle(row).value() / screen.TwipsPerPixelY())};
-    }
 
     // A right-click on the task's Item # cell, then the pop-up's item and the boxes' answers.
     void RunRowCommand(const std::string& task, std::deque<ModalHand::Step> steps) {

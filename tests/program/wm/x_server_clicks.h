@@ -131,12 +131,36 @@ class XServerClickTest : public QtProgramTest {
         ASSERT_NE(widget, nullptr) << control.Name();
         Click(*widget, widget->rect().center());
     }
-    void ClickCell(const FlexGrid& grid, int row, int col) {
+    // The middle of a cell as the grid's widget shows it.
+    static QPoint CellMiddle(const FlexGrid& grid, int row, int col) {
         const Screen& screen = *Platform().screen;
-        Click(*WidgetOf(grid), QPoint(static_cast<int>(grid.ColAxis().ShownMiddle(col).value() /
-                                                       screen.TwipsPerPixelX()),
-                                      static_cast<int>(grid.RowAxis().ShownMiddle(row).value() /
-                                                       screen.TwipsPerPixelY())));
+        return {
+            static_cast<int>(grid.ColAxis().ShownMiddle(col).value() / screen.TwipsPerPixelX()),
+            static_cast<int>(grid.RowAxis().ShownMiddle(row).value() / screen.TwipsPerPixelY())};
+    }
+    void ClickCell(const FlexGrid& grid, int row, int col) {
+        Click(*WidgetOf(grid), CellMiddle(grid, row, col));
+    }
+
+    // The timeline strip's cost panel button, then the tab.
+    void OpenThePanelOn(int tab) {
+        Click(F_Timeline2().PB1(6));
+        ASSERT_TRUE(F_Timeline2().Picture7.Visible());
+        if (tab != 0) {
+            ClickTab(F_Timeline2().SSTab1, tab);
+        }
+        ASSERT_EQ(F_Timeline2().SSTab1.Tab(), tab);
+    }
+
+    // The task's row of the timeline grid, 0 for none.
+    static int RowOf(const std::string& task) {
+        const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+        for (int row = 1; row < grid.Rows(); ++row) {
+            if (grid.TextMatrix(row, 1) == task) {
+                return row;
+            }
+        }
+        return 0;
     }
 
     std::string Saved(const char* name) {
