@@ -19,6 +19,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
+#include "tests/program/wm/assigned_resources.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
 #include "ui/main/subproject_menus.h"
@@ -31,17 +32,6 @@ namespace {
 // Windows-1252, as the records and the .rsc hold it.
 const std::string kArchitect = "Architect Caf\xE9";
 const std::array<std::string, 3> kResources = {kArchitect, "Mason", "Surveyor"};
-
-// One assignment of the list entry `entry` (from 1), `quantity` of it full time.
-TaskResourceRecord Assigned(int entry, float quantity) {
-    TaskResourceRecord record;
-    record.NResources = 1;
-    record.UsageFactor[1] = quantity;
-    record.UsageValue[1] = quantity;
-    record.UsageUnit[1] = 1;
-    record.Resources[1] = Shared().ProjectResources[static_cast<size_t>(entry)];
-    return record;
-}
 
 // "Walls": Foundations with 3 Mason, Draw plans with 1 Architect Café; "Roof": Rafters with 4
 // Surveyor.

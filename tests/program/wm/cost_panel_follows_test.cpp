@@ -26,6 +26,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
+#include "tests/program/wm/assigned_resources.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
 #include "ui/main/subproject_menus.h"
@@ -149,17 +150,6 @@ class ModalHand {
     static constexpr int kRetry = 1000;
 };
 
-// The resource list entry `entry` (from 1) assigned once, full time.
-TaskResourceRecord OnePainter(int entry) {
-    TaskResourceRecord record;
-    record.NResources = 1;
-    record.UsageFactor[1] = 1;
-    record.UsageValue[1] = 1;
-    record.UsageUnit[1] = 1;
-    record.Resources[1] = Shared().ProjectResources[static_cast<size_t>(entry)];
-    return record;
-}
-
 // A subproject of four tasks, Wiring with one Painter and Roof its predecessor, in the
 // planning view.
 class CostPanelFollowsQt : public XServerClickTest {
@@ -178,7 +168,7 @@ class CostPanelFollowsQt : public XServerClickTest {
         shared.ProjectResources[1] = {1, FixedText("Builder", 30), {40, 0}, 0};
         shared.ProjectResources[2] = {1, FixedText("Painter", 30), {60, 0}, 0};
         shared.ResourceCount = 2;
-        Work().all.resources.Write(SlotRecordNumber(1, 4), OnePainter(2));
+        Work().all.resources.Write(SlotRecordNumber(1, 4), Assigned(2, 1));
         LoadSubproject(1);
         NormalizeCellPositions();
         RefreshSubprojectMenus();
