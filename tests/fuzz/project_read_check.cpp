@@ -6,6 +6,7 @@
 
 #include "files/files_state.h"
 #include "files/project_file_reader.h"
+#include "files/project_paths.h"
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
 #include "platform/platform.h"
