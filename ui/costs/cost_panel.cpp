@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared_state.h"
 #include "forms/f_estimate_help.h"
 #include "forms/f_timeline2.h"
 #include "ui/costs/cost_grid_editors.h"
@@ -84,15 +83,14 @@ void PlaceOpenGrid(F_Timeline2Form& form) {
 }
 
 // The open task tab's grid and both lists; the other task grid is filled when its tab opens.
-void FillForCurrentTask() {
+void RefreshCostPanel(int16_t task) {
     CostPanelEditor& editor = CostEditor();
-    const int16_t task = Shared().CurrentTask;
     editor.Fill(CostTab::ProjectResources, 0);
     editor.Fill(CostTab::CommonExpenditures, 0);
     editor.Fill(OpenCostTab() == CostTab::TaskExpenditures ? CostTab::TaskExpenditures
                                                            : CostTab::TaskResources,
                 task);
-    ShowTaskCostSummary();
+    ShowTaskCostSummary(task);
 }
 
 }  // namespace
@@ -105,31 +103,29 @@ void ArrangeCostPanel() {
 
 // A refill places the panel's editor, which must not take the keyboard from where the user is.
 // What was typed goes first into the task or entry it was typed for.
-void FollowTaskChange(TaskChange change) {
+void FollowTaskChange(TaskChange change, int16_t task) {
     CostPanelEditor& editor = CostEditor();
     F_Timeline2Form& form = F_Timeline2();
     // The numbers held may name other tasks now: typing left for them goes nowhere.
     if (change == TaskChange::Tasks) {
         editor.Forget();
     }
-    if (!form.Picture7.Visible() ||
-        (change == TaskChange::CurrentTask && editor.Shows(Shared().CurrentTask))) {
+    if (!form.Picture7.Visible() || (change == TaskChange::CurrentTask && editor.Shows(task))) {
         return;
     }
     editor.StoreTyped();
     Control* const keyboard = form.ActiveControl();
     ArrangeCostPanel();
-    FillForCurrentTask();
+    RefreshCostPanel(task);
     if (keyboard != nullptr) {
         keyboard->SetFocus();
     }
 }
 
-void OpenCostPanel() {
+void OpenCostPanel(int16_t task) {
     CostPanelState& state = CostPanel();
     CostPanelEditor& editor = CostEditor();
     F_Timeline2Form& form = F_Timeline2();
-    const int16_t task = Shared().CurrentTask;
     editor.StoreTyped();
     state.ResourceSortRunning = 0;
     state.ExpenditureSortRunning = 0;
@@ -138,6 +134,7 @@ void OpenCostPanel() {
     editor.Fill(CostTab::TaskResources, task);
     editor.Fill(CostTab::TaskExpenditures, task);
     editor.Fill(CostTab::ProjectResources, 0);
+    ShowTaskCostSummary(task);
     form.SetMousePointer(MousePointer::Arrow);
 }
 
@@ -152,7 +149,7 @@ void SwitchCostPanelTab() {
     ArrangeCostPanel();
     editor.Hide();
     const int tab = OpenCostTab();
-    editor.Fill(tab, Shared().CurrentTask);
+    editor.Fill(tab, editor.FilledFor());
     const F_EstimateHelpForm& help = Forms().Instance<F_EstimateHelpForm>();
     if (help.IsLoaded() && help.Visible()) {
         SetCostPanelHelpText();

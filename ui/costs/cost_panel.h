@@ -14,11 +14,13 @@ void ArrangeCostPanel();
 // What the open panel follows: another task became the current one, or tasks moved or were
 // removed, or the project changed.
 enum class TaskChange { CurrentTask, Tasks };
-// The one notice of such a change. The panel shows the current task and the lists again, unless
-// it shows that task already as it was filled for it.
-void FollowTaskChange(TaskChange change);
-// Shows the panel and fills its grids; the opener then selects a tab and a first row.
-void OpenCostPanel();
+// The one notice of such a change, with the task under the timeline grid's cursor (0 for none):
+// the panel's box, grids and stores name that task. The panel shows it and the lists again,
+// unless it shows that task already as it was filled for it.
+void FollowTaskChange(TaskChange change, int16_t task);
+// Shows the panel and fills its grids for the task; the opener then selects a tab and a first
+// row.
+void OpenCostPanel(int16_t task);
 // Hides the panel; what was typed in its editor is stored first.
 void CloseCostPanel();
 // The tab just opened: laid out and filled, the help following it.

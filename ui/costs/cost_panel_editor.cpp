@@ -57,19 +57,34 @@ void CostPanelEditor::Fill(int tab, int16_t task) {
         form.Text2.SetVisible(false);
         form.Text2.SetText("");
         tab_ = tab;
-        row_ = 0;
-        col_ = 1;
+        CostPanelEditRow = 0;
+        CostPanelEditCol = 1;
     }
     filledIn_[static_cast<size_t>(tab)] = round_;
-    if (IsTaskTab(tab)) {
-        task_ = task;
-        FillTaskItemGrid(tab, task);
-    } else {
-        FillProjectListGrid(tab);
+    switch (tab) {
+        case CostTab::TaskResources:
+            task_ = task;
+            FillTaskResourceGrid(task);
+            break;
+        case CostTab::TaskExpenditures:
+            task_ = task;
+            FillTaskExpenditureGrid(task);
+            break;
+        case CostTab::ProjectResources:
+            FillProjectResourceGrid();
+            break;
+        default:
+            FillProjectExpenditureGrid();
+            break;
     }
-    // A fill runs its step even while code holds the grids quiet: a refill is no cursor move.
-    const Kept<int16_t> stepping(CostPanel().CostPanelUpdateFlag, 0);
-    Enter(grid);
+    // A refill leaves no cell: it stores nothing and walks no task, and the open grid's editor
+    // comes onto the cell the fill ends on.
+    if (IsOpenCostGrid(grid)) {
+        if (grid.Row() > 0) {
+            Place(grid);
+        }
+        Record(grid);
+    }
 }
 
 void CostPanelEditor::Enter(FlexGrid& grid) {
@@ -97,7 +112,7 @@ void CostPanelEditor::StoreTyped() {
     }
     const Kept<bool> storing(storing_, true);
     FlexGrid& grid = CostGridOfTab(tab_);
-    Commit(grid, row_, col_);
+    Commit(grid, CostPanelEditRow, CostPanelEditCol);
     // The editor goes on from the stored cell, which a sort may have moved.
     KeepOnCell(grid);
     Record(grid);
@@ -144,10 +159,14 @@ void CostPanelEditor::FollowLayout() {
 
 void CostPanelEditor::Choose() {
     const int tab = OpenCostTab();
-    if (IsTaskTab(tab)) {
-        AssignTaskItemFromDropDown(tab, Task());
-        ShowTaskCostSummary();
+    if (tab == CostTab::TaskResources) {
+        AssignResourceFromDropDown(Task());
+    } else if (tab == CostTab::TaskExpenditures) {
+        AssignExpenditureFromDropDown(Task());
+    } else {
+        return;
     }
+    ShowTaskCostSummary(task_);
 }
 
 // A right-click moves to no cell: what was typed is stored before rows can move. A left press
@@ -182,13 +201,14 @@ bool CostPanelEditor::Shows(int16_t task) const {
 }
 
 bool CostPanelEditor::StandsOn(const FlexGrid& grid) const {
-    return tab_ == CostTabOfGrid(grid) && grid.Row() == row_ && grid.Col() == col_;
+    return tab_ == CostTabOfGrid(grid) && grid.Row() == CostPanelEditRow &&
+           grid.Col() == CostPanelEditCol;
 }
 
 bool CostPanelEditor::HoldsTypedText() const {
     F_Timeline2Form& form = F_Timeline2();
     return form.Picture7.Visible() && (form.Text2.Visible() || form.Combo1.Visible()) &&
-           tab_ == OpenCostTab() && row_ > 0 && ShownEditorText() != placedText_;
+           tab_ == OpenCostTab() && CostPanelEditRow > 0 && ShownEditorText() != placedText_;
 }
 
 bool CostPanelEditor::NamesWhatItShows(int tab) const {
@@ -199,22 +219,65 @@ bool CostPanelEditor::NamesWhatItShows(int tab) const {
 // what it was filled from; otherwise row 0 stores nothing, and the grid's own step still runs.
 void CostPanelEditor::Commit(FlexGrid& grid, int32_t newRow, int32_t newCol) {
     const int tab = CostTabOfGrid(grid);
-    const int32_t row = tab_ == tab && NamesWhatItShows(tab) ? row_ : 0;
-    if (IsTaskTab(tab)) {
-        CommitTaskItemCell(tab, Task(), row, col_, newRow, newCol);
-        ShowTaskCostSummary();
-    } else {
-        CommitProjectListCell(tab, row, col_, newRow, newCol);
+    const int32_t row = tab_ == tab && NamesWhatItShows(tab) ? CostPanelEditRow : 0;
+    const int32_t col = CostPanelEditCol;
+    switch (tab) {
+        case CostTab::TaskResources:
+            CommitTaskResourceCell(Task(), row, col, newRow, newCol);
+            ShowTaskCostSummary(task_);
+            break;
+        case CostTab::TaskExpenditures:
+            CommitTaskExpenditureCell(Task(), row, col, newRow, newCol);
+            ShowTaskCostSummary(task_);
+            break;
+        case CostTab::ProjectResources:
+            CommitProjectResourceCell(row, col, newRow, newCol);
+            break;
+        default:
+            CommitProjectExpenditureCell(row, col, newRow, newCol);
+            break;
     }
 }
 
 void CostPanelEditor::Place(FlexGrid& grid) {
-    const int tab = CostTabOfGrid(grid);
-    const int col = grid.Col();
-    if (!IsTaskTab(tab)) {
-        PlaceText(grid, ListColumnAlignment(col), false);
-        return;
+    switch (CostTabOfGrid(grid)) {
+        case CostTab::TaskResources:
+            PlaceTaskResourceEditor();
+            break;
+        case CostTab::TaskExpenditures:
+            PlaceTaskExpenditureEditor();
+            break;
+        case CostTab::ProjectResources:
+            PlaceProjectResourceEditor();
+            break;
+        default:
+            PlaceProjectExpenditureEditor();
+            break;
     }
+}
+
+void CostPanelEditor::PlaceTaskResourceEditor() {
+    PlaceTaskItemEditor(CostTab::TaskResources);
+}
+
+void CostPanelEditor::PlaceTaskExpenditureEditor() {
+    PlaceTaskItemEditor(CostTab::TaskExpenditures);
+}
+
+void CostPanelEditor::PlaceProjectResourceEditor() {
+    FlexGrid& grid = CostGridOfTab(CostTab::ProjectResources);
+    PlaceText(grid, ListColumnAlignment(grid.Col()), false);
+}
+
+void CostPanelEditor::PlaceProjectExpenditureEditor() {
+    FlexGrid& grid = CostGridOfTab(CostTab::CommonExpenditures);
+    PlaceText(grid, ListColumnAlignment(grid.Col()), false);
+}
+
+// The drop-down over the name and usage columns, else the text box, locked over the rate.
+void CostPanelEditor::PlaceTaskItemEditor(int tab) {
+    FlexGrid& grid = CostGridOfTab(tab);
+    const int col = grid.Col();
     if (!TaskColumnTakesList(tab, col)) {
         PlaceText(grid, Alignment::Center, TaskColumnLocked(tab, col));
         return;
@@ -238,8 +301,8 @@ void CostPanelEditor::Place(FlexGrid& grid) {
 
 void CostPanelEditor::Record(const FlexGrid& grid) {
     tab_ = CostTabOfGrid(grid);
-    row_ = grid.Row();
-    col_ = grid.Col();
+    CostPanelEditRow = grid.Row();
+    CostPanelEditCol = grid.Col();
 }
 
 void CostPanelEditor::PlaceText(FlexGrid& grid, Alignment alignment, bool locked) {

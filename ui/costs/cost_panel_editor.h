@@ -16,8 +16,8 @@ namespace kv {
 
 class CostPanelEditor {
   public:
-    // The tab's grid filled from the task's items (the task tabs) or from the list, then its
-    // cell-entry step: on the open tab's grid the editor comes onto row 1's first column.
+    // The tab's grid filled from the task's items (the task tabs) or from the list; on the open
+    // tab's grid the editor comes onto row 1's first column. Nothing is stored.
     void Fill(int tab, int16_t task);
     // A grid's cell-entry step: the cell the editor leaves is stored, then the editor is placed
     // on the cursor's cell. A grid of another tab stores nothing and takes no editor.
@@ -47,18 +47,25 @@ class CostPanelEditor {
 
     // The task both task grids show, 0 for none or when it may be another one now.
     int16_t Task() const;
+    // The task the task grids were last filled for, which the panel's box names.
+    int16_t FilledFor() const { return task_; }
     // Whether the task grids show the task's items as they were filled for it.
     bool Shows(int16_t task) const;
     bool StandsOn(const FlexGrid& grid) const;
     int Tab() const { return tab_; }
-    int32_t Row() const { return row_; }
-    int32_t Col() const { return col_; }
+    int32_t Row() const { return CostPanelEditRow; }
+    int32_t Col() const { return CostPanelEditCol; }
 
   private:
     bool HoldsTypedText() const;
     bool NamesWhatItShows(int tab) const;
     void Commit(FlexGrid& grid, int32_t newRow, int32_t newCol);
     void Place(FlexGrid& grid);
+    void PlaceTaskResourceEditor();
+    void PlaceTaskExpenditureEditor();
+    void PlaceProjectResourceEditor();
+    void PlaceProjectExpenditureEditor();
+    void PlaceTaskItemEditor(int tab);
     void Record(const FlexGrid& grid);
     void PlaceText(FlexGrid& grid, Alignment alignment, bool locked);
     void ShowCellText(const FlexGrid& grid);
@@ -66,8 +73,8 @@ class CostPanelEditor {
 
     // The cell under the editor and its grid's tab; row 0 is no cell, which no store acts on.
     int tab_ = -1;
-    int32_t row_ = 0;
-    int32_t col_ = 0;
+    int32_t CostPanelEditRow = 0;
+    int32_t CostPanelEditCol = 0;
     // The task the task grids were filled for.
     int16_t task_ = 0;
     // What Forget ends: each grid's place names something only while its fill is of this round.

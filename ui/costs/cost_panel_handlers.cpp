@@ -28,6 +28,11 @@ void OnRightClick(FlexGrid& grid) {
     };
 }
 
+// This grid steps on its Click alone; its cursor moves raise no step of their own.
+void EnterCommonExpenditureCell() {
+    CostEditor().Enter(F_Timeline2().MSFlexGrid5);
+}
+
 void StepOnCellEntry(FlexGrid& grid) {
     grid.onEnterCell = [&grid] { CostEditor().Enter(grid); };
 }
@@ -70,8 +75,7 @@ void InstallCostPanelHandlers() {
     StepOnCellEntry(form.MSFlexGrid2);
     StepOnCellEntry(form.MSFlexGrid4);
     StepOnCellEntry(form.MSFlexGrid3);
-    // This grid steps on its Click alone; its cursor moves raise no step of their own.
-    form.MSFlexGrid5.onClick = [] { CostEditor().Enter(F_Timeline2().MSFlexGrid5); };
+    form.MSFlexGrid5.onClick = EnterCommonExpenditureCell;
     for (FlexGrid* grid :
          {&form.MSFlexGrid2, &form.MSFlexGrid4, &form.MSFlexGrid3, &form.MSFlexGrid5}) {
         OnRightClick(*grid);

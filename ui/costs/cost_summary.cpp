@@ -12,10 +12,9 @@
 
 namespace kv {
 
-void ShowTaskCostSummary() {
+void ShowTaskCostSummary(int16_t task) {
     const SharedState& shared = Shared();
     ControlArray<Label>& values = F_Timeline2().Label11;
-    const int16_t task = shared.CurrentTask;
     if (task < 1 || task > shared.TaskCount) {
         for (int index = 0; index <= 5; ++index) {
             values(index).SetCaption("");

@@ -1,8 +1,10 @@
 #pragma once
-// The cost panel's summary box: the current task's name and costs.
+// The cost panel's summary box: the name and costs of the task the panel shows.
+
+#include <cstdint>
 
 namespace kv {
 
-void ShowTaskCostSummary();
+void ShowTaskCostSummary(int16_t task);
 
 }  // namespace kv

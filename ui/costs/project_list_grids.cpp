@@ -295,8 +295,8 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
             grid.SetCol(col);
             StoreEntryCell(kind, row, col, typed);
         }
+        SyncTaskItemsWithProjectLists();
     }
-    SyncTaskItemsWithProjectLists();
     SelectCellQuietly(grid, newRow, newCol);
     panel.CostPanelUpdateFlag = edited ? kept : 0;
     SortList(kind);
@@ -317,6 +317,14 @@ bool OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {
 
 }  // namespace
 
+void FillProjectResourceGrid() {
+    FillListGrid(ResourceListGrid());
+}
+
+void FillProjectExpenditureGrid() {
+    FillListGrid(ExpenditureListGrid());
+}
+
 void FillProjectListGrid(int tab) {
     FillListGrid(ListKindOfTab(tab));
 }
@@ -325,12 +333,24 @@ Alignment ListColumnAlignment(int col) {
     return col == kNameCol ? Alignment::Left : Alignment::Right;
 }
 
+void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
+    CommitListCell(ResourceListGrid(), row, col, newRow, newCol);
+}
+
+void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
+    CommitListCell(ExpenditureListGrid(), row, col, newRow, newCol);
+}
+
 void CommitProjectListCell(int tab, int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
     CommitListCell(ListKindOfTab(tab), row, col, newRow, newCol);
 }
 
-void SortProjectList(int tab) {
-    SortList(ListKindOfTab(tab));
+void SortProjectResourceList() {
+    SortList(ResourceListGrid());
+}
+
+void SortCommonExpenditureList() {
+    SortList(ExpenditureListGrid());
 }
 
 bool OfferProjectListDeletion(int tab, int button, int16_t row) {

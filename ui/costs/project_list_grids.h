@@ -10,19 +10,24 @@
 
 namespace kv {
 
-// The tab's list in its grid; the cursor ends on row 1's name quietly.
+// The list in its grid; the cursor ends on row 1's name quietly.
+void FillProjectResourceGrid();
+void FillProjectExpenditureGrid();
 void FillProjectListGrid(int tab);
 
 // Where the text box puts a cell's text of the column.
 Alignment ListColumnAlignment(int col);
 
 // Stores or deletes what the text box holds for (row, col), brings the tasks' items into the
-// lists, selects (newRow, newCol) and sorts the list. Row 0 stores nothing.
+// lists, selects (newRow, newCol) and sorts the list. Row 0 stores nothing and walks no task.
+void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
+void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 void CommitProjectListCell(int tab, int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 
 // Stable sort by trimmed, lower-cased name; the grid is refilled only when an entry moved, and
 // the cursor follows its entry.
-void SortProjectList(int tab);
+void SortProjectResourceList();
+void SortCommonExpenditureList();
 
 // A right-click on an entry's row offers to delete it from the project; true when deleted.
 bool OfferProjectListDeletion(int tab, int button, int16_t row);

@@ -82,6 +82,22 @@ void RemoveItem(TaskResourceRecord& record, bool resources, int i) {
     }
 }
 
+// The item's row of the task's record removed, the record written; a row past its items
+// removes nothing.
+void DeleteTaskItemRow(const TaskItemKind& kind, int16_t task, int row) {
+    TaskResourceRecord record = ReadTaskResources(task);
+    if (row < 1 || row > ItemCount(record, kind.resources)) {
+        return;
+    }
+    RemoveItem(record, kind.resources, row);
+    StoreTaskResources(task, record);
+}
+
+void DeleteRowOf(const TaskItemKind& kind, int16_t task, int row) {
+    (kind.resources ? DeleteTaskResourceRow : DeleteTaskExpenditureRow)(task,
+                                                                        static_cast<int16_t>(row));
+}
+
 void ShowItemRow(const TaskItemKind& kind, TaskResourceRecord& record, int i) {
     FlexGrid& grid = kind.grid;
     CostItem& item = ItemOf(record, kind.resources, i);
@@ -184,8 +200,7 @@ void CommitTaskCell(const TaskItemKind& kind, int16_t task, int32_t row, int32_t
             const std::string name = TrimBlanks(ItemOf(record, kind.resources, row).Name);
             if (ShowMessage(std::string("Delete ") + kind.noun + " '" + name + "' ?",
                             buttons::kYesNo, "Delete?") == answer::kYes) {
-                RemoveItem(record, kind.resources, row);
-                StoreTaskResources(task, record);
+                DeleteRowOf(kind, task, row);
                 FillTaskGrid(kind, task);
             }
         } else {
@@ -255,8 +270,20 @@ void AssignFromDropDown(const TaskItemKind& kind, int16_t task) {
 
 }  // namespace
 
+void FillTaskResourceGrid(int16_t task) {
+    FillTaskGrid(TaskResourceGrid(), task);
+}
+
+void FillTaskExpenditureGrid(int16_t task) {
+    FillTaskGrid(TaskExpenditureGrid(), task);
+}
+
 void FillTaskItemGrid(int tab, int16_t task) {
-    FillTaskGrid(TaskKindOfTab(tab), task);
+    if (tab == CostTab::TaskExpenditures) {
+        FillTaskExpenditureGrid(task);
+    } else {
+        FillTaskResourceGrid(task);
+    }
 }
 
 bool TaskColumnTakesList(int tab, int col) {
@@ -268,26 +295,67 @@ bool TaskColumnLocked(int tab, int col) {
     return col == TaskKindOfTab(tab).rateCol;
 }
 
+void FillResourceDropDown() {
+    FillNameDropDown(TaskResourceGrid());
+}
+
+void FillExpenditureDropDown() {
+    FillNameDropDown(TaskExpenditureGrid());
+}
+
 void FillTaskDropDown(int tab) {
     const TaskItemKind kind = TaskKindOfTab(tab);
-    if (kind.grid.Col() == kind.nameCol) {
-        FillNameDropDown(kind);
-    } else {
+    if (kind.grid.Col() != kind.nameCol) {
         FillUsageUnitDropDown(kind.grid.Text());
+    } else if (kind.resources) {
+        FillResourceDropDown();
+    } else {
+        FillExpenditureDropDown();
     }
+}
+
+void CommitTaskResourceCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
+                            int32_t newCol) {
+    CommitTaskCell(TaskResourceGrid(), task, row, col, newRow, newCol);
+    ComputeUsageFactors(task);
+}
+
+void CommitTaskExpenditureCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
+                               int32_t newCol) {
+    CommitTaskCell(TaskExpenditureGrid(), task, row, col, newRow, newCol);
 }
 
 void CommitTaskItemCell(int tab, int16_t task, int32_t row, int32_t col, int32_t newRow,
                         int32_t newCol) {
-    const TaskItemKind kind = TaskKindOfTab(tab);
-    CommitTaskCell(kind, task, row, col, newRow, newCol);
-    if (kind.resources) {
-        ComputeUsageFactors(task);
+    if (tab == CostTab::TaskExpenditures) {
+        CommitTaskExpenditureCell(task, row, col, newRow, newCol);
+    } else {
+        CommitTaskResourceCell(task, row, col, newRow, newCol);
     }
 }
 
+void AssignResourceFromDropDown(int16_t task) {
+    AssignFromDropDown(TaskResourceGrid(), task);
+}
+
+void AssignExpenditureFromDropDown(int16_t task) {
+    AssignFromDropDown(TaskExpenditureGrid(), task);
+}
+
 void AssignTaskItemFromDropDown(int tab, int16_t task) {
-    AssignFromDropDown(TaskKindOfTab(tab), task);
+    if (tab == CostTab::TaskExpenditures) {
+        AssignExpenditureFromDropDown(task);
+    } else {
+        AssignResourceFromDropDown(task);
+    }
+}
+
+void DeleteTaskResourceRow(int16_t task, int16_t row) {
+    DeleteTaskItemRow(TaskResourceGrid(), task, row);
+}
+
+void DeleteTaskExpenditureRow(int16_t task, int16_t row) {
+    DeleteTaskItemRow(TaskExpenditureGrid(), task, row);
 }
 
 bool OfferTaskItemRemoval(int tab, int16_t task, int button, int16_t row) {
@@ -304,8 +372,7 @@ bool OfferTaskItemRemoval(int tab, int16_t task, int button, int16_t row) {
                     buttons::kYesNo, "") != answer::kYes) {
         return false;
     }
-    RemoveItem(record, kind.resources, row);
-    StoreTaskResources(task, record);
+    DeleteRowOf(kind, task, row);
     return true;
 }
 

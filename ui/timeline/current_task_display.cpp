@@ -30,16 +30,13 @@ void EnableOutlineButtons(F_Timeline2Form& form, bool promoteAndDemote) {
     }
 }
 
-// In the task mode the grid row names the current task; the other modes keep the one they
-// find.
 void TakeTaskFromRow(F_Timeline2Form& form) {
-    SharedState& shared = Shared();
-    if (shared.Rows != RowMode::Tasks) {
-        return;
+    const SharedState& shared = Shared();
+    MakeTaskCurrent(TaskUnderGridCursor());
+    if (shared.Rows == RowMode::Tasks) {
+        EnableOutlineButtons(form, shared.CurrentTask == 0 &&
+                                       shared.Options.TaskNumberingStyle == kIndentedOutlineStyle);
     }
-    shared.CurrentTask = TaskOfGridRow(form.MSFlexGrid1.Row());
-    EnableOutlineButtons(form, shared.CurrentTask == 0 &&
-                                   shared.Options.TaskNumberingStyle == kIndentedOutlineStyle);
 }
 
 void NotesFollowTask(int16_t task) {
@@ -85,6 +82,21 @@ void ShowPercent(F_Timeline2Form& form, int16_t task) {
 
 }  // namespace
 
+int16_t TaskUnderGridCursor() {
+    const SharedState& shared = Shared();
+    return shared.Rows == RowMode::Tasks ? TaskOfGridRow(F_Timeline2().MSFlexGrid1.Row())
+                                         : shared.CurrentTask;
+}
+
+void MakeTaskCurrent(int16_t task) {
+    Shared().CurrentTask = task;
+    FollowTaskChange(TaskChange::CurrentTask, TaskUnderGridCursor());
+}
+
+void FollowTasksChange() {
+    FollowTaskChange(TaskChange::Tasks, TaskUnderGridCursor());
+}
+
 void ShowCurrentTask() {
     F_Timeline2Form& form = F_Timeline2();
     PlaceCellEditor();
@@ -98,7 +110,6 @@ void ShowCurrentTask() {
         NotesWithoutTask();
     }
     ShowPercent(form, task);
-    FollowTaskChange(TaskChange::CurrentTask);
 }
 
 void ShowCurrentTaskDuration() {

@@ -9,9 +9,17 @@ namespace kv {
 // The numbering style under which the outline buttons act: Outline With Indenting.
 inline constexpr int32_t kIndentedOutlineStyle = 3;
 
-// For the grid's current row: in the task mode the row's task becomes current (none for an
-// outline row or a row past the table); the notes window stores the note of the task it
-// showed before it follows.
+// The task under the grid's cursor in the task mode (none for an outline row or a row past the
+// table); the other modes' rows are no tasks, and they keep the current task they found.
+int16_t TaskUnderGridCursor();
+// Every change of the current task goes through here, and the cost panel follows it: the panel
+// names the task under the grid's cursor, whichever task a step made current.
+void MakeTaskCurrent(int16_t task);
+// Tasks moved or were removed, or the project changed: the cost panel follows.
+void FollowTasksChange();
+
+// For the grid's current row: in the task mode the row's task becomes current; the notes
+// window stores the note of the task it showed before it follows.
 void ShowCurrentTask();
 // The cell editor shows the current task's duration in the current unit; "0" without a task.
 void ShowCurrentTaskDuration();

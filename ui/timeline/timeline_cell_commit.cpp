@@ -11,6 +11,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "ui/planning/task_field_commits.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_deletion.h"
 #include "ui/timeline/timeline_insertion.h"
 #include "ui/timeline/timeline_opening.h"
@@ -94,7 +95,7 @@ void CommitTimelineCellEdit(int16_t keyCode, NewTaskCursor cursor) {
     }
     const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(index);
     const bool isTask = entry && entry->Kind == RowOrderEntry::kTask;
-    shared.CurrentTask = isTask ? entry->Value : 0;
+    MakeTaskCurrent(isTask ? entry->Value : 0);
     if (grid.Col() > 1) {
         CommitTimelineDuration(keyCode);
         return;

@@ -4,6 +4,7 @@
 #include "forms/f_timeline2.h"
 #include "model/planning/planning_state.h"
 #include "platform/platform.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load_bars.h"
 #include "ui/timeline/time_scale_header.h"
 #include "ui/timeline/timeline_bars.h"
@@ -39,7 +40,7 @@ void SelectTopRowTask() {
     if (topRow >= 1 && topRow <= kOutlineRowCapacity) {
         entry = Planning().OutlineRowTable[static_cast<size_t>(topRow)];
     }
-    Shared().CurrentTask = entry.Kind == RowOrderEntry::kTask ? entry.Value : 0;
+    MakeTaskCurrent(entry.Kind == RowOrderEntry::kTask ? entry.Value : 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_drag_commands.h"
 #include "ui/timeline/timeline_drag_feedback.h"
 #include "ui/timeline/timeline_state.h"
@@ -118,7 +119,7 @@ void StartLink(double x, double y, int row) {
     line.SetY2(y);
     form.MSFlexGrid1.SetRow(row);
     timeline.LinkSourceTask = static_cast<int16_t>(TaskOfRow(row));
-    Shared().CurrentTask = timeline.LinkSourceTask;
+    MakeTaskCurrent(timeline.LinkSourceTask);
 }
 
 // The caption goes where it leaves the band free: on the first visible row when the band

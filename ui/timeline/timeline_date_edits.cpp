@@ -247,15 +247,15 @@ void SelectTimelineCell() {
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(grid.Row());
     if (!entry) {
-        shared.CurrentTask = 0;
+        MakeTaskCurrent(0);
         return;
     }
     if (entry->Kind != RowOrderEntry::kTask) {
-        shared.CurrentTask = 0;
+        MakeTaskCurrent(0);
         ColourImportantMarker(0);
         return;
     }
-    shared.CurrentTask = entry->Value;
+    MakeTaskCurrent(entry->Value);
     ColourImportantMarker(Work().current.tasks.Read(entry->Value).Important);
     FillTaskFieldsFromRow(grid.Col() >= 3 && grid.Col() <= 6);
     EditColumn(grid.Col());

@@ -5,7 +5,6 @@
 #include "forms/f_timeline2.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "ui/costs/cost_panel.h"
 #include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_column_widths.h"
@@ -82,7 +81,8 @@ void ClickTimelineGrid() {
     if (!GridQuiet()) {
         SelectTimelineCell();
     }
-    FollowTaskChange(TaskChange::CurrentTask);
+    // A click on the row already current still refreshes the panel.
+    MakeTaskCurrent(Shared().CurrentTask);
 }
 
 void EnterTimelineGridCell() {

@@ -194,9 +194,9 @@ bool LayOutGridAndChart() {
     form.Text1.SetBackColor(kEditingBackColor);
     form.MSFlexGrid1.SetBackColor(kEditingBackColor);
     // Drawing the chart may select another task; the layout never does.
-    shared.CurrentTask = task;
+    MakeTaskCurrent(task);
     DrawTimelineChart(shared.ViewStartDate);
-    shared.CurrentTask = task;
+    MakeTaskCurrent(task);
     return true;
 }
 

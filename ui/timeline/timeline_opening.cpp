@@ -11,7 +11,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
-#include "ui/costs/cost_panel.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_grid.h"
@@ -85,7 +85,7 @@ void ShowTimelineWindow() {
         form.MSFlexGrid1.SetRow(1);
         form.MSFlexGrid1.SetCol(1);
     }
-    Shared().CurrentTask = 0;
+    MakeTaskCurrent(0);
     RefreshTimeline();
     // Only the refresh gives the grid pane the width of its columns.
     if (!timeline.ShownOnce) {
@@ -123,7 +123,7 @@ void RefreshTimeline() {
     EnableTimelineViewButtons();
     SaveSettings();
     // Every command that moves, removes or replaces tasks ends here: the cost panel follows.
-    FollowTaskChange(TaskChange::Tasks);
+    FollowTasksChange();
 }
 
 // The refresh itself is not laid out; the layout at the end may widen the window for the

@@ -3,6 +3,7 @@
 #include "forms/f_timeline2.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_state.h"
+#include "ui/timeline/current_task_display.h"
 
 namespace kv {
 
@@ -11,7 +12,7 @@ namespace {
 // The grid's cursor is put past the first row quietly, then on row 1 with the grid's events
 // running, so that its cell entry places the editor on the first entry.
 void OpenCostPanelAt(int16_t tab, FlexGrid& grid) {
-    OpenCostPanel();
+    OpenCostPanel(TaskUnderGridCursor());
     F_Timeline2().SSTab1.SetTab(tab);
     CostPanelState& panel = CostPanel();
     panel.CostPanelUpdateFlag = -1;

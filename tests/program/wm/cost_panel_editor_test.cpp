@@ -70,12 +70,7 @@ class CostPanelEditorQt : public XServerClickTest {
 
     // What the resource list shows, row by row, down to its first empty row.
     static std::vector<std::string> ShownResources() {
-        const FlexGrid& grid = F_Timeline2().MSFlexGrid3;
-        std::vector<std::string> names;
-        for (int row = 1; row < grid.Rows() && !grid.TextMatrix(row, 1).empty(); ++row) {
-            names.push_back(grid.TextMatrix(row, 1));
-        }
-        return names;
+        return ColumnDownToEmpty(F_Timeline2().MSFlexGrid3, 1);
     }
 
     static std::vector<std::string> ListedResources() {

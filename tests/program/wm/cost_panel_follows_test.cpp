@@ -10,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
@@ -169,6 +172,9 @@ class CostPanelFollowsQt : public XServerClickTest {
         shared.ProjectResources[2] = {1, FixedText("Painter", 30), {60, 0}, 0};
         shared.ResourceCount = 2;
         Work().all.resources.Write(SlotRecordNumber(1, 4), Assigned(2, 1));
+        for (const int16_t task : builders_) {
+            Work().all.resources.Write(SlotRecordNumber(1, task), Assigned(1, 1));
+        }
         LoadSubproject(1);
         NormalizeCellPositions();
         RefreshSubprojectMenus();
@@ -182,6 +188,8 @@ class CostPanelFollowsQt : public XServerClickTest {
 
     // Tasks after Wiring, one a row.
     int16_t moreTasks_ = 0;
+    // Tasks given one Builder.
+    std::vector<int16_t> builders_;
 
     // A right-click on the task's Item # cell, then the pop-up's item and the boxes' answers.
     void RunRowCommand(const std::string& task, std::deque<ModalHand::Step> steps) {
@@ -263,23 +271,146 @@ TEST_F(CostPanelFollowsQt, AfterInsertTaskThePanelShowsTheNewTask) {
     EXPECT_NE(std::find(saved.begin(), saved.end(), "Wiring: Painter"), saved.end());
 }
 
-// More than a page of tasks: Page Down goes from task to task.
+// More than a page of tasks, Frame walls and Task 4 each with a Builder: Page Down goes from
+// task to task, and a scroll leaves the grid's cursor off the rows shown.
 class CostPanelPagesQt : public CostPanelFollowsQt {
   protected:
-    CostPanelPagesQt() { moreTasks_ = 60; }
+    CostPanelPagesQt() {
+        moreTasks_ = 60;
+        builders_ = {2, 5};
+    }
+
+    static const FlexGrid& TimelineGrid() { return F_Timeline2().MSFlexGrid1; }
+
+    static std::string TaskUnderTheCursor() {
+        return TimelineGrid().TextMatrix(TimelineGrid().Row(), 1);
+    }
+
+    // The resources the panel's grid shows, by name.
+    static std::vector<std::string> PanelResources() {
+        return ColumnDownToEmpty(F_Timeline2().MSFlexGrid2, 3);
+    }
+
+    // The resources the task holds in the work files, by name.
+    static std::vector<std::string> ResourcesOf(const std::string& task) {
+        std::vector<std::string> names;
+        for (int16_t t = 1; t <= Shared().TaskCount; ++t) {
+            if (TrimBlanks(Work().current.tasks.Read(t).Description) != task) {
+                continue;
+            }
+            const TaskResourceRecord record = Work().current.resources.Read(t);
+            for (int i = 1; i <= record.NResources; ++i) {
+                names.push_back(TrimBlanks(record.Resources[static_cast<size_t>(i)].Name));
+            }
+        }
+        return names;
+    }
+
+    // The panel opened on the task's resources, with the grid's cursor on the task again.
+    void OpenThePanelFrom(const std::string& task) {
+        ClickCell(TimelineGrid(), RowOf(task), 1);
+        OpenThePanelOn(0);
+        ClickCell(TimelineGrid(), RowOf(task), 1);
+        ASSERT_EQ(TaskUnderTheCursor(), task);
+        ASSERT_EQ(PanelTask(), task);
+    }
+
+    // After the grid's rows moved under the cursor: one click in the panel, then the box names
+    // the task under the cursor and the panel's grid holds that task's resources.
+    void ExpectThePanelOnTheCursorsTask() {
+        const std::string task = TaskUnderTheCursor();
+        EXPECT_EQ(ClickInThePanel(1, 3), std::vector<std::string>{});
+        EXPECT_EQ(PanelTask(), task);
+        EXPECT_EQ(PanelResources(), ResourcesOf(PanelTask())) << PanelTask();
+    }
+
+    // The grid's vertical scroll bar's thumb pressed, moved down by `pixels` and let go.
+    void DragTheScrollBar(int pixels) {
+        QScrollBar* bar = nullptr;
+        for (QScrollBar* shown : WidgetOf(TimelineGrid())->findChildren<QScrollBar*>()) {
+            if (shown->orientation() == Qt::Vertical && shown->isVisible()) {
+                bar = shown;
+            }
+        }
+        ASSERT_NE(bar, nullptr);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QPoint thumb =
+            bar->style()
+                ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+                .center();
+        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+        const auto moveTo = [&](QPoint at) {
+            const QPoint global = bar->mapToGlobal(at);
+            xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+                                static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()),
+                                0);
+            WaitForTheServer(x.get());
+            RunEventsFor(50);
+        };
+        moveTo(thumb);
+        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0,
+                            0, 0);
+        WaitForTheServer(x.get());
+        RunEventsFor(50);
+        for (int step = 1; step <= 4; ++step) {
+            moveTo(thumb + QPoint(0, pixels * step / 4));
+        }
+        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0,
+                            0, 0);
+        WaitForTheServer(x.get());
+        RunEventsFor(300);
+    }
 };
 
-TEST_F(CostPanelPagesQt, PageDownWithThePanelOpenShowsTheTaskTheGridStandsOn) {
-    ClickCell(F_Timeline2().MSFlexGrid1, RowOf("Foundations"), 1);
-    OpenThePanelOn(0);
-    ClickCell(F_Timeline2().MSFlexGrid1, RowOf("Foundations"), 1);
+// Page Down redraws the chart, whose top row holds another task than the cursor's.
+class CostPanelPageDownQt : public CostPanelPagesQt,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CostPanelPageDownQt, ThenAClickInThePanelKeepsItOnTheTaskTheGridStandsOn) {
+    OpenThePanelFrom(GetParam());
     PressKeys({{kPageDown}});
-    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-    const std::string task = grid.TextMatrix(grid.Row(), 1);
-    ASSERT_NE(task, "");
-    ASSERT_NE(task, "Foundations");
-    EXPECT_EQ(PanelTask(), task);
+    const std::string task = TaskUnderTheCursor();
+    ASSERT_NE(task, GetParam());
+    ASSERT_NE(RowOf(task), TimelineGrid().TopRow());
     EXPECT_EQ(ClickInThePanel(1, 3), std::vector<std::string>{});
+    EXPECT_EQ(PanelTask(), task);
+    const std::vector<std::string> shown = PanelResources();
+    const std::string named = PanelTask();
+    ClickCell(TimelineGrid(), RowOf(named), 1);
+    ASSERT_EQ(PanelTask(), named);
+    EXPECT_EQ(PanelResources(), shown) << named;
+}
+
+INSTANTIATE_TEST_SUITE_P(From, CostPanelPageDownQt, ::testing::Values("Foundations", "Wiring"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+TEST_F(CostPanelPagesQt, ATurnOfTheWheelThenAClickInThePanelKeepsItOnTheCursorsTask) {
+    OpenThePanelFrom("Foundations");
+    constexpr uint8_t kWheelDown = 5;
+    QWidget& grid = *WidgetOf(TimelineGrid());
+    SendClick(grid.mapToGlobal(CellMiddle(TimelineGrid(), RowOf("Roof"), 1)), kWheelDown);
+    RunEventsFor(300);
+    ASSERT_GT(TimelineGrid().TopRow(), RowOf("Foundations"));
+    ExpectThePanelOnTheCursorsTask();
+}
+
+TEST_F(CostPanelPagesQt, ADragOfTheScrollBarThenAClickInThePanelKeepsItOnTheCursorsTask) {
+    OpenThePanelFrom("Foundations");
+    DragTheScrollBar(40);
+    ASSERT_GT(TimelineGrid().TopRow(), RowOf("Foundations"));
+    ExpectThePanelOnTheCursorsTask();
 }
 
 // A name typed on a list's empty row, then one click on the panel's X, then the tool strip's

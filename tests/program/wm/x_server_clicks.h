@@ -152,6 +152,15 @@ class XServerClickTest : public QtProgramTest {
         ASSERT_EQ(F_Timeline2().SSTab1.Tab(), tab);
     }
 
+    // The texts of the grid's column, row by row, down to its first empty row.
+    static std::vector<std::string> ColumnDownToEmpty(const FlexGrid& grid, int col) {
+        std::vector<std::string> texts;
+        for (int row = 1; row < grid.Rows() && !grid.TextMatrix(row, col).empty(); ++row) {
+            texts.push_back(grid.TextMatrix(row, col));
+        }
+        return texts;
+    }
+
     // The task's row of the timeline grid, 0 for none.
     static int RowOf(const std::string& task) {
         const FlexGrid& grid = F_Timeline2().MSFlexGrid1;

@@ -55,7 +55,7 @@ TEST_F(CostPanelEditorPiece, AStoreAfterItsTaskWasRemovedWritesNothingIntoTheTas
     RemoveTaskReferences(1);
     const TaskResourceRecord moved = Current(1);
     ASSERT_EQ(TrimBlanks(moved.Resources[1].Name), "Plumber");
-    FollowTaskChange(TaskChange::Tasks);
+    FollowTaskChange(TaskChange::Tasks, Shared().CurrentTask);
     EXPECT_EQ(Current(1), moved);
     EXPECT_EQ(form.MSFlexGrid2.TextMatrix(1, 3), "Plumber");
     EXPECT_EQ(EditorCell(), "1,1 4");
@@ -66,7 +66,7 @@ TEST_F(CostPanelEditorPiece, AStoreAfterTheProjectChangedWritesNothing) {
     OpenOn(CostTab::ProjectResources);
     Type("Welder");
     SetResources({test::Entry("Carpenter", 9), test::Entry("Glazier", 11)});
-    FollowTaskChange(TaskChange::Tasks);
+    FollowTaskChange(TaskChange::Tasks, Shared().CurrentTask);
     EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Carpenter", "Glazier"}));
     EXPECT_EQ(form.MSFlexGrid3.TextMatrix(1, 1), "Carpenter");
     EXPECT_EQ(Prompts(), std::vector<std::string>{});
@@ -79,7 +79,7 @@ TEST_F(CostPanelEditorPiece, ANewCurrentTaskStoresTheTypingIntoTheTaskItWasTyped
     OpenOn(CostTab::TaskResources);
     Type("5");
     Shared().CurrentTask = 2;
-    FollowTaskChange(TaskChange::CurrentTask);
+    FollowTaskChange(TaskChange::CurrentTask, 2);
     EXPECT_EQ(Current(1).UsageValue[1], 5);
     EXPECT_EQ(Current(2).UsageValue[1], 4);
     EXPECT_EQ(EditorCell(), "1,1 4");

@@ -33,7 +33,7 @@ class CostPanelTest : public CostDialogTest {
     // other two tabs are then chosen as the user chooses them.
     void OpenOn(int tab) {
         const int opened = tab == CostTab::ProjectResources ? tab : CostTab::TaskResources;
-        OpenCostPanel();
+        OpenCostPanel(Shared().CurrentTask);
         form.SSTab1.SetTab(opened);
         FlexGrid& grid = Grid(opened);
         CostPanel().CostPanelUpdateFlag = -1;

@@ -109,7 +109,7 @@ TEST_F(CostPanelView, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
     record.Expenditures[1] = test::Entry("Trash removal", 100, 50);
     record.PercentComplete = 50;
     PutCurrent(1, record);
-    ShowTaskCostSummary();
+    ShowTaskCostSummary(1);
     std::vector<std::string> shown;
     for (int index = 0; index <= 5; ++index) {
         shown.push_back(form.Label11(index).Caption());
@@ -118,12 +118,12 @@ TEST_F(CostPanelView, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
               (std::vector<std::string>{"$ 0.00", "$ 100.50", "$ 100.50", "50", "$ 50", "a"}));
     PutCurrent(2, TaskResourceRecord{});
     Shared().CurrentTask = 2;
-    ShowTaskCostSummary();
+    ShowTaskCostSummary(2);
     EXPECT_EQ(form.Label11(3).Caption(), "0");
     EXPECT_EQ(form.Label11(4).Caption(), "$ 0");
     for (int16_t none : {0, 3}) {
         Shared().CurrentTask = none;
-        ShowTaskCostSummary();
+        ShowTaskCostSummary(none);
         for (int index = 0; index <= 5; ++index) {
             EXPECT_EQ(form.Label11(index).Caption(), "") << none;
         }
@@ -138,13 +138,13 @@ TEST_F(CostPanelView, RefreshFillsTheExpenditureGridOnlyOnItsTab) {
     record.NExpenditures = 1;
     record.Expenditures[1] = test::Entry("Chair", 5);
     PutCurrent(1, record);
-    FollowTaskChange(TaskChange::Tasks);
+    FollowTaskChange(TaskChange::Tasks, Shared().CurrentTask);
     EXPECT_EQ(form.MSFlexGrid4.TextMatrix(1, 2), "Chair");
     EXPECT_EQ(form.MSFlexGrid2.TextMatrix(1, 3), "");
     for (int tab : {CostTab::ProjectResources, CostTab::CommonExpenditures}) {
         form.SSTab1.clickTab(tab);
         form.MSFlexGrid2.Clear();
-        FollowTaskChange(TaskChange::Tasks);
+        FollowTaskChange(TaskChange::Tasks, Shared().CurrentTask);
         EXPECT_EQ(form.MSFlexGrid2.TextMatrix(1, 3), "Plumber") << tab;
     }
 }
@@ -163,7 +163,7 @@ TEST_F(CostPanelView, ARefreshLeavesTheEditorOnTheOpenTabWithItsCellsText) {
     const std::string firstCells[] = {"3", "7", "Mason", "Chair"};
     for (int tab = CostTab::TaskResources; tab <= CostTab::CommonExpenditures; ++tab) {
         OpenOn(tab);
-        FollowTaskChange(TaskChange::Tasks);
+        FollowTaskChange(TaskChange::Tasks, Shared().CurrentTask);
         EXPECT_EQ(EditorCell(), "1,1 " + firstCells[tab]) << tab;
         Grid(tab).clickCell(5, 1);
         EXPECT_EQ(Current(1), record) << tab;

@@ -52,7 +52,9 @@ class ProjectListGrids : public test::CostPanelTest {
 
 // Midway through a read the tasks may name entries the lists do not hold yet; the fill's step
 // brings them in, and still no row it did not show is taken for one the user emptied.
-TEST_F(ProjectListGrids, AFillStoresNoCellWhenTheTasksBringEntriesItDidNotShow) {
+// A refill stores nothing and walks no task: entries only the tasks hold stay out of the lists
+// until a cell is stored.
+TEST_F(ProjectListGrids, AFillStoresNothingAndWalksNoTask) {
     SetResources({});
     SetExpenditures({test::Entry("Chair", 5)});
     TaskResourceRecord record;
@@ -65,8 +67,8 @@ TEST_F(ProjectListGrids, AFillStoresNoCellWhenTheTasksBringEntriesItDidNotShow) 
     CostEditor().Fill(CostTab::ProjectResources, 0);
     CostEditor().Fill(CostTab::CommonExpenditures, 0);
     EXPECT_EQ(Prompts(), std::vector<std::string>{});
-    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Crew 1", "Crew 2"}));
-    EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Gasket"}));
+    EXPECT_EQ(ResourceNames(), std::vector<std::string>{});
+    EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair"}));
     EXPECT_EQ(Current(1), record);
 }
 
@@ -264,11 +266,11 @@ TEST_F(ProjectListGrids, TheExpenditureGridStepsOnItsClicksAlone) {
 TEST_F(ProjectListGrids, TheSortIsStableAndRefillsOnlyWhenAnEntryMoved) {
     SetResources({test::Entry("b", 1), test::Entry("A", 2), test::Entry("a", 3)});
     OpenOn(CostTab::ProjectResources);
-    SortProjectList(CostTab::ProjectResources);
+    SortProjectResourceList();
     EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"A", "a", "b"}));
     EXPECT_EQ(resources.TextMatrix(1, 1), "A");
     resources.SetTextMatrix(3, 1, "mark");
-    SortProjectList(CostTab::ProjectResources);
+    SortProjectResourceList();
     EXPECT_EQ(resources.TextMatrix(3, 1), "mark");
     EXPECT_EQ(CostPanel().ResourceSortRunning, 0);
 }

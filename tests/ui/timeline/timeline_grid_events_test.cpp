@@ -199,7 +199,8 @@ TEST_F(TimelineGridEvents, TheGuardQuietsClickEntryAndKeysButNotTheCostPanelRefr
     EndTimelineUpdate();
     EXPECT_EQ(Shared().CurrentTask, 3);
     EXPECT_EQ(Grid().Row(), 2);
-    EXPECT_EQ(Window().Label11(5).Caption(), "Set");
+    // The panel names the task under the grid's cursor, not the one code made current.
+    EXPECT_EQ(Window().Label11(5).Caption(), "Pour");
     EXPECT_FALSE(F_Calendar().Visible());
 
     // Without it the click takes the row's task and opens the start-date picker.
