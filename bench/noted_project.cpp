@@ -67,10 +67,11 @@ void MakeNotedProject() {
             work.all.labels.Write(SlotRecordNumber(s, row), label);
         }
     }
-    // As reading the project's file would, so the cost panel's lists hold every item.
-    SyncTaskItemsWithProjectLists();
+    // Loaded first: the lists' upkeep stores the current subproject over its slot.
     shared.CurrentSubproject = 1;
     LoadSubproject(1);
+    // As reading the project's file would, so the cost panel's lists hold every item.
+    SyncTaskItemsWithProjectLists();
 }
 
 }  // namespace kv::bench

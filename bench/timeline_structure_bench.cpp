@@ -10,6 +10,7 @@
 
 #include "app/shared_state.h"
 #include "bench/largest_project.h"
+#include "bench/timeline_bench_steps.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
@@ -30,61 +31,11 @@ using bench::LargestProject;
 constexpr int16_t kTarget = LargestProject::kCurrentTask;
 constexpr int16_t kSource = 5;
 
-void ShowTimeline() {
-    SharedState& shared = Shared();
-    shared.Options.TaskNumberingStyle = 3;
-    shared.Options.DisplaySummaryInformation = -1;
-    shared.Rows = RowMode::Tasks;
-    shared.ViewKey = "TimeSheet-Month";
-    shared.ViewStartDate = Platform().clock->Today();
-    ShowTimelineWindow();
-}
-
-int GridRowOfTask(int16_t task) {
-    const TimelineState& timeline = Timeline();
-    for (int row = 1; row <= timeline.TimelineRowCount; ++row) {
-        if (timeline.TimelineRows[static_cast<size_t>(row)].TaskNumber == task) {
-            return row;
-        }
-    }
-    return 0;
-}
-
 void SelectGridRow(int row) {
     BeginTimelineUpdate();
     F_Timeline2().MSFlexGrid1.SetRow(row);
     EndTimelineUpdate();
 }
-
-// The current subproject's records, to put back after each edit.
-class SubprojectCopy {
-  public:
-    SubprojectCopy() : taskCount_(Shared().TaskCount) {
-        const WorkFileSet& current = Work().current;
-        for (int16_t t = 1; t <= LargestProject::kTasks; ++t) {
-            tasks_.push_back(current.tasks.Read(t));
-            links_.push_back(current.predecessors.Read(t));
-        }
-    }
-
-    void Restore() const {
-        WorkFileSet& current = Work().current;
-        for (int16_t t = 1; t <= LargestProject::kTasks; ++t) {
-            current.tasks.Write(t, tasks_[static_cast<size_t>(t - 1)]);
-            current.predecessors.Write(t, links_[static_cast<size_t>(t - 1)]);
-        }
-        SharedState& shared = Shared();
-        shared.TaskCount = taskCount_;
-        StoreSubproject(shared.CurrentSubproject);
-        NormalizeCellPositions();
-        RefreshTimeline();
-    }
-
-  private:
-    int16_t taskCount_;
-    std::vector<TaskRecord> tasks_;
-    std::vector<PredecessorRecord> links_;
-};
 
 void BM_TimelineInsertTask(benchmark::State& state) {
     LargestProject project;
@@ -94,12 +45,12 @@ void BM_TimelineInsertTask(benchmark::State& state) {
     // Room for one more task.
     RemoveTaskReferences(LargestProject::kTasks);
     StoreSubproject(LargestProject::kCurrentSubproject);
-    ShowTimeline();
-    const SubprojectCopy before;
+    bench::ShowTimeline();
+    const bench::SubprojectCopy before(LargestProject::kTasks);
     for (auto _ : state) {
         state.PauseTiming();
         Shared().CurrentTask = kTarget;
-        SelectGridRow(GridRowOfTask(kTarget));
+        SelectGridRow(bench::GridRowOfTask(kTarget));
         state.ResumeTiming();
         InsertTaskAtRow();
         state.PauseTiming();
@@ -122,7 +73,7 @@ void BM_TimelineLinkByDrag(benchmark::State& state) {
     if (!LargestProject::Schedules()) {
         state.SkipWithError("the project does not schedule");
     }
-    ShowTimeline();
+    bench::ShowTimeline();
     RecordStore<PredecessorRecord>& links = Work().current.predecessors;
     const PredecessorRecord before = links.Read(kTarget);
     for (auto _ : state) {

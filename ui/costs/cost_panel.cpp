@@ -122,6 +122,10 @@ void FollowTaskChange(TaskChange change, int16_t task) {
     }
 }
 
+void ForgetCostPanelTasks() {
+    CostEditor().Forget();
+}
+
 void OpenCostPanel(int16_t task) {
     CostPanelState& state = CostPanel();
     CostPanelEditor& editor = CostEditor();
@@ -130,6 +134,9 @@ void OpenCostPanel(int16_t task) {
     state.ResourceSortRunning = 0;
     state.ExpenditureSortRunning = 0;
     form.Picture7.SetVisible(true);
+    // The panel covers the chart area whole: the chart drawn under it would only make the panel
+    // paint again.
+    form.Picture2.SetVisible(false);
     ArrangeCostPanel();
     editor.Fill(CostTab::TaskResources, task);
     editor.Fill(CostTab::TaskExpenditures, task);
@@ -141,7 +148,9 @@ void OpenCostPanel(int16_t task) {
 // The X is a way out of the editor like any other: what was typed is stored first.
 void CloseCostPanel() {
     CostEditor().StoreTyped();
-    F_Timeline2().Picture7.SetVisible(false);
+    F_Timeline2Form& form = F_Timeline2();
+    form.Picture2.SetVisible(true);
+    form.Picture7.SetVisible(false);
 }
 
 void SwitchCostPanelTab() {

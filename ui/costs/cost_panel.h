@@ -18,6 +18,9 @@ enum class TaskChange { CurrentTask, Tasks };
 // the panel's box, grids and stores name that task. The panel shows it and the lists again,
 // unless it shows that task already as it was filled for it.
 void FollowTaskChange(TaskChange change, int16_t task);
+// Tasks moved or were removed, or the project changed: what the panel shows names no task or
+// entry any more, so nothing typed there is stored, and the next notice fills it again.
+void ForgetCostPanelTasks();
 // Shows the panel and fills its grids for the task; the opener then selects a tab and a first
 // row.
 void OpenCostPanel(int16_t task);

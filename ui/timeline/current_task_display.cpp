@@ -93,10 +93,6 @@ void MakeTaskCurrent(int16_t task) {
     FollowTaskChange(TaskChange::CurrentTask, TaskUnderGridCursor());
 }
 
-void FollowTasksChange() {
-    FollowTaskChange(TaskChange::Tasks, TaskUnderGridCursor());
-}
-
 void ShowCurrentTask() {
     F_Timeline2Form& form = F_Timeline2();
     PlaceCellEditor();

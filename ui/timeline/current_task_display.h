@@ -15,8 +15,6 @@ int16_t TaskUnderGridCursor();
 // Every change of the current task goes through here, and the cost panel follows it: the panel
 // names the task under the grid's cursor, whichever task a step made current.
 void MakeTaskCurrent(int16_t task);
-// Tasks moved or were removed, or the project changed: the cost panel follows.
-void FollowTasksChange();
 
 // For the grid's current row: in the task mode the row's task becomes current; the notes
 // window stores the note of the task it showed before it follows.

@@ -11,6 +11,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load.h"
 #include "ui/timeline/timeline_chart.h"
@@ -104,6 +105,9 @@ void RefreshTimeline() {
     }
     F_Timeline2Form& form = F_Timeline2();
     form.SetEnabled(true);
+    // Every command that moves, removes or replaces tasks ends here: what the cost panel shows
+    // may name other tasks now, and it follows the grid's cursor once the rows are rebuilt.
+    ForgetCostPanelTasks();
     BuildTimelineRows();
     FlexGrid& grid = form.MSFlexGrid1;
     const int row = grid.Row();
@@ -122,8 +126,7 @@ void RefreshTimeline() {
     ArrangeTimelineWindow();
     EnableTimelineViewButtons();
     SaveSettings();
-    // Every command that moves, removes or replaces tasks ends here: the cost panel follows.
-    FollowTasksChange();
+    MakeTaskCurrent(shared.CurrentTask);
 }
 
 // The refresh itself is not laid out; the layout at the end may widen the window for the
