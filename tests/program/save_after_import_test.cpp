@@ -326,6 +326,9 @@ TEST_F(SaveAfterImportTest, SaveAsAsksAboutAResourceListWithoutItsProjectFile) {
     const std::string resources = *ReadWholeFile(House(".rsc"));
     fs::remove(House(".prm"));
     MakeProject("other", {{"Other", {Task("Else")}, {"Row"}}});
+    // The other project's lists are its own.
+    Shared().ResourceCount = 5;
+    Shared().ProjectResources[5] = {1, FixedText("Glazier", 30), {40, 0}, 0};
     ShowEntryView(-1);
     const std::vector<std::string> question{House(".rsc").string() +
                                             " already exists.\r\nDo you want to replace it?"};
@@ -343,7 +346,7 @@ TEST_F(SaveAfterImportTest, SaveAsAsksAboutAResourceListWithoutItsProjectFile) {
     Boxes().QueueAnswer(answer::kYes);
     F_MAIN1().M1_SaveAs.click();
     EXPECT_EQ(Prompts(), question);
-    EXPECT_NE(*ReadWholeFile(House(".rsc")), resources);
+    EXPECT_NE(ReadWholeFile(House(".rsc"))->find("Glazier"), std::string::npos);
     EXPECT_NE(ReadWholeFile(House(".prm"))->find("Else"), std::string::npos);
 }
 

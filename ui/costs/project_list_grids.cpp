@@ -325,10 +325,6 @@ void FillProjectExpenditureGrid() {
     FillListGrid(ExpenditureListGrid());
 }
 
-void FillProjectListGrid(int tab) {
-    FillListGrid(ListKindOfTab(tab));
-}
-
 Alignment ListColumnAlignment(int col) {
     return col == kNameCol ? Alignment::Left : Alignment::Right;
 }
@@ -339,10 +335,6 @@ void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t
 
 void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
     CommitListCell(ExpenditureListGrid(), row, col, newRow, newCol);
-}
-
-void CommitProjectListCell(int tab, int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
-    CommitListCell(ListKindOfTab(tab), row, col, newRow, newCol);
 }
 
 void SortProjectResourceList() {

@@ -13,7 +13,6 @@ namespace kv {
 // The list in its grid; the cursor ends on row 1's name quietly.
 void FillProjectResourceGrid();
 void FillProjectExpenditureGrid();
-void FillProjectListGrid(int tab);
 
 // Where the text box puts a cell's text of the column.
 Alignment ListColumnAlignment(int col);
@@ -22,7 +21,6 @@ Alignment ListColumnAlignment(int col);
 // lists, selects (newRow, newCol) and sorts the list. Row 0 stores nothing and walks no task.
 void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
-void CommitProjectListCell(int tab, int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 
 // Stable sort by trimmed, lower-cased name; the grid is refilled only when an entry moved, and
 // the cursor follows its entry.

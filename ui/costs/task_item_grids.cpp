@@ -278,14 +278,6 @@ void FillTaskExpenditureGrid(int16_t task) {
     FillTaskGrid(TaskExpenditureGrid(), task);
 }
 
-void FillTaskItemGrid(int tab, int16_t task) {
-    if (tab == CostTab::TaskExpenditures) {
-        FillTaskExpenditureGrid(task);
-    } else {
-        FillTaskResourceGrid(task);
-    }
-}
-
 bool TaskColumnTakesList(int tab, int col) {
     const TaskItemKind kind = TaskKindOfTab(tab);
     return col == kind.nameCol || (kind.resources && col == kUsageCol);
@@ -325,29 +317,12 @@ void CommitTaskExpenditureCell(int16_t task, int32_t row, int32_t col, int32_t n
     CommitTaskCell(TaskExpenditureGrid(), task, row, col, newRow, newCol);
 }
 
-void CommitTaskItemCell(int tab, int16_t task, int32_t row, int32_t col, int32_t newRow,
-                        int32_t newCol) {
-    if (tab == CostTab::TaskExpenditures) {
-        CommitTaskExpenditureCell(task, row, col, newRow, newCol);
-    } else {
-        CommitTaskResourceCell(task, row, col, newRow, newCol);
-    }
-}
-
 void AssignResourceFromDropDown(int16_t task) {
     AssignFromDropDown(TaskResourceGrid(), task);
 }
 
 void AssignExpenditureFromDropDown(int16_t task) {
     AssignFromDropDown(TaskExpenditureGrid(), task);
-}
-
-void AssignTaskItemFromDropDown(int tab, int16_t task) {
-    if (tab == CostTab::TaskExpenditures) {
-        AssignExpenditureFromDropDown(task);
-    } else {
-        AssignResourceFromDropDown(task);
-    }
 }
 
 void DeleteTaskResourceRow(int16_t task, int16_t row) {

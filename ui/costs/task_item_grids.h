@@ -11,7 +11,6 @@ namespace kv {
 // is none leaves the grid without rows.
 void FillTaskResourceGrid(int16_t task);
 void FillTaskExpenditureGrid(int16_t task);
-void FillTaskItemGrid(int tab, int16_t task);
 
 // The editor a column takes: the drop-down for names and usage units, else the text box,
 // locked on the rate column.
@@ -24,19 +23,16 @@ void FillExpenditureDropDown();
 void FillTaskDropDown(int tab);
 
 // Stores or deletes what the editor holds for (row, col) of the task, then selects (newRow,
-// newCol). A task that is none stores nothing.
-// A resource's store also recomputes the task's usage factors.
+// newCol). A task that is none stores nothing; a resource's store also recomputes the task's
+// usage factors.
 void CommitTaskResourceCell(int16_t task, int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 void CommitTaskExpenditureCell(int16_t task, int32_t row, int32_t col, int32_t newRow,
                                int32_t newCol);
-void CommitTaskItemCell(int tab, int16_t task, int32_t row, int32_t col, int32_t newRow,
-                        int32_t newCol);
 
 // A choice in the drop-down of the name column: a new item on an empty row, or another list
 // entry for an existing one.
 void AssignResourceFromDropDown(int16_t task);
 void AssignExpenditureFromDropDown(int16_t task);
-void AssignTaskItemFromDropDown(int tab, int16_t task);
 
 // The item's row removed from the task's record and the record written; a row past the task's
 // items removes nothing.
