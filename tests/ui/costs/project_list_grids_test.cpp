@@ -61,11 +61,15 @@ TEST_F(ProjectListGrids, AFillStoresNothingAndWalksNoTask) {
     record.NResources = 2;
     record.Resources[1] = test::Entry("Crew 1", 21, 50);
     record.Resources[2] = test::Entry("Crew 2", 22, 50);
+    // A usage factor its usage would change: a store recomputes it.
+    record.UsageUnit[1] = 1;
+    record.UsageValue[1] = 2;
     record.NExpenditures = 1;
     record.Expenditures[1] = test::Entry("Gasket", 1, 5, 3);
     PutCurrent(1, record);
     CostEditor().Fill(CostTab::ProjectResources, 0);
     CostEditor().Fill(CostTab::CommonExpenditures, 0);
+    CostEditor().Fill(CostTab::TaskResources, 1);
     EXPECT_EQ(Prompts(), std::vector<std::string>{});
     EXPECT_EQ(ResourceNames(), std::vector<std::string>{});
     EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair"}));
