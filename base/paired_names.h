@@ -29,4 +29,11 @@ bool HasPairedEnding(const std::filesystem::path& file);
 // it) belongs to: a paired ending, and pairFile's name before it in any letter case.
 bool IsFileOfPair(const std::filesystem::path& file, const std::filesystem::path& pairFile);
 
+// True when the two paths name one file by names that differ only in letter case, as a file
+// system that ignores letter case (exFAT, as on a USB stick) takes every spelling of a name.
+bool IsOneFileSpelledApart(const std::filesystem::path& file, const std::filesystem::path& other);
+
+// True when the folder of file takes its name in another letter case for that same file.
+bool FolderIgnoresLetterCase(const std::filesystem::path& file);
+
 }  // namespace kv
