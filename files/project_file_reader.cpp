@@ -312,6 +312,9 @@ Status ReadProjectFile(const ProjectFiles& pair, int16_t offset) {
                      " cannot be opened: its resource list cannot be read.\r\n" +
                      resourceList->error()};
     }
+    // Asked from the first line as the pair read holds it, once what a killed program left is
+    // settled: a killed marking is let go with its temporary, so the mark is there exactly when the
+    // kill came after its rename, and every start that meets those files asks alike.
     if (files.IndicateFileInUse == -1 && DeclinedInUseFile((*content)->view())) {
         files.OpenAborted = -1;
         return Status::Ok();
