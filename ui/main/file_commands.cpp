@@ -164,34 +164,40 @@ std::optional<FileKind> KindOfExtension(const std::string& extension) {
     return std::nullopt;
 }
 
-// Imports the file the project record names (of a kind other than a project file), replacing
-// the open project. A file chosen as DATA.CSV is the DATA.csv there.
-Status ImportChosenFile(FileKind kind) {
+using Import = Status (*)(const std::filesystem::path& path, int16_t mode);
+
+// Imports the file of the project record's name with this ending, replacing the open project. A
+// file chosen as DATA.CSV is the DATA.csv there.
+Status ImportFileOfRecord(const char* ending, Import import) {
     const FilePathParts& file = Shared().ProjectFile;
-    const char* ending = kind == FileKind::Csv ? ".csv" : kind == FileKind::Mpx ? ".mpx" : ".lpi";
     const Result<std::filesystem::path> found =
         FindFileIgnoringCase(Utf8FromCp1252(file.Folder), Utf8FromCp1252(file.Name) + ending);
     if (!found) {
         return Error{"The file cannot be imported: " + found.error()};
     }
-    switch (kind) {
-        case FileKind::Csv:
-            return ImportCsvFile(*found, 0);
-        case FileKind::Mpx:
-            return ImportMpxFile(*found, 0);
-        case FileKind::Lpi:
-        case FileKind::Project:
-            break;
-    }
-    return ImportLpiFile(*found, 0);
+    return import(*found, 0);
 }
 
 // Reads the project's pair found, or imports the file of another kind.
+Status ReadChosenFile(FileKind kind, const std::optional<ProjectFiles>& found) {
+    switch (kind) {
+        case FileKind::Csv:
+            return ImportFileOfRecord(".csv", ImportCsvFile);
+        case FileKind::Mpx:
+            return ImportFileOfRecord(".mpx", ImportMpxFile);
+        case FileKind::Lpi:
+            return ImportFileOfRecord(".lpi", ImportLpiFile);
+        case FileKind::Project:
+            break;
+    }
+    return ReadProjectFile(*found, 0);
+}
+
 Status ReadWithPleaseWait(FileKind kind, const std::optional<ProjectFiles>& found) {
     PleaseWait wait(&F_MAIN1(), "Open Project",
                     TranslateText("Opening Project") + " " + Shared().ProjectName);
     DoEvents();
-    return found ? ReadProjectFile(*found, 0) : ImportChosenFile(kind);
+    return ReadChosenFile(kind, found);
 }
 
 // The pair that an open of the record's project reads; an error where no file can be taken
