@@ -9,6 +9,7 @@
 
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
+#include "base/paired_names.h"
 
 namespace kv {
 
@@ -107,25 +108,44 @@ bool FileExists(const std::filesystem::path& path) {
     return true;
 }
 
-std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& folder,
-                                           std::string_view name) {
-    std::filesystem::path exact = folder / std::string(name);
+Result<std::filesystem::path> FolderLookUp::Find(std::string_view name) {
+    std::filesystem::path exact = folder_ / std::string(name);
     std::error_code ec;
     if (std::filesystem::exists(exact, ec)) {
         return exact;
     }
-    const std::string wanted = ToLowerAscii(name);
-    std::vector<std::filesystem::path> matches;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (ToLowerAscii(it->path().filename().string()) == wanted) {
-            matches.push_back(it->path());
+    if (!listed_) {
+        listed_.emplace();
+        for (std::filesystem::directory_iterator it(folder_.empty() ? "." : folder_, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            listed_->push_back(folder_ / it->path().filename());
         }
     }
-    if (matches.empty()) {
+    std::vector<std::filesystem::path> found;
+    for (const std::filesystem::path& entry : *listed_) {
+        if (IsSameNameIgnoringCase(entry.filename().string(), name)) {
+            found.push_back(entry);
+        }
+    }
+    if (found.empty()) {
         return exact;
     }
-    return *std::min_element(matches.begin(), matches.end());
+    if (found.size() == 1) {
+        return std::move(found.front());
+    }
+    std::ranges::sort(found);
+    std::string named;
+    for (const std::filesystem::path& file : found) {
+        named += (named.empty() ? "" : " and ") + PathText(file);
+    }
+    return Error{PathText(exact) +
+                 " is not there in that letter case, and more than one file is: " + named +
+                 ". Choose one of them by its exact name."};
+}
+
+Result<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
+                                                   std::string_view name) {
+    return FolderLookUp(folder).Find(name);
 }
 
 }  // namespace kv

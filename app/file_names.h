@@ -3,8 +3,13 @@
 // whether a file can be read, and the program's own files found whatever their letter case.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/result.h"
 
 namespace kv {
 
@@ -39,10 +44,25 @@ bool PathRefused(const FilePathParts& parts);
 // True when the path names a file (not a folder) that can be opened for reading.
 bool FileExists(const std::filesystem::path& path);
 
-// The entry of the folder with this name: the exact name when present, else the first
-// entry (in name order) whose name differs only in the case of its ASCII letters, else
-// folder/name.
-std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& folder,
-                                           std::string_view name);
+// The files of one folder found by their names in any letter case. The folder is listed once at
+// most, the first time a name is not there exactly, so that a look-up of several names in a large
+// folder costs one listing.
+class FolderLookUp {
+  public:
+    explicit FolderLookUp(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // The file with this name, taken by no guess: the exact name when present, else the one entry
+    // whose name differs only in the case of its ASCII letters, else folder/name. Two such entries
+    // are an error that names both.
+    [[nodiscard]] Result<std::filesystem::path> Find(std::string_view name);
+
+  private:
+    std::filesystem::path folder_;
+    std::optional<std::vector<std::filesystem::path>> listed_;
+};
+
+// FolderLookUp's Find, for one name.
+[[nodiscard]] Result<std::filesystem::path> FindFileIgnoringCase(
+    const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace kv

@@ -10,7 +10,10 @@ std::filesystem::path ProgramFile(std::string_view name) {
     if (folder.empty()) {
         return {};
     }
-    return FindFileIgnoringCase(folder, name);
+    // The program makes its own files under their exact names: one of two spellings that are
+    // not is no file of its.
+    Result<std::filesystem::path> found = FindFileIgnoringCase(folder, name);
+    return found ? *found : folder / std::string(name);
 }
 
 }  // namespace kv

@@ -54,23 +54,23 @@ bool IsTemporaryName(std::string_view name) {
     return IsMarkedName(name, kTemporaryEnding);
 }
 
-// A pair's journal found in a folder, and the name that the pair's files there share but for their
-// endings: the first file's, or that of the link in the folder that leads to it.
+// A pair's journal found in a folder, and the file in the folder that stands for the pair there:
+// its first file, or the link in the folder that leads to it.
 struct FoundJournal {
     std::filesystem::path journal;
-    std::filesystem::path pairStem;
+    std::filesystem::path pairFile;
 };
 
 // The journals in folder that still have to put a temporary in place, by the temporary's name;
 // a journal that cannot be read is named in unread, and then none may be taken. One of no moves
 // may be a pair's cut or changed (a rewrite's reads alike): it keeps the temporaries of its pair's
-// files.
+// files, named as the open finds them, in any letter case.
 std::map<std::filesystem::path, std::filesystem::path> JournalsByTemporary(
     const std::filesystem::path& folder, const std::vector<FoundJournal>& journals,
     const std::vector<std::filesystem::path>& temporaries,
     std::optional<std::filesystem::path>& unread) {
     std::map<std::filesystem::path, std::filesystem::path> needing;
-    for (const auto& [journal, pairStem] : journals) {
+    for (const auto& [journal, pairFile] : journals) {
         if (NothingAtPath(journal)) {
             continue;  // its save has ended meanwhile
         }
@@ -88,8 +88,7 @@ std::map<std::filesystem::path, std::filesystem::path> JournalsByTemporary(
         }
         if (moves->empty()) {
             for (const std::filesystem::path& temporary : temporaries) {
-                if (std::filesystem::path(UnmarkedName(temporary.filename().string())).stem() ==
-                    pairStem) {
+                if (IsFileOfPair(UnmarkedName(temporary.filename().string()), pairFile)) {
                     needing.emplace(temporary.filename(), journal);
                 }
             }
@@ -117,14 +116,6 @@ std::filesystem::path ListedFolder(const std::filesystem::path& folder) {
     return folder.empty() ? "." : folder;
 }
 
-bool HasPairEnding(const std::filesystem::path& file) {
-    const PairedFileEndings& paired =
-        PairedFileEndingsScope::Installed("base/atomic_write", "PairedFileEndings");
-    return std::ranges::any_of(paired.endings, [&file](std::string_view ending) {
-        return EndsWithNoCase(file.string(), ending);
-    });
-}
-
 // The link whose pair's journal, out of reach, may need the temporary: the pair of a first file
 // that is a link has its second file beside the link, under the link's name. Only the files of a
 // pair have a journal: the temporary of any other file (an export) is no pair's.
@@ -132,11 +123,8 @@ std::optional<std::filesystem::path> LinkThatMayNeed(
     const std::vector<std::filesystem::path>& unfollowedLinks,
     const std::filesystem::path& temporary) {
     const std::filesystem::path file = UnmarkedName(temporary.filename().string());
-    if (unfollowedLinks.empty() || !HasPairEnding(file)) {
-        return std::nullopt;
-    }
     for (const std::filesystem::path& link : unfollowedLinks) {
-        if (link.stem() == file.stem()) {
+        if (IsFileOfPair(file, link)) {
             return link;
         }
     }
@@ -160,14 +148,14 @@ std::optional<WorkingFiles> WorkingFilesIn(const std::filesystem::path& listed) 
         const std::filesystem::path& path = entry->path();
         const std::string name = path.filename().string();
         if (IsPairJournalName(name)) {
-            files.journals.push_back({path, FirstFileOfPairJournal(path).stem()});
+            files.journals.push_back({path, FirstFileOfPairJournal(path)});
         } else if (IsTemporaryName(name)) {
             files.temporaries.push_back(path);
         } else if (entry->is_symlink(error)) {
             // A pair saved through a link into another folder has its journal beside the file
             // the link names, and its other temporary may be beside the link.
             if (const Result<std::filesystem::path> file = FileToWrite(path)) {
-                files.journals.push_back({PairJournalFor(*file), path.stem()});
+                files.journals.push_back({PairJournalFor(*file), path});
             } else {
                 files.unfollowedLinks.push_back(path);
             }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/held_file.h"
-#include "base/hook_scope.h"
+#include "base/paired_names.h"
 #include "base/result.h"
 
 namespace kv {
@@ -53,18 +53,11 @@ class KeptTemporaries {
     std::vector<std::filesystem::path> unfollowedLinks_;
 };
 
-// The endings of the files that the program saves as pairs through a journal
-// (base/pair_journal.h), as the program names them, installed for its run.
-struct PairedFileEndings {
-    std::vector<std::string> endings;
-};
-using PairedFileEndingsScope = HookScope<PairedFileEndings>;
-
 // Removes the temporary files in folder that killed writes left: regular files with the name
 // of a temporary of ours that no running writer holds, of this program or another, and that no
 // pair's journal (base/pair_journal.h) in the folder, or beside a file that a link in it names,
 // still has to put in place. A link in it that leads to no file keeps the temporaries of the
-// pair of its name (the installed PairedFileEndings), whose journal is out of reach.
+// pair of its name (base/paired_names.h), whose journal is out of reach.
 KeptTemporaries RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Who else may write a file while this program writes it.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <set>
+#include <system_error>
 
 #include "base/marked_names.h"
+#include "base/paired_names.h"
+#include "base/whole_file.h"
 
 namespace kv {
 
@@ -143,6 +146,26 @@ bool IsEarliestJournalName(std::string_view name) {
 
 std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
     return path.parent_path() / MarkedName(path.filename().string(), kJournalEnding);
+}
+
+std::filesystem::path PairJournalOf(const std::filesystem::path& path) {
+    std::filesystem::path journal = PairJournalFor(path);
+    // Only where the folder ignores letter case is a journal of another spelling this file's:
+    // where it keeps them apart, another spelling names another file.
+    if (!NothingAtPath(journal) || !FolderIgnoresLetterCase(path)) {
+        return journal;
+    }
+    std::error_code error;
+    const std::filesystem::path folder = journal.parent_path();
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::filesystem::path found = folder / entry->path().filename();
+        if (IsMarkedName(found.filename().string(), kJournalEnding) &&
+            IsOneFileSpelledApart(FirstFileOfPairJournal(found), path)) {
+            return found;
+        }
+    }
+    return journal;
 }
 
 std::filesystem::path EarliestPairJournalFor(const std::filesystem::path& path) {

@@ -55,6 +55,12 @@ inline constexpr uintmax_t kMaxPairJournalBytes =
 // name and ".kvpair" (base/marked_names.h).
 std::filesystem::path PairJournalFor(const std::filesystem::path& path);
 
+// The journal of the pair whose first file is at path, whatever the spelling of its name that the
+// save was made by: PairJournalFor(path) when something is there; else, where the folder takes
+// the name in another letter case for the same file, one of this form beside it whose first file
+// is that file by another spelling; else PairJournalFor(path).
+std::filesystem::path PairJournalOf(const std::filesystem::path& path);
+
 // Where the earliest writers put that journal: path followed by ".kvpair". It names the moves
 // alone.
 std::filesystem::path EarliestPairJournalFor(const std::filesystem::path& path);

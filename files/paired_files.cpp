@@ -16,6 +16,7 @@
 
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
+#include "base/paired_names.h"
 #include "base/whole_file.h"
 #include "files/killed_save_check.h"
 
@@ -32,10 +33,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.lexically_normal().parent_path();
 }
 
-// One place however each path spells its folder: a journal written through one spelling of the
-// project's folder is read through another.
+// One place however each path spells its folder, and its name where the folder ignores letter
+// case: a journal written through one spelling of the project's folder or file is read through
+// another.
 bool IsOnePlace(const std::filesystem::path& path, const std::filesystem::path& other) {
-    return path.filename() == other.filename() &&
+    return (path.filename() == other.filename() || IsOneFileSpelledApart(path, other)) &&
            AreOneFolder(path.parent_path(), other.parent_path());
 }
 
@@ -104,6 +106,8 @@ std::optional<std::vector<PairedMove>> OurMoves(const std::vector<PairedMove>& r
         if (Exists(move.from) && !IsTemporaryFileOf(move.from, move.to) && Exists(move.to)) {
             return std::nullopt;
         }
+        // Made by the spelling the pair is read by, the moves leave the files it reads.
+        move.to.replace_filename((toFirst ? first : second).filename());
         targets.insert(toFirst ? 0 : 1);
         moves.push_back(std::move(move));
     }
@@ -275,7 +279,9 @@ std::string WhyAJournalIsInTheWay(const std::filesystem::path& journal, const Ta
 // never taken for a killed one's, and no other save of the pair begins its moves meanwhile.
 Result<HeldFile> WriteJournal(const std::filesystem::path& first,
                               const std::vector<PairedMove>& moves) {
-    const std::filesystem::path journal = PairJournalFor(first);
+    // A journal of another spelling of the first file, where the folder takes it for this file,
+    // is in the way as one of this spelling is.
+    const std::filesystem::path journal = PairJournalOf(first);
     const std::string text = PairJournalText(journal, moves);
     // Longer, the journal could not be read back to finish the pair after a kill.
     if (text.size() > kMaxPairJournalBytes) {
@@ -403,7 +409,7 @@ Result<TakenFile> FinishPairJournal(const PairOnDisk& pair, Finishing& finishing
     if (Status earliest = ExpectNoEarliestJournal(pair.first, pair.second, finishing); !earliest) {
         return Error{earliest.error()};
     }
-    const std::filesystem::path journal = PairJournalFor(pair.first);
+    const std::filesystem::path journal = PairJournalOf(pair.first);
     if (NothingAtPath(journal)) {
         return TakenFile{};
     }
@@ -476,7 +482,7 @@ Status FinishPairWithoutOtherWriters(const std::filesystem::path& firstPath,
     Status finished = FinishPair(firstPath, secondPath, finishing);
     const Result<std::filesystem::path> first = FileToWrite(firstPath);
     if (!finished || !first ||
-        TakeUnheldFile(PairJournalFor(*first)).outcome != Taking::kLocksRefused) {
+        TakeUnheldFile(PairJournalOf(*first)).outcome != Taking::kLocksRefused) {
         return finished;
     }
     finishing.taking = JournalTaking::OnTheUsersWord;
@@ -524,7 +530,7 @@ Status FinishKilledSaveOfThePair(const std::filesystem::path& firstPath, const P
     // tell, at the next open.
     if (journal->outcome == Taking::kLocksRefused) {
         return Error{"Cannot replace " + PathText(firstPath) + ": " +
-                     WhyAJournalIsInTheWay(PairJournalFor(pair.first), *journal)};
+                     WhyAJournalIsInTheWay(PairJournalOf(pair.first), *journal)};
     }
     if (JournalIsDone(*journal)) {
         RemoveTemporariesOfThePair(pair.first, pair.second, JournalTaking::ByLock);
@@ -767,7 +773,7 @@ Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,
                                const std::function<void()>& read,
                                const AskToFinishSave& askToFinish) {
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
-    const std::filesystem::path journal = PairJournalFor(firstFile ? *firstFile : firstPath);
+    const std::filesystem::path journal = PairJournalOf(firstFile ? *firstFile : firstPath);
     // Where locks are refused, a running save shows itself only by changing its journal or the
     // files it names: one that stays as it was through the whole wait is a killed save's, or so
     // the user may say.

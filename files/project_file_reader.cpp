@@ -271,11 +271,21 @@ void WarnAboutAlapTasks() {
 }  // namespace
 
 Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
+    Result<std::filesystem::path> resourceList = ResourceListBeside(path);
+    if (!resourceList) {
+        return Error{"The project file " + PathText(path) +
+                     " cannot be opened: " + resourceList.error()};
+    }
+    return ReadProjectFile(ProjectFiles{path, *resourceList}, offset);
+}
+
+Status ReadProjectFile(const ProjectFiles& pair, int16_t offset) {
     SharedState& shared = Shared();
     FilesState& files = Files();
     files.OpenAborted = 0;
+    const std::filesystem::path& path = pair.project;
+    const std::filesystem::path& resourceListPath = pair.resourceList;
     const std::string file = PathTextFromUtf8(path.string());
-    const std::filesystem::path resourceListPath = ResourceListBeside(path);
     // Both read before either is parsed, so the tasks and the resources are of one save; a pair
     // read that ends Read has filled both.
     std::optional<Result<FileBytes>> content;
@@ -302,6 +312,9 @@ Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
                      " cannot be opened: its resource list cannot be read.\r\n" +
                      resourceList->error()};
     }
+    // Asked from the first line as the pair read holds it, once what a killed program left is
+    // settled: a killed marking is let go with its temporary, so the mark is there exactly when the
+    // kill came after its rename, and every start that meets those files asks alike.
     if (files.IndicateFileInUse == -1 && DeclinedInUseFile((*content)->view())) {
         files.OpenAborted = -1;
         return Status::Ok();

@@ -4,6 +4,7 @@
 
 #include "app/shared_state.h"
 #include "base/cp1252.h"
+#include "base/paired_names.h"
 
 namespace kv {
 
@@ -11,9 +12,54 @@ std::filesystem::path RecordedFilePath(const FilePathParts& project) {
     return Utf8FromCp1252(project.Folder + project.Name + "." + project.Extension);
 }
 
+FilePathParts WithProjectEnding(FilePathParts project) {
+    if (!IsSameNameIgnoringCase(project.Extension, kProjectFileEnding.substr(1))) {
+        project.Extension = std::string(kProjectFileEnding.substr(1));
+    }
+    return project;
+}
+
+namespace {
+
+Result<std::filesystem::path> FindProjectFile(const FilePathParts& project, FolderLookUp& folder) {
+    const FilePathParts named = WithProjectEnding(project);
+    return folder.Find(Utf8FromCp1252(named.Name + "." + named.Extension));
+}
+
+// The name of the record's project file where it is not found: its name with ".prm".
+std::filesystem::path NamedProjectFile(const FilePathParts& project) {
+    return Utf8FromCp1252(project.Folder + project.Name) += std::string(kProjectFileEnding);
+}
+
+}  // namespace
+
+Result<ProjectFiles> FindProjectFiles(const FilePathParts& project) {
+    FolderLookUp folder(Utf8FromCp1252(project.Folder));
+    Result<std::filesystem::path> projectFile = FindProjectFile(project, folder);
+    if (!projectFile) {
+        return Error{projectFile.error()};
+    }
+    Result<std::filesystem::path> list =
+        folder.Find(ResourceListNamedAs(*projectFile).filename().string());
+    if (!list) {
+        return Error{list.error()};
+    }
+    return ProjectFiles{std::move(*projectFile), std::move(*list)};
+}
+
 std::filesystem::path ProjectFilePath(const FilePathParts& project) {
-    return FindFileIgnoringCase(Utf8FromCp1252(project.Folder),
-                                Utf8FromCp1252(project.Name) + std::string(kProjectFileEnding));
+    FolderLookUp folder(Utf8FromCp1252(project.Folder));
+    Result<std::filesystem::path> found = FindProjectFile(project, folder);
+    return found ? *found : NamedProjectFile(project);
+}
+
+ProjectFiles ProjectFilesOf(const FilePathParts& project) {
+    Result<ProjectFiles> found = FindProjectFiles(project);
+    if (found) {
+        return *found;
+    }
+    const std::filesystem::path named = NamedProjectFile(project);
+    return {named, ResourceListNamedAs(named)};
 }
 
 std::filesystem::path ResourceListNamedAs(const std::filesystem::path& projectFile) {
@@ -31,19 +77,16 @@ std::filesystem::path ResourceListNamedAs(const std::filesystem::path& projectFi
     return projectFile.parent_path() / name;
 }
 
-std::filesystem::path ResourceListBeside(const std::filesystem::path& projectFile) {
+Result<std::filesystem::path> ResourceListBeside(const std::filesystem::path& projectFile) {
     const std::filesystem::path named = ResourceListNamedAs(projectFile);
     return FindFileIgnoringCase(named.parent_path(), named.filename().string());
 }
 
-ProjectFiles ProjectFilesOf(const FilePathParts& project) {
-    const std::filesystem::path projectFile = ProjectFilePath(project);
-    return {projectFile, ResourceListBeside(projectFile)};
-}
-
 FilePathParts NamedAsFound(FilePathParts project, const std::filesystem::path& projectFile) {
     project.Name = PathTextFromUtf8(projectFile.stem().string());
-    project.Extension = "prm";
+    const std::string ending = projectFile.extension().string();
+    project.Extension =
+        PathTextFromUtf8(std::string_view(ending).substr(std::min<size_t>(1, ending.size())));
     return project;
 }
 

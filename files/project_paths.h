@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/file_names.h"
+#include "base/result.h"
 
 namespace kv {
 
@@ -17,9 +18,9 @@ inline constexpr std::string_view kResourceListEnding = ".rsc";
 // Folder, name, "." and extension, as the record holds them.
 std::filesystem::path RecordedFilePath(const FilePathParts& project);
 
-// The project file of the record: folder, name and ".prm" whatever the record's extension;
-// when that file is missing, a file of that name with ".prm" in any letter case.
-std::filesystem::path ProjectFilePath(const FilePathParts& project);
+// The record with the project file's extension: its own where that is "prm" in any letter case
+// (a chosen PLAN.PRM stays PLAN.PRM), else "prm".
+FilePathParts WithProjectEnding(FilePathParts project);
 
 // A project's two files, as a save writes them.
 struct ProjectFiles {
@@ -27,21 +28,34 @@ struct ProjectFiles {
     std::filesystem::path resourceList;  // its resource list
 };
 
+// The record's pair, by the one rule that every reader, writer, question, mark and list takes a
+// project's files by. The project file: the file the record names when its extension is "prm" in
+// any letter case and that file is there (the file the user chose, exactly); else folder, name
+// and ".prm" in any letter case. Beside it the resource list named as it is (ResourceListNamedAs),
+// else one whose name differs from that only in ASCII letter case, else that name for a save to
+// make. Where a name is not there exactly and two files differ from it only in letter case, none
+// is taken by guess: the error names both. The folder is listed once at most.
+[[nodiscard]] Result<ProjectFiles> FindProjectFiles(const FilePathParts& project);
+
+// The project file of FindProjectFiles; where that finds two, the record's name with ".prm",
+// which names neither of them.
+std::filesystem::path ProjectFilePath(const FilePathParts& project);
+
+// The pair of FindProjectFiles, for a record that names a file found (an open project); where
+// that finds two, the record's name with ".prm" and the list named as it.
+ProjectFiles ProjectFilesOf(const FilePathParts& project);
+
 // The resource list named as its project file is: beside it, of its name, with ".rsc" in the
 // letter case of its ".prm" (PLAN.PRM: PLAN.RSC).
 std::filesystem::path ResourceListNamedAs(const std::filesystem::path& projectFile);
 
-// The resource list of a project file: the one ResourceListNamedAs names when it is there, else
-// one whose name differs from it only in the case of its ASCII letters, else that name, for a
-// save to make.
-std::filesystem::path ResourceListBeside(const std::filesystem::path& projectFile);
+// The resource list of a project file, as FindProjectFiles takes it.
+[[nodiscard]] Result<std::filesystem::path> ResourceListBeside(
+    const std::filesystem::path& projectFile);
 
-// The record's pair: the project file that ProjectFilePath finds and the list beside it.
-ProjectFiles ProjectFilesOf(const FilePathParts& project);
-
-// The record naming the project file found for it (ProjectFilePath or ProjectFilesOf): its name
-// as on the disk and the extension "prm", so that what the program shows and lists names that
-// file (PLAN for a PLAN.PRM asked for as Plan.prm).
+// The record naming the project file found for it (FindProjectFiles): its name and extension as
+// on the disk, so that what the program shows, lists, marks and saves names that file (PLAN for
+// a PLAN.PRM asked for as Plan.prm).
 FilePathParts NamedAsFound(FilePathParts project, const std::filesystem::path& projectFile);
 
 // True when the record's project file can be opened for reading.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "base/cp1252.h"
 #include "tests/support/case_name.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
@@ -84,12 +85,35 @@ TEST(StripDoubledExtension, RemovesOnlyADoubledProjectOrSpreadsheetEnding) {
 
 TEST(FindFileIgnoringCase, PrefersTheExactNameThenAnyCase) {
     test::TempFolder folder;
-    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "PText.lng");
+    EXPECT_EQ(*FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "PText.lng");
     std::ofstream(folder / "ptext.LNG") << "x";
-    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "ptext.LNG");
+    EXPECT_EQ(*FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "ptext.LNG");
+    std::ofstream(folder / "PTEXT.lng") << "x";
+    // The exact name is taken although another spelling sorts before it.
     std::ofstream(folder / "PText.lng") << "x";
-    EXPECT_EQ(FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "PText.lng");
-    EXPECT_EQ(FindFileIgnoringCase(folder / "missing", "a.txt"), folder / "missing" / "a.txt");
+    EXPECT_EQ(*FindFileIgnoringCase(folder.path(), "PText.lng"), folder / "PText.lng");
+    EXPECT_EQ(*FindFileIgnoringCase(folder / "missing", "a.txt"), folder / "missing" / "a.txt");
+}
+
+TEST(FindFileIgnoringCase, TwoSpellingsOfAMissingNameAreNamedNotGuessed) {
+    test::TempFolder folder;
+    std::ofstream(folder / "Plan.prm") << "x";
+    std::ofstream(folder / "plan.PRM") << "x";
+    const Result<std::filesystem::path> found = FindFileIgnoringCase(folder.path(), "PLAN.prm");
+    ASSERT_FALSE(found);
+    EXPECT_NE(found.error().find(PathText(folder / "Plan.prm")), std::string::npos);
+    EXPECT_NE(found.error().find(PathText(folder / "plan.PRM")), std::string::npos);
+}
+
+// A look-up of several names lists the folder once: a file made after its listing is not seen.
+TEST(FolderLookUp, ListsTheFolderOnceForAllItsNames) {
+    test::TempFolder folder;
+    std::ofstream(folder / "PLAN.PRM") << "x";
+    FolderLookUp lookUp(folder.path());
+    EXPECT_EQ(*lookUp.Find("plan.prm"), folder / "PLAN.PRM");
+    std::ofstream(folder / "PLAN.RSC") << "x";
+    EXPECT_EQ(*lookUp.Find("plan.rsc"), folder / "plan.rsc");
+    EXPECT_EQ(*lookUp.Find("PLAN.RSC"), folder / "PLAN.RSC");
 }
 
 }  // namespace

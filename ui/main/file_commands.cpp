@@ -79,6 +79,16 @@ void SetMark(const std::filesystem::path& path, int16_t mark) {
     }
 }
 
+// The open project's pair that a save writes; where no file can be taken without a guess, the
+// user is told and nothing is written.
+Result<ProjectFiles> FilesToSave() {
+    Result<ProjectFiles> files = FindProjectFiles(Shared().ProjectFile);
+    if (!files) {
+        ShowFailure(Error{"The project cannot be saved: " + files.error()});
+    }
+    return files;
+}
+
 // Leaving a project without opening another one keeps it marked as it was.
 void RestoreMark(int16_t wasSet) {
     if (wasSet == -1) {
@@ -88,9 +98,9 @@ void RestoreMark(int16_t wasSet) {
 
 // The record and the title name the project file read, in its own letter case, so that its mark,
 // its recent entry and its saves all take that file.
-void NameProjectAsFound() {
+void NameProjectAsFound(const std::filesystem::path& projectFile) {
     SharedState& shared = Shared();
-    shared.ProjectFile = NamedAsFound(shared.ProjectFile, ProjectFilePath(shared.ProjectFile));
+    shared.ProjectFile = NamedAsFound(shared.ProjectFile, projectFile);
     shared.ProjectName = shared.ProjectFile.Name;
 }
 
@@ -154,34 +164,53 @@ std::optional<FileKind> KindOfExtension(const std::string& extension) {
     return std::nullopt;
 }
 
-// Reads or imports the file the project record names, replacing the open project.
-Status ReadChosenFile(FileKind kind) {
+using Import = Status (*)(const std::filesystem::path& path, int16_t mode);
+
+// Imports the file of the project record's name with this ending, replacing the open project. A
+// file chosen as DATA.CSV is the DATA.csv there.
+Status ImportFileOfRecord(const char* ending, Import import) {
     const FilePathParts& file = Shared().ProjectFile;
+    const Result<std::filesystem::path> found =
+        FindFileIgnoringCase(Utf8FromCp1252(file.Folder), Utf8FromCp1252(file.Name) + ending);
+    if (!found) {
+        return Error{"The file cannot be imported: " + found.error()};
+    }
+    return import(*found, 0);
+}
+
+// Reads the project's pair found, or imports the file of another kind.
+Status ReadChosenFile(FileKind kind, const std::optional<ProjectFiles>& found) {
     switch (kind) {
         case FileKind::Csv:
-            // A file chosen as DATA.CSV is the DATA.csv the import reads.
-            return ImportCsvFile(FindFileIgnoringCase(Utf8FromCp1252(file.Folder),
-                                                      Utf8FromCp1252(file.Name + ".csv")),
-                                 0);
+            return ImportFileOfRecord(".csv", ImportCsvFile);
         case FileKind::Mpx:
-            return ImportMpxFile(FindFileIgnoringCase(Utf8FromCp1252(file.Folder),
-                                                      Utf8FromCp1252(file.Name + ".mpx")),
-                                 0);
+            return ImportFileOfRecord(".mpx", ImportMpxFile);
         case FileKind::Lpi:
-            return ImportLpiFile(FindFileIgnoringCase(Utf8FromCp1252(file.Folder),
-                                                      Utf8FromCp1252(file.Name + ".lpi")),
-                                 0);
+            return ImportFileOfRecord(".lpi", ImportLpiFile);
         case FileKind::Project:
             break;
     }
-    return ReadProjectFile(ProjectFilePath(file), 0);
+    return ReadProjectFile(*found, 0);
 }
 
-Status ReadWithPleaseWait(FileKind kind) {
+Status ReadWithPleaseWait(FileKind kind, const std::optional<ProjectFiles>& found) {
     PleaseWait wait(&F_MAIN1(), "Open Project",
                     TranslateText("Opening Project") + " " + Shared().ProjectName);
     DoEvents();
-    return ReadChosenFile(kind);
+    return ReadChosenFile(kind, found);
+}
+
+// The pair that an open of the record's project reads; an error where no file can be taken
+// without a guess.
+Result<std::optional<ProjectFiles>> PairToOpen(FileKind kind) {
+    if (kind != FileKind::Project) {
+        return std::optional<ProjectFiles>();
+    }
+    Result<ProjectFiles> found = FindProjectFiles(Shared().ProjectFile);
+    if (!found) {
+        return Error{"The project cannot be opened: " + found.error()};
+    }
+    return std::optional<ProjectFiles>(std::move(*found));
 }
 
 // The path the user chose, or nothing after a cancel.
@@ -226,10 +255,10 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
-    shared.ProjectFile = parts;
-    shared.ProjectFile.Extension = "prm";
+    shared.ProjectFile = WithProjectEnding(parts);
     shared.ProjectName = parts.Name;
-    Status read = ReadWithPleaseWait(*kind);
+    const Result<std::optional<ProjectFiles>> found = PairToOpen(*kind);
+    Status read = found ? ReadWithPleaseWait(*kind, *found) : Status(Error{found.error()});
     if (!read) {
         ShowFailure(read);
     }
@@ -241,8 +270,8 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
     files.ProjectFileUnconfirmed = 0;
     files.ProjectFileImported = kind != FileKind::Project;
     files.ReplacingAgreed.clear();
-    if (kind == FileKind::Project) {
-        NameProjectAsFound();
+    if (*found) {
+        NameProjectAsFound((*found)->project);
         AddRecentEntry();
     }
     return true;
@@ -362,14 +391,14 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     if (rules.clearMarkBeforeSaving) {
         ClearMarkOfOpenFile();
     }
-    const ProjectFiles files = ProjectFilesOf(shared.ProjectFile);
-    if (!MayReplaceProjectFiles(files)) {
+    const Result<ProjectFiles> files = FilesToSave();
+    if (!files || !MayReplaceProjectFiles(*files)) {
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
         }
         return SaveQuestionAnswer::Stop;
     }
-    if (Status written = WriteProjectFile(files); !written) {
+    if (Status written = WriteProjectFile(*files); !written) {
         ShowFailure(written);
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
@@ -406,7 +435,12 @@ void OpenHistoryProject(FilePathParts& entry) {
     }
     SharedState& shared = Shared();
     FilesState& files = Files();
-    if (!ProjectFileExists(entry)) {
+    const Result<ProjectFiles> found = FindProjectFiles(entry);
+    if (!found) {
+        ShowFailure(Error{"The project cannot be opened: " + found.error()});
+        return;
+    }
+    if (!FileExists(found->project)) {
         ShowMessage("File Cannot Be Found", buttons::kOkOnly, "Warning");
         return;
     }
@@ -416,10 +450,9 @@ void OpenHistoryProject(FilePathParts& entry) {
     const int16_t markWasSet = shared.FileInUseMarkSet;
     const RememberedProject previous;
     ClearMarkOfOpenFile();
-    shared.ProjectFile = entry;
-    shared.ProjectFile.Extension = "prm";
+    shared.ProjectFile = WithProjectEnding(entry);
     shared.ProjectName = entry.Name;
-    Status read = ReadWithPleaseWait(FileKind::Project);
+    Status read = ReadWithPleaseWait(FileKind::Project, *found);
     if (!read) {
         ShowFailure(read);
     }
@@ -430,7 +463,7 @@ void OpenHistoryProject(FilePathParts& entry) {
     }
     files.ProjectFileUnconfirmed = 0;
     files.ProjectFileImported = false;
-    NameProjectAsFound();
+    NameProjectAsFound(found->project);
     AddRecentEntry();
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
@@ -448,9 +481,9 @@ void SaveProject() {
                                shared.VersionText + shared.VersionSuffix);
         return;
     }
-    shared.ProjectFile.Extension = "prm";
-    const ProjectFiles files = ProjectFilesOf(shared.ProjectFile);
-    if (!MayReplaceProjectFiles(files)) {
+    shared.ProjectFile = WithProjectEnding(shared.ProjectFile);
+    const Result<ProjectFiles> files = FilesToSave();
+    if (!files || !MayReplaceProjectFiles(*files)) {
         return;
     }
     Status written = Status::Ok();
@@ -458,7 +491,7 @@ void SaveProject() {
         PleaseWait wait(&F_MAIN1(), "Save",
                         TranslateText("Saving Project as") + " " + shared.ProjectName + ".prm");
         DoEvents();
-        written = WriteProjectFile(files);
+        written = WriteProjectFile(*files);
     }
     if (!written) {
         ShowFailure(written);
@@ -497,14 +530,18 @@ void SaveProjectAs() {
             ShowMessage("Invalid Filename", buttons::kOkOnly, "");
             return;
         }
-        // The dialog asks only about a file of exactly the chosen name, and the resource list of
-        // that name is replaced with it. Otherwise the pair found may be a project file or a list
-        // whose names differ from the chosen one in letter case: what is there is asked about
-        // here.
-        written = ProjectFilesOf(parts);
+        Result<ProjectFiles> found = FindProjectFiles(parts);
+        if (!found) {
+            ShowFailure(Error{"The project cannot be saved: " + found.error()});
+            return;
+        }
+        written = std::move(*found);
+        // The dialog asks only about a file of exactly the chosen name, and so about its pair:
+        // the list beside it, in whatever letter case, is replaced with it. Otherwise the pair
+        // found may be a project file whose name differs from the chosen one in letter case, or a
+        // list without its project file: what is there is asked about here.
         const std::filesystem::path chosen = RecordedFilePath(parts);
-        const bool dialogAsked = FileExists(chosen) && written.project == chosen &&
-                                 written.resourceList == ResourceListNamedAs(chosen);
+        const bool dialogAsked = FileExists(chosen) && written.project == chosen;
         if (!dialogAsked && !MayWriteOver({written.project, written.resourceList})) {
             return;
         }

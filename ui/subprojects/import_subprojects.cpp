@@ -92,13 +92,13 @@ bool HeaderAccepted(const std::filesystem::path& path) {
 }
 
 // True once the file's subprojects were appended.
-bool ReadAfterOpenSubprojects(const std::filesystem::path& path) {
+bool ReadAfterOpenSubprojects(const ProjectFiles& files) {
     SharedState& shared = Shared();
     const PleaseWait wait(nullptr, "Importing Project",
                           TranslateText("Importing Project") + " " + shared.ProjectName);
     DisableVisibleMainWindows();
     DoEvents();
-    const Status read = ReadProjectFile(path, shared.SubprojectCount);
+    const Status read = ReadProjectFile(files, shared.SubprojectCount);
     EnableVisibleMainWindows();
     if (!read) {
         ShowMessage(read.error(), buttons::kOkOnly, "Error");
@@ -161,11 +161,15 @@ void ImportProjectAsSubprojects() {
                     buttons::kOkOnly, "Error");
         return;
     }
-    parts.Extension = "prm";
+    parts = WithProjectEnding(parts);
     shared.ProjectFile = parts;
     shared.ProjectName = parts.Name;
-    const std::filesystem::path path = ProjectFilePath(parts);
-    if (!HeaderAccepted(path) || !ReadAfterOpenSubprojects(path)) {
+    const Result<ProjectFiles> found = FindProjectFiles(parts);
+    if (!found) {
+        ShowMessage("The project cannot be imported: " + found.error(), buttons::kOkOnly, "Error");
+        return;
+    }
+    if (!HeaderAccepted(found->project) || !ReadAfterOpenSubprojects(*found)) {
         return;
     }
     ShowImportedSubproject(identity.Name());

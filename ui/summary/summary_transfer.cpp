@@ -170,9 +170,12 @@ Status ImportInterchangeFile(ImportKind kind, const FilePathParts& file, int16_t
         return ImportMpxFile(Utf8FromCp1252(stem + ".mpx"), offset);
     }
     // A file chosen as DATA.CSV is the DATA.csv the import reads.
-    return ImportCsvFile(
-        FindFileIgnoringCase(Utf8FromCp1252(file.Folder), Utf8FromCp1252(file.Name + ".csv")),
-        offset);
+    const Result<std::filesystem::path> csv =
+        FindFileIgnoringCase(Utf8FromCp1252(file.Folder), Utf8FromCp1252(file.Name + ".csv"));
+    if (!csv) {
+        return Error{"The file cannot be imported: " + csv.error()};
+    }
+    return ImportCsvFile(*csv, offset);
 }
 
 std::string& LastTitle() {
@@ -189,7 +192,10 @@ bool ReadFileAfterSubprojects(ImportKind kind, const FilePathParts& file) {
     DoEvents();
     const int16_t offset = shared.SubprojectCount;
     if (kind == ImportKind::Project) {
-        const Status read = ReadProjectFile(ProjectFilePath(file), offset);
+        const Result<ProjectFiles> found = FindProjectFiles(file);
+        const Status read = found
+                                ? ReadProjectFile(*found, offset)
+                                : Status(Error{"The project cannot be imported: " + found.error()});
         if (!read) {
             ShowError(read.error());
             return false;
@@ -254,7 +260,7 @@ bool ImportChosenFile() {
                   " LPI (.lpi) files can.");
         return false;
     }
-    parts.Extension = "prm";
+    parts = WithProjectEnding(parts);
     shared.ProjectFile = parts;
     shared.ProjectName = parts.Name;
     const LimitCheck limit = CheckLimit(*kind, ProjectFilePath(parts));

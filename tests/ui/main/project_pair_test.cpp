@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_names.h"
 #include "app/shared_state.h"
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
@@ -78,6 +79,15 @@ const PairFolder kFolders[] = {
      "Plan.prm",
      {"PLAN.PRM", "PLAN.RSC"},
      true},
+    // The dialog asked about the file of exactly the name typed, and so about its pair.
+    {"exact name typed with its list in another case",
+     "PLAN.PRM",
+     {"Plan.rsc"},
+     "Plan.rsc",
+     "PLAN.PRM",
+     "PLAN.PRM",
+     {"PLAN.PRM", "Plan.rsc"},
+     false},
     // The look-up folds the case of ASCII letters alone.
     {"Cyrillic names",
      kPlanCyrillic + ".PRM",
@@ -97,19 +107,13 @@ std::string NameOf(const std::string& file) {
     return file.substr(0, file.size() - 4);
 }
 
-class ProjectPairTest : public OpenProjectTest<UiMainRun>,
-                        public ::testing::WithParamInterface<PairFolder> {
+// A folder of plans, and what the user's steps change in it.
+class PlansFolderTest : public OpenProjectTest<UiMainRun> {
   protected:
-    ProjectPairTest() : plans_(Folder() / "plans") {
+    PlansFolderTest() : plans_(Folder() / "plans") {
         std::filesystem::create_directory(plans_);
         F_MAIN1().Show();
         F_MAIN1().SetEnabled(true);
-        const PairFolder& row = GetParam();
-        PutProjectFile(row.project);
-        for (const std::string& list : row.lists) {
-            PutList(list, "Owner of " + std::to_string(&list - row.lists.data() + 1));
-        }
-        before_ = FolderFiles();
     }
 
     QueuedFileDialogs& Dialogs() { return program_.Windows().fileDialogs; }
@@ -117,9 +121,13 @@ class ProjectPairTest : public OpenProjectTest<UiMainRun>,
         return PathTextFromUtf8((plans_ / name).string());
     }
 
-    // A two-task project written as `name`, with no list of its own.
-    void PutProjectFile(const std::string& name) {
-        MakeProject("Made", {{"Main", {Task("Dig"), Task("Pour", 0, 1)}, {"Row"}}});
+    // A project of two tasks, or of three, written as `name`, with no list of its own.
+    void PutProjectFile(const std::string& name, bool threeTasks = false) {
+        std::vector<TaskPlan> tasks{Task("Dig"), Task("Pour", 0, 1)};
+        if (threeTasks) {
+            tasks.push_back(Task("Cure", 0, 2));
+        }
+        MakeProject("Made", {{"Main", tasks, {"Row"}}});
         ASSERT_TRUE(WriteProjectFile({plans_ / name, plans_ / "made.rsc"}).ok());
         std::filesystem::remove(plans_ / "made.rsc");
     }
@@ -136,14 +144,6 @@ class ProjectPairTest : public OpenProjectTest<UiMainRun>,
     std::string Resource() {
         return Shared().ResourceCount == 1 ? TrimBlanks(Shared().ProjectResources[1].Name) : "";
     }
-    // The resource of the list of the plan as it stood, "" where it had none.
-    std::string ResourceOfPlan() {
-        const PairFolder& row = GetParam();
-        const auto at = std::ranges::find(row.lists, row.listOfPlan);
-        return at == row.lists.end() ? ""
-                                     : "Owner of " + std::to_string(at - row.lists.begin() + 1);
-    }
-
     std::map<std::string, std::string> FolderFiles() {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(plans_)) {
@@ -177,6 +177,34 @@ class ProjectPairTest : public OpenProjectTest<UiMainRun>,
             ASSERT_TRUE(WriteFileAtomically(plans_ / name, content).ok());
         }
     }
+    void OpenPlan(const std::string& chosen, int16_t tasks = 2) {
+        Dialogs().QueueChoice(Chosen(chosen));
+        kv::OpenProject();
+        ASSERT_EQ(Shared().TaskCount, tasks);
+    }
+
+    std::filesystem::path plans_;
+    std::map<std::string, std::string> before_;
+};
+
+class ProjectPairTest : public PlansFolderTest, public ::testing::WithParamInterface<PairFolder> {
+  protected:
+    ProjectPairTest() {
+        const PairFolder& row = GetParam();
+        PutProjectFile(row.project);
+        for (const std::string& list : row.lists) {
+            PutList(list, "Owner of " + std::to_string(&list - row.lists.data() + 1));
+        }
+        before_ = FolderFiles();
+    }
+
+    // The resource of the list of the plan as it stood, "" where it had none.
+    std::string ResourceOfPlan() {
+        const PairFolder& row = GetParam();
+        const auto at = std::ranges::find(row.lists, row.listOfPlan);
+        return at == row.lists.end() ? ""
+                                     : "Owner of " + std::to_string(at - row.lists.begin() + 1);
+    }
     std::vector<std::string> PairOfPlan() {
         std::vector<std::string> pair{GetParam().project, GetParam().listOfPlan};
         std::ranges::sort(pair);
@@ -206,11 +234,6 @@ class ProjectPairTest : public OpenProjectTest<UiMainRun>,
         return there;
     }
 
-    void OpenPlan(const std::string& chosen, int16_t tasks = 2) {
-        Dialogs().QueueChoice(Chosen(chosen));
-        kv::OpenProject();
-        ASSERT_EQ(Shared().TaskCount, tasks);
-    }
     // A save of a project whose name holds a letter the project file cannot keep says so.
     void QueueNoticeOfName(const std::string& file) {
         if (PathTextFromUtf8(file).find('\x81') != std::string::npos) {
@@ -227,9 +250,6 @@ class ProjectPairTest : public OpenProjectTest<UiMainRun>,
         }
         return questions;
     }
-
-    std::filesystem::path plans_;
-    std::map<std::string, std::string> before_;
 };
 
 TEST_P(ProjectPairTest, OpenReadsTheListOfTheProjectFileFoundAndListsItOnce) {
@@ -379,6 +399,134 @@ INSTANTIATE_TEST_SUITE_P(Folders, ProjectPairTest, ::testing::ValuesIn(kFolders)
                          [](const ::testing::TestParamInfo<PairFolder>& info) {
                              std::string name = info.param.label;
                              std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+// A folder of plans whose names differ in letter case, and a choice among them: the file chosen is
+// the one opened whenever it is there; where it is not and two files differ from it only in letter
+// case, none is guessed.
+struct ChosenFolder {
+    const char* label;
+    std::vector<std::string> projects;  // the first of two tasks, any other of three
+    std::vector<std::string> lists;     // each with the resource "Owner of <its name>"
+    std::string chosen;
+    std::string opened;                // "" where the open names two files and opens nothing
+    std::string listRead;              // the list of the file opened
+    std::vector<std::string> refused;  // the two files that the refusal names
+};
+
+void PrintTo(const ChosenFolder& folder, std::ostream* out) {
+    *out << folder.label;
+}
+
+const ChosenFolder kChosenFolders[] = {
+    {"two plans, the lower one chosen",
+     {"plan.PRM", "Plan.prm"},
+     {"plan.RSC", "Plan.rsc"},
+     "plan.PRM",
+     "plan.PRM",
+     "plan.RSC",
+     {}},
+    {"two plans, the other one chosen",
+     {"plan.PRM", "Plan.prm"},
+     {"plan.RSC", "Plan.rsc"},
+     "Plan.prm",
+     "Plan.prm",
+     "Plan.rsc",
+     {}},
+    {"two plans, neither chosen exactly",
+     {"plan.PRM", "Plan.prm"},
+     {"plan.RSC", "Plan.rsc"},
+     "PLAN.prm",
+     "",
+     "",
+     {"Plan.prm", "plan.PRM"}},
+    // The exact name sorts after the other spelling: only the rule takes it.
+    {"two lists, one named as the file",
+     {"Plan.PRM"},
+     {"PLAN.RSC", "Plan.RSC"},
+     "Plan.PRM",
+     "Plan.PRM",
+     "Plan.RSC",
+     {}},
+    {"two lists, neither named as the file",
+     {"Plan.PRM"},
+     {"PLAN.RSC", "plan.rsc"},
+     "Plan.PRM",
+     "",
+     "",
+     {"PLAN.RSC", "plan.rsc"}},
+};
+
+class ChosenFileTest : public PlansFolderTest, public ::testing::WithParamInterface<ChosenFolder> {
+  protected:
+    ChosenFileTest() {
+        const ChosenFolder& row = GetParam();
+        for (const std::string& project : row.projects) {
+            PutProjectFile(project, &project != row.projects.data());
+        }
+        for (const std::string& list : row.lists) {
+            PutList(list, "Owner of " + list);
+        }
+        before_ = FolderFiles();
+    }
+    int16_t TasksOf(const std::string& project) {
+        return GetParam().projects.front() == project ? 2 : 3;
+    }
+};
+
+enum class Road { OpenDialog, CommandLine, RecentEntry };
+
+// Each road to a file: the chosen one opens with its own list, names the project, and a save
+// writes that pair alone; two spellings of a name not there exactly open nothing and are named.
+TEST_P(ChosenFileTest, EveryRoadOpensTheFileChosenOrNamesTheTwoItCannotTellApart) {
+    const ChosenFolder& row = GetParam();
+    for (const Road road : {Road::OpenDialog, Road::CommandLine, Road::RecentEntry}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        MakeProject("Current", {{"Main", {Task("Plan")}, {"Row"}}});
+        const size_t shown = Boxes().Shown().size();
+        if (row.opened.empty()) {
+            Boxes().QueueAnswer(answer::kOk);
+        }
+        if (road == Road::OpenDialog) {
+            Dialogs().QueueChoice(Chosen(row.chosen));
+            kv::OpenProject();
+        } else if (road == Road::CommandLine) {
+            Shared().CommandLineFile = Chosen(row.chosen);
+            kv::OpenProject();
+        } else {
+            FilePathParts entry = ValidateFileName(Chosen(row.chosen));
+            OpenHistoryProject(entry);
+        }
+        if (row.opened.empty()) {
+            ASSERT_EQ(Boxes().Shown().size(), shown + 1);
+            const std::string& refusal = Boxes().Shown().back().prompt;
+            for (const std::string& named : row.refused) {
+                EXPECT_NE(refusal.find(Chosen(named)), std::string::npos) << refusal;
+            }
+            EXPECT_EQ(Shared().TaskCount, 1);
+            EXPECT_EQ(Shared().ProjectName, "Current");
+            EXPECT_EQ(ChangedFiles(), std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(Shared().TaskCount, TasksOf(row.opened));
+        EXPECT_EQ(Resource(), "Owner of " + row.listRead);
+        EXPECT_EQ(Shared().ProjectName, NameOf(row.opened));
+        SetResource("Saved");
+        Shared().ProjectChanged = -1;
+        SaveProject();
+        std::vector<std::string> pair{row.opened, row.listRead};
+        std::ranges::sort(pair);
+        EXPECT_EQ(ChangedFiles(), pair);
+        PutFolderBack();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ChosenFileTest, ::testing::ValuesIn(kChosenFolders),
+                         [](const ::testing::TestParamInfo<ChosenFolder>& info) {
+                             std::string name = info.param.label;
+                             std::ranges::replace(name, ' ', '_');
+                             std::erase(name, ',');
                              return name;
                          });
 

@@ -1,0 +1,86 @@
+// A killed save of a pair whose names differ in letter case: the folder's clean-up, the open and
+// a journal made by another spelling of the project file take the pair by one rule.
+
+#include <gtest/gtest.h>
+
+#include "tests/files/faults/killed_save_fixture.h"
+
+namespace kv::test {
+
+namespace {
+
+// The resource list's name beside Plan.prm, as a pair copied from another system may have it.
+const char* const kListNames[] = {"Plan.rsc", "plan.rsc", "PLAN.RSC", "pLAN.rSC"};
+
+class KilledSaveLetterCaseTest : public KilledSaveTest {
+  protected:
+    // A folder of its own for each list's name, holding that list before the first save.
+    void PutPlanBesideList(const std::string& list) {
+        projectFolder_ = Folder() / ("plans with " + list);
+        fs::create_directory(*projectFolder_);
+        MakeSave("old");
+        std::ofstream(*projectFolder_ / list) << "";
+    }
+    static void MakeAJournalOfNoMoves(const fs::path& journal) {
+        fs::remove(journal);
+        std::ofstream(journal, std::ios::binary) << std::string(1, '\0');
+    }
+};
+
+// A save killed between its renames, whose journal then reads as one of no moves: a write in the
+// folder keeps the new list's only copy, whatever the letter case of the list's name, and the next
+// open refuses the save rather than read the new tasks with the old list.
+TEST_F(KilledSaveLetterCaseTest, AWriteInTheFolderKeepsTheListsOnlyCopyInAnyLetterCase) {
+    for (const char* list : kListNames) {
+        SCOPED_TRACE(list);
+        PutPlanBesideList(list);
+        LeaveASaveKilledBetweenItsRenames();
+        const fs::path newList = TemporariesOfTheSave()[1];
+        ASSERT_EQ(newList, TemporaryFileFor(*projectFolder_ / list));
+        MakeAJournalOfNoMoves(Journal());
+        ASSERT_TRUE(WriteFileAtomically(*projectFolder_ / "export.csv", "exported").ok());
+        EXPECT_TRUE(fs::exists(newList));
+        EXPECT_NE(RefusalOfTheNextOpen(), "");
+    }
+}
+
+// A rewrite of the project file alone (its in-use mark) killed after its rename leaves its journal
+// of no moves; a running save's temporary of the list beside it makes no pair's journal of it: the
+// open lets it go, reads the pair, and leaves the running save's temporary to it.
+TEST_F(KilledSaveLetterCaseTest, ARunningWritersTemporaryMakesNoPairsJournalOfARewrites) {
+    for (const char* list : {"Plan.rsc", "plan.rsc"}) {
+        SCOPED_TRACE(list);
+        PutPlanBesideList(list);
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+        MakeAJournalOfNoMoves(Journal());
+        const Result<HeldFile> running = MakeTemporaryFile(*projectFolder_ / list);
+        ASSERT_TRUE(running.ok()) << running.error();
+        const Status read = ReadProjectFile(ProjectPath(), 0);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_TRUE(OpenedOnePair());
+        EXPECT_FALSE(fs::exists(Journal()));
+        EXPECT_TRUE(running->IsAtItsPath());
+        running->Remove();
+    }
+}
+
+// On a file system that ignores letter case every spelling of a name is one file; here links
+// stand for those spellings. A save made by one spelling and killed between its renames is
+// finished by an open by another: the open reads the new pair, not the new tasks with the old list.
+TEST_F(KilledSaveLetterCaseTest, AnOpenByAnotherSpellingFinishesTheKilledSave) {
+    LeaveASaveKilledBetweenItsRenames();
+    const fs::path list = ProjectFilesOf(Shared().ProjectFile).resourceList;
+    ASSERT_EQ(list.filename(), "Plan.rsc");
+    fs::create_hard_link(ProjectPath(), Folder() / "PLAN.PRM");
+    fs::create_hard_link(ProjectPath(), Folder() / "plan.prm");  // PLAN.PRM with its case swapped
+    fs::create_hard_link(list, Folder() / "PLAN.RSC");
+    const Status read = ReadProjectFile(Folder() / "PLAN.PRM", 0);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_TRUE(OpenedOnePair());
+    EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
+    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_EQ(SaveIn(Folder() / "PLAN.RSC", "\r\n", 30), "new");
+}
+
+}  // namespace
+}  // namespace kv::test
