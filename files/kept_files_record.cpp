@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/program_files.h"
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/whole_file.h"
@@ -22,8 +23,10 @@ constexpr std::string_view kKeptFilesRecordForm = "kept files 1\n";
 // Hundreds of folders and a message of every file of a rotation's moves.
 constexpr uintmax_t kMaxKeptFilesRecordBytes = uintmax_t{1} << 20;
 
-std::filesystem::path KeptFilesRecordPath(const std::filesystem::path& backupFolder) {
-    return backupFolder / kKeptFilesRecordName;
+// In the program folder: the backup folder holds the journal of the step that cannot be finished,
+// which would keep a temporary of the record that a kill left.
+std::filesystem::path KeptFilesRecordPath() {
+    return ProgramFile(kKeptFilesRecordName);
 }
 
 // Takes the line that starts the text off it; nothing where no line ends.
@@ -94,18 +97,16 @@ std::string KeptFilesRecordText(const KeptFilesRecord& record) {
 
 }  // namespace
 
-KeptFilesRecord ReadKeptFilesRecord(const std::filesystem::path& backupFolder) {
-    const Result<std::string> text =
-        ReadWholeFile(KeptFilesRecordPath(backupFolder), kMaxKeptFilesRecordBytes);
+KeptFilesRecord ReadKeptFilesRecord() {
+    const Result<std::string> text = ReadWholeFile(KeptFilesRecordPath(), kMaxKeptFilesRecordBytes);
     if (!text) {
         return {};
     }
     return KeptFilesRecordFromText(*text).value_or(KeptFilesRecord{});
 }
 
-Status WriteKeptFilesRecord(const std::filesystem::path& backupFolder,
-                            const KeptFilesRecord& record) {
-    const std::filesystem::path path = KeptFilesRecordPath(backupFolder);
+Status WriteKeptFilesRecord(const KeptFilesRecord& record) {
+    const std::filesystem::path path = KeptFilesRecordPath();
     if (record == KeptFilesRecord{}) {
         if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
             return Status::Ok();

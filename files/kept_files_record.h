@@ -1,10 +1,9 @@
 #pragma once
 // The record of the files that backup rotations kept apart (files/unfinished_rotation.h), in the
-// backup folder: every folder made for them, the moves of the last keeping, and what is still to
+// program folder: every folder made for them, the moves of the last keeping, and what is still to
 // be said of them. Written before a keeping's first move, it lets the next rotation finish a
 // keeping that a kill cut short into the same folder, and say what a killed rotation could not.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,11 +25,10 @@ struct KeptFilesRecord {
     bool operator==(const KeptFilesRecord& other) const = default;
 };
 
-// The record of the backup folder; an empty one where there is none or it is in no form of ours.
-KeptFilesRecord ReadKeptFilesRecord(const std::filesystem::path& backupFolder);
+// The record; an empty one where there is none or it is in no form of ours.
+KeptFilesRecord ReadKeptFilesRecord();
 
 // Replaces the record, or removes it where it records nothing.
-[[nodiscard]] Status WriteKeptFilesRecord(const std::filesystem::path& backupFolder,
-                                          const KeptFilesRecord& record);
+[[nodiscard]] Status WriteKeptFilesRecord(const KeptFilesRecord& record);
 
 }  // namespace kv

@@ -186,7 +186,7 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
     record.toSay += (record.toSay.empty() ? "" : "\r\n") + text;
     // Before the first move, so that a kill at any later step leaves the next rotation the
     // keeping to finish and its words to say.
-    if (Status recorded = WriteKeptFilesRecord(folder, record); !recorded) {
+    if (Status recorded = WriteKeptFilesRecord(record); !recorded) {
         return recorded;
     }
     return FinishKeepingTheFiles(folder, record);
@@ -223,7 +223,7 @@ Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& r
     record.toSay.clear();
     std::erase_if(record.folders,
                   [&](const std::string& kept) { return !IsFolder(folder / kept); });
-    return WriteKeptFilesRecord(folder, record);
+    return WriteKeptFilesRecord(record);
 }
 
 }  // namespace kv

@@ -59,6 +59,9 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
 
     fs::path Backup() { return Folder() / "backup"; }
 
+    // The record of the files that rotations kept apart, which goes with the backup folder.
+    static constexpr const char* kKeptFilesRecord = "../kv_archive.kept";
+
     // By their ways from the backup folder.
     FolderFiles FilesInBackup() {
         FolderFiles files;
@@ -67,10 +70,14 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
                 files[fs::relative(entry.path(), Backup()).string()] = *ReadWholeFile(entry.path());
             }
         }
+        if (fs::exists(Backup() / kKeptFilesRecord)) {
+            files[kKeptFilesRecord] = *ReadWholeFile(Backup() / kKeptFilesRecord);
+        }
         return files;
     }
 
     void PutBack(const FolderFiles& files) {
+        fs::remove(Backup() / kKeptFilesRecord);
         fs::remove_all(Backup());
         fs::create_directories(Backup());
         for (const auto& [name, content] : files) {
@@ -522,55 +529,20 @@ class UnfinishedStepTest : public BackupRotationFaultsTest {
                    : name == ArchiveName(9, ".rsc") || name.starts_with(ArchiveName(10, ".prm"));
     }
 
-    // The next rotation's one message names each file of the step and where it is now, all in one
-    // folder of kept files, which holds each whole; and it names every kept folder there is.
-    void ExpectTheStepsFilesKeptTogetherAndSaid(const UnfinishedStep& unfinished,
-                                                const FolderFiles& left, const std::string& told,
-                                                const std::string& keptFolder,
-                                                const std::vector<std::string>& keptFolders) {
-        EXPECT_NE(told.find("The backup copies' rotation that was " +
-                            std::string(unfinished.newCopysWrite ? "writing the new copy"
-                                                                 : "moving copy 9") +
-                            " cannot be finished"),
-                  std::string::npos)
-            << told;
-        EXPECT_EQ(told.find(" save"), std::string::npos) << told;
+    // Each file of the step whole in one folder of kept files; no copy lost, the newest made.
+    void ExpectTheStepsFilesKeptTogether(const UnfinishedStep& unfinished, const FolderFiles& left,
+                                         const std::string& keptFolder) {
         const FolderFiles next = FilesInBackup();
         int kept = 0;
         for (const auto& [name, content] : left) {
-            if (!IsOfTheStep(unfinished, name)) {
-                continue;
+            if (IsOfTheStep(unfinished, name)) {
+                ++kept;
+                const std::string keptName = KeptName(keptFolder, name);
+                ASSERT_TRUE(next.contains(keptName)) << keptName;
+                EXPECT_EQ(next.at(keptName), content) << keptName;
             }
-            ++kept;
-            const std::string keptName =
-                keptFolder + "/" + name + (name.ends_with(".kvpair") ? ".journal" : "");
-            ASSERT_TRUE(next.contains(keptName)) << keptName;
-            EXPECT_EQ(next.at(keptName), content) << keptName;
-            const std::string where = (Backup() / name).string();
-            EXPECT_TRUE(told.find(where + " (") != std::string::npos ||
-                        told.find(where + ", its journal") != std::string::npos)
-                << name << "\n"
-                << told;
-            EXPECT_NE(told.find((Backup() / keptName).string() + "."), std::string::npos)
-                << keptName << "\n"
-                << told;
         }
         EXPECT_EQ(kept, 3);
-        const size_t listed = told.find("The backup folder holds");
-        ASSERT_NE(listed, std::string::npos) << told;
-        const std::string list = told.substr(listed) + "\r\n";
-        for (const std::string& folder : keptFolders) {
-            EXPECT_NE(list.find((Backup() / folder).string() + "\r\n"), std::string::npos)
-                << folder << "\n"
-                << list;
-        }
-        for (const auto& [name, content] : kUsersKeptNames) {
-            const std::string folder = fs::path(name).begin()->string();
-            if (unfinished.namesInTheWay) {
-                EXPECT_EQ(list.find((Backup() / folder).string() + "\r\n"), std::string::npos)
-                    << list;
-            }
-        }
         for (const auto& [name, content] : next) {
             EXPECT_TRUE(name.starts_with("kv_archive_kept_") ||
                         !(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
@@ -580,6 +552,66 @@ class UnfinishedStepTest : public BackupRotationFaultsTest {
         for (const char* extension : kExtensions) {
             EXPECT_EQ(next.at(ArchiveName(1, extension)), Copy(0, extension));
         }
+        if (unfinished.namesInTheWay) {
+            for (const auto& [name, content] : kUsersKeptNames) {
+                EXPECT_EQ(next.at(name), content);
+            }
+        }
+    }
+
+    static std::string KeptName(const std::string& keptFolder, const std::string& name) {
+        return keptFolder + "/" + name + (name.ends_with(".kvpair") ? ".journal" : "");
+    }
+
+    // The message names each file of the step and where it is now, in the rotation's own words,
+    // and every folder of kept files there is, no user's.
+    void ExpectTheMessageNamesThem(const UnfinishedStep& unfinished, const FolderFiles& left,
+                                   const std::string& told, const std::string& keptFolder,
+                                   const std::vector<std::string>& keptFolders) {
+        EXPECT_NE(told.find("The backup copies' rotation that was " +
+                            std::string(unfinished.newCopysWrite ? "writing the new copy"
+                                                                 : "moving copy 9") +
+                            " cannot be finished"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find(" save"), std::string::npos) << told;
+        for (const auto& [name, content] : left) {
+            if (!IsOfTheStep(unfinished, name)) {
+                continue;
+            }
+            const std::string where = (Backup() / name).string();
+            EXPECT_TRUE(told.find(where + " (") != std::string::npos ||
+                        told.find(where + ", its journal") != std::string::npos)
+                << name << "\n"
+                << told;
+            EXPECT_NE(told.find((Backup() / KeptName(keptFolder, name)).string() + "."),
+                      std::string::npos)
+                << name << "\n"
+                << told;
+        }
+        const size_t listed = told.find("The backup folder holds");
+        ASSERT_NE(listed, std::string::npos) << told;
+        const std::string list = told.substr(listed) + "\r\n";
+        for (const std::string& folder : keptFolders) {
+            EXPECT_NE(list.find((Backup() / folder).string() + "\r\n"), std::string::npos)
+                << folder << "\n"
+                << list;
+        }
+        if (unfinished.namesInTheWay) {
+            for (const auto& [name, content] : kUsersKeptNames) {
+                const std::string folder = fs::path(name).begin()->string();
+                EXPECT_EQ(list.find((Backup() / folder).string() + "\r\n"), std::string::npos)
+                    << list;
+            }
+        }
+    }
+
+    // Whether a killed rotation left its message to say: it had not recorded and made its keeping
+    // yet, or its record still has it to say.
+    bool LeftToSay(const std::string& keptFolder) {
+        const Result<std::string> record = ReadWholeFile(Backup() / kKeptFilesRecord);
+        return !fs::exists(Backup() / keptFolder) ||
+               (record && record->find("\nsay\t") != std::string::npos);
     }
 };
 
@@ -607,18 +639,22 @@ TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
                 break;
             }
             ASSERT_EQ(exit, kKilledExitCode);
+            // Said by the killed rotation only where the kill came after it forgot what it said.
+            const bool leftToSay = LeftToSay(keptFolder);
+            if (!leftToSay) {
+                Boxes().DiscardQueuedAnswers();
+            }
             const size_t shown = Boxes().Shown().size();
             RotateBackupArchives(2);
-            ASSERT_EQ(Boxes().Shown().size(), shown + 1);
-            ExpectTheStepsFilesKeptTogetherAndSaid(unfinished, left, Boxes().Shown().back().prompt,
-                                                   keptFolder, {keptFolder});
-            for (const auto& [name, content] : kUsersKeptNames) {
-                if (unfinished.namesInTheWay) {
-                    EXPECT_EQ(*ReadWholeFile(Backup() / name), content);
-                }
+            ASSERT_EQ(Boxes().Shown().size(), shown + (leftToSay ? 1 : 0));
+            ExpectTheStepsFilesKeptTogether(unfinished, left, keptFolder);
+            if (leftToSay) {
+                ExpectTheMessageNamesThem(unfinished, left, Boxes().Shown().back().prompt,
+                                          keptFolder, {keptFolder});
             }
+            const size_t said = Boxes().Shown().size();
             RotateBackupArchives(2);
-            EXPECT_EQ(Boxes().Shown().size(), shown + 1) << Boxes().Shown().back().prompt;
+            EXPECT_EQ(Boxes().Shown().size(), said) << Boxes().Shown().back().prompt;
         }
         // The record, the keeping's moves, the message, the write and the shift.
         EXPECT_GT(step, 40);
@@ -642,9 +678,9 @@ TEST_F(UnfinishedStepTest, TheMessageNamesEveryKeptFolderAndNoneIsRemoved) {
     const size_t shown = Boxes().Shown().size();
     RotateBackupArchives(2);
     ASSERT_EQ(Boxes().Shown().size(), shown + 1);
-    ExpectTheStepsFilesKeptTogetherAndSaid(newCopysWrite, left, Boxes().Shown().back().prompt,
-                                           "kv_archive_kept_2",
-                                           {"kv_archive_kept_1", "kv_archive_kept_2"});
+    ExpectTheStepsFilesKeptTogether(newCopysWrite, left, "kv_archive_kept_2");
+    ExpectTheMessageNamesThem(newCopysWrite, left, Boxes().Shown().back().prompt,
+                              "kv_archive_kept_2", {"kv_archive_kept_1", "kv_archive_kept_2"});
     const FolderFiles twice = FilesInBackup();
     for (const auto& [name, content] : once) {
         if (name.starts_with("kv_archive_kept_1/")) {
