@@ -226,7 +226,6 @@ void RotateBackupArchives(int16_t mode) {
     const std::filesystem::path folder = BackupFolder();
     KeptFilesRecord record;
     const Status rotated = RotateInFolder(folder, record);
-    // Said until once shown: the record keeps it through a kill.
     const std::string kept = WhatToSayOfTheKeptFiles(folder, record);
     if (!rotated) {
         ShowMessage(
@@ -239,6 +238,22 @@ void RotateBackupArchives(int16_t mode) {
     }
     if (!kept.empty()) {
         // Not forgotten, it is only said again.
+        (void)ForgetWhatWasSaid(folder, record);
+    }
+}
+
+void SayWhatAKilledRotationLeftToSay() {
+    KeptFilesRecord record = ReadKeptFilesRecord();
+    if (record.toSay.empty()) {
+        return;
+    }
+    const std::filesystem::path folder = BackupFolder();
+    // A keeping cut short is said once its files are together; else the next rotation says it.
+    if (!FinishKeepingTheFiles(folder, record)) {
+        return;
+    }
+    if (const std::string kept = WhatToSayOfTheKeptFiles(folder, record); !kept.empty()) {
+        ShowMessage(kept, buttons::kOkOnly, "Warning");
         (void)ForgetWhatWasSaid(folder, record);
     }
 }

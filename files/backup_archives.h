@@ -22,6 +22,10 @@ namespace kv {
 // The copies never carry the in-use marker.
 void RotateBackupArchives(int16_t mode);
 
+// At the start: says what a rotation killed before it said so left to say of the files it kept
+// apart, once they are together, as the next rotation would.
+void SayWhatAKilledRotationLeftToSay();
+
 // The folder of the copies: "backup" in the program folder.
 std::filesystem::path BackupFolder();
 

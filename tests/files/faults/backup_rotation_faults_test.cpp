@@ -617,7 +617,7 @@ class UnfinishedStepTest : public BackupRotationFaultsTest {
 
 // A rotation that cannot finish the killed write of the new copy or a killed move keeps that
 // step's files whole in one folder of its own, whatever step of it a kill falls on, and the one
-// message that says so is shown by the next rotation once: the backups go on.
+// message that says so is shown once, by the next start or the next rotation: the backups go on.
 TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
     for (const UnfinishedStep& unfinished : UnfinishedSteps()) {
         SCOPED_TRACE(unfinished.what);
@@ -644,7 +644,13 @@ TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
             if (!leftToSay) {
                 Boxes().DiscardQueuedAnswers();
             }
+            // The next start says it where the kill left the files kept together, or the next
+            // rotation.
+            const bool byTheStart = step % 2 == 1;
             const size_t shown = Boxes().Shown().size();
+            if (byTheStart) {
+                SayWhatAKilledRotationLeftToSay();
+            }
             RotateBackupArchives(2);
             ASSERT_EQ(Boxes().Shown().size(), shown + (leftToSay ? 1 : 0));
             ExpectTheStepsFilesKeptTogether(unfinished, left, keptFolder);
