@@ -198,7 +198,7 @@ std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
         return {};
     }
     for (const KeptFileMove& move : record.moves) {
-        if (IsFree(folder / move.to)) {
+        if (IsFree(folder / move.to) && !IsFree(folder / move.from)) {
             return {};
         }
     }

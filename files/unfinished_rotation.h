@@ -37,8 +37,8 @@ struct MoveOfACopy {
                                                     const MoveOfACopy& move,
                                                     KeptFilesRecord& record);
 
-// What the record still has to say, once every move of its keeping is made, with every folder of
-// kept files there is; nothing otherwise.
+// What the record still has to say, once no move of its keeping is left to make, with every folder
+// of kept files there is; nothing otherwise.
 std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
                                     const KeptFilesRecord& record);
 
