@@ -135,7 +135,9 @@ bool IsLaterRecord(const std::vector<std::string_view>& parts) {
     return known && known->IsMarked();
 }
 
-constexpr std::string_view kNoMovesText{"\0", 1};
+// A journal of no moves, in the rewrite's own words: no cut or change of a pair's journal is
+// taken for it by chance. Earlier rewrites wrote its first byte alone.
+constexpr std::string_view kRewriteText{"\0rewrite of the first file alone\0", 33};
 
 bool IsEarliestJournalName(std::string_view name) {
     return name.size() > kJournalEnding.size() && name.ends_with(kJournalEnding) &&
@@ -192,7 +194,7 @@ std::filesystem::path FirstFileOfPairJournal(const std::filesystem::path& journa
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves) {
     if (moves.empty()) {
-        return std::string(kNoMovesText);
+        return std::string(kRewriteText);
     }
     std::string text;
     for (const PairedMove& move : moves) {
@@ -214,7 +216,12 @@ std::string PairJournalText(const std::filesystem::path& journal,
 
 PairJournalReading ReadPairJournal(const std::filesystem::path& journal, std::string_view text) {
     // An empty one is a rewrite's before its byte was written, or an earlier writer's.
-    if (text == kNoMovesText || text.empty()) {
+    if (text == kRewriteText) {
+        return {std::vector<PairedMove>{}, false, true};
+    }
+    // An earlier rewrite's, or one a kill cut before its bytes were all written: no pair's journal
+    // begins with a zero byte, but one cut or changed may read alike.
+    if (kRewriteText.starts_with(text)) {
         return {std::vector<PairedMove>{}};
     }
     if (text.back() != '\0') {

@@ -73,21 +73,24 @@ std::filesystem::path FirstFileOfPairJournal(const std::filesystem::path& journa
 
 // The journal's text for the moves, with their sources' versions and, for marked moves, the
 // content marks. A journal of no moves (a rewrite of the first file alone, which holds it so that
-// no save of the pair moves meanwhile) is one zero byte.
+// no save of the pair moves meanwhile) says so in words of its own; earlier rewrites wrote one
+// zero byte.
 std::string PairJournalText(const std::filesystem::path& journal,
                             const std::vector<PairedMove>& moves);
 
 // What a journal's text tells.
 struct PairJournalReading {
     // The moves it names, in the form its name tells, to both files of a pair, or none (a
-    // rewrite's form: one zero byte, or empty, as a kill before that byte and earlier writers
-    // leave it; a pair's journal cut or changed reads alike, which only the files beside it can
-    // tell); nothing for a text in any other form: cut short by a kill, changed since, or a later
-    // version's.
+    // rewrite's form; or one zero byte, or empty, as earlier rewrites and a kill before a
+    // rewrite's bytes leave it, which a pair's journal cut or changed reads alike: only the files
+    // beside it can tell); nothing for a text in any other form: cut short by a kill, changed
+    // since, or a later version's.
     std::optional<std::vector<PairedMove>> moves;
     // Not read, but laid out as this version lays a journal out, with more recorded of each move
     // than this version records, as a later version may record it.
     bool isLaterForm = false;
+    // No moves, in the rewrite's own words: never a pair's journal cut or changed.
+    bool isRewrites = false;
 };
 PairJournalReading ReadPairJournal(const std::filesystem::path& journal, std::string_view text);
 

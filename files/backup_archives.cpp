@@ -14,12 +14,14 @@
 
 #include "app/message_box.h"
 #include "app/program_files.h"
+#include "base/atomic_write.h"
 #include "base/content_mark.h"
 #include "base/cp1252.h"
 #include "base/file_version.h"
 #include "base/result.h"
 #include "base/whole_file.h"
 #include "files/backup_marks.h"
+#include "files/kept_files_record.h"
 #include "files/paired_files.h"
 #include "files/project_file_writer.h"
 #include "files/unfinished_rotation.h"
@@ -143,47 +145,59 @@ Status ShiftGenerations(const std::filesystem::path& folder, const MovingMarks& 
 MoveOfACopy MoveOfGeneration(const std::filesystem::path& folder, int generation) {
     return {
         generation == 1 ? std::string("the new copy") : "copy " + std::to_string(generation - 1),
+        "move",
         {MovingFile(folder, generation - 1, kExtensions[0]),
          MovingFile(folder, generation - 1, kExtensions[1])},
         Archive(folder, generation, kExtensions[0]),
         Archive(folder, generation, kExtensions[1])};
 }
 
-// What a rotation has to tell: the files of a killed one's moves that it kept apart, and how it
-// ended.
-struct RotationOutcome {
-    std::string kept;
-    Status status;
-};
+// The write of the new copy: its temporaries moved into the staged copy's place as a pair.
+MoveOfACopy WriteOfTheNewCopy(const std::filesystem::path& folder) {
+    const std::filesystem::path first = Staged(folder, kExtensions[0]);
+    const std::filesystem::path second = Staged(folder, kExtensions[1]);
+    return {"the new copy",
+            "write",
+            {TemporaryFileFor(first), TemporaryFileFor(second)},
+            first,
+            second};
+}
 
-// A rotation killed while it moved a generation left the journal of that pair. No other program
-// rotates the copies, so a journal left where locks are refused is taken all the same. A move
-// that cannot be finished would stop every later rotation: its files are kept apart, said once.
-Status FinishInterruptedRotation(const std::filesystem::path& folder, std::string& kept) {
+// A rotation killed while it wrote the new copy or moved a generation left the journal of that
+// pair. No other program rotates the copies, so a journal left where locks are refused is taken
+// all the same. A write or move that cannot be finished would stop every later rotation: its files
+// are kept apart, said once. A keeping that a kill cut short is finished first, so that the
+// journal it moves last is not judged again.
+Status FinishInterruptedRotation(const std::filesystem::path& folder, KeptFilesRecord& kept) {
+    if (Status keeping = FinishKeepingTheFiles(folder, kept); !keeping) {
+        return keeping;
+    }
+    std::vector<MoveOfACopy> moves{WriteOfTheNewCopy(folder)};
     for (int g = 1; g <= kGenerations; ++g) {
-        const MoveOfACopy move = MoveOfGeneration(folder, g);
+        moves.push_back(MoveOfGeneration(folder, g));
+    }
+    for (const MoveOfACopy& move : moves) {
         const Result<KilledPairMove> finished =
             FinishKilledMoveOfCopies(move.toFirst, move.toSecond, move.from);
         if (!finished) {
             return Error{finished.error()};
         }
         if (*finished == KilledPairMove::kCannotBeFinished) {
-            const Result<std::string> told = KeepTheFilesOfAnUnfinishedMove(folder, move);
-            if (!told) {
-                return Error{told.error()};
+            if (Status keeping = KeepTheFilesOfAnUnfinishedMove(folder, move, kept); !keeping) {
+                return keeping;
             }
-            kept += (kept.empty() ? "" : "\r\n") + *told;
         }
     }
     return Status::Ok();
 }
 
-Status RotateInFolder(const std::filesystem::path& folder, std::string& kept) {
+Status RotateInFolder(const std::filesystem::path& folder, KeptFilesRecord& kept) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         return Error{"Cannot create " + PathText(folder) + ": " + error.message()};
     }
+    kept = ReadKeptFilesRecord();
     if (Status finished = FinishInterruptedRotation(folder, kept); !finished) {
         return finished;
     }
@@ -199,12 +213,6 @@ Status RotateInFolder(const std::filesystem::path& folder, std::string& kept) {
     return ShiftGenerations(folder, *marks);
 }
 
-RotationOutcome Rotate() {
-    RotationOutcome outcome;
-    outcome.status = RotateInFolder(BackupFolder(), outcome.kept);
-    return outcome;
-}
-
 }  // namespace
 
 std::filesystem::path BackupFolder() {
@@ -215,15 +223,38 @@ void RotateBackupArchives(int16_t mode) {
     if (mode != kSavingMode) {
         return;
     }
-    const RotationOutcome rotated = Rotate();
-    if (!rotated.status) {
+    const std::filesystem::path folder = BackupFolder();
+    KeptFilesRecord record;
+    const Status rotated = RotateInFolder(folder, record);
+    const std::string kept = WhatToSayOfTheKeptFiles(folder, record);
+    if (!rotated) {
         ShowMessage(
             "The backup copy of the project could not be made; the earlier copies are "
             "kept.\r\n" +
-                (rotated.kept.empty() ? "" : rotated.kept + "\r\n") + rotated.status.error(),
+                (kept.empty() ? "" : kept + "\r\n") + rotated.error(),
             buttons::kOkOnly, "Warning");
-    } else if (!rotated.kept.empty()) {
-        ShowMessage(rotated.kept, buttons::kOkOnly, "Warning");
+    } else if (!kept.empty()) {
+        ShowMessage(kept, buttons::kOkOnly, "Warning");
+    }
+    if (!kept.empty()) {
+        // Not forgotten, it is only said again.
+        (void)ForgetWhatWasSaid(folder, record);
+    }
+}
+
+void SayWhatAKilledRotationLeftToSay() {
+    KeptFilesRecord record = ReadKeptFilesRecord();
+    if (record.toSay.empty()) {
+        return;
+    }
+    const std::filesystem::path folder = BackupFolder();
+    // A keeping cut short is said once its files are together; else the next rotation says it.
+    if (!FinishKeepingTheFiles(folder, record)) {
+        return;
+    }
+    if (const std::string kept = WhatToSayOfTheKeptFiles(folder, record); !kept.empty()) {
+        ShowMessage(kept, buttons::kOkOnly, "Warning");
+        (void)ForgetWhatWasSaid(folder, record);
     }
 }
 

@@ -15,11 +15,16 @@ namespace kv {
 // copies (OtherWriters::kNone): the next rotation takes what a killed one left even where the
 // file system refuses locks. The marks of the copies' contents that the journals of the moves
 // need come from a record of them (files/backup_marks.h), so a rotation reads only the copy it
-// writes. A killed move that cannot be finished has its files kept apart
-// (files/unfinished_rotation.h), said in one message, and the rotation goes on. The first failure
-// ends the rotation with one message; a failed write moves no copy.
+// writes. A killed write or move that cannot be finished has its files kept apart, a generation's
+// in one folder (files/unfinished_rotation.h), and the rotation goes on; the message that says so,
+// naming every folder of kept files, is shown by the next rotation where a kill comes first. The
+// first failure ends the rotation with one message; a failed write moves no copy.
 // The copies never carry the in-use marker.
 void RotateBackupArchives(int16_t mode);
+
+// At the start: says what a rotation killed before it said so left to say of the files it kept
+// apart, once they are together, as the next rotation would.
+void SayWhatAKilledRotationLeftToSay();
 
 // The folder of the copies: "backup" in the program folder.
 std::filesystem::path BackupFolder();

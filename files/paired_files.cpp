@@ -340,9 +340,10 @@ Status LetGoOfAnUnreadJournal(const std::filesystem::path& journal, const HeldFi
         journal, {{sources.first, pair.first}, {sources.second, pair.second}}, isLaterForm));
 }
 
-// A journal of no moves is a rewrite's of the first file alone, unless what a move of the second
-// file brings is beside it, which no rewrite makes: then it is a pair's journal changed since, or
-// cut short. A running writer's temporary is no kill's.
+// A journal of no moves that does not say it is a rewrite's (an earlier rewrite's, or one a kill
+// left before its bytes) is one, unless what a move of the second file brings is beside it, which
+// no rewrite makes: then it is a pair's journal changed since, or cut short. A running writer's
+// temporary is no kill's.
 bool IsASecondSourceBeside(const PairOnDisk& pair, JournalTaking taking) {
     const TakenFile source = TakeUnheldFile(pair.sources.second);
     return source.outcome != Taking::kNoFile &&
@@ -364,8 +365,8 @@ Status FinishJournal(const std::filesystem::path& journal, const HeldFile& taken
         }
         reading = ReadPairJournal(journal, *text);
     }
-    if (!reading.moves ||
-        (reading.moves->empty() && IsASecondSourceBeside(pair, finishing.taking))) {
+    if (!reading.moves || (reading.moves->empty() && !reading.isRewrites &&
+                           IsASecondSourceBeside(pair, finishing.taking))) {
         return LetGoOfAnUnreadJournal(journal, taken, pair, reading.isLaterForm, finishing);
     }
     if (const std::optional<std::vector<PairedMove>> moves =
@@ -727,7 +728,8 @@ Status RewriteFirstFileOfPair(const std::filesystem::path& firstPath, const Rewr
     if (!temporary) {
         return Status(Error{temporary.error()});
     }
-    // An empty journal moves nothing: a kill leaves the next open nothing to complete.
+    // A journal of no moves, in the rewrite's words: a kill leaves the next open nothing to
+    // complete, whatever temporaries an earlier kill left beside it.
     const Result<HeldFile> journal = WriteJournal(first, {});
     if (!journal) {
         temporary->Remove();

@@ -65,10 +65,11 @@ using Rewrite = std::function<std::optional<std::string>(std::string_view conten
 // changed, or a later version's), nothing is moved or removed and the error names every file of
 // the save and the ways to a pair of one save. A journal that cannot be read is taken for one a
 // kill cut short, and removed, only while both temporaries are still there (the journal is
-// written before the first move, and each move takes one away), or nothing of the pair is. One of
-// no moves (empty, or a rewrite's one zero byte) is a rewrite's of the first file alone, let go
-// with its temporary, only where no temporary of the second file that no running writer holds is
-// beside it; otherwise it is one that cannot be read. A running save's journal and temporaries are
+// written before the first move, and each move takes one away), or nothing of the pair is. A
+// rewrite's journal of the first file alone, which says so, is let go with the pair's temporaries;
+// one of no moves that does not say so (empty, or an earlier rewrite's one zero byte) is taken for
+// a rewrite's only where no temporary of the second file that no running writer holds is beside
+// it, and otherwise for one that cannot be read. A running save's journal and temporaries are
 // left to it. Nothing left behind is no error. A pair
 // that no other program writes (kNone) has no running save: where the file system refuses locks,
 // its journal is a killed save's and is finished all the same.

@@ -1,5 +1,7 @@
 #include "files/unfinished_rotation.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "base/atomic_write.h"
 #include "base/content_mark.h"
 #include "base/cp1252.h"
+#include "base/file_version.h"
 #include "base/pair_journal.h"
 #include "base/whole_file.h"
 
@@ -88,32 +91,57 @@ std::string WhatTheFileHolds(const std::filesystem::path& file, const JournalOfT
     return " holds data that rotation did not write;";
 }
 
-// A folder of its own for the kept files, beside the copies.
-Result<std::filesystem::path> MakeKeptFolder(const std::filesystem::path& folder) {
+// Where nothing is, not even a link that leads nowhere.
+bool IsFree(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// The first folder name of kept files that nothing takes: a user's file or folder of that name
+// stays as it is.
+std::string FreeKeptFolderName(const std::filesystem::path& folder) {
     for (int n = 1;; ++n) {
-        const std::filesystem::path kept = folder / ("kv_archive_kept_" + std::to_string(n));
-        std::error_code error;
-        if (std::filesystem::create_directory(kept, error)) {
-            return kept;
-        }
-        if (error) {
-            return Error{"Cannot create " + PathText(kept) + ": " + error.message()};
+        std::string name = "kv_archive_kept_" + std::to_string(n);
+        if (IsFree(folder / name)) {
+            return name;
         }
     }
 }
 
-Status MoveToTheKeptFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        return Error{"Cannot rename " + PathText(from) + " to " + PathText(to) + ": " +
-                     std::strerror(errno)};
+Status MakeKeptFolder(const std::filesystem::path& kept) {
+    std::error_code error;
+    if (!std::filesystem::create_directory(kept, error) && !error && !IsFolder(kept)) {
+        error = std::make_error_code(std::errc::file_exists);
+    }
+    if (error) {
+        return Error{"Cannot create " + PathText(kept) + ": " + error.message()};
     }
     return Status::Ok();
 }
 
 }  // namespace
 
-Result<std::string> KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder,
-                                                   const MoveOfACopy& move) {
+Status FinishKeepingTheFiles(const std::filesystem::path& folder, const KeptFilesRecord& record) {
+    for (const KeptFileMove& move : record.moves) {
+        const std::filesystem::path from = folder / move.from;
+        const std::filesystem::path to = folder / move.to;
+        // A target there is a move made: each is to a name of the keeping's own folder.
+        if (!IsFree(to) || IsFree(from)) {
+            continue;
+        }
+        if (Status made = MakeKeptFolder(to.parent_path()); !made) {
+            return made;
+        }
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            return Error{"Cannot rename " + PathText(from) + " to " + PathText(to) + ": " +
+                         std::strerror(errno)};
+        }
+    }
+    return Status::Ok();
+}
+
+Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const MoveOfACopy& move,
+                                      KeptFilesRecord& record) {
     std::vector<JournalOfTheMove> journals;
     for (const std::filesystem::path& journal :
          {PairJournalFor(move.toFirst), EarliestPairJournalFor(move.toFirst)}) {
@@ -124,40 +152,78 @@ Result<std::string> KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& 
     const JournalOfTheMove told = journals.empty() ? JournalOfTheMove{} : journals.front();
     // Each file with what it is to the move.
     const std::pair<std::filesystem::path, std::string> files[] = {
-        {move.from.first, "project file before the move"},
-        {move.from.second, "resource list before the move"},
-        {move.toFirst, "project file after the move"},
-        {move.toSecond, "resource list after the move"}};
-    const Result<std::filesystem::path> kept = MakeKeptFolder(folder);
-    if (!kept) {
-        return Error{kept.error()};
-    }
-    std::string text = "The backup copies' rotation that was moving " + move.copy +
+        {move.from.first, "project file before the " + move.step},
+        {move.from.second, "resource list before the " + move.step},
+        {move.toFirst, "project file after the " + move.step},
+        {move.toSecond, "resource list after the " + move.step}};
+    const std::string kept = FreeKeptFolderName(folder);
+    std::string text = "The backup copies' rotation that was " +
+                       std::string(move.step == "move" ? "moving " : "writing ") + move.copy +
                        " cannot be finished: " + told.why +
                        ". So that no copy is lost or mixed, its files are kept whole, under "
                        "names of their own, and the backups go on:";
+    std::vector<KeptFileMove> moves;
     for (const auto& [file, role] : files) {
         if (!IsLeftOfTheMove(file)) {
             continue;
         }
-        const std::filesystem::path to = *kept / file.filename();
+        const std::string to = kept + "/" + file.filename().string();
         const std::string holds = WhatTheFileHolds(file, told);
-        if (Status moved = MoveToTheKeptFolder(file, to); !moved) {
-            return Error{text + "\r\n" + moved.error()};
-        }
+        moves.push_back({file.filename().string(), to});
         text += "\r\n" + PathText(file) + " (" + move.copy + "'s " + role + ")" + holds +
-                (holds.empty() ? " is now " : " it is now ") + PathText(to) + ".";
+                (holds.empty() ? " is now " : " it is now ") + PathText(folder / to) + ".";
     }
-    // Last, so that a kill meanwhile leaves the next rotation the journal of the files left. Kept
-    // under a name that no open reads as a journal of the kept files.
+    // Last, so that a kill meanwhile leaves the journal beside the files left. Kept under a name
+    // that no open reads as a journal of the kept files.
     for (const JournalOfTheMove& journal : journals) {
-        const std::filesystem::path to = *kept / (journal.path.filename().string() + ".journal");
-        if (Status moved = MoveToTheKeptFolder(journal.path, to); !moved) {
-            return Error{text + "\r\n" + moved.error()};
+        const std::string to = kept + "/" + journal.path.filename().string() + ".journal";
+        moves.push_back({journal.path.filename().string(), to});
+        text += "\r\n" + PathText(journal.path) + ", its journal, is now " + PathText(folder / to) +
+                ".";
+    }
+    record.folders.push_back(kept);
+    record.moves = std::move(moves);
+    record.toSay += (record.toSay.empty() ? "" : "\r\n") + text;
+    // Before the first move, so that a kill at any later step leaves the next rotation the
+    // keeping to finish and its words to say.
+    if (Status recorded = WriteKeptFilesRecord(record); !recorded) {
+        return recorded;
+    }
+    return FinishKeepingTheFiles(folder, record);
+}
+
+std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
+                                    const KeptFilesRecord& record) {
+    if (record.toSay.empty()) {
+        return {};
+    }
+    for (const KeptFileMove& move : record.moves) {
+        if (IsFree(folder / move.to) && !IsFree(folder / move.from)) {
+            return {};
         }
-        text += "\r\n" + PathText(journal.path) + ", its journal, is now " + PathText(to) + ".";
+    }
+    std::vector<std::string> there;
+    for (const std::string& kept : record.folders) {
+        if (IsFolder(folder / kept)) {
+            there.push_back(PathText(folder / kept));
+        }
+    }
+    std::string text = record.toSay + "\r\nThe backup folder holds " +
+                       (there.size() == 1 ? std::string("one folder")
+                                          : std::to_string(there.size()) + " folders") +
+                       " of files kept apart, which the program never removes:";
+    for (const std::string& kept : there) {
+        text += "\r\n" + kept;
     }
     return text;
+}
+
+Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& record) {
+    record.moves.clear();
+    record.toSay.clear();
+    std::erase_if(record.folders,
+                  [&](const std::string& kept) { return !IsFolder(folder / kept); });
+    return WriteKeptFilesRecord(record);
 }
 
 }  // namespace kv

@@ -1,29 +1,49 @@
 #pragma once
-// A move of a killed backup rotation that cannot be finished (files/backup_archives.h): its
-// generation's files are kept whole, apart from the copies, so that the rotations go on.
+// A step of a killed backup rotation that cannot be finished (files/backup_archives.h): the write
+// of the new copy or the move of a copy. Its generation's files are kept whole, apart from the
+// copies, in a folder of their own, so that the rotations go on; the record of the keeping
+// (files/kept_files_record.h) keeps them together and what is to be said of them through a kill.
 
 #include <filesystem>
 #include <string>
 
 #include "base/result.h"
+#include "files/kept_files_record.h"
 #include "files/paired_files.h"
 
 namespace kv {
 
-// The move of one copy's two files into a generation's place, as a rotation makes it.
+// The move of one copy's two files into a generation's place, as a rotation makes it; the write
+// of the new copy moves its temporaries into the staged copy's place.
 struct MoveOfACopy {
     std::string copy;  // the copy moved, in the user's words ("copy 9", "the new copy")
+    std::string step;  // "move", or "write"
     PairSources from;
     std::filesystem::path toFirst;
     std::filesystem::path toSecond;
 };
 
-// Moves every file of the move that is there (where the copy was, where the move puts it) and its
-// journal into a new folder of kept files in folder, under names that no rotation or open takes,
-// and gives what the user is told once: why the rotation cannot be finished, what each file holds
-// as far as the journal tells ("holds data that rotation did not write"), and where each is now.
-// A failure stops at the first file that cannot be moved, and says where the others went.
-[[nodiscard]] Result<std::string> KeepTheFilesOfAnUnfinishedMove(
-    const std::filesystem::path& folder, const MoveOfACopy& move);
+// Makes the moves of a keeping that a kill cut short, into the folder the record names.
+[[nodiscard]] Status FinishKeepingTheFiles(const std::filesystem::path& folder,
+                                           const KeptFilesRecord& record);
+
+// Records, then moves, every file of the move that is there (where the copy was, where the move
+// puts it) and last its journal into the next free folder of kept files in folder, under names
+// that no rotation or open takes, and adds to the record what the user is to be told: why the
+// rotation cannot be finished, what each file holds as far as the journal tells ("holds data that
+// rotation did not write"), and where each is now. A failure stops at the first file that cannot
+// be moved; the next rotation moves the rest into the same folder.
+[[nodiscard]] Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder,
+                                                    const MoveOfACopy& move,
+                                                    KeptFilesRecord& record);
+
+// What the record still has to say, once no move of its keeping is left to make, with every folder
+// of kept files there is; nothing otherwise.
+std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
+                                    const KeptFilesRecord& record);
+
+// Said: the record keeps only the folders of kept files that are still there.
+[[nodiscard]] Status ForgetWhatWasSaid(const std::filesystem::path& folder,
+                                       KeptFilesRecord& record);
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "app/text_helpers.h"
 #include "app/view_keys.h"
 #include "base/cp1252.h"
+#include "files/backup_archives.h"
 #include "files/project_paths.h"
 #include "files/recent_projects.h"
 #include "files/resource_list_file.h"
@@ -164,6 +165,7 @@ Status Main(std::string_view commandLineFile) {
         ShowMessage(readable.error(), 0, "Warning");
     }
     WarnOfUnlockedProgramFolder();
+    SayWhatAKilledRotationLeftToSay();
     SharedState& shared = Shared();
     shared.CommandLineFile = commandLineFile;
     EnableFileCommands();

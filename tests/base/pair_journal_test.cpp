@@ -119,16 +119,27 @@ TEST(PairJournal, ALaterVersionsFormIsToldFromADamagedJournal) {
     }
 }
 
-// A rewrite's journal of no moves reads as such, and so does an empty one, what a kill leaves
-// before its byte is written and earlier writers wrote; one that names one file alone cannot be
-// read.
+// A rewrite's journal of no moves reads as such, and says it is a rewrite's; one cut short by a
+// kill before its bytes were all written, an empty one and an earlier rewrite's one zero byte read
+// as no moves too, but not as surely a rewrite's, for a pair's journal cut or changed reads alike;
+// one that names one file alone cannot be read.
 TEST(PairJournal, NoMovesAndAnEmptyJournalAreReadButOneFileAloneIsNot) {
     const fs::path journal = PairJournalFor(kFirst);
-    for (const std::string& text : {PairJournalText(journal, {}), std::string()}) {
-        const std::optional<std::vector<PairedMove>> none = PairJournalMoves(journal, text);
-        ASSERT_TRUE(none);
-        EXPECT_TRUE(none->empty());
+    const std::string rewrites = PairJournalText(journal, {});
+    struct Case {
+        std::string text;
+        bool isRewrites;
+    };
+    for (const Case& c :
+         {Case{rewrites, true}, Case{rewrites.substr(0, rewrites.size() / 2), false},
+          Case{std::string(1, '\0'), false}, Case{std::string(), false}}) {
+        SCOPED_TRACE(c.text.size());
+        const PairJournalReading reading = ReadPairJournal(journal, c.text);
+        ASSERT_TRUE(reading.moves);
+        EXPECT_TRUE(reading.moves->empty());
+        EXPECT_EQ(reading.isRewrites, c.isRewrites);
     }
+    EXPECT_FALSE(ReadPairJournal(journal, rewrites + "x").moves);
     const std::vector<PairedMove> alone = {
         {"/projects/Plan.prm.tmp", kFirst, SomeVersion(), ContentMark{}, ReplacedContent{}},
         {"/projects/Other.prm.tmp", kFirst, SomeVersion(), ContentMark{}, ReplacedContent{}}};

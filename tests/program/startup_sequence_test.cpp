@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/shared_state.h"
 #include "app/view_keys.h"
+#include "files/kept_files_record.h"
 #include "files/project_file_writer.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
@@ -152,6 +157,30 @@ TEST_F(Startup, AFolderInPlaceOfAReadFileIsToldAndTheStartGoesOn) {
                   std::string::npos);
         EXPECT_TRUE(F_MAIN1().Visible());
     }
+}
+
+// A rotation killed after it kept files apart but before it said so leaves it to the next start,
+// which says it, naming the folder of kept files, and then forgets it.
+TEST_F(Startup, SaysOnceWhatAKilledRotationLeftToSayOfTheFilesItKept) {
+    const std::string toSay =
+        "The backup copies' rotation that was moving copy 9 cannot be finished";
+    std::filesystem::create_directories(program.Folder() / "backup" / "kv_archive_kept_1");
+    ASSERT_TRUE(WriteKeptFilesRecord({{"kv_archive_kept_1"}, {}, toSay}));
+    program.Windows().messageBoxes.QueueAnswer(answer::kOk);
+    Start();
+    ASSERT_EQ(program.Windows().messageBoxes.Shown().size(), 1u);
+    EXPECT_EQ(program.Windows().messageBoxes.Shown()[0].prompt,
+              toSay +
+                  "\r\nThe backup folder holds one folder of files kept apart, which the program "
+                  "never removes:\r\n" +
+                  (program.Folder() / "backup" / "kv_archive_kept_1").string());
+    EXPECT_TRUE(F_MAIN1().Visible());
+
+    // Said, it is forgotten; the folder stays, and so does the record of it.
+    const KeptFilesRecord said = ReadKeptFilesRecord();
+    EXPECT_TRUE(said.toSay.empty());
+    EXPECT_EQ(said.folders, std::vector<std::string>{"kv_archive_kept_1"});
+    EXPECT_TRUE(std::filesystem::is_directory(program.Folder() / "backup" / "kv_archive_kept_1"));
 }
 
 }  // namespace

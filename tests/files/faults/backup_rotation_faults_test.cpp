@@ -59,6 +59,9 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
 
     fs::path Backup() { return Folder() / "backup"; }
 
+    // The record of the files that rotations kept apart, which goes with the backup folder.
+    static constexpr const char* kKeptFilesRecord = "../kv_archive.kept";
+
     // By their ways from the backup folder.
     FolderFiles FilesInBackup() {
         FolderFiles files;
@@ -67,13 +70,18 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
                 files[fs::relative(entry.path(), Backup()).string()] = *ReadWholeFile(entry.path());
             }
         }
+        if (fs::exists(Backup() / kKeptFilesRecord)) {
+            files[kKeptFilesRecord] = *ReadWholeFile(Backup() / kKeptFilesRecord);
+        }
         return files;
     }
 
     void PutBack(const FolderFiles& files) {
+        fs::remove(Backup() / kKeptFilesRecord);
         fs::remove_all(Backup());
         fs::create_directories(Backup());
         for (const auto& [name, content] : files) {
+            fs::create_directories((Backup() / name).parent_path());
             std::ofstream(Backup() / name, std::ios::binary) << content;
         }
     }
@@ -208,26 +216,40 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
         return {Backup() / ArchiveName(10, ".prm"), Backup() / ArchiveName(9, ".rsc")};
     }
 
-    // The step whose kill comes between the renames of the first move: the first that leaves copy
-    // 9's project file moved.
-    long KillBetweenTheRenamesOfTheFirstMove() {
+    // The first step whose kill, in a rotation of the files given, leaves a rename made: the one
+    // that ends the kill's work is the rename after the step before.
+    long FirstStepThatLeaves(const FolderFiles& files, const std::function<bool()>& renamed) {
         long before = 0;
         long step = 0;
         {
-            PutBack(before_);
+            PutBack(files);
             ArmedFilePlan counted{FilePlan{}};
             RotateBackupArchives(2);
             step = Plan().steps;
         }
         while (step - before > 1) {
             const long middle = (before + step) / 2;
-            PutBack(before_);
+            PutBack(files);
             (void)ExitOfWorkKilledAtStep(middle, [&] { RotateBackupArchives(2); });
-            const fs::path copy9 = Backup() / ArchiveName(9, ".prm");
-            const bool moved = !fs::exists(copy9) || *ReadWholeFile(copy9) != Copy(9, ".prm");
-            (moved ? step : before) = middle;
+            (renamed() ? step : before) = middle;
         }
         return step;
+    }
+
+    // The step whose kill comes between the renames of the first move: the first that leaves copy
+    // 9's project file moved.
+    long KillBetweenTheRenamesOfTheFirstMove() {
+        return FirstStepThatLeaves(before_, [&] {
+            const fs::path copy9 = Backup() / ArchiveName(9, ".prm");
+            return !fs::exists(copy9) || *ReadWholeFile(copy9) != Copy(9, ".prm");
+        });
+    }
+
+    // The step whose kill comes between the renames of the new copy's write, in a rotation of the
+    // files given: the first that leaves the staged copy's project file in place.
+    long KillBetweenTheRenamesOfTheNewCopysWrite(const FolderFiles& files) {
+        return FirstStepThatLeaves(files,
+                                   [&] { return fs::exists(Backup() / "kv_archive_new.prm"); });
     }
 
     FolderFiles before_;
@@ -436,55 +458,241 @@ TEST_F(BackupRotationFaultsTest, ARotationThatCannotFinishAKilledMoveKeepsItsFil
     }
 }
 
-// Killed while it keeps those files apart, a rotation leaves each whole, in its place or kept; the
-// next keeps the rest, says so once and makes its backup.
-TEST_F(BackupRotationFaultsTest, ARotationKilledWhileItKeepsAMovesFilesApartLosesNoneOfThem) {
-    const fs::path journal = FirstMovesJournal();
-    const std::vector<fs::path> filesOfTheMove = FilesOfTheFirstMoveBetweenItsRenames();
-    const long betweenTheRenames = KillBetweenTheRenamesOfTheFirstMove();
-    PutBack(before_);
-    ASSERT_EQ(ExitOfWorkKilledAtStep(betweenTheRenames, [&] { RotateBackupArchives(2); }),
-              kKilledExitCode);
-    kRotationJournalDamages[0].damage(journal, filesOfTheMove[0]);
-    const FolderFiles killed = FilesInBackup();
-    const fs::path keptFirst = Backup() / "kv_archive_kept_1";
-    int keptHalfway = 0;
-    for (long step = 0;; ++step) {
-        PutBack(killed);
-        ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
-        if (!fs::exists(journal)) {
-            break;  // all kept
+// What a user may find of a journal after a kill: cut, one zero byte, garbage, emptied.
+struct JournalDamage {
+    const char* what;
+    void (*damage)(const fs::path& journal);
+};
+
+const JournalDamage kJournalDamages[] = {
+    {"cut to half",
+     [](const fs::path& journal) { fs::resize_file(journal, fs::file_size(journal) / 2); }},
+    {"one zero byte",
+     [](const fs::path& journal) {
+         std::ofstream(journal, std::ios::binary | std::ios::trunc) << std::string(1, '\0');
+     }},
+    {"garbage",
+     [](const fs::path& journal) {
+         std::ofstream(journal, std::ios::binary | std::ios::trunc) << "garbage\r\n";
+     }},
+    {"emptied", [](const fs::path& journal) { fs::resize_file(journal, 0); }},
+};
+
+// A rotation killed between the renames of a step, with that step's journal then damaged.
+struct UnfinishedStep {
+    std::string what;
+    bool newCopysWrite;  // else copy 9's move to copy 10
+    const JournalDamage* damage;
+    bool namesInTheWay;  // a user's file and folder at the first names of kept folders
+};
+
+std::vector<UnfinishedStep> UnfinishedSteps() {
+    std::vector<UnfinishedStep> steps;
+    for (const JournalDamage& damage : kJournalDamages) {
+        steps.push_back({std::string("the new copy's write, its journal ") + damage.what, true,
+                         &damage, false});
+    }
+    steps.push_back({"copy 9's move, its journal cut to half", false, &kJournalDamages[0], false});
+    steps.push_back({"copy 9's move, its journal garbage, the first kept folders' names taken",
+                     false, &kJournalDamages[2], true});
+    return steps;
+}
+
+// The user's things at the names of the first kept folders: a file, and a folder with a file.
+const FolderFiles kUsersKeptNames = {{"kv_archive_kept_1", "the user's file\r\n"},
+                                     {"kv_archive_kept_2/notes.txt", "the user's notes\r\n"}};
+
+class UnfinishedStepTest : public BackupRotationFaultsTest {
+  protected:
+    // The backup folder as the kill and the damage leave it, from the files given.
+    FolderFiles LeftByTheKill(const UnfinishedStep& unfinished, const FolderFiles& from) {
+        const long step = unfinished.newCopysWrite ? KillBetweenTheRenamesOfTheNewCopysWrite(from)
+                                                   : KillBetweenTheRenamesOfTheFirstMove();
+        PutBack(from);
+        EXPECT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
+        const fs::path journal = PairJournalFor(
+            Backup() / (unfinished.newCopysWrite ? "kv_archive_new.prm" : ArchiveName(10, ".prm")));
+        EXPECT_TRUE(fs::exists(journal));
+        unfinished.damage->damage(journal);
+        FolderFiles left = FilesInBackup();
+        if (unfinished.namesInTheWay) {
+            left.insert(kUsersKeptNames.begin(), kUsersKeptNames.end());
         }
-        if (!fs::exists(keptFirst) || fs::is_empty(keptFirst)) {
-            continue;
-        }
-        SCOPED_TRACE("killed at step " + std::to_string(step));
-        ++keptHalfway;
-        // Said of the files still to keep; a kill once all were kept leaves nothing to say, and
-        // its journal alone is one cut before a move.
-        const bool anyLeft = fs::exists(filesOfTheMove[0]) || fs::exists(filesOfTheMove[1]);
-        if (anyLeft) {
-            Boxes().QueueAnswer(answer::kOk);
-        }
-        const size_t shown = Boxes().Shown().size();
-        RotateBackupArchives(2);
-        EXPECT_EQ(Boxes().Shown().size(), shown + (anyLeft ? 1 : 0));
+        return left;
+    }
+
+    // The files of the step: the staged copy's with its write's temporaries, or copy 9's project
+    // file moved and its list left, each with the journal.
+    static bool IsOfTheStep(const UnfinishedStep& unfinished, const std::string& name) {
+        return unfinished.newCopysWrite
+                   ? name.starts_with("kv_archive_new.")
+                   : name == ArchiveName(9, ".rsc") || name.starts_with(ArchiveName(10, ".prm"));
+    }
+
+    // Each file of the step whole in one folder of kept files; no copy lost, the newest made.
+    void ExpectTheStepsFilesKeptTogether(const UnfinishedStep& unfinished, const FolderFiles& left,
+                                         const std::string& keptFolder) {
         const FolderFiles next = FilesInBackup();
-        for (const fs::path& file : filesOfTheMove) {
-            const std::string name = file.filename().string();
-            const std::string& content = killed.at(name);
-            const int keptCopies =
-                static_cast<int>(next.contains("kv_archive_kept_1/" + name) &&
-                                 next.at("kv_archive_kept_1/" + name) == content) +
-                static_cast<int>(next.contains("kv_archive_kept_2/" + name) &&
-                                 next.at("kv_archive_kept_2/" + name) == content);
-            EXPECT_EQ(keptCopies, 1) << name;
+        int kept = 0;
+        for (const auto& [name, content] : left) {
+            if (IsOfTheStep(unfinished, name)) {
+                ++kept;
+                const std::string keptName = KeptName(keptFolder, name);
+                ASSERT_TRUE(next.contains(keptName)) << keptName;
+                EXPECT_EQ(next.at(keptName), content) << keptName;
+            }
+        }
+        EXPECT_EQ(kept, 3);
+        for (const auto& [name, content] : next) {
+            EXPECT_TRUE(name.starts_with("kv_archive_kept_") ||
+                        !(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
+                          name.starts_with("kv_archive_new")))
+                << name;
         }
         for (const char* extension : kExtensions) {
             EXPECT_EQ(next.at(ArchiveName(1, extension)), Copy(0, extension));
         }
+        if (unfinished.namesInTheWay) {
+            for (const auto& [name, content] : kUsersKeptNames) {
+                EXPECT_EQ(next.at(name), content);
+            }
+        }
     }
-    EXPECT_GT(keptHalfway, 0);
+
+    static std::string KeptName(const std::string& keptFolder, const std::string& name) {
+        return keptFolder + "/" + name + (name.ends_with(".kvpair") ? ".journal" : "");
+    }
+
+    // The message names each file of the step and where it is now, in the rotation's own words,
+    // and every folder of kept files there is, no user's.
+    void ExpectTheMessageNamesThem(const UnfinishedStep& unfinished, const FolderFiles& left,
+                                   const std::string& told, const std::string& keptFolder,
+                                   const std::vector<std::string>& keptFolders) {
+        EXPECT_NE(told.find("The backup copies' rotation that was " +
+                            std::string(unfinished.newCopysWrite ? "writing the new copy"
+                                                                 : "moving copy 9") +
+                            " cannot be finished"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find(" save"), std::string::npos) << told;
+        for (const auto& [name, content] : left) {
+            if (!IsOfTheStep(unfinished, name)) {
+                continue;
+            }
+            const std::string where = (Backup() / name).string();
+            EXPECT_TRUE(told.find(where + " (") != std::string::npos ||
+                        told.find(where + ", its journal") != std::string::npos)
+                << name << "\n"
+                << told;
+            EXPECT_NE(told.find((Backup() / KeptName(keptFolder, name)).string() + "."),
+                      std::string::npos)
+                << name << "\n"
+                << told;
+        }
+        const size_t listed = told.find("The backup folder holds");
+        ASSERT_NE(listed, std::string::npos) << told;
+        const std::string list = told.substr(listed) + "\r\n";
+        for (const std::string& folder : keptFolders) {
+            EXPECT_NE(list.find((Backup() / folder).string() + "\r\n"), std::string::npos)
+                << folder << "\n"
+                << list;
+        }
+        if (unfinished.namesInTheWay) {
+            for (const auto& [name, content] : kUsersKeptNames) {
+                const std::string folder = fs::path(name).begin()->string();
+                EXPECT_EQ(list.find((Backup() / folder).string() + "\r\n"), std::string::npos)
+                    << list;
+            }
+        }
+    }
+
+    // Whether a killed rotation left its message to say: it had not recorded and made its keeping
+    // yet, or its record still has it to say.
+    bool LeftToSay(const std::string& keptFolder) {
+        const Result<std::string> record = ReadWholeFile(Backup() / kKeptFilesRecord);
+        return !fs::exists(Backup() / keptFolder) ||
+               (record && record->find("\nsay\t") != std::string::npos);
+    }
+};
+
+// A rotation that cannot finish the killed write of the new copy or a killed move keeps that
+// step's files whole in one folder of its own, whatever step of it a kill falls on, and the one
+// message that says so is shown once, by the next start or the next rotation: the backups go on.
+TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
+    for (const UnfinishedStep& unfinished : UnfinishedSteps()) {
+        SCOPED_TRACE(unfinished.what);
+        const FolderFiles left = LeftByTheKill(unfinished, before_);
+        const std::string keptFolder =
+            unfinished.namesInTheWay ? "kv_archive_kept_3" : "kv_archive_kept_1";
+        long step = 0;
+        for (;; ++step) {
+            if (!TriesStep(step, kOneStepIn)) {
+                continue;
+            }
+            SCOPED_TRACE("killed at step " + std::to_string(step));
+            PutBack(left);
+            // For the killed rotation's message; the next takes it where the kill came first.
+            Boxes().QueueAnswer(answer::kOk);
+            const int exit = ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
+            if (exit == 0) {
+                Boxes().DiscardQueuedAnswers();
+                break;
+            }
+            ASSERT_EQ(exit, kKilledExitCode);
+            // Said by the killed rotation only where the kill came after it forgot what it said.
+            const bool leftToSay = LeftToSay(keptFolder);
+            if (!leftToSay) {
+                Boxes().DiscardQueuedAnswers();
+            }
+            // The next start says it where the kill left the files kept together, or the next
+            // rotation.
+            const bool byTheStart = step % 2 == 1;
+            const size_t shown = Boxes().Shown().size();
+            if (byTheStart) {
+                SayWhatAKilledRotationLeftToSay();
+            }
+            RotateBackupArchives(2);
+            ASSERT_EQ(Boxes().Shown().size(), shown + (leftToSay ? 1 : 0));
+            ExpectTheStepsFilesKeptTogether(unfinished, left, keptFolder);
+            if (leftToSay) {
+                ExpectTheMessageNamesThem(unfinished, left, Boxes().Shown().back().prompt,
+                                          keptFolder, {keptFolder});
+            }
+            const size_t said = Boxes().Shown().size();
+            RotateBackupArchives(2);
+            EXPECT_EQ(Boxes().Shown().size(), said) << Boxes().Shown().back().prompt;
+        }
+        // The record, the keeping's moves, the message, the write and the shift.
+        EXPECT_GT(step, 40);
+    }
+}
+
+// Each rotation that keeps files names every folder of kept files there is, the earlier ones
+// with its own, and none is removed.
+TEST_F(UnfinishedStepTest, TheMessageNamesEveryKeptFolderAndNoneIsRemoved) {
+    const std::vector<UnfinishedStep> steps = UnfinishedSteps();
+    const UnfinishedStep& firstMove = steps[4];
+    const UnfinishedStep& newCopysWrite = steps[0];
+    PutBack(LeftByTheKill(firstMove, before_));
+    Boxes().QueueAnswer(answer::kOk);
+    RotateBackupArchives(2);
+    const FolderFiles once = FilesInBackup();
+
+    const FolderFiles left = LeftByTheKill(newCopysWrite, once);
+    PutBack(left);
+    Boxes().QueueAnswer(answer::kOk);
+    const size_t shown = Boxes().Shown().size();
+    RotateBackupArchives(2);
+    ASSERT_EQ(Boxes().Shown().size(), shown + 1);
+    ExpectTheStepsFilesKeptTogether(newCopysWrite, left, "kv_archive_kept_2");
+    ExpectTheMessageNamesThem(newCopysWrite, left, Boxes().Shown().back().prompt,
+                              "kv_archive_kept_2", {"kv_archive_kept_1", "kv_archive_kept_2"});
+    const FolderFiles twice = FilesInBackup();
+    for (const auto& [name, content] : once) {
+        if (name.starts_with("kv_archive_kept_1/")) {
+            EXPECT_EQ(twice.at(name), content);
+        }
+    }
 }
 
 TEST_F(BackupRotationFaultsTest, FailureAtAnyStepStopsWithOneMessageOrIsPassedOver) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "base/atomic_write.h"
 #include "files/file_in_use_mark.h"
 #include "platform/message_box.h"
 #include "tests/files/faults/killed_save_fixture.h"
@@ -77,13 +79,17 @@ TEST_F(KilledSaveTest, FailureAtEveryStepIsReportedAndTheNextOpenFindsOnePair) {
 }
 
 // The mark's rewrite moves no file of the pair, so no kill of it may stop an open: its journal is
-// left empty by a kill before its byte, and by a power cut after it, as earlier versions wrote it.
+// left empty by a kill before its bytes, and by a power cut after them, as earlier versions wrote
+// it; and where a temporary of the resource list that an earlier killed save left is beside it,
+// the journal is still the rewrite's, for it says so.
 TEST_F(KilledSaveTest, TheMarksRewriteKilledAtAnyStepLeavesTheNextOpenThePairWithoutAWord) {
+    enum class Left { kAsTheKillLeftIt, kEmptied, kBesideAStrayListTemporary };
     long step = 0;
     for (;; ++step) {
-        for (const bool emptied : {false, true}) {
-            SCOPED_TRACE("killed at step " + std::to_string(step) +
-                         (emptied ? ", its journal emptied" : ""));
+        for (const Left left :
+             {Left::kAsTheKillLeftIt, Left::kEmptied, Left::kBesideAStrayListTemporary}) {
+            SCOPED_TRACE("killed at step " + std::to_string(step) + ", left " +
+                         std::to_string(static_cast<int>(left)));
             MakeSave("old");
             ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
             Files().IndicateFileInUse = -1;
@@ -97,8 +103,12 @@ TEST_F(KilledSaveTest, TheMarksRewriteKilledAtAnyStepLeavesTheNextOpenThePairWit
                 return;
             }
             ASSERT_EQ(exit, kKilledExitCode);
-            if (emptied && fs::exists(Journal())) {
+            if (left == Left::kEmptied && fs::exists(Journal())) {
                 fs::resize_file(Journal(), 0);
+            }
+            if (left == Left::kBesideAStrayListTemporary) {
+                std::ofstream(TemporaryFileFor(ProjectFilesOf(Shared().ProjectFile).resourceList))
+                    << "left by a killed save";
             }
             // Put in place before the kill, the mark warns the open, which the user lets go on.
             const bool markedByTheKilledProgram = IsMarked();

@@ -1,0 +1,34 @@
+#pragma once
+// The record of the files that backup rotations kept apart (files/unfinished_rotation.h), in the
+// program folder: every folder made for them, the moves of the last keeping, and what is still to
+// be said of them. Written before a keeping's first move, it lets the next rotation finish a
+// keeping that a kill cut short into the same folder, and say what a killed rotation could not.
+
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+
+namespace kv {
+
+// A file's move into a folder of kept files, both by their ways from the backup folder.
+struct KeptFileMove {
+    std::string from;
+    std::string to;
+    bool operator==(const KeptFileMove& other) const = default;
+};
+
+struct KeptFilesRecord {
+    std::vector<std::string> folders;  // every folder of kept files made, by name
+    std::vector<KeptFileMove> moves;   // made once each target is there
+    std::string toSay;                 // nothing once said
+    bool operator==(const KeptFilesRecord& other) const = default;
+};
+
+// The record; an empty one where there is none or it is in no form of ours.
+KeptFilesRecord ReadKeptFilesRecord();
+
+// Replaces the record, or removes it where it records nothing.
+[[nodiscard]] Status WriteKeptFilesRecord(const KeptFilesRecord& record);
+
+}  // namespace kv
