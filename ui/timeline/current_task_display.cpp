@@ -4,6 +4,7 @@
 
 #include "app/shared_state.h"
 #include "base/numbers.h"
+#include "forms/f_main1.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/duration_text.h"
@@ -69,15 +70,31 @@ void NotesWithoutTask() {
     }
 }
 
+// A word of the large resource record, not the whole record decoded: this runs on every move.
 void ShowPercent(F_Timeline2Form& form, int16_t task) {
     ComboBox& percent = form.Combo2;
     if (task > 0) {
         percent.SetEnabled(true);
-        percent.SetText(NumberTextTrimmed(Work().current.resources.Read(task).PercentComplete));
+        percent.SetText(
+            NumberTextTrimmed(Work().current.resources.file().Word(task, kPercentCompleteOffset)));
     } else {
         percent.SetText("");
         percent.SetEnabled(false);
     }
+}
+
+// The main window's swatches whose back colours the Important marker takes.
+constexpr int kPlainSwatch = 1;
+constexpr int kImportantSwatch = 4;
+
+void ColourImportantMarker(F_Timeline2Form& form, int16_t task) {
+    const bool important = task > 0 && Work().current.tasks.Read(task).Important == -1;
+    form.Label2.SetBackColor(
+        F_MAIN1().PicturePattern1(important ? kImportantSwatch : kPlainSwatch).BackColor());
+}
+
+int16_t TaskOfCurrentSet(int16_t task) {
+    return task >= 1 && task <= Shared().TaskCount ? task : 0;
 }
 
 }  // namespace
@@ -90,22 +107,27 @@ int16_t TaskUnderGridCursor() {
 
 void MakeTaskCurrent(int16_t task) {
     Shared().CurrentTask = task;
+    F_Timeline2Form& form = F_Timeline2();
+    ShowPercent(form, TaskOfCurrentSet(task));
+    ColourImportantMarker(form, TaskOfCurrentSet(task));
     FollowTaskChange(TaskChange::CurrentTask, TaskUnderGridCursor());
+}
+
+void PutGridCursorOn(int row) {
+    F_Timeline2().MSFlexGrid1.SetRow(row);
+    MakeTaskCurrent(TaskUnderGridCursor());
 }
 
 void ShowCurrentTask() {
     F_Timeline2Form& form = F_Timeline2();
     PlaceCellEditor();
     TakeTaskFromRow(form);
-    const SharedState& shared = Shared();
-    const int16_t task =
-        shared.CurrentTask >= 1 && shared.CurrentTask <= shared.TaskCount ? shared.CurrentTask : 0;
+    const int16_t task = TaskOfCurrentSet(Shared().CurrentTask);
     if (task > 0) {
         NotesFollowTask(task);
     } else {
         NotesWithoutTask();
     }
-    ShowPercent(form, task);
 }
 
 void ShowCurrentTaskDuration() {

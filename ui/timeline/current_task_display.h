@@ -15,6 +15,8 @@ int16_t TaskUnderGridCursor();
 // Every change of the current task goes through here, and the cost panel follows it: the panel
 // names the task under the grid's cursor, whichever task a step made current.
 void MakeTaskCurrent(int16_t task);
+// The grid's cursor put on the row, whose task becomes current.
+void PutGridCursorOn(int row);
 
 // For the grid's current row: in the task mode the row's task becomes current; the notes
 // window stores the note of the task it showed before it follows.

@@ -2,9 +2,7 @@
 
 #include "app/shared_state.h"
 #include "forms/f_timeline2.h"
-#include "model/planning/planning_state.h"
 #include "platform/platform.h"
-#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load_bars.h"
 #include "ui/timeline/time_scale_header.h"
 #include "ui/timeline/timeline_bars.h"
@@ -33,16 +31,6 @@ void PaintLoadBars(const TimelinePeriod& period) {
     PaintTimelineLoadByDays(period.first, days);
 }
 
-// In the task mode the task on the grid's top row becomes the current task; none on another row.
-void SelectTopRowTask() {
-    const int32_t topRow = F_Timeline2().MSFlexGrid1.TopRow();
-    RowOrderEntry entry;
-    if (topRow >= 1 && topRow <= kOutlineRowCapacity) {
-        entry = Planning().OutlineRowTable[static_cast<size_t>(topRow)];
-    }
-    MakeTaskCurrent(entry.Kind == RowOrderEntry::kTask ? entry.Value : 0);
-}
-
 }  // namespace
 
 void DrawTimelineChart(double& viewStartDate) {
@@ -59,16 +47,12 @@ void DrawTimelineChart(double& viewStartDate) {
     }
     form.Label1.SetCaption(TimeScaleCaption(*period));
     PrintHeaderTexts(form.Picture4, TimeScaleHeaderTexts(*period, 0, kTimelineWindowHeader));
-    const bool taskMode = shared.Rows == RowMode::Tasks;
-    if (taskMode) {
+    if (shared.Rows == RowMode::Tasks) {
         DrawTimelineTaskBars(*period);
     } else {
         PaintLoadBars(*period);
     }
     DoEvents();
-    if (taskMode) {
-        SelectTopRowTask();
-    }
 }
 
 }  // namespace kv

@@ -25,7 +25,6 @@
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_row_entries.h"
 #include "ui/timeline/timeline_state.h"
-#include "ui/timeline/timeline_tool_strip.h"
 #include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
@@ -252,11 +251,9 @@ void SelectTimelineCell() {
     }
     if (entry->Kind != RowOrderEntry::kTask) {
         MakeTaskCurrent(0);
-        ColourImportantMarker(0);
         return;
     }
     MakeTaskCurrent(entry->Value);
-    ColourImportantMarker(Work().current.tasks.Read(entry->Value).Important);
     FillTaskFieldsFromRow(grid.Col() >= 3 && grid.Col() <= 6);
     EditColumn(grid.Col());
 }

@@ -11,6 +11,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "ui/planning/task_details.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_new_task.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
@@ -37,9 +38,8 @@ TaskRecord DraggedTask(const TaskPlace& place) {
 }
 
 void SelectLastRow() {
-    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-    grid.SetRow(Timeline().TimelineRowCount);
-    grid.SetCol(1);
+    PutGridCursorOn(Timeline().TimelineRowCount);
+    F_Timeline2().MSFlexGrid1.SetCol(1);
     SelectCellEditorText();
 }
 

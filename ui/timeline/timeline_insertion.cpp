@@ -14,6 +14,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/planning/row_header.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_new_task.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
@@ -145,10 +146,12 @@ std::optional<ScheduleOutcome> InsertTaskAtRow() {
     int16_t tasksFromRow = 0;
     std::string refusal;
     std::optional<ScheduleOutcome> outcome;
+    bool added = false;
     FindTaskInsertPosition(row, tasksFromRow, refusal);
     if (!refusal.empty()) {
         ShowMessage(refusal, 0, "Note");
     } else if (TakeNewTaskSlot()) {
+        added = true;
         const int16_t inserted = shared.TaskCount;
         const TaskRecord task = InsertedTask(PlaceAfterTimelineRow(row - 1));
         MakeRoom(row, tasksFromRow);
@@ -165,6 +168,10 @@ std::optional<ScheduleOutcome> InsertTaskAtRow() {
         SettleNewTask();
     }
     RefreshTimeline();
+    // A task added below the rows takes the first empty row: the cursor goes with it.
+    if (added && F_Timeline2().MSFlexGrid1.Row() != row) {
+        PutGridCursorOn(row);
+    }
     SelectCellEditorText();
     return outcome;
 }

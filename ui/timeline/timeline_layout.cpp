@@ -180,7 +180,6 @@ bool LayOutGridAndChart() {
     F_Timeline2Form& form = F_Timeline2();
     WidenToFitGridPane(form);
     const TimelineUpdateScope update;
-    const int16_t task = shared.CurrentTask;
     PlaceGridPane(form);
     if (shared.Rows == RowMode::Tasks) {
         WriteDurationHeader(form);
@@ -193,10 +192,7 @@ bool LayOutGridAndChart() {
     form.MSFlexGrid6.SetVisible(false);
     form.Text1.SetBackColor(kEditingBackColor);
     form.MSFlexGrid1.SetBackColor(kEditingBackColor);
-    // Drawing the chart may select another task; the layout never does.
-    MakeTaskCurrent(task);
     DrawTimelineChart(shared.ViewStartDate);
-    MakeTaskCurrent(task);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/main/file_commands.h"
 #include "ui/main/view_switching.h"
 #include "ui/planning/option_marks.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_date_edits.h"
@@ -158,7 +159,9 @@ void ToggleTimelineLevelling() {
     ReapplyCurrentRowDuration();
 }
 
+// The row's text goes to the row's own task, never to another made current meanwhile.
 void ReapplyCurrentRowDuration() {
+    MakeTaskCurrent(TaskUnderGridCursor());
     F_Timeline2Form& form = F_Timeline2();
     form.Text1.SetText(form.MSFlexGrid1.TextMatrix(form.MSFlexGrid1.Row(), kDurationColumn));
     CommitTimelineDuration(Key::Return);

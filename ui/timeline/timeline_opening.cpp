@@ -126,7 +126,8 @@ void RefreshTimeline() {
     ArrangeTimelineWindow();
     EnableTimelineViewButtons();
     SaveSettings();
-    MakeTaskCurrent(shared.CurrentTask);
+    // The rows rebuilt under the cursor may hold another task now.
+    MakeTaskCurrent(TaskUnderGridCursor());
 }
 
 // The refresh itself is not laid out; the layout at the end may widen the window for the

@@ -25,7 +25,6 @@
 #include "ui/planning/percent_box.h"
 #include "ui/planning/task_details.h"
 #include "ui/timeline/resource_load.h"
-#include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_menu_commands.h"
@@ -38,10 +37,6 @@
 namespace kv {
 
 namespace {
-
-// The main window's swatches whose back colours the Important marker takes.
-constexpr int kPlainSwatch = 1;
-constexpr int kImportantSwatch = 4;
 
 void OpenCostPanelOnTab(int16_t tab) {
     Shared().ResourceDialogCaller = "F_Main1";
@@ -96,7 +91,7 @@ void StorePercent(int16_t percent, PercentSource source) {
     RefreshTimeline();
     Shared().TaskDetailsEnabled = -1;
     form.Text1.SetVisible(true);
-    CommitTimelineDuration(Key::Return);
+    ReapplyCurrentRowDuration();
     form.Combo2.SetFocus();
     form.Combo2.SetText(NumberText(stored));
     DoEvents();
@@ -111,11 +106,6 @@ void SaveFromPercentBox() {
 }
 
 }  // namespace
-
-void ColourImportantMarker(int16_t important) {
-    const int swatch = important == -1 ? kImportantSwatch : kPlainSwatch;
-    F_Timeline2().Label2.SetBackColor(F_MAIN1().PicturePattern1(swatch).BackColor());
-}
 
 void PressTimelineToolButton(int16_t index) {
     switch (index) {
@@ -210,7 +200,6 @@ std::optional<ScheduleOutcome> ToggleTimelineImportant() {
             });
             ShowTaskDetails(shared.CurrentTask);
             BuildMapGrid();
-            ColourImportantMarker(Work().current.tasks.Read(task).Important);
         }
         shared.ProjectChanged = -1;
         RefreshTimeline();

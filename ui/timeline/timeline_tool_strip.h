@@ -18,8 +18,6 @@ void ChooseTimelinePercent();
 void TypeTimelinePercent(int keyCode, int shift);
 // Combo2 GotFocus: the caret after the trimmed text, nothing selected.
 void EnterTimelinePercentBox();
-// Label2 in the colour of an important task (-1) or of another.
-void ColourImportantMarker(int16_t important);
 // Label2 Click: the current task's Important flag inverted, the project rescheduled; what that
 // came to, nothing while a change runs or without a current task.
 std::optional<ScheduleOutcome> ToggleTimelineImportant();

@@ -124,7 +124,8 @@ TEST_F(TimelineChart, TheHeaderComesBeforeTheBarsInTheCanvasFontAndColour) {
     EXPECT_TRUE(std::holds_alternative<DrawnBox>(items[14]));
 }
 
-TEST_F(TimelineChart, TheTopRowsTaskBecomesCurrentInTheTaskModeOnly) {
+// A scroll moves the top row, not the cursor: the task the cursor stands on stays current.
+TEST_F(TimelineChart, TheTopRowMakesNoTaskCurrent) {
     MakeProject("chart", {{"One", {Task("A", 0), Task("B", 1)}, {"Phase", "Later"}}});
     for (int16_t row = 1; row <= 2; ++row) {
         LabelRecord label = ReadLabelRecord(row);
@@ -138,26 +139,14 @@ TEST_F(TimelineChart, TheTopRowsTaskBecomesCurrentInTheTaskModeOnly) {
     BuildTimelineRows();
     Show("TimeSheet-Week", Date(2024, 3, 10));
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-    struct Row {
-        RowMode mode;
-        int topRow;
-        int16_t current;
-    };
     // The rows: Phase, A, Later, B.
-    const Row rows[] = {{RowMode::Tasks, 2, 1},
-                        {RowMode::Tasks, 1, 0},
-                        {RowMode::Tasks, 4, 2},
-                        {RowMode::Resources, 2, 7}};
-    for (const Row& row : rows) {
-        Shared().Rows = row.mode;
-        Shared().CurrentTask = 7;
-        grid.SetTopRow(row.topRow);
+    for (const int topRow : {1, 2, 3, 4}) {
+        Shared().CurrentTask = 1;
+        grid.SetTopRow(topRow);
         Chart().Cls();
         DrawChart();
-        EXPECT_EQ(Shared().CurrentTask, row.current)
-            << testing::PrintToString(row.mode) << " " << row.topRow;
+        EXPECT_EQ(Shared().CurrentTask, 1) << topRow;
     }
-    EXPECT_TRUE(Drawn("box").empty());
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST_F(DeletionTest, TheLinksToTheTaskAreRemovedEverywhere) {
     DeleteTaskOfRow(6);
     EXPECT_EQ(OtherSubprojectLinks(), (std::vector<int16_t>(5, 0)));
     EXPECT_EQ(Shared().TaskCount, 2);
-    // Set was the last task; the current task stays on a task.
-    EXPECT_EQ(Shared().CurrentTask, 2);
+    // Set was the last task: the cursor stays on its row, now empty, and no task is current.
+    EXPECT_EQ(Shared().CurrentTask, 0);
 }
 
 TEST_F(DeletionTest, TheOnlyTaskAndTheFirstTaskAreRefused) {

@@ -132,6 +132,8 @@ class LinkByDragTest : public DragCommandsTest {
 };
 
 TEST_F(LinkByDragTest, TheSourceGoesIntoTheLowestFreeSlotAndTheProjectIsRescheduled) {
+    // The drag began on B's row.
+    Grid().SetRow(2);
     Shared().CurrentTask = 2;
     EXPECT_EQ(AddPredecessorByDrag(2, 7), ScheduleOutcome::Computed);
     EXPECT_EQ(Predecessors(7), (std::vector<int16_t>{1, 2, 3, 0, 0}));

@@ -150,7 +150,7 @@ TEST_F(InsertionTest, TheTopRowIsRefusedWithANote) {
     EXPECT_EQ(Rows(), kStart);
 }
 
-TEST_F(InsertionTest, AFullSubprojectShowsTheNoticeAndMakesTheLastTaskCurrent) {
+TEST_F(InsertionTest, AFullSubprojectShowsTheNoticeAndLeavesTheCursorsTaskCurrent) {
     std::vector<TaskPlan> tasks;
     for (int16_t i = 0; i < 200; ++i) {
         tasks.push_back(Task("T" + std::to_string(i), i, 0));
@@ -162,7 +162,7 @@ TEST_F(InsertionTest, AFullSubprojectShowsTheNoticeAndMakesTheLastTaskCurrent) {
         Messages(),
         (std::vector<std::string>{"Notice: Cannot Add More Tasks.\r\n 200 is Max Supported."}));
     EXPECT_EQ(Shared().TaskCount, 200);
-    EXPECT_EQ(Shared().CurrentTask, 200);
+    EXPECT_EQ(Shared().CurrentTask, 5);
 }
 
 TEST_F(InsertionTest, AnOutlineItemGoesInFrontOfTheOutlineRowWithATaskUnderIt) {

@@ -166,14 +166,6 @@ TEST_F(LayoutTest, TheResourceModesLeaveTheHeaderAlone) {
     EXPECT_EQ(Grid().TextMatrix(0, 2), "As filled");
 }
 
-// Events that run during the layout may select a task; the layout puts the one it found back.
-TEST_F(LayoutTest, TheSelectedTaskIsTheSameAfterwards) {
-    Shared().CurrentTask = 2;
-    Events().EveryRun([this](int) { Shared().CurrentTask = 3; });
-    ArrangeTimelineWindow();
-    EXPECT_EQ(Shared().CurrentTask, 2);
-}
-
 TEST_F(LayoutTest, KeepsTheOutlineColumnHiddenAndColoursTheGridAndEditor) {
     Window().MSFlexGrid6.SetVisible(true);
     Window().Text1.SetBackColor(Rgb(255, 255, 255));

@@ -109,7 +109,8 @@ TEST_F(TimelineToolStrip, TheImportantMarkerTurnsTheFlagAndItsColour) {
     EXPECT_EQ(Window().Label2.BackColor(), plain);
     EXPECT_FALSE(IsBusy());
 
-    // Without a task only the project is marked changed.
+    // Without a task (the cursor on the empty row) only the project is marked changed.
+    Grid().SetRow(Timeline().TimelineRowCount + 1);
     Shared().CurrentTask = 0;
     Shared().ProjectChanged = 0;
     const std::string before = Snapshot();

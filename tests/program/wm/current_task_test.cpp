@@ -1,0 +1,304 @@
+// One current task in the timeline window: after Page Down or a turn of the wheel, every command
+// reads and writes the task the grid's cursor stands on, never the task the chart shows on its
+// top row. The real program under a window manager, its keys and clicks sent through the X server.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "files/project_file_parser.h"
+#include "forms/f_link_manager.h"
+#include "forms/f_main1.h"
+#include "forms/f_notes.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/task_slots.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/platform.h"
+#include "tests/program/wm/assigned_resources.h"
+#include "tests/program/wm/x_server_clicks.h"
+#include "tests/support/open_project.h"
+#include "ui/main/subproject_menus.h"
+#include "ui/main/view_switching.h"
+
+namespace kv::test {
+namespace {
+
+constexpr int16_t kTasks = 40;
+// The one task with a resource: an Architect at $60 an hour, full time.
+constexpr int16_t kArchitectsTask = 11;
+
+std::string NameOf(int task) {
+    char name[8];
+    std::snprintf(name, sizeof name, "T%02d", task);
+    return name;
+}
+
+// What the saved plan holds of a task.
+struct SavedTask {
+    std::string name;
+    int16_t duration = 0;
+    int16_t percent = 0;
+    int16_t important = 0;
+    std::string note;
+    float firstUsageFactor = 0;
+};
+
+// How the grid's rows are moved away from the cursor's.
+enum class Move { PageDown, Wheel };
+
+std::string MoveName(const ::testing::TestParamInfo<Move>& info) {
+    return info.param == Move::PageDown ? "PageDown" : "Wheel";
+}
+
+// T01 to T40 in one subproject, task i lasting i days, in the timeline window.
+class CurrentTaskQt : public XServerClickTest {
+  protected:
+    void SetUp() override {
+        RunMain();
+        SharedState& shared = Shared();
+        std::vector<TaskPlan> tasks;
+        for (int16_t i = 1; i <= kTasks; ++i) {
+            TaskPlan task = Task(NameOf(i), static_cast<int16_t>(i - 1), 0);
+            task.days = i;
+            tasks.push_back(task);
+        }
+        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan", {{"Works", tasks, {}}});
+        shared.ProjectResources[1] = {1, FixedText("Architect", 30), {60, 0}, 0};
+        shared.ResourceCount = 1;
+        // Nothing done yet: a percent typed lands on 0.
+        for (int16_t task = 1; task <= kTasks; ++task) {
+            const int32_t slot = SlotRecordNumber(1, task);
+            TaskResourceRecord record =
+                task == kArchitectsTask ? Assigned(1, 1) : Work().all.resources.Read(slot);
+            record.PercentComplete = 0;
+            Work().all.resources.Write(slot, record);
+        }
+        LoadSubproject(1);
+        NormalizeCellPositions();
+        RefreshSubprojectMenus();
+        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
+        shared.Rows = RowMode::Tasks;
+        ShowEntryView(-1);
+        shared.ProjectChanged = 0;
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        OpenTheTimelineWindow();
+        for (int16_t task = 1; task <= kTasks; ++task) {
+            durations_.push_back(Work().current.tasks.Read(task).Duration);
+        }
+    }
+
+    static const FlexGrid& Grid() { return F_Timeline2().MSFlexGrid1; }
+
+    static std::string TaskUnderTheCursor() { return Grid().TextMatrix(Grid().Row(), 1); }
+
+    // A click on T01's description, then the move: returns the task the cursor stands on, whose
+    // row is not the top row.
+    std::string MoveTheRows(Move move) {
+        ClickCell(Grid(), RowOf(NameOf(1)), 1);
+        if (move == Move::PageDown) {
+            PressKeys({{kPageDown}});
+        } else {
+            TurnTheWheelDown(2);
+        }
+        const std::string task = TaskUnderTheCursor();
+        EXPECT_NE(Grid().Row(), Grid().TopRow()) << task;
+        if (move == Move::Wheel) {
+            EXPECT_LT(Grid().Row(), Grid().TopRow()) << "the cursor's row is out of sight";
+        }
+        return task;
+    }
+
+    void TurnTheWheelDown(int notches) {
+        constexpr uint8_t kWheelDown = 5;
+        QWidget& grid = *WidgetOf(Grid());
+        const QPoint at = grid.mapToGlobal(grid.rect().center());
+        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+        xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+                            static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
+        for (int notch = 0; notch < notches; ++notch) {
+            xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, kWheelDown, XCB_CURRENT_TIME, XCB_NONE,
+                                0, 0, 0);
+            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kWheelDown, XCB_CURRENT_TIME,
+                                XCB_NONE, 0, 0, 0);
+        }
+        WaitForTheServer(x.get());
+        RunEventsFor(300);
+    }
+
+    // The box's arrow, clicked.
+    void ClickTheArrow(const ComboBox& box) {
+        auto* combo = WidgetOf<QComboBox>(box);
+        ASSERT_NE(combo, nullptr) << box.Name();
+        Click(*combo, QPoint(combo->width() - 6, combo->height() / 2));
+    }
+
+    // The choice clicked in the box's list, once the list is open.
+    void ChooseInTheOpenList(const ComboBox& box, const std::string& choice) {
+        auto* combo = WidgetOf<QComboBox>(box);
+        ASSERT_NE(combo, nullptr) << box.Name();
+        const int index = combo->findText(QString::fromStdString(choice));
+        ASSERT_GE(index, 0) << choice;
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(RunEventsUntil([list] { return list->isVisible(); })) << box.Name();
+        RunEventsFor(200);
+        Click(*list->viewport(), list->visualRect(combo->model()->index(index, 0)).center());
+        RunEventsFor(300);
+    }
+
+    // The title's menu, then its submenu, then the item there.
+    void ChooseSubmenuItem(const MenuItem& title, const MenuItem& submenu, const MenuItem& item) {
+        ChooseMenuItem(title, submenu);
+        QMenu* opened = Backend().ActionOf(submenu)->menu();
+        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << submenu.Name();
+        RunEventsFor(200);
+        Click(*opened, opened->actionGeometry(Backend().ActionOf(item)).center());
+        RunEventsFor(300);
+    }
+
+    std::vector<SavedTask> SaveWithTheToolStrip() {
+        Click(F_Timeline2().PB1(2));
+        EXPECT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+        std::vector<SavedTask> saved;
+        Result<ProjectFileReading> read = ParseProjectFile(Saved("plan.prm"), {});
+        if (!read || read->content.Subprojects.empty()) {
+            ADD_FAILURE() << "the plan was not saved";
+            return saved;
+        }
+        for (const ProjectFileTask& task : read->content.Subprojects[0].Tasks) {
+            SavedTask& into = saved.emplace_back();
+            into.name = TrimBlanks(std::string(task.Task.Description));
+            into.duration = task.Task.Duration;
+            into.percent = task.Resources.PercentComplete;
+            into.important = task.Task.Important;
+            into.note = TrimBlanks(std::string(task.Note));
+            if (!task.Resources.Assignments.empty()) {
+                into.firstUsageFactor = task.Resources.Assignments[0].UsageFactor;
+            }
+        }
+        return saved;
+    }
+
+    // Every task of the saved plan keeps its duration; `changed` is the one task whose field
+    // holds `value`, every other one `otherwise`.
+    template <class Field, class Value>
+    void ExpectSavedOnlyOn(const std::string& changed, Field field, Value value, Value otherwise) {
+        const std::vector<SavedTask> saved = SaveWithTheToolStrip();
+        ASSERT_EQ(saved.size(), static_cast<size_t>(kTasks));
+        for (size_t i = 0; i < saved.size(); ++i) {
+            const SavedTask& task = saved[i];
+            EXPECT_EQ(task.duration, durations_[i]) << task.name;
+            EXPECT_EQ(task.*field, task.name == changed ? value : otherwise) << task.name;
+        }
+    }
+
+    std::vector<int16_t> durations_;
+};
+
+// The percent box after Page Down, typed and chosen.
+enum class PercentEntry { Typed, Chosen };
+
+class PercentBoxQt : public CurrentTaskQt, public ::testing::WithParamInterface<PercentEntry> {};
+
+TEST_P(PercentBoxQt, AfterPageDownStoresThePercentOfTheCursorsTaskOnly) {
+    const std::string task = MoveTheRows(Move::PageDown);
+    ComboBox& box = F_Timeline2().Combo2;
+    if (GetParam() == PercentEntry::Typed) {
+        Click(box);
+        PressKeys(Strokes("50"));
+        PressKeys({{kReturn}});
+    } else {
+        // F4 opens the list of the box that has the focus.
+        constexpr xcb_keysym_t kF4 = 0xffc1;
+        Click(box);
+        PressKeys({{kF4}});
+        ChooseInTheOpenList(box, "50");
+    }
+    EXPECT_EQ(TaskUnderTheCursor(), task);
+    EXPECT_EQ(TrimBlanks(box.Text()), "50");
+    ExpectSavedOnlyOn(task, &SavedTask::percent, int16_t{50}, int16_t{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PercentBoxQt,
+                         ::testing::Values(PercentEntry::Typed, PercentEntry::Chosen),
+                         [](const ::testing::TestParamInfo<PercentEntry>& info) {
+                             return info.param == PercentEntry::Typed ? "Typed" : "Chosen";
+                         });
+
+TEST_F(CurrentTaskQt, ResourceLevelingAfterPageDownChangesNoDuration) {
+    MoveTheRows(Move::PageDown);
+    F_Timeline2Form& form = F_Timeline2();
+    ChooseSubmenuItem(form.m3_Options, form.m3_Overall, form.m3_ResourceLevelingEnabled);
+    ASSERT_TRUE(form.m3_ResourceLevelingEnabled.Checked());
+    ExpectSavedOnlyOn("", &SavedTask::percent, int16_t{0}, int16_t{0});
+}
+
+class MovedRowsQt : public CurrentTaskQt, public ::testing::WithParamInterface<Move> {};
+
+TEST_P(MovedRowsQt, TheImportantMarkerMarksTheCursorsTask) {
+    const std::string task = MoveTheRows(GetParam());
+    Click(F_Timeline2().Label2);
+    RunEventsFor(300);
+    EXPECT_EQ(F_Timeline2().Label2.BackColor(), F_MAIN1().PicturePattern1(4).BackColor());
+    ExpectSavedOnlyOn(task, &SavedTask::important, int16_t{-1}, int16_t{0});
+}
+
+TEST_P(MovedRowsQt, TaskNotesOpenOnTheCursorsTaskAndStoreTheNoteThere) {
+    const std::string task = MoveTheRows(GetParam());
+    Click(F_Timeline2().PB1(5));
+    F_NOTESForm& notes = F_NOTES();
+    ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+    EXPECT_EQ(notes.Caption(), "Task: " + task);
+    Click(notes.Text1);
+    PressKeys(Strokes("Kitt"));
+    Click(notes.Command1(1));
+    ASSERT_FALSE(notes.Visible());
+    ExpectSavedOnlyOn(task, &SavedTask::note, std::string("Kitt"), std::string());
+}
+
+TEST_P(MovedRowsQt, LinksOpenOnTheCursorsTask) {
+    const std::string task = MoveTheRows(GetParam());
+    Click(F_Timeline2().PB1(4));
+    F_LinkManagerForm& links = F_LinkManager();
+    ASSERT_TRUE(RunEventsUntil([&links] { return links.Visible(); }));
+    const std::string named = links.Label1.Caption();
+    EXPECT_EQ(named.rfind("Task Name = " + task + "\r\n", 0), 0U) << named;
+    Click(links.Command2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MovedRowsQt, ::testing::Values(Move::PageDown, Move::Wheel),
+                         MoveName);
+
+// The Architect's task lasts 11 days: one day of $60 an hour costs $480, full time $5,280.
+TEST_F(CurrentTaskQt, AUsageUnitChangedAfterAScrollPastTheLastTaskCostsItsOwnTask) {
+    const std::string architects = NameOf(kArchitectsTask);
+    ClickCell(Grid(), RowOf(architects), 1);
+    OpenThePanelOn(0);
+    ASSERT_EQ(F_Timeline2().Label11(5).Caption(), architects);
+    TurnTheWheelDown(20);
+    ASSERT_GT(Grid().TopRow(), RowOf(NameOf(kTasks)));
+    ASSERT_EQ(TaskUnderTheCursor(), architects);
+    const FlexGrid& resources = F_Timeline2().MSFlexGrid2;
+    ClickCell(resources, 1, 2);
+    ClickTheArrow(F_Timeline2().Combo1);
+    ChooseInTheOpenList(F_Timeline2().Combo1, "Days");
+    ClickCell(resources, 1, 1);
+    EXPECT_EQ(resources.TextMatrix(1, 2), "Days");
+    EXPECT_EQ(F_Timeline2().Label11(5).Caption(), architects);
+    const std::string labor = F_Timeline2().Label11(0).Caption();
+    EXPECT_NE(labor.find("480"), std::string::npos) << labor;
+    const std::vector<SavedTask> saved = SaveWithTheToolStrip();
+    ASSERT_EQ(saved.size(), static_cast<size_t>(kTasks));
+    EXPECT_NEAR(saved[kArchitectsTask - 1].firstUsageFactor, 1.0F / 11, 1e-4F);
+}
+
+}  // namespace
+}  // namespace kv::test
