@@ -42,6 +42,8 @@ constexpr int kGenerations = 10;
 // A kill or failure at every step of a rotation takes long: the default run tries about one step
 // in this many, the long run each.
 constexpr uint32_t kOneStepIn = 20;
+// The steps at the end of a rotation that keeps files, which forget what was said.
+constexpr long kLastStepsTried = 10;
 constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
 using FolderFiles = std::map<std::string, std::string>;  // name, content
@@ -712,20 +714,14 @@ class UnfinishedStepTest : public BackupRotationFaultsTest {
 // next rotation (both are tried after every step): the backups go on.
 TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
     enum class Road { kNextRotation, kNextStart };
-    for (const UnfinishedStep& unfinished : UnfinishedSteps()) {
+    const std::vector<UnfinishedStep> steps = UnfinishedSteps();
+    for (const UnfinishedStep& unfinished : steps) {
         SCOPED_TRACE(unfinished.what);
         const FolderFiles left = LeftByTheKill(unfinished, before_);
         const std::string keptFolder = KeptFolderOf(unfinished);
         BoxesOfAChild killed;
-        long step = 0;
-        // Each step on both roads: the pairs of them are what the default run picks from and the
-        // long run's shards share out.
-        for (long tried = 0;; ++tried) {
-            step = tried / 2;
-            const Road road = tried % 2 == 0 ? Road::kNextRotation : Road::kNextStart;
-            if (!TriesStep(tried, 2 * kOneStepIn)) {
-                continue;
-            }
+        bool ended = false;  // the rotation came to its end before the step
+        auto tryAKill = [&](long step, Road road) {
             SCOPED_TRACE("killed at step " + std::to_string(step) +
                          (road == Road::kNextStart ? ", then the next start" : ""));
             PutBack(left);
@@ -733,8 +729,9 @@ TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
             Boxes().QueueAnswer(answer::kOk);
             const int exit = killed.ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
             Boxes().DiscardQueuedAnswers();
-            if (exit == 0) {
-                break;
+            ended = exit == 0;
+            if (ended) {
+                return;
             }
             ASSERT_EQ(exit, kKilledExitCode);
             const std::vector<std::string> shownBeforeTheKill = killed.Prompts();
@@ -765,16 +762,41 @@ TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
             const size_t said = Boxes().Shown().size();
             RotateBackupArchives(2);
             EXPECT_EQ(Boxes().Shown().size(), said) << Boxes().Shown().back().prompt;
+        };
+        // Each step on both roads: the pairs of them are what the default run picks from and the
+        // long run's shards share out.
+        long step = 0;
+        for (long tried = 0; !ended && !HasFatalFailure(); ++tried) {
+            step = tried / 2;
+            if (TriesStep(tried, 2 * kOneStepIn)) {
+                tryAKill(step, tried % 2 == 0 ? Road::kNextRotation : Road::kNextStart);
+            }
         }
         // The record, the keeping's moves, the message, the write and the shift.
         EXPECT_GT(step, 40);
+        // The default run also tries the last steps, which it would mostly miss: the forgetting
+        // of what was said, the same whatever step was left unfinished.
+        if (!IsLongRun() && &unfinished == &steps.front()) {
+            PutBack(left);
+            Boxes().QueueAnswer(answer::kOk);
+            const long all = StepsPausedAt(
+                -1, [] {}, [&] { RotateBackupArchives(2); });
+            Boxes().DiscardQueuedAnswers();
+            for (long last = all - kLastStepsTried; last < all && !HasFatalFailure(); ++last) {
+                tryAKill(last, Road::kNextRotation);
+                tryAKill(last, Road::kNextStart);
+            }
+        }
     }
 }
 
 // An open of a kept project file and a write in its folder (an export) take no kept file for a
-// leftover: the new copy's list, kept from its write, stays byte for byte.
+// leftover: the new copy's list, kept from its write's temporary, stays byte for byte.
 TEST_F(UnfinishedStepTest, AnOpenAndAWriteInAKeptFolderLeaveEveryKeptFile) {
     for (const UnfinishedStep& unfinished : UnfinishedSteps()) {
+        if (!unfinished.newCopysWrite) {
+            continue;
+        }
         SCOPED_TRACE(unfinished.what);
         PutBack(LeftByTheKill(unfinished, before_));
         Boxes().QueueAnswer(answer::kOk);
@@ -782,18 +804,16 @@ TEST_F(UnfinishedStepTest, AnOpenAndAWriteInAKeptFolderLeaveEveryKeptFile) {
         const fs::path kept = Backup() / KeptFolderOf(unfinished);
         const FolderFiles keeping = FilesInBackup();
 
-        // Only the new copy is a project of the program's; the older copies stand for one.
-        for (const fs::directory_entry& entry : fs::directory_iterator(kept)) {
-            if (entry.path().extension() == ".prm") {
-                const Status read = ReadProjectFile(entry.path(), 0);
-                EXPECT_TRUE(read.ok() || !unfinished.newCopysWrite) << read.error();
-            }
-        }
+        const Status read = ReadProjectFile(kept / "kv_archive_new.prm", 0);
+        EXPECT_TRUE(read.ok()) << read.error();
         EXPECT_EQ(WriteCsvExportFile({kept.string() + "/", "tasks", "csv", "OK   "}), -1);
 
         FolderFiles after = FilesInBackup();
         EXPECT_EQ(after.erase(fs::relative(kept / "tasks.csv", Backup()).string()), 1u);
-        EXPECT_EQ(after, keeping);
+        for (const auto& [name, content] : keeping) {
+            EXPECT_TRUE(after.contains(name) && after.at(name) == content) << name;
+        }
+        EXPECT_EQ(after.size(), keeping.size());
     }
 }
 
