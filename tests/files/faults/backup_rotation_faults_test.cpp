@@ -531,12 +531,19 @@ class BoxesOfAChild {
     BoxesOfAChild()
         : shared_(static_cast<Shared*>(::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE,
                                               MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {}
-    ~BoxesOfAChild() { ::munmap(shared_, sizeof(Shared)); }
+    ~BoxesOfAChild() {
+        if (shared_ != MAP_FAILED) {
+            ::munmap(shared_, sizeof(Shared));
+        }
+    }
     BoxesOfAChild(const BoxesOfAChild&) = delete;
     BoxesOfAChild& operator=(const BoxesOfAChild&) = delete;
 
     // Runs work in a child killed at the step, as ExitOfWorkKilledAtStep, its boxes noted.
     int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work) {
+        if (shared_ == MAP_FAILED) {
+            return -1;
+        }
         shared_->used = 0;
         shared_->count = 0;
         return ExitOfWorkInAChild([&] {
@@ -567,12 +574,13 @@ class BoxesOfAChild {
       public:
         Noting(Shared& shared, MessageBoxService& boxes) : shared_(shared), boxes_(boxes) {}
         int Show(std::string_view prompt, int style, std::string_view title) override {
-            const size_t room = sizeof(shared_.text) - shared_.used;
-            const size_t length = std::min(prompt.size(), room - 1);
-            std::memcpy(shared_.text + shared_.used, prompt.data(), length);
-            shared_.text[shared_.used + length] = '\0';
-            shared_.used += length + 1;
-            ++shared_.count;
+            if (const size_t room = sizeof(shared_.text) - shared_.used; room > 0) {
+                const size_t length = std::min(prompt.size(), room - 1);
+                std::memcpy(shared_.text + shared_.used, prompt.data(), length);
+                shared_.text[shared_.used + length] = '\0';
+                shared_.used += length + 1;
+                ++shared_.count;
+            }
             return boxes_.Show(prompt, style, title);
         }
 
