@@ -197,6 +197,7 @@ Status RotateInFolder(const std::filesystem::path& folder, KeptFilesRecord& kept
     if (error) {
         return Error{"Cannot create " + PathText(folder) + ": " + error.message()};
     }
+    WriteKeptFilesRecordLeftUnwritten();
     kept = ReadKeptFilesRecord();
     if (Status finished = FinishInterruptedRotation(folder, kept); !finished) {
         return finished;

@@ -16,9 +16,10 @@ namespace kv {
 // file system refuses locks. The marks of the copies' contents that the journals of the moves
 // need come from a record of them (files/backup_marks.h), so a rotation reads only the copy it
 // writes. A killed write or move that cannot be finished has its files kept apart, a generation's
-// in one folder (files/unfinished_rotation.h), and the rotation goes on; the message that says so,
-// naming every folder of kept files, is shown by the next rotation where a kill comes first. The
-// first failure ends the rotation with one message; a failed write moves no copy.
+// in one folder (files/unfinished_rotation.h), and the rotation goes on, also where the record of
+// kept files cannot be written; the message that says so, naming every folder of kept files, is
+// shown by the next rotation where a kill comes first. The first failure ends the rotation with
+// one message; a failed write moves no copy.
 // The copies never carry the in-use marker.
 void RotateBackupArchives(int16_t mode);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/file_names.h"
+#include "files/kept_files_record.h"
 #include "files/project_snapshot.h"
 
 namespace kv {
@@ -44,6 +45,8 @@ struct FilesState {
     std::vector<std::filesystem::path> ReplacingAgreed;
     // What the new project held when the program made it last.
     std::optional<ProjectSnapshot> NewProjectAsMade;
+    // The record of the files that rotations kept apart, while its file cannot be written.
+    std::optional<KeptFilesRecord> KeptFilesUnrecorded;
 
     // Start-up values.
     void reset();

@@ -13,6 +13,7 @@
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/whole_file.h"
+#include "files/files_state.h"
 
 namespace kv {
 
@@ -95,17 +96,7 @@ std::string KeptFilesRecordText(const KeptFilesRecord& record) {
     return text;
 }
 
-}  // namespace
-
-KeptFilesRecord ReadKeptFilesRecord() {
-    const Result<std::string> text = ReadWholeFile(KeptFilesRecordPath(), kMaxKeptFilesRecordBytes);
-    if (!text) {
-        return {};
-    }
-    return KeptFilesRecordFromText(*text).value_or(KeptFilesRecord{});
-}
-
-Status WriteKeptFilesRecord(const KeptFilesRecord& record) {
+Status WriteKeptFilesRecordFile(const KeptFilesRecord& record) {
     const std::filesystem::path path = KeptFilesRecordPath();
     if (record == KeptFilesRecord{}) {
         if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
@@ -114,6 +105,35 @@ Status WriteKeptFilesRecord(const KeptFilesRecord& record) {
         return Error{"Cannot delete " + PathText(path) + ": " + std::strerror(errno)};
     }
     return WriteFileAtomically(path, KeptFilesRecordText(record), OtherWriters::kNone);
+}
+
+}  // namespace
+
+KeptFilesRecord ReadKeptFilesRecord() {
+    if (Files().KeptFilesUnrecorded) {
+        return *Files().KeptFilesUnrecorded;
+    }
+    const Result<std::string> text = ReadWholeFile(KeptFilesRecordPath(), kMaxKeptFilesRecordBytes);
+    if (!text) {
+        return {};
+    }
+    return KeptFilesRecordFromText(*text).value_or(KeptFilesRecord{});
+}
+
+Status WriteKeptFilesRecord(const KeptFilesRecord& record) {
+    Status written = WriteKeptFilesRecordFile(record);
+    if (written) {
+        Files().KeptFilesUnrecorded.reset();
+    } else {
+        Files().KeptFilesUnrecorded = record;
+    }
+    return written;
+}
+
+void WriteKeptFilesRecordLeftUnwritten() {
+    if (Files().KeptFilesUnrecorded) {
+        (void)WriteKeptFilesRecord(*Files().KeptFilesUnrecorded);
+    }
 }
 
 }  // namespace kv

@@ -25,10 +25,16 @@ struct KeptFilesRecord {
     bool operator==(const KeptFilesRecord& other) const = default;
 };
 
-// The record; an empty one where there is none or it is in no form of ours.
+// The record: the one that this run could not write, else the file's; an empty one where there is
+// none or it is in no form of ours.
 KeptFilesRecord ReadKeptFilesRecord();
 
-// Replaces the record, or removes it where it records nothing.
+// Replaces the record, or removes it where it records nothing. One that cannot be written (a
+// read-only file, a full disk) is held for the run, read in the file's place until a write
+// succeeds.
 [[nodiscard]] Status WriteKeptFilesRecord(const KeptFilesRecord& record);
+
+// Writes the record that this run could not write, where there is one and it can be written now.
+void WriteKeptFilesRecordLeftUnwritten();
 
 }  // namespace kv

@@ -108,6 +108,14 @@ std::string FreeKeptFolderName(const std::filesystem::path& folder) {
     }
 }
 
+// A write's temporary is kept under a name that is no temporary's: any open or write in the kept
+// folder cleans it up first, and would take it for a killed write's leftover.
+std::string KeptFileName(const std::filesystem::path& file, const MoveOfACopy& move) {
+    const bool isTemporary =
+        file == TemporaryFileFor(move.toFirst) || file == TemporaryFileFor(move.toSecond);
+    return file.filename().string() + (isTemporary ? ".kept" : "");
+}
+
 Status MakeKeptFolder(const std::filesystem::path& kept) {
     std::error_code error;
     if (!std::filesystem::create_directory(kept, error) && !error && !IsFolder(kept)) {
@@ -167,7 +175,7 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
         if (!IsLeftOfTheMove(file)) {
             continue;
         }
-        const std::string to = kept + "/" + file.filename().string();
+        const std::string to = kept + "/" + KeptFileName(file, move);
         const std::string holds = WhatTheFileHolds(file, told);
         moves.push_back({file.filename().string(), to});
         text += "\r\n" + PathText(file) + " (" + move.copy + "'s " + role + ")" + holds +
@@ -185,9 +193,11 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
     record.moves = std::move(moves);
     record.toSay += (record.toSay.empty() ? "" : "\r\n") + text;
     // Before the first move, so that a kill at any later step leaves the next rotation the
-    // keeping to finish and its words to say.
+    // keeping to finish and its words to say. Without the record the files are kept all the same:
+    // left where they are, they would stop every later rotation.
     if (Status recorded = WriteKeptFilesRecord(record); !recorded) {
-        return recorded;
+        record.toSay += "\r\nThe record of the files kept apart cannot be written (" +
+                        recorded.error() + "), so this is said now, once.";
     }
     return FinishKeepingTheFiles(folder, record);
 }

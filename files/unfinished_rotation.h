@@ -29,10 +29,12 @@ struct MoveOfACopy {
 
 // Records, then moves, every file of the move that is there (where the copy was, where the move
 // puts it) and last its journal into the next free folder of kept files in folder, under names
-// that no rotation or open takes, and adds to the record what the user is to be told: why the
-// rotation cannot be finished, what each file holds as far as the journal tells ("holds data that
-// rotation did not write"), and where each is now. A failure stops at the first file that cannot
-// be moved; the next rotation moves the rest into the same folder.
+// that no rotation, open, write or clean-up takes (a temporary's followed by ".kept", the
+// journal's by ".journal"), and adds to the record what the user is to be told: why the rotation
+// cannot be finished, what each file holds as far as the journal tells ("holds data that rotation
+// did not write"), and where each is now. A record that cannot be written does not stop the moves;
+// what is to be told then also says why, for the rotation to say at once. A failure stops at the
+// first file that cannot be moved; the next rotation moves the rest into the same folder.
 [[nodiscard]] Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder,
                                                     const MoveOfACopy& move,
                                                     KeptFilesRecord& record);

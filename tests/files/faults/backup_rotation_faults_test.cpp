@@ -1,15 +1,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/content_mark.h"
@@ -18,12 +22,16 @@
 #include "base/text_file.h"
 #include "files/backup_archives.h"
 #include "files/backup_marks.h"
+#include "files/csv_export.h"
 #include "files/paired_files.h"
+#include "files/project_file_reader.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
 #include "tests/files/faults/file_faults.h"
 #include "tests/support/files_run.h"
 #include "tests/support/long_runs.h"
 #include "tests/support/open_project.h"
+#include "tests/support/services_above.h"
 
 namespace kv::test {
 namespace {
@@ -34,6 +42,8 @@ constexpr int kGenerations = 10;
 // A kill or failure at every step of a rotation takes long: the default run tries about one step
 // in this many, the long run each.
 constexpr uint32_t kOneStepIn = 20;
+// The steps at the end of a rotation that keeps files, which forget what was said.
+constexpr long kLastStepsTried = 10;
 constexpr const char* kExtensions[] = {".prm", ".rsc"};
 
 using FolderFiles = std::map<std::string, std::string>;  // name, content
@@ -62,12 +72,18 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
     // The record of the files that rotations kept apart, which goes with the backup folder.
     static constexpr const char* kKeptFilesRecord = "../kv_archive.kept";
 
+    // A link among the files, by what it names.
+    static constexpr std::string_view kLinkTo = "link to ";
+
     // By their ways from the backup folder.
     FolderFiles FilesInBackup() {
         FolderFiles files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Backup())) {
-            if (!entry.is_directory()) {
-                files[fs::relative(entry.path(), Backup()).string()] = *ReadWholeFile(entry.path());
+            const std::string name = fs::relative(entry.path(), Backup()).string();
+            if (entry.is_symlink()) {
+                files[name] = std::string(kLinkTo) + fs::read_symlink(entry.path()).string();
+            } else if (!entry.is_directory()) {
+                files[name] = *ReadWholeFile(entry.path());
             }
         }
         if (fs::exists(Backup() / kKeptFilesRecord)) {
@@ -82,7 +98,11 @@ class BackupRotationFaultsTest : public OpenProjectTest<FilesRun> {
         fs::create_directories(Backup());
         for (const auto& [name, content] : files) {
             fs::create_directories((Backup() / name).parent_path());
-            std::ofstream(Backup() / name, std::ios::binary) << content;
+            if (content.starts_with(kLinkTo)) {
+                fs::create_symlink(content.substr(kLinkTo.size()), Backup() / name);
+            } else {
+                std::ofstream(Backup() / name, std::ios::binary) << content;
+            }
         }
     }
 
@@ -498,12 +518,85 @@ std::vector<UnfinishedStep> UnfinishedSteps() {
     return steps;
 }
 
-// The user's things at the names of the first kept folders: a file, and a folder with a file.
+// The user's things at the names of the first kept folders: a file, a folder with a file, and a
+// link that leads nowhere.
 const FolderFiles kUsersKeptNames = {{"kv_archive_kept_1", "the user's file\r\n"},
-                                     {"kv_archive_kept_2/notes.txt", "the user's notes\r\n"}};
+                                     {"kv_archive_kept_2/notes.txt", "the user's notes\r\n"},
+                                     {"kv_archive_kept_3", "link to nowhere"}};
+
+// The prompts of the message boxes that a child process showed before it ended, in memory it
+// shares with its parent: what the user saw of a rotation that a kill ended.
+class BoxesOfAChild {
+  public:
+    BoxesOfAChild()
+        : shared_(static_cast<Shared*>(::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE,
+                                              MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {}
+    ~BoxesOfAChild() {
+        if (shared_ != MAP_FAILED) {
+            ::munmap(shared_, sizeof(Shared));
+        }
+    }
+    BoxesOfAChild(const BoxesOfAChild&) = delete;
+    BoxesOfAChild& operator=(const BoxesOfAChild&) = delete;
+
+    // Runs work in a child killed at the step, as ExitOfWorkKilledAtStep, its boxes noted.
+    int ExitOfWorkKilledAtStep(long step, const std::function<void()>& work) {
+        if (shared_ == MAP_FAILED) {
+            return -1;
+        }
+        shared_->used = 0;
+        shared_->count = 0;
+        return ExitOfWorkInAChild([&] {
+            Noting noting(*shared_, *Platform().messageBox);
+            Platform().messageBox = &noting;
+            ArmedFilePlan plan(KillAtStep(step));
+            work();
+        });
+    }
+
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> prompts;
+        for (size_t at = 0, i = 0; i < shared_->count; ++i) {
+            prompts.emplace_back(shared_->text + at);
+            at += prompts.back().size() + 1;
+        }
+        return prompts;
+    }
+
+  private:
+    struct Shared {
+        size_t count;
+        size_t used;
+        char text[1 << 16];
+    };
+
+    class Noting : public MessageBoxService {
+      public:
+        Noting(Shared& shared, MessageBoxService& boxes) : shared_(shared), boxes_(boxes) {}
+        int Show(std::string_view prompt, int style, std::string_view title) override {
+            if (const size_t room = sizeof(shared_.text) - shared_.used; room > 0) {
+                const size_t length = std::min(prompt.size(), room - 1);
+                std::memcpy(shared_.text + shared_.used, prompt.data(), length);
+                shared_.text[shared_.used + length] = '\0';
+                shared_.used += length + 1;
+                ++shared_.count;
+            }
+            return boxes_.Show(prompt, style, title);
+        }
+
+      private:
+        Shared& shared_;
+        MessageBoxService& boxes_;
+    };
+
+    Shared* shared_;
+};
 
 class UnfinishedStepTest : public BackupRotationFaultsTest {
   protected:
+    // What an open asks of the windows is recorded, not checked here.
+    UnfinishedStepTest() { RecordServicesAbove(FilesRun::kLevel, windowCalls_); }
+
     // The backup folder as the kill and the damage leave it, from the files given.
     FolderFiles LeftByTheKill(const UnfinishedStep& unfinished, const FolderFiles& from) {
         const long step = unfinished.newCopysWrite ? KillBetweenTheRenamesOfTheNewCopysWrite(from)
@@ -543,12 +636,7 @@ class UnfinishedStepTest : public BackupRotationFaultsTest {
             }
         }
         EXPECT_EQ(kept, 3);
-        for (const auto& [name, content] : next) {
-            EXPECT_TRUE(name.starts_with("kv_archive_kept_") ||
-                        !(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
-                          name.starts_with("kv_archive_new")))
-                << name;
-        }
+        ExpectNoGenerationSplit(next);
         for (const char* extension : kExtensions) {
             EXPECT_EQ(next.at(ArchiveName(1, extension)), Copy(0, extension));
         }
@@ -559,8 +647,22 @@ class UnfinishedStepTest : public BackupRotationFaultsTest {
         }
     }
 
+    // Nothing of a step's files left among the copies: no journal, temporary or staged copy.
+    static void ExpectNoGenerationSplit(const FolderFiles& files) {
+        for (const auto& [name, content] : files) {
+            EXPECT_TRUE(name.starts_with("kv_archive_kept_") ||
+                        !(name.ends_with(".kvtmp") || name.ends_with(".kvpair") ||
+                          name.starts_with("kv_archive_new")))
+                << name;
+        }
+    }
+
+    // Under a name that no clean-up or open takes.
     static std::string KeptName(const std::string& keptFolder, const std::string& name) {
-        return keptFolder + "/" + name + (name.ends_with(".kvpair") ? ".journal" : "");
+        return keptFolder + "/" + name +
+               (name.ends_with(".kvpair")  ? ".journal"
+                : name.ends_with(".kvtmp") ? ".kept"
+                                           : "");
     }
 
     // The message names each file of the step and where it is now, in the rotation's own words,
@@ -606,64 +708,184 @@ class UnfinishedStepTest : public BackupRotationFaultsTest {
         }
     }
 
-    // Whether a killed rotation left its message to say: it had not recorded and made its keeping
-    // yet, or its record still has it to say.
-    bool LeftToSay(const std::string& keptFolder) {
-        const Result<std::string> record = ReadWholeFile(Backup() / kKeptFilesRecord);
-        return !fs::exists(Backup() / keptFolder) ||
-               (record && record->find("\nsay\t") != std::string::npos);
+    // Where the first free name of a kept folder is, beside the user's things.
+    static std::string KeptFolderOf(const UnfinishedStep& unfinished) {
+        return unfinished.namesInTheWay ? "kv_archive_kept_4" : "kv_archive_kept_1";
     }
+
+    std::vector<std::string> windowCalls_;
 };
 
 // A rotation that cannot finish the killed write of the new copy or a killed move keeps that
 // step's files whole in one folder of its own, whatever step of it a kill falls on, and the one
-// message that says so is shown once, by the next start or the next rotation: the backups go on.
+// message that says so is shown to the user once, by the killed rotation, the next start or the
+// next rotation (both are tried after every step): the backups go on.
 TEST_F(UnfinishedStepTest, KeptTogetherAndSaidOnceWhateverStepAKillFallsOn) {
-    for (const UnfinishedStep& unfinished : UnfinishedSteps()) {
+    enum class Road { kNextRotation, kNextStart };
+    const std::vector<UnfinishedStep> steps = UnfinishedSteps();
+    for (const UnfinishedStep& unfinished : steps) {
         SCOPED_TRACE(unfinished.what);
         const FolderFiles left = LeftByTheKill(unfinished, before_);
-        const std::string keptFolder =
-            unfinished.namesInTheWay ? "kv_archive_kept_3" : "kv_archive_kept_1";
-        long step = 0;
-        for (;; ++step) {
-            if (!TriesStep(step, kOneStepIn)) {
-                continue;
-            }
-            SCOPED_TRACE("killed at step " + std::to_string(step));
+        const std::string keptFolder = KeptFolderOf(unfinished);
+        BoxesOfAChild killed;
+        bool ended = false;  // the rotation came to its end before the step
+        auto tryAKill = [&](long step, Road road) {
+            SCOPED_TRACE("killed at step " + std::to_string(step) +
+                         (road == Road::kNextStart ? ", then the next start" : ""));
             PutBack(left);
-            // For the killed rotation's message; the next takes it where the kill came first.
+            // For the killed rotation's message, where it comes before the kill.
             Boxes().QueueAnswer(answer::kOk);
-            const int exit = ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
-            if (exit == 0) {
-                Boxes().DiscardQueuedAnswers();
-                break;
+            const int exit = killed.ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); });
+            Boxes().DiscardQueuedAnswers();
+            ended = exit == 0;
+            if (ended) {
+                return;
             }
             ASSERT_EQ(exit, kKilledExitCode);
-            // Said by the killed rotation only where the kill came after it forgot what it said.
-            const bool leftToSay = LeftToSay(keptFolder);
-            if (!leftToSay) {
-                Boxes().DiscardQueuedAnswers();
+            const std::vector<std::string> shownBeforeTheKill = killed.Prompts();
+            ASSERT_LE(shownBeforeTheKill.size(), 1u);
+            for (const std::string& told : shownBeforeTheKill) {
+                ExpectTheMessageNamesThem(unfinished, left, told, keptFolder, {keptFolder});
             }
-            // The next start says it where the kill left the files kept together, or the next
-            // rotation.
-            const bool byTheStart = step % 2 == 1;
+
+            Boxes().QueueAnswer(answer::kOk);
             const size_t shown = Boxes().Shown().size();
-            if (byTheStart) {
+            if (road == Road::kNextStart) {
                 SayWhatAKilledRotationLeftToSay();
             }
             RotateBackupArchives(2);
-            ASSERT_EQ(Boxes().Shown().size(), shown + (leftToSay ? 1 : 0));
+            Boxes().DiscardQueuedAnswers();
+            const size_t shownAfter = Boxes().Shown().size() - shown;
+            // Never lost; said again only where the kill came before it was forgotten.
+            if (shownBeforeTheKill.empty()) {
+                ASSERT_EQ(shownAfter, 1u);
+            } else {
+                ASSERT_LE(shownAfter, 1u);
+            }
             ExpectTheStepsFilesKeptTogether(unfinished, left, keptFolder);
-            if (leftToSay) {
+            if (shownAfter == 1) {
                 ExpectTheMessageNamesThem(unfinished, left, Boxes().Shown().back().prompt,
                                           keptFolder, {keptFolder});
             }
             const size_t said = Boxes().Shown().size();
             RotateBackupArchives(2);
             EXPECT_EQ(Boxes().Shown().size(), said) << Boxes().Shown().back().prompt;
+        };
+        // Each step on both roads: the pairs of them are what the default run picks from and the
+        // long run's shards share out.
+        long step = 0;
+        for (long tried = 0; !ended && !HasFatalFailure(); ++tried) {
+            step = tried / 2;
+            if (TriesStep(tried, 2 * kOneStepIn)) {
+                tryAKill(step, tried % 2 == 0 ? Road::kNextRotation : Road::kNextStart);
+            }
         }
         // The record, the keeping's moves, the message, the write and the shift.
         EXPECT_GT(step, 40);
+        // The default run also tries the last steps, which it would mostly miss: the forgetting
+        // of what was said, the same whatever step was left unfinished.
+        if (!IsLongRun() && &unfinished == &steps.front()) {
+            PutBack(left);
+            Boxes().QueueAnswer(answer::kOk);
+            const long all = StepsPausedAt(
+                -1, [] {}, [&] { RotateBackupArchives(2); });
+            Boxes().DiscardQueuedAnswers();
+            for (long last = all - kLastStepsTried; last < all && !HasFatalFailure(); ++last) {
+                tryAKill(last, Road::kNextRotation);
+                tryAKill(last, Road::kNextStart);
+            }
+        }
+    }
+}
+
+// An open of a kept project file and a write in its folder (an export) take no kept file for a
+// leftover: the new copy's list, kept from its write's temporary, stays byte for byte.
+TEST_F(UnfinishedStepTest, AnOpenAndAWriteInAKeptFolderLeaveEveryKeptFile) {
+    for (const UnfinishedStep& unfinished : UnfinishedSteps()) {
+        if (!unfinished.newCopysWrite) {
+            continue;
+        }
+        SCOPED_TRACE(unfinished.what);
+        PutBack(LeftByTheKill(unfinished, before_));
+        Boxes().QueueAnswer(answer::kOk);
+        RotateBackupArchives(2);
+        const fs::path kept = Backup() / KeptFolderOf(unfinished);
+        const FolderFiles keeping = FilesInBackup();
+
+        const Status read = ReadProjectFile(kept / "kv_archive_new.prm", 0);
+        EXPECT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(WriteCsvExportFile({kept.string() + "/", "tasks", "csv", "OK   "}), -1);
+
+        FolderFiles after = FilesInBackup();
+        EXPECT_EQ(after.erase(fs::relative(kept / "tasks.csv", Backup()).string()), 1u);
+        for (const auto& [name, content] : keeping) {
+            EXPECT_TRUE(after.contains(name) && after.at(name) == content) << name;
+        }
+        EXPECT_EQ(after.size(), keeping.size());
+    }
+}
+
+// A record of the kept files that cannot be written stops no backup: the rotation keeps the files
+// all the same and says so at once, why the record cannot be written with it; every rotation makes
+// its copy, and the record is written once it can be.
+TEST_F(UnfinishedStepTest, TheBackupsGoOnWhereTheRecordOfKeptFilesCannotBeWritten) {
+    struct Case {
+        const char* what;
+        bool readOnly;  // else the disk has no room for it
+        const char* why;
+    };
+    const std::vector<UnfinishedStep> steps = UnfinishedSteps();
+    const UnfinishedStep& newCopysWrite = steps[0];
+    const fs::path record = Backup() / kKeptFilesRecord;
+    for (const Case& unwritable : {Case{"a read-only record", true, "the file is read-only"},
+                                   Case{"no room for the record", false, "No space left"}}) {
+        SCOPED_TRACE(unwritable.what);
+        FolderFiles left = LeftByTheKill(newCopysWrite, before_);
+        // An earlier keeping's.
+        left[kKeptFilesRecord] = "kept files 1\nfolder\tkv_archive_kept_1\n";
+        left["kv_archive_kept_1/kv_archive_4.prm"] = "kept earlier\r\n";
+        PutBack(left);
+        if (unwritable.readOnly) {
+            fs::permissions(record, fs::perms::owner_read | fs::perms::group_read);
+        }
+        FilePlan noRoom;
+        if (!unwritable.readOnly) {
+            noRoom.noRoomFor = fs::path(kKeptFilesRecord).filename().string();
+        }
+        const size_t shown = Boxes().Shown().size();
+        {
+            ArmedFilePlan plan(noRoom);
+            Boxes().QueueAnswer(answer::kOk);
+            for (int rotation = 1; rotation <= 3; ++rotation) {
+                RotateBackupArchives(2);
+                ASSERT_EQ(Boxes().Shown().size(), shown + 1) << Boxes().Shown().back().prompt;
+                const FolderFiles next = FilesInBackup();
+                ExpectNoGenerationSplit(next);
+                ExpectEveryCopyBesideItsOwnList(next);
+                for (int g = 1; g <= kGenerations; ++g) {
+                    for (const char* extension : kExtensions) {
+                        EXPECT_EQ(next.at(ArchiveName(g, extension)),
+                                  Copy(std::max(0, g - rotation), extension))
+                            << ArchiveName(g, extension) << " after rotation " << rotation;
+                    }
+                }
+            }
+        }
+        ExpectTheStepsFilesKeptTogether(newCopysWrite, left, "kv_archive_kept_2");
+        const std::string& told = Boxes().Shown()[shown].prompt;
+        ExpectTheMessageNamesThem(newCopysWrite, left, told, "kv_archive_kept_2",
+                                  {"kv_archive_kept_1", "kv_archive_kept_2"});
+        EXPECT_NE(told.find("The record of the files kept apart cannot be written"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find(unwritable.why), std::string::npos) << told;
+        EXPECT_EQ(*ReadWholeFile(record), left.at(kKeptFilesRecord));
+
+        fs::permissions(record, fs::perms::owner_read | fs::perms::owner_write);
+        RotateBackupArchives(2);
+        EXPECT_EQ(Boxes().Shown().size(), shown + 1) << Boxes().Shown().back().prompt;
+        EXPECT_EQ(*ReadWholeFile(record),
+                  "kept files 1\nfolder\tkv_archive_kept_1\nfolder\tkv_archive_kept_2\n");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -195,8 +196,14 @@ int __wrap_open(const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(arguments, unsigned));
         va_end(arguments);
     }
-    return Step([&] { return __real_open(path, flags, mode); },
-                "open " + std::to_string(flags) + " " + path);
+    const int descriptor = Step([&] { return __real_open(path, flags, mode); },
+                                "open " + std::to_string(flags) + " " + path);
+    const std::optional<std::string>& noRoomFor = Plan().noRoomFor;
+    if (descriptor >= 0 && Plan().armed && noRoomFor &&
+        std::filesystem::path(path).filename().string().starts_with(*noRoomFor)) {
+        Plan().descriptorsWithoutRoom.insert(descriptor);
+    }
+    return descriptor;
 }
 
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
@@ -210,6 +217,10 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
             return -1;
         case Outcome::kRun:
             break;
+    }
+    if (Plan().armed && Plan().descriptorsWithoutRoom.contains(fd)) {
+        errno = ENOSPC;
+        return -1;
     }
     std::optional<size_t>& free = Plan().freeBytes;
     if (Plan().armed && free) {
@@ -231,6 +242,7 @@ int __wrap_fsync(int fd) {
 }
 // A failed close still frees the descriptor, as on Linux.
 int __wrap_close(int fd) {
+    Plan().descriptorsWithoutRoom.erase(fd);
     switch (NextStep()) {
         case Outcome::kKill:
             Kill();

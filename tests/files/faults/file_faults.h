@@ -2,14 +2,16 @@
 // A fault-injecting file layer for tests linked with --wrap of open, write, fsync, close,
 // fchmod, rename, unlink and flock: while armed, every such call but flock is a step; the
 // planned step ends the process as a kill would, or fails, once or for good; writes past the
-// planned free space fail as on a full disk. Disarmed, every call goes straight through, but fsync
-// never reaches the disk. A plan may refuse every lock, armed or not, as some file systems do.
+// planned free space, or to a file the disk has no room for, fail as on a full disk. Disarmed,
+// every call goes straight through, but fsync never reaches the disk. A plan may refuse every lock,
+// armed or not, as some file systems do.
 
 #include <sys/types.h>
 
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace kv::test {
@@ -27,6 +29,10 @@ struct FilePlan {
     bool failureStays = false;
     std::optional<std::string> failingCall;
     std::optional<size_t> freeBytes;  // what writes may still add, then ENOSPC
+    // Writes to a file opened under a name that starts so fail with ENOSPC: a disk that has room
+    // for every other file but not for that one (the largest of a program's files, say).
+    std::optional<std::string> noRoomFor;
+    std::set<int> descriptorsWithoutRoom;
     // The kill leaves the process running, for a caller that cannot fork for every kill: the
     // killing call and every later one change no file and fail (a close still frees its
     // descriptor, as the system does at a kill). Sound where nothing after the kill changes a
