@@ -6,12 +6,10 @@
 
 namespace kv {
 
-// Where the cursor goes once a task typed on the empty row is made: Enter goes on to the new
-// empty row below it; a cell left another way stays on the new task's row.
-enum class NewTaskCursor { NextEmptyRow, SameRow };
-
-// For an editable cell of the grid's current row, on the key given (13 for Enter).
-void CommitTimelineCellEdit(int16_t keyCode, NewTaskCursor cursor = NewTaskCursor::NextEmptyRow);
+// For an editable cell of the grid's current row, on the key given (13 for Enter). A task made
+// of the text typed on an empty row leaves the cursor on the task's row; the key's move goes on
+// from there.
+void CommitTimelineCellEdit(int16_t keyCode);
 
 // Enter applies the editor's duration to the current task and reschedules; other keys leave
 // it pending. Nothing in a resource mode of the time-line.

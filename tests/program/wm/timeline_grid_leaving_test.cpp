@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/settings_file.h"
@@ -42,11 +44,11 @@ class TimelineGridLeavingQt : public XServerClickTest {
     enum class Row { Task, Empty };
 
     // The timeline window opened by the main tool strip, then a click on a cell of the last
-    // task's row or of the empty row below it.
-    void ClickTimelineCell(Row row, int col) {
+    // task's row or of an empty row below it, `below` rows under the first.
+    void ClickTimelineCell(Row row, int col, int below = 0) {
         OpenTheTimelineWindow();
         const TimelineState& rows = Timeline();
-        int gridRow = rows.TimelineRowCount + 1;
+        int gridRow = rows.TimelineRowCount + 1 + below;
         for (int r = 1; row == Row::Task && r <= rows.TimelineRowCount; ++r) {
             if (rows.TimelineRows[r].Kind == TimelineRowKind::Task) {
                 gridRow = r;
@@ -99,21 +101,66 @@ TEST_F(TimelineGridLeavingQt, ADurationLeftByTabIsSaved) {
     EXPECT_EQ(SavedTaskDurations(), expected);
 }
 
-// The user's road: a name, Tab to its duration, the duration and Enter.
-TEST_F(TimelineGridLeavingQt, ANameThenTabThenADurationMakeOneTask) {
-    ClickTimelineCell(Row::Empty, kDescriptionColumn);
-    std::vector<KeyStroke> keys = Strokes("Cave");
-    keys.push_back({kTab});
-    for (const KeyStroke& key : Strokes("7")) {
-        keys.push_back(key);
+using XKeys = XServerClickTest;
+using Keys = std::vector<XKeys::KeyStroke>;
+
+// Keys for the texts and keys in turn.
+Keys Typing(std::initializer_list<std::variant<const char*, XKeys::KeyStroke>> parts) {
+    Keys keys;
+    for (const auto& part : parts) {
+        if (const auto* text = std::get_if<const char*>(&part)) {
+            for (const XKeys::KeyStroke& key : XKeys::Strokes(*text)) {
+                keys.push_back(key);
+            }
+        } else {
+            keys.push_back(std::get<XKeys::KeyStroke>(part));
+        }
     }
-    keys.push_back({kReturn});
-    PressKeys(keys);
-    const std::map<std::string, int> expected{{"Frame", 1}, {"Cave", 7}};
-    EXPECT_EQ(TaskDurations(), expected);
+    return keys;
 }
 
-using XKeys = XServerClickTest;
+struct NewTaskRoad {
+    const char* road;
+    // Rows between the first empty row and the one clicked.
+    int below;
+    Keys keys;
+    std::map<std::string, int> saved;
+};
+
+void PrintTo(const NewTaskRoad& road, std::ostream* out) {
+    *out << road.road;
+}
+
+class NewTasks : public TimelineGridLeavingQt, public ::testing::WithParamInterface<NewTaskRoad> {};
+
+// A name typed on any empty row makes one task in the first, and the cursor goes with it: what
+// is typed next fills its cells, and Enter goes on to the empty row below it.
+TEST_P(NewTasks, TakeWhatIsTypedNext) {
+    const NewTaskRoad& road = GetParam();
+    ClickTimelineCell(Row::Empty, kDescriptionColumn, road.below);
+    PressKeys(road.keys);
+    EXPECT_EQ(F_Timeline2().MSFlexGrid1.Row(), Timeline().TimelineRowCount + 1);
+    EXPECT_EQ(SavedTaskDurations(), road.saved);
+}
+
+const XKeys::KeyStroke kTabKey{XKeys::kTab};
+const XKeys::KeyStroke kEnterKey{XKeys::kReturn};
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, NewTasks,
+    ::testing::Values(NewTaskRoad{"NameTabDurationOnTheFirstEmptyRow",
+                                  0,
+                                  Typing({"Cave", kTabKey, "7", kEnterKey}),
+                                  {{"Frame", 1}, {"Cave", 7}}},
+                      NewTaskRoad{"NameTabDurationOnAFarEmptyRow",
+                                  3,
+                                  Typing({"Cave", kTabKey, "7", kEnterKey}),
+                                  {{"Frame", 1}, {"Cave", 7}}},
+                      NewTaskRoad{"TwoNamesEnteredFromAFarEmptyRow",
+                                  3,
+                                  Typing({"Cave", kEnterKey, "Dome", kEnterKey}),
+                                  {{"Frame", 1}, {"Cave", 1}, {"Dome", 1}}}),
+    [](const ::testing::TestParamInfo<NewTaskRoad>& info) { return info.param.road; });
 
 struct LeavingKeys {
     const char* road;
@@ -140,7 +187,6 @@ TEST_P(EveryWayOut, KeepsWhatWasTyped) {
     EXPECT_NE(F_Timeline2().MSFlexGrid1.Col(), road.col);
 }
 
-using Keys = std::vector<XKeys::KeyStroke>;
 constexpr auto kShiftTab = XKeys::KeyStroke{XKeys::kTab, true};
 
 INSTANTIATE_TEST_SUITE_P(
