@@ -50,10 +50,14 @@ void CommitNewTask() {
     SetTaskDuration();
     WriteTaskDescription(shared.TaskCount, name);
     const int col = grid.Col();
+    const int typedRow = grid.Row();
     RefreshTimeline();
     grid.SetCol(col);
     grid.SetRow(taskRow);
     AlignLeft(grid);
+    TimelineState& timeline = Timeline();
+    timeline.NewTaskTypedRow = typedRow;
+    timeline.NewTaskRow = taskRow;
 }
 
 void CommitDescription(int16_t task, const std::string& text) {
@@ -113,6 +117,17 @@ void CommitTimelineCellEdit(int16_t keyCode) {
     } else {
         CommitLabel(entry->Value, text);
     }
+}
+
+int RowMovedTo(int row) {
+    TimelineState& timeline = Timeline();
+    const bool typedOn = row > 0 && row == timeline.NewTaskTypedRow;
+    const int movedTo = typedOn ? timeline.NewTaskRow : row;
+    if (movedTo != timeline.NewTaskRow) {
+        timeline.NewTaskTypedRow = 0;
+        timeline.NewTaskRow = 0;
+    }
+    return movedTo;
 }
 
 void CommitTimelineDuration(int16_t keyCode) {

@@ -7,9 +7,13 @@
 namespace kv {
 
 // For an editable cell of the grid's current row, on the key given (13 for Enter). A task made
-// of the text typed on an empty row leaves the cursor on the task's row; the key's move goes on
-// from there.
+// of the text typed on an empty row takes the first empty row, and the cursor goes with it.
 void CommitTimelineCellEdit(int16_t keyCode);
+
+// The row a key or click that moves the cursor to `row` goes to: the empty row a task was just
+// typed on stands for the task's row, any other row for itself. The stand-in lasts while the
+// cursor stays on the task's row.
+int RowMovedTo(int row);
 
 // Enter applies the editor's duration to the current task and reschedules; other keys leave
 // it pending. Nothing in a resource mode of the time-line.

@@ -49,23 +49,22 @@ struct GridCursor {
     int row;
     int col;
     int topRow;
-    bool belowTheRows;
 };
 
 // Every key that moves the cursor leaves its cell by this one road: what was typed there is
 // stored first, as a click elsewhere stores it. A task typed on an empty row (stored here, or by
-// Enter, Up or Down before) takes that row's place at the new task's row, and the move goes on
-// from there: Enter to the empty row below it, Tab to its next cell. The cell entry then places
-// the editor on the new cell; a scroll of an editable column redraws the chart from a copy of
-// the view start date, which the chart may move to its week's start.
+// Enter, Up or Down before) took the first empty row, and the move goes on from the task's row:
+// Enter to the empty row below it, Tab to its next cell. The cell entry then places the editor
+// on the new cell; a scroll of an editable column redraws the chart from a copy of the view
+// start date, which the chart may move to its week's start.
 void MoveCursor(FlexGrid& grid, GridCursor from, int row, int col) {
     if (row == from.row && col == from.col && grid.Row() == from.row) {
         return;
     }
     StoreTimelineCellEditOnLeaving();
-    if (from.belowTheRows && grid.Row() != from.row) {
-        row = std::clamp(row + grid.Row() - from.row, 1, grid.Rows() - 1);
-        from.row = grid.Row();
+    if (const int taskRow = RowMovedTo(from.row); taskRow != from.row) {
+        row = std::clamp(row + taskRow - from.row, 1, grid.Rows() - 1);
+        from.row = taskRow;
     }
     if (col != from.col) {
         grid.SetCol(col);
@@ -136,8 +135,7 @@ void RunGridKeyAction(GridKeyAction action, int keyCode) {
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
     TextBox& editor = form.Text1;
-    const GridCursor from{grid.Row(), grid.Col(), grid.TopRow(),
-                          grid.Row() > Timeline().TimelineRowCount};
+    const GridCursor from{grid.Row(), grid.Col(), grid.TopRow()};
     int row = from.row;
     int col = from.col;
     const bool caretAtEnd = editor.SelStart() == static_cast<int>(TrimBlanks(editor.Text()).size());

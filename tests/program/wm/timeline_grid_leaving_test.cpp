@@ -9,11 +9,9 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
-#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/settings_file.h"
@@ -104,26 +102,16 @@ TEST_F(TimelineGridLeavingQt, ADurationLeftByTabIsSaved) {
 using XKeys = XServerClickTest;
 using Keys = std::vector<XKeys::KeyStroke>;
 
-// Keys for the texts and keys in turn.
-Keys Typing(std::initializer_list<std::variant<const char*, XKeys::KeyStroke>> parts) {
-    Keys keys;
-    for (const auto& part : parts) {
-        if (const auto* text = std::get_if<const char*>(&part)) {
-            for (const XKeys::KeyStroke& key : XKeys::Strokes(*text)) {
-                keys.push_back(key);
-            }
-        } else {
-            keys.push_back(std::get<XKeys::KeyStroke>(part));
-        }
-    }
-    return keys;
-}
+// How the name typed on an empty row is left.
+enum class NameLeft { ByTab, ByEnter, ByAClickOnItsDuration };
 
 struct NewTaskRoad {
     const char* road;
-    // Rows between the first empty row and the one clicked.
+    // Rows between the first empty row and the one the name is typed on.
     int below;
-    Keys keys;
+    NameLeft left;
+    // Typed next, then Enter.
+    const char* next;
     std::map<std::string, int> saved;
 };
 
@@ -138,27 +126,47 @@ class NewTasks : public TimelineGridLeavingQt, public ::testing::WithParamInterf
 TEST_P(NewTasks, TakeWhatIsTypedNext) {
     const NewTaskRoad& road = GetParam();
     ClickTimelineCell(Row::Empty, kDescriptionColumn, road.below);
-    PressKeys(road.keys);
-    EXPECT_EQ(F_Timeline2().MSFlexGrid1.Row(), Timeline().TimelineRowCount + 1);
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const int typedOn = grid.Row();
+    PressKeys(Strokes("Cave"));
+    switch (road.left) {
+        case NameLeft::ByTab:
+            PressKeys({{kTab}});
+            break;
+        case NameLeft::ByEnter:
+            PressKeys({{kReturn}});
+            break;
+        case NameLeft::ByAClickOnItsDuration:
+            ClickCell(grid, typedOn, kDurationColumn);
+            break;
+    }
+    PressKeys(Strokes(road.next));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(grid.Row(), Timeline().TimelineRowCount + 1);
     EXPECT_EQ(SavedTaskDurations(), road.saved);
 }
 
-const XKeys::KeyStroke kTabKey{XKeys::kTab};
-const XKeys::KeyStroke kEnterKey{XKeys::kReturn};
-
 INSTANTIATE_TEST_SUITE_P(
     Roads, NewTasks,
-    ::testing::Values(NewTaskRoad{"NameTabDurationOnTheFirstEmptyRow",
+    ::testing::Values(NewTaskRoad{"TabOnTheFirstEmptyRow",
                                   0,
-                                  Typing({"Cave", kTabKey, "7", kEnterKey}),
+                                  NameLeft::ByTab,
+                                  "7",
                                   {{"Frame", 1}, {"Cave", 7}}},
-                      NewTaskRoad{"NameTabDurationOnAFarEmptyRow",
+                      NewTaskRoad{"TabOnAFarEmptyRow",
                                   3,
-                                  Typing({"Cave", kTabKey, "7", kEnterKey}),
+                                  NameLeft::ByTab,
+                                  "7",
                                   {{"Frame", 1}, {"Cave", 7}}},
-                      NewTaskRoad{"TwoNamesEnteredFromAFarEmptyRow",
+                      NewTaskRoad{"AClickOnItsDurationOnAFarEmptyRow",
                                   3,
-                                  Typing({"Cave", kEnterKey, "Dome", kEnterKey}),
+                                  NameLeft::ByAClickOnItsDuration,
+                                  "7",
+                                  {{"Frame", 1}, {"Cave", 7}}},
+                      NewTaskRoad{"EnterOnAFarEmptyRow",
+                                  3,
+                                  NameLeft::ByEnter,
+                                  "Dome",
                                   {{"Frame", 1}, {"Cave", 1}, {"Dome", 1}}}),
     [](const ::testing::TestParamInfo<NewTaskRoad>& info) { return info.param.road; });
 
