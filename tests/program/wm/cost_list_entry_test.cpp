@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,9 +21,7 @@
 #include "files/resource_list_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
-#include "platform/platform.h"
 #include "tests/program/wm/x_server_clicks.h"
-#include "tests/support/open_project.h"
 
 namespace kv::test {
 namespace {
@@ -78,9 +77,9 @@ class CostListEntryQt : public XServerClickTest {
         }
         ApplyResourceList(*lines, 0);
         const SharedState& shared = Shared();
-        return tab == kResourcesTab ? EntriesOf(shared.ProjectResources, shared.ResourceCount)
-                                    : EntriesOf(shared.CommonExpenditures,
-                                                shared.CommonExpenditureCount);
+        return tab == kResourcesTab
+                   ? EntriesOf(shared.ProjectResources, shared.ResourceCount)
+                   : EntriesOf(shared.CommonExpenditures, shared.CommonExpenditureCount);
     }
 };
 
@@ -182,11 +181,10 @@ TEST_F(CostListEntryQt, AnOpenThatAddsToTheListShowsItInNameOrder) {
     const std::vector<std::string> sorted{"Architect", "Assistant", "Builder", "Kran", "Painter"};
     EXPECT_EQ(ColumnDownToEmpty(F_Timeline2().MSFlexGrid3, 1), sorted);
     Entries listed = EntriesOf(Shared().ProjectResources, Shared().ResourceCount);
-    EXPECT_EQ(listed, (Entries{{"Architect", 20},
-                               {"Assistant", 10},
-                               {"Builder", 40},
-                               {"Kran", 90},
-                               {"Painter", 60}}));
+    EXPECT_EQ(
+        listed,
+        (Entries{
+            {"Architect", 20}, {"Assistant", 10}, {"Builder", 40}, {"Kran", 90}, {"Painter", 60}}));
 }
 
 }  // namespace
