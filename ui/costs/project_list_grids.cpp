@@ -111,12 +111,33 @@ ProjectListKind ListKindOfTab(int tab) {
     return tab == CostTab::CommonExpenditures ? ExpenditureListGrid() : ResourceListGrid();
 }
 
-// The cursor ends on row 1's name with the cell-entry steps quiet: the fill stores no cell.
+bool ComesBefore(const CostItem& a, const CostItem& b) {
+    return NameKey(a.Name) < NameKey(b.Name);
+}
+
+bool InNameOrder(const ProjectListKind& kind) {
+    const auto first = kind.list.begin() + 1;
+    return std::is_sorted(first, first + UsedGridCount(kind), ComesBefore);
+}
+
+// Stable: entries of one name keep their order, so the first of a name stays the first.
+void SortEntries(const ProjectListKind& kind) {
+    const auto first = kind.list.begin() + 1;
+    std::stable_sort(first, first + UsedGridCount(kind), ComesBefore);
+}
+
+// The cursor ends on row 1's name with the cell-entry steps quiet: the fill stores no cell. A
+// list left out of name order (an import adds at its end) is sorted as a commit sorts it, after
+// its tasks' items are brought up to it; a list in order walks no task.
 void FillListGrid(const ProjectListKind& kind) {
     CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
     const int16_t kept = panel.CostPanelUpdateFlag;
     panel.CostPanelUpdateFlag = -1;
+    if (!InNameOrder(kind)) {
+        SyncTaskItemsWithProjectLists();
+        SortEntries(kind);
+    }
     grid.Clear();
     WriteCostGridHeaders(kind.tab);
     const int count = UsedGridCount(kind);
@@ -145,13 +166,8 @@ void SortList(const ProjectListKind& kind) {
             followed = NameKey(kind.list[keptRow].Name);
         }
     }
-    const auto first = kind.list.begin() + 1;
-    const auto last = first + count;
-    auto byName = [](const CostItem& a, const CostItem& b) {
-        return NameKey(a.Name) < NameKey(b.Name);
-    };
-    if (count > 1 && !std::is_sorted(first, last, byName)) {
-        std::stable_sort(first, last, byName);
+    if (!InNameOrder(kind)) {
+        SortEntries(kind);
         panel.CostPanelUpdateFlag = -1;
         FillListGrid(kind);
         panel.CostPanelUpdateFlag = 0;
@@ -225,29 +241,29 @@ void StoreEntryCell(const ProjectListKind& kind, int row, int col, const std::st
     }
 }
 
-// A name typed below the last entry adds one.
-void AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
+// A name typed below the last entry adds one; returns the name added, or nothing.
+std::string AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
     F_Timeline2Form& form = F_Timeline2();
     const std::string name = KeptName(typed);
     if (col != kNameCol) {
         form.Text2.SetText("");
-        return;
+        return {};
     }
     if (name.empty()) {
-        return;
+        return {};
     }
     if (kind.count >= kind.capacity) {
         ShowMessage(std::string("Cannot Add More ") + kind.plural +
                         ".\r\nThe list is already at the maximum allowed; " +
                         NumberTextTrimmed(kind.capacity),
                     buttons::kOkOnly, "Notice");
-        return;
+        return {};
     }
     if (FindEntry(kind, name) > 0) {
         ShowMessage(
             std::string(kind.nameInUse) + name + "' Is Already In Use.\r\nSelect Another Name.",
             buttons::kOkOnly, "Error");
-        return;
+        return {};
     }
     ++kind.count;
     CostItem& entry = kind.list[kind.count];
@@ -258,6 +274,7 @@ void AddEntry(const ProjectListKind& kind, int col, const std::string& typed) {
     }
     ShowEntryRow(kind, kind.count, "1.00");
     MarkProjectChanged();
+    return name;
 }
 
 void DeleteEntry(const ProjectListKind& kind, int row) {
@@ -277,11 +294,12 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
     const std::string typed = F_Timeline2().Text2.Text();
     const bool edited = row != 0 && newRow != 0;
     int16_t kept = 0;
+    std::string added;
     if (edited) {
         kept = panel.CostPanelUpdateFlag;
         panel.CostPanelUpdateFlag = -1;
         if (row > kind.count) {
-            AddEntry(kind, col, typed);
+            added = AddEntry(kind, col, typed);
         } else if (kind.count > 0 && TrimBlanks(typed).empty() &&
                    !(col == kNameCol && TrimBlanks(kind.list[row].Name).empty())) {
             // A cell emptied by the user; a name that was blank already was not emptied.
@@ -300,6 +318,10 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
     SelectCellQuietly(grid, newRow, newCol);
     panel.CostPanelUpdateFlag = edited ? kept : 0;
     SortList(kind);
+    // What is typed next goes into the entry just made, not into an empty row that drops it.
+    if (const int addedRow = added.empty() ? 0 : FindEntry(kind, added); addedRow > 0) {
+        SelectCellQuietly(grid, addedRow, grid.Col());
+    }
 }
 
 bool OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {

@@ -10,7 +10,8 @@
 
 namespace kv {
 
-// The list in its grid; the cursor ends on row 1's name quietly.
+// The list in its grid, in name order; the cursor ends on row 1's name quietly. Only a list out
+// of order is sorted, and its tasks' items are brought up to it.
 void FillProjectResourceGrid();
 void FillProjectExpenditureGrid();
 
@@ -18,7 +19,8 @@ void FillProjectExpenditureGrid();
 Alignment ListColumnAlignment(int col);
 
 // Stores or deletes what the text box holds for (row, col), brings the tasks' items into the
-// lists, selects (newRow, newCol) and sorts the list. Row 0 stores nothing and walks no task.
+// lists, selects (newRow, newCol) and sorts the list; a name added puts the cursor on its
+// entry's row, in column newCol. Row 0 stores nothing and walks no task.
 void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 

@@ -1,5 +1,6 @@
 #include "ui/timeline/timeline_cell_commit.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -28,14 +29,18 @@ void AlignLeft(FlexGrid& grid) {
     grid.SetCellAlignment(grid.Row(), grid.Col(), GridAlignment::LeftCenter);
 }
 
-// The empty row's text names a new task of duration 1; at the task limit nothing changes.
-void CommitNewTask(NewTaskCursor cursor) {
+// The empty row's text names a new task of duration 1; at the task limit nothing changes. The
+// task takes the first empty row, whichever empty row it was typed on, and the cursor goes with
+// it, so what is typed next lands in it.
+void CommitNewTask() {
     F_Timeline2Form& form = F_Timeline2();
     const std::string name = TrimBlanks(form.Text1.Text());
     if (name.empty()) {
         return;
     }
     SharedState& shared = Shared();
+    FlexGrid& grid = form.MSFlexGrid1;
+    const int taskRow = std::min(grid.Row(), Timeline().TimelineRowCount + 1);
     const int16_t countBefore = shared.TaskCount;
     InsertTaskAtRow();
     if (shared.TaskCount == countBefore) {
@@ -44,16 +49,15 @@ void CommitNewTask(NewTaskCursor cursor) {
     form.Text1.SetText("1");
     SetTaskDuration();
     WriteTaskDescription(shared.TaskCount, name);
-    FlexGrid& grid = form.MSFlexGrid1;
     const int col = grid.Col();
-    const int row = grid.Row();
+    const int typedRow = grid.Row();
     RefreshTimeline();
     grid.SetCol(col);
-    grid.SetRow(row);
+    grid.SetRow(taskRow);
     AlignLeft(grid);
-    if (cursor == NewTaskCursor::NextEmptyRow) {
-        grid.SetRow(Timeline().TimelineRowCount + 1);
-    }
+    TimelineState& timeline = Timeline();
+    timeline.NewTaskTypedRow = typedRow;
+    timeline.NewTaskRow = taskRow;
 }
 
 void CommitDescription(int16_t task, const std::string& text) {
@@ -80,13 +84,13 @@ void CommitLabel(int16_t labelRow, const std::string& text) {
 
 }  // namespace
 
-void CommitTimelineCellEdit(int16_t keyCode, NewTaskCursor cursor) {
+void CommitTimelineCellEdit(int16_t keyCode) {
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     const int row = grid.Row();
     SharedState& shared = Shared();
     const bool enterOnEmptyRow = keyCode == Key::Return && row > Timeline().TimelineRowCount;
     if (enterOnEmptyRow && shared.Options.DisplaySummaryInformation == 0) {
-        CommitNewTask(cursor);
+        CommitNewTask();
         return;
     }
     const int16_t index = GridRowToOutlineIndex(row);
@@ -101,7 +105,7 @@ void CommitTimelineCellEdit(int16_t keyCode, NewTaskCursor cursor) {
         return;
     }
     if (enterOnEmptyRow) {
-        CommitNewTask(cursor);
+        CommitNewTask();
         return;
     }
     if (!entry) {
@@ -113,6 +117,17 @@ void CommitTimelineCellEdit(int16_t keyCode, NewTaskCursor cursor) {
     } else {
         CommitLabel(entry->Value, text);
     }
+}
+
+int RowMovedTo(int row) {
+    TimelineState& timeline = Timeline();
+    const bool typedOn = row > 0 && row == timeline.NewTaskTypedRow;
+    const int movedTo = typedOn ? timeline.NewTaskRow : row;
+    if (movedTo != timeline.NewTaskRow) {
+        timeline.NewTaskTypedRow = 0;
+        timeline.NewTaskRow = 0;
+    }
+    return movedTo;
 }
 
 void CommitTimelineDuration(int16_t keyCode) {

@@ -6,12 +6,14 @@
 
 namespace kv {
 
-// Where the cursor goes once a task typed on the empty row is made: Enter goes on to the new
-// empty row below it; a cell left another way stays on the new task's row.
-enum class NewTaskCursor { NextEmptyRow, SameRow };
+// For an editable cell of the grid's current row, on the key given (13 for Enter). A task made
+// of the text typed on an empty row takes the first empty row, and the cursor goes with it.
+void CommitTimelineCellEdit(int16_t keyCode);
 
-// For an editable cell of the grid's current row, on the key given (13 for Enter).
-void CommitTimelineCellEdit(int16_t keyCode, NewTaskCursor cursor = NewTaskCursor::NextEmptyRow);
+// The row a key or click that moves the cursor to `row` goes to: the empty row a task was just
+// typed on stands for the task's row, any other row for itself. The stand-in lasts while the
+// cursor stays on the task's row.
+int RowMovedTo(int row);
 
 // Enter applies the editor's duration to the current task and reschedules; other keys leave
 // it pending. Nothing in a resource mode of the time-line.

@@ -38,9 +38,9 @@ void StoreTimelineCellEditOnLeaving() {
     if (!CellEditorHoldsAnEdit()) {
         return;
     }
-    // As Enter stores it, but a new task keeps the cursor on its row.
+    // As Enter stores it.
     Shared().ProjectChanged = -1;
-    CommitTimelineCellEdit(Key::Return, NewTaskCursor::SameRow);
+    CommitTimelineCellEdit(Key::Return);
     Timeline().PlacedCellText = TrimBlanks(F_Timeline2().Text1.Text());
 }
 

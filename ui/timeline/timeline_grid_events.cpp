@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/timeline/current_task_display.h"
+#include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_date_edits.h"
@@ -86,9 +87,16 @@ void ClickTimelineGrid() {
 }
 
 void EnterTimelineGridCell() {
-    if (F_Timeline2().MSFlexGrid1.Row() > 0 && !GridQuiet()) {
-        ShowCurrentTask();
+    FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    if (grid.Row() <= 0 || GridQuiet()) {
+        return;
     }
+    // A click on the empty row a task was just typed on goes on to the task.
+    if (const int row = RowMovedTo(grid.Row()); row != grid.Row()) {
+        grid.SetRow(row);
+        return;
+    }
+    ShowCurrentTask();
 }
 
 bool PressKeyInTimelineGrid(int keyCode, int shift) {

@@ -1,5 +1,6 @@
 #include "ui/timeline/timeline_grid_keys.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/busy.h"
@@ -51,15 +52,20 @@ struct GridCursor {
 };
 
 // Every key that moves the cursor leaves its cell by this one road: what was typed there is
-// stored first, as a click elsewhere stores it (the store may refresh the grid, whose cursor
-// stays on the row, a new task's own, and column left). The cell entry then places the editor
+// stored first, as a click elsewhere stores it. A task typed on an empty row (stored here, or by
+// Enter, Up or Down before) took the first empty row, and the move goes on from the task's row:
+// Enter to the empty row below it, Tab to its next cell. The cell entry then places the editor
 // on the new cell; a scroll of an editable column redraws the chart from a copy of the view
 // start date, which the chart may move to its week's start.
-void MoveCursor(FlexGrid& grid, const GridCursor& from, int row, int col) {
-    if (row == from.row && col == from.col) {
+void MoveCursor(FlexGrid& grid, GridCursor from, int row, int col) {
+    if (row == from.row && col == from.col && grid.Row() == from.row) {
         return;
     }
     StoreTimelineCellEditOnLeaving();
+    if (const int taskRow = RowMovedTo(from.row); taskRow != from.row) {
+        row = std::clamp(row + taskRow - from.row, 1, grid.Rows() - 1);
+        from.row = taskRow;
+    }
     if (col != from.col) {
         grid.SetCol(col);
     }

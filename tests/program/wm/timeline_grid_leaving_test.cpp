@@ -42,11 +42,11 @@ class TimelineGridLeavingQt : public XServerClickTest {
     enum class Row { Task, Empty };
 
     // The timeline window opened by the main tool strip, then a click on a cell of the last
-    // task's row or of the empty row below it.
-    void ClickTimelineCell(Row row, int col) {
+    // task's row or of an empty row below it, `below` rows under the first.
+    void ClickTimelineCell(Row row, int col, int below = 0) {
         OpenTheTimelineWindow();
         const TimelineState& rows = Timeline();
-        int gridRow = rows.TimelineRowCount + 1;
+        int gridRow = rows.TimelineRowCount + 1 + below;
         for (int r = 1; row == Row::Task && r <= rows.TimelineRowCount; ++r) {
             if (rows.TimelineRows[r].Kind == TimelineRowKind::Task) {
                 gridRow = r;
@@ -99,21 +99,69 @@ TEST_F(TimelineGridLeavingQt, ADurationLeftByTabIsSaved) {
     EXPECT_EQ(SavedTaskDurations(), expected);
 }
 
-// The user's road: a name, Tab to its duration, the duration and Enter.
-TEST_F(TimelineGridLeavingQt, ANameThenTabThenADurationMakeOneTask) {
-    ClickTimelineCell(Row::Empty, kDescriptionColumn);
-    std::vector<KeyStroke> keys = Strokes("Cave");
-    keys.push_back({kTab});
-    for (const KeyStroke& key : Strokes("7")) {
-        keys.push_back(key);
-    }
-    keys.push_back({kReturn});
-    PressKeys(keys);
-    const std::map<std::string, int> expected{{"Frame", 1}, {"Cave", 7}};
-    EXPECT_EQ(TaskDurations(), expected);
+using XKeys = XServerClickTest;
+using Keys = std::vector<XKeys::KeyStroke>;
+
+// How the name typed on an empty row is left.
+enum class NameLeft { ByTab, ByEnter, ByAClickOnItsDuration };
+
+struct NewTaskRoad {
+    const char* road;
+    // Rows between the first empty row and the one the name is typed on.
+    int below;
+    NameLeft left;
+    // Typed next, then Enter.
+    const char* next;
+    std::map<std::string, int> saved;
+};
+
+void PrintTo(const NewTaskRoad& road, std::ostream* out) {
+    *out << road.road;
 }
 
-using XKeys = XServerClickTest;
+class NewTasks : public TimelineGridLeavingQt, public ::testing::WithParamInterface<NewTaskRoad> {};
+
+// A name typed on any empty row makes one task in the first, and the cursor goes with it: what
+// is typed next fills its cells, and Enter goes on to the empty row below it.
+TEST_P(NewTasks, TakeWhatIsTypedNext) {
+    const NewTaskRoad& road = GetParam();
+    ClickTimelineCell(Row::Empty, kDescriptionColumn, road.below);
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const int typedOn = grid.Row();
+    PressKeys(Strokes("Cave"));
+    switch (road.left) {
+        case NameLeft::ByTab:
+            PressKeys({{kTab}});
+            break;
+        case NameLeft::ByEnter:
+            PressKeys({{kReturn}});
+            break;
+        case NameLeft::ByAClickOnItsDuration:
+            ClickCell(grid, typedOn, kDurationColumn);
+            break;
+    }
+    PressKeys(Strokes(road.next));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(grid.Row(), Timeline().TimelineRowCount + 1);
+    EXPECT_EQ(SavedTaskDurations(), road.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, NewTasks,
+    ::testing::Values(
+        NewTaskRoad{"TabOnTheFirstEmptyRow", 0, NameLeft::ByTab, "7", {{"Frame", 1}, {"Cave", 7}}},
+        NewTaskRoad{"TabOnAFarEmptyRow", 3, NameLeft::ByTab, "7", {{"Frame", 1}, {"Cave", 7}}},
+        NewTaskRoad{"AClickOnItsDurationOnAFarEmptyRow",
+                    3,
+                    NameLeft::ByAClickOnItsDuration,
+                    "7",
+                    {{"Frame", 1}, {"Cave", 7}}},
+        NewTaskRoad{"EnterOnAFarEmptyRow",
+                    3,
+                    NameLeft::ByEnter,
+                    "Dome",
+                    {{"Frame", 1}, {"Cave", 1}, {"Dome", 1}}}),
+    [](const ::testing::TestParamInfo<NewTaskRoad>& info) { return info.param.road; });
 
 struct LeavingKeys {
     const char* road;
@@ -140,7 +188,6 @@ TEST_P(EveryWayOut, KeepsWhatWasTyped) {
     EXPECT_NE(F_Timeline2().MSFlexGrid1.Col(), road.col);
 }
 
-using Keys = std::vector<XKeys::KeyStroke>;
 constexpr auto kShiftTab = XKeys::KeyStroke{XKeys::kTab, true};
 
 INSTANTIATE_TEST_SUITE_P(

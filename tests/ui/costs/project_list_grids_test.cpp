@@ -41,6 +41,13 @@ class ProjectListGrids : public test::CostPanelTest {
     std::vector<std::string> ExpenditureNames() {
         return Names(Shared().CommonExpenditures, Shared().CommonExpenditureCount);
     }
+    static std::vector<std::string> ColumnTexts(const FlexGrid& grid, int col, int rows) {
+        std::vector<std::string> texts;
+        for (int row = 1; row <= rows; ++row) {
+            texts.push_back(grid.TextMatrix(row, col));
+        }
+        return texts;
+    }
     // Types into the cell and leaves it for the next one.
     void Enter(FlexGrid& grid, int row, int col, const std::string& text, int nextRow,
                int nextCol) {
@@ -76,6 +83,26 @@ TEST_F(ProjectListGrids, AFillStoresNothingAndWalksNoTask) {
     EXPECT_EQ(Current(1), record);
 }
 
+// An import adds entries at a list's end: the fill shows the lists in name order, the tasks'
+// items brought up to their entries, the first of two of a name still the first.
+TEST_F(ProjectListGrids, AFillSortsAListLeftOutOfOrder) {
+    SetResources({test::Entry("Carl", 20), test::Entry("Bob", 10), test::Entry("carl", 30)});
+    SetExpenditures({test::Entry("Trash removal", 25), test::Entry("Chair", 5)});
+    UseInTasks("CARL", "chair");
+    CostEditor().Fill(CostTab::ProjectResources, 0);
+    CostEditor().Fill(CostTab::CommonExpenditures, 0);
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Bob", "Carl", "carl"}));
+    EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Trash removal"}));
+    EXPECT_EQ(ColumnTexts(resources, 1, 3), (std::vector<std::string>{"Bob", "Carl", "carl"}));
+    EXPECT_EQ(ColumnTexts(expenditures, 1, 2),
+              (std::vector<std::string>{"Chair", "Trash removal"}));
+    const TaskResourceRecord task = Current(1);
+    EXPECT_EQ(TrimBlanks(task.Resources[1].Name), "Carl");
+    EXPECT_EQ(task.Resources[1].Rate, (Money{20, 0}));
+    EXPECT_EQ(task.Expenditures[1].Rate, (Money{5, 0}));
+    EXPECT_TRUE(Prompts().empty());
+}
+
 TEST_F(ProjectListGrids, ANameTypedBelowTheLastIsAddedInNameOrderWithTheEditorOnIt) {
     OpenOn(CostTab::ProjectResources);
     EXPECT_EQ(EditorCell(), "1,1 Bob");
@@ -86,8 +113,8 @@ TEST_F(ProjectListGrids, ANameTypedBelowTheLastIsAddedInNameOrderWithTheEditorOn
     EXPECT_EQ(resources.TextMatrix(1, 2), "$ 1.00");
     EXPECT_EQ(resources.TextMatrix(1, 3), "1");
     EXPECT_EQ(resources.TextMatrix(5, 1), "");
-    // The cell clicked keeps its entry under the editor.
-    EXPECT_EQ(EditorCell(), "2,2 $ 10.00");
+    // The editor goes to the entry added, in the column clicked.
+    EXPECT_EQ(EditorCell(), "1,2 $ 1.00");
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }
 
@@ -112,7 +139,7 @@ TEST_F(ProjectListGrids, TheEditorFollowsItsEntryThroughTheSortToTheNextColumn) 
     Type("Dora");
     Press(Key::Return);
     EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Bob", "Carl", "Dora", "Zeno"}));
-    EXPECT_EQ(EditorCell(), "5,1 ");
+    EXPECT_EQ(EditorCell(), "3,1 Dora");
     EXPECT_TRUE(Prompts().empty());
 }
 
@@ -248,10 +275,10 @@ TEST_F(ProjectListGrids, TheExpenditureGridStepsOnItsClicksAlone) {
     EXPECT_EQ(EditorCell(), "1,1 Chair");
     Enter(expenditures, 4, 1, "Desk", 1, 2);
     EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Desk", "Trash removal"}));
-    EXPECT_EQ(EditorCell(), "1,2 $ 5.00");
+    EXPECT_EQ(EditorCell(), "2,2 $ 1.00");
     Type("9");
-    expenditures.clickCell(1, 2);  // the cell the editor stands on: nothing is stored
-    EXPECT_EQ(Shared().CommonExpenditures[1].Rate, (Money{5, 0}));
+    expenditures.clickCell(2, 2);  // the cell the editor stands on: nothing is stored
+    EXPECT_EQ(Shared().CommonExpenditures[2].Rate, (Money{1, 0}));
     Answer(answer::kOk);
     Enter(expenditures, 5, 1, "chair", 1, 1);
     EXPECT_EQ(Prompts(),
