@@ -40,7 +40,8 @@ void CommitNewTask() {
     }
     SharedState& shared = Shared();
     FlexGrid& grid = form.MSFlexGrid1;
-    const int taskRow = std::min(grid.Row(), Timeline().TimelineRowCount + 1);
+    const int typedRow = grid.Row();
+    const int taskRow = std::min(typedRow, Timeline().TimelineRowCount + 1);
     const int16_t countBefore = shared.TaskCount;
     InsertTaskAtRow();
     if (shared.TaskCount == countBefore) {
@@ -50,7 +51,6 @@ void CommitNewTask() {
     SetTaskDuration();
     WriteTaskDescription(shared.TaskCount, name);
     const int col = grid.Col();
-    const int typedRow = grid.Row();
     RefreshTimeline();
     grid.SetCol(col);
     grid.SetRow(taskRow);
