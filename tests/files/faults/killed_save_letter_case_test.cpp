@@ -132,14 +132,17 @@ class KilledSaveSpellingsTest : public KilledSaveLetterCaseTest {
 
 // A save killed at any step by one spelling of a name beyond ASCII, then opened by another on a
 // folder that ignores letter case: the open reads one pair, the new one where the save's journal
-// names both its moves, and finishes the save.
+// names both its moves, and finishes the save. The default run tries the kill between the renames
+// as well, which leaves the new project file beside the old list.
 TEST_F(KilledSaveSpellingsTest, AKillAtAnyStepIsFinishedByAnOpenByAnotherSpellingBeyondAscii) {
+    LeaveASaveKilledBetweenItsRenames();
+    const long betweenTheRenames = *killBetweenTheRenames_;
     for (const SpellingsApart& spellings : kSpellingsBeyondAscii) {
         SCOPED_TRACE(spellings.saved);
         projectFolder_ = Folder() / "plans";
         long step = 0;
         for (;; ++step) {
-            if (!TriesStep(step, kOneKillStepIn)) {
+            if (!TriesStep(step, kOneKillStepIn) && step != betweenTheRenames) {
                 continue;
             }
             fs::remove_all(*projectFolder_);
@@ -155,6 +158,7 @@ TEST_F(KilledSaveSpellingsTest, AKillAtAnyStepIsFinishedByAnOpenByAnotherSpellin
             ASSERT_EQ(exit, kKilledExitCode);
             SCOPED_TRACE("killed at step " + std::to_string(step));
             const bool finishes = JournalNamesBothMoves();
+            EXPECT_TRUE(finishes || step != betweenTheRenames);
             LinkSpellingsOfTheOpenedName(spellings.saved, spellings.opened);
             const Status read =
                 ReadProjectFile(*projectFolder_ / (std::string(spellings.opened) + ".prm"), 0);

@@ -33,15 +33,24 @@ class SaveAsPairQt : public XServerClickTest {
     }
 
     // Save As typed as `typed` in the dialog, and the first question after it answered by `answer`;
-    // gives that question ("" where none came) once it is answered and no window is modal.
+    // gives that question ("" where none came) once it is answered and no window is modal. A file
+    // dialog that comes back after its question is left with Escape.
     QString SaveAsAnsweredBy(const std::string& typed, const KeyStroke& answer) {
         QString question;
         bool typedIn = false;
+        bool dialogLeft = false;
         QTimer hand;
         QObject::connect(&hand, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!typedIn && qobject_cast<QFileDialog*>(modal) != nullptr &&
-                modal->isActiveWindow()) {
+            if (modal == nullptr || !modal->isActiveWindow()) {
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (question.isEmpty()) {
+                    question = box->text();
+                    SendKeys({answer});
+                }
+            } else if (qobject_cast<QFileDialog*>(modal) != nullptr && !typedIn) {
                 std::vector<KeyStroke> keys{{kHome}, {kEnd, true}};
                 for (const KeyStroke& key : Strokes(typed)) {
                     keys.push_back(key);
@@ -49,17 +58,16 @@ class SaveAsPairQt : public XServerClickTest {
                 keys.push_back({kReturn});
                 typedIn = true;
                 SendKeys(keys);
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal);
-                       box != nullptr && box->isActiveWindow()) {
-                question = box->text();
-                hand.stop();
-                SendKeys({answer});
+            } else if (qobject_cast<QFileDialog*>(modal) != nullptr && !question.isEmpty() &&
+                       !dialogLeft) {
+                dialogLeft = true;
+                SendKeys({{kEscape}});
             }
         });
         hand.start(20);
         ChooseMenuItem(F_MAIN1().M1_File, F_MAIN1().M1_SaveAs);
         RunEventsUntil([&] {
-            return !hand.isActive() && QApplication::activeModalWidget() == nullptr;
+            return !question.isEmpty() && QApplication::activeModalWidget() == nullptr;
         });
         hand.stop();
         return question;
