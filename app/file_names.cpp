@@ -114,17 +114,19 @@ Result<std::filesystem::path> FolderLookUp::Find(std::string_view name) {
     if (std::filesystem::exists(exact, ec)) {
         return exact;
     }
+    // Names alone are kept: a large folder's listing builds no path for an entry that no look-up
+    // takes.
     if (!listed_) {
         listed_.emplace();
         for (std::filesystem::directory_iterator it(folder_.empty() ? "." : folder_, ec), end;
              !ec && it != end; it.increment(ec)) {
-            listed_->push_back(folder_ / it->path().filename());
+            listed_->push_back(it->path().filename().string());
         }
     }
     std::vector<std::filesystem::path> found;
-    for (const std::filesystem::path& entry : *listed_) {
-        if (IsSameNameIgnoringCase(entry.filename().string(), name)) {
-            found.push_back(entry);
+    for (const std::string& entry : *listed_) {
+        if (IsSameNameIgnoringCase(entry, name)) {
+            found.push_back(folder_ / entry);
         }
     }
     if (found.empty()) {

@@ -58,7 +58,7 @@ class FolderLookUp {
 
   private:
     std::filesystem::path folder_;
-    std::optional<std::vector<std::filesystem::path>> listed_;
+    std::optional<std::vector<std::string>> listed_;  // the names in the folder
 };
 
 // FolderLookUp's Find, for one name.

@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "base/cp1252.h"
 #include "base/marked_names.h"
 #include "base/paired_names.h"
 #include "base/whole_file.h"
@@ -150,7 +151,7 @@ std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
     return path.parent_path() / MarkedName(path.filename().string(), kJournalEnding);
 }
 
-std::filesystem::path PairJournalOf(const std::filesystem::path& path) {
+Result<std::filesystem::path> PairJournalOf(const std::filesystem::path& path) {
     std::filesystem::path journal = PairJournalFor(path);
     // Only where the folder ignores letter case is a journal of another spelling this file's:
     // where it keeps them apart, another spelling names another file.
@@ -159,13 +160,31 @@ std::filesystem::path PairJournalOf(const std::filesystem::path& path) {
     }
     std::error_code error;
     const std::filesystem::path folder = journal.parent_path();
+    std::string unknown;
     for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
          !error && entry != end; entry.increment(error)) {
         const std::filesystem::path found = folder / entry->path().filename();
-        if (IsMarkedName(found.filename().string(), kJournalEnding) &&
-            IsOneFileSpelledApart(FirstFileOfPairJournal(found), path)) {
+        if (!IsMarkedName(found.filename().string(), kJournalEnding)) {
+            continue;
+        }
+        const std::filesystem::path first = FirstFileOfPairJournal(found);
+        if (first.filename() == path.filename()) {
+            continue;
+        }
+        const Spellings spellings = SpellingsOfOneName(first, path);
+        if (spellings == Spellings::kOneFile) {
             return found;
         }
+        if (spellings == Spellings::kCannotTell) {
+            unknown += "\r\n" + PathText(first) + " (" + PathText(found) + ")";
+        }
+    }
+    if (!unknown.empty()) {
+        return Error{"The folder takes names in any letter case, and the program cannot tell "
+                     "whether " +
+                     PathText(path) + " is one file with any of these, whose save was "
+                     "interrupted:" +
+                     unknown + "\r\nOpen the project by the name of the one it is."};
     }
     return journal;
 }

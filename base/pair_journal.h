@@ -13,6 +13,7 @@
 
 #include "base/content_mark.h"
 #include "base/file_version.h"
+#include "base/result.h"
 
 namespace kv {
 
@@ -58,8 +59,10 @@ std::filesystem::path PairJournalFor(const std::filesystem::path& path);
 // The journal of the pair whose first file is at path, whatever the spelling of its name that the
 // save was made by: PairJournalFor(path) when something is there; else, where the folder takes
 // the name in another letter case for the same file, one of this form beside it whose first file
-// is that file by another spelling; else PairJournalFor(path).
-std::filesystem::path PairJournalOf(const std::filesystem::path& path);
+// is that file by another spelling, letters beyond ASCII included; else PairJournalFor(path). An
+// error, naming every such file and journal, where the program cannot tell whether one of them is
+// this file (base/paired_names.h, SpellingsOfOneName).
+[[nodiscard]] Result<std::filesystem::path> PairJournalOf(const std::filesystem::path& path);
 
 // Where the earliest writers put that journal: path followed by ".kvpair". It names the moves
 // alone.

@@ -4,13 +4,63 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <system_error>
 
+#include "base/cp1252.h"
 #include "base/fixed_text.h"
 
 namespace kv {
 
+namespace {
+
+char FoldedAsciiLetter(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+// The small letter of a capital, as a file system that ignores letter case pairs them: ASCII,
+// the Latin letters beyond it, Greek and Cyrillic; any other character is itself.
+char32_t FoldedLetter(char32_t c) {
+    const bool latinPairFromEven = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool latinPairFromOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+        (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F)) {
+        return c + 0x20;
+    }
+    if ((latinPairFromEven && c % 2 == 0) || (latinPairFromOdd && c % 2 == 1)) {
+        return c + 1;
+    }
+    if (c >= 0x400 && c <= 0x40F) {
+        return c + 0x50;
+    }
+    return c == 0x178 ? char32_t{0xFF} : c;
+}
+
+// The names of the folder's entries; nothing where it cannot be listed.
+std::vector<std::string> NamesInFolder(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
+    }
+    return names;
+}
+
+}  // namespace
+
 bool IsSameNameIgnoringCase(std::string_view name, std::string_view other) {
-    return name.size() == other.size() && ToLowerAscii(name) == ToLowerAscii(other);
+    // Letter by letter: a look-up compares every name of a large folder.
+    return std::ranges::equal(name, other, [](char letter, char another) {
+        return FoldedAsciiLetter(letter) == FoldedAsciiLetter(another);
+    });
+}
+
+bool IsSameNameFoldingCase(std::string_view name, std::string_view other) {
+    return std::ranges::equal(CharactersOfUtf8(name), CharactersOfUtf8(other),
+                              [](char32_t letter, char32_t another) {
+                                  return FoldedLetter(letter) == FoldedLetter(another);
+                              });
 }
 
 bool HasPairedEnding(const std::filesystem::path& file) {
@@ -26,13 +76,45 @@ bool IsFileOfPair(const std::filesystem::path& file, const std::filesystem::path
            HasPairedEnding(file);
 }
 
-bool IsOneFileSpelledApart(const std::filesystem::path& file, const std::filesystem::path& other) {
+Spellings SpellingsOfOneName(const std::filesystem::path& file,
+                             const std::filesystem::path& other) {
+    const std::string name = file.filename().string();
+    const std::string otherName = other.filename().string();
+    if (!IsSameNameFoldingCase(name, otherName)) {
+        return Spellings::kTwoFiles;
+    }
     struct stat one {};
     struct stat another {};
+    const bool oneThere = ::lstat(file.c_str(), &one) == 0;
+    const int oneError = errno;
+    const bool anotherThere = ::lstat(other.c_str(), &another) == 0;
+    const int anotherError = errno;
+    if ((!oneThere && oneError == ENOENT) || (!anotherThere && anotherError == ENOENT)) {
+        return Spellings::kTwoFiles;
+    }
+    if (!oneThere || !anotherThere) {
+        return Spellings::kCannotTell;
+    }
+    if (one.st_dev == another.st_dev && one.st_ino == another.st_ino) {
+        return Spellings::kOneFile;
+    }
+    // Some file systems give each spelling of a file its number of its own: a spelling found
+    // that the folder does not list is the one entry it lists by that name in any letter case.
+    const std::vector<std::string> names = NamesInFolder(file.parent_path());
+    const auto listed = [&names](const std::string& wanted) {
+        return std::ranges::find(names, wanted) != names.end();
+    };
+    if (listed(name) && listed(otherName)) {
+        return Spellings::kTwoFiles;
+    }
+    const auto spellings = std::ranges::count_if(
+        names, [&name](const std::string& entry) { return IsSameNameFoldingCase(entry, name); });
+    return spellings == 1 ? Spellings::kOneFile : Spellings::kCannotTell;
+}
+
+bool IsOneFileSpelledApart(const std::filesystem::path& file, const std::filesystem::path& other) {
     return file.filename() != other.filename() &&
-           IsSameNameIgnoringCase(file.filename().string(), other.filename().string()) &&
-           ::lstat(file.c_str(), &one) == 0 && ::lstat(other.c_str(), &another) == 0 &&
-           one.st_dev == another.st_dev && one.st_ino == another.st_ino;
+           SpellingsOfOneName(file, other) == Spellings::kOneFile;
 }
 
 bool FolderIgnoresLetterCase(const std::filesystem::path& file) {

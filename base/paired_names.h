@@ -15,6 +15,10 @@ namespace kv {
 // True when the two names differ at most in the case of their ASCII letters.
 bool IsSameNameIgnoringCase(std::string_view name, std::string_view other);
 
+// True when the two UTF-8 names differ at most in letter case, letters beyond ASCII included, as
+// a file system that ignores letter case takes them.
+bool IsSameNameFoldingCase(std::string_view name, std::string_view other);
+
 // The endings of the files that the program saves as pairs through a journal
 // (base/pair_journal.h), as the program names them, installed for its run.
 struct PairedFileEndings {
@@ -29,8 +33,16 @@ bool HasPairedEnding(const std::filesystem::path& file);
 // it) belongs to: a paired ending, and pairFile's name before it in any letter case.
 bool IsFileOfPair(const std::filesystem::path& file, const std::filesystem::path& pairFile);
 
-// True when the two paths name one file by names that differ only in letter case, as a file
-// system that ignores letter case (exFAT, as on a USB stick) takes every spelling of a name.
+// Whether two spellings of a name in one folder (IsSameNameFoldingCase) name one file, as a file
+// system that ignores letter case (exFAT, as on a USB stick) takes every spelling of a name: one
+// where both lead to one file, or where the folder lists one spelling alone and no other entry
+// of that name in any letter case; two where either is not there, or the folder lists both; else
+// the program cannot tell (two entries of the name in other spellings, a file that cannot be
+// looked at).
+enum class Spellings { kOneFile, kTwoFiles, kCannotTell };
+Spellings SpellingsOfOneName(const std::filesystem::path& file, const std::filesystem::path& other);
+
+// True when the two paths are two spellings of one file (SpellingsOfOneName).
 bool IsOneFileSpelledApart(const std::filesystem::path& file, const std::filesystem::path& other);
 
 // True when the folder of file takes its name in another letter case for that same file.

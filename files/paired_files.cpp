@@ -281,7 +281,11 @@ Result<HeldFile> WriteJournal(const std::filesystem::path& first,
                               const std::vector<PairedMove>& moves) {
     // A journal of another spelling of the first file, where the folder takes it for this file,
     // is in the way as one of this spelling is.
-    const std::filesystem::path journal = PairJournalOf(first);
+    const Result<std::filesystem::path> found = PairJournalOf(first);
+    if (!found) {
+        return Error{"Cannot replace " + PathText(first) + ": " + found.error()};
+    }
+    const std::filesystem::path& journal = *found;
     const std::string text = PairJournalText(journal, moves);
     // Longer, the journal could not be read back to finish the pair after a kill.
     if (text.size() > kMaxPairJournalBytes) {
@@ -402,6 +406,20 @@ Status ExpectNoEarliestJournal(const std::filesystem::path& first,
     return finishing.Refuse(WhyAnEarliestSaveIsNotFinished(journal, *recorded));
 }
 
+// The pair as the save that left the journal spelled it, where that was another spelling of its
+// names in a folder that ignores letter case: that save's temporaries are named by its spelling.
+PairOnDisk SpelledAsItsJournal(const PairOnDisk& pair, const std::filesystem::path& journal) {
+    const std::filesystem::path saved = FirstFileOfPairJournal(journal);
+    const bool ownTemporaries = pair.sources.first == TemporaryFileFor(pair.first) &&
+                                pair.sources.second == TemporaryFileFor(pair.second);
+    if (saved.filename() == pair.first.filename() || !ownTemporaries) {
+        return pair;
+    }
+    std::filesystem::path second = pair.second;
+    second.replace_filename(saved.stem().string() + pair.second.extension().string());
+    return {pair.first, pair.second, {TemporaryFileFor(saved), TemporaryFileFor(second)}};
+}
+
 // The pair's journal, looked at once. A killed save's, taken by its lock or on the user's word,
 // is finished (Taking::kTaken); nothing there is Taking::kNoFile; anything else is left to its
 // save, as taking it came out (a running save's, one whose lock is refused, one not opened).
@@ -410,7 +428,11 @@ Result<TakenFile> FinishPairJournal(const PairOnDisk& pair, Finishing& finishing
     if (Status earliest = ExpectNoEarliestJournal(pair.first, pair.second, finishing); !earliest) {
         return Error{earliest.error()};
     }
-    const std::filesystem::path journal = PairJournalOf(pair.first);
+    const Result<std::filesystem::path> found = PairJournalOf(pair.first);
+    if (!found) {
+        return Error{found.error()};
+    }
+    const std::filesystem::path& journal = *found;
     if (NothingAtPath(journal)) {
         return TakenFile{};
     }
@@ -424,7 +446,9 @@ Result<TakenFile> FinishPairJournal(const PairOnDisk& pair, Finishing& finishing
                                 "save left. Move it elsewhere, then try again.");
     }
     if (taken.held) {
-        if (Status finished = FinishJournal(journal, *taken.held, pair, finishing); !finished) {
+        if (Status finished =
+                FinishJournal(journal, *taken.held, SpelledAsItsJournal(pair, journal), finishing);
+            !finished) {
             return Error{finished.error()};
         }
     }
@@ -482,8 +506,9 @@ Status FinishPairWithoutOtherWriters(const std::filesystem::path& firstPath,
                                      Finishing& finishing) {
     Status finished = FinishPair(firstPath, secondPath, finishing);
     const Result<std::filesystem::path> first = FileToWrite(firstPath);
-    if (!finished || !first ||
-        TakeUnheldFile(PairJournalOf(*first)).outcome != Taking::kLocksRefused) {
+    const Result<std::filesystem::path> journal =
+        first ? PairJournalOf(*first) : Result<std::filesystem::path>(Error{first.error()});
+    if (!finished || !journal || TakeUnheldFile(*journal).outcome != Taking::kLocksRefused) {
         return finished;
     }
     finishing.taking = JournalTaking::OnTheUsersWord;
@@ -530,8 +555,9 @@ Status FinishKilledSaveOfThePair(const std::filesystem::path& firstPath, const P
     // Where locks are refused, a journal left may be a killed save's that only the user can
     // tell, at the next open.
     if (journal->outcome == Taking::kLocksRefused) {
+        const Result<std::filesystem::path> inTheWay = PairJournalOf(pair.first);
         return Error{"Cannot replace " + PathText(firstPath) + ": " +
-                     WhyAJournalIsInTheWay(PairJournalOf(pair.first), *journal)};
+                     (inTheWay ? WhyAJournalIsInTheWay(*inTheWay, *journal) : inTheWay.error())};
     }
     if (JournalIsDone(*journal)) {
         RemoveTemporariesOfThePair(pair.first, pair.second, JournalTaking::ByLock);
@@ -775,7 +801,11 @@ Result<PairRead> ReadAsOnePair(const std::filesystem::path& firstPath,
                                const std::function<void()>& read,
                                const AskToFinishSave& askToFinish) {
     const Result<std::filesystem::path> firstFile = FileToWrite(firstPath);
-    const std::filesystem::path journal = PairJournalOf(firstFile ? *firstFile : firstPath);
+    const Result<std::filesystem::path> found = PairJournalOf(firstFile ? *firstFile : firstPath);
+    if (!found) {
+        return Error{"An interrupted save of it cannot be completed.\r\n" + found.error()};
+    }
+    const std::filesystem::path& journal = *found;
     // Where locks are refused, a running save shows itself only by changing its journal or the
     // files it names: one that stays as it was through the whole wait is a killed save's, or so
     // the user may say.

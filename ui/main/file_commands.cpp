@@ -164,53 +164,47 @@ std::optional<FileKind> KindOfExtension(const std::string& extension) {
     return std::nullopt;
 }
 
-using Import = Status (*)(const std::filesystem::path& path, int16_t mode);
+// What an open reads, as found from the choice: a project's pair, or the one file to import.
+struct FileToRead {
+    FileKind kind;
+    ProjectFiles pair;             // of a project
+    std::filesystem::path import;  // of any other kind
+};
 
-// Imports the file of the project record's name with this ending, replacing the open project. A
-// file chosen as DATA.CSV is the DATA.csv there.
-Status ImportFileOfRecord(const char* ending, Import import) {
-    const FilePathParts& file = Shared().ProjectFile;
-    const Result<std::filesystem::path> found =
-        FindFileIgnoringCase(Utf8FromCp1252(file.Folder), Utf8FromCp1252(file.Name) + ending);
+// The file chosen where it is there, exactly as the project file is; else the one file of its
+// name in another letter case. An error where no file can be taken without a guess.
+Result<FileToRead> FindFileToRead(FileKind kind, const FilePathParts& chosen) {
+    if (kind == FileKind::Project) {
+        Result<ProjectFiles> pair = FindProjectFiles(chosen);
+        if (!pair) {
+            return Error{"The project cannot be opened: " + pair.error()};
+        }
+        return FileToRead{kind, std::move(*pair), {}};
+    }
+    const std::filesystem::path named = RecordedFilePath(chosen);
+    Result<std::filesystem::path> found =
+        FindFileIgnoringCase(named.parent_path(), named.filename().string());
     if (!found) {
         return Error{"The file cannot be imported: " + found.error()};
     }
-    return import(*found, 0);
+    return FileToRead{kind, {}, std::move(*found)};
 }
 
-// Reads the project's pair found, or imports the file of another kind.
-Status ReadChosenFile(FileKind kind, const std::optional<ProjectFiles>& found) {
-    switch (kind) {
-        case FileKind::Csv:
-            return ImportFileOfRecord(".csv", ImportCsvFile);
-        case FileKind::Mpx:
-            return ImportFileOfRecord(".mpx", ImportMpxFile);
-        case FileKind::Lpi:
-            return ImportFileOfRecord(".lpi", ImportLpiFile);
-        case FileKind::Project:
-            break;
-    }
-    return ReadProjectFile(*found, 0);
-}
-
-Status ReadWithPleaseWait(FileKind kind, const std::optional<ProjectFiles>& found) {
+Status ReadWithPleaseWait(const FileToRead& file) {
     PleaseWait wait(&F_MAIN1(), "Open Project",
                     TranslateText("Opening Project") + " " + Shared().ProjectName);
     DoEvents();
-    return ReadChosenFile(kind, found);
-}
-
-// The pair that an open of the record's project reads; an error where no file can be taken
-// without a guess.
-Result<std::optional<ProjectFiles>> PairToOpen(FileKind kind) {
-    if (kind != FileKind::Project) {
-        return std::optional<ProjectFiles>();
+    switch (file.kind) {
+        case FileKind::Csv:
+            return ImportCsvFile(file.import, 0);
+        case FileKind::Mpx:
+            return ImportMpxFile(file.import, 0);
+        case FileKind::Lpi:
+            return ImportLpiFile(file.import, 0);
+        case FileKind::Project:
+            break;
     }
-    Result<ProjectFiles> found = FindProjectFiles(Shared().ProjectFile);
-    if (!found) {
-        return Error{"The project cannot be opened: " + found.error()};
-    }
-    return std::optional<ProjectFiles>(std::move(*found));
+    return ReadProjectFile(file.pair, 0);
 }
 
 // The path the user chose, or nothing after a cancel.
@@ -255,10 +249,10 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
+    const Result<FileToRead> found = FindFileToRead(*kind, parts);
     shared.ProjectFile = WithProjectEnding(parts);
     shared.ProjectName = parts.Name;
-    const Result<std::optional<ProjectFiles>> found = PairToOpen(*kind);
-    Status read = found ? ReadWithPleaseWait(*kind, *found) : Status(Error{found.error()});
+    Status read = found ? ReadWithPleaseWait(*found) : Status(Error{found.error()});
     if (!read) {
         ShowFailure(read);
     }
@@ -270,8 +264,8 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
     files.ProjectFileUnconfirmed = 0;
     files.ProjectFileImported = kind != FileKind::Project;
     files.ReplacingAgreed.clear();
-    if (*found) {
-        NameProjectAsFound((*found)->project);
+    if (*kind == FileKind::Project) {
+        NameProjectAsFound(found->pair.project);
         AddRecentEntry();
     }
     return true;
@@ -364,7 +358,8 @@ bool NeedsChosenFile() {
 
 void ClearMarkOfOpenFile() {
     // An imported project was read from no project file: the one of its name is another plan's.
-    if (Files().ProjectFileImported) {
+    // An untitled one has no file to look up.
+    if (Files().ProjectFileImported || Shared().ProjectName == kNewProjectName) {
         return;
     }
     SetMark(ProjectFilePath(Shared().ProjectFile), 0);
@@ -452,7 +447,7 @@ void OpenHistoryProject(FilePathParts& entry) {
     ClearMarkOfOpenFile();
     shared.ProjectFile = WithProjectEnding(entry);
     shared.ProjectName = entry.Name;
-    Status read = ReadWithPleaseWait(FileKind::Project, *found);
+    Status read = ReadWithPleaseWait({FileKind::Project, *found, {}});
     if (!read) {
         ShowFailure(read);
     }
@@ -518,7 +513,7 @@ void SaveProjectAs() {
     if (withDialog) {
         CommonDialog& dialog = F_MAIN1().CommonDialog1;
         dialog.CancelError = true;
-        dialog.Flags = kOverwritePrompt;
+        dialog.Flags = 0;
         dialog.FileName = shared.ProjectName + ".prm";
         dialog.Filter = "Project Files (.prm)|*.PRM";
         dialog.InitDir = ProjectDialogFolder();
@@ -536,13 +531,9 @@ void SaveProjectAs() {
             return;
         }
         written = std::move(*found);
-        // The dialog asks only about a file of exactly the chosen name, and so about its pair:
-        // the list beside it, in whatever letter case, is replaced with it. Otherwise the pair
-        // found may be a project file whose name differs from the chosen one in letter case, or a
-        // list without its project file: what is there is asked about here.
-        const std::filesystem::path chosen = RecordedFilePath(parts);
-        const bool dialogAsked = FileExists(chosen) && written.project == chosen;
-        if (!dialogAsked && !MayWriteOver({written.project, written.resourceList})) {
+        // One question names every file of the pair found that the save replaces; the dialog,
+        // which knows of the project file alone, asks nothing.
+        if (!MayWriteOver({written.project, written.resourceList})) {
             return;
         }
         if (!files.ProjectFileImported) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "base/cp1252.h"
 #include "tests/files/faults/killed_save_fixture.h"
+#include "tests/support/long_runs.h"
 
 namespace kv::test {
 
@@ -80,6 +84,93 @@ TEST_F(KilledSaveLetterCaseTest, AnOpenByAnotherSpellingFinishesTheKilledSave) {
     EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
     EXPECT_FALSE(fs::exists(Journal()));
     EXPECT_EQ(SaveIn(Folder() / "PLAN.RSC", "\r\n", 30), "new");
+}
+
+// Two spellings of a plan's name, by letters beyond ASCII, that a file system ignoring letter case
+// takes for one name.
+struct SpellingsApart {
+    const char* saved;
+    const char* opened;
+};
+
+const SpellingsApart kSpellingsBeyondAscii[] = {
+    {"\xC3\x89" "dition", "\xC3\xA9" "dition"},  // Édition, édition
+    {"\xC3\x89" "DITION", "\xC3\xA9" "dition"},  // ÉDITION, édition
+    {"\xC3\x84" "rger", "\xC3\xA4" "rger"},      // Ärger, ärger
+};
+
+constexpr uint32_t kOneKillStepIn = 20;
+
+class KilledSaveSpellingsTest : public KilledSaveLetterCaseTest {
+  protected:
+    void MakeSaveOf(const std::string& save, const std::string& name) {
+        MakeSave(save);
+        Shared().ProjectFile.Name = PathTextFromUtf8(name);
+    }
+    // The model disk takes these spellings for the project file and list that the save's name
+    // finds now: links to them, as the opened name with the case of its ASCII letters swapped.
+    void LinkSpellingsOfTheOpenedName(const std::string& saved, const std::string& opened) {
+        std::string swapped = opened + ".prm";
+        for (char& letter : swapped) {
+            const auto byte = static_cast<unsigned char>(letter);
+            if (byte < 0x80 && std::isalpha(byte)) {
+                letter = static_cast<char>(std::isupper(byte) ? std::tolower(byte)
+                                                              : std::toupper(byte));
+            }
+        }
+        const std::pair<std::string, std::string> links[] = {
+            {saved + ".prm", opened + ".prm"},
+            {saved + ".prm", swapped},
+            {saved + ".rsc", opened + ".rsc"},
+        };
+        for (const auto& [file, spelling] : links) {
+            fs::remove(*projectFolder_ / spelling);
+            fs::create_hard_link(*projectFolder_ / file, *projectFolder_ / spelling);
+        }
+    }
+};
+
+// A save killed at any step by one spelling of a name beyond ASCII, then opened by another on a
+// folder that ignores letter case: the open reads one pair, the new one where the save's journal
+// names both its moves, and finishes the save. The default run tries the kill between the renames
+// as well, which leaves the new project file beside the old list.
+TEST_F(KilledSaveSpellingsTest, AKillAtAnyStepIsFinishedByAnOpenByAnotherSpellingBeyondAscii) {
+    LeaveASaveKilledBetweenItsRenames();
+    const long betweenTheRenames = *killBetweenTheRenames_;
+    for (const SpellingsApart& spellings : kSpellingsBeyondAscii) {
+        SCOPED_TRACE(spellings.saved);
+        projectFolder_ = Folder() / "plans";
+        long step = 0;
+        for (;; ++step) {
+            if (!TriesStep(step, kOneKillStepIn) && step != betweenTheRenames) {
+                continue;
+            }
+            fs::remove_all(*projectFolder_);
+            fs::create_directory(*projectFolder_);
+            MakeSaveOf("old", spellings.saved);
+            ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+            MakeSaveOf("new", spellings.saved);
+            const int exit = ExitOfWorkKilledAtStep(
+                step, [&] { (void)WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)); });
+            if (exit == 0) {
+                break;
+            }
+            ASSERT_EQ(exit, kKilledExitCode);
+            SCOPED_TRACE("killed at step " + std::to_string(step));
+            const bool finishes = JournalNamesBothMoves();
+            EXPECT_TRUE(finishes || step != betweenTheRenames);
+            LinkSpellingsOfTheOpenedName(spellings.saved, spellings.opened);
+            const Status read =
+                ReadProjectFile(*projectFolder_ / (std::string(spellings.opened) + ".prm"), 0);
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_TRUE(OpenedOnePair());
+            if (finishes) {
+                EXPECT_EQ(work_.current.tasks.Read(1).Description, FixedText("new", 75));
+            }
+            EXPECT_EQ(NamesIn(*projectFolder_, ".kvpair"), std::vector<std::string>{});
+        }
+        EXPECT_GT(step, 15);
+    }
 }
 
 }  // namespace

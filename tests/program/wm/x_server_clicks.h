@@ -184,6 +184,7 @@ class XServerClickTest : public QtProgramTest {
         bool shifted = false;
     };
     static constexpr xcb_keysym_t kTab = 0xff09;
+    static constexpr xcb_keysym_t kEscape = 0xff1b;
     static constexpr xcb_keysym_t kReturn = 0xff0d;
     static constexpr xcb_keysym_t kHome = 0xff50;
     static constexpr xcb_keysym_t kEnd = 0xff57;

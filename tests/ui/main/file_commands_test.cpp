@@ -511,13 +511,13 @@ TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaption
     EXPECT_EQ(Files().SaveAsPath, InFolder("Copy.prm"));
     EXPECT_EQ(F_MAIN1().Caption(), "Copy");
     EXPECT_EQ(Shared().ProjectChanged, 0);
-    EXPECT_TRUE(Dialogs().Requests().at(0).overwritePrompt);
+    // The program's own question names the list too.
+    EXPECT_FALSE(Dialogs().Requests().at(0).overwritePrompt);
     EXPECT_EQ(Dialogs().Requests().at(0).fileName, "Plan.prm");
 }
 
-// The dialog asks only about a file of exactly the chosen name; the files of the pair that Save As
-// would replace under another letter case are asked about first, in one question, and No keeps
-// them all.
+// The files of the pair that Save As would replace under another letter case are asked about in
+// one question, and No keeps them all.
 TEST_F(FileCommandsTest, SaveAsOverAProjectFileNamedInOtherLetterCaseAsksFirst) {
     const std::filesystem::path project = Folder() / "PLAN.PRM";
     const std::filesystem::path list = Folder() / "Plan.rsc";

@@ -79,7 +79,7 @@ const PairFolder kFolders[] = {
      "Plan.prm",
      {"PLAN.PRM", "PLAN.RSC"},
      true},
-    // The dialog asked about the file of exactly the name typed, and so about its pair.
+    // The exact name typed: the one question names the list too.
     {"exact name typed with its list in another case",
      "PLAN.PRM",
      {"Plan.rsc"},
@@ -87,7 +87,9 @@ const PairFolder kFolders[] = {
      "PLAN.PRM",
      "PLAN.PRM",
      {"PLAN.PRM", "Plan.rsc"},
-     false},
+     true},
+    {"exact pair typed", "Plan.prm", {"Plan.rsc"}, "Plan.rsc", "Plan.prm", "Plan.prm",
+     {"Plan.prm", "Plan.rsc"}, true},
     // The look-up folds the case of ASCII letters alone.
     {"Cyrillic names",
      kPlanCyrillic + ".PRM",
@@ -519,6 +521,113 @@ TEST_P(ChosenFileTest, EveryRoadOpensTheFileChosenOrNamesTheTwoItCannotTellApart
         std::ranges::sort(pair);
         EXPECT_EQ(ChangedFiles(), pair);
         PutFolderBack();
+    }
+}
+
+// Another planner's file of each kind the program imports, with one task or two.
+struct ImportKind {
+    const char* ending;
+    std::string (*fileOf)(int tasks);
+};
+
+const ImportKind kImportKinds[] = {
+    {"csv",
+     [](int tasks) {
+         std::string file = "Description,Start Date,Duration\r\n";
+         for (int i = 1; i <= tasks; ++i) {
+             file += "Task " + std::to_string(i) + ",3/11/2024,1\r\n";
+         }
+         return file;
+     }},
+    {"mpx",
+     [](int tasks) {
+         std::string file = "MPX,Test,4.0,ANSI\r\n60,ID,Name,Duration\r\n";
+         for (int i = 1; i <= tasks; ++i) {
+             file += "70," + std::to_string(i) + ",Task " + std::to_string(i) + ",1d\r\n";
+         }
+         return file;
+     }},
+    {"lpi",
+     [](int tasks) {
+         std::string file = "Title\r\nRow\r\n";
+         for (int i = 1; i <= tasks; ++i) {
+             file += "\tTask " + std::to_string(i) + "\r\n";
+         }
+         return file;
+     }},
+};
+
+// A folder of files to import; "XXX" stands for the kind's ending in capitals, "xxx" in small
+// letters.
+struct ImportFolder {
+    const char* label;
+    std::vector<std::string> files;
+    std::string chosen;
+    std::string imported;  // the file of two tasks; "" where the import is refused
+};
+
+const ImportFolder kImportFolders[] = {
+    {"the file chosen beside its name with a small ending", {"Data.XXX", "Data.xxx"}, "Data.XXX",
+     "Data.XXX"},
+    {"the file chosen beside its name in small letters", {"Data.XXX", "data.xxx"}, "Data.XXX",
+     "Data.XXX"},
+    {"the file chosen in another letter case", {"Data.XXX"}, "DATA.xxx", "Data.XXX"},
+    {"two files in other letter cases", {"Data.XXX", "data.xxx"}, "DATA.xxx", ""},
+};
+
+std::string WithEnding(std::string name, const std::string& ending) {
+    const size_t at = name.size() - 3;
+    const bool capitals = name.substr(at) == "XXX";
+    return name.replace(at, 3, capitals ? ToUpperAscii(ending) : ending);
+}
+
+// Both roads of an import, from the Open dialog and from the command line, read exactly the file
+// chosen where it is there, and else the one file of its name in another letter case.
+TEST_F(PlansFolderTest, EveryImportReadsTheFileChosen) {
+    for (const ImportKind& kind : kImportKinds) {
+        for (const ImportFolder& folder : kImportFolders) {
+            for (const Road road : {Road::OpenDialog, Road::CommandLine}) {
+                SCOPED_TRACE(std::string(kind.ending) + ", " + folder.label + ", " +
+                             (road == Road::OpenDialog ? "Open dialog" : "command line"));
+                for (const auto& entry : std::filesystem::directory_iterator(plans_)) {
+                    std::filesystem::remove(entry.path());
+                }
+                for (const std::string& name : folder.files) {
+                    const int tasks = name == folder.imported ? 2 : 1;
+                    ASSERT_TRUE(WriteFileAtomically(plans_ / WithEnding(name, kind.ending),
+                                                    kind.fileOf(tasks))
+                                    .ok());
+                }
+                before_ = FolderFiles();
+                MakeProject("Current", {{"Main", {Task("Plan")}, {"Row"}}});
+                const size_t shown = Boxes().Shown().size();
+                if (folder.imported.empty()) {
+                    Boxes().QueueAnswer(answer::kOk);
+                }
+                const std::string chosen = Chosen(WithEnding(folder.chosen, kind.ending));
+                if (road == Road::OpenDialog) {
+                    Dialogs().QueueChoice(chosen);
+                } else {
+                    Shared().CommandLineFile = chosen;
+                }
+                kv::OpenProject();
+                EXPECT_EQ(ChangedFiles(), std::vector<std::string>{});
+                if (!folder.imported.empty()) {
+                    EXPECT_EQ(Boxes().Shown().size(), shown);
+                    EXPECT_EQ(Shared().TaskCount, 2);
+                    continue;
+                }
+                ASSERT_EQ(Boxes().Shown().size(), shown + 1);
+                const std::string& refusal = Boxes().Shown().back().prompt;
+                for (const std::string& name : folder.files) {
+                    EXPECT_NE(refusal.find(Chosen(WithEnding(name, kind.ending))),
+                              std::string::npos)
+                        << refusal;
+                }
+                EXPECT_EQ(Shared().TaskCount, 1);
+                EXPECT_EQ(Shared().ProjectName, "Current");
+            }
+        }
     }
 }
 
