@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewEntryRoad{"ExpendituresByDownOnAFarRow",
                      kExpendituresTab,
                      2,
-                     {{"Kitt_Leim\n"}},
+                     {{"Kitt_Leim_"}},
                      {{"Chair", 5}, {"Kitt", 1}, {"Leim", 1}, {"Trash removal", 7}},
                      0,
                      1},
