@@ -144,6 +144,17 @@ TEST_F(ProjectListGrids, TheEditorFollowsItsEntryThroughTheSortToTheNextColumn) 
     EXPECT_TRUE(Prompts().empty());
 }
 
+// Up after a new name moves from the row it was typed on, as on any row: the entry that stood
+// above is followed through the sort, and the new one takes no name typed next.
+TEST_F(ProjectListGrids, UpAfterANewNameGoesToTheEntryThatStoodAbove) {
+    OpenOn(CostTab::ProjectResources);
+    resources.clickCell(3, 1);
+    Type("alice");
+    Press(Key::Up);
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"alice", "Bob", "Carl"}));
+    EXPECT_EQ(EditorCell(), "3,1 Carl");
+}
+
 TEST_F(ProjectListGrids, NamesInUseBlankNamesAndStrayCostsAddNothing) {
     OpenOn(CostTab::ProjectResources);
     Answer(answer::kOk);
