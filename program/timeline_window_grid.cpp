@@ -28,6 +28,7 @@ void InstallGridEvents(F_Timeline2Form& timeline) {
     grid.onMouseDown = [](int button, int, double x, double) {
         PressMouseOnTimelineGrid(button, x);
     };
+    grid.onMouseUp = [](int, int, double, double) { ReleaseMouseOnTimelineGrid(); };
     grid.onMouseMove = [](int, int, double, double) { MoveMouseOverTimelineGrid(); };
     grid.onScroll = ScrollTimelineGrid;
     TextBox& editor = timeline.Text1;

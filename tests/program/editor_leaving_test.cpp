@@ -126,6 +126,8 @@ struct PanelEditCase {
     int col;
     const char* typed;  // UTF-8, typed letter by letter
     std::function<bool(const SavedProject&)> saved;
+    // A name typed on an empty row: the editor goes on to the first empty row.
+    bool newEntry = false;
 };
 
 void PrintTo(const PanelEditCase& edit, std::ostream* out) {
@@ -138,13 +140,13 @@ const PanelEditCase kPanelEdits[] = {
     {"TaskExpenditureQuantity", CostTab::TaskExpenditures, 1, 1, "7",
      [](const SavedProject& saved) { return saved.firstTask.Expenditures.at(0).Amount == 7; }},
     {"NewResource", CostTab::ProjectResources, 3, 1, "Peintre Crêpe",
-     [](const SavedProject& saved) { return Holds(saved.lists, "Peintre Cr\xEApe"); }},
+     [](const SavedProject& saved) { return Holds(saved.lists, "Peintre Cr\xEApe"); }, true},
     {"RenamedResource", CostTab::ProjectResources, 2, 1, "Welder",
      [](const SavedProject& saved) {
          return Holds(saved.lists, "Welder") && !Holds(saved.lists, "Soudeur");
      }},
     {"NewExpenditure", CostTab::CommonExpenditures, 3, 1, "Clous Noë",
-     [](const SavedProject& saved) { return Holds(saved.lists, "Clous No\xEB"); }},
+     [](const SavedProject& saved) { return Holds(saved.lists, "Clous No\xEB"); }, true},
 };
 
 class PanelEditSaved : public EditorLeaving, public ::testing::WithParamInterface<PanelEditCase> {};
@@ -156,10 +158,12 @@ TEST_P(PanelEditSaved, ByTheToolStripsSaveBeforeExit) {
     ASSERT_TRUE(LeftWindow().PB1(2).click());
     const SavedProject saved = ReadSaved();
     EXPECT_TRUE(edit.saved(saved)) << saved.lists;
-    // The editor and its cell still show the edit, and there is nothing left to save.
+    // The editor and its cell still show the edit, or an empty row after a new name, and there is
+    // nothing left to save.
     const FlexGrid& grid = CostGridOfTab(edit.tab);
-    EXPECT_EQ(LeftWindow().Text2.Text(), Cp1252FromUtf8(edit.typed));
-    EXPECT_EQ(TrimBlanks(grid.TextMatrix(grid.Row(), grid.Col())), Cp1252FromUtf8(edit.typed));
+    const std::string shown = edit.newEntry ? "" : Cp1252FromUtf8(edit.typed);
+    EXPECT_EQ(LeftWindow().Text2.Text(), shown);
+    EXPECT_EQ(TrimBlanks(grid.TextMatrix(grid.Row(), grid.Col())), shown);
     EXPECT_EQ(Shared().ProjectChanged, 0);
     ASSERT_TRUE(LeftWindow().m3_Exit.click());
     EXPECT_TRUE(Boxes().Shown().empty()) << Boxes().Shown()[0].prompt;
@@ -229,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RoadOut, ::testing::ValuesIn(kLeavingRoads),
                              return info.param.name;
                          });
 
-// Stored once, and the editor goes on from the entry stored: the sort moved it, and what is
-// typed next renames it.
-TEST_F(EditorLeaving, TheEditorGoesOnFromTheEntryARoadStored) {
+// Stored once, and the editor goes on to the first empty row: what is typed next is another
+// entry, not a new name for the one stored.
+TEST_F(EditorLeaving, TheEditorGoesOnToAnEmptyRowFromANameARoadStored) {
     ClickPanelCell(CostTab::ProjectResources, 3, 1);
     ASSERT_TRUE(LeftWindow().Text2.typeLetters("Peintre"));
     ASSERT_TRUE(LeftWindow().m3_Save.click());
@@ -239,9 +243,9 @@ TEST_F(EditorLeaving, TheEditorGoesOnFromTheEntryARoadStored) {
     EXPECT_EQ(Shared().ProjectChanged, 0);
     ASSERT_TRUE(LeftWindow().Text2.typeLetters("Peintre Crêpe"));
     LeftWindow().Text2.typeKey(Key::Tab);
-    EXPECT_EQ(Shared().ResourceCount, 3);
-    EXPECT_EQ(ResourceNamed("Peintre Cr\xEApe"), 2);
-    EXPECT_EQ(ResourceNamed("Peintre"), 0);
+    EXPECT_EQ(Shared().ResourceCount, 4);
+    EXPECT_EQ(ResourceNamed("Peintre"), 2);
+    EXPECT_EQ(ResourceNamed("Peintre Cr\xEApe"), 3);
 }
 
 // The panel's close button is a way out like any other: what the editor holds is stored, beside

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel_editor.h"
+#include "ui/costs/cost_panel_state.h"
 #include "ui/main/file_commands.h"
 
 namespace kv {
@@ -89,6 +90,9 @@ CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) 
     const int last = LastColumn(tab);
     const bool arrow = keyCode == Key::Up || keyCode == Key::Down;
     bool moved = true;
+    // The list grids' stores tell a key's move from a click.
+    CostPanelState& panel = CostPanel();
+    panel.MovingKey = keyCode;
     if (keyCode == Key::Tab) {
         if (shift == ShiftFlag::Shift) {
             grid.SetCol(grid.Col() <= 1 ? last : grid.Col() - 1);
@@ -101,6 +105,7 @@ CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) 
         grid.SetRow(grid.Row() + 1);
     } else {
         moved = false;
+        panel.MovingKey = 0;
         // Escape types nothing; it only leaves an opened list.
         const bool typing = !arrow && keyCode != Key::Return && keyCode != Key::Escape;
         if (typing && (tab == CostTab::TaskResources || tab == CostTab::TaskExpenditures) &&
@@ -112,6 +117,7 @@ CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) 
     if (moved && tab == CostTab::CommonExpenditures) {
         CostEditor().Enter(grid);
     }
+    panel.MovingKey = 0;
     // A drop-down that browsed on the arrows would take each entry it passed as a choice.
     return moved || (arrow && source == "Combo1") ? CostKeyUse::UsedUp : CostKeyUse::Passed;
 }

@@ -37,6 +37,7 @@ struct ProjectListKind {
     int16_t& count;
     int16_t capacity;
     int16_t& sortRunning;
+    std::string& added;
     const char* noun;       // "Resource" or "Expenditure"
     const char* plural;     // "Resources" or "Expenditures"
     const char* nameInUse;  // how the duplicate-name message begins
@@ -51,6 +52,7 @@ ProjectListKind ResourceListGrid() {
             shared.ResourceCount,
             shared.MaxResources,
             CostPanel().ResourceSortRunning,
+            CostPanel().AddedResource,
             "Resource",
             "Resources",
             "Resource Name '"};
@@ -65,6 +67,7 @@ ProjectListKind ExpenditureListGrid() {
             shared.CommonExpenditureCount,
             shared.MaxCommonExpenditures,
             CostPanel().ExpenditureSortRunning,
+            CostPanel().AddedExpenditure,
             "Expenditure",
             "Expenditures",
             "Expendituree Name '"};
@@ -134,6 +137,7 @@ void FillListGrid(const ProjectListKind& kind) {
     FlexGrid& grid = kind.grid;
     const int16_t kept = panel.CostPanelUpdateFlag;
     panel.CostPanelUpdateFlag = -1;
+    kind.added.clear();
     if (!InNameOrder(kind)) {
         SyncTaskItemsWithProjectLists();
         SortEntries(kind);
@@ -287,12 +291,37 @@ void DeleteEntry(const ProjectListKind& kind, int row) {
     FillListGrid(kind);
 }
 
+// The row below the last entry, or the last row of a full list.
+int FirstEmptyRow(const ProjectListKind& kind) {
+    return std::min(UsedGridCount(kind) + 1, kind.grid.Rows() - 1);
+}
+
+// The entry of the name under the cursor, which stays the one just added while the editor is on
+// its row.
+void KeepAddedIfCurrent(const ProjectListKind& kind, const std::string& key) {
+    const int row = kind.grid.Row();
+    const bool current = !key.empty() && row >= 1 && row <= UsedGridCount(kind) &&
+                         NameKey(kind.list[row].Name) == key;
+    kind.added = current ? key : std::string();
+}
+
+// Enter or Down after a name added, and Enter on any cell of the entry just added, go to the
+// first empty row's name, so the next name typed adds the next entry; Tab goes on to the new
+// entry's next cell. A click, Up or a way out goes to the cell aimed at: the entry there is
+// followed through the sort, and an empty row the new entry took gives way to the next.
 void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32_t newRow,
                     int32_t newCol) {
     CostPanelState& panel = CostPanel();
     FlexGrid& grid = kind.grid;
     const std::string typed = F_Timeline2().Text2.Text();
     const bool edited = row != 0 && newRow != 0;
+    const int key = panel.MovingKey;
+    const int countBefore = kind.count;
+    std::string addedKey = edited && row <= kind.count && !kind.added.empty() &&
+                                   NameKey(kind.list[row].Name) == kind.added
+                               ? kind.added
+                               : std::string();
+    const bool onAdded = !addedKey.empty();
     int16_t kept = 0;
     std::string added;
     if (edited) {
@@ -300,6 +329,7 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
         panel.CostPanelUpdateFlag = -1;
         if (row > kind.count) {
             added = AddEntry(kind, col, typed);
+            addedKey = NameKey(added);
         } else if (kind.count > 0 && TrimBlanks(typed).empty() &&
                    !(col == kNameCol && TrimBlanks(kind.list[row].Name).empty())) {
             // A cell emptied by the user; a name that was blank already was not emptied.
@@ -312,16 +342,26 @@ void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32
             grid.SetRow(row);
             grid.SetCol(col);
             StoreEntryCell(kind, row, col, typed);
+            if (onAdded) {
+                addedKey = NameKey(kind.list[row].Name);
+            }
         }
         SyncTaskItemsWithProjectLists();
+    }
+    if (newRow > countBefore && newRow <= kind.count) {
+        newRow = FirstEmptyRow(kind);
     }
     SelectCellQuietly(grid, newRow, newCol);
     panel.CostPanelUpdateFlag = edited ? kept : 0;
     SortList(kind);
-    // What is typed next goes into the entry just made, not into an empty row that drops it.
-    if (const int addedRow = added.empty() ? 0 : FindEntry(kind, added); addedRow > 0) {
+    const int addedRow = added.empty() ? 0 : FindEntry(kind, added);
+    const bool down = key == Key::Return || (addedRow > 0 && key == Key::Down);
+    if (down && (addedRow > 0 || onAdded)) {
+        SelectCellQuietly(grid, FirstEmptyRow(kind), kNameCol);
+    } else if (addedRow > 0 && key == Key::Tab) {
         SelectCellQuietly(grid, addedRow, grid.Col());
     }
+    KeepAddedIfCurrent(kind, addedKey);
 }
 
 bool OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {

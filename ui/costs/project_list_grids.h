@@ -19,8 +19,10 @@ void FillProjectExpenditureGrid();
 Alignment ListColumnAlignment(int col);
 
 // Stores or deletes what the text box holds for (row, col), brings the tasks' items into the
-// lists, selects (newRow, newCol) and sorts the list; a name added puts the cursor on its
-// entry's row, in column newCol. Row 0 stores nothing and walks no task.
+// lists, selects (newRow, newCol) and sorts the list, the entry there followed through the sort.
+// A name added never takes what is typed next unless the user moves back onto it: Tab goes on to
+// its cell in column newCol, Enter or Down to the first empty row's name, as Enter does on any
+// cell of the entry just added. Row 0 stores nothing and walks no task.
 void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
 

@@ -130,6 +130,12 @@ int RowMovedTo(int row) {
     return movedTo;
 }
 
+void EndNewTaskStandIn() {
+    TimelineState& timeline = Timeline();
+    timeline.NewTaskTypedRow = 0;
+    timeline.NewTaskRow = 0;
+}
+
 void CommitTimelineDuration(int16_t keyCode) {
     SharedState& shared = Shared();
     if (shared.Rows != RowMode::Tasks && IsTimeSheetView()) {

@@ -11,9 +11,11 @@ namespace kv {
 void CommitTimelineCellEdit(int16_t keyCode);
 
 // The row a key or click that moves the cursor to `row` goes to: the empty row a task was just
-// typed on stands for the task's row, any other row for itself. The stand-in lasts while the
-// cursor stays on the task's row.
+// typed on stands for the task's row, any other row for itself. The stand-in serves only the
+// key or click that left the typed cell, which ends it with EndNewTaskStandIn; a later click
+// on that row makes the row current.
 int RowMovedTo(int row);
+void EndNewTaskStandIn();
 
 // Enter applies the editor's duration to the current task and reschedules; other keys leave
 // it pending. Nothing in a resource mode of the time-line.

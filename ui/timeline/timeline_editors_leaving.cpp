@@ -44,10 +44,16 @@ void StoreTimelineCellEditOnLeaving() {
     Timeline().PlacedCellText = TrimBlanks(F_Timeline2().Text1.Text());
 }
 
-// A store that lets events run leaves no second one.
+// A store that lets events run leaves no second one. Only a press on the grid, which takes the
+// focus, goes on from a task just typed to the task's row.
 void StoreTimelineCellEdit() {
+    F_Timeline2Form& form = F_Timeline2();
+    const bool pressOnGrid = form.ActiveControl() == &form.MSFlexGrid1;
     if (CellEditorHoldsAnEdit()) {
         RunUnlessBusy(StoreTimelineCellEditOnLeaving);
+    }
+    if (!pressOnGrid) {
+        EndNewTaskStandIn();
     }
 }
 

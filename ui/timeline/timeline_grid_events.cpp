@@ -135,6 +135,10 @@ void PressMouseOnTimelineGrid(int button, double x) {
     }
 }
 
+void ReleaseMouseOnTimelineGrid() {
+    EndNewTaskStandIn();
+}
+
 void MoveMouseOverTimelineGrid() {
     F_Timeline2().SetMousePointer(MousePointer::Arrow);
 }

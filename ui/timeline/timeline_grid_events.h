@@ -24,6 +24,8 @@ void EnterTimelineGridCell();
 // True when the key was handled here, so that the grid's own move must not follow.
 bool PressKeyInTimelineGrid(int keyCode, int shift);
 void PressMouseOnTimelineGrid(int button, double x);
+// The press's moves are over: a task typed before it takes no later click.
+void ReleaseMouseOnTimelineGrid();
 void MoveMouseOverTimelineGrid();
 void ScrollTimelineGrid();
 // The cell editor's: its key-up runs whatever the guard; a right click shows the task pop-up.

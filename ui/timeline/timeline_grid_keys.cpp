@@ -66,6 +66,7 @@ void MoveCursor(FlexGrid& grid, GridCursor from, int row, int col) {
         row = std::clamp(row + taskRow - from.row, 1, grid.Rows() - 1);
         from.row = taskRow;
     }
+    EndNewTaskStandIn();
     if (col != from.col) {
         grid.SetCol(col);
     }

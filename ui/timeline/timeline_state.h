@@ -99,8 +99,8 @@ struct TimelineState {
     // The trimmed text the cell editor was placed with: another text in it is the user's, not
     // stored yet where it names a new task or a duration.
     std::string PlacedCellText;
-    // The empty row a task was last typed on, which stands for the task's row while the cursor
-    // stays on the task's row.
+    // The empty row a task was just typed on, which stands for the task's row for the key or
+    // click that stored the task alone.
     int32_t NewTaskTypedRow = 0;
     int32_t NewTaskRow = 0;
 

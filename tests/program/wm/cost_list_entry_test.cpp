@@ -1,6 +1,7 @@
-// The cost panel's two project lists typed into through the X server as a hand types: a name on
-// an empty row makes an entry, and what is typed next goes into that entry wherever the name
-// sort put it. A file opened with its lists added to the project's shows them in name order.
+// The cost panel's two project lists typed into through the X server as a hand types: each name
+// typed on an empty row makes an entry of its own, and what is typed after a click goes into the
+// cell clicked wherever the name sort put its entry. A file opened with its lists added to the
+// project's shows them in name order.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,13 +85,44 @@ class CostListEntryQt : public XServerClickTest {
     }
 };
 
+using XKeys = XServerClickTest;
+using Keys = std::vector<XKeys::KeyStroke>;
+
+constexpr xcb_keysym_t kDown = 0xff54;
+
+// The keys of a text at full speed, "\t" standing for Tab, "\n" for Enter and "_" for Down.
+Keys KeysOf(std::string_view text) {
+    Keys keys;
+    for (const char letter : text) {
+        if (letter == '\t' || letter == '\n' || letter == '_') {
+            keys.push_back({letter == '\t'   ? XKeys::kTab
+                            : letter == '\n' ? XKeys::kReturn
+                                             : kDown});
+        } else {
+            const Keys strokes = XKeys::Strokes(std::string_view(&letter, 1));
+            keys.insert(keys.end(), strokes.begin(), strokes.end());
+        }
+    }
+    return keys;
+}
+
+// What the hand does next: the keys of a text, or without one a click on the cell.
+struct Step {
+    const char* keys;
+    int row = 0;
+    int col = 0;
+};
+
 struct NewEntryRoad {
     const char* road;
     int tab;
-    const char* name;
-    // Leaves the name by a click on row 1's cost, else by Tab.
-    bool byClick;
+    // Rows between the first empty row and the one whose name is clicked first.
+    int below;
+    std::vector<Step> steps;
     Entries saved;
+    // Where the editor ends: row 0 for the first empty row.
+    int endRow;
+    int endCol;
 };
 
 void PrintTo(const NewEntryRoad& road, std::ostream* out) {
@@ -98,50 +131,81 @@ void PrintTo(const NewEntryRoad& road, std::ostream* out) {
 
 class NewEntries : public CostListEntryQt, public ::testing::WithParamInterface<NewEntryRoad> {};
 
-// A name typed on the second empty row, left by Tab or a click on another entry's cost: the
-// editor stands on the new entry's row, so the cost typed next and entered is that entry's.
-TEST_P(NewEntries, TakeTheCostTypedNext) {
+// Names typed on empty rows, one after another, each make an entry of their own: Enter or Down
+// after a name, or Enter on the cells of the entry just made, go on to the first empty row. A
+// click after a name goes to the cell clicked, whose entry the sort may move.
+TEST_P(NewEntries, EachNameTypedIsAnEntry) {
     const NewEntryRoad& road = GetParam();
     OpenTheTimelineWindow();
     OpenThePanelOn(road.tab);
     FlexGrid& grid = ListGrid(road.tab);
-    ClickCell(grid, ListCount(road.tab) + 2, 1);
-    PressKeys(Strokes(road.name));
-    if (road.byClick) {
-        ClickCell(grid, 1, 2);
-    } else {
-        PressKeys({{kTab}});
+    ClickCell(grid, ListCount(road.tab) + 1 + road.below, 1);
+    for (const Step& step : road.steps) {
+        if (step.keys != nullptr) {
+            PressKeys(KeysOf(step.keys));
+        } else {
+            ClickCell(grid, step.row, step.col);
+        }
     }
-    EXPECT_EQ(grid.TextMatrix(grid.Row(), 1), road.name) << "the editor on the new entry's row";
-    EXPECT_EQ(grid.Col(), 2);
-    PressKeys(Strokes("6"));
-    PressKeys({{kReturn}});
+    EXPECT_EQ(grid.Row(), road.endRow == 0 ? ListCount(road.tab) + 1 : road.endRow);
+    EXPECT_EQ(grid.Col(), road.endCol);
     EXPECT_EQ(SavedList(road.tab), road.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, NewEntries,
     ::testing::Values(
-        NewEntryRoad{"ResourceByTab",
-                     kResourcesTab,
-                     "Kleber",
-                     false,
-                     {{"Architect", 20}, {"Builder", 40}, {"Kleber", 6}, {"Painter", 60}}},
-        NewEntryRoad{"ResourceByAClickOnRowOnesCost",
-                     kResourcesTab,
-                     "Aardvark",
-                     true,
-                     {{"Aardvark", 6}, {"Architect", 20}, {"Builder", 40}, {"Painter", 60}}},
-        NewEntryRoad{"ExpenditureByTab",
+        NewEntryRoad{
+            "ResourcesByEnter",
+            kResourcesTab,
+            0,
+            {{"Dora\nEmil\n"}},
+            {{"Architect", 20}, {"Builder", 40}, {"Dora", 1}, {"Emil", 1}, {"Painter", 60}},
+            0,
+            1},
+        NewEntryRoad{"ExpendituresByDownOnAFarRow",
                      kExpendituresTab,
-                     "Kleber",
-                     false,
-                     {{"Chair", 5}, {"Kleber", 6}, {"Trash removal", 7}}},
-        NewEntryRoad{"ExpenditureByAClickOnRowOnesCost",
+                     2,
+                     {{"Kitt_Leim_"}},
+                     {{"Chair", 5}, {"Kitt", 1}, {"Leim", 1}, {"Trash removal", 7}},
+                     0,
+                     1},
+        NewEntryRoad{
+            "ResourcesByTabAcrossThenEnter",
+            kResourcesTab,
+            0,
+            {{"Zimmer\t40\nDora\n"}},
+            {{"Architect", 20}, {"Builder", 40}, {"Dora", 1}, {"Painter", 60}, {"Zimmer", 40}},
+            0,
+            1},
+        NewEntryRoad{"ExpendituresByTabAcrossThenEnter",
                      kExpendituresTab,
-                     "Desk",
-                     true,
-                     {{"Chair", 5}, {"Desk", 6}, {"Trash removal", 7}}}),
+                     0,
+                     {{"Zimmer\t40\nDora\n"}},
+                     {{"Chair", 5}, {"Dora", 1}, {"Trash removal", 7}, {"Zimmer", 40}},
+                     0,
+                     1},
+        NewEntryRoad{"ResourcesByAClickOnRowOnesCost",
+                     kResourcesTab,
+                     3,
+                     {{"Aardvark"}, {nullptr, 1, 2}, {"65\n"}},
+                     {{"Aardvark", 1}, {"Architect", 65}, {"Builder", 40}, {"Painter", 60}},
+                     3,
+                     2},
+        NewEntryRoad{"ResourcesByAClickOnTheFirstEmptyRow",
+                     kResourcesTab,
+                     3,
+                     {{"Zed"}, {nullptr, 4, 1}, {"Yew\n"}},
+                     {{"Architect", 20}, {"Builder", 40}, {"Painter", 60}, {"Yew", 1}, {"Zed", 1}},
+                     0,
+                     1},
+        NewEntryRoad{"ExpendituresByAClickOnRowOnesCost",
+                     kExpendituresTab,
+                     3,
+                     {{"Bench"}, {nullptr, 1, 2}, {"65\n"}},
+                     {{"Bench", 1}, {"Chair", 65}, {"Trash removal", 7}},
+                     3,
+                     2}),
     [](const ::testing::TestParamInfo<NewEntryRoad>& info) { return info.param.road; });
 
 // File > Open of an MPX file whose resources are added to the list: they come at its end, and

@@ -1,5 +1,6 @@
 // The timeline grid's cell editor left by a key that moves to another column, typed on the
-// keyboard through the X server: what was typed is kept as a click elsewhere keeps it. And
+// keyboard through the X server: what was typed is kept as a click elsewhere keeps it, and a
+// later click on the row a task was typed on types the next task there. And
 // input held while a control's MouseUp runs keeps its place before what comes during the
 // click's command.
 
@@ -214,6 +215,70 @@ INSTANTIATE_TEST_SUITE_P(
                     Keys{{XKeys::kHome}, {XKeys::kLeft}},
                     {{"Frame", 5}}}),
     [](const ::testing::TestParamInfo<LeavingKeys>& info) { return info.param.road; });
+
+// What comes after the keys typed after the name, before the click on the row it was typed on.
+enum class ThenLeft { Nothing, ByAClickOnItsDurationAnd3, ByTheSaveButton };
+
+struct LaterClickRoad {
+    const char* road;
+    // Typed right after the name: a key to its duration, the duration, any key away from it.
+    std::vector<XKeys::KeyStroke> keys;
+    ThenLeft then;
+    std::map<std::string, int> saved;
+};
+
+void PrintTo(const LaterClickRoad& road, std::ostream* out) {
+    *out << road.road;
+}
+
+class LaterClicks : public TimelineGridLeavingQt,
+                    public ::testing::WithParamInterface<LaterClickRoad> {};
+
+// The empty row a task was typed on stands for the task's row only for the key or click that
+// left it: a later click on that row makes the row current, and a name typed there is another
+// task.
+TEST_P(LaterClicks, OnTheRowATaskWasTypedOnMakeAnotherTask) {
+    const LaterClickRoad& road = GetParam();
+    ClickTimelineCell(Row::Empty, kDescriptionColumn, 3);
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    const int typedOn = grid.Row();
+    Keys typed = Strokes("Elm");
+    typed.insert(typed.end(), road.keys.begin(), road.keys.end());
+    PressKeys(typed);
+    if (road.then == ThenLeft::ByAClickOnItsDurationAnd3) {
+        ClickCell(grid, typedOn, kDurationColumn);
+        PressKeys(Strokes("3"));
+    } else if (road.then == ThenLeft::ByTheSaveButton) {
+        Click(F_Timeline2().PB1(2));
+        ASSERT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+    }
+    ClickCell(grid, typedOn, kDescriptionColumn);
+    EXPECT_EQ(grid.Row(), typedOn);
+    Keys next = Strokes("Fir");
+    next.push_back({XKeys::kReturn});
+    PressKeys(next);
+    EXPECT_EQ(SavedTaskDurations(), road.saved);
+}
+
+const std::map<std::string, int> kElmFor3Days{{"Frame", 1}, {"Elm", 3}, {"Fir", 1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    LeftCells, LaterClicks,
+    ::testing::Values(LaterClickRoad{"DurationLeftByTheClick", Keys{{XKeys::kTab}, {'3'}},
+                                     ThenLeft::Nothing, kElmFor3Days},
+                      LaterClickRoad{"DurationLeftByShiftTab",
+                                     Keys{{XKeys::kTab}, {'3'}, kShiftTab}, ThenLeft::Nothing,
+                                     kElmFor3Days},
+                      LaterClickRoad{"LeftByTheArrowKeys",
+                                     Keys{{XKeys::kRight}, {'3'}, {XKeys::kHome}, {XKeys::kLeft}},
+                                     ThenLeft::Nothing, kElmFor3Days},
+                      LaterClickRoad{"NameLeftByAClickOnItsDuration", Keys{},
+                                     ThenLeft::ByAClickOnItsDurationAnd3, kElmFor3Days},
+                      LaterClickRoad{"NameLeftByTheSaveButton",
+                                     Keys{},
+                                     ThenLeft::ByTheSaveButton,
+                                     {{"Frame", 1}, {"Elm", 1}, {"Fir", 1}}}),
+    [](const ::testing::TestParamInfo<LaterClickRoad>& info) { return info.param.road; });
 
 // Each message box shown while it lives, by its text, answered with Enter on the keyboard once
 // the window manager made it active; again while it stays, as an Enter can come before.

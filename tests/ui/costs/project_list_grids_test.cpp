@@ -103,7 +103,7 @@ TEST_F(ProjectListGrids, AFillSortsAListLeftOutOfOrder) {
     EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(ProjectListGrids, ANameTypedBelowTheLastIsAddedInNameOrderWithTheEditorOnIt) {
+TEST_F(ProjectListGrids, ANameTypedBelowTheLastIsAddedInNameOrderWithTheEditorOnTheCellClicked) {
     OpenOn(CostTab::ProjectResources);
     EXPECT_EQ(EditorCell(), "1,1 Bob");
     Enter(resources, 5, 1, "alice", 1, 2);
@@ -113,13 +113,14 @@ TEST_F(ProjectListGrids, ANameTypedBelowTheLastIsAddedInNameOrderWithTheEditorOn
     EXPECT_EQ(resources.TextMatrix(1, 2), "$ 1.00");
     EXPECT_EQ(resources.TextMatrix(1, 3), "1");
     EXPECT_EQ(resources.TextMatrix(5, 1), "");
-    // The editor goes to the entry added, in the column clicked.
-    EXPECT_EQ(EditorCell(), "1,2 $ 1.00");
+    // The editor goes to the cell clicked, Bob's cost, which the sort moved down.
+    EXPECT_EQ(EditorCell(), "2,2 $ 10.00");
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }
 
 // Tab after a new name goes on to that entry's cost wherever the sort put it, and a name typed
-// on a re-sorted row follows its entry, so no value typed next lands on another entry.
+// on a re-sorted row follows its entry, so no value typed next lands on another entry; Enter
+// after a new name goes on to the first empty row.
 TEST_F(ProjectListGrids, TheEditorFollowsItsEntryThroughTheSortToTheNextColumn) {
     OpenOn(CostTab::ProjectResources);
     resources.clickCell(3, 1);
@@ -139,8 +140,19 @@ TEST_F(ProjectListGrids, TheEditorFollowsItsEntryThroughTheSortToTheNextColumn) 
     Type("Dora");
     Press(Key::Return);
     EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Bob", "Carl", "Dora", "Zeno"}));
-    EXPECT_EQ(EditorCell(), "3,1 Dora");
+    EXPECT_EQ(EditorCell(), "5,1 ");
     EXPECT_TRUE(Prompts().empty());
+}
+
+// Up after a new name moves from the row it was typed on, as on any row: the entry that stood
+// above is followed through the sort, and the new one takes no name typed next.
+TEST_F(ProjectListGrids, UpAfterANewNameGoesToTheEntryThatStoodAbove) {
+    OpenOn(CostTab::ProjectResources);
+    resources.clickCell(3, 1);
+    Type("alice");
+    Press(Key::Up);
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"alice", "Bob", "Carl"}));
+    EXPECT_EQ(EditorCell(), "3,1 Carl");
 }
 
 TEST_F(ProjectListGrids, NamesInUseBlankNamesAndStrayCostsAddNothing) {
@@ -275,10 +287,10 @@ TEST_F(ProjectListGrids, TheExpenditureGridStepsOnItsClicksAlone) {
     EXPECT_EQ(EditorCell(), "1,1 Chair");
     Enter(expenditures, 4, 1, "Desk", 1, 2);
     EXPECT_EQ(ExpenditureNames(), (std::vector<std::string>{"Chair", "Desk", "Trash removal"}));
-    EXPECT_EQ(EditorCell(), "2,2 $ 1.00");
+    EXPECT_EQ(EditorCell(), "1,2 $ 5.00");
     Type("9");
-    expenditures.clickCell(2, 2);  // the cell the editor stands on: nothing is stored
-    EXPECT_EQ(Shared().CommonExpenditures[2].Rate, (Money{1, 0}));
+    expenditures.clickCell(1, 2);  // the cell the editor stands on: nothing is stored
+    EXPECT_EQ(Shared().CommonExpenditures[1].Rate, (Money{5, 0}));
     Answer(answer::kOk);
     Enter(expenditures, 5, 1, "chair", 1, 1);
     EXPECT_EQ(Prompts(),
