@@ -98,4 +98,20 @@ void StoreSubproject(int16_t subproject) {
              RecordsToCopy(shared.LabelRowCount));
 }
 
+void SettleOnSummarySubproject() {
+    SharedState& shared = Shared();
+    if (shared.CurrentSubproject > shared.SubprojectCount) {
+        shared.CurrentSubproject = shared.SavedCurrentSubproject;
+        LoadSubproject(shared.CurrentSubproject);
+        shared.CurrentTask = 1;
+    }
+    if (shared.CurrentSubproject < 1) {
+        shared.CurrentSubproject = 1;
+        shared.CurrentTask = 1;
+    }
+    if (shared.CurrentTask == 0) {
+        shared.CurrentTask = 1;
+    }
+}
+
 }  // namespace kv

@@ -14,4 +14,9 @@ void LoadSubproject(int16_t subproject);
 // CurrentSubproject is.
 void StoreSubproject(int16_t subproject);
 
+// The subproject and task the summary view starts on: the subproject it remembered where the
+// current one is gone (loaded), the first where none is, and the first task where none is
+// current.
+void SettleOnSummarySubproject();
+
 }  // namespace kv

@@ -66,7 +66,7 @@ void RecomputeTaskUsageFactors(WorkFileSet& current, int16_t task) {
 }  // namespace
 
 void ComputeUsageFactors(int16_t task) {
-    if (IsCurrentSetTask(Shared().CurrentTask) && IsCurrentSetTask(task)) {
+    if (IsCurrentSetTask(task)) {
         RecomputeTaskUsageFactors(Work().current, task);
     }
 }

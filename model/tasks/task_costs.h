@@ -6,7 +6,7 @@
 namespace kv {
 
 // Recomputes the usage factors of the task's assignments and writes its resource record back;
-// does nothing while no task is current, or for a number that is not a task.
+// does nothing for a number that is not a task of the current set.
 void ComputeUsageFactors(int16_t task);
 // ComputeUsageFactors for every task of the current set, in order.
 void ComputeAllUsageFactors();

@@ -115,9 +115,8 @@ bool WriteCurrentTaskDuration(int16_t days, int16_t units) {
     return true;
 }
 
-void SetPercentComplete(int16_t percent) {
+void SetPercentComplete(int16_t task, int16_t percent) {
     const int16_t clamped = std::clamp<int16_t>(percent, 0, 100);
-    const int16_t task = Shared().CurrentTask;
     if (task < 1) {
         return;
     }

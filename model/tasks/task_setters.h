@@ -47,9 +47,9 @@ void StartCurrentTaskOn(double date);
 // the caller's to load. False, with nothing written, without a current task.
 [[nodiscard]] bool WriteCurrentTaskDuration(int16_t days, int16_t units);
 
-// Stores the percent, clamped to 0..100, in the current task's resource record; nothing
-// without a current task. Nothing is rescheduled.
-void SetPercentComplete(int16_t percent);
+// Stores the percent, clamped to 0..100, in the task's resource record in the current set;
+// nothing for a task number below 1. Nothing is rescheduled.
+void SetPercentComplete(int16_t task, int16_t percent);
 
 // Moves the start of every task of the current subproject without predecessors by the working
 // days from referenceDate to newStart, onto a working day; tasks with predecessors are left to

@@ -61,7 +61,7 @@ void ChoosePercent() {
     {
         const BusyScope busy;
         const double chosen = RoundHalfEven(LeadingNumber(F_MAIN1().Combo2.Text()));
-        SetPercentComplete(ToInt16Clamped(chosen));
+        SetPercentComplete(Shared().CurrentTask, ToInt16Clamped(chosen));
     }
     // The duration step below takes the busy flag itself.
     if (IsSummaryMode()) {
@@ -83,7 +83,7 @@ void CommitTypedPercent(int keyCode) {
             ShowPercentWithCaretAtEnd(box, StoredPercent());
             return;
         }
-        SetPercentComplete(*percent);
+        SetPercentComplete(Shared().CurrentTask, *percent);
         ShowPercentWithCaretAtEnd(box, *percent);
     }
     RedrawAndApplyDuration();

@@ -115,7 +115,7 @@ bool ApplyPercent(int16_t percent) {
         return false;
     }
     const BusyScope busy;
-    SetPercentComplete(percent);
+    SetPercentComplete(Shared().CurrentTask, percent);
     Shared().ProjectChanged = -1;
     return true;
 }

@@ -33,7 +33,7 @@ void EnableOutlineButtons(F_Timeline2Form& form, bool promoteAndDemote) {
 
 void TakeTaskFromRow(F_Timeline2Form& form) {
     const SharedState& shared = Shared();
-    MakeTaskCurrent(TaskUnderGridCursor());
+    MakeTaskCurrent();
     if (shared.Rows == RowMode::Tasks) {
         EnableOutlineButtons(form, shared.CurrentTask == 0 &&
                                        shared.Options.TaskNumberingStyle == kIndentedOutlineStyle);
@@ -105,17 +105,18 @@ int16_t TaskUnderGridCursor() {
                                          : shared.CurrentTask;
 }
 
-void MakeTaskCurrent(int16_t task) {
+void MakeTaskCurrent() {
+    const int16_t task = TaskUnderGridCursor();
     Shared().CurrentTask = task;
     F_Timeline2Form& form = F_Timeline2();
     ShowPercent(form, TaskOfCurrentSet(task));
     ColourImportantMarker(form, TaskOfCurrentSet(task));
-    FollowTaskChange(TaskChange::CurrentTask, TaskUnderGridCursor());
+    FollowTaskChange(TaskChange::CurrentTask, task);
 }
 
 void PutGridCursorOn(int row) {
     F_Timeline2().MSFlexGrid1.SetRow(row);
-    MakeTaskCurrent(TaskUnderGridCursor());
+    MakeTaskCurrent();
 }
 
 void ShowCurrentTask() {

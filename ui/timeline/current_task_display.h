@@ -12,9 +12,9 @@ inline constexpr int32_t kIndentedOutlineStyle = 3;
 // The task under the grid's cursor in the task mode (none for an outline row or a row past the
 // table); the other modes' rows are no tasks, and they keep the current task they found.
 int16_t TaskUnderGridCursor();
-// Every change of the current task goes through here, and the cost panel follows it: the panel
-// names the task under the grid's cursor, whichever task a step made current.
-void MakeTaskCurrent(int16_t task);
+// The one way the current task changes: it becomes the task under the grid's cursor (in a
+// resource mode it stays), with its percent, its Important marker and the cost panel.
+void MakeTaskCurrent();
 // The grid's cursor put on the row, whose task becomes current.
 void PutGridCursorOn(int row);
 

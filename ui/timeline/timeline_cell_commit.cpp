@@ -99,7 +99,7 @@ void CommitTimelineCellEdit(int16_t keyCode) {
     }
     const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(index);
     const bool isTask = entry && entry->Kind == RowOrderEntry::kTask;
-    MakeTaskCurrent(isTask ? entry->Value : 0);
+    MakeTaskCurrent();
     if (grid.Col() > 1) {
         CommitTimelineDuration(keyCode);
         return;

@@ -119,7 +119,7 @@ void StartLink(double x, double y, int row) {
     line.SetY2(y);
     form.MSFlexGrid1.SetRow(row);
     timeline.LinkSourceTask = static_cast<int16_t>(TaskOfRow(row));
-    MakeTaskCurrent(timeline.LinkSourceTask);
+    MakeTaskCurrent();
 }
 
 // The caption goes where it leaves the band free: on the first visible row when the band

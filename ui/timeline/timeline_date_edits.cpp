@@ -244,16 +244,10 @@ void SelectTimelineCell() {
         return;
     }
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
-    const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(grid.Row());
-    if (!entry) {
-        MakeTaskCurrent(0);
+    MakeTaskCurrent();
+    if (shared.CurrentTask == 0) {
         return;
     }
-    if (entry->Kind != RowOrderEntry::kTask) {
-        MakeTaskCurrent(0);
-        return;
-    }
-    MakeTaskCurrent(entry->Value);
     FillTaskFieldsFromRow(grid.Col() >= 3 && grid.Col() <= 6);
     EditColumn(grid.Col());
 }

@@ -76,11 +76,11 @@ void DeleteTaskAtRow() {
         ShowMessage("Cannot Delete Only Task In Project", 0, "Error");
         return;
     }
-    if (shared.CurrentTask == 1) {
+    const auto task = static_cast<int16_t>(current.row->TaskNumber);
+    if (task == 1) {
         ShowMessage("Cannot Delete 1st Task In Project", 0, "Error");
         return;
     }
-    const auto task = static_cast<int16_t>(current.row->TaskNumber);
     if (task == 0) {
         return;
     }
@@ -92,8 +92,6 @@ void DeleteTaskAtRow() {
         return;
     }
     RemoveTaskReferences(task);
-    // The slots above moved down: the current task is never left on the emptied last slot.
-    shared.CurrentTask = std::min(shared.CurrentTask, shared.TaskCount);
     NormalizeCellPositions();
     // Leaving the project would otherwise drop the deletion unasked.
     shared.ProjectChanged = -1;

@@ -43,18 +43,6 @@ void SelectLastRow() {
     SelectCellEditorText();
 }
 
-// The current task and subproject as they were when the link began.
-struct Remembered {
-    int16_t task;
-    int16_t subproject;
-
-    void Restore() const {
-        SharedState& shared = Shared();
-        shared.CurrentTask = task;
-        shared.CurrentSubproject = subproject;
-    }
-};
-
 void ShowLoopRefusal() {
     ShowMessage("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop", 0,
                 "Error");
@@ -75,16 +63,13 @@ void CreateTaskFromDrag() {
 
 std::optional<ScheduleOutcome> AddPredecessorByDrag(int16_t source, int16_t target) {
     SharedState& shared = Shared();
-    const Remembered remembered{shared.CurrentTask, shared.CurrentSubproject};
     StoreSubproject(shared.CurrentSubproject);
     if (source == 0 || target == 0 || source == target) {
         return std::nullopt;
     }
-    shared.CurrentTask = source;
     // The reschedule undoes a failed pass from this copy; without it no link is made.
     if (const Status backup = BackupPredecessors(); !backup) {
         ShowMessage(backup.error(), 0, "Error");
-        remembered.Restore();
         return std::nullopt;
     }
     RecordStore<PredecessorRecord>& links = Work().current.predecessors;
@@ -98,18 +83,14 @@ std::optional<ScheduleOutcome> AddPredecessorByDrag(int16_t source, int16_t targ
     linked.Slots()[static_cast<size_t>(slot - 1)] = source;
     links.Write(target, linked);
     StoreSubproject(shared.CurrentSubproject);
-    remembered.Restore();
     if (HasNoDependencyCycle() == 0) {
         ShowLoopRefusal();
-        shared.CurrentTask = remembered.task;
         links.Write(target, kept);
         StoreSubproject(shared.CurrentSubproject);
         return std::nullopt;
     }
-    remembered.Restore();
     const ScheduleOutcome outcome = RescheduleWithChange();
-    remembered.Restore();
-    ShowTaskDetails(remembered.task);
+    ShowTaskDetails(shared.CurrentTask);
     shared.ProjectChanged = -1;
     shared.DurationEditPending = 0;
     RefreshTimeline();

@@ -83,7 +83,7 @@ void ClickTimelineGrid() {
         SelectTimelineCell();
     }
     // A click on the row already current still refreshes the panel.
-    MakeTaskCurrent(Shared().CurrentTask);
+    MakeTaskCurrent();
 }
 
 void EnterTimelineGridCell() {

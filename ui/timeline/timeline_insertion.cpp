@@ -159,7 +159,6 @@ std::optional<ScheduleOutcome> InsertTaskAtRow() {
         if (tasksFromRow != 0) {
             TakeOverPredecessors(static_cast<int16_t>(RowAt(row).TaskNumber), inserted);
         }
-        shared.CurrentTask = inserted;
         // In front of shown rows the links changed; the dates follow them. No duration is
         // typed here, so none is applied.
         if (row <= count) {

@@ -65,18 +65,7 @@ void ExitTimelineWindow() {
 // A deleted current subproject gives way to the one the summary view remembered.
 void ReturnFromTimelineToSummary(const std::function<void()>& showSummary) {
     SharedState& shared = Shared();
-    if (shared.CurrentSubproject > shared.SubprojectCount) {
-        shared.CurrentSubproject = shared.SavedCurrentSubproject;
-        LoadSubproject(shared.CurrentSubproject);
-        shared.CurrentTask = 1;
-    }
-    if (shared.CurrentSubproject < 1) {
-        shared.CurrentSubproject = 1;
-        shared.CurrentTask = 1;
-    }
-    if (shared.CurrentTask == 0) {
-        shared.CurrentTask = 1;
-    }
+    SettleOnSummarySubproject();
     shared.CallingFormName = shared.ViewKey;
     shared.ViewKey = std::string(ViewKeys::Entry);
     shared.SummaryModeWord = "summary";
@@ -161,7 +150,7 @@ void ToggleTimelineLevelling() {
 
 // The row's text goes to the row's own task, never to another made current meanwhile.
 void ReapplyCurrentRowDuration() {
-    MakeTaskCurrent(TaskUnderGridCursor());
+    MakeTaskCurrent();
     F_Timeline2Form& form = F_Timeline2();
     form.Text1.SetText(form.MSFlexGrid1.TextMatrix(form.MSFlexGrid1.Row(), kDurationColumn));
     CommitTimelineDuration(Key::Return);

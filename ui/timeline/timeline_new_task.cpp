@@ -43,11 +43,9 @@ bool TakeNewTaskSlot() {
         ShowMessage(
             "Cannot Add More Tasks.\r\n" + NumberText(shared.MaxTasks) + " is Max Supported.", 0,
             "Notice");
-        shared.CurrentTask = shared.MaxTasks;
         return false;
     }
     ++shared.TaskCount;
-    shared.CurrentTask = shared.TaskCount;
     ClearTaskSlot(shared.TaskCount);
     return true;
 }
@@ -71,15 +69,13 @@ void WriteNewTask(const TaskRecord& task) {
 
 void SettleNewTask() {
     SharedState& shared = Shared();
-    shared.CurrentTask = shared.TaskCount;
     shared.ProjectChanged = -1;
     shared.DurationEditPending = 0;
     UpdateUsedRowCount();
     DrawLabelRows();
     NormalizeCellPositions();
-    ShowTaskDetails(shared.CurrentTask);
+    ShowTaskDetails(shared.TaskCount);
     StoreSubproject(shared.CurrentSubproject);
-    shared.CurrentTask = shared.TaskCount;
     RepositionTasks(kRepositionByPredecessors);
 }
 

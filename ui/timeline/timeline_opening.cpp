@@ -86,7 +86,6 @@ void ShowTimelineWindow() {
         form.MSFlexGrid1.SetRow(1);
         form.MSFlexGrid1.SetCol(1);
     }
-    MakeTaskCurrent(0);
     RefreshTimeline();
     // Only the refresh gives the grid pane the width of its columns.
     if (!timeline.ShownOnce) {
@@ -127,7 +126,7 @@ void RefreshTimeline() {
     EnableTimelineViewButtons();
     SaveSettings();
     // The rows rebuilt under the cursor may hold another task now.
-    MakeTaskCurrent(TaskUnderGridCursor());
+    MakeTaskCurrent();
 }
 
 // The refresh itself is not laid out; the layout at the end may widen the window for the

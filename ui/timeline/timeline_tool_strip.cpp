@@ -1,5 +1,4 @@
 #include "ui/timeline/timeline_tool_strip.h"
-#include "ui/costs/cost_panel.h"
 
 #include <cmath>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "ui/main/file_commands.h"
 #include "ui/planning/percent_box.h"
 #include "ui/planning/task_details.h"
+#include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_grid.h"
@@ -51,8 +51,7 @@ void ShowTaskRowsFromCostPanel() {
     }
 }
 
-int16_t StoredPercent() {
-    const int16_t task = Shared().CurrentTask;
+int16_t StoredPercent(int16_t task) {
     return task >= 1 ? Work().current.resources.Read(task).PercentComplete : 0;
 }
 
@@ -71,8 +70,9 @@ int16_t StorePercentOnDurationColumn(F_Timeline2Form& form, int16_t percent, Per
     FlexGrid& grid = form.MSFlexGrid1;
     grid.SetCol(kDurationColumn);
     form.Text1.SetText(grid.TextMatrix(grid.Row(), kDurationColumn));
-    SetPercentComplete(percent);
-    const int16_t stored = StoredPercent();
+    const int16_t task = TaskUnderGridCursor();
+    SetPercentComplete(task, percent);
+    const int16_t stored = StoredPercent(task);
     if (source == PercentSource::Typed) {
         ShowPercentWithCaretAtEnd(form.Combo2, stored);
     }
@@ -170,7 +170,7 @@ void TypeTimelinePercent(int keyCode, int shift) {
     ComboBox& box = F_Timeline2().Combo2;
     const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
     if (!percent) {
-        ShowPercentWithCaretAtEnd(box, StoredPercent());
+        ShowPercentWithCaretAtEnd(box, StoredPercent(TaskUnderGridCursor()));
         return;
     }
     StorePercent(*percent, PercentSource::Typed);
@@ -189,7 +189,7 @@ std::optional<ScheduleOutcome> ToggleTimelineImportant() {
     std::optional<ScheduleOutcome> outcome;
     RunUnlessBusy([&outcome] {
         SharedState& shared = Shared();
-        const int16_t task = shared.CurrentTask;
+        const int16_t task = TaskUnderGridCursor();
         if (task > 0) {
             const int32_t slot = SlotRecordNumber(shared.CurrentSubproject, task);
             outcome = RescheduleWithChange([slot] {
@@ -198,7 +198,7 @@ std::optional<ScheduleOutcome> ToggleTimelineImportant() {
                 record.Important = record.Important == -1 ? 0 : -1;
                 tasks.Write(slot, record);
             });
-            ShowTaskDetails(shared.CurrentTask);
+            ShowTaskDetails(task);
             BuildMapGrid();
         }
         shared.ProjectChanged = -1;

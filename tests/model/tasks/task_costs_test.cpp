@@ -52,11 +52,15 @@ TEST_F(TaskCosts, TheNextCostFollowsAChangedDuration) {
     EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.25f);
 }
 
-TEST_F(TaskCosts, WithoutACurrentTaskTheStoredFactorsAreUsed) {
-    for (int16_t none : {0, -1, 2}) {
-        shared.CurrentTask = none;
-        EXPECT_DOUBLE_EQ(ComputeTaskLaborCost(1), 25.5 * 8) << none;
-        EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 1.0f);
+// A report asks for every task's cost whichever task is current, or none.
+TEST_F(TaskCosts, TheFactorsOfTheTaskAskedForAreRecomputedWhateverTaskIsCurrent) {
+    for (int16_t other : {0, -1, 2}) {
+        shared.CurrentTask = other;
+        TaskResourceRecord stale = files.current.resources.Read(1);
+        stale.UsageFactor[1] = 1;
+        files.current.resources.Write(1, stale);
+        EXPECT_DOUBLE_EQ(ComputeTaskLaborCost(1), 25.5 * 0.5 * 8) << other;
+        EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.5f);
     }
 }
 

@@ -109,15 +109,18 @@ TEST_F(TaskSettersTest, PercentIsClampedIntoItsRange) {
     MakeProject("p", {{"one", {Task("a")}, {}}});
     const std::pair<int16_t, int16_t> rows[] = {{-5, 0}, {150, 100}, {0, 0}, {100, 100}, {40, 40}};
     for (const auto& [given, stored] : rows) {
-        SetPercentComplete(given);
+        SetPercentComplete(1, given);
         EXPECT_EQ(Percent(1), stored) << given;
     }
 }
 
-TEST_F(TaskSettersTest, PercentWithoutACurrentTaskStoresNothing) {
-    MakeProject("p", {{"one", {Task("a")}, {}}});
-    Shared().CurrentTask = 0;
-    SetPercentComplete(80);
+TEST_F(TaskSettersTest, PercentGoesToTheTaskGivenAndNoneWithoutATask) {
+    MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}});
+    Shared().CurrentTask = 1;
+    SetPercentComplete(2, 80);
+    EXPECT_EQ(Percent(2), 80);
+    EXPECT_EQ(Percent(1), 25);
+    SetPercentComplete(0, 60);
     EXPECT_EQ(Percent(1), 25);
     EXPECT_EQ(Percent(0), 0);
 }

@@ -18,6 +18,7 @@
 #include "base/day_number.h"
 #include "forms/f_main1.h"
 #include "model/planning/task_slots.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "tests/support/chart_views_above.h"
 #include "tests/support/open_project.h"
@@ -70,12 +71,6 @@ class GanttTest : public OpenProjectTest<UiGanttRun> {
         TaskRecord record = work_.current.tasks.Read(task);
         edit(record);
         work_.current.tasks.Write(task, record);
-    }
-
-    void SetPercentComplete(int16_t task, int16_t percent) {
-        TaskResourceRecord record = work_.current.resources.Read(task);
-        record.PercentComplete = percent;
-        work_.current.resources.Write(task, record);
     }
 
     void ShowView(int16_t level = 1) {

@@ -14,6 +14,7 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "model/planning/map_grid.h"
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/color.h"
 #include "tests/support/chart_views_above.h"
@@ -53,11 +54,6 @@ class PertTest : public OpenProjectTest<UiPertRun> {
     TaskRecord ReadTask(int16_t task) { return work_.current.tasks.Read(task); }
     void WriteTask(int16_t task, const TaskRecord& record) {
         work_.current.tasks.Write(task, record);
-    }
-    void SetPercentComplete(int16_t task, int16_t percent) {
-        TaskResourceRecord record = work_.current.resources.Read(task);
-        record.PercentComplete = percent;
-        work_.current.resources.Write(task, record);
     }
 
     // What is drawn, in order; `kinds` filters by the first word ("box", "line", "text").

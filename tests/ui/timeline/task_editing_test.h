@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "records/task_records.h"
 
@@ -16,12 +17,6 @@ class TaskEditingTest : public ProjectTest {
         TaskRecord record = this->work_.current.tasks.Read(task);
         edit(record);
         this->work_.current.tasks.Write(task, record);
-    }
-
-    void SetPercentComplete(int16_t task, int16_t percent) {
-        TaskResourceRecord record = this->work_.current.resources.Read(task);
-        record.PercentComplete = percent;
-        this->work_.current.resources.Write(task, record);
     }
 };
 

@@ -191,15 +191,13 @@ TEST_F(TimelineGridEvents, TheGuardQuietsClickEntryAndKeysButNotTheCostPanelRefr
     Window().Picture7.SetVisible(true);
     Window().Label11(5).SetCaption("");
     BeginTimelineUpdate();
-    Shared().CurrentTask = 3;
     Grid().SetCol(3);
     ClickTimelineGrid();
     EnterTimelineGridCell();
     EXPECT_FALSE(PressKeyInTimelineGrid(Key::Down, 0));
     EndTimelineUpdate();
-    EXPECT_EQ(Shared().CurrentTask, 3);
+    EXPECT_EQ(Shared().CurrentTask, 2);
     EXPECT_EQ(Grid().Row(), 2);
-    // The panel names the task under the grid's cursor, not the one code made current.
     EXPECT_EQ(Window().Label11(5).Caption(), "Pour");
     EXPECT_FALSE(F_Calendar().Visible());
 
