@@ -195,8 +195,15 @@ void QtBackend::ConnectSignals(ControlView& view) {
             break;
         case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget);
+            // An editable box whose field loses the focus (to its own list too, as the list
+            // opens) picks the entry that matches its text, which no user chose: a Click then
+            // stores and lets events run, and the press's release reaches the list opened and
+            // closes it.
             QObject::connect(combo, &QComboBox::activated, combo,
-                             Shielded([control, after](int index) {
+                             Shielded([this, control, after](int index) {
+                                 if (leaving_ == control) {
+                                     return;
+                                 }
                                  static_cast<ListControl*>(control)->selectItem(index);
                                  after();
                              }));
