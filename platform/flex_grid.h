@@ -68,8 +68,8 @@ class FlexGrid : public StyledControl<Control> {
     int LeftCol() const { return state_.leftCol; }
     void SetLeftCol(int col);
     // How far down the user's scrolls go: the row a scroll to the end brings to the top, the
-    // last row unless code sets an earlier one (rows past it hold nothing). Code scrolls past it to
-    // show a cell; from there the user's scrolls go no further down.
+    // last row unless code sets an earlier one (the rows past it hold nothing). Code scrolls
+    // past it to show a cell; from there the user's scrolls go no further down.
     int ScrollEndRow() const;
     void SetScrollEndRow(int row);
     // Whether the row lies wholly inside the grid's height, the fixed rows first, then the

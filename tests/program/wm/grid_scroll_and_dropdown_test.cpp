@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/f_timeline2.h"
