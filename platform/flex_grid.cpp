@@ -242,6 +242,18 @@ void FlexGrid::SetLeftCol(int col) {
     Scroll(state_.topRow, col);
 }
 
+int FlexGrid::ScrollEndRow() const {
+    return std::clamp(state_.scrollEndRow, state_.fixedRows,
+                      std::max(state_.fixedRows, state_.rows - 1));
+}
+
+void FlexGrid::SetScrollEndRow(int row) {
+    if (row != state_.scrollEndRow) {
+        state_.scrollEndRow = row;
+        Notify(Change::Value);
+    }
+}
+
 void FlexGrid::Scroll(int topRow, int leftCol) {
     const int oldTop = state_.topRow;
     const int oldLeft = state_.leftCol;
@@ -284,7 +296,7 @@ bool FlexGrid::scrollTo(int topRow, int leftCol) {
     }
     InputReaches(Parent(), false);
     const EventScope scope(Parent());
-    Scroll(topRow, leftCol);
+    Scroll(std::min(topRow, std::max(ScrollEndRow(), state_.topRow)), leftCol);
     return true;
 }
 

@@ -11,6 +11,7 @@
 // events; the user's moves fire only when the cell changes.
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ class FlexGrid : public StyledControl<Control> {
     void SetTopRow(int row);
     int LeftCol() const { return state_.leftCol; }
     void SetLeftCol(int col);
+    // How far down the user's scrolls go: the row a scroll to the end brings to the top, the
+    // last row unless code sets an earlier one (the rows past it hold nothing). Code scrolls
+    // past it to show a cell; from there the user's scrolls go no further down.
+    int ScrollEndRow() const;
+    void SetScrollEndRow(int row);
     // Whether the row lies wholly inside the grid's height, the fixed rows first, then the
     // rows from TopRow; a row of no height never does. Columns likewise across the width.
     bool RowIsVisible(int row) const { return RowAxis().Visible(row); }
@@ -158,6 +164,7 @@ class FlexGrid : public StyledControl<Control> {
         int col = 1;
         int topRow = 1;
         int leftCol = 1;
+        int scrollEndRow = std::numeric_limits<int>::max();
         std::vector<Cell> cells = std::vector<Cell>(4);  // row by row
         std::vector<int> rowHeights = std::vector<int>(2, kDefaultRowHeight);
         std::vector<int> colWidths = std::vector<int>(2, kDefaultColWidth);

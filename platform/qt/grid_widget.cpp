@@ -161,7 +161,7 @@ void GridWidget::PlaceScrollBars() {
     horizontal_->setVisible(across);
     const QSignalBlocker blockDown(vertical_);
     const QSignalBlocker blockAcross(horizontal_);
-    vertical_->setRange(grid.FixedRows(), std::max(grid.FixedRows(), grid.Rows() - 1));
+    vertical_->setRange(grid.FixedRows(), std::max(grid.ScrollEndRow(), grid.TopRow()));
     vertical_->setPageStep(std::max(1, grid.RowAxis().WhollyShownCount()));
     vertical_->setValue(grid.TopRow());
     horizontal_->setRange(grid.FixedCols(), std::max(grid.FixedCols(), grid.Cols() - 1));

@@ -195,8 +195,15 @@ void QtBackend::ConnectSignals(ControlView& view) {
             break;
         case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget);
+            // An editable box whose field loses the focus (also to its own list as the list
+            // opens) picks the entry that matches its text, which no user chose. Its Click
+            // would store and let events run, and the release of the press that opened the
+            // list would reach the list and close it.
             QObject::connect(combo, &QComboBox::activated, combo,
-                             Shielded([control, after](int index) {
+                             Shielded([this, control, after](int index) {
+                                 if (leaving_ == control) {
+                                     return;
+                                 }
                                  static_cast<ListControl*>(control)->selectItem(index);
                                  after();
                              }));

@@ -209,6 +209,21 @@ TEST_F(Grid, TheUsersScrollingFiresScrollOnceAndStaysInRange) {
     EXPECT_FALSE(grid.scrollTo(1));
 }
 
+TEST_F(Grid, TheUsersScrollingGoesDownToTheScrollEndRowOnlyWhereCodeGoesFurther) {
+    EXPECT_EQ(grid.ScrollEndRow(), 7) << "the last row by default";
+    grid.SetScrollEndRow(3);
+    grid.scrollTo(99);
+    EXPECT_EQ(grid.TopRow(), 3);
+    grid.SetTopRow(6);
+    EXPECT_EQ(grid.TopRow(), 6);
+    grid.scrollTo(7);
+    EXPECT_EQ(grid.TopRow(), 6) << "no further down";
+    grid.scrollTo(4);
+    EXPECT_EQ(grid.TopRow(), 4);
+    grid.SetScrollEndRow(99);
+    EXPECT_EQ(grid.ScrollEndRow(), 7);
+}
+
 TEST_F(Grid, ADraggedColumnBorderGivesTheWidthWithoutAnEvent) {
     LogEvents();
     EXPECT_TRUE(grid.dragColumnBorder(2, 1500));

@@ -119,6 +119,8 @@ void FillTimelineGrid() {
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     grid.Clear();
     const TimelineUpdateScope update;
+    // The rows past the empty one hold nothing: a scroll to the end shows the empty row on top.
+    grid.SetScrollEndRow(Timeline().TimelineRowCount + 1);
     const RowMode mode = Shared().Rows;
     if (mode == RowMode::Tasks) {
         FillTaskGrid(grid);

@@ -145,6 +145,8 @@ void MoveMouseOverTimelineGrid() {
 
 // The editor follows the current row while it lies strictly inside the rows shown, placed
 // again from its cell: what was typed there is stored first, as a click elsewhere stores it.
+// The keyboard it had stays with the grid while it is hidden, not with the window's next
+// control.
 void ScrollTimelineGrid() {
     if (GridQuiet()) {
         return;
@@ -154,12 +156,15 @@ void ScrollTimelineGrid() {
     DrawTimelineGrid();
     DrawTimelineChart(Shared().ViewStartDate);
     F_Timeline2Form& form = F_Timeline2();
-    const FlexGrid& grid = form.MSFlexGrid1;
+    FlexGrid& grid = form.MSFlexGrid1;
     const int top = grid.TopRow();
     const double lastCounted = top + Timeline().TimelineRowsPerScreen - 1;
     if (grid.Row() > top && grid.Row() < lastCounted) {
         ShowCurrentTask();
     } else {
+        if (form.ActiveControl() == &form.Text1) {
+            grid.SetFocus();
+        }
         form.Text1.SetVisible(false);
     }
 }

@@ -44,6 +44,17 @@ int RowsPerPage() {
     return timeline.VisibleGridRows;
 }
 
+// A scroll may have taken the cursor's row out of sight (the editor then hid): the row comes
+// back as a move would bring it, and the cell is entered again, which places the editor.
+void ShowCursorRow(FlexGrid& grid) {
+    const int row = grid.Row();
+    if (grid.RowIsVisible(row)) {
+        return;
+    }
+    grid.SetTopRow(grid.RowAxis().FirstToShow(row));
+    grid.SetRow(row);
+}
+
 // Where the cursor stood when the key came.
 struct GridCursor {
     int row;
@@ -59,6 +70,7 @@ struct GridCursor {
 // start date, which the chart may move to its week's start.
 void MoveCursor(FlexGrid& grid, GridCursor from, int row, int col) {
     if (row == from.row && col == from.col && grid.Row() == from.row) {
+        ShowCursorRow(grid);
         return;
     }
     StoreTimelineCellEditOnLeaving();
@@ -107,6 +119,9 @@ GridKeyAction TimelineGridKeyAction(int keyCode, int shift) {
     if (shift == ShiftFlag::Ctrl && keyCode == 'S') {
         return Save;
     }
+    if (shift == ShiftFlag::Ctrl && keyCode == Key::Home) {
+        return FirstRow;
+    }
     switch (keyCode) {
         case Key::Right:
             return NextColumnAtEnd;
@@ -150,6 +165,9 @@ void RunGridKeyAction(GridKeyAction action, int keyCode) {
         case Save:
             SaveFromEditor(editor);
             return;
+        case FirstRow:
+            row = 1;
+            break;
         case NextColumnAtEnd:
             if (caretAtEnd && col + 1 < grid.Cols()) {
                 ++col;

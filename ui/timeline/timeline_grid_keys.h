@@ -1,6 +1,7 @@
 #pragma once
 // The keys of the timeline grid and of its cell editor: moves between cells, each committing
-// what the editor holds as its key says, and Ctrl+S.
+// what the editor holds as its key says, and Ctrl+S. A move brings the cursor's row into sight,
+// also when the cursor stays where it was.
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ enum class GridKeyAction {
     PreviousColumn,  // Shift+Tab
     Nothing,         // Shift with any other key
     Save,            // Ctrl+S
+    FirstRow,        // Ctrl+Home
     NextColumnAtEnd,
     NextColumn,
     PreviousColumnAtStart,

@@ -127,8 +127,8 @@ class CurrentTaskQt : public XServerClickTest {
         for (int notch = 0; notch < notches; ++notch) {
             xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, kWheelDown, XCB_CURRENT_TIME, XCB_NONE,
                                 0, 0, 0);
-            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kWheelDown, XCB_CURRENT_TIME,
-                                XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kWheelDown, XCB_CURRENT_TIME, XCB_NONE,
+                                0, 0, 0);
         }
         WaitForTheServer(x.get());
         RunEventsFor(300);
@@ -216,10 +216,7 @@ TEST_P(PercentBoxQt, AfterPageDownStoresThePercentOfTheCursorsTaskOnly) {
         PressKeys(Strokes("50"));
         PressKeys({{kReturn}});
     } else {
-        // F4 opens the list of the box that has the focus.
-        constexpr xcb_keysym_t kF4 = 0xffc1;
-        Click(box);
-        PressKeys({{kF4}});
+        ClickTheArrow(box);
         ChooseInTheOpenList(box, "50");
     }
     EXPECT_EQ(TaskUnderTheCursor(), task);

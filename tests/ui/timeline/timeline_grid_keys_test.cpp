@@ -58,6 +58,8 @@ TEST_F(TimelineGridKeys, TheKeyTableCountsOnlyShiftAloneAndCtrlAlone) {
         {Key::PageDown, 0, PageDown},
         {Key::Back, 0, Typed},
         {'x', 2, Typed},
+        {Key::Home, 2, FirstRow},
+        {Key::Home, 0, Typed},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TimelineGridKeyAction(c.key, c.shift), c.action) << c.key << " " << c.shift;
@@ -167,6 +169,30 @@ TEST_F(TimelineGridKeys, PageKeysMoveByTheRowsShown) {
     Select(79 - page + 1, 0);
     HandleTimelineGridKey(Key::PageDown, 0);
     EXPECT_EQ(Grid().Row(), 79 - page + 1);
+}
+
+TEST_F(TimelineGridKeys, AMoveBringsTheCursorsRowBackAfterAScrollAlsoWhereTheCursorStays) {
+    Grid().SetRows(80);
+    struct Case {
+        int key;
+        int shift;
+        int from;
+        int to;
+    };
+    const Case cases[] = {{Key::PageUp, 0, 1, 1},
+                          {Key::Up, 0, 1, 1},
+                          {Key::Home, ShiftFlag::Ctrl, 1, 1},
+                          {Key::Home, ShiftFlag::Ctrl, 20, 1}};
+    for (const Case& c : cases) {
+        Select(c.from, 1);
+        Grid().SetTopRow(60);
+        ASSERT_FALSE(Grid().RowIsVisible(c.from));
+        Editor().SetVisible(false);
+        HandleTimelineGridKey(c.key, c.shift);
+        EXPECT_EQ(Grid().Row(), c.to) << c.key;
+        EXPECT_TRUE(Grid().RowIsVisible(c.to)) << c.key;
+        EXPECT_TRUE(Editor().Visible()) << c.key;
+    }
 }
 
 TEST_F(TimelineGridKeys, EnterAppliesADurationAndReschedules) {
