@@ -23,6 +23,10 @@ struct MoveOfACopy {
     std::filesystem::path toSecond;
 };
 
+// The name a keeping gives the write's temporary of file, in the kept folder: the temporary's
+// name followed by ".kept". A project file kept from a write has its list there under this name.
+std::filesystem::path KeptTemporaryOf(const std::filesystem::path& file);
+
 // Makes the moves of a keeping that a kill cut short, into the folder the record names.
 [[nodiscard]] Status FinishKeepingTheFiles(const std::filesystem::path& folder,
                                            const KeptFilesRecord& record);
