@@ -214,7 +214,8 @@ Status FinishKeepingTheFiles(const std::filesystem::path& folder, const KeptFile
 }
 
 Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const MoveOfACopy& move,
-                                      KeptFilesRecord& record) {
+                                      KeptFilesRecord& record,
+                                      UnwrittenKeptFilesRecord& unwritten) {
     std::vector<JournalOfTheMove> journals;
     for (const std::filesystem::path& journal :
          {PairJournalFor(move.toFirst), EarliestPairJournalFor(move.toFirst)}) {
@@ -261,7 +262,7 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
     // Before the first move, so that a kill at any later step leaves the next rotation the
     // keeping to finish and its words to say. Without the record the files are kept all the same:
     // left where they are, they would stop every later rotation.
-    if (Status recorded = WriteKeptFilesRecord(record); !recorded) {
+    if (Status recorded = WriteKeptFilesRecord(record, unwritten); !recorded) {
         record.toSay += "\r\nThe record of the files kept apart cannot be written (" +
                         recorded.error() + "), so this is said now, once.";
     }
@@ -289,11 +290,12 @@ std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
     return text;
 }
 
-Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& record) {
+Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& record,
+                         UnwrittenKeptFilesRecord& unwritten) {
     record.moves.clear();
     record.toSay.clear();
     record.folders = KeptFoldersThere(folder, record);
-    return WriteKeptFilesRecord(record);
+    return WriteKeptFilesRecord(record, unwritten);
 }
 
 }  // namespace kv

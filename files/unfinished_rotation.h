@@ -9,7 +9,7 @@
 
 #include "base/result.h"
 #include "files/kept_files_record.h"
-#include "files/paired_files.h"
+#include "files/killed_save_finish.h"
 
 namespace kv {
 
@@ -41,7 +41,8 @@ std::filesystem::path KeptTemporaryOf(const std::filesystem::path& file);
 // first file that cannot be moved; the next rotation moves the rest into the same folder.
 [[nodiscard]] Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder,
                                                     const MoveOfACopy& move,
-                                                    KeptFilesRecord& record);
+                                                    KeptFilesRecord& record,
+                                                    UnwrittenKeptFilesRecord& unwritten);
 
 // What the record still has to say, once no move of its keeping is left to make, with every folder
 // of kept files there is; nothing otherwise.
@@ -49,7 +50,7 @@ std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
                                     const KeptFilesRecord& record);
 
 // Said: the record keeps only the folders of kept files that are still there.
-[[nodiscard]] Status ForgetWhatWasSaid(const std::filesystem::path& folder,
-                                       KeptFilesRecord& record);
+[[nodiscard]] Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& record,
+                                       UnwrittenKeptFilesRecord& unwritten);
 
 }  // namespace kv
