@@ -114,6 +114,11 @@ Result<std::filesystem::path> FolderLookUp::Find(std::string_view name) {
     if (std::filesystem::exists(exact, ec)) {
         return exact;
     }
+    // Only a name not there is looked for in another letter case: a folder that cannot be
+    // searched lists every name, the one asked for among them.
+    if (ec) {
+        return Error{"The program cannot look for " + PathText(exact) + ": " + ec.message() + "."};
+    }
     // Names alone are kept: a large folder's listing builds no path for an entry that no look-up
     // takes.
     if (!listed_) {
@@ -122,6 +127,14 @@ Result<std::filesystem::path> FolderLookUp::Find(std::string_view name) {
              !ec && it != end; it.increment(ec)) {
             listed_->push_back(it->path().filename().string());
         }
+        const bool notThere =
+            ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+        listingFailure_ = ec && !notThere ? ec.message() : "";
+    }
+    if (!listingFailure_.empty()) {
+        return Error{"The program cannot list " + PathText(folder_.empty() ? "." : folder_) +
+                     " to find " + PathText(exact) + " in any letter case: " + listingFailure_ +
+                     "."};
     }
     std::vector<std::filesystem::path> found;
     for (const std::string& entry : *listed_) {

@@ -53,12 +53,14 @@ class FolderLookUp {
 
     // The file with this name, taken by no guess: the exact name when present, else the one entry
     // whose name differs only in the case of its ASCII letters, else folder/name. Two such entries
-    // are an error that names both.
+    // are an error that names both; a folder that cannot be searched or listed (for a reason other
+    // than not being there) is an error that says why.
     [[nodiscard]] Result<std::filesystem::path> Find(std::string_view name);
 
   private:
     std::filesystem::path folder_;
     std::optional<std::vector<std::string>> listed_;  // the names in the folder
+    std::string listingFailure_;                      // why it could not be listed
 };
 
 // FolderLookUp's Find, for one name.

@@ -1,6 +1,7 @@
 #include "base/paired_names.h"
 
 #include <sys/stat.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,24 +17,6 @@ namespace {
 
 char FoldedAsciiLetter(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
-// The small letter of a capital, as a file system that ignores letter case pairs them: ASCII,
-// the Latin letters beyond it, Greek and Cyrillic; any other character is itself.
-char32_t FoldedLetter(char32_t c) {
-    const bool latinPairFromEven = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-    const bool latinPairFromOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
-        (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F)) {
-        return c + 0x20;
-    }
-    if ((latinPairFromEven && c % 2 == 0) || (latinPairFromOdd && c % 2 == 1)) {
-        return c + 1;
-    }
-    if (c >= 0x400 && c <= 0x40F) {
-        return c + 0x50;
-    }
-    return c == 0x178 ? char32_t{0xFF} : c;
 }
 
 // The names of the folder's entries; nothing where it cannot be listed.
@@ -57,10 +40,13 @@ bool IsSameNameIgnoringCase(std::string_view name, std::string_view other) {
 }
 
 bool IsSameNameFoldingCase(std::string_view name, std::string_view other) {
-    return std::ranges::equal(CharactersOfUtf8(name), CharactersOfUtf8(other),
-                              [](char32_t letter, char32_t another) {
-                                  return FoldedLetter(letter) == FoldedLetter(another);
-                              });
+    // Simple folding, one character for one, as a disk's table of capitals maps them: full
+    // folding would take İ for "i" and a combining dot, which no such disk does.
+    return std::ranges::equal(
+        CharactersOfUtf8(name), CharactersOfUtf8(other), [](char32_t letter, char32_t another) {
+            return u_foldCase(static_cast<UChar32>(letter), U_FOLD_CASE_DEFAULT) ==
+                   u_foldCase(static_cast<UChar32>(another), U_FOLD_CASE_DEFAULT);
+        });
 }
 
 bool HasPairedEnding(const std::filesystem::path& file) {

@@ -12,11 +12,14 @@
 
 namespace kv {
 
-// True when the two names differ at most in the case of their ASCII letters.
+// The look-up's rule (app/file_names.h, FolderLookUp): true when the two names differ at most in
+// the case of their ASCII letters.
 bool IsSameNameIgnoringCase(std::string_view name, std::string_view other);
 
-// True when the two UTF-8 names differ at most in letter case, letters beyond ASCII included, as
-// a file system that ignores letter case takes them.
+// A disk's fold, for telling whether two spellings may be one file (SpellingsOfOneName): true
+// when the two UTF-8 names (as the file system holds them, not the program's path texts) are one
+// under Unicode's simple case folding, letters beyond ASCII included, as a file system that
+// ignores letter case takes them.
 bool IsSameNameFoldingCase(std::string_view name, std::string_view other);
 
 // The endings of the files that the program saves as pairs through a journal

@@ -21,7 +21,9 @@
 #include "base/result.h"
 #include "base/whole_file.h"
 #include "files/backup_marks.h"
+#include "files/files_state.h"
 #include "files/kept_files_record.h"
+#include "files/killed_save_finish.h"
 #include "files/paired_files.h"
 #include "files/project_file_writer.h"
 #include "files/unfinished_rotation.h"
@@ -168,7 +170,8 @@ MoveOfACopy WriteOfTheNewCopy(const std::filesystem::path& folder) {
 // all the same. A write or move that cannot be finished would stop every later rotation: its files
 // are kept apart, said once. A keeping that a kill cut short is finished first, so that the
 // journal it moves last is not judged again.
-Status FinishInterruptedRotation(const std::filesystem::path& folder, KeptFilesRecord& kept) {
+Status FinishInterruptedRotation(const std::filesystem::path& folder, KeptFilesRecord& kept,
+                                 UnwrittenKeptFilesRecord& unwritten) {
     if (Status keeping = FinishKeepingTheFiles(folder, kept); !keeping) {
         return keeping;
     }
@@ -183,7 +186,8 @@ Status FinishInterruptedRotation(const std::filesystem::path& folder, KeptFilesR
             return Error{finished.error()};
         }
         if (*finished == KilledPairMove::kCannotBeFinished) {
-            if (Status keeping = KeepTheFilesOfAnUnfinishedMove(folder, move, kept); !keeping) {
+            if (Status keeping = KeepTheFilesOfAnUnfinishedMove(folder, move, kept, unwritten);
+                !keeping) {
                 return keeping;
             }
         }
@@ -191,15 +195,16 @@ Status FinishInterruptedRotation(const std::filesystem::path& folder, KeptFilesR
     return Status::Ok();
 }
 
-Status RotateInFolder(const std::filesystem::path& folder, KeptFilesRecord& kept) {
+Status RotateInFolder(const std::filesystem::path& folder, KeptFilesRecord& kept,
+                      UnwrittenKeptFilesRecord& unwritten) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         return Error{"Cannot create " + PathText(folder) + ": " + error.message()};
     }
-    WriteKeptFilesRecordLeftUnwritten();
-    kept = ReadKeptFilesRecord();
-    if (Status finished = FinishInterruptedRotation(folder, kept); !finished) {
+    WriteKeptFilesRecordLeftUnwritten(unwritten);
+    kept = ReadKeptFilesRecord(unwritten);
+    if (Status finished = FinishInterruptedRotation(folder, kept, unwritten); !finished) {
         return finished;
     }
     const Result<WrittenPairMarks> written = WriteStagedCopy(folder);
@@ -225,8 +230,10 @@ void RotateBackupArchives(int16_t mode) {
         return;
     }
     const std::filesystem::path folder = BackupFolder();
+    // Held for the run where its file cannot be written.
+    UnwrittenKeptFilesRecord& unwritten = Files().KeptFilesUnrecorded;
     KeptFilesRecord record;
-    const Status rotated = RotateInFolder(folder, record);
+    const Status rotated = RotateInFolder(folder, record, unwritten);
     const std::string kept = WhatToSayOfTheKeptFiles(folder, record);
     if (!rotated) {
         ShowMessage(
@@ -239,12 +246,13 @@ void RotateBackupArchives(int16_t mode) {
     }
     if (!kept.empty()) {
         // Not forgotten, it is only said again.
-        (void)ForgetWhatWasSaid(folder, record);
+        (void)ForgetWhatWasSaid(folder, record, unwritten);
     }
 }
 
 void SayWhatAKilledRotationLeftToSay() {
-    KeptFilesRecord record = ReadKeptFilesRecord();
+    UnwrittenKeptFilesRecord& unwritten = Files().KeptFilesUnrecorded;
+    KeptFilesRecord record = ReadKeptFilesRecord(unwritten);
     if (record.toSay.empty()) {
         return;
     }
@@ -255,7 +263,7 @@ void SayWhatAKilledRotationLeftToSay() {
     }
     if (const std::string kept = WhatToSayOfTheKeptFiles(folder, record); !kept.empty()) {
         ShowMessage(kept, buttons::kOkOnly, "Warning");
-        (void)ForgetWhatWasSaid(folder, record);
+        (void)ForgetWhatWasSaid(folder, record, unwritten);
     }
 }
 

@@ -45,8 +45,9 @@ struct FilesState {
     std::vector<std::filesystem::path> ReplacingAgreed;
     // What the new project held when the program made it last.
     std::optional<ProjectSnapshot> NewProjectAsMade;
-    // The record of the files that rotations kept apart, while its file cannot be written.
-    std::optional<KeptFilesRecord> KeptFilesUnrecorded;
+    // The record of the files that rotations kept apart, while its file cannot be written: the
+    // rotation holds it for the run (files/kept_files_record.h).
+    UnwrittenKeptFilesRecord KeptFilesUnrecorded;
 
     // Start-up values.
     void reset();

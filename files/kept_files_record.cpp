@@ -13,7 +13,6 @@
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/whole_file.h"
-#include "files/files_state.h"
 
 namespace kv {
 
@@ -109,9 +108,9 @@ Status WriteKeptFilesRecordFile(const KeptFilesRecord& record) {
 
 }  // namespace
 
-KeptFilesRecord ReadKeptFilesRecord() {
-    if (Files().KeptFilesUnrecorded) {
-        return *Files().KeptFilesUnrecorded;
+KeptFilesRecord ReadKeptFilesRecord(const UnwrittenKeptFilesRecord& unwritten) {
+    if (unwritten) {
+        return *unwritten;
     }
     const Result<std::string> text = ReadWholeFile(KeptFilesRecordPath(), kMaxKeptFilesRecordBytes);
     if (!text) {
@@ -120,19 +119,21 @@ KeptFilesRecord ReadKeptFilesRecord() {
     return KeptFilesRecordFromText(*text).value_or(KeptFilesRecord{});
 }
 
-Status WriteKeptFilesRecord(const KeptFilesRecord& record) {
+Status WriteKeptFilesRecord(const KeptFilesRecord& record, UnwrittenKeptFilesRecord& unwritten) {
     Status written = WriteKeptFilesRecordFile(record);
     if (written) {
-        Files().KeptFilesUnrecorded.reset();
+        unwritten.reset();
     } else {
-        Files().KeptFilesUnrecorded = record;
+        unwritten = record;
     }
     return written;
 }
 
-void WriteKeptFilesRecordLeftUnwritten() {
-    if (Files().KeptFilesUnrecorded) {
-        (void)WriteKeptFilesRecord(*Files().KeptFilesUnrecorded);
+void WriteKeptFilesRecordLeftUnwritten(UnwrittenKeptFilesRecord& unwritten) {
+    if (unwritten) {
+        // A copy: the write lets go of what it writes.
+        const KeptFilesRecord record = *unwritten;
+        (void)WriteKeptFilesRecord(record, unwritten);
     }
 }
 

@@ -4,6 +4,7 @@
 // be said of them. Written before a keeping's first move, it lets the next rotation finish a
 // keeping that a kill cut short into the same folder, and say what a killed rotation could not.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,20 @@ struct KeptFilesRecord {
     bool operator==(const KeptFilesRecord& other) const = default;
 };
 
+// The record that a run could not write, which the rotation holds for the run (FilesState) and
+// which is read in the file's place until a write succeeds.
+using UnwrittenKeptFilesRecord = std::optional<KeptFilesRecord>;
+
 // The record: the one that this run could not write, else the file's; an empty one where there is
 // none or it is in no form of ours.
-KeptFilesRecord ReadKeptFilesRecord();
+KeptFilesRecord ReadKeptFilesRecord(const UnwrittenKeptFilesRecord& unwritten);
 
 // Replaces the record, or removes it where it records nothing. One that cannot be written (a
-// read-only file, a full disk) is held for the run, read in the file's place until a write
-// succeeds.
-[[nodiscard]] Status WriteKeptFilesRecord(const KeptFilesRecord& record);
+// read-only file, a full disk) is held in unwritten; a write that succeeds lets go of it.
+[[nodiscard]] Status WriteKeptFilesRecord(const KeptFilesRecord& record,
+                                          UnwrittenKeptFilesRecord& unwritten);
 
 // Writes the record that this run could not write, where there is one and it can be written now.
-void WriteKeptFilesRecordLeftUnwritten();
+void WriteKeptFilesRecordLeftUnwritten(UnwrittenKeptFilesRecord& unwritten);
 
 }  // namespace kv

@@ -43,8 +43,8 @@ struct WrittenPairMarks {
 // the two temporaries are moved as a pair. A failure before the moves, the first content's
 // source's included, changes neither file; so does a temporary that someone took before them.
 // A pair that no other program writes (kNone) takes what a killed save of it left as
-// FinishInterruptedPair and MakeTemporaryFile do. Gives the marks made while the files were
-// written, so that a caller that marks them needs no read.
+// FinishInterruptedPair (files/killed_save_finish.h) and MakeTemporaryFile do. Gives the marks made
+// while the files were written, so that a caller that marks them needs no read.
 [[nodiscard]] Result<WrittenPairMarks> WriteFilePair(const std::filesystem::path& first,
                                                      const ContentSource& firstContent,
                                                      const std::filesystem::path& second,
@@ -57,44 +57,6 @@ struct WrittenPairMarks {
 using Rewrite = std::function<std::optional<std::string>(std::string_view content)>;
 [[nodiscard]] Status RewriteFirstFileOfPair(const std::filesystem::path& first,
                                             const Rewrite& rewrite);
-
-// Completes the moves of the first file's journal that a kill left, then removes what
-// temporaries of the two files a kill left. The save is finished only where what its files hold
-// shows it (files/killed_save_check.h); otherwise, for a journal of another pair's save, for one
-// of the earliest writers, which names the files alone, and for one that cannot be read (cut,
-// changed, or a later version's), nothing is moved or removed and the error names every file of
-// the save and the ways to a pair of one save. A journal that cannot be read is taken for one a
-// kill cut short, and removed, only while both temporaries are still there (the journal is
-// written before the first move, and each move takes one away), or nothing of the pair is. A
-// rewrite's journal of the first file alone, which says so, is let go with the pair's temporaries;
-// one of no moves that does not say so (empty, or an earlier rewrite's one zero byte) is taken for
-// a rewrite's only where no temporary of the second file that no running writer holds is beside
-// it, and otherwise for one that cannot be read. A running save's journal and temporaries are
-// left to it. Nothing left behind is no error. A pair
-// that no other program writes (kNone) has no running save: where the file system refuses locks,
-// its journal is a killed save's and is finished all the same.
-[[nodiscard]] Status FinishInterruptedPair(const std::filesystem::path& first,
-                                           const std::filesystem::path& second,
-                                           OtherWriters others = OtherWriters::kMayRun);
-
-// The files whose moves put a pair in place: a save's temporaries of the pair's two files, or the
-// copies one generation newer that a backup rotation moves into a generation's place.
-struct PairSources {
-    std::filesystem::path first;
-    std::filesystem::path second;
-};
-
-// How the killed move of a pair of copies ended, where nothing failed.
-enum class KilledPairMove { kNoneLeft, kCannotBeFinished };
-
-// For a pair that only the program moves, from other files than its temporaries (the backup
-// copies): finishes the killed move of the sources into first and second as FinishInterruptedPair
-// does with OtherWriters::kNone. Where the move cannot be finished (its journal cannot be read
-// after a move, or a file does not hold what the journal records), nothing is moved or removed
-// and kCannotBeFinished lets the caller say so in its own words.
-[[nodiscard]] Result<KilledPairMove> FinishKilledMoveOfCopies(const std::filesystem::path& first,
-                                                              const std::filesystem::path& second,
-                                                              const PairSources& sources);
 
 // Asked where the file system refuses locks and a save's journal stays, so that it cannot be
 // told whether another program is still saving: true when the user says none is, and the save

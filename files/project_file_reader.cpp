@@ -26,6 +26,7 @@
 #include "files/project_link_cycles.h"
 #include "files/project_paths.h"
 #include "files/resource_list_file.h"
+#include "files/unfinished_rotation.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/working_time.h"
@@ -268,6 +269,19 @@ void WarnAboutAlapTasks() {
         buttons::kOkOnly, "Warning");
 }
 
+// A project file that a backup rotation kept from its write of the new copy has its list kept
+// beside it under the name the keeping gives that write's temporary; a save writes the list's own
+// name, and the kept one stays as it was.
+std::filesystem::path ResourceListToRead(const std::filesystem::path& list) {
+    if (NothingAtPath(list)) {
+        std::filesystem::path kept = KeptTemporaryOf(list);
+        if (!NothingAtPath(kept)) {
+            return kept;
+        }
+    }
+    return list;
+}
+
 }  // namespace
 
 Status ReadProjectFile(const std::filesystem::path& path, int16_t offset) {
@@ -284,7 +298,7 @@ Status ReadProjectFile(const ProjectFiles& pair, int16_t offset) {
     FilesState& files = Files();
     files.OpenAborted = 0;
     const std::filesystem::path& path = pair.project;
-    const std::filesystem::path& resourceListPath = pair.resourceList;
+    const std::filesystem::path resourceListPath = ResourceListToRead(pair.resourceList);
     const std::string file = PathTextFromUtf8(path.string());
     // Both read before either is parsed, so the tasks and the resources are of one save; a pair
     // read that ends Read has filled both.

@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -97,11 +100,64 @@ bool IsFree(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
+constexpr std::string_view kKeptFolderStem = "kv_archive_kept_";
+
+// The number of a kept folder's name; nothing for another name.
+std::optional<int> KeptFolderNumber(std::string_view name) {
+    if (!name.starts_with(kKeptFolderStem)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(kKeptFolderStem.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc{} || end != name.data() + name.size() || name.starts_with('0')) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// True when the folder holds a file that a keeping moved there: every one is named as a file of
+// the copies is. A user's folder of a kept folder's name holds none.
+bool HoldsKeptFiles(const std::filesystem::path& kept) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(kept, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with("kv_archive_")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every folder of kept files there is, by their numbers: those the record names, and those that a
+// keeping made in a run that could not write the record, which no record names.
+std::vector<std::string> KeptFoldersThere(const std::filesystem::path& folder,
+                                          const KeptFilesRecord& record) {
+    std::vector<std::pair<int, std::string>> there;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        const std::optional<int> number = KeptFolderNumber(name);
+        if (number && IsFolder(entry->path()) &&
+            (std::ranges::find(record.folders, name) != record.folders.end() ||
+             HoldsKeptFiles(entry->path()))) {
+            there.emplace_back(*number, std::move(name));
+        }
+    }
+    std::ranges::sort(there);
+    std::vector<std::string> names;
+    for (auto& [number, name] : there) {
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 // The first folder name of kept files that nothing takes: a user's file or folder of that name
 // stays as it is.
 std::string FreeKeptFolderName(const std::filesystem::path& folder) {
     for (int n = 1;; ++n) {
-        std::string name = "kv_archive_kept_" + std::to_string(n);
+        std::string name = std::string(kKeptFolderStem) + std::to_string(n);
         if (IsFree(folder / name)) {
             return name;
         }
@@ -111,9 +167,12 @@ std::string FreeKeptFolderName(const std::filesystem::path& folder) {
 // A write's temporary is kept under a name that is no temporary's: any open or write in the kept
 // folder cleans it up first, and would take it for a killed write's leftover.
 std::string KeptFileName(const std::filesystem::path& file, const MoveOfACopy& move) {
-    const bool isTemporary =
-        file == TemporaryFileFor(move.toFirst) || file == TemporaryFileFor(move.toSecond);
-    return file.filename().string() + (isTemporary ? ".kept" : "");
+    for (const std::filesystem::path& target : {move.toFirst, move.toSecond}) {
+        if (file == TemporaryFileFor(target)) {
+            return KeptTemporaryOf(target).filename().string();
+        }
+    }
+    return file.filename().string();
 }
 
 Status MakeKeptFolder(const std::filesystem::path& kept) {
@@ -128,6 +187,12 @@ Status MakeKeptFolder(const std::filesystem::path& kept) {
 }
 
 }  // namespace
+
+std::filesystem::path KeptTemporaryOf(const std::filesystem::path& file) {
+    std::filesystem::path kept = TemporaryFileFor(file);
+    kept += ".kept";
+    return kept;
+}
 
 Status FinishKeepingTheFiles(const std::filesystem::path& folder, const KeptFilesRecord& record) {
     for (const KeptFileMove& move : record.moves) {
@@ -149,7 +214,8 @@ Status FinishKeepingTheFiles(const std::filesystem::path& folder, const KeptFile
 }
 
 Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const MoveOfACopy& move,
-                                      KeptFilesRecord& record) {
+                                      KeptFilesRecord& record,
+                                      UnwrittenKeptFilesRecord& unwritten) {
     std::vector<JournalOfTheMove> journals;
     for (const std::filesystem::path& journal :
          {PairJournalFor(move.toFirst), EarliestPairJournalFor(move.toFirst)}) {
@@ -189,13 +255,14 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
         text += "\r\n" + PathText(journal.path) + ", its journal, is now " + PathText(folder / to) +
                 ".";
     }
+    record.folders = KeptFoldersThere(folder, record);
     record.folders.push_back(kept);
     record.moves = std::move(moves);
     record.toSay += (record.toSay.empty() ? "" : "\r\n") + text;
     // Before the first move, so that a kill at any later step leaves the next rotation the
     // keeping to finish and its words to say. Without the record the files are kept all the same:
     // left where they are, they would stop every later rotation.
-    if (Status recorded = WriteKeptFilesRecord(record); !recorded) {
+    if (Status recorded = WriteKeptFilesRecord(record, unwritten); !recorded) {
         record.toSay += "\r\nThe record of the files kept apart cannot be written (" +
                         recorded.error() + "), so this is said now, once.";
     }
@@ -212,28 +279,23 @@ std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
             return {};
         }
     }
-    std::vector<std::string> there;
-    for (const std::string& kept : record.folders) {
-        if (IsFolder(folder / kept)) {
-            there.push_back(PathText(folder / kept));
-        }
-    }
+    const std::vector<std::string> there = KeptFoldersThere(folder, record);
     std::string text = record.toSay + "\r\nThe backup folder holds " +
                        (there.size() == 1 ? std::string("one folder")
                                           : std::to_string(there.size()) + " folders") +
                        " of files kept apart, which the program never removes:";
     for (const std::string& kept : there) {
-        text += "\r\n" + kept;
+        text += "\r\n" + PathText(folder / kept);
     }
     return text;
 }
 
-Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& record) {
+Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& record,
+                         UnwrittenKeptFilesRecord& unwritten) {
     record.moves.clear();
     record.toSay.clear();
-    std::erase_if(record.folders,
-                  [&](const std::string& kept) { return !IsFolder(folder / kept); });
-    return WriteKeptFilesRecord(record);
+    record.folders = KeptFoldersThere(folder, record);
+    return WriteKeptFilesRecord(record, unwritten);
 }
 
 }  // namespace kv

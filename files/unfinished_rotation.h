@@ -9,7 +9,7 @@
 
 #include "base/result.h"
 #include "files/kept_files_record.h"
-#include "files/paired_files.h"
+#include "files/killed_save_finish.h"
 
 namespace kv {
 
@@ -22,6 +22,10 @@ struct MoveOfACopy {
     std::filesystem::path toFirst;
     std::filesystem::path toSecond;
 };
+
+// The name a keeping gives the write's temporary of file, in the kept folder: the temporary's
+// name followed by ".kept". A project file kept from a write has its list there under this name.
+std::filesystem::path KeptTemporaryOf(const std::filesystem::path& file);
 
 // Makes the moves of a keeping that a kill cut short, into the folder the record names.
 [[nodiscard]] Status FinishKeepingTheFiles(const std::filesystem::path& folder,
@@ -37,7 +41,8 @@ struct MoveOfACopy {
 // first file that cannot be moved; the next rotation moves the rest into the same folder.
 [[nodiscard]] Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder,
                                                     const MoveOfACopy& move,
-                                                    KeptFilesRecord& record);
+                                                    KeptFilesRecord& record,
+                                                    UnwrittenKeptFilesRecord& unwritten);
 
 // What the record still has to say, once no move of its keeping is left to make, with every folder
 // of kept files there is; nothing otherwise.
@@ -45,7 +50,7 @@ std::string WhatToSayOfTheKeptFiles(const std::filesystem::path& folder,
                                     const KeptFilesRecord& record);
 
 // Said: the record keeps only the folders of kept files that are still there.
-[[nodiscard]] Status ForgetWhatWasSaid(const std::filesystem::path& folder,
-                                       KeptFilesRecord& record);
+[[nodiscard]] Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& record,
+                                       UnwrittenKeptFilesRecord& unwritten);
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 # Installs the Debian packages the build and the tests need, only when one is missing. Sourced by
 # run.sh and test.sh.
 kv_packages=(cmake ninja-build g++ mold pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-             libxxhash-dev qt6-base-dev fonts-dejavu-core clang libclang-rt-14-dev python3
+             libxxhash-dev libicu-dev qt6-base-dev fonts-dejavu-core clang libclang-rt-14-dev python3
              poppler-utils xvfb openbox libxcb-xtest0-dev)
 kv_missing=()
 for p in "${kv_packages[@]}"; do

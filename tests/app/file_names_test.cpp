@@ -1,8 +1,15 @@
 #include "app/file_names.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "base/cp1252.h"
 #include "tests/support/case_name.h"
@@ -103,6 +110,77 @@ TEST(FindFileIgnoringCase, TwoSpellingsOfAMissingNameAreNamedNotGuessed) {
     ASSERT_FALSE(found);
     EXPECT_NE(found.error().find(PathText(folder / "Plan.prm")), std::string::npos);
     EXPECT_NE(found.error().find(PathText(folder / "plan.PRM")), std::string::npos);
+}
+
+// What the look-up gives in a child that is not root, for whom a folder's permissions hold: the
+// file found, or why none is.
+std::string FoundByAUserOtherThanRoot(const std::filesystem::path& folder, const char* name) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr id_t kNobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        const Result<std::filesystem::path> found = FindFileIgnoringCase(folder, name);
+        const std::string told = found ? "found " + found->string() : found.error();
+        const bool written =
+            ::write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string told;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        told.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return told;
+}
+
+// A folder that cannot be searched lists the name asked for among its other spellings, and one
+// that cannot be listed hides them: either look-up says why it cannot look, never that the name
+// has twins or is not there.
+TEST(FindFileIgnoringCase, AFolderThatCannotBeSearchedOrListedIsSaidSo) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        fs::perms perms;
+        const char* name;
+    };
+    const fs::perms anyone = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+    const Case cases[] = {
+        {"read, not searched",
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "plan.prm"},
+        {"searched, not read",
+         fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, "Plan.prm"},
+    };
+    test::TempFolder folder;
+    fs::permissions(folder.path(), anyone);
+    const fs::path plans = folder / "plans";
+    fs::create_directory(plans);
+    for (const char* name : {"PLAN.PRM", "PLAN.prm", "plan.prm"}) {
+        std::ofstream(plans / name) << "x";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(plans, c.perms);
+        const std::string told = FoundByAUserOtherThanRoot(plans, c.name);
+        fs::permissions(plans, anyone);
+        EXPECT_NE(told.find(PathText(plans)), std::string::npos) << told;
+        EXPECT_NE(told.find(std::strerror(EACCES)), std::string::npos) << told;
+        EXPECT_EQ(told.find("more than one"), std::string::npos) << told;
+    }
 }
 
 // A look-up of several names lists the folder once: a file made after its listing is not seen.

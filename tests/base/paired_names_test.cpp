@@ -23,13 +23,23 @@ TEST(PairedNames, FoldingTakesLettersBeyondAsciiAndTheLookUpAsciiAlone) {
     };
     const Case cases[] = {
         {"PLAN.PRM", "plan.prm", true, true},
-        {"\xC3\x89" "dition.prm", "\xC3\xA9" "dition.prm", true, false},  // É, é
-        {"\xC3\x84" "rger.prm", "\xC3\xA4" "rger.prm", true, false},      // Ä, ä
-        {"\xC5\xB8.prm", "\xC3\xBF.prm", true, false},                     // Ÿ, ÿ
-        {"\xC5\x90.prm", "\xC5\x91.prm", true, false},                     // Ő, ő
-        {"\xD0\x9F\xD0\x9B.prm", "\xD0\xBF\xD0\xBB.prm", true, false},     // ПЛ, пл
-        {"Edition.prm", "\xC3\xA9" "dition.prm", false, false},            // E, é
-        {"\xC3\x97.prm", "\xC3\xB7.prm", false, false},                    // ×, ÷
+        {"Édition.prm", "édition.prm", true, false},
+        {"Ärger.prm", "ärger.prm", true, false},
+        {"Ÿ.prm", "ÿ.prm", true, false},
+        {"Ő.prm", "ő.prm", true, false},
+        {"ПЛ.prm", "пл.prm", true, false},
+        {"Έργο.prm", "έργο.prm", true, false},
+        {"ΟΔΟΣ.prm", "οδος.prm", true, false},  // the final sigma
+        {"Ґанок.prm", "ґанок.prm", true, false},
+        {"Șantier.prm", "șantier.prm", true, false},
+        {"Ước.prm", "ước.prm", true, false},
+        {"Աբ.prm", "աբ.prm", true, false},
+        {"\uFF30\uFF2C.prm", "\uFF50\uFF4C.prm", true, false},  // fullwidth PL, pl
+        {"\u212Am.prm", "km.prm", true, false},                 // the Kelvin sign
+        {"İzmir.prm", "ızmir.prm", false, false},
+        {"İzmir.prm", "izmir.prm", false, false},
+        {"Edition.prm", "édition.prm", false, false},
+        {"×.prm", "÷.prm", false, false},
         {"plan.prm", "plan.prm ", false, false},
     };
     for (const Case& c : cases) {
@@ -42,8 +52,8 @@ TEST(PairedNames, FoldingTakesLettersBeyondAsciiAndTheLookUpAsciiAlone) {
 // A disk that ignores letter case stands here as links: every spelling linked is one file.
 TEST(PairedNames, TwoSpellingsAreOneFileWhereTheFolderTakesBothForIt) {
     const TempFolder folder;
-    const std::filesystem::path saved = folder.path() / "\xC3\x89" "dition.prm";
-    const std::filesystem::path opened = folder.path() / "\xC3\xA9" "dition.prm";
+    const std::filesystem::path saved = folder.path() / "Édition.prm";
+    const std::filesystem::path opened = folder.path() / "édition.prm";
     std::ofstream(saved) << "plan";
     EXPECT_EQ(SpellingsOfOneName(saved, opened), Spellings::kTwoFiles);  // not there
     std::filesystem::create_hard_link(saved, opened);

@@ -5,21 +5,39 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
 #include "base/fixed_text.h"
+#include "base/pair_journal.h"
 #include "base/text_file.h"
+#include "files/files_state.h"
+#include "files/project_file_reader.h"
+#include "files/project_file_writer.h"
+#include "files/project_paths.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/message_box.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 #include "tests/support/script_names.h"
+#include "tests/support/services_above.h"
 
 namespace kv::test {
 namespace {
+
+using FolderFiles = std::map<std::string, std::string>;  // name, content
+
+FolderFiles FilesIn(const std::filesystem::path& folder) {
+    FolderFiles files;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = *ReadWholeFile(entry.path());
+    }
+    return files;
+}
 
 class BackupArchivesTest : public OpenProjectTest<FilesRun> {
   protected:
@@ -36,6 +54,15 @@ class BackupArchivesTest : public OpenProjectTest<FilesRun> {
         Result<std::string> text = ReadWholeFile(Archive(generation, ".prm"));
         return text.ok() &&
                text->find("Descr    =" + FixedText(description, 75)) != std::string::npos;
+    }
+    // The open project's new copy as a kill between the renames of its write leaves it, the
+    // journal then garbage: no rotation can finish it, and the next keeps its files apart.
+    void LeaveAnUnfinishableWriteOfTheNewCopy() {
+        const std::filesystem::path first = Folder() / "backup" / "kv_archive_new.prm";
+        const ProjectFiles pair{first, ResourceListNamedAs(first)};
+        ASSERT_TRUE(WriteProjectFile(pair).ok());
+        std::filesystem::rename(pair.resourceList, TemporaryFileFor(pair.resourceList));
+        std::ofstream(PairJournalFor(first)) << "garbage\r\n";
     }
 };
 
@@ -77,6 +104,69 @@ TEST_F(BackupArchivesTest, OtherModesDoNothing) {
     RotateBackupArchives(1);
     RotateBackupArchives(3);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "backup"));
+}
+
+// The project file kept from a write of the new copy opens with the list kept beside it, which
+// stays as it was.
+TEST_F(BackupArchivesTest, AKeptProjectFileOpensWithTheListKeptBesideIt) {
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    SaveAs("first");
+    Shared().ResourceCount = 1;
+    Shared().ProjectResources[1] = {2, FixedText("Crew 1", 30), {21, 50}, 0};
+    LeaveAnUnfinishableWriteOfTheNewCopy();
+    Boxes().QueueAnswer(answer::kOk);
+    SaveAs("second");
+    const std::filesystem::path kept = Folder() / "backup" / "kv_archive_kept_1";
+    ASSERT_TRUE(std::filesystem::exists(kept / "kv_archive_new.prm"));
+    const FolderFiles keeping = FilesIn(kept);
+
+    // What the read asks of the windows is not checked here.
+    std::vector<std::string> windowCalls;
+    RecordServicesAbove(FilesRun::kLevel, windowCalls);
+    MakeProject("Other", {{"One", {Task("B")}, {"Row"}}});
+    Shared().ResourceCount = 0;
+    const Result<ProjectFiles> found =
+        FindProjectFiles(ValidateFileName((kept / "kv_archive_new.prm").string()));
+    ASSERT_TRUE(found) << found.error();
+    const Status read = ReadProjectFile(*found, 0);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(Shared().ResourceCount, 1);
+    EXPECT_EQ(Shared().ProjectResources[1].Name, FixedText("Crew 1", 30));
+    EXPECT_EQ(FilesIn(kept), keeping);
+}
+
+// Where the record of the kept files cannot be written, each start knows nothing of the folders
+// that the runs before kept: the message, and the record once it can be written, still name every
+// kept folder there is.
+TEST_F(BackupArchivesTest, EveryKeptFolderIsNamedAfterRestartsWithoutTheRecord) {
+    namespace fs = std::filesystem;
+    MakeProject("Plan", {{"One", {Task("A")}, {"Row"}}});
+    SaveAs("first");
+    const fs::path record = Folder() / "kv_archive.kept";
+    ASSERT_TRUE(WriteFileAtomically(record, "kept files 1\n").ok());
+    fs::permissions(record, fs::perms::owner_read | fs::perms::group_read);
+    constexpr int kKeepings = 20;
+    for (int keeping = 1; keeping <= kKeepings; ++keeping) {
+        Files().reset();  // a restart
+        LeaveAnUnfinishableWriteOfTheNewCopy();
+        Boxes().QueueAnswer(answer::kOk);
+        SaveAs("save " + std::to_string(keeping));
+    }
+    ASSERT_EQ(Boxes().Shown().size(), size_t{kKeepings});
+    const std::string told = Boxes().Shown().back().prompt + "\r\n";
+    EXPECT_NE(told.find("holds 20 folders"), std::string::npos) << told;
+    for (int keeping = 1; keeping <= kKeepings; ++keeping) {
+        const fs::path kept = Folder() / "backup" / ("kv_archive_kept_" + std::to_string(keeping));
+        EXPECT_NE(told.find(PathText(kept) + "\r\n"), std::string::npos) << kept << told;
+    }
+
+    fs::permissions(record, fs::perms::owner_read | fs::perms::owner_write);
+    SaveAs("written");
+    std::string folders;
+    for (int keeping = 1; keeping <= kKeepings; ++keeping) {
+        folders += "folder\tkv_archive_kept_" + std::to_string(keeping) + "\n";
+    }
+    EXPECT_EQ(*ReadWholeFile(record), "kept files 1\n" + folders);
 }
 
 // All that this process has read so far (rchar): the copies that a rotation could read were

@@ -12,6 +12,7 @@
 #include "base/atomic_write.h"
 #include "base/content_mark.h"
 #include "base/text_file.h"
+#include "files/killed_save_finish.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv::test {

@@ -26,6 +26,7 @@
 #include "base/fixed_text.h"
 #include "files/backup_archives.h"
 #include "files/files_state.h"
+#include "files/killed_save_finish.h"
 #include "files/paired_files.h"
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"

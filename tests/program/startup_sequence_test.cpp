@@ -10,6 +10,7 @@
 
 #include "app/shared_state.h"
 #include "app/view_keys.h"
+#include "files/files_state.h"
 #include "files/kept_files_record.h"
 #include "files/project_file_writer.h"
 #include "forms/f_main1.h"
@@ -165,7 +166,8 @@ TEST_F(Startup, SaysOnceWhatAKilledRotationLeftToSayOfTheFilesItKept) {
     const std::string toSay =
         "The backup copies' rotation that was moving copy 9 cannot be finished";
     std::filesystem::create_directories(program.Folder() / "backup" / "kv_archive_kept_1");
-    ASSERT_TRUE(WriteKeptFilesRecord({{"kv_archive_kept_1"}, {}, toSay}));
+    ASSERT_TRUE(
+        WriteKeptFilesRecord({{"kv_archive_kept_1"}, {}, toSay}, Files().KeptFilesUnrecorded));
     program.Windows().messageBoxes.QueueAnswer(answer::kOk);
     Start();
     ASSERT_EQ(program.Windows().messageBoxes.Shown().size(), 1u);
@@ -177,7 +179,7 @@ TEST_F(Startup, SaysOnceWhatAKilledRotationLeftToSayOfTheFilesItKept) {
     EXPECT_TRUE(F_MAIN1().Visible());
 
     // Said, it is forgotten; the folder stays, and so does the record of it.
-    const KeptFilesRecord said = ReadKeptFilesRecord();
+    const KeptFilesRecord said = ReadKeptFilesRecord(Files().KeptFilesUnrecorded);
     EXPECT_TRUE(said.toSay.empty());
     EXPECT_EQ(said.folders, std::vector<std::string>{"kv_archive_kept_1"});
     EXPECT_TRUE(std::filesystem::is_directory(program.Folder() / "backup" / "kv_archive_kept_1"));

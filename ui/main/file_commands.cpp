@@ -359,7 +359,7 @@ bool NeedsChosenFile() {
 void ClearMarkOfOpenFile() {
     // An imported project was read from no project file: the one of its name is another plan's.
     // An untitled one has no file to look up.
-    if (Files().ProjectFileImported || Shared().ProjectName == kNewProjectName) {
+    if (Files().ProjectFileImported || IsUntitledProject()) {
         return;
     }
     SetMark(ProjectFilePath(Shared().ProjectFile), 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/busy.h"
+#include "app/file_names.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
 #include "base/cp1252.h"
@@ -72,6 +73,12 @@ void FillSummaryRecord(SummaryRecord& record) {
     }
 }
 
+// The new project's file, in the program folder, which holds the program's own files, not the
+// user's plans.
+FilePathParts NewProjectFile() {
+    return {PathTextFromUtf8(Shared().ProgramFolder.string()) + "/", kNewProjectName, "prm", ""};
+}
+
 }  // namespace
 
 Status OpenCurrentWorkFiles() {
@@ -126,9 +133,10 @@ void CreateNewProject() {
     current.predecessors.Write(1, PredecessorRecord{});
 
     shared.ProjectName = kNewProjectName;
-    shared.ProjectFile.Folder = PathTextFromUtf8(shared.ProgramFolder.string()) + "/";
-    shared.ProjectFile.Name = kNewProjectName;
-    shared.ProjectFile.Extension = "prm";
+    const FilePathParts made = NewProjectFile();
+    shared.ProjectFile.Folder = made.Folder;
+    shared.ProjectFile.Name = made.Name;
+    shared.ProjectFile.Extension = made.Extension;
     shared.ProjectChanged = 0;
     StoreSubproject(shared.CurrentSubproject);
     shared.CurrentTask = 1;
@@ -151,6 +159,12 @@ void CreateNewProject() {
 
 void KeepNewProjectAsMade() {
     Files().NewProjectAsMade = TakeProjectSnapshot();
+}
+
+bool IsUntitledProject() {
+    const FilePathParts& file = Shared().ProjectFile;
+    const FilePathParts made = NewProjectFile();
+    return file.Folder == made.Folder && file.Name == made.Name && file.Extension == made.Extension;
 }
 
 bool IsUntouchedNewProject() {

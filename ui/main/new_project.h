@@ -19,6 +19,10 @@ inline constexpr const char* kNewProjectName = "new_proj";
 // and the label row "Start Project"; nothing while the busy flag is set.
 void CreateNewProject();
 
+// True while the project has no file of the user's: it is the new project, whose file record
+// names the program folder. A plan the user saved under the new project's name elsewhere is no
+// untitled one.
+bool IsUntitledProject();
 // Keeps what the new project just made holds, for IsUntouchedNewProject.
 void KeepNewProjectAsMade();
 // True while the project is the new project and still holds exactly what it held when the

@@ -23,6 +23,7 @@
 #include "files/backup_archives.h"
 #include "files/backup_marks.h"
 #include "files/csv_export.h"
+#include "files/killed_save_finish.h"
 #include "files/paired_files.h"
 #include "files/project_file_reader.h"
 #include "platform/message_box.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/view_keys.h"
@@ -671,6 +672,38 @@ TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     EXPECT_FALSE(MarkedInUse(ProjectPath()));
     EXPECT_EQ(Shared().ProjectChanged, 0);
     EXPECT_TRUE(ProgramEnded(program_));
+}
+
+// A plan the user saved under the new project's name is a plan like any other: leaving it by New,
+// by the open of another plan or by Exit takes its in-use mark off.
+TEST_F(FileCommandsTest, APlanNamedAsTheNewProjectLosesItsMarkWhenLeft) {
+    const std::filesystem::path plans = Folder() / "plans";
+    std::filesystem::create_directory(plans);
+    MakeOpenProject(plans, Today(), "Other", {{"Other", {Task("Else")}, {"Row"}}});
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+    MakeOpenProject(plans, Today(), "new_proj",
+                    {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+    Files().IndicateFileInUse = -1;
+    const std::filesystem::path plan = plans / "new_proj.prm";
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"New", [] { NewProject(); }},
+        {"the open of another plan",
+         [&] {
+             Dialogs().QueueChoice((plans / "Other.prm").string());
+             kv::OpenProject();
+         }},
+        {"Exit", [] { ExitFromDetailView(); }},
+    };
+    for (const auto& [leaving, leave] : leaves) {
+        SCOPED_TRACE(leaving);
+        Dialogs().QueueChoice(plan.string());
+        kv::OpenProject();
+        ASSERT_EQ(Shared().ProjectName, "new_proj");
+        ASSERT_TRUE(MarkedInUse(plan));
+        leave();
+        EXPECT_FALSE(MarkedInUse(plan));
+    }
 }
 
 // ---- The summary window's commands --------------------------------------------------------
