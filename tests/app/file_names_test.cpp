@@ -1,9 +1,6 @@
 #include "app/file_names.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +10,7 @@
 
 #include "base/cp1252.h"
 #include "tests/support/case_name.h"
+#include "tests/support/other_user.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -115,36 +113,10 @@ TEST(FindFileIgnoringCase, TwoSpellingsOfAMissingNameAreNamedNotGuessed) {
 // What the look-up gives in a child that is not root, for whom a folder's permissions hold: the
 // file found, or why none is.
 std::string FoundByAUserOtherThanRoot(const std::filesystem::path& folder, const char* name) {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        constexpr id_t kNobody = 65534;
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-            ::_exit(2);
-        }
+    return test::AsAUserOtherThanRoot([&] {
         const Result<std::filesystem::path> found = FindFileIgnoringCase(folder, name);
-        const std::string told = found ? "found " + found->string() : found.error();
-        const bool written =
-            ::write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
-        ::_exit(written ? 0 : 3);
-    }
-    ::close(channel[1]);
-    std::string told;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-        told.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    return told;
+        return found ? "found " + found->string() : found.error();
+    });
 }
 
 // A folder that cannot be searched lists the name asked for among its other spellings, and one
@@ -165,13 +137,16 @@ TEST(FindFileIgnoringCase, AFolderThatCannotBeSearchedOrListedIsSaidSo) {
         {"searched, not read",
          fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, "Plan.prm"},
     };
-    test::TempFolder folder;
+    test::TempFolder folder(test::FolderAnyUserReaches());
     fs::permissions(folder.path(), anyone);
     const fs::path plans = folder / "plans";
     fs::create_directory(plans);
     for (const char* name : {"PLAN.PRM", "PLAN.prm", "plan.prm"}) {
         std::ofstream(plans / name) << "x";
     }
+    // Where the folder is open to all, the child finds the file: nothing above it is in the way.
+    EXPECT_EQ(FoundByAUserOtherThanRoot(plans, "plan.prm"),
+              "found " + (plans / "plan.prm").string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::permissions(plans, c.perms);

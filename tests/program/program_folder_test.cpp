@@ -1,11 +1,11 @@
 #include "program/program_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "tests/support/other_user.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -47,15 +47,18 @@ TEST(ProgramFolder, AFileInTheWayIsRefusedClearly) {
 }
 
 TEST(ProgramFolder, AReadOnlyFolderIsRefused) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
-    test::TempFolder dir;
+    test::TempFolder dir(test::FolderAnyUserReaches());
+    const fs::perms readAndSearch = fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.path(), readAndSearch | fs::perms::owner_write);
     fs::create_directory(dir / "ro");
-    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    auto prepared = PrepareProgramFolder(dir / "ro");
-    ASSERT_FALSE(prepared);
-    EXPECT_NE(prepared.error().find("cannot be written"), std::string::npos);
+    fs::permissions(dir / "ro", readAndSearch);
+    const std::string told = test::AsAUserOtherThanRoot([&] {
+        auto prepared = PrepareProgramFolder(dir / "ro");
+        return prepared ? std::string("prepared") : prepared.error();
+    });
+    EXPECT_NE(told.find("cannot be written"), std::string::npos) << told;
 }
 
 }  // namespace

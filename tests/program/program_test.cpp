@@ -1,6 +1,5 @@
 // The Program: one per program folder, its services installed while it runs.
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/text_controls.h"
 #include "program/program.h"
+#include "tests/support/other_user.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"
@@ -109,24 +109,27 @@ std::string LockRefusal(const std::filesystem::path& folder, const std::string& 
 // Another user's lock file: readable, it locks without write permission; unreadable, it is
 // named with what to do.
 TEST(Program, ALockFileOfAnotherUserLocksWithoutWritePermission) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root opens every file for reading and writing";
-    }
-    test::TempFolder folder;
-    const std::filesystem::path lock = folder / ".kestrovan.lock";
+    namespace fs = std::filesystem;
+    test::TempFolder folder(test::FolderAnyUserReaches());
+    fs::permissions(folder.path(), fs::perms::all);
+    const fs::path lock = folder / ".kestrovan.lock";
     std::ofstream(lock) << "";
-    std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
-    {
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string second = test::AsAUserOtherThanRoot([&] {
         Result<std::unique_ptr<Program>> first = StartOn(folder.path());
-        ASSERT_TRUE(first) << first.error();
-        Result<std::unique_ptr<Program>> second = StartOn(folder.path());
-        ASSERT_FALSE(second);
-        EXPECT_EQ(second.error(), "Kestrovan is already running with this program folder.");
-    }
-    std::filesystem::permissions(lock, std::filesystem::perms::none);
-    Result<std::unique_ptr<Program>> started = StartOn(folder.path());
-    ASSERT_FALSE(started);
-    EXPECT_EQ(started.error(), LockRefusal(folder.path(), "cannot be opened (Permission denied)"));
+        if (!first) {
+            return "the first start failed: " + first.error();
+        }
+        Result<std::unique_ptr<Program>> again = StartOn(folder.path());
+        return again ? std::string("a second program started") : again.error();
+    });
+    EXPECT_EQ(second, "Kestrovan is already running with this program folder.");
+    fs::permissions(lock, fs::perms::none);
+    const std::string refused = test::AsAUserOtherThanRoot([&] {
+        Result<std::unique_ptr<Program>> started = StartOn(folder.path());
+        return started ? std::string("started") : started.error();
+    });
+    EXPECT_EQ(refused, LockRefusal(folder.path(), "cannot be opened (Permission denied)"));
 }
 
 TEST(Program, ALockFileThatIsNoFileIsNamedWithWhatToDo) {

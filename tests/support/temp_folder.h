@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder (or a parent given), removed with everything
+// in it.
 
 #include <filesystem>
 
@@ -8,6 +9,7 @@ namespace kv::test {
 class TempFolder {
   public:
     TempFolder();
+    explicit TempFolder(const std::filesystem::path& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

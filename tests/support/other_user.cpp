@@ -1,0 +1,47 @@
+#include "tests/support/other_user.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+
+std::filesystem::path FolderAnyUserReaches() {
+    return "/tmp";
+}
+
+std::string AsAUserOtherThanRoot(const std::function<std::string()>& step) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr id_t kNobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        const std::string told = step();
+        const bool written =
+            ::write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string told;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        told.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    return told;
+}
+
+}  // namespace kv::test
