@@ -579,9 +579,11 @@ void QtBackend::ControlChanged(Control& control, Change change) {
             break;
         case Change::Visible:
             widget.setVisible(control.Visible() && control.ShownByContainer());
+            TakeBackFocus(view);
             break;
         case Change::Enabled:
             widget.setEnabled(control.Enabled());
+            TakeBackFocus(view);
             break;
         case Change::Text:
             ShowText(control, widget);
@@ -615,6 +617,16 @@ void QtBackend::ControlChanged(Control& control, Change change) {
                 view.keyWidget->setFocus(Qt::OtherFocusReason);
             }
             break;
+    }
+}
+
+// The active control stays active while the program hides or disables it (Qt meanwhile gives its
+// focus to another widget): once it can take keys again, it has Qt's focus back.
+void QtBackend::TakeBackFocus(ControlView& view) {
+    Control& control = *view.control;
+    if (control.Parent().ActiveControl() == &control && control.Reachable() &&
+        view.keyWidget != nullptr && view.keyWidget->isVisible() && view.keyWidget->isEnabled()) {
+        ControlChanged(control, Change::Focus);
     }
 }
 

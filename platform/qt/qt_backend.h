@@ -140,6 +140,7 @@ class QtBackend : public WindowBackend {
     void ScheduleMenuRebuild(FormView& view);
 
     void PlaceControl(ControlView& view);
+    void TakeBackFocus(ControlView& view);
     // Among its siblings a control lies over those declared before it and under those after.
     void StackInDeclaredOrder(ControlView& view);
     void PlaceChildren(const Control& container);
@@ -211,6 +212,10 @@ class QtBackend : public WindowBackend {
     bool LettersCommitted(Control& control, QObject& watched, QInputMethodEvent& input);
     bool MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse);
     void FocusGained(Control& control, QEvent& event);
+    // The key widget of the form's active control when a key reached another control's widget
+    // and the active control can take it; null to let the key go on where it is.
+    QWidget* KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
+                                      const QEvent& event) const;
     void FocusLost(Control& control, QObject& watched, QEvent& event);
     QPointF MousePosition(const Control& control, QObject& watched, QPointF position) const;
     bool Alive(const Control* control) const { return controls_.count(control) != 0; }
@@ -254,6 +259,8 @@ class QtBackend : public WindowBackend {
     // The windows whose input is held, and the input held.
     std::vector<const Form*> holding_;
     std::vector<HeldInput> held_;
+    // Held input is being sent on: a key goes to the control that has the keyboard now.
+    bool sendingHeld_ = false;
     // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
     // release without its press (the Enter that closed a message box, say) is no KeyUp of the
     // control that now has the focus.

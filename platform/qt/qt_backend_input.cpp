@@ -285,6 +285,11 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         return false;
     }
     Control& control = *owner->second;
+    if (QWidget* to = KeyWidgetOfActiveControl(control, *watched, *event); to != nullptr) {
+        QCoreApplication::sendEvent(to, event);
+        event->accept();
+        return true;
+    }
     if (IsUserInput(event->type())) {
         if (Holds(control.Parent())) {
             held_.push_back({&control.Parent(), watched, std::unique_ptr<QEvent>(event->clone())});
@@ -344,6 +349,7 @@ void QtBackend::SendHeldInput() {
         HeldInput next = std::move(held_.front());
         held_.erase(held_.begin());
         if (next.watched != nullptr) {
+            const QScopedValueRollback<bool> sending(sendingHeld_, true);
             QCoreApplication::sendEvent(next.watched, next.event.get());
         }
     }
@@ -548,12 +554,40 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
 
 void QtBackend::FocusGained(Control& control, QEvent& event) {
     // A mouse button gives Qt's focus; the control takes it only from the left button, in
-    // its mouse-down.
-    if (static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason) {
+    // its mouse-down. Qt passes the focus on by itself only when the program hides or disables
+    // the widget that has it (the user's Tab goes through the controls): the control the
+    // keyboard is in stays, and has Qt's focus back once it shows again.
+    const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+        reason == Qt::BacktabFocusReason) {
         return;
     }
     control.SetFocus();
     AfterInput(Alive(&control) ? &control : nullptr);
+}
+
+// Qt may keep its focus on another widget of the window than the active control's (one it moved
+// to while the program hid the editor for a moment), and a key held while an input ran was taken
+// by the widget that had Qt's focus then: such a key goes to the control that has the keyboard
+// when it is handled. A key sent to a widget by name (a test's) goes where it was sent.
+QWidget* QtBackend::KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
+                                             const QEvent& event) const {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod) {
+        return nullptr;
+    }
+    const Control* active = control.Parent().ActiveControl();
+    const bool atQtsFocus = QApplication::focusWidget() == qobject_cast<const QWidget*>(&watched);
+    if (active == nullptr || active == &control || !active->Reachable() ||
+        !(sendingHeld_ || atQtsFocus)) {
+        return nullptr;
+    }
+    const auto view = controls_.find(active);
+    if (view == controls_.end() || view->second->keyWidget == nullptr) {
+        return nullptr;
+    }
+    QWidget* to = view->second->keyWidget.data();
+    return to->isVisible() && to->isEnabled() ? to : nullptr;
 }
 
 void QtBackend::FocusLost(Control& control, QObject& watched, QEvent& event) {
