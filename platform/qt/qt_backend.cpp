@@ -186,14 +186,18 @@ void QtBackend::RebuildMenus(FormView& view) {
         MenuItem* menuItem = item;
         QAction* menuAction = action;
         QObject::connect(action, &QAction::triggered, action,
-                         Shielded([this, menuItem, menuAction] {
-                             menuItem->click();
+                         Shielded([this, menuItem, menuAction, &form = *view.form] {
+                             {
+                                 const InputHold keys(*this, form, Held::Keys);
+                                 menuItem->click();
+                             }
                              // The item keeps the check mark its handler gave it, not the one
                              // Qt toggled.
                              if (Alive(menuItem)) {
                                  ApplyMenuItem(*menuAction, *menuItem);
                              }
                              AfterInput(nullptr);
+                             SendHeldInput();
                          }));
     }
 }

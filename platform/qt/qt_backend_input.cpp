@@ -71,6 +71,10 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+bool IsKeyInput(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
 bool WidgetDoesNothingWithMouse(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Frame ||
            kind == ControlKind::PictureBox;
@@ -291,7 +295,7 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         return true;
     }
     if (IsUserInput(event->type())) {
-        if (Holds(control.Parent())) {
+        if (HoldsBack(control.Parent(), event->type())) {
             held_.push_back({&control.Parent(), watched, std::unique_ptr<QEvent>(event->clone())});
             event->accept();
             return true;
@@ -344,8 +348,13 @@ bool QtBackend::FilterUserInput(Control& control, QObject& watched, QEvent& even
     }
 }
 
+bool QtBackend::HoldsBack(const Form& form, QEvent::Type type) const {
+    return Holds(form) || (IsKeyInput(type) && std::find(keysHolding_.begin(), keysHolding_.end(),
+                                                         &form) != keysHolding_.end());
+}
+
 void QtBackend::SendHeldInput() {
-    while (!held_.empty() && !Holds(*held_.front().form)) {
+    while (!held_.empty() && !HoldsBack(*held_.front().form, held_.front().event->type())) {
         HeldInput next = std::move(held_.front());
         held_.erase(held_.begin());
         if (next.watched != nullptr) {
@@ -492,6 +501,8 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
     const QPointF at = MousePosition(control, watched, mouse.position());
     bool clicked = false;
     bool pressed = false;
+    // Keys that come after a release wait for its MouseUp and the click's command.
+    std::optional<InputHold> keysAfterRelease;
     switch (mouse.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
@@ -523,12 +534,13 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
                       view.widget->rect().contains(qobject_cast<QWidget*>(&watched)->mapTo(
                           view.widget.data(), mouse.position().toPoint()));
             view.leftPressed = false;
+            keysAfterRelease.emplace(*this, control.Parent(), Held::Keys);
             {
                 const InputHold hold(*this, control.Parent());
                 control.mouseUp(button, shift, at.x(), at.y());
             }
             // What came while the MouseUp ran goes before what comes while the click's command
-            // runs, which is not held.
+            // runs, which is not held but for the keys.
             SendHeldInput();
             break;
         }
@@ -547,6 +559,8 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
     if (clicked && Alive(&control) && TakesClicksItself(kind)) {
         control.clickAfterPress();
     }
+    keysAfterRelease.reset();
+    SendHeldInput();
     AfterInput(Alive(&control) ? &control : nullptr);
     mouse.accept();
     return true;
@@ -572,8 +586,7 @@ void QtBackend::FocusGained(Control& control, QEvent& event) {
 // when it is handled. A key sent to a widget by name (a test's) goes where it was sent.
 QWidget* QtBackend::KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
                                              const QEvent& event) const {
-    const QEvent::Type type = event.type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod) {
+    if (!IsKeyInput(event.type())) {
         return nullptr;
     }
     const Control* active = control.Parent().ActiveControl();

@@ -206,27 +206,28 @@ TEST_P(KeysAfterACommand, GoToTheGridsCellAndLeaveTheListsAlone) {
     }
     ClickCell(TimelineGrid(), RowOf("T02"), road.column);
     ASSERT_EQ(form.ActiveControl(), &form.Text1);
+    // A name typed where the grid takes a duration is refused in a box.
+    const ModalHand boxes({});
     switch (road.command) {
         case Command::ImportantMarker:
             Click(form.Label2);
+            PressKeys(Strokes("Neu"));
             break;
         case Command::ResourceLeveling:
             ChooseSubmenuItem(form.m3_Options, form.m3_Overall, form.m3_ResourceLevelingEnabled);
+            PressKeys(Strokes("Neu"));
             break;
         case Command::DeleteTask:
             ChooseRowCommand("T02", "Delete Task");
+            PressKeys(Strokes("Neu"));
             break;
         case Command::InsertTask:
             ChooseRowCommand("T02", "Insert Task");
+            PressKeys(Strokes("Neu"));
             break;
     }
-    {
-        // A name typed where the grid takes a duration is refused in a box.
-        const ModalHand boxes({});
-        PressKeys(Strokes("Neu"));
-        PressKeys({{kReturn}});
-        EXPECT_EQ(boxes.Unexpected(), std::vector<std::string>{});
-    }
+    PressKeys({{kReturn}});
+    EXPECT_EQ(boxes.Unexpected(), std::vector<std::string>{});
     EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), road.names);
     EXPECT_EQ(SavedLists(), std::make_pair(kPlannedResources, kPlannedExpenditures));
     const std::vector<std::string> items{"Anker", "Builder", "Painter", "Zange"};
