@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -244,6 +246,31 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeysAfterACommand,
                          ::testing::Combine(::testing::ValuesIn(kRoads),
                                             ::testing::Values(kPanelClosed, 0, 1, 2, 3)),
                          RoadName);
+
+// Keys that reach the program while a click's or a menu item's command runs (its first step lets
+// events run) wait for the command, then go to the grid's cell it leaves the keyboard on.
+TEST_F(KeyboardAfterCommandQt, KeysTypedWhileACommandRunsGoToTheCellAfterIt) {
+    F_Timeline2Form& form = F_Timeline2();
+    const auto typedMeanwhile = [](const std::function<void()>& command) {
+        return [command] {
+            SendKeys(Strokes("Ne"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            DoEvents();
+            command();
+        };
+    };
+    form.Label2.onClick = typedMeanwhile(form.Label2.onClick);
+    ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
+    Click(form.Label2);
+    PressKeys({{kReturn}});
+    MenuItem& leveling = form.m3_ResourceLevelingEnabled;
+    leveling.onClick = typedMeanwhile(leveling.onClick);
+    ClickCell(TimelineGrid(), RowOf("T03"), kNameColumn);
+    ChooseSubmenuItem(form.m3_Options, form.m3_Overall, leveling);
+    PressKeys({{kReturn}});
+    const std::vector<std::string> names{"T01", "Ne", "Ne", "T04", "T05", "T06"};
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
+}
 
 // Each key pressed and released through the X server, one after the other at the server's own
 // pace, from another thread while the program takes them as they come.
