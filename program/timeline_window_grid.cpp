@@ -49,7 +49,7 @@ void InstallPopUps(F_Timeline2Form& timeline) {
         Shared().ResourceDialogCaller = "F_Main1";
         OpenTaskCosts();
     };
-    timeline.m3_PopInsertTask.onClick = InsertTaskAtRow;
+    timeline.m3_PopInsertTask.onClick = InsertTaskFromPopUp;
     timeline.m3_PopDeleteTask.onClick = DeleteTaskAtRow;
     timeline.m3_PopInsertComment.onClick = InsertOutlineItemAtRow;
     timeline.m3_PopDeleteComment.onClick = DeleteOutlineItemAtRow;

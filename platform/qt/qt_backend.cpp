@@ -186,14 +186,18 @@ void QtBackend::RebuildMenus(FormView& view) {
         MenuItem* menuItem = item;
         QAction* menuAction = action;
         QObject::connect(action, &QAction::triggered, action,
-                         Shielded([this, menuItem, menuAction] {
-                             menuItem->click();
+                         Shielded([this, menuItem, menuAction, &form = *view.form] {
+                             {
+                                 const InputHold keys(*this, form, Held::Keys);
+                                 menuItem->click();
+                             }
                              // The item keeps the check mark its handler gave it, not the one
                              // Qt toggled.
                              if (Alive(menuItem)) {
                                  ApplyMenuItem(*menuAction, *menuItem);
                              }
                              AfterInput(nullptr);
+                             SendHeldInput();
                          }));
     }
 }
@@ -579,9 +583,11 @@ void QtBackend::ControlChanged(Control& control, Change change) {
             break;
         case Change::Visible:
             widget.setVisible(control.Visible() && control.ShownByContainer());
+            TakeBackFocus(view);
             break;
         case Change::Enabled:
             widget.setEnabled(control.Enabled());
+            TakeBackFocus(view);
             break;
         case Change::Text:
             ShowText(control, widget);
@@ -615,6 +621,16 @@ void QtBackend::ControlChanged(Control& control, Change change) {
                 view.keyWidget->setFocus(Qt::OtherFocusReason);
             }
             break;
+    }
+}
+
+// The active control stays active while the program hides or disables it (Qt meanwhile gives its
+// focus to another widget): once it can take keys again, it has Qt's focus back.
+void QtBackend::TakeBackFocus(ControlView& view) {
+    Control& control = *view.control;
+    if (control.Parent().ActiveControl() == &control && control.Reachable() &&
+        view.keyWidget != nullptr && view.keyWidget->isVisible() && view.keyWidget->isEnabled()) {
+        ControlChanged(control, Change::Focus);
     }
 }
 

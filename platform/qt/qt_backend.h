@@ -15,6 +15,7 @@
 // through the message box service, and the program runs on.
 // qt_backend.cpp shows the windows; qt_backend_input.cpp takes the user's input.
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -140,6 +141,7 @@ class QtBackend : public WindowBackend {
     void ScheduleMenuRebuild(FormView& view);
 
     void PlaceControl(ControlView& view);
+    void TakeBackFocus(ControlView& view);
     // Among its siblings a control lies over those declared before it and under those after.
     void StackInDeclaredOrder(ControlView& view);
     void PlaceChildren(const Control& container);
@@ -164,11 +166,16 @@ class QtBackend : public WindowBackend {
     // next input to that window would then reach the widgets first: a click's release before
     // its press, which loses the click, or a letter before the Enter that stores the row. So
     // that input is held and follows in order once the input that held it is done. Input to
-    // another window (the Cancel of a please-wait box) and input while a click's command runs
-    // are not held.
+    // another window (the Cancel of a please-wait box) is not held, and while a click's or a menu
+    // item's command runs only the window's keys are: they go, once it is done, to the control it
+    // left the keyboard in, never to a widget Qt gave its focus to while the command hid the
+    // editor for a moment.
+    enum class Held { Input, Keys };
     class InputHold {
       public:
-        InputHold(QtBackend& backend, const Form& form) : holding_(backend.holding_), form_(&form) {
+        InputHold(QtBackend& backend, const Form& form, Held held = Held::Input)
+            : holding_(held == Held::Input ? backend.holding_ : backend.keysHolding_),
+              form_(&form) {
             holding_.push_back(form_);
         }
         ~InputHold() { holding_.erase(std::find(holding_.begin(), holding_.end(), form_)); }
@@ -187,6 +194,9 @@ class QtBackend : public WindowBackend {
     bool Holds(const Form& form) const {
         return std::find(holding_.begin(), holding_.end(), &form) != holding_.end();
     }
+    // Whether the input to the form waits: any input while the form's input is held, a key
+    // while its keys are.
+    bool HoldsBack(const Form& form, QEvent::Type type) const;
     // Sends the held input on, oldest first, while its window is held no more.
     void SendHeldInput();
 
@@ -211,6 +221,10 @@ class QtBackend : public WindowBackend {
     bool LettersCommitted(Control& control, QObject& watched, QInputMethodEvent& input);
     bool MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse);
     void FocusGained(Control& control, QEvent& event);
+    // The key widget of the form's active control when a key reached another control's widget
+    // and the active control can take it; null to let the key go on where it is.
+    QWidget* KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
+                                      const QEvent& event) const;
     void FocusLost(Control& control, QObject& watched, QEvent& event);
     QPointF MousePosition(const Control& control, QObject& watched, QPointF position) const;
     bool Alive(const Control* control) const { return controls_.count(control) != 0; }
@@ -253,7 +267,10 @@ class QtBackend : public WindowBackend {
     QEvent* passing_ = nullptr;
     // The windows whose input is held, and the input held.
     std::vector<const Form*> holding_;
+    std::vector<const Form*> keysHolding_;
     std::vector<HeldInput> held_;
+    // Held input is being sent on: a key goes to the control that has the keyboard now.
+    bool sendingHeld_ = false;
     // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
     // release without its press (the Enter that closed a message box, say) is no KeyUp of the
     // control that now has the focus.

@@ -71,6 +71,10 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+bool IsKeyInput(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
 bool WidgetDoesNothingWithMouse(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Frame ||
            kind == ControlKind::PictureBox;
@@ -292,8 +296,13 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         return false;
     }
     Control& control = *owner->second;
+    if (QWidget* to = KeyWidgetOfActiveControl(control, *watched, *event); to != nullptr) {
+        QCoreApplication::sendEvent(to, event);
+        event->accept();
+        return true;
+    }
     if (IsUserInput(event->type())) {
-        if (Holds(control.Parent())) {
+        if (HoldsBack(control.Parent(), event->type())) {
             held_.push_back({&control.Parent(), watched, std::unique_ptr<QEvent>(event->clone())});
             event->accept();
             return true;
@@ -346,11 +355,17 @@ bool QtBackend::FilterUserInput(Control& control, QObject& watched, QEvent& even
     }
 }
 
+bool QtBackend::HoldsBack(const Form& form, QEvent::Type type) const {
+    return Holds(form) || (IsKeyInput(type) && std::find(keysHolding_.begin(), keysHolding_.end(),
+                                                         &form) != keysHolding_.end());
+}
+
 void QtBackend::SendHeldInput() {
-    while (!held_.empty() && !Holds(*held_.front().form)) {
+    while (!held_.empty() && !HoldsBack(*held_.front().form, held_.front().event->type())) {
         HeldInput next = std::move(held_.front());
         held_.erase(held_.begin());
         if (next.watched != nullptr) {
+            const QScopedValueRollback<bool> sending(sendingHeld_, true);
             QCoreApplication::sendEvent(next.watched, next.event.get());
         }
     }
@@ -493,6 +508,8 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
     const QPointF at = MousePosition(control, watched, mouse.position());
     bool clicked = false;
     bool pressed = false;
+    // Keys that come after a release wait for its MouseUp and the click's command.
+    std::optional<InputHold> keysAfterRelease;
     switch (mouse.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
@@ -524,12 +541,13 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
                       view.widget->rect().contains(qobject_cast<QWidget*>(&watched)->mapTo(
                           view.widget.data(), mouse.position().toPoint()));
             view.leftPressed = false;
+            keysAfterRelease.emplace(*this, control.Parent(), Held::Keys);
             {
                 const InputHold hold(*this, control.Parent());
                 control.mouseUp(button, shift, at.x(), at.y());
             }
             // What came while the MouseUp ran goes before what comes while the click's command
-            // runs, which is not held.
+            // runs, which is not held but for the keys.
             SendHeldInput();
             break;
         }
@@ -548,6 +566,8 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
     if (clicked && Alive(&control) && TakesClicksItself(kind)) {
         control.clickAfterPress();
     }
+    keysAfterRelease.reset();
+    SendHeldInput();
     AfterInput(Alive(&control) ? &control : nullptr);
     mouse.accept();
     return true;
@@ -555,12 +575,39 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
 
 void QtBackend::FocusGained(Control& control, QEvent& event) {
     // A mouse button gives Qt's focus; the control takes it only from the left button, in
-    // its mouse-down.
-    if (static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason) {
+    // its mouse-down. Qt passes the focus on by itself only when the program hides or disables
+    // the widget that has it (the user's Tab goes through the controls): the control the
+    // keyboard is in stays, and has Qt's focus back once it shows again.
+    const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+        reason == Qt::BacktabFocusReason) {
         return;
     }
     control.SetFocus();
     AfterInput(Alive(&control) ? &control : nullptr);
+}
+
+// Qt may keep its focus on another widget of the window than the active control's (one it moved
+// to while the program hid the editor for a moment), and a key held while an input ran was taken
+// by the widget that had Qt's focus then: such a key goes to the control that has the keyboard
+// when it is handled. A key sent to a widget by name (a test's) goes where it was sent.
+QWidget* QtBackend::KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
+                                             const QEvent& event) const {
+    if (!IsKeyInput(event.type())) {
+        return nullptr;
+    }
+    const Control* active = control.Parent().ActiveControl();
+    const bool atQtsFocus = QApplication::focusWidget() == qobject_cast<const QWidget*>(&watched);
+    if (active == nullptr || active == &control || !active->Reachable() ||
+        !(sendingHeld_ || atQtsFocus)) {
+        return nullptr;
+    }
+    const auto view = controls_.find(active);
+    if (view == controls_.end() || view->second->keyWidget == nullptr) {
+        return nullptr;
+    }
+    QWidget* to = view->second->keyWidget.data();
+    return to->isVisible() && to->isEnabled() ? to : nullptr;
 }
 
 void QtBackend::FocusLost(Control& control, QObject& watched, QEvent& event) {

@@ -92,7 +92,9 @@ TEST_F(TimelineGridBindings, AKeyInTheGridMovesOneRowNotTwo) {
 // The cost panel's quantity editor had the keyboard: a click on a grid cell takes it.
 TEST_F(TimelineGridBindings, AClickOnTheGridAfterTheCostPanelsEditorTypesInTheGrid) {
     ASSERT_TRUE(T().PB1(6).click());
+    // The editor lies over the first quantity: the click lands on it.
     ASSERT_TRUE(T().Text2.Visible());
+    ASSERT_TRUE(T().Text2.click());
     ASSERT_EQ(T().ActiveControl(), &T().Text2);
     const std::string quantity = T().Text2.Text();
     ASSERT_TRUE(Grid().clickCell(2, 1));

@@ -101,7 +101,6 @@ void ArrangeCostPanel() {
     PlaceOpenGrid(form);
 }
 
-// A refill places the panel's editor, which must not take the keyboard from where the user is.
 // What was typed goes first into the task or entry it was typed for.
 void FollowTaskChange(TaskChange change, int16_t task) {
     CostPanelEditor& editor = CostEditor();
@@ -114,12 +113,18 @@ void FollowTaskChange(TaskChange change, int16_t task) {
         return;
     }
     editor.StoreTyped();
-    Control* const keyboard = form.ActiveControl();
     ArrangeCostPanel();
     RefreshCostPanel(task);
-    if (keyboard != nullptr) {
-        keyboard->SetFocus();
+}
+
+bool CostPanelHasKeyboard() {
+    const F_Timeline2Form& form = F_Timeline2();
+    for (const Control* c = form.ActiveControl(); c != nullptr; c = c->Container()) {
+        if (c == &form.Picture7) {
+            return form.Picture7.Visible();
+        }
     }
+    return false;
 }
 
 void ForgetCostPanelTasks() {

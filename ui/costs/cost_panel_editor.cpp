@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/costs/cost_grid_editors.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/costs/cost_summary.h"
 #include "ui/costs/project_list_grids.h"
@@ -30,6 +31,15 @@ void PutOverCell(Control& editor, const FlexGrid& grid) {
     editor.Move(tabs.Left() + grid.Left() + grid.CellLeft(),
                 tabs.Top() + grid.Top() + grid.CellTop(), std::max(0, grid.CellWidth()),
                 grid.CellHeight());
+}
+
+// The editor takes the keyboard only from the user's click or key in the panel: a refill or a
+// layout while the keyboard is elsewhere (the timeline grid's cell) leaves it there, or the next
+// keys would rename a list entry.
+void TakeKeyboardInPanel(Control& editor) {
+    if (CostPanelHasKeyboard()) {
+        editor.SetFocus();
+    }
 }
 
 // Sets a value for the length of a scope and gives the old one back at its end.
@@ -148,11 +158,11 @@ void CostPanelEditor::FollowLayout() {
         Hide();
     } else if (form.Text2.Visible()) {
         form.Text2.SetLeft(tabs.Left() + grid.Left() + grid.CellLeft());
-        form.Text2.SetFocus();
+        TakeKeyboardInPanel(form.Text2);
         form.Combo1.SetVisible(false);
     } else if (form.Combo1.Visible()) {
         form.Combo1.SetWidth(grid.CellWidth());
-        form.Combo1.SetFocus();
+        TakeKeyboardInPanel(form.Combo1);
         form.Text2.SetVisible(false);
     }
 }
@@ -295,7 +305,7 @@ void CostPanelEditor::PlaceTaskItemEditor(int tab) {
     placedText_ = TrimBlanks(editor.Text());
     DoEvents();
     if (form.Picture7.Visible()) {
-        editor.SetFocus();
+        TakeKeyboardInPanel(editor);
     }
 }
 
@@ -313,7 +323,7 @@ void CostPanelEditor::PlaceText(FlexGrid& grid, Alignment alignment, bool locked
     editor.SetLocked(locked);
     editor.SetVisible(true);
     form.Combo1.SetVisible(false);
-    editor.SetFocus();
+    TakeKeyboardInPanel(editor);
 }
 
 // The cell's text, trimmed and selected, in the text box over it.

@@ -4,6 +4,7 @@
 #include "app/text_helpers.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
+#include "ui/costs/cost_panel.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_row_entries.h"
@@ -11,12 +12,6 @@
 #include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
-
-namespace {
-
-constexpr int kDescriptionColumn = 1;
-
-}  // namespace
 
 bool IsEditableCell(int col) {
     return Shared().Rows == RowMode::Tasks && (col == kDescriptionColumn || col == kDurationColumn);
@@ -49,7 +44,10 @@ void PlaceCellEditor() {
     editor.SetSelStart(0);
     editor.SetSelLength(static_cast<int>(TrimBlanks(text).size()));
     editor.SetVisible(true);
-    editor.SetFocus();
+    // A refresh after a command typed in the cost panel leaves the keyboard there.
+    if (!CostPanelHasKeyboard()) {
+        editor.SetFocus();
+    }
 }
 
 std::string TimelineTaskCell(int16_t column) {

@@ -5,7 +5,8 @@
 
 namespace kv {
 
-// The task mode's duration and time columns, and the task mode's place in ColumnShown.
+// The task mode's name, duration and time columns, and the task mode's place in ColumnShown.
+inline constexpr int kDescriptionColumn = 1;
 inline constexpr int kDurationColumn = 2;
 inline constexpr int kStartTimeColumn = 4;
 inline constexpr int kEndTimeColumn = 6;

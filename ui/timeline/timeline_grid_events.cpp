@@ -123,7 +123,11 @@ void PressMouseOnTimelineGrid(int button, double x) {
     if (mouseRow >= 0) {
         grid.SetRow(mouseRow);
     }
-    grid.SetCol(col);
+    // The row pop-up's click moves only the row: its commands leave the keyboard on the cell of
+    // the column the user was in, never on the number column, which takes no typing.
+    if (!(right && inNumberColumn)) {
+        grid.SetCol(col);
+    }
     DoEvents();
     if (!right) {
         return;

@@ -15,9 +15,11 @@
 #include "platform/platform.h"
 #include "ui/planning/row_header.h"
 #include "ui/timeline/current_task_display.h"
+#include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_new_task.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
+#include "ui/timeline/timeline_update_guard.h"
 
 namespace kv {
 
@@ -173,6 +175,14 @@ std::optional<ScheduleOutcome> InsertTaskAtRow() {
     }
     SelectCellEditorText();
     return outcome;
+}
+
+void InsertTaskFromPopUp() {
+    {
+        const TimelineUpdateScope update;
+        F_Timeline2().MSFlexGrid1.SetCol(kDescriptionColumn);
+    }
+    InsertTaskAtRow();
 }
 
 std::optional<ScheduleOutcome> InsertOutlineItemAtRow() {

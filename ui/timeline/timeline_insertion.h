@@ -16,6 +16,9 @@ namespace kv {
 // insertion in front of rows reschedules; one below the last row does not. Both give what
 // their reschedule came to, nothing where they did not reschedule.
 std::optional<ScheduleOutcome> InsertTaskAtRow();
+// The row pop-up's Insert Task: the grid's cursor goes to the name column first, so a name typed
+// at once names the new task.
+void InsertTaskFromPopUp();
 // Puts "New Outline Item" with a first task in front of the current outline row, or after the
 // last row, at the level of the outline row above; on a task row or the top row nothing.
 std::optional<ScheduleOutcome> InsertOutlineItemAtRow();

@@ -27,6 +27,7 @@
 #include "ui/planning/option_marks.h"
 #include "ui/timeline/current_task_display.h"
 #include "ui/timeline/timeline_cell_commit.h"
+#include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_date_edits.h"
 #include "ui/timeline/timeline_grid.h"
@@ -146,6 +147,8 @@ void ToggleTimelineLevelling() {
     }
     SaveSettings();
     ReapplyCurrentRowDuration();
+    // Applying the duration hid the cell editor; the keyboard goes back to the cursor's cell.
+    PlaceCellEditor();
 }
 
 // The row's text goes to the row's own task, never to another made current meanwhile.

@@ -178,8 +178,11 @@ TEST_F(CostPanelEditorQt, AQuantityLeftByTabIsSaved) {
     OpenTheTimelineWindow();
     ClickTask("Draw plans");
     OpenThePanelOn(0);
-    // The panel opens with the first quantity selected in its text box.
+    // The panel's editor takes the keyboard from a click in the panel, on the first quantity.
+    ClickCell(F_Timeline2().MSFlexGrid2, 1, 1);
     ASSERT_EQ(F_Timeline2().ActiveControl(), &F_Timeline2().Text2);
+    PressAtKeyboard(Qt::Key_End);
+    PressAtKeyboard(Qt::Key_Backspace);
     TypeAtKeyboard("2");
     PressAtKeyboard(Qt::Key_Tab);
     SaveWithTheToolStrip("plan.rsc");

@@ -106,8 +106,9 @@ TEST_F(TimelineMenuCommands, LevellingIsRefusedWithAnAlapTaskAndSwitchesBothWays
     EXPECT_EQ(Checked({&Main().m1_ResourceLevelingEnabled, &F_Summary().m2_ResourceLevelingEnabled,
                        &Window().m3_ResourceLevelingEnabled}),
               "");
-    // The row's duration goes through the cell editor again.
-    EXPECT_EQ(Window().Text1.Text(), "3 days");
+    // The cell editor is back on the cursor's cell.
+    EXPECT_TRUE(Window().Text1.Visible());
+    EXPECT_EQ(Window().Text1.Text(), Window().MSFlexGrid1.Text());
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(program_.TakeSettingsWrite());
 

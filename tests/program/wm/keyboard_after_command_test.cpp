@@ -1,0 +1,332 @@
+// The keyboard stays where the user is: after a command of the timeline window the keys typed at
+// once go to the grid's cell under the cursor, never into the cost panel's lists, and keys typed
+// at full speed all arrive, in order. Real presses through the X server under a window manager.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "base/fixed_text.h"
+#include "files/resource_list_file.h"
+#include "forms/f_timeline2.h"
+#include "model/planning/task_slots.h"
+#include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
+#include "platform/platform.h"
+#include "tests/program/wm/modal_hand.h"
+#include "tests/program/wm/x_server_clicks.h"
+#include "tests/support/open_project.h"
+#include "ui/main/subproject_menus.h"
+#include "ui/main/view_switching.h"
+
+namespace kv::test {
+namespace {
+
+constexpr int kNameColumn = 1;
+constexpr int kDaysColumn = 2;
+constexpr int kPanelClosed = -1;
+
+// A list's entries by name and whole units of their rates.
+using Entries = std::vector<std::pair<std::string, int32_t>>;
+
+Entries ListEntries(const std::vector<CostItem>& list, int16_t count) {
+    Entries entries;
+    for (size_t k = 1; k <= static_cast<size_t>(count); ++k) {
+        entries.emplace_back(TrimBlanks(list[k].Name), list[k].Rate.Whole);
+    }
+    return entries;
+}
+
+const Entries kPlannedResources{{"Builder", 40}, {"Painter", 60}};
+const Entries kPlannedExpenditures{{"Anker", 4}, {"Bolzen", 7}, {"Leim", 1}, {"Zange", 9}};
+
+// One resource and one expenditure of the lists, a unit each.
+TaskResourceRecord ItemsOf(int resource, int expenditure) {
+    const SharedState& shared = Shared();
+    TaskResourceRecord record;
+    record.NResources = 1;
+    record.UsageFactor[1] = 1;
+    record.UsageValue[1] = 1;
+    record.UsageUnit[1] = 1;
+    record.Resources[1] = shared.ProjectResources[static_cast<size_t>(resource)];
+    record.NExpenditures = 1;
+    record.Expenditures[1] = shared.CommonExpenditures[static_cast<size_t>(expenditure)];
+    record.Expenditures[1].Amount = 1;
+    return record;
+}
+
+// Six tasks T01 to T06 of a day; T04 holds a Builder and an Anker, T05 a Painter and a Zange.
+class KeyboardAfterCommandQt : public XServerClickTest {
+  protected:
+    void SetUp() override {
+        RunMain();
+        std::vector<TaskPlan> tasks;
+        for (int k = 1; k <= 6; ++k) {
+            tasks.push_back(Task("T0" + std::to_string(k), static_cast<int16_t>(k - 1), 0));
+        }
+        MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan", {{"Works", tasks, {}}});
+        SharedState& shared = Shared();
+        for (size_t k = 1; k <= kPlannedResources.size(); ++k) {
+            const auto& [name, rate] = kPlannedResources[k - 1];
+            shared.ProjectResources[k] = {1, FixedText(name, 30), {rate, 0}, 0};
+        }
+        shared.ResourceCount = static_cast<int16_t>(kPlannedResources.size());
+        for (size_t k = 1; k <= kPlannedExpenditures.size(); ++k) {
+            const auto& [name, rate] = kPlannedExpenditures[k - 1];
+            shared.CommonExpenditures[k] = {0, FixedText(name, 30), {rate, 0}, 0};
+        }
+        shared.CommonExpenditureCount = static_cast<int16_t>(kPlannedExpenditures.size());
+        Work().all.resources.Write(SlotRecordNumber(1, 4), ItemsOf(1, 1));
+        Work().all.resources.Write(SlotRecordNumber(1, 5), ItemsOf(2, 4));
+        LoadSubproject(1);
+        NormalizeCellPositions();
+        RefreshSubprojectMenus();
+        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
+        shared.Rows = RowMode::Tasks;
+        ShowEntryView(-1);
+        shared.ProjectChanged = 0;
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        OpenTheTimelineWindow();
+    }
+
+    static FlexGrid& TimelineGrid() { return F_Timeline2().MSFlexGrid1; }
+
+    // The menu's title on the menu bar, the submenu's entry in the menu it opens, then the item.
+    void ChooseSubmenuItem(const MenuItem& menu, const MenuItem& submenu, const MenuItem& item) {
+        QAction* title = Backend().ActionOf(menu);
+        QAction* entry = Backend().ActionOf(submenu);
+        QAction* chosen = Backend().ActionOf(item);
+        ASSERT_TRUE(title != nullptr && entry != nullptr && chosen != nullptr) << item.Name();
+        QMenuBar* bar = WindowOf(menu.Parent()).menuBar();
+        Click(*bar, bar->actionGeometry(title).center());
+        QMenu* opened = title->menu();
+        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << menu.Name();
+        Click(*opened, opened->actionGeometry(entry).center());
+        QMenu* sub = entry->menu();
+        ASSERT_TRUE(RunEventsUntil([sub] { return sub->isVisible(); })) << submenu.Name();
+        Click(*sub, sub->actionGeometry(chosen).center());
+    }
+
+    // A right-click on the task's Item # cell, then the pop-up's item.
+    void ChooseRowCommand(const std::string& task, const char* command) {
+        const int row = RowOf(task);
+        ASSERT_GT(row, 0) << task;
+        QWidget* grid = WidgetOf(TimelineGrid());
+        RightClickThenAnswer(grid->mapToGlobal(CellMiddle(TimelineGrid(), row, 0)), {{command}});
+    }
+
+    // The project's lists as the tool strip's Save writes them.
+    std::pair<Entries, Entries> SavedLists() {
+        Click(F_Timeline2().PB1(2));
+        EXPECT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+        Result<std::optional<std::vector<std::string>>> lines =
+            ReadResourceListLines(folder_.path() / "plan.rsc");
+        if (!lines || !*lines) {
+            return {};
+        }
+        ApplyResourceList(*lines, 0);
+        const SharedState& shared = Shared();
+        return {ListEntries(shared.ProjectResources, shared.ResourceCount),
+                ListEntries(shared.CommonExpenditures, shared.CommonExpenditureCount)};
+    }
+
+    // Every item the tasks hold, by name, in name order.
+    static std::vector<std::string> TasksItems() {
+        std::vector<std::string> names;
+        for (int16_t task = 1; task <= Shared().TaskCount; ++task) {
+            const TaskResourceRecord record = Work().current.resources.Read(task);
+            for (size_t i = 1; i <= static_cast<size_t>(record.NResources); ++i) {
+                names.push_back(TrimBlanks(record.Resources[i].Name));
+            }
+            for (size_t i = 1; i <= static_cast<size_t>(record.NExpenditures); ++i) {
+                names.push_back(TrimBlanks(record.Expenditures[i].Name));
+            }
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+enum class Command { ImportantMarker, ResourceLeveling, DeleteTask, InsertTask };
+
+struct CommandRoad {
+    Command command;
+    const char* name;
+    // The column of T02's row clicked before the command.
+    int column;
+    // The grid's names after the command on T02's row, then "Neu" and Enter.
+    std::vector<std::string> names;
+};
+
+void PrintTo(const CommandRoad& road, std::ostream* out) {
+    *out << road.name;
+}
+
+const CommandRoad kRoads[] = {
+    {Command::ImportantMarker,
+     "ImportantMarker",
+     kNameColumn,
+     {"T01", "Neu", "T03", "T04", "T05", "T06"}},
+    {Command::ResourceLeveling,
+     "ResourceLeveling",
+     kNameColumn,
+     {"T01", "Neu", "T03", "T04", "T05", "T06"}},
+    {Command::DeleteTask, "DeleteTask", kNameColumn, {"T01", "Neu", "T04", "T05", "T06"}},
+    // From the duration column too, the new task's name takes the keys.
+    {Command::InsertTask,
+     "InsertTask",
+     kDaysColumn,
+     {"T01", "Neu", "T02", "T03", "T04", "T05", "T06"}},
+};
+
+class KeysAfterACommand : public KeyboardAfterCommandQt,
+                          public ::testing::WithParamInterface<std::tuple<CommandRoad, int>> {};
+
+// A click on a cell of T02's row, the command, then a name typed at once and Enter: the name goes
+// into the grid's cell the cursor stands on (for Insert Task, the new task's name), whichever of
+// the cost panel's tabs is open, and no list entry nor any task's item is renamed.
+TEST_P(KeysAfterACommand, GoToTheGridsCellAndLeaveTheListsAlone) {
+    const auto& [road, tab] = GetParam();
+    F_Timeline2Form& form = F_Timeline2();
+    if (tab != kPanelClosed) {
+        OpenThePanelOn(tab);
+    }
+    ClickCell(TimelineGrid(), RowOf("T02"), road.column);
+    ASSERT_EQ(form.ActiveControl(), &form.Text1);
+    // A name typed where the grid takes a duration is refused in a box.
+    const ModalHand boxes({});
+    switch (road.command) {
+        case Command::ImportantMarker:
+            Click(form.Label2);
+            PressKeys(Strokes("Neu"));
+            break;
+        case Command::ResourceLeveling:
+            ChooseSubmenuItem(form.m3_Options, form.m3_Overall, form.m3_ResourceLevelingEnabled);
+            PressKeys(Strokes("Neu"));
+            break;
+        case Command::DeleteTask:
+            ChooseRowCommand("T02", "Delete Task");
+            PressKeys(Strokes("Neu"));
+            break;
+        case Command::InsertTask:
+            ChooseRowCommand("T02", "Insert Task");
+            PressKeys(Strokes("Neu"));
+            break;
+    }
+    PressKeys({{kReturn}});
+    EXPECT_EQ(boxes.Unexpected(), std::vector<std::string>{});
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), road.names);
+    EXPECT_EQ(SavedLists(), std::make_pair(kPlannedResources, kPlannedExpenditures));
+    const std::vector<std::string> items{"Anker", "Builder", "Painter", "Zange"};
+    EXPECT_EQ(TasksItems(), items);
+}
+
+std::string RoadName(const ::testing::TestParamInfo<std::tuple<CommandRoad, int>>& info) {
+    static constexpr const char* kPanel[] = {"PanelClosed", "OnTaskResources", "OnTaskExpenditures",
+                                             "OnResources", "OnCommonExpenditures"};
+    return std::string(std::get<0>(info.param).name) + kPanel[std::get<1>(info.param) + 1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, KeysAfterACommand,
+                         ::testing::Combine(::testing::ValuesIn(kRoads),
+                                            ::testing::Values(kPanelClosed, 0, 1, 2, 3)),
+                         RoadName);
+
+// Keys that reach the program while a click's or a menu item's command runs (its first step lets
+// events run) wait for the command, then go to the grid's cell it leaves the keyboard on.
+TEST_F(KeyboardAfterCommandQt, KeysTypedWhileACommandRunsGoToTheCellAfterIt) {
+    F_Timeline2Form& form = F_Timeline2();
+    const auto typedMeanwhile = [](const std::function<void()>& command) {
+        return [command] {
+            SendKeys(Strokes("Ne"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            DoEvents();
+            command();
+        };
+    };
+    form.Label2.onClick = typedMeanwhile(form.Label2.onClick);
+    ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
+    Click(form.Label2);
+    PressKeys({{kReturn}});
+    MenuItem& leveling = form.m3_ResourceLevelingEnabled;
+    leveling.onClick = typedMeanwhile(leveling.onClick);
+    ClickCell(TimelineGrid(), RowOf("T03"), kNameColumn);
+    ChooseSubmenuItem(form.m3_Options, form.m3_Overall, leveling);
+    PressKeys({{kReturn}});
+    const std::vector<std::string> names{"T01", "Ne", "Ne", "T04", "T05", "T06"};
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
+}
+
+// Each key pressed and released through the X server, one after the other at the server's own
+// pace, from another thread while the program takes them as they come.
+class Typist {
+  public:
+    explicit Typist(std::vector<XServerClickTest::KeyStroke> strokes)
+        : thread_([strokes = std::move(strokes), this] {
+              for (const XServerClickTest::KeyStroke& stroke : strokes) {
+                  XServerClickTest::SendKeys({stroke});
+              }
+              done_ = true;
+          }) {}
+    ~Typist() { thread_.join(); }
+    Typist(const Typist&) = delete;
+    Typist& operator=(const Typist&) = delete;
+    bool Done() const { return done_; }
+
+  private:
+    std::atomic<bool> done_ = false;
+    std::thread thread_;
+};
+
+// Thirty tasks typed at full speed, each a name, Tab, its duration, Enter and Shift+Tab back to
+// the name column of the next empty row: every one is stored with its duration.
+TEST_F(KeyboardAfterCommandQt, ThirtyTasksTypedAtFullSpeedAreAllStored) {
+    ClickCell(TimelineGrid(), RowOf("T06") + 1, kNameColumn);
+    std::vector<KeyStroke> keys;
+    std::map<std::string, int> expected;
+    for (int16_t task = 1; task <= Shared().TaskCount; ++task) {
+        expected[TrimBlanks(Work().current.tasks.Read(task).Description)] = 1;
+    }
+    for (int k = 1; k <= 30; ++k) {
+        const std::string name = "N" + std::to_string(10 + k);
+        const int days = 1 + k % 9;
+        expected[name] = days;
+        std::ranges::copy(Strokes(name), std::back_inserter(keys));
+        keys.push_back({kTab});
+        std::ranges::copy(Strokes(std::to_string(days)), std::back_inserter(keys));
+        keys.push_back({kReturn});
+        keys.push_back({kTab, true});
+    }
+    const auto stored = [] {
+        std::map<std::string, int> durations;
+        for (int16_t task = 1; task <= Shared().TaskCount; ++task) {
+            const TaskRecord record = Work().current.tasks.Read(task);
+            durations[TrimBlanks(record.Description)] = record.Duration;
+        }
+        return durations;
+    };
+    {
+        const Typist typist(std::move(keys));
+        RunEventsUntil([&typist] { return typist.Done(); }, 30000);
+    }
+    RunEventsUntil([&] { return stored() == expected; }, 10000);
+    EXPECT_EQ(stored(), expected);
+}
+
+}  // namespace
+}  // namespace kv::test
