@@ -94,9 +94,18 @@ struct SpellingsApart {
 };
 
 const SpellingsApart kSpellingsBeyondAscii[] = {
-    {"\xC3\x89" "dition", "\xC3\xA9" "dition"},  // Édition, édition
-    {"\xC3\x89" "DITION", "\xC3\xA9" "dition"},  // ÉDITION, édition
-    {"\xC3\x84" "rger", "\xC3\xA4" "rger"},      // Ärger, ärger
+    {"\xC3\x89"
+     "dition",
+     "\xC3\xA9"
+     "dition"},  // Édition, édition
+    {"\xC3\x89"
+     "DITION",
+     "\xC3\xA9"
+     "dition"},  // ÉDITION, édition
+    {"\xC3\x84"
+     "rger",
+     "\xC3\xA4"
+     "rger"},  // Ärger, ärger
 };
 
 constexpr uint32_t kOneKillStepIn = 20;
@@ -114,8 +123,8 @@ class KilledSaveSpellingsTest : public KilledSaveLetterCaseTest {
         for (char& letter : swapped) {
             const auto byte = static_cast<unsigned char>(letter);
             if (byte < 0x80 && std::isalpha(byte)) {
-                letter = static_cast<char>(std::isupper(byte) ? std::tolower(byte)
-                                                              : std::toupper(byte));
+                letter =
+                    static_cast<char>(std::isupper(byte) ? std::tolower(byte) : std::toupper(byte));
             }
         }
         const std::pair<std::string, std::string> links[] = {

@@ -127,8 +127,8 @@ class CurrentTaskQt : public XServerClickTest {
         for (int notch = 0; notch < notches; ++notch) {
             xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, kWheelDown, XCB_CURRENT_TIME, XCB_NONE,
                                 0, 0, 0);
-            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kWheelDown, XCB_CURRENT_TIME,
-                                XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kWheelDown, XCB_CURRENT_TIME, XCB_NONE,
+                                0, 0, 0);
         }
         WaitForTheServer(x.get());
         RunEventsFor(300);
