@@ -10,10 +10,10 @@ namespace kv {
 // of the text typed on an empty row takes the first empty row, and the cursor goes with it.
 void CommitTimelineCellEdit(int16_t keyCode);
 
-// The row a key or click that moves the cursor to `row` goes to: the empty row a task was just
-// typed on stands for the task's row, any other row for itself. The stand-in lasts while the
-// cursor stays on the task's row.
-int RowMovedTo(int row);
+// Settles where a key or click that moves the cursor to `row` goes: the empty row a task was
+// just typed on stands for the task's row, any other row for itself. Any other row than the
+// task's ends the stand-in, so a later move to that empty row stays there.
+int SettleTypedRow(int row);
 
 // Enter applies the editor's duration to the current task and reschedules; other keys leave
 // it pending. Nothing in a resource mode of the time-line.
