@@ -58,7 +58,7 @@ timed "Packages" source scripts/ensure_packages.sh
 
 # What a unity batch hides until its files shift (CMakeLists.txt): two files of a target whose
 # file-local names clash, which this tree shows by compiling each target's files as one unit, and
-# a file that compiles only after the files before it, which the sanitizer tree shows by compiling
+# a file that compiles only after the files before it, which the sanitizer tree shows by checking
 # every file of the program on its own.
 echo "== Build =="
 timed "Build" build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_UNITY_BATCH_SIZE=0 \

@@ -180,11 +180,13 @@ Result<std::filesystem::path> PairJournalOf(const std::filesystem::path& path) {
         }
     }
     if (!unknown.empty()) {
-        return Error{"The folder takes names in any letter case, and the program cannot tell "
-                     "whether " +
-                     PathText(path) + " is one file with any of these, whose save was "
-                     "interrupted:" +
-                     unknown + "\r\nOpen the project by the name of the one it is."};
+        return Error{
+            "The folder takes names in any letter case, and the program cannot tell "
+            "whether " +
+            PathText(path) +
+            " is one file with any of these, whose save was "
+            "interrupted:" +
+            unknown + "\r\nOpen the project by the name of the one it is."};
     }
     return journal;
 }

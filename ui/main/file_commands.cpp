@@ -167,8 +167,8 @@ std::optional<FileKind> KindOfExtension(const std::string& extension) {
 // What an open reads, as found from the choice: a project's pair, or the one file to import.
 struct FileToRead {
     FileKind kind;
-    ProjectFiles pair;             // of a project
-    std::filesystem::path import;  // of any other kind
+    ProjectFiles pair;               // of a project
+    std::filesystem::path toImport;  // of any other kind
 };
 
 // The file chosen where it is there, exactly as the project file is; else the one file of its
@@ -196,11 +196,11 @@ Status ReadWithPleaseWait(const FileToRead& file) {
     DoEvents();
     switch (file.kind) {
         case FileKind::Csv:
-            return ImportCsvFile(file.import, 0);
+            return ImportCsvFile(file.toImport, 0);
         case FileKind::Mpx:
-            return ImportMpxFile(file.import, 0);
+            return ImportMpxFile(file.toImport, 0);
         case FileKind::Lpi:
-            return ImportLpiFile(file.import, 0);
+            return ImportLpiFile(file.toImport, 0);
         case FileKind::Project:
             break;
     }

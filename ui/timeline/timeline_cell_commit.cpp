@@ -119,7 +119,7 @@ void CommitTimelineCellEdit(int16_t keyCode) {
     }
 }
 
-int RowMovedTo(int row) {
+int SettleTypedRow(int row) {
     TimelineState& timeline = Timeline();
     const bool typedOn = row > 0 && row == timeline.NewTaskTypedRow;
     const int movedTo = typedOn ? timeline.NewTaskRow : row;

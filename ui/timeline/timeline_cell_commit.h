@@ -10,11 +10,11 @@ namespace kv {
 // of the text typed on an empty row takes the first empty row, and the cursor goes with it.
 void CommitTimelineCellEdit(int16_t keyCode);
 
-// The row a key or click that moves the cursor to `row` goes to: the empty row a task was just
-// typed on stands for the task's row, any other row for itself. The stand-in serves only the
-// key or click that left the typed cell, which ends it with EndNewTaskStandIn; a later click
-// on that row makes the row current.
-int RowMovedTo(int row);
+// Settles where a key or click that moves the cursor to `row` goes: the empty row a task was
+// just typed on stands for the task's row, any other row for itself, and any other row than the
+// task's ends the stand-in. The stand-in serves only the key or click that left the typed cell,
+// which ends it with EndNewTaskStandIn; a later click on that row makes the row current.
+int SettleTypedRow(int row);
 void EndNewTaskStandIn();
 
 // Enter applies the editor's duration to the current task and reschedules; other keys leave

@@ -92,7 +92,7 @@ void EnterTimelineGridCell() {
         return;
     }
     // A click on the empty row a task was just typed on goes on to the task.
-    if (const int row = RowMovedTo(grid.Row()); row != grid.Row()) {
+    if (const int row = SettleTypedRow(grid.Row()); row != grid.Row()) {
         grid.SetRow(row);
         return;
     }

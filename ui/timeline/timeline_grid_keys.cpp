@@ -74,7 +74,7 @@ void MoveCursor(FlexGrid& grid, GridCursor from, int row, int col) {
         return;
     }
     StoreTimelineCellEditOnLeaving();
-    if (const int taskRow = RowMovedTo(from.row); taskRow != from.row) {
+    if (const int taskRow = SettleTypedRow(from.row); taskRow != from.row) {
         row = std::clamp(row + taskRow - from.row, 1, grid.Rows() - 1);
         from.row = taskRow;
     }

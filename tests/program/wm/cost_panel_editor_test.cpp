@@ -9,21 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "files/project_file_parser.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "tests/program/wm/assigned_resources.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
-#include "ui/main/subproject_menus.h"
-#include "ui/main/view_switching.h"
 #include "ui/timeline/timeline_state.h"
 
 namespace kv::test {
@@ -52,14 +48,7 @@ class CostPanelEditorQt : public XServerClickTest {
         work.all.resources.Write(SlotRecordNumber(1, 1), Assigned(2, 3));
         work.all.resources.Write(SlotRecordNumber(1, 2), Assigned(1, 1));
         work.all.resources.Write(SlotRecordNumber(2, 1), Assigned(3, 4));
-        LoadSubproject(1);
-        NormalizeCellPositions();
-        RefreshSubprojectMenus();
-        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        shared.Rows = RowMode::Tasks;
-        ShowEntryView(-1);
-        shared.ProjectChanged = 0;
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        ASSERT_NO_FATAL_FAILURE(ShowTheOpenPlan());
     }
 
     void ClickTask(const std::string& task) {

@@ -14,22 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "files/project_file_parser.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "tests/program/wm/assigned_resources.h"
 #include "tests/program/wm/modal_hand.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
-#include "ui/main/subproject_menus.h"
-#include "ui/main/view_switching.h"
 
 namespace kv::test {
 namespace {
@@ -56,14 +52,7 @@ class CostPanelFollowsQt : public XServerClickTest {
         for (const int16_t task : builders_) {
             Work().all.resources.Write(SlotRecordNumber(1, task), Assigned(1, 1));
         }
-        LoadSubproject(1);
-        NormalizeCellPositions();
-        RefreshSubprojectMenus();
-        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        shared.Rows = RowMode::Tasks;
-        ShowEntryView(-1);
-        shared.ProjectChanged = 0;
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        ASSERT_NO_FATAL_FAILURE(ShowTheOpenPlan());
         OpenTheTimelineWindow();
     }
 

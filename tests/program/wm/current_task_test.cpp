@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "files/project_file_parser.h"
@@ -19,14 +18,11 @@
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
-#include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "tests/program/wm/assigned_resources.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
-#include "ui/main/subproject_menus.h"
-#include "ui/main/view_switching.h"
 
 namespace kv::test {
 namespace {
@@ -81,14 +77,7 @@ class CurrentTaskQt : public XServerClickTest {
             record.PercentComplete = 0;
             Work().all.resources.Write(slot, record);
         }
-        LoadSubproject(1);
-        NormalizeCellPositions();
-        RefreshSubprojectMenus();
-        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        shared.Rows = RowMode::Tasks;
-        ShowEntryView(-1);
-        shared.ProjectChanged = 0;
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        ASSERT_NO_FATAL_FAILURE(ShowTheOpenPlan());
         OpenTheTimelineWindow();
         for (int16_t task = 1; task <= kTasks; ++task) {
             durations_.push_back(Work().current.tasks.Read(task).Duration);

@@ -66,9 +66,8 @@ class SaveAsPairQt : public XServerClickTest {
         });
         hand.start(20);
         ChooseMenuItem(F_MAIN1().M1_File, F_MAIN1().M1_SaveAs);
-        RunEventsUntil([&] {
-            return !question.isEmpty() && QApplication::activeModalWidget() == nullptr;
-        });
+        RunEventsUntil(
+            [&] { return !question.isEmpty() && QApplication::activeModalWidget() == nullptr; });
         hand.stop();
         return question;
     }

@@ -32,6 +32,7 @@
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
+#include "model/tasks/subproject_slots.h"
 #include "platform/flex_grid.h"
 #include "platform/menu.h"
 #include "platform/platform.h"
@@ -39,6 +40,7 @@
 #include "platform/tab_control.h"
 #include "tests/support/open_project.h"
 #include "tests/support/qt_program.h"
+#include "ui/main/subproject_menus.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {
@@ -86,11 +88,21 @@ class XServerClickTest : public QtProgramTest {
     void ShowAPlanOf(const std::vector<TaskPlan>& tasks) {
         RunMain();
         MakeOpenProject(folder_.path(), Platform().clock->Today(), "plan", {{"Walls", tasks, {}}});
+        ShowTheOpenPlan();
+    }
+
+    // The open project, its first subproject loaded again from the records (as a test wrote
+    // them) and unchanged, in the planning view of the main window once the window manager has
+    // made it the active one.
+    void ShowTheOpenPlan() {
+        LoadSubproject(1);
         NormalizeCellPositions();
-        Shared().Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        Shared().Rows = RowMode::Tasks;
+        RefreshSubprojectMenus();
+        SharedState& shared = Shared();
+        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
+        shared.Rows = RowMode::Tasks;
         ShowEntryView(-1);
-        Shared().ProjectChanged = 0;
+        shared.ProjectChanged = 0;
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
     }
 

@@ -88,8 +88,14 @@ const PairFolder kFolders[] = {
      "PLAN.PRM",
      {"PLAN.PRM", "Plan.rsc"},
      true},
-    {"exact pair typed", "Plan.prm", {"Plan.rsc"}, "Plan.rsc", "Plan.prm", "Plan.prm",
-     {"Plan.prm", "Plan.rsc"}, true},
+    {"exact pair typed",
+     "Plan.prm",
+     {"Plan.rsc"},
+     "Plan.rsc",
+     "Plan.prm",
+     "Plan.prm",
+     {"Plan.prm", "Plan.rsc"},
+     true},
     // The look-up folds the case of ASCII letters alone.
     {"Cyrillic names",
      kPlanCyrillic + ".PRM",
@@ -567,9 +573,13 @@ struct ImportFolder {
 };
 
 const ImportFolder kImportFolders[] = {
-    {"the file chosen beside its name with a small ending", {"Data.XXX", "Data.xxx"}, "Data.XXX",
+    {"the file chosen beside its name with a small ending",
+     {"Data.XXX", "Data.xxx"},
+     "Data.XXX",
      "Data.XXX"},
-    {"the file chosen beside its name in small letters", {"Data.XXX", "data.xxx"}, "Data.XXX",
+    {"the file chosen beside its name in small letters",
+     {"Data.XXX", "data.xxx"},
+     "Data.XXX",
      "Data.XXX"},
     {"the file chosen in another letter case", {"Data.XXX"}, "DATA.xxx", "Data.XXX"},
     {"two files in other letter cases", {"Data.XXX", "data.xxx"}, "DATA.xxx", ""},
