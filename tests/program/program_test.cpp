@@ -1,6 +1,5 @@
 // The Program: one per program folder, its services installed while it runs.
 
-
 #include <gtest/gtest.h>
 
 #include <fstream>

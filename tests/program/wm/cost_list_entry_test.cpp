@@ -23,6 +23,7 @@
 #include "files/resource_list_file.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
+#include "tests/program/wm/saved_lists.h"
 #include "tests/program/wm/x_server_clicks.h"
 
 namespace kv::test {
@@ -30,17 +31,6 @@ namespace {
 
 constexpr int kResourcesTab = 2;
 constexpr int kExpendituresTab = 3;
-
-// A list by name and whole units of its rate.
-using Entries = std::vector<std::pair<std::string, int32_t>>;
-
-Entries EntriesOf(const std::vector<CostItem>& list, int16_t count) {
-    Entries entries;
-    for (size_t k = 1; k <= static_cast<size_t>(count); ++k) {
-        entries.emplace_back(TrimBlanks(list[k].Name), list[k].Rate.Whole);
-    }
-    return entries;
-}
 
 // The project "plan" of one task, with Architect, Builder and Painter for hire and a Chair and
 // Trash removal to buy.
@@ -72,16 +62,8 @@ class CostListEntryQt : public XServerClickTest {
     Entries SavedList(int tab) {
         Click(F_Timeline2().PB1(2));
         EXPECT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
-        Result<std::optional<std::vector<std::string>>> lines =
-            ReadResourceListLines(folder_.path() / "plan.rsc");
-        if (!lines || !*lines) {
-            return {};
-        }
-        ApplyResourceList(*lines, 0);
-        const SharedState& shared = Shared();
-        return tab == kResourcesTab
-                   ? EntriesOf(shared.ProjectResources, shared.ResourceCount)
-                   : EntriesOf(shared.CommonExpenditures, shared.CommonExpenditureCount);
+        const auto [resources, expenditures] = ListsSavedIn(folder_.path() / "plan.rsc");
+        return tab == kResourcesTab ? resources : expenditures;
     }
 };
 

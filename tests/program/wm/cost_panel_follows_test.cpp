@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <algorithm>
 #include <deque>
 #include <string>
@@ -194,49 +192,9 @@ class CostPanelPagesQt : public CostPanelFollowsQt {
 
     // The grid's vertical scroll bar's thumb pressed, moved down by `pixels` and let go.
     void DragTheScrollBar(int pixels) {
-        QScrollBar* bar = nullptr;
-        for (QScrollBar* shown : WidgetOf(TimelineGrid())->findChildren<QScrollBar*>()) {
-            if (shown->orientation() == Qt::Vertical && shown->isVisible()) {
-                bar = shown;
-            }
-        }
+        QScrollBar* bar = VerticalScrollBarOf(*WidgetOf(TimelineGrid()));
         ASSERT_NE(bar, nullptr);
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.subControls = QStyle::SC_All;
-        const QPoint thumb =
-            bar->style()
-                ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-                .center();
-        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
-        const auto moveTo = [&](QPoint at) {
-            const QPoint global = bar->mapToGlobal(at);
-            xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                                static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()),
-                                0);
-            WaitForTheServer(x.get());
-            RunEventsFor(50);
-        };
-        moveTo(thumb);
-        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0,
-                            0, 0);
-        WaitForTheServer(x.get());
-        RunEventsFor(50);
-        for (int step = 1; step <= 4; ++step) {
-            moveTo(thumb + QPoint(0, pixels * step / 4));
-        }
-        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0,
-                            0, 0);
-        WaitForTheServer(x.get());
-        RunEventsFor(300);
+        DragTheThumb(*bar, QPoint(0, pixels));
     }
 };
 
@@ -266,7 +224,6 @@ INSTANTIATE_TEST_SUITE_P(From, CostPanelPageDownQt, ::testing::Values("Foundatio
 
 TEST_F(CostPanelPagesQt, ATurnOfTheWheelThenAClickInThePanelKeepsItOnTheCursorsTask) {
     OpenThePanelFrom("Foundations");
-    constexpr uint8_t kWheelDown = 5;
     QWidget& grid = *WidgetOf(TimelineGrid());
     SendClick(grid.mapToGlobal(CellMiddle(TimelineGrid(), RowOf("Roof"), 1)), kWheelDown);
     RunEventsFor(300);

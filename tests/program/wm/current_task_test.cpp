@@ -95,7 +95,7 @@ class CurrentTaskQt : public XServerClickTest {
         if (move == Move::PageDown) {
             PressKeys({{kPageDown}});
         } else {
-            TurnTheWheelDown(2);
+            TurnTheWheel(*WidgetOf(Grid()), kWheelDown, 2);
         }
         const std::string task = TaskUnderTheCursor();
         EXPECT_NE(Grid().Row(), Grid().TopRow()) << task;
@@ -103,24 +103,6 @@ class CurrentTaskQt : public XServerClickTest {
             EXPECT_LT(Grid().Row(), Grid().TopRow()) << "the cursor's row is out of sight";
         }
         return task;
-    }
-
-    void TurnTheWheelDown(int notches) {
-        constexpr uint8_t kWheelDown = 5;
-        QWidget& grid = *WidgetOf(Grid());
-        const QPoint at = grid.mapToGlobal(grid.rect().center());
-        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
-        xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                            static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
-        for (int notch = 0; notch < notches; ++notch) {
-            xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, kWheelDown, XCB_CURRENT_TIME, XCB_NONE,
-                                0, 0, 0);
-            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kWheelDown, XCB_CURRENT_TIME, XCB_NONE,
-                                0, 0, 0);
-        }
-        WaitForTheServer(x.get());
-        RunEventsFor(300);
     }
 
     // The box's arrow, clicked.
@@ -269,7 +251,7 @@ TEST_F(CurrentTaskQt, AUsageUnitChangedAfterAScrollPastTheLastTaskCostsItsOwnTas
     ClickCell(Grid(), RowOf(architects), 1);
     OpenThePanelOn(0);
     ASSERT_EQ(F_Timeline2().Label11(5).Caption(), architects);
-    TurnTheWheelDown(20);
+    TurnTheWheel(*WidgetOf(Grid()), kWheelDown, 20);
     ASSERT_GT(Grid().TopRow(), RowOf(NameOf(kTasks)));
     ASSERT_EQ(TaskUnderTheCursor(), architects);
     const FlexGrid& resources = F_Timeline2().MSFlexGrid2;

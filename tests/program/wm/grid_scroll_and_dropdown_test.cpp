@@ -8,8 +8,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -51,63 +49,10 @@ class GridScrollQt : public XServerClickTest {
 
     // The grid's vertical scroll bar, its thumb pressed, moved to the bar's bottom and let go.
     void DragTheScrollBarToItsBottom() {
-        QScrollBar* bar = nullptr;
-        for (QScrollBar* child : WidgetOf(Grid())->findChildren<QScrollBar*>()) {
-            if (child->orientation() == Qt::Vertical) {
-                bar = child;
-            }
-        }
-        ASSERT_TRUE(bar != nullptr && bar->isVisible());
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.pageStep = bar->pageStep();
-        option.singleStep = bar->singleStep();
-        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                         QStyle::SC_ScrollBarSlider, bar);
-        const QPoint from = bar->mapToGlobal(thumb.center());
-        const QPoint to = bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() + 40));
-        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
-        const auto moveTo = [&](QPoint at) {
-            xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                                static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
-            WaitForTheServer(x.get());
-            RunEventsFor(50);
-        };
-        moveTo(from);
-        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        WaitForTheServer(x.get());
-        RunEventsFor(50);
-        for (int step = 1; step <= 4; ++step) {
-            moveTo(from + (to - from) * step / 4);
-        }
-        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        WaitForTheServer(x.get());
-        RunEventsFor(300);
+        QScrollBar* bar = VerticalScrollBarOf(*WidgetOf(Grid()));
+        ASSERT_NE(bar, nullptr);
+        DragTheThumb(*bar, QPoint(0, bar->height() + 40));
         EXPECT_EQ(bar->value(), bar->maximum()) << "the thumb stays where it was let go";
-    }
-
-    void TurnTheWheelUp(int notches) {
-        constexpr uint8_t kWheelUp = 4;
-        QWidget& grid = *WidgetOf(Grid());
-        const QPoint at = grid.mapToGlobal(grid.rect().center());
-        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
-        xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                            static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
-        for (int notch = 0; notch < notches; ++notch) {
-            xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, kWheelUp, XCB_CURRENT_TIME, XCB_NONE, 0,
-                                0, 0);
-            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, kWheelUp, XCB_CURRENT_TIME, XCB_NONE,
-                                0, 0, 0);
-        }
-        WaitForTheServer(x.get());
-        RunEventsFor(300);
     }
 };
 
@@ -136,7 +81,7 @@ TEST_P(RowsBackQt, AfterTheScrollBarWasDraggedToItsBottom) {
             break;
         }
         case Back::Wheel:
-            TurnTheWheelUp(15);
+            TurnTheWheel(*WidgetOf(Grid()), kWheelUp, 15);
             break;
         case Back::PageUps:
             PressKeys(std::vector<KeyStroke>(12, KeyStroke{kPageUp}));

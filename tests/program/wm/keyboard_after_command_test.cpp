@@ -29,6 +29,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "tests/program/wm/modal_hand.h"
+#include "tests/program/wm/saved_lists.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
 #include "ui/main/subproject_menus.h"
@@ -40,17 +41,6 @@ namespace {
 constexpr int kNameColumn = 1;
 constexpr int kDaysColumn = 2;
 constexpr int kPanelClosed = -1;
-
-// A list's entries by name and whole units of their rates.
-using Entries = std::vector<std::pair<std::string, int32_t>>;
-
-Entries ListEntries(const std::vector<CostItem>& list, int16_t count) {
-    Entries entries;
-    for (size_t k = 1; k <= static_cast<size_t>(count); ++k) {
-        entries.emplace_back(TrimBlanks(list[k].Name), list[k].Rate.Whole);
-    }
-    return entries;
-}
 
 const Entries kPlannedResources{{"Builder", 40}, {"Painter", 60}};
 const Entries kPlannedExpenditures{{"Anker", 4}, {"Bolzen", 7}, {"Leim", 1}, {"Zange", 9}};
@@ -134,15 +124,7 @@ class KeyboardAfterCommandQt : public XServerClickTest {
     std::pair<Entries, Entries> SavedLists() {
         Click(F_Timeline2().PB1(2));
         EXPECT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
-        Result<std::optional<std::vector<std::string>>> lines =
-            ReadResourceListLines(folder_.path() / "plan.rsc");
-        if (!lines || !*lines) {
-            return {};
-        }
-        ApplyResourceList(*lines, 0);
-        const SharedState& shared = Shared();
-        return {ListEntries(shared.ProjectResources, shared.ResourceCount),
-                ListEntries(shared.CommonExpenditures, shared.CommonExpenditureCount)};
+        return ListsSavedIn(folder_.path() / "plan.rsc");
     }
 
     // Every item the tasks hold, by name, in name order.

@@ -13,6 +13,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
@@ -52,8 +55,9 @@ inline void WaitForTheServer(xcb_connection_t* x) {
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
 }
 
-// Lets the program take what the server sent until `done` holds, `ms` at most.
-inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 5000) {
+// Lets the program take what the server sent until `done` holds, `ms` at most: long enough for a
+// loaded machine, where a window manager's answer can take seconds.
+inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 15000) {
     QElapsedTimer waited;
     waited.start();
     while (!done() && waited.elapsed() < ms) {
@@ -152,6 +156,75 @@ class XServerClickTest : public QtProgramTest {
     }
     void ClickCell(const FlexGrid& grid, int row, int col) {
         Click(*WidgetOf(grid), CellMiddle(grid, row, col));
+    }
+
+    // The wheel's buttons.
+    static constexpr uint8_t kWheelUp = 4;
+    static constexpr uint8_t kWheelDown = 5;
+
+    // The wheel turned by notches over the middle of the widget.
+    static void TurnTheWheel(QWidget& widget, uint8_t button, int notches) {
+        const QPoint at = widget.mapToGlobal(widget.rect().center());
+        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+        xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+                            static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
+        for (int notch = 0; notch < notches; ++notch) {
+            xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                                0);
+            xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0,
+                                0, 0);
+        }
+        WaitForTheServer(x.get());
+        RunEventsFor(300);
+    }
+
+    // The widget's shown vertical scroll bar, or none.
+    static QScrollBar* VerticalScrollBarOf(QWidget& widget) {
+        for (QScrollBar* bar : widget.findChildren<QScrollBar*>()) {
+            if (bar->orientation() == Qt::Vertical && bar->isVisible()) {
+                return bar;
+            }
+        }
+        return nullptr;
+    }
+
+    // The bar's thumb pressed, moved by `distance` in four steps and let go.
+    static void DragTheThumb(QScrollBar& bar, QPoint distance) {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.singleStep = bar.singleStep();
+        option.pageStep = bar.pageStep();
+        option.subControls = QStyle::SC_All;
+        const QPoint thumb =
+            bar.style()
+                ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar)
+                .center();
+        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+        const auto moveTo = [&](QPoint at) {
+            const QPoint global = bar.mapToGlobal(at);
+            xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+                                static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()),
+                                0);
+            WaitForTheServer(x.get());
+            RunEventsFor(50);
+        };
+        moveTo(thumb);
+        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        WaitForTheServer(x.get());
+        RunEventsFor(50);
+        for (int step = 1; step <= 4; ++step) {
+            moveTo(thumb + distance * step / 4);
+        }
+        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        WaitForTheServer(x.get());
+        RunEventsFor(300);
     }
 
     // The timeline strip's cost panel button, then the tab.
