@@ -34,4 +34,6 @@ openbox --sm-disable --startup "sh -c 'echo up > $work/wm'" >"$work/openbox.log"
 pids+=($!)
 waiting_for "$work/wm" openbox
 
-QT_QPA_PLATFORM=xcb "$@"
+# The file dialogs remember their folders and history (Qt's QtProject.conf) in a folder of this
+# run's own: the user's, shared by every run, would send a dialog to another run's folder.
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$@"
