@@ -46,12 +46,19 @@ build() {
 
 # Temporary files in memory where there is room (a gigabyte): every save of a test syncs its files
 # to disk.
+temporaries=()
 if [ -d /dev/shm ] && [ -w /dev/shm ] &&
     [ "$(df -k --output=avail /dev/shm | tail -n 1)" -gt 1048576 ]; then
     TMPDIR=$(mktemp -d /dev/shm/kv-test.XXXXXX)
     export TMPDIR
-    trap 'rm -rf "$TMPDIR"' EXIT
+    temporaries+=("$TMPDIR")
 fi
+# Qt keeps what its dialogs last showed in the user's settings: the tests keep theirs to this run,
+# so that no earlier run's folders (long removed) reach a dialog of this one.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+temporaries+=("$XDG_CONFIG_HOME")
+trap 'rm -rf "${temporaries[@]}"' EXIT
 
 echo "== Packages =="
 timed "Packages" source scripts/ensure_packages.sh
