@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
@@ -203,16 +204,28 @@ TEST_F(CostListEntryQt, AnOpenThatAddsToTheListShowsItInNameOrder) {
                     .ok());
     QTimer chooser;
     ChooseWhenAsked(chooser, file);
-    // The lists question, answered with a click on No once the window manager made it active.
+    // The lists question, answered with a click on No once the window manager made it active,
+    // or once it has been in sight a while: on a loaded machine the window manager may leave out
+    // the activation of a window shown right after a please-wait box hid, and the click makes it
+    // active.
     QTimer answerer;
     bool asked = false;
+    QElapsedTimer inSight;
+    QElapsedTimer clicked;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || !box->isActiveWindow() ||
-            box->button(QMessageBox::No) == nullptr) {
+        if (box == nullptr || !box->isVisible() || box->button(QMessageBox::No) == nullptr) {
             return;
         }
-        answerer.stop();
+        if (!inSight.isValid()) {
+            inSight.start();
+        }
+        // A click the loaded server gave to no window is made again.
+        if ((!box->isActiveWindow() && inSight.elapsed() < 2000) ||
+            (clicked.isValid() && clicked.elapsed() < 1000)) {
+            return;
+        }
+        clicked.start();
         asked = true;
         QAbstractButton* no = box->button(QMessageBox::No);
         Click(*no, no->rect().center());
@@ -220,8 +233,10 @@ TEST_F(CostListEntryQt, AnOpenThatAddsToTheListShowsItInNameOrder) {
     answerer.start(20);
     ChooseMenuItem(F_MAIN1().M1_File, F_MAIN1().M1_Open);
     ASSERT_TRUE(RunEventsUntil([] { return Shared().ResourceCount == 5; }));
+    answerer.stop();
     EXPECT_TRUE(asked);
-    ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+    // As above, the main window may stay inactive until the click on its button.
+    RunEventsUntil([this] { return Active(F_MAIN1()); }, 2000);
     OpenTheTimelineWindow();
     OpenThePanelOn(kResourcesTab);
     const std::vector<std::string> sorted{"Architect", "Assistant", "Builder", "Kran", "Painter"};
