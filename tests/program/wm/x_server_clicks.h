@@ -13,7 +13,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -366,26 +365,12 @@ class XServerClickTest : public QtProgramTest {
     // The next file dialog, once it comes up, takes the file's path as its name; the chooser
     // keeps looking until then.
     static void ChooseWhenAsked(QTimer& chooser, const std::filesystem::path& file) {
-        // A dialog whose listing has not caught up with the folder may refuse the name: it is
-        // given again while that dialog stays open.
-        struct Given {
-            QPointer<QFileDialog> dialog;
-            bool once = false;
-        };
-        auto given = std::make_shared<Given>();
-        QObject::connect(&chooser, &QTimer::timeout, [file, &chooser, given] {
-            if (given->once && (given->dialog == nullptr || !given->dialog->isVisible())) {
+        QObject::connect(&chooser, &QTimer::timeout, [file, &chooser] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 chooser.stop();
-                return;
+                dialog->selectFile(QString::fromStdString(file.string()));
+                QMetaObject::invokeMethod(dialog, "accept");
             }
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || (given->once && dialog != given->dialog)) {
-                return;
-            }
-            given->dialog = dialog;
-            given->once = true;
-            dialog->selectFile(QString::fromStdString(file.string()));
-            QMetaObject::invokeMethod(dialog, "accept");
         });
         chooser.start(20);
     }
