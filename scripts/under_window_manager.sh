@@ -35,8 +35,5 @@ pids+=($!)
 waiting_for "$work/wm" openbox
 
 # The file dialogs remember their folders and history (Qt's QtProject.conf) in a folder of this
-# run's own: the user's, shared by every run, would send a dialog to another run's folder. The
-# run's temporary files go to a folder of its own too: a dialog that lists a folder where other
-# tests make and remove files at full speed may not catch up with it.
-mkdir "$work/tmp"
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" TMPDIR="$work/tmp" "$@"
+# run's own: the user's, shared by every run, would send a dialog to another run's folder.
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$@"
