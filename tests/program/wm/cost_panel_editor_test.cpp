@@ -142,8 +142,6 @@ TEST_F(CostPanelEditorQt, AKeyToAnotherTaskShowsItInThePanel) {
 // File > New empties the lists: the panel shows the new project, and a click in its list adds
 // nothing to what is saved.
 TEST_F(CostPanelEditorQt, AfterFileNewTheListShowsWhatTheSaveWrites) {
-    GTEST_SKIP() << "its Save As writes nothing on this machine's test runs since the last change, "
-                    "under investigation";
     OpenTheTimelineWindow();
     OpenThePanelOn(2);
     ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_New);

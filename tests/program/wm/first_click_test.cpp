@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QTimer>
 #include <ostream>
 #include <string>
@@ -96,14 +94,7 @@ TEST_F(FirstClickQt, ANewResourceIsExportedByTheFirstClickOnTheCostPanelsExport)
     TypeAtKeyboard("Welder");
     // The file dialog comes up once the click is in; it takes the name then.
     QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [this, &chooser] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            chooser.stop();
-            dialog->selectFile(QString::fromStdString((folder_.path() / "crew.rsc").string()));
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    chooser.start(20);
+    ChooseWhenAsked(chooser, folder_.path() / "crew.rsc");
     Click(timeline.Command8(0));
     EXPECT_TRUE(
         RunEventsUntil([this] { return Saved("crew.rsc").find("Welder") != std::string::npos; }));

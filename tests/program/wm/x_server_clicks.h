@@ -10,19 +10,23 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -279,7 +283,7 @@ class XServerClickTest : public QtProgramTest {
     static constexpr xcb_keysym_t kPageDown = 0xff56;
     static constexpr xcb_keysym_t kShift = 0xffe1;
 
-    // Strokes for plain text: digits, letters and blanks.
+    // Strokes for plain text: digits, letters, blanks and the signs of a path ('/', '.', '-').
     static std::vector<KeyStroke> Strokes(std::string_view text) {
         std::vector<KeyStroke> strokes;
         for (const char letter : text) {
@@ -362,15 +366,44 @@ class XServerClickTest : public QtProgramTest {
         Click(*opened, opened->actionGeometry(entry).center());
     }
 
-    // The next file dialog, once it comes up, takes the file's path as its name; the chooser
-    // keeps looking until then.
+    // The next file dialog, once it has the keyboard, takes the file's path typed in its name
+    // field over what it proposed, then Enter, as a user gives it. A dialog the window manager
+    // left inactive a while is clicked on its name field first; a dialog still up a while after
+    // its Enter is given the name again. The chooser stops once the dialog has closed.
     static void ChooseWhenAsked(QTimer& chooser, const std::filesystem::path& file) {
-        QObject::connect(&chooser, &QTimer::timeout, [file, &chooser] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        struct Hand {
+            QPointer<QFileDialog> dialog;
+            QElapsedTimer inSight;
+            QElapsedTimer typed;
+        };
+        auto hand = std::make_shared<Hand>();
+        QObject::connect(&chooser, &QTimer::timeout, [file, &chooser, hand] {
+            if (hand->dialog != nullptr && !hand->dialog->isVisible()) {
                 chooser.stop();
-                dialog->selectFile(QString::fromStdString(file.string()));
-                QMetaObject::invokeMethod(dialog, "accept");
+                return;
             }
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible() ||
+                (hand->typed.isValid() && hand->typed.elapsed() < 2000)) {
+                return;
+            }
+            hand->dialog = dialog;
+            if (!hand->inSight.isValid()) {
+                hand->inSight.start();
+            }
+            if (!dialog->isActiveWindow()) {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                if (hand->inSight.elapsed() >= 2000 && name != nullptr) {
+                    hand->inSight.start();
+                    Click(*name, name->rect().center());
+                }
+                return;
+            }
+            std::vector<KeyStroke> keys{{kHome}, {kEnd, true}};
+            std::ranges::copy(Strokes(file.string()), std::back_inserter(keys));
+            keys.push_back({kReturn});
+            hand->typed.start();
+            SendKeys(keys);
         });
         chooser.start(20);
     }
