@@ -3,16 +3,17 @@
 #include "ui/main/shut_down.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "forms/f_timeline2.h"
 #include "forms/registry.h"
 #include "tests/program/startup_fixture.h"
+#include "tests/support/other_user.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_program.h"
 
 namespace kv {
 namespace {
@@ -101,31 +102,39 @@ TEST_F(ShutDown, CalledFromTheMainWindowsUnloadItDoesNotUnloadAgain) {
     EXPECT_FALSE(AnyWindowShown());
 }
 
-TEST_F(ShutDown, InAReadOnlyFolderNothingIsDeletedAndTheProgramStillEnds) {
-    Start();
-    std::filesystem::permissions(program.Folder(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    const bool folderRefusesWrites = !std::ofstream(program.Folder() / "probe.txt").is_open();
-    if (!folderRefusesWrites) {
-        std::filesystem::permissions(program.Folder(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add);
-        std::filesystem::remove(program.Folder() / "probe.txt");
-        GTEST_SKIP() << "this user may write to a read-only folder";
-    }
-    program.Windows().messageBoxes.QueueAnswer(1);
-    program.Windows().messageBoxes.QueueAnswer(1);
-    ExitProgram();
-    std::filesystem::permissions(program.Folder(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    for (const char* name : {"pwork1.dat", "lwork2.dat", "rwork2.dat"}) {
-        EXPECT_TRUE(ProgramFileExists(name)) << name;
-    }
-    ASSERT_EQ(program.Windows().messageBoxes.Shown().size(), 2u);
-    EXPECT_EQ(program.Windows().messageBoxes.Shown()[0].prompt.substr(0, 19),
-              "Cannot Save to File");
-    EXPECT_EQ(program.Windows().messageBoxes.Shown()[1].prompt.substr(0, 31),
-              "The settings could not be saved");
-    EXPECT_FALSE(AnyWindowShown());
+// A program on a folder that any user may search and read, so that a child run as another user
+// reaches it.
+class ShutDownInAReadOnlyFolder : public ::testing::Test {
+  protected:
+    test::TempFolder folder_{test::FolderAnyUserReaches()};
+    test::TestProgram program{folder_.path()};
+};
+
+TEST_F(ShutDownInAReadOnlyFolder, NothingIsDeletedAndTheProgramStillEnds) {
+    ASSERT_TRUE(program.RunMain());
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder_.path(), perms::owner_read | perms::owner_exec |
+                                                     perms::group_read | perms::group_exec |
+                                                     perms::others_read | perms::others_exec);
+    const std::string ended = test::AsAUserOtherThanRoot([this] {
+        program.Windows().messageBoxes.QueueAnswer(1);
+        program.Windows().messageBoxes.QueueAnswer(1);
+        ExitProgram();
+        std::string told;
+        for (const char* name : {"pwork1.dat", "lwork2.dat", "rwork2.dat"}) {
+            told += std::string(name) +
+                    (std::filesystem::exists(folder_.path() / name) ? " kept\n" : " deleted\n");
+        }
+        for (const auto& box : program.Windows().messageBoxes.Shown()) {
+            told += box.prompt.substr(0, box.prompt.find_first_of("\r\n")) + "\n";
+        }
+        return told + (AnyWindowShown() ? "a window shown" : "no window shown");
+    });
+    EXPECT_EQ(ended,
+              "pwork1.dat kept\nlwork2.dat kept\nrwork2.dat kept\n"
+              "Cannot Save to File\n"
+              "The settings could not be saved; the next start uses those saved before.\n"
+              "no window shown");
 }
 
 }  // namespace
