@@ -378,7 +378,8 @@ class XServerClickTest : public QtProgramTest {
         };
         auto hand = std::make_shared<Hand>();
         QObject::connect(&chooser, &QTimer::timeout, [file, &chooser, hand] {
-            if (hand->dialog != nullptr && !hand->dialog->isVisible()) {
+            if (hand->inSight.isValid() &&
+                (hand->dialog == nullptr || !hand->dialog->isVisible())) {
                 chooser.stop();
                 return;
             }
