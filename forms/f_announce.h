@@ -15,6 +15,9 @@ class F_AnnounceForm : public Form {
         SetControlBox(false);
         SetMinButton(false);
         SetMaxButton(false);
+        // Shown and hidden at once around short operations: a window manager that activated it
+        // late would leave the keys with a window no one sees.
+        SetActivatesWhenShown(false);
         Move(0, 0, 5000, 3500);
         Label1.Move(1000, 900, 3000, 1700);
         Command1.Move(1620, 2400, 1935, 315);

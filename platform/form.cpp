@@ -374,6 +374,11 @@ void Form::SetMainWindow(bool main) {
     state_.mainWindow = main;
 }
 
+void Form::SetActivatesWhenShown(bool activates) {
+    state_.activatesWhenShown = activates;
+    Notify(Change::Look);
+}
+
 void Form::SetBorderStyle(BorderStyle style) {
     state_.borderStyle = style;
     Notify(Change::Look);

@@ -112,6 +112,10 @@ class Form : public Styled {
     // dialog of the window that shows it.
     bool IsMainWindow() const { return state_.mainWindow; }
     void SetMainWindow(bool main);
+    // Whether the window takes the keyboard as it comes into view; a box that only tells the
+    // user something leaves it in the window the user works in.
+    bool ActivatesWhenShown() const { return state_.activatesWhenShown; }
+    void SetActivatesWhenShown(bool activates);
 
     // Design-time look of the frame.
     BorderStyle GetBorderStyle() const { return state_.borderStyle; }
@@ -177,6 +181,7 @@ class Form : public Styled {
         int mousePointer = kv::MousePointer::Default;
         bool keyPreview = false;
         bool mainWindow = false;
+        bool activatesWhenShown = true;
         BorderStyle borderStyle = BorderStyle::Sizable;
         bool controlBox = true;
         bool minButton = true;

@@ -362,6 +362,7 @@ void QtBackend::ShowFrame(FormView& view) {
             }
         }
     }
+    view.window->setAttribute(Qt::WA_ShowWithoutActivating, !form.ActivatesWhenShown());
     const bool shown = view.window->isVisible();
     if (view.window->windowFlags() != flags) {
         view.window->setWindowFlags(flags);

@@ -235,8 +235,8 @@ TEST_F(CostListEntryQt, AnOpenThatAddsToTheListShowsItInNameOrder) {
     ASSERT_TRUE(RunEventsUntil([] { return Shared().ResourceCount == 5; }));
     answerer.stop();
     EXPECT_TRUE(asked);
-    // As above, the main window may stay inactive until the click on its button.
-    RunEventsUntil([this] { return Active(F_MAIN1()); }, 2000);
+    // The please-wait box never took the keyboard, so the main window has it back.
+    EXPECT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
     OpenTheTimelineWindow();
     OpenThePanelOn(kResourcesTab);
     const std::vector<std::string> sorted{"Architect", "Assistant", "Builder", "Kran", "Painter"};

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,9 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/please_wait.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "files/resource_list_file.h"
+#include "forms/f_announce.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
@@ -252,6 +255,41 @@ TEST_F(KeyboardAfterCommandQt, KeysTypedWhileACommandRunsGoToTheCellAfterIt) {
     PressKeys({{kReturn}});
     const std::vector<std::string> names{"T01", "Ne", "Ne", "T04", "T05", "T06"};
     EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
+}
+
+// A long operation's please-wait box comes into view without the keyboard: the window the user
+// works in keeps it all the while (a box the window manager activated as it came would leave the
+// keys with a window no one sees once it hid), and a name typed once the box has gone renames
+// the cursor's task.
+TEST_F(KeyboardAfterCommandQt, APleaseWaitBoxLeavesTheKeyboardWhereTheUserIs) {
+    ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
+    {
+        const PleaseWait working(&F_Timeline2(), "Kestrovan", "Working");
+        QWindow* box = WindowOf(F_Announce()).windowHandle();
+        ASSERT_TRUE(RunEventsUntil([box] { return box != nullptr && box->isExposed(); }));
+        RunEventsFor(500);
+        EXPECT_FALSE(box->isActive());
+        EXPECT_TRUE(Active(F_Timeline2()));
+    }
+    PressKeys(Strokes("Neu"));
+    PressKeys({{kReturn}});
+    const std::vector<std::string> names{"T01", "Neu", "T03", "T04", "T05", "T06"};
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
+}
+
+// Resource levelling's box, which the user may cancel: its Cancel takes the first click, though
+// the box never took the keyboard.
+TEST_F(KeyboardAfterCommandQt, APleaseWaitBoxsCancelTakesTheFirstClick) {
+    F_AnnounceForm& box = F_Announce();
+    box.Command1.SetVisible(true);
+    box.Show();
+    Shared().CancelFlag = 0;
+    QWindow* window = WindowOf(box).windowHandle();
+    ASSERT_TRUE(RunEventsUntil([window] { return window != nullptr && window->isExposed(); }));
+    Click(box.Command1);
+    EXPECT_TRUE(RunEventsUntil([] { return Shared().CancelFlag == -1; }));
+    box.Command1.SetVisible(false);
+    box.Hide();
 }
 
 // Each key pressed and released through the X server, one after the other at the server's own
