@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/costs/cost_grid_editors.h"
-#include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_keyboard.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/costs/cost_summary.h"
 #include "ui/costs/project_list_grids.h"
