@@ -4,9 +4,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
+
 #include <gtest/gtest.h>
 
 namespace kv::test {
+
+namespace {
+
+// How the child ended, as its exit status tells the parent.
+constexpr int kToldAll = 0;
+constexpr int kKeptItsUser = 2;
+constexpr int kToldPart = 3;
+constexpr int kStepThrew = 4;
+
+}  // namespace
 
 std::filesystem::path FolderAnyUserReaches() {
     return "/tmp";
@@ -24,12 +36,23 @@ std::string AsAUserOtherThanRoot(const std::function<std::string()>& step) {
         constexpr id_t kNobody = 65534;
         if (::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-            ::_exit(2);
+            ::_exit(kKeptItsUser);
         }
-        const std::string told = step();
+        // An exception left out of the child would run the rest of the test binary in it.
+        int end = kToldAll;
+        std::string told;
+        try {
+            told = step();
+        } catch (const std::exception& e) {
+            end = kStepThrew;
+            told = e.what();
+        } catch (...) {
+            end = kStepThrew;
+            told = "an exception of an unknown type";
+        }
         const bool written =
             ::write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
-        ::_exit(written ? 0 : 3);
+        ::_exit(written ? end : kToldPart);
     }
     ::close(channel[1]);
     std::string told;
@@ -40,7 +63,12 @@ std::string AsAUserOtherThanRoot(const std::function<std::string()>& step) {
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kStepThrew) {
+        ADD_FAILURE() << "the step threw in the child: " << told;
+        return {};
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kToldAll)
+        << "the child ended with " << status;
     return told;
 }
 

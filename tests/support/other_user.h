@@ -13,8 +13,8 @@ namespace kv::test {
 std::filesystem::path FolderAnyUserReaches();
 
 // What the step returns, run in a forked child that is not root: where this process is root the
-// child runs as the user and group nobody. A child that cannot change its user, or dies, fails
-// the test.
+// child runs as the user and group nobody. A child that cannot change its user, whose step
+// throws, or that dies, fails the test; the child never goes on into the rest of the test run.
 std::string AsAUserOtherThanRoot(const std::function<std::string()>& step);
 
 }  // namespace kv::test

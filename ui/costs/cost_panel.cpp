@@ -117,16 +117,6 @@ void FollowTaskChange(TaskChange change, int16_t task) {
     RefreshCostPanel(task);
 }
 
-bool CostPanelHasKeyboard() {
-    const F_Timeline2Form& form = F_Timeline2();
-    for (const Control* c = form.ActiveControl(); c != nullptr; c = c->Container()) {
-        if (c == &form.Picture7) {
-            return form.Picture7.Visible();
-        }
-    }
-    return false;
-}
-
 void ForgetCostPanelTasks() {
     CostEditor().Forget();
 }

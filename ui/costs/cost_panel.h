@@ -24,8 +24,6 @@ void ForgetCostPanelTasks();
 // Shows the panel and fills its grids for the task; the opener then selects a tab and a first
 // row.
 void OpenCostPanel(int16_t task);
-// Whether the keyboard is in the open panel: its editor, a grid or a tab the user clicked.
-bool CostPanelHasKeyboard();
 // Hides the panel; what was typed in its editor is stored first.
 void CloseCostPanel();
 // The tab just opened: laid out and filled, the help following it.

@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "ui/costs/cost_grid_editors.h"
-#include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_keyboard.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/costs/cost_summary.h"
 #include "ui/costs/project_list_grids.h"
@@ -41,20 +41,6 @@ void TakeKeyboardInPanel(Control& editor) {
         editor.SetFocus();
     }
 }
-
-// Sets a value for the length of a scope and gives the old one back at its end.
-template <class Value>
-class Kept {
-  public:
-    Kept(Value& value, Value during) : value_(value), kept_(value) { value_ = during; }
-    ~Kept() { value_ = kept_; }
-    Kept(const Kept&) = delete;
-    Kept& operator=(const Kept&) = delete;
-
-  private:
-    Value& value_;
-    Value kept_;
-};
 
 }  // namespace
 
@@ -105,8 +91,8 @@ void CostPanelEditor::Enter(FlexGrid& grid) {
         return;
     }
     {
-        const Kept<bool> storing(storing_, true);
-        Commit(grid, grid.Row(), grid.Col());
+        const ScopedValue storing(storing_, true);
+        Commit(grid, grid.Row(), grid.Col(), movingKey_);
     }
     if (open && grid.Row() > 0) {
         Place(grid);
@@ -120,9 +106,10 @@ void CostPanelEditor::StoreTyped() {
     if (storing_ || CostPanel().CostPanelUpdateFlag == -1 || !HoldsTypedText()) {
         return;
     }
-    const Kept<bool> storing(storing_, true);
+    const ScopedValue storing(storing_, true);
     FlexGrid& grid = CostGridOfTab(tab_);
-    Commit(grid, CostPanelEditRow, CostPanelEditCol);
+    // A way out: no key moved the editor.
+    Commit(grid, CostPanelEditRow, CostPanelEditCol, 0);
     // The editor goes on from the stored cell, which a sort may have moved.
     KeepOnCell(grid);
     Record(grid);
@@ -227,7 +214,7 @@ bool CostPanelEditor::NamesWhatItShows(int tab) const {
 
 // The cell the editor stands on is stored when it lies on this grid and the grid still shows
 // what it was filled from; otherwise row 0 stores nothing, and the grid's own step still runs.
-void CostPanelEditor::Commit(FlexGrid& grid, int32_t newRow, int32_t newCol) {
+void CostPanelEditor::Commit(FlexGrid& grid, int32_t newRow, int32_t newCol, int key) {
     const int tab = CostTabOfGrid(grid);
     const int32_t row = tab_ == tab && NamesWhatItShows(tab) ? CostPanelEditRow : 0;
     const int32_t col = CostPanelEditCol;
@@ -241,10 +228,10 @@ void CostPanelEditor::Commit(FlexGrid& grid, int32_t newRow, int32_t newCol) {
             ShowTaskCostSummary(task_);
             break;
         case CostTab::ProjectResources:
-            CommitProjectResourceCell(row, col, newRow, newCol);
+            CommitProjectResourceCell(row, col, newRow, newCol, key);
             break;
         default:
-            CommitProjectExpenditureCell(row, col, newRow, newCol);
+            CommitProjectExpenditureCell(row, col, newRow, newCol, key);
             break;
     }
 }

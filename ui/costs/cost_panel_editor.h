@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/scoped_value.h"
 #include "platform/flex_grid.h"
 #include "platform/text_controls.h"
 
@@ -22,6 +23,9 @@ class CostPanelEditor {
     // A grid's cell-entry step: the cell the editor leaves is stored, then the editor is placed
     // on the cursor's cell. A grid of another tab stores nothing and takes no editor.
     void Enter(FlexGrid& grid);
+    // For its length, the cell entries the open grid raises come from the key's move: a list
+    // grid's store goes on from Enter, Down or Tab, where a click goes to the cell aimed at.
+    [[nodiscard]] ScopedValue<int> MovedByKey(int key) { return {movingKey_, key}; }
     // A way out that moves to no other cell (a button, a tab, a menu, a refresh, another
     // window): what was typed since the editor was placed is stored, or refused with the store's
     // word, and the editor shows the cell as stored.
@@ -59,7 +63,7 @@ class CostPanelEditor {
   private:
     bool HoldsTypedText() const;
     bool NamesWhatItShows(int tab) const;
-    void Commit(FlexGrid& grid, int32_t newRow, int32_t newCol);
+    void Commit(FlexGrid& grid, int32_t newRow, int32_t newCol, int key);
     void Place(FlexGrid& grid);
     void PlaceTaskResourceEditor();
     void PlaceTaskExpenditureEditor();
@@ -84,6 +88,8 @@ class CostPanelEditor {
     std::string placedText_;
     // A store runs: the steps it takes (a question, a refill, a sort) store nothing of their own.
     bool storing_ = false;
+    // The key whose move of the open grid is under way; 0 for a click or a way out.
+    int movingKey_ = 0;
 };
 
 // The installed editor; only valid while a Program (or a test's run) has installed one.

@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "ui/costs/cost_grid_editors.h"
 #include "ui/costs/cost_panel_editor.h"
-#include "ui/costs/cost_panel_state.h"
 #include "ui/main/file_commands.h"
 
 namespace kv {
@@ -82,17 +81,12 @@ bool HintOnTyping(int tab, std::string_view source) {
     return true;
 }
 
-}  // namespace
-
-CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) {
-    const int tab = OpenCostTab();
+// Moves the editor over the tab's grid as the key does; false when the key moves nothing.
+bool MoveEditorByKey(int tab, int keyCode, int shift) {
     FlexGrid& grid = CostGridOfTab(tab);
     const int last = LastColumn(tab);
-    const bool arrow = keyCode == Key::Up || keyCode == Key::Down;
-    bool moved = true;
-    // The list grids' stores tell a key's move from a click.
-    CostPanelState& panel = CostPanel();
-    panel.MovingKey = keyCode;
+    CostPanelEditor& editor = CostEditor();
+    const auto moving = editor.MovedByKey(keyCode);
     if (keyCode == Key::Tab) {
         if (shift == ShiftFlag::Shift) {
             grid.SetCol(grid.Col() <= 1 ? last : grid.Col() - 1);
@@ -104,22 +98,31 @@ CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) 
     } else if ((keyCode == Key::Down || keyCode == Key::Return) && grid.Row() < StopRow(tab)) {
         grid.SetRow(grid.Row() + 1);
     } else {
-        moved = false;
-        panel.MovingKey = 0;
-        // Escape types nothing; it only leaves an opened list.
-        const bool typing = !arrow && keyCode != Key::Return && keyCode != Key::Escape;
-        if (typing && (tab == CostTab::TaskResources || tab == CostTab::TaskExpenditures) &&
-            HintOnTyping(tab, source)) {
-            return CostKeyUse::Answered;
-        }
+        return false;
     }
     // This grid has no cell-entry event of its own.
-    if (moved && tab == CostTab::CommonExpenditures) {
-        CostEditor().Enter(grid);
+    if (tab == CostTab::CommonExpenditures) {
+        editor.Enter(grid);
     }
-    panel.MovingKey = 0;
+    return true;
+}
+
+}  // namespace
+
+CostKeyUse HandleCostPanelKeys(int keyCode, int shift, std::string_view source) {
+    const int tab = OpenCostTab();
+    if (MoveEditorByKey(tab, keyCode, shift)) {
+        return CostKeyUse::UsedUp;
+    }
+    const bool arrow = keyCode == Key::Up || keyCode == Key::Down;
+    // Escape types nothing; it only leaves an opened list.
+    const bool typing = !arrow && keyCode != Key::Return && keyCode != Key::Escape;
+    if (typing && (tab == CostTab::TaskResources || tab == CostTab::TaskExpenditures) &&
+        HintOnTyping(tab, source)) {
+        return CostKeyUse::Answered;
+    }
     // A drop-down that browsed on the arrows would take each entry it passed as a choice.
-    return moved || (arrow && source == "Combo1") ? CostKeyUse::UsedUp : CostKeyUse::Passed;
+    return arrow && source == "Combo1" ? CostKeyUse::UsedUp : CostKeyUse::Passed;
 }
 
 void SaveOnCtrlS(int keyCode, int shift, std::string_view source) {

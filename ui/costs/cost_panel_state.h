@@ -16,8 +16,6 @@ struct CostPanelState {
     int16_t ExpenditureSortRunning = 0;
     // A key answered with a typing hint, whose character must not reach the emptied editor.
     bool HintedKeyPending = false;
-    // The editor's key whose move raises the cell entry under way; 0 for a click or a way out.
-    int MovingKey = 0;
     // Each list's entry last added by name (trimmed, lower-cased) while the editor stays on its
     // row; empty once it moved off.
     std::string AddedResource;

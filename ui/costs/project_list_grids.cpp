@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "base/scoped_value.h"
 #include "forms/f_timeline2.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/money_text.h"
@@ -305,63 +306,80 @@ void KeepAddedIfCurrent(const ProjectListKind& kind, const std::string& key) {
     kind.added = current ? key : std::string();
 }
 
+// What a store tells the choice of the editor's next cell.
+struct StoredListCell {
+    bool addedNow = false;
+    // The cell left lay on the entry added before.
+    bool onAdded = false;
+    // The entry just added, by name (trimmed, lower-cased): the one added now, or the one the
+    // cell left lay on under its stored name; empty when none.
+    std::string added;
+};
+
+// A cell the user emptied; a name that was blank already was not emptied.
+bool EmptiedByUser(const ProjectListKind& kind, int row, int col, const std::string& typed) {
+    return TrimBlanks(typed).empty() &&
+           !(col == kNameCol && TrimBlanks(kind.list[row].Name).empty());
+}
+
+// A name typed below the last entry adds one, an emptied cell deletes its entry once the user
+// agrees, and any other text is stored in its entry; the tasks' items follow the list.
+StoredListCell StoreListCell(const ProjectListKind& kind, int32_t row, int32_t col) {
+    const std::string typed = F_Timeline2().Text2.Text();
+    const bool onAdded =
+        row <= kind.count && !kind.added.empty() && NameKey(kind.list[row].Name) == kind.added;
+    StoredListCell stored{false, onAdded, onAdded ? kind.added : std::string()};
+    const ScopedValue quiet(CostPanel().CostPanelUpdateFlag, int16_t{-1});
+    if (row > kind.count) {
+        stored.added = NameKey(AddEntry(kind, col, typed));
+        stored.addedNow = !stored.added.empty();
+    } else if (EmptiedByUser(kind, row, col, typed)) {
+        const std::string name = TrimBlanks(kind.list[row].Name);
+        if (ShowMessage(std::string("Delete ") + kind.noun + " '" + name + "' ?", buttons::kYesNo,
+                        "Delete?") != answer::kNo) {
+            DeleteEntry(kind, row);
+        }
+    } else {
+        kind.grid.SetRow(row);
+        kind.grid.SetCol(col);
+        StoreEntryCell(kind, row, col, typed);
+        if (onAdded) {
+            stored.added = NameKey(kind.list[row].Name);
+        }
+    }
+    SyncTaskItemsWithProjectLists();
+    return stored;
+}
+
 // Enter or Down after a name added, and Enter on any cell of the entry just added, go to the
 // first empty row's name, so the next name typed adds the next entry; Tab goes on to the new
 // entry's next cell. A click, Up or a way out goes to the cell aimed at: the entry there is
 // followed through the sort, and an empty row the new entry took gives way to the next.
-void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32_t newRow,
-                    int32_t newCol) {
-    CostPanelState& panel = CostPanel();
+void MoveListEditor(const ProjectListKind& kind, const StoredListCell& stored, int32_t newRow,
+                    int32_t newCol, int key) {
     FlexGrid& grid = kind.grid;
-    const std::string typed = F_Timeline2().Text2.Text();
-    const bool edited = row != 0 && newRow != 0;
-    const int key = panel.MovingKey;
-    const int countBefore = kind.count;
-    std::string addedKey = edited && row <= kind.count && !kind.added.empty() &&
-                                   NameKey(kind.list[row].Name) == kind.added
-                               ? kind.added
-                               : std::string();
-    const bool onAdded = !addedKey.empty();
-    int16_t kept = 0;
-    std::string added;
-    if (edited) {
-        kept = panel.CostPanelUpdateFlag;
-        panel.CostPanelUpdateFlag = -1;
-        if (row > kind.count) {
-            added = AddEntry(kind, col, typed);
-            addedKey = NameKey(added);
-        } else if (kind.count > 0 && TrimBlanks(typed).empty() &&
-                   !(col == kNameCol && TrimBlanks(kind.list[row].Name).empty())) {
-            // A cell emptied by the user; a name that was blank already was not emptied.
-            if (ShowMessage(std::string("Delete ") + kind.noun + " '" +
-                                TrimBlanks(kind.list[row].Name) + "' ?",
-                            buttons::kYesNo, "Delete?") != answer::kNo) {
-                DeleteEntry(kind, row);
-            }
-        } else {
-            grid.SetRow(row);
-            grid.SetCol(col);
-            StoreEntryCell(kind, row, col, typed);
-            if (onAdded) {
-                addedKey = NameKey(kind.list[row].Name);
-            }
-        }
-        SyncTaskItemsWithProjectLists();
-    }
-    if (newRow > countBefore && newRow <= kind.count) {
+    if (stored.addedNow && newRow == kind.count) {
         newRow = FirstEmptyRow(kind);
     }
     SelectCellQuietly(grid, newRow, newCol);
-    panel.CostPanelUpdateFlag = edited ? kept : 0;
     SortList(kind);
-    const int addedRow = added.empty() ? 0 : FindEntry(kind, added);
-    const bool down = key == Key::Return || (addedRow > 0 && key == Key::Down);
-    if (down && (addedRow > 0 || onAdded)) {
+    const int addedRow = stored.addedNow ? FindEntry(kind, stored.added) : 0;
+    const bool toFirstEmpty =
+        key == Key::Return ? addedRow > 0 || stored.onAdded : key == Key::Down && addedRow > 0;
+    if (toFirstEmpty) {
         SelectCellQuietly(grid, FirstEmptyRow(kind), kNameCol);
     } else if (addedRow > 0 && key == Key::Tab) {
         SelectCellQuietly(grid, addedRow, grid.Col());
     }
-    KeepAddedIfCurrent(kind, addedKey);
+    KeepAddedIfCurrent(kind, stored.added);
+}
+
+// Row 0, or no cell to go to, stores nothing.
+void CommitListCell(const ProjectListKind& kind, int32_t row, int32_t col, int32_t newRow,
+                    int32_t newCol, int key) {
+    const StoredListCell stored =
+        row != 0 && newRow != 0 ? StoreListCell(kind, row, col) : StoredListCell{};
+    MoveListEditor(kind, stored, newRow, newCol, key);
 }
 
 bool OfferDeletion(const ProjectListKind& kind, int button, int16_t row) {
@@ -391,12 +409,13 @@ Alignment ListColumnAlignment(int col) {
     return col == kNameCol ? Alignment::Left : Alignment::Right;
 }
 
-void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
-    CommitListCell(ResourceListGrid(), row, col, newRow, newCol);
+void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol, int key) {
+    CommitListCell(ResourceListGrid(), row, col, newRow, newCol, key);
 }
 
-void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol) {
-    CommitListCell(ExpenditureListGrid(), row, col, newRow, newCol);
+void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol,
+                                  int key) {
+    CommitListCell(ExpenditureListGrid(), row, col, newRow, newCol, key);
 }
 
 void SortProjectResourceList() {

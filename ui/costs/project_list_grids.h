@@ -20,11 +20,13 @@ Alignment ListColumnAlignment(int col);
 
 // Stores or deletes what the text box holds for (row, col), brings the tasks' items into the
 // lists, selects (newRow, newCol) and sorts the list, the entry there followed through the sort.
-// A name added never takes what is typed next unless the user moves back onto it: Tab goes on to
-// its cell in column newCol, Enter or Down to the first empty row's name, as Enter does on any
-// cell of the entry just added. Row 0 stores nothing and walks no task.
-void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
-void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol);
+// `key` is the editor's key that made the move, 0 for a click or a way out. A name added never
+// takes what is typed next unless the user moves back onto it: Tab goes on to its cell in column
+// newCol, Enter or Down to the first empty row's name, as Enter does on any cell of the entry
+// just added. Row 0 stores nothing and walks no task.
+void CommitProjectResourceCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol, int key);
+void CommitProjectExpenditureCell(int32_t row, int32_t col, int32_t newRow, int32_t newCol,
+                                  int key);
 
 // Stable sort by trimmed, lower-cased name; the grid is refilled only when an entry moved, and
 // the cursor follows its entry.

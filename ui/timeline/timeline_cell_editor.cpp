@@ -4,7 +4,7 @@
 #include "app/text_helpers.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
-#include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_keyboard.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_row_entries.h"

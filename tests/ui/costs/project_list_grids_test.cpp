@@ -144,6 +144,24 @@ TEST_F(ProjectListGrids, TheEditorFollowsItsEntryThroughTheSortToTheNextColumn) 
     EXPECT_TRUE(Prompts().empty());
 }
 
+// A new entry renamed while the editor stays on its row is still the one just added, under its
+// new name wherever the sort put it: Enter on its next cell goes on to the first empty row.
+TEST_F(ProjectListGrids, ANewEntryRenamedOnItsRowIsStillTheOneJustAdded) {
+    OpenOn(CostTab::ProjectResources);
+    resources.clickCell(3, 1);
+    Type("Dora");
+    Press(Key::Tab);
+    Press(Key::Tab, ShiftFlag::Shift);
+    Type("Alma");
+    Press(Key::Tab);
+    EXPECT_EQ(EditorCell(), "1,2 $ 1.00");
+    Type("30");
+    Press(Key::Return);
+    EXPECT_EQ(ResourceNames(), (std::vector<std::string>{"Alma", "Bob", "Carl"}));
+    EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{30, 0}));
+    EXPECT_EQ(EditorCell(), "4,1 ");
+}
+
 // Up after a new name moves from the row it was typed on, as on any row: the entry that stood
 // above is followed through the sort, and the new one takes no name typed next.
 TEST_F(ProjectListGrids, UpAfterANewNameGoesToTheEntryThatStoodAbove) {
