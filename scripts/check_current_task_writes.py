@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """Fails where the timeline window changes the shared current task other than from its grid's
-cursor: a file of ui/timeline other than current_task_display.cpp that assigns CurrentTask,
-steps it, binds it to a non-const reference or takes its address. Comments are left out.
+cursor: code of ui/timeline outside MakeTaskCurrent() of current_task_display.cpp that assigns
+CurrentTask, steps it, binds it to a non-const reference or takes its address. Comments are
+left out.
 
     check_current_task_writes.py <source folder>
     check_current_task_writes.py --planted <folder>: passes only where every line of the
-        folder's ui/timeline files that names CurrentTask is found, which shows that the check
-        finds each kind of write.
+        folder's ui/timeline files that names CurrentTask outside MakeTaskCurrent() is found,
+        which shows that the check finds each kind of write.
 """
 
 import pathlib
 import re
 import sys
 
-ALLOWED = "current_task_display.cpp"
+ALLOWED_FILE = "current_task_display.cpp"
+ALLOWED_FUNCTION = re.compile(r"\bvoid\s+MakeTaskCurrent\s*\(\s*\)\s*\{")
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
 PATH = r"[\w.>()\[\]-]*"
 WRITES = [
@@ -26,12 +28,29 @@ WRITES = [
 ]
 
 
+def blanked(text):
+    return re.sub(r"[^\n]", " ", text)
+
+
+def checked_text(path):
+    """The file's text with its comments blanked, and MakeTaskCurrent()'s body where it may
+    write."""
+    text = COMMENT.sub(lambda m: blanked(m.group(0)), path.read_text())
+    start = ALLOWED_FUNCTION.search(text) if path.name == ALLOWED_FILE else None
+    if start is None:
+        return text
+    depth = 0
+    for end in range(start.end() - 1, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[end], 0)
+        if depth == 0:
+            break
+    return text[: start.end()] + blanked(text[start.end() : end]) + text[end:]
+
+
 def writes(folder):
     found = []
     for path in sorted(folder.glob("*.[ch]*")):
-        if path.name == ALLOWED:
-            continue
-        text = COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), path.read_text())
+        text = checked_text(path)
         for pattern in WRITES:
             for match in pattern.finditer(text):
                 line = text.count("\n", 0, match.start()) + 1
@@ -50,8 +69,8 @@ def main():
     missed = [
         f"{path}:{number}: a write not found"
         for path in sorted(folder.glob("*.[ch]*"))
-        for number, line in enumerate(path.read_text().splitlines(), 1)
-        if "CurrentTask" in line and not line.lstrip().startswith("//")
+        for number, line in enumerate(checked_text(path).splitlines(), 1)
+        if "CurrentTask" in line
         and (str(path), number) not in {(p, n) for p, n, _ in found}
     ]
     for line in missed:

@@ -120,6 +120,17 @@ class XServerClickTest : public QtProgramTest {
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
     }
 
+    // The user's project "plan" of the tasks T01 to T06, one to a planning row, in the timeline
+    // window.
+    void ShowSixTasksInTheTimelineWindow() {
+        std::vector<TaskPlan> tasks;
+        for (int k = 1; k <= 6; ++k) {
+            tasks.push_back(Task("T0" + std::to_string(k), static_cast<int16_t>(k - 1), 0));
+        }
+        ShowAPlanOf(tasks);
+        OpenTheTimelineWindow();
+    }
+
     // The window shows the form and the window manager made it the active one.
     bool Active(const Form& form) {
         const QMainWindow* window = Backend().WindowOf(form);
