@@ -11,7 +11,9 @@
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
+#include "platform/keys.h"
 #include "tests/ui/timeline/timeline_structure_fixture.h"
+#include "ui/timeline/timeline_cell_commit.h"
 #include "ui/timeline/timeline_drag_commands.h"
 #include "ui/timeline/timeline_grid_events.h"
 #include "ui/timeline/timeline_insertion.h"
@@ -24,7 +26,14 @@ struct NewTaskRoad {
     // The grid row the user's click put the cursor on before.
     int row;
     std::function<void()> add;
+    std::string task = "New Task";
 };
+
+// "Elm" typed on the empty row and Enter.
+void TypeANewTask() {
+    F_Timeline2().Text1.SetText("Elm");
+    CommitTimelineCellEdit(Key::Return);
+}
 
 // Ground: Dig; Walls: Pour, Cure after Pour; Roof: Set. Grid rows 1 to 7, the notes window open
 // on the task of the cursor's row.
@@ -47,14 +56,14 @@ TEST_P(NewTaskInEveryView, NamesTheNewTask) {
     Grid().SetCol(1);
     ClickTimelineGrid();
     road.add();
-    const int16_t task = TaskNamed("New Task");
+    const int16_t task = TaskNamed(road.task);
     const TaskRecord added = work_.current.tasks.Read(task);
     const SharedState& shared = Shared();
     EXPECT_EQ(shared.CurrentTask, task);
     EXPECT_EQ(std::make_pair(shared.SelectedRow, shared.SelectedColumn),
               std::make_pair(added.Row, added.Col));
-    EXPECT_EQ(F_MAIN1().Text4.Text(), "New Task");
-    EXPECT_EQ(F_NOTES().Caption(), "Task: New Task");
+    EXPECT_EQ(F_MAIN1().Text4.Text(), road.task);
+    EXPECT_EQ(F_NOTES().Caption(), "Task: " + road.task);
     EXPECT_EQ(shared.NotesTask, task);
 }
 
@@ -63,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(NewTaskRoad{"InsertOnATaskRow", 5, [] { InsertTaskAtRow(); }},
                           NewTaskRoad{"InsertBelowTheRows", 9, [] { InsertTaskAtRow(); }},
-                          NewTaskRoad{"CreateByDrag", 4, [] { CreateTaskFromDrag(); }}),
+                          NewTaskRoad{"CreateByDrag", 4, [] { CreateTaskFromDrag(); }},
+                          NewTaskRoad{"TypedOnTheEmptyRow", 8, TypeANewTask, "Elm"}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<NewTaskRoad, bool>>& info) {
         return std::string(std::get<0>(info.param).name) +
