@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails where the timeline window changes the shared current task other than from its grid's
-cursor: a file under ui/timeline, sub-folders included, other than ui/timeline/
-current_task_display.cpp, that assigns CurrentTask, steps it, reads into it, takes its address,
+cursor: code under ui/timeline, sub-folders included, outside MakeTaskCurrent() of
+ui/timeline/current_task_display.cpp, that assigns CurrentTask, steps it, reads into it, takes its address,
 binds it to a non-const reference (a named type, auto&, auto&&, decltype(auto) of a parenthesised
 name, a lambda's capture) or passes it where a non-const reference is taken: std::swap,
 std::exchange, std::tie, std::ref, std::addressof, std::from_chars, or a function or constructor
@@ -9,7 +9,7 @@ declared in the files the timeline's files include. Comments and string literals
 
     check_current_task_writes.py <source folder>
     check_current_task_writes.py --planted <folder>: passes only where every line of the
-        folder's ui/timeline files that names CurrentTask is found, but for the lines that end
+        folder's ui/timeline files that names CurrentTask outside MakeTaskCurrent() is found, but for the lines that end
         with "// read", none of which may be found; this shows that the check finds each kind of
         write and takes no read for one.
 """
@@ -19,6 +19,7 @@ import re
 import sys
 
 ALLOWED = pathlib.PurePath("current_task_display.cpp")
+ALLOWED_FUNCTION = re.compile(r"\bvoid\s+MakeTaskCurrent\s*\(\s*\)\s*\{")
 SOURCES = ("*.h", "*.cpp")
 HIDDEN = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?\*/', re.DOTALL)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
@@ -58,6 +59,22 @@ LAMBDA = re.compile(r"\b(\w+)\s*=\s*\[[^\]]*\]\s*\(")
 def hidden_text(path):
     """The file's text with comments and literals blanked, lines kept."""
     return HIDDEN.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), path.read_text())
+
+
+def allowed_body(path, folder, text):
+    """The offsets of MakeTaskCurrent()'s body where path is the file that may hold it, else None."""
+    start = ALLOWED_FUNCTION.search(text) if path.relative_to(folder) == ALLOWED else None
+    return None if start is None else (start.end(), closing(text, start.end() - 1) - 1)
+
+
+def checked_text(path, folder):
+    """The file's hidden text, with MakeTaskCurrent()'s body, where it may write, blanked too."""
+    text = hidden_text(path)
+    body = allowed_body(path, folder, text)
+    if body is None:
+        return text
+    begin, end = body
+    return text[:begin] + re.sub(r"[^\n]", " ", text[begin:end]) + text[end:]
 
 
 def sources(folder):
@@ -173,9 +190,7 @@ def writes(root, folder):
     places = reference_taking(included(root, folder))
     found = []
     for path in sources(folder):
-        if path.relative_to(folder) == ALLOWED:
-            continue
-        text = hidden_text(path)
+        text = checked_text(path, folder)
         hits = []
         matches = [m for pattern in WRITES for m in pattern.finditer(text)]
         matches += [m for m in REFERENCE.finditer(text) if not declared_const(text, m.start())]
@@ -200,8 +215,12 @@ def main():
     wrong = []
     # Every file of the folder, whatever the check reads.
     for path in sorted(p for p in folder.rglob("*") if p.is_file()):
-        for number, line in enumerate(path.read_text().splitlines(), 1):
-            if "CurrentTask" not in line or line.lstrip().startswith("//"):
+        text = path.read_text()
+        body = allowed_body(path, folder, hidden_text(path))
+        allowed = set() if body is None else range(text.count("\n", 0, body[0]) + 1,
+                                                    text.count("\n", 0, body[1]) + 2)
+        for number, line in enumerate(text.splitlines(), 1):
+            if "CurrentTask" not in line or line.lstrip().startswith("//") or number in allowed:
                 continue
             read = line.rstrip().endswith("// read")
             if read == ((str(path), number) in lines_found):

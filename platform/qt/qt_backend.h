@@ -169,7 +169,8 @@ class QtBackend : public WindowBackend {
     // another window (the Cancel of a please-wait box) is not held, and while a click's or a menu
     // item's command runs only the window's keys are: they go, once it is done, to the control it
     // left the keyboard in, never to a widget Qt gave its focus to while the command hid the
-    // editor for a moment.
+    // editor for a moment. Whatever comes to the window after a held input waits behind it, so a
+    // click made then does not move the cursor from under the keys typed before it.
     enum class Held { Input, Keys };
     class InputHold {
       public:
@@ -197,6 +198,9 @@ class QtBackend : public WindowBackend {
     // Whether the input to the form waits: any input while the form's input is held, a key
     // while its keys are.
     bool HoldsBack(const Form& form, QEvent::Type type) const;
+    // Whether the input waits behind the form's input held before it, which goes first: a click
+    // made while a command runs follows the keys typed before it.
+    bool WaitsBehindHeldInput(const Form& form, const QEvent& event) const;
     // Sends the held input on, oldest first, while its window is held no more.
     void SendHeldInput();
 
@@ -271,6 +275,8 @@ class QtBackend : public WindowBackend {
     std::vector<HeldInput> held_;
     // Held input is being sent on: a key goes to the control that has the keyboard now.
     bool sendingHeld_ = false;
+    // The held event being sent on, which the input held after it does not hold back.
+    const QEvent* resending_ = nullptr;
     // The keys pressed on a control and not released yet (PhysicalKey), with their codes. A
     // release without its press (the Enter that closed a message box, say) is no KeyUp of the
     // control that now has the focus.

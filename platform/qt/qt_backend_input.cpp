@@ -302,7 +302,8 @@ bool QtBackend::FilterInput(QObject* watched, QEvent* event) {
         return true;
     }
     if (IsUserInput(event->type())) {
-        if (HoldsBack(control.Parent(), event->type())) {
+        if (HoldsBack(control.Parent(), event->type()) ||
+            WaitsBehindHeldInput(control.Parent(), *event)) {
             held_.push_back({&control.Parent(), watched, std::unique_ptr<QEvent>(event->clone())});
             event->accept();
             return true;
@@ -360,12 +361,19 @@ bool QtBackend::HoldsBack(const Form& form, QEvent::Type type) const {
                                                          &form) != keysHolding_.end());
 }
 
+bool QtBackend::WaitsBehindHeldInput(const Form& form, const QEvent& event) const {
+    return &event != resending_ &&
+           std::any_of(held_.begin(), held_.end(),
+                       [&form](const HeldInput& held) { return held.form == &form; });
+}
+
 void QtBackend::SendHeldInput() {
     while (!held_.empty() && !HoldsBack(*held_.front().form, held_.front().event->type())) {
         HeldInput next = std::move(held_.front());
         held_.erase(held_.begin());
         if (next.watched != nullptr) {
             const QScopedValueRollback<bool> sending(sendingHeld_, true);
+            const QScopedValueRollback<const QEvent*> resending(resending_, next.event.get());
             QCoreApplication::sendEvent(next.watched, next.event.get());
         }
     }
@@ -547,7 +555,7 @@ bool QtBackend::MouseEvent(Control& control, QObject& watched, QMouseEvent& mous
                 control.mouseUp(button, shift, at.x(), at.y());
             }
             // What came while the MouseUp ran goes before what comes while the click's command
-            // runs, which is not held but for the keys.
+            // runs, which is not held but for the keys and what follows them.
             SendHeldInput();
             break;
         }

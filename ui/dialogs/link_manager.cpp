@@ -51,13 +51,26 @@ void ShowLines(ListBox& list, const std::vector<ListLine>& lines) {
     }
 }
 
+// A subproject's tasks as they stand: the current subproject's in the current set, which its slot
+// follows only at the next store (a name typed in the timeline grid is written to the set alone);
+// another's in its slot.
 int16_t TaskCountOf(int16_t subproject) {
     const SharedState& shared = Shared();
     if (subproject < 1 || subproject > shared.SubprojectCount ||
         subproject >= static_cast<int>(shared.SubprojectTable.size())) {
         return 0;
     }
-    return std::clamp<int16_t>(shared.SubprojectTable[subproject].NTasks, 0, kSlotRecords);
+    const int16_t count = subproject == shared.CurrentSubproject
+                              ? shared.TaskCount
+                              : shared.SubprojectTable[subproject].NTasks;
+    return std::clamp<int16_t>(count, 0, kSlotRecords);
+}
+
+TaskRecord StoredTask(int16_t subproject, int16_t task) {
+    const WorkFiles& work = Work();
+    return subproject == Shared().CurrentSubproject
+               ? work.current.tasks.Read(task)
+               : work.all.tasks.Read(SlotRecordNumber(subproject, task));
 }
 
 int16_t ListPositionOf(int16_t subproject) {
@@ -103,18 +116,17 @@ ListLine LinkLine(int16_t subproject, const TaskRecord& task, int32_t value) {
                 TrimTrailingSpaces(task.Description)};
 }
 
-// The subproject and the all-subproject record of a slot value; nothing for a value that
-// names no task of the project.
+// The subproject and the task of a slot value; nothing for a value that names no task of the
+// project.
 struct SlotTask {
     int16_t subproject = 0;
-    int32_t record = 0;
+    int16_t task = 0;
 };
 
 SlotTask TaskOfSlot(int16_t value) {
     const int16_t current = Shared().CurrentSubproject;
     if (value >= 1 && !IsInterlock(value)) {
-        return value <= Shared().TaskCount ? SlotTask{current, SlotRecordNumber(current, value)}
-                                           : SlotTask{};
+        return value <= Shared().TaskCount ? SlotTask{current, value} : SlotTask{};
     }
     if (!IsInterlock(value)) {
         return {};
@@ -123,7 +135,7 @@ SlotTask TaskOfSlot(int16_t value) {
     if (target.task > TaskCountOf(target.subproject)) {
         return {};
     }
-    return {target.subproject, InterlockRecordNumber(value)};
+    return {target.subproject, target.task};
 }
 
 }  // namespace
@@ -157,8 +169,9 @@ void ListPredecessors() {
         ListLine& line = lines[slot - 1];
         line.value = predecessors.words[slot];
         const SlotTask listed = TaskOfSlot(predecessors.words[slot]);
-        if (listed.record > 0) {
-            line = LinkLine(listed.subproject, work.all.tasks.Read(listed.record), line.value);
+        if (listed.task > 0) {
+            line =
+                LinkLine(listed.subproject, StoredTask(listed.subproject, listed.task), line.value);
         }
     }
     SortLines(lines);
@@ -186,10 +199,8 @@ void ListSuccessors() {
                 if (j == shared.CurrentTask || slots.SlotOf(shared.CurrentTask) == 0) {
                     continue;
                 }
-                const int32_t record = SlotRecordNumber(current, j);
-                ListLine line = LinkLine(current, work.current.tasks.Read(j), record);
-                line.key = work.all.tasks.Read(record).ID;
-                lines.push_back(std::move(line));
+                lines.push_back(
+                    LinkLine(current, StoredTask(current, j), SlotRecordNumber(current, j)));
             }
             continue;
         }
@@ -199,7 +210,7 @@ void ListSuccessors() {
             if (slots.SlotOf(interlock) == 0) {
                 continue;
             }
-            lines.push_back(LinkLine(k, work.all.tasks.Read(record), record));
+            lines.push_back(LinkLine(k, StoredTask(k, j), record));
         }
     }
     SortLines(lines);
@@ -225,13 +236,12 @@ void FillProjectList() {
 void FillTaskList(int16_t subproject) {
     const SharedState& shared = Shared();
     const int16_t skip = subproject == shared.CurrentSubproject ? shared.CurrentTask : 0;
-    const WorkFiles& work = Work();
     std::vector<ListLine> lines;
     for (int16_t j = 1; j <= TaskCountOf(subproject); ++j) {
         if (j == skip) {
             continue;
         }
-        const TaskRecord task = work.all.tasks.Read(SlotRecordNumber(subproject, j));
+        const TaskRecord task = StoredTask(subproject, j);
         const std::string number = TaskNumber(subproject, task.ID).substr(0, 10);
         lines.push_back({task.ID, j, FixedText(number, 11) + "| " + task.Description});
     }

@@ -120,6 +120,25 @@ void PlaceCellMarker(int16_t& column, int16_t& row) {
     }
 }
 
+void SelectCurrentTaskCell() {
+    SharedState& shared = Shared();
+    const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
+    if (task.Row < shared.FirstVisibleRow || task.Col < shared.FirstVisibleColumn) {
+        shared.SelectedRow = -1;
+        shared.SelectedColumn = -1;
+        int16_t column = static_cast<int16_t>(shared.FirstVisibleColumn + 1);
+        int16_t row = static_cast<int16_t>(shared.FirstVisibleRow + 1);
+        PlaceCellMarker(column, row);
+        ClearTaskDetails();
+        return;
+    }
+    shared.SelectedRow = task.Row;
+    shared.SelectedColumn = task.Col;
+    int16_t column = static_cast<int16_t>(task.Col + 1);
+    int16_t row = static_cast<int16_t>(task.Row + 1);
+    PlaceCellMarker(column, row);
+}
+
 void RedrawAndReselect() {
     const SharedState& shared = Shared();
     RedrawPlanningGrid();

@@ -18,6 +18,10 @@ void SelectTaskAtCell(int16_t column, int16_t row);
 // and moves the selection label there when that cell is visible.
 void PlaceCellMarker(int16_t& column, int16_t& row);
 
+// The selection goes to the current task's cell where that cell is in sight; elsewhere no cell
+// is selected and the task field bar is emptied. The board is the caller's to redraw.
+void SelectCurrentTaskCell();
+
 // Redraws the board and selects the selected cell again.
 void RedrawAndReselect();
 

@@ -6,7 +6,6 @@
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
 #include "ui/planning/cell_selection.h"
-#include "ui/planning/task_details.h"
 
 namespace kv {
 
@@ -31,26 +30,6 @@ bool PredecessorsPlaced(const PredecessorRecord& predecessors, const std::vector
 int CountPredecessors(const PredecessorRecord& predecessors) {
     return static_cast<int>(std::count_if(predecessors.Slots().begin(), predecessors.Slots().end(),
                                           [](int16_t value) { return value > 0; }));
-}
-
-// The planning selection follows the current task to its new place, where it is visible.
-void SelectCurrentTask() {
-    SharedState& shared = Shared();
-    const TaskRecord task = Work().current.tasks.Read(shared.CurrentTask);
-    if (task.Row < shared.FirstVisibleRow || task.Col < shared.FirstVisibleColumn) {
-        shared.SelectedRow = -1;
-        shared.SelectedColumn = -1;
-        int16_t column = static_cast<int16_t>(shared.FirstVisibleColumn + 1);
-        int16_t row = static_cast<int16_t>(shared.FirstVisibleRow + 1);
-        PlaceCellMarker(column, row);
-        ClearTaskDetails();
-        return;
-    }
-    shared.SelectedRow = task.Row;
-    shared.SelectedColumn = task.Col;
-    int16_t column = static_cast<int16_t>(task.Col + 1);
-    int16_t row = static_cast<int16_t>(task.Row + 1);
-    PlaceCellMarker(column, row);
 }
 
 }  // namespace
@@ -141,7 +120,7 @@ bool AssignDepthColumns() {
             work.current.tasks.Write(t, task);
         }
     }
-    SelectCurrentTask();
+    SelectCurrentTaskCell();
     return allPlaced && fits;
 }
 

@@ -47,9 +47,10 @@ void CommitNewTask() {
     if (shared.TaskCount == countBefore) {
         return;
     }
+    // Named before its duration is set, whose refresh shows it in the field bar and the notes.
+    WriteTaskDescription(shared.TaskCount, name);
     form.Text1.SetText("1");
     SetTaskDuration();
-    WriteTaskDescription(shared.TaskCount, name);
     const int col = grid.Col();
     RefreshTimeline();
     grid.SetCol(col);

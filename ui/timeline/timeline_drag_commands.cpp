@@ -37,12 +37,6 @@ TaskRecord DraggedTask(const TaskPlace& place) {
     return task;
 }
 
-void SelectLastRow() {
-    PutGridCursorOn(Timeline().TimelineRowCount);
-    F_Timeline2().MSFlexGrid1.SetCol(1);
-    SelectCellEditorText();
-}
-
 void ShowLoopRefusal() {
     ShowMessage("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop", 0,
                 "Error");
@@ -53,12 +47,18 @@ void ShowLoopRefusal() {
 void CreateTaskFromDrag() {
     // After the last row; on a timeline without rows, in the first cell.
     const TaskPlace place = PlaceAfterTimelineRow(Timeline().TimelineRowCount);
-    if (TakeNewTaskSlot()) {
+    const bool added = TakeNewTaskSlot();
+    if (added) {
         WriteNewTask(DraggedTask(place));
         SettleNewTask();
     }
     RefreshTimeline();
-    SelectLastRow();
+    PutGridCursorOn(Timeline().TimelineRowCount);
+    F_Timeline2().MSFlexGrid1.SetCol(1);
+    if (added) {
+        ShowNewTaskInEveryView();
+    }
+    SelectCellEditorText();
 }
 
 std::optional<ScheduleOutcome> AddPredecessorByDrag(int16_t source, int16_t target) {

@@ -169,9 +169,12 @@ std::optional<ScheduleOutcome> InsertTaskAtRow() {
         SettleNewTask();
     }
     RefreshTimeline();
-    // A task added below the rows takes the first empty row: the cursor goes with it.
-    if (added && F_Timeline2().MSFlexGrid1.Row() != row) {
-        PutGridCursorOn(row);
+    if (added) {
+        // A task added below the rows takes the first empty row: the cursor goes with it.
+        if (F_Timeline2().MSFlexGrid1.Row() != row) {
+            PutGridCursorOn(row);
+        }
+        ShowNewTaskInEveryView();
     }
     SelectCellEditorText();
     return outcome;

@@ -9,6 +9,7 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
 #include "ui/planning/asap_panel.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/row_header.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_repositioning.h"
@@ -74,9 +75,13 @@ void SettleNewTask() {
     UpdateUsedRowCount();
     DrawLabelRows();
     NormalizeCellPositions();
-    ShowTaskDetails(shared.TaskCount);
     StoreSubproject(shared.CurrentSubproject);
     RepositionTasks(kRepositionByPredecessors);
+}
+
+void ShowNewTaskInEveryView() {
+    ShowTaskDetails(Shared().CurrentTask);
+    SelectCurrentTaskCell();
 }
 
 void SelectCellEditorText() {

@@ -120,6 +120,17 @@ class XServerClickTest : public QtProgramTest {
         ASSERT_TRUE(RunEventsUntil([this] { return Active(F_Timeline2()); }));
     }
 
+    // The user's project "plan" of the tasks T01 to T06, one to a planning row, in the timeline
+    // window.
+    void ShowSixTasksInTheTimelineWindow() {
+        std::vector<TaskPlan> tasks;
+        for (int k = 1; k <= 6; ++k) {
+            tasks.push_back(Task("T0" + std::to_string(k), static_cast<int16_t>(k - 1), 0));
+        }
+        ShowAPlanOf(tasks);
+        OpenTheTimelineWindow();
+    }
+
     // The window shows the form and the window manager made it the active one.
     bool Active(const Form& form) {
         const QMainWindow* window = Backend().WindowOf(form);
@@ -209,22 +220,28 @@ class XServerClickTest : public QtProgramTest {
             bar.style()
                 ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar)
                 .center();
+        Drag(bar, thumb, distance);
+    }
+
+    // The left button pressed at the widget's point, the pointer moved by `distance` in four
+    // steps and the button let go.
+    static void Drag(QWidget& widget, QPoint from, QPoint distance) {
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
         const auto moveTo = [&](QPoint at) {
-            const QPoint global = bar.mapToGlobal(at);
+            const QPoint global = widget.mapToGlobal(at);
             xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
                                 static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()),
                                 0);
             WaitForTheServer(x.get());
             RunEventsFor(50);
         };
-        moveTo(thumb);
+        moveTo(from);
         xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         WaitForTheServer(x.get());
         RunEventsFor(50);
         for (int step = 1; step <= 4; ++step) {
-            moveTo(thumb + distance * step / 4);
+            moveTo(from + distance * step / 4);
         }
         xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         WaitForTheServer(x.get());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/f_link_manager.h"
+#include "model/tasks/task_setters.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_dialogs_run.h"
 
@@ -158,6 +159,24 @@ TEST_F(LinkManager, TaskListOfAnotherSubprojectListsAllTasksById) {
     ASSERT_TRUE(Dialog().List3.selectItem(1));
     EXPECT_EQ(Values(Dialog().List4), (std::vector<int32_t>{2, 3, 1}));
     EXPECT_EQ(Dialog().List4.List(0), "1          | " + FixedText("b2", 75));
+}
+
+// A name written to the current set alone, as the timeline grid writes it, names its task in
+// every list, though the subproject's slot still holds the name before.
+TEST_F(LinkManager, TheCurrentSubprojectsTasksAreNamedAsItsSetHoldsThem) {
+    MakeSite(false);
+    SetPredecessors(1, 1, {2, 0, 0, 0, 0});
+    SetPredecessors(1, 3, {1, 0, 0, 0, 0});
+    WriteTaskDescription(2, "Beams");
+    WriteTaskDescription(3, "Roof");
+    WriteTaskDescription(4, "Floor");
+    OpenLinkManager();
+    EXPECT_EQ(Dialog().List1.List(0), "2         Beams");
+    EXPECT_EQ(Texts(Dialog().List2), (std::vector<std::string>{"3         Roof"}));
+    EXPECT_EQ(Texts(Dialog().List4),
+              (std::vector<std::string>{"2          | " + FixedText("Beams", 75),
+                                        "3          | " + FixedText("Roof", 75),
+                                        "4          | " + FixedText("Floor", 75)}));
 }
 
 TEST_F(LinkManager, DoneHidesTheDialogAndGivesTheMainWindowBackEnabledWithTheFocus) {
