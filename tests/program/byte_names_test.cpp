@@ -159,11 +159,14 @@ TEST_P(ByteNames, APlanOpensItsOwnPairAndTheSaveReplacesItAlone) {
     EXPECT_EQ(ChangedFiles(),
               (std::vector<std::string>{kLatin1Plan + ".prm", kLatin1Plan + ".rsc"}));
 
-    // The plan of the letter's name, opened by its own name, is as it was.
+    // The plan of the letter's name, opened by its own name, is as it was; the recent list's
+    // entry then opens the plan saved.
     OpenInTheDialog(kLetterPlan + ".prm");
     EXPECT_EQ(Tasks(), (std::vector<std::string>{"Wire", "Roof", "Paint"}));
     EXPECT_EQ(Resource(), "Other list");
-    OpenInTheDialog(kLatin1Plan + ".prm");
+    EXPECT_EQ(ShownUtf8FromCp1252(F_MAIN1().m1_History2.Caption()),
+              ShownUtf8FromCp1252(PathText(plans_)) + "/plan\\xFF");
+    ASSERT_TRUE(F_MAIN1().m1_History2.click());
     EXPECT_EQ(Tasks(), (std::vector<std::string>{"Dig", "Pour"}));
     EXPECT_EQ(Resource(), "Saved");
 }
