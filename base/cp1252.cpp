@@ -18,6 +18,12 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr size_t kMarkedUnitSize = 5;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+// A byte that is not UTF-8 is marked by this unit plus the byte: a low surrogate alone, which no
+// character's mark holds.
+constexpr char32_t kByteMarkBase = 0xDC00;
+constexpr char32_t kFirstByteMark = kByteMarkBase + 0x80;
+constexpr char32_t kLastByteMark = kByteMarkBase + 0xFF;
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -44,8 +50,15 @@ bool NeedsMark(char32_t cp) {
 
 struct Decoded {
     char32_t cp;
-    size_t length;  // 0: not a UTF-8 sequence
+    size_t length;        // 0: not a UTF-8 sequence
+    bool isByte = false;  // cp is a byte that is not UTF-8, not a character
 };
+
+// The shortest form alone, and no surrogate: any other sequence would read back as other bytes.
+bool IsWellFormed(char32_t cp, size_t length) {
+    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    return (length == 1 || cp >= smallest) && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
 
 Decoded DecodeUtf8(std::string_view text, size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -65,7 +78,7 @@ Decoded DecodeUtf8(std::string_view text, size_t i) {
         }
         cp = (cp << 6) | (cont & 0x3F);
     }
-    return {cp, length};
+    return IsWellFormed(cp, length) ? Decoded{cp, length} : Decoded{0, 0};
 }
 
 // Hex digits of either case: the program's upper- and lower-casing of a name keeps its path.
@@ -99,6 +112,9 @@ bool IsLowSurrogate(char32_t unit) {
 // a text of an older file that happens to hold the mark byte reads as it always did.
 Decoded MarkedCharacterAt(std::string_view text, size_t i) {
     const std::optional<char32_t> unit = MarkedUnitAt(text, i);
+    if (unit && *unit >= kFirstByteMark && *unit <= kLastByteMark) {
+        return {*unit - kByteMarkBase, kMarkedUnitSize, true};
+    }
     if (!unit || IsLowSurrogate(*unit)) {
         return {0, 0};
     }
@@ -113,10 +129,9 @@ Decoded MarkedCharacterAt(std::string_view text, size_t i) {
 }
 
 void AppendMarkedUnit(std::string& out, char32_t unit) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     out += kPathMark;
     for (int shift = 12; shift >= 0; shift -= 4) {
-        out += kDigits[(unit >> shift) & 0xF];
+        out += kHexDigits[(unit >> shift) & 0xF];
     }
 }
 
@@ -127,6 +142,37 @@ void AppendMarked(std::string& out, char32_t cp) {
     }
     AppendMarkedUnit(out, 0xD800 + ((cp - 0x10000) >> 10));
     AppendMarkedUnit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+}
+
+// How a text's marked bytes come out: as the bytes, for the system, or shown, for a window.
+enum class MarkedBytes { kAsThemselves, kShown };
+
+void AppendMarkedAsUtf8(std::string& out, const Decoded& marked, MarkedBytes bytes) {
+    if (!marked.isByte) {
+        AppendUtf8(out, marked.cp);
+    } else if (bytes == MarkedBytes::kAsThemselves) {
+        out += static_cast<char>(marked.cp);
+    } else {
+        out += "\\x";
+        out += kHexDigits[marked.cp >> 4];
+        out += kHexDigits[marked.cp & 0xF];
+    }
+}
+
+std::string Utf8OfMarkedText(std::string_view text, MarkedBytes bytes) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const Decoded marked = MarkedCharacterAt(text, i);
+        if (marked.length != 0) {
+            AppendMarkedAsUtf8(out, marked, bytes);
+        } else {
+            AppendUtf8(out, CodePointOfCp1252Byte(static_cast<unsigned char>(text[i])));
+        }
+        i += std::max<size_t>(marked.length, 1);
+    }
+    return out;
 }
 }  // namespace
 
@@ -153,19 +199,11 @@ char32_t CodePointOfCp1252Byte(unsigned char byte) {
 }
 
 std::string Utf8FromCp1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        if (const Decoded marked = MarkedCharacterAt(text, i); marked.length != 0) {
-            AppendUtf8(out, marked.cp);
-            i += marked.length;
-            continue;
-        }
-        AppendUtf8(out, CodePointOfCp1252Byte(static_cast<unsigned char>(text[i])));
-        ++i;
-    }
-    return out;
+    return Utf8OfMarkedText(text, MarkedBytes::kAsThemselves);
+}
+
+std::string ShownUtf8FromCp1252(std::string_view text) {
+    return Utf8OfMarkedText(text, MarkedBytes::kShown);
 }
 
 std::string Cp1252FromUtf8(std::string_view text) {
@@ -217,9 +255,11 @@ std::string PathTextFromUtf8(std::string_view utf8) {
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
-        Decoded decoded = DecodeUtf8(utf8, i);
+        const Decoded decoded = DecodeUtf8(utf8, i);
         if (decoded.length == 0) {
-            decoded = {static_cast<unsigned char>(utf8[i]), 1};
+            AppendMarkedUnit(out, kByteMarkBase + static_cast<unsigned char>(utf8[i]));
+            ++i;
+            continue;
         }
         if (NeedsMark(decoded.cp)) {
             AppendMarked(out, decoded.cp);
@@ -229,6 +269,17 @@ std::string PathTextFromUtf8(std::string_view utf8) {
         i += decoded.length;
     }
     return out;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = DecodeUtf8(bytes, i).length;
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 std::string PathText(const std::filesystem::path& path) {
@@ -244,6 +295,16 @@ std::string PlainTextOf(std::string_view pathText) {
         i += std::max<size_t>(marked, 1);
     }
     return out;
+}
+
+std::string FirstMarkedShown(std::string_view pathText) {
+    std::string shown;
+    for (size_t i = 0; i < pathText.size() && shown.empty(); ++i) {
+        if (const Decoded marked = MarkedCharacterAt(pathText, i); marked.length != 0) {
+            AppendMarkedAsUtf8(shown, marked, MarkedBytes::kShown);
+        }
+    }
+    return shown;
 }
 
 std::string FixedPathText(std::string_view text, size_t length) {

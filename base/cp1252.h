@@ -4,7 +4,10 @@
 // A path may hold characters that Windows-1252 lacks. In a path text each such character is
 // a mark byte (0x81, undefined in Windows-1252) and the four hex digits of each of its UTF-16
 // units, so the path survives the program's joining, splitting, case mapping and stored
-// files, and a path that Windows-1252 can hold keeps exactly its Windows-1252 bytes.
+// files, and a path that Windows-1252 can hold keeps exactly its Windows-1252 bytes. A byte of
+// a name that is not UTF-8 (as an older system wrote it) is marked as the unit 0xDC00 plus the
+// byte, a low surrogate alone, which no character's mark is: the text names that file again
+// and never the file of the character the byte would be in Latin-1.
 
 #include <filesystem>
 #include <optional>
@@ -17,8 +20,11 @@ namespace kv {
 char32_t CodePointOfCp1252Byte(unsigned char byte);
 // The byte that a path text starts each marked character with (see above).
 inline constexpr char kPathMark = '\x81';
-// Marked characters come back as themselves.
+// Marked characters come back as themselves and a marked byte as that byte: as the system names
+// the file.
 std::string Utf8FromCp1252(std::string_view text);
+// The same for a window, which takes UTF-8 alone: a marked byte shows as "\xFF" (its value).
+std::string ShownUtf8FromCp1252(std::string_view text);
 // A character that Windows-1252 lacks, or a malformed UTF-8 sequence, becomes "?".
 std::string Cp1252FromUtf8(std::string_view text);
 // The characters of a UTF-8 text; a malformed sequence is U+FFFD.
@@ -30,8 +36,10 @@ std::optional<char> Cp1252ByteOf(char32_t character);
 char32_t FirstCharacterCp1252Lacks(std::string_view utf8);
 // One character as UTF-8.
 std::string Utf8OfCharacter(char32_t character);
-// A file-system path (UTF-8) as a path text: nothing is lost, a character Windows-1252 lacks
-// is marked. A byte that is not UTF-8 is read as a Latin-1 character.
+// True when the bytes are UTF-8 throughout (shortest forms, no surrogates).
+bool IsUtf8(std::string_view bytes);
+// A file-system path (UTF-8 where the system's names are) as a path text: nothing is lost, a
+// character Windows-1252 lacks is marked, and so is each byte that is not UTF-8.
 std::string PathTextFromUtf8(std::string_view utf8);
 // A file-system path as a path text, for the program's texts and messages.
 std::string PathText(const std::filesystem::path& path);
@@ -41,5 +49,8 @@ std::string PathText(const std::filesystem::path& path);
 std::string PlainTextOf(std::string_view pathText);
 // The same in a field of fixed length, cut or padded with blanks as FixedText does.
 std::string FixedPathText(std::string_view text, size_t length);
+// The first marked character or byte of a path text as a window shows it; empty where the text
+// has none: what PlainTextOf loses first.
+std::string FirstMarkedShown(std::string_view pathText);
 
 }  // namespace kv

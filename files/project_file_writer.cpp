@@ -165,15 +165,16 @@ Status PutProjectText(const std::vector<int16_t>& fileNumbers, InUseMark inUse,
 }
 
 // The one subproject goes by the file's name. Gives the first letter of that name that no
-// stored name can hold, when the name changes; 0 otherwise, so the loss is told once.
-char32_t NameOnlySubprojectAfterFile(SharedState& shared) {
+// stored name can hold, as a window shows it, when the name changes; nothing otherwise, so the
+// loss is told once.
+std::string NameOnlySubprojectAfterFile(SharedState& shared) {
     std::string& stored = shared.SubprojectTable[1].Name;
     const std::string name = FixedPathText(shared.ProjectName, 20);
     if (name == stored) {
-        return 0;
+        return {};
     }
     stored = name;
-    return FirstCharacterCp1252Lacks(Utf8FromCp1252(shared.ProjectName));
+    return FirstMarkedShown(shared.ProjectName);
 }
 
 Result<WrittenPairMarks> WriteProject(const ProjectFiles& files, OtherWriters others,
@@ -182,8 +183,8 @@ Result<WrittenPairMarks> WriteProject(const ProjectFiles& files, OtherWriters ot
     StoreSubproject(shared.CurrentSubproject);
     const int16_t editing = shared.CurrentSubproject;
     shared.CurrentSubproject = 1;
-    const char32_t lostLetter =
-        shared.SubprojectCount == 1 ? NameOnlySubprojectAfterFile(shared) : 0;
+    const std::string lostLetter =
+        shared.SubprojectCount == 1 ? NameOnlySubprojectAfterFile(shared) : std::string();
 
     const std::vector<int16_t> fileNumbers = FileNumbers(shared);
     Result<WrittenPairMarks> written = WriteFilePair(
@@ -194,7 +195,7 @@ Result<WrittenPairMarks> WriteProject(const ProjectFiles& files, OtherWriters ot
     LoadSubproject(shared.CurrentSubproject);
     if (written) {
         std::fill(shared.SubprojectSaveFlags.begin() + 1, shared.SubprojectSaveFlags.end(), -1);
-        if (lostLetter != 0) {
+        if (!lostLetter.empty()) {
             // The word a typed letter gets, as a path text so that it shows the letter itself.
             ShowMessage(PathTextFromUtf8(RefusedLetterWord(lostLetter)), buttons::kOkOnly, "");
         }

@@ -45,7 +45,7 @@ std::optional<std::string> WhyNotListable(const FilePathParts& project) {
         if (value->size() > kValueWidth) {
             return std::string("its ") + what +
                    " is longer than the list holds (100 characters, of which each letter that "
-                   "Windows-1252 lacks takes 5)";
+                   "Windows-1252 lacks, and each byte that is not UTF-8, takes 5)";
         }
         if (TrimBlanks(*value) != *value) {
             return std::string("its ") + what + " begins or ends with a blank";

@@ -18,7 +18,11 @@ bool TakesTypedText(Control& control, std::string_view utf8) {
 }
 
 std::string RefusedLetterWord(char32_t letter) {
-    return "\"" + Utf8OfCharacter(letter) +
+    return RefusedLetterWord(Utf8OfCharacter(letter));
+}
+
+std::string RefusedLetterWord(std::string_view shownLetter) {
+    return "\"" + std::string(shownLetter) +
            "\" cannot be kept: the project holds only Western European letters.";
 }
 

@@ -17,5 +17,8 @@ bool TakesTypedText(Control& control, std::string_view utf8);
 
 // The word for a refused letter, in UTF-8 so that it can name it.
 std::string RefusedLetterWord(char32_t letter);
+// The same for a letter as a window shows it (UTF-8), such as "\xFF" for a byte of a file's
+// name that is not UTF-8.
+std::string RefusedLetterWord(std::string_view shownLetter);
 
 }  // namespace kv

@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_path_names.h"
 #include "platform/qt/qt_text.h"
 
 namespace kv {
@@ -197,12 +199,14 @@ std::optional<FileChoice> QtFileDialogs::Show(const FileDialogRequest& request) 
         const qsizetype index = request.filterIndex - 1;
         dialog.selectNameFilter(filters[index >= 0 && index < filters.size() ? index : 0]);
     }
-    if (!request.initialFolder.empty()) {
-        dialog.setDirectory(ToQString(request.initialFolder));
+    // A folder or name that Qt cannot hold whole is not given: it would be another one.
+    if (const std::optional<QString> folder = QtPathOf(request.initialFolder);
+        folder && !folder->isEmpty()) {
+        dialog.setDirectory(*folder);
     }
-    const QString proposed = ToQString(request.fileName);
-    if (!proposed.isEmpty() && !IsPattern(proposed)) {
-        dialog.selectFile(proposed);
+    if (const std::optional<QString> proposed = QtPathOf(request.fileName);
+        proposed && !proposed->isEmpty() && !IsPattern(*proposed)) {
+        dialog.selectFile(*proposed);
     }
     const int answer = dialog.exec();
     if (windows_ != nullptr) {
@@ -211,7 +215,19 @@ std::optional<FileChoice> QtFileDialogs::Show(const FileDialogRequest& request) 
     if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return FileChoice{PathTextFromQString(dialog.selectedFiles().constFirst()),
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (const std::optional<std::string> alike = NameQtShowsAlike(chosen)) {
+        if (PlatformInstalled() && Platform().messageBox != nullptr) {
+            Platform().messageBox->Show(
+                "The name chosen, " + PathTextFromQString(chosen) +
+                    ", is how the file dialog shows " + *alike +
+                    ", a name that is not UTF-8, so the program cannot tell which file is meant "
+                    "and changes nothing. Give that file another name to choose it.",
+                buttons::kOkOnly | icons::kExclamation, "");
+        }
+        return std::nullopt;
+    }
+    return FileChoice{PathTextFromQString(chosen),
                       ChosenFilter(filters, dialog.selectedNameFilter(), request.filterIndex)};
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/atomic_write.h"
 #include "base/cp1252.h"
+#include "base/whole_file.h"
 #include "platform/canvas.h"
 #include "platform/qt/canvas_painter.h"
 
@@ -29,9 +30,12 @@ Status QtPictureFiles::SavePicture(const Canvas& canvas, const std::filesystem::
 }
 
 Result<PixelImage> QtPictureFiles::LoadPicture(const std::filesystem::path& file) {
+    // Read here, not by Qt: Qt could not name a file whose name is not UTF-8.
+    const Result<std::string> bytes = ReadWholeFile(file);
     QImage loaded;
-    if (!loaded.load(QString::fromStdString(file.string()))) {
-        return Error{"The picture " + PathTextFromUtf8(file.string()) + " could not be read."};
+    if (!bytes || !loaded.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                       static_cast<int>(bytes->size()))) {
+        return Error{"The picture " + PathText(file) + " could not be read."};
     }
     const QImage image = loaded.convertToFormat(QImage::Format_RGB32);
     PixelImage pixels;

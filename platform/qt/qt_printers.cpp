@@ -173,6 +173,11 @@ Status QtPrinters::WritePdf(const PrintedDocument& document,
     if (document.pages.empty()) {
         return Error{"The document has no pages."};
     }
+    // Qt names a file in UTF-8 alone; any other name would be written as another file.
+    if (!IsUtf8(file.string())) {
+        return Error{"The file " + PathText(file) +
+                     " cannot be written: the printing system takes only names in UTF-8."};
+    }
     // Through our own temporary file, so one that a kill left is known as ours and removed.
     return WriteFileAtomically(file, [&](const std::filesystem::path& temporary) {
         QPrinter printer(QPrinter::HighResolution);

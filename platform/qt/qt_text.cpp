@@ -7,7 +7,7 @@
 namespace kv {
 
 QString ToQString(std::string_view cp1252) {
-    const std::string utf8 = Utf8FromCp1252(cp1252);
+    const std::string utf8 = ShownUtf8FromCp1252(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

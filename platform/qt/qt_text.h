@@ -7,6 +7,7 @@
 
 namespace kv {
 
+// A byte of a path that is not UTF-8 shows as "\xFF": Qt would show any such byte alike.
 QString ToQString(std::string_view cp1252);
 // A character that Windows-1252 lacks becomes "?".
 std::string FromQString(const QString& text);

@@ -121,6 +121,8 @@ TEST(PathText, AMarkByteThatIsNoMarkReadsAsItAlwaysDid) {
                            "\x81"
                            "DC00",
                            "\x81"
+                           "DC7F",
+                           "\x81"
                            "D83D"
                            "x"};
     for (const char* text : texts) {
@@ -130,6 +132,104 @@ TEST(PathText, AMarkByteThatIsNoMarkReadsAsItAlwaysDid) {
         }
         EXPECT_EQ(Utf8FromCp1252(text), expected) << text;
     }
+}
+
+// Names as an older system wrote them, in Latin-1 or cut: each path text names exactly those
+// bytes again, never the file of the letters the bytes would be in Latin-1.
+TEST(PathText, KeepsEveryByteThatIsNotUtf8) {
+    const struct {
+        std::string bytes;
+        const char* pathText;
+        const char* shown;
+    } cases[] = {
+        {"plan\xFF.prm",
+         "plan\x81"
+         "DCFF.prm",
+         "plan\\xFF.prm"},
+        {"\xE9t\xE9",
+         "\x81"
+         "DCE9t\x81"
+         "DCE9",
+         "\\xE9t\\xE9"},
+        {"x\xC3",
+         "x\x81"
+         "DCC3",
+         "x\\xC3"},  // cut sequence
+        {"\xC3\xA9\x80",
+         "\xE9\x81"
+         "DC80",
+         "\xC3\xA9\\x80"},  // a letter, then a lone continuation byte
+        {"\xC1\xBF",
+         "\x81"
+         "DCC1\x81"
+         "DCBF",
+         "\\xC1\\xBF"},  // "\x7F" in too long a form
+        {std::string("\xC0\x80", 2),
+         "\x81"
+         "DCC0\x81"
+         "DC80",
+         "\\xC0\\x80"},  // NUL in too long a form
+        {"\xED\xB3\xBF",
+         "\x81"
+         "DCED\x81"
+         "DCB3\x81"
+         "DCBF",
+         "\\xED\\xB3\\xBF"},  // a surrogate, which would read as a byte mark
+        {"\xF4\x90\x80\x80",
+         "\x81"
+         "DCF4\x81"
+         "DC90\x81"
+         "DC80\x81"
+         "DC80",
+         "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
+        {"\x81",
+         "\x81"
+         "DC81",
+         "\\x81"},  // the mark's own byte
+        {"\x81"
+         "DCFF",
+         "\x81"
+         "DC81DCFF",
+         "\\x81DCFF"},  // the mark's own byte before the digits of a byte's mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::string text = PathTextFromUtf8(c.bytes);
+        EXPECT_EQ(text, c.pathText);
+        EXPECT_EQ(Utf8FromCp1252(text), c.bytes);
+        EXPECT_EQ(ShownUtf8FromCp1252(text), c.shown);
+        EXPECT_FALSE(IsUtf8(c.bytes));
+        EXPECT_TRUE(IsUtf8(c.shown));
+    }
+    // The mark's own character before those digits is that character again.
+    const std::string ownCharacter =
+        "\xC2\x81"
+        "DCFF";
+    EXPECT_EQ(PathTextFromUtf8(ownCharacter),
+              "\x81"
+              "0081DCFF");
+    EXPECT_EQ(Utf8FromCp1252(PathTextFromUtf8(ownCharacter)), ownCharacter);
+    // The file whose name holds the letter itself is another file, shown as that letter.
+    const std::string letter = PathTextFromUtf8("plan\xC3\xBF.prm");
+    EXPECT_EQ(letter, "plan\xFF.prm");
+    EXPECT_EQ(Utf8FromCp1252(letter), "plan\xC3\xBF.prm");
+    EXPECT_EQ(ShownUtf8FromCp1252(letter), "plan\xC3\xBF.prm");
+    // Case mapping of a path text keeps the byte.
+    EXPECT_EQ(Utf8FromCp1252("plan\x81"
+                             "dcff"),
+              "plan\xFF");
+}
+
+TEST(Cp1252, ReadsNoSequenceOutsideUtf8AsACharacter) {
+    const char* malformed[] = {"\xC1\xBF", "\xE0\x80\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                               "\xF8\x88\x80\x80\x80"};
+    for (const char* text : malformed) {
+        EXPECT_EQ(CharactersOfUtf8(text).find_first_not_of(U'\xFFFD'), std::u32string::npos)
+            << text;
+        EXPECT_EQ(Cp1252FromUtf8(text).find_first_not_of('?'), std::string::npos) << text;
+    }
+    EXPECT_TRUE(IsUtf8("K\xC3\xB6ln \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"));
+    EXPECT_TRUE(IsUtf8(""));
 }
 
 // A name stored or printed from a path text holds no marks: a letter that Windows-1252 lacks
@@ -157,6 +257,22 @@ TEST(PathText, ANameInAFieldTakesAQuestionMarkForEachLetterWindows1252Lacks) {
         EXPECT_EQ(Utf8FromCp1252(TrimBlanks(field)), c.kept) << c.utf8;
     }
     EXPECT_EQ(PlainTextOf(PathTextFromUtf8("K\xC3\xB6ln \xD0\xBF")), "K\xF6ln ?");
+    EXPECT_EQ(PlainTextOf(PathTextFromUtf8("plan\xFF\xFE")), "plan??");
+}
+
+// What a stored name loses first, as a window shows it.
+TEST(PathText, NamesTheFirstMarkedCharacterOrByte) {
+    const struct {
+        std::string bytes;
+        const char* shown;
+    } cases[] = {{"K\xC3\xB6ln", ""},
+                 {"plan\xFF\xD0\x9F", "\\xFF"},
+                 {"\xD0\x9F\xFF", "\xD0\x9F"},
+                 {"a\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+                 {"\xC2\x81", "\xC2\x81"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FirstMarkedShown(PathTextFromUtf8(c.bytes)), c.shown) << c.shown;
+    }
 }
 
 }  // namespace

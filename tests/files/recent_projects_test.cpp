@@ -100,8 +100,10 @@ TEST_F(RecentProjectsTest, AListOfWindows1252FoldersReadsAndWritesBackUnchanged)
     EXPECT_EQ(*ReadWholeFile(ListFile()), *ReadWholeFile(fixture));
 }
 
+// A byte that is not UTF-8, as in a folder an older system named in Latin-1, too.
 TEST_F(RecentProjectsTest, AnEntryInAnyScriptReadsBackAsTheSamePath) {
-    const std::string folder = "/home/\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0/\xE9\xA1\xB9\xE7\x9B\xAE/";
+    const std::string folder =
+        "/home/\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0/\xE9\xA1\xB9\xE7\x9B\xAE/K\xF6ln/";
     const std::string name = "\xF0\x9F\x8F\xA0\xCF\x83";
     ASSERT_TRUE(
         AddHistoryEntry({PathTextFromUtf8(folder), PathTextFromUtf8(name), "prm", "OK"}).ok());
@@ -120,6 +122,11 @@ TEST_F(RecentProjectsTest, AnEntryTheListFileCannotGiveBackIsRefusedAndTheListSt
         cyrillic += "\xD0\xBF";  // 5 characters each in the list
     }
     cyrillic += "/";
+    std::string latin1 = "/home/";
+    for (int letter = 0; letter < 19; ++letter) {
+        latin1 += "\xFF";  // not UTF-8, 5 characters each in the list too
+    }
+    latin1 += "/";
     const struct {
         FilePathParts entry;
         const char* reason;
@@ -128,6 +135,7 @@ TEST_F(RecentProjectsTest, AnEntryTheListFileCannotGiveBackIsRefusedAndTheListSt
          "its folder is longer than the list holds"},
         {{PathTextFromUtf8(cyrillic), "A", "prm", "OK"},
          "its folder is longer than the list holds"},
+        {{PathTextFromUtf8(latin1), "A", "prm", "OK"}, "its folder is longer than the list holds"},
         {{"/home/user/plans/", std::string(101, 'n'), "prm", "OK"},
          "its file name is longer than the list holds"},
         {{"/home/user/plans/", " A", "prm", "OK"}, "its file name begins or ends with a blank"},

@@ -179,6 +179,16 @@ TEST_F(QtDrawing, APictureSavesAsABitmapOfTheSurfacesPixels) {
     EXPECT_LT(Count(saved, QRect(100, 20, 60, 25), QColor(255, 255, 255)), 60 * 25);
 }
 
+// A program folder named as an older system wrote it, in Latin-1: Qt could not name the file.
+TEST_F(QtDrawing, APictureInAFolderWhoseNameIsNotUtf8LoadsBack) {
+    const auto file = folder.path() / "d\xFF" / "outl1.bmp";
+    std::filesystem::create_directory(file.parent_path());
+    ASSERT_TRUE(SavePicture(form.Picture1, file).ok());
+    const Result<PixelImage> loaded = LoadPicture(file);
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    EXPECT_EQ(loaded->width, qRound(form.Picture1.DeviceWidth() / 15));
+}
+
 TEST_F(QtDrawing, TextMeasuresComeFromTheMappedFonts) {
     const TextMetrics& metrics = *windows.Services().textMetrics;
     Font courier{"Courier", 10};
@@ -256,6 +266,19 @@ TEST_F(QtDrawing, APdfThatCannotBeWrittenFailsAndLeavesNoFile) {
     const auto file = folder.path() / "missing" / "report.pdf";
     EXPECT_FALSE(printers.WritePdf(document, file).ok());
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Qt would write the file under the name it shows, with U+FFFD for the byte.
+TEST_F(QtDrawing, APdfNamedWithAByteThatIsNotUtf8IsRefusedAndNothingIsWritten) {
+    QueuedFileDialogs dialogs;
+    QtPrinters printers(dialogs, *windows.Services().textMetrics);
+    PrintedDocument document{
+        QtPrinters::kPdfPrinter, {PrintedPage{paper::kA4, kPortrait, 11906, 16838, {}}}, {}};
+    const Status written = printers.WritePdf(document, folder.path() / "report\xFF.pdf");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find(PathText(folder.path() / "report\xFF.pdf")), std::string::npos)
+        << written.error();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "platform/keys.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qt_dialogs.h"
@@ -159,6 +162,40 @@ TEST(QtFileDialogs, ReturnTheChosenFileAndFilter) {
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(dialogs.Show(request).has_value());
+}
+
+// Qt holds no byte that is not UTF-8: the folder and name it would show are other ones, here
+// both there, so the dialog is given neither.
+TEST(QtFileDialogs, AreGivenNoFolderOrNameThatIsNotUtf8) {
+    TempFolder folder;
+    const std::filesystem::path latin1 = folder.path() / "d\xFF";
+    const std::filesystem::path alike[] = {folder.path() / "d\\xFF",
+                                           folder.path() / "d\xEF\xBF\xBD"};
+    std::filesystem::create_directory(latin1);
+    for (const std::filesystem::path& other : alike) {
+        std::filesystem::create_directory(other);
+    }
+    QtFileDialogs dialogs;
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.fileName = PathTextFromUtf8("plan\xFF.prm");
+    request.initialFolder = PathText(latin1);
+    QString shownFolder;
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        shownName = name->text();
+        dialog->close();
+    });
+    EXPECT_FALSE(dialogs.Show(request).has_value());
+    for (const std::filesystem::path& other : alike) {
+        EXPECT_NE(shownFolder.toStdString(), other.string());
+    }
+    EXPECT_EQ(shownName, QString());
 }
 
 TEST(QtShortDate, TheSystemsPatternHasAFourDigitYear) {

@@ -32,6 +32,16 @@ TEST(QtText, EachLineBreakOfABoxIsOneLf) {
     }
 }
 
+// A byte of a file's name that is not UTF-8 shows by its value, not as U+FFFD, which any such
+// byte and a name holding that very character would show alike.
+TEST(QtText, AByteOfANameThatIsNotUtf8ShowsByItsValue) {
+    EXPECT_EQ(ToQString(PathTextFromUtf8("plan\xFF\xFE.prm")),
+              QStringLiteral("plan\\xFF\\xFE.prm"));
+    EXPECT_EQ(ToQString(PathTextFromUtf8("plan\xEF\xBF\xBD.prm")),
+              QStringLiteral("plan\uFFFD.prm"));
+    EXPECT_EQ(ToQString(PathTextFromUtf8("plan\xC3\xBF.prm")), QStringLiteral("plan\u00FF.prm"));
+}
+
 // The one-pass conversion against the whole text through UTF-8 and two replacements.
 TEST(QtText, LinesOfRandomTextsShowAsTheirUtf8) {
     // Line breaks, hex digits after path marks, and every kind of byte, the zero too.
@@ -45,7 +55,7 @@ TEST(QtText, LinesOfRandomTextsShowAsTheirUtf8) {
             text += alphabet[random() % alphabet.size()];
         }
         marked += text.find(kPathMark) != std::string::npos ? 1 : 0;
-        const std::string utf8 = Utf8FromCp1252(text);
+        const std::string utf8 = ShownUtf8FromCp1252(text);
         QString expected = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));

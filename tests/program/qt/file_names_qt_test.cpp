@@ -132,5 +132,32 @@ TEST_F(FileNamesQt, ACommandLinePathInAnyScriptOpens) {
     EXPECT_EQ(boxes_, LostLetterWords(names));
 }
 
+// Qt lists no name that is not UTF-8 and shows each such byte as U+FFFD: the name chosen as Qt
+// shows plan\xFF.prm cannot be told from it, so nothing opens, and the window names the plan
+// opened by its bytes.
+TEST_F(FileNamesQt, ANameQtShowsAsAnotherNotInUtf8OpensNothingAndSaysSo) {
+    const fs::path latin1 = folder_.path() / "plan\xFF.prm";
+    const fs::path alike = folder_.path() / "plan\xEF\xBF\xBD.prm";
+    ChooseInNextDialog(alike);
+    SaveProjectAs();
+    ASSERT_TRUE(fs::exists(alike));
+    fs::copy_file(alike, latin1);
+    const std::string argument = latin1.string();
+    const char* argv[] = {"kestrovan", argument.c_str()};
+    Shared().CommandLineFile = ReadCommandLine(2, argv).projectFile;
+    OpenProject();
+    EXPECT_EQ(Shared().ProjectName, PathTextFromUtf8("plan\xFF"));
+    EXPECT_TRUE(WindowOf(F_MAIN1()).windowTitle().contains(QStringLiteral("plan\\xFF")));
+
+    boxes_.clear();
+    ChooseInNextDialog(alike);
+    OpenProject();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find(PathText(folder_.path()) + "/plan\\xFF.prm, a name that is not UTF-8"),
+              std::string::npos)
+        << boxes_[0];
+    EXPECT_EQ(Shared().ProjectName, PathTextFromUtf8("plan\xFF"));
+}
+
 }  // namespace
 }  // namespace kv::test
