@@ -104,7 +104,16 @@ using XKeys = XServerClickTest;
 using Keys = std::vector<XKeys::KeyStroke>;
 
 // How the name typed on an empty row is left.
-enum class NameLeft { ByTab, ByEnter, ByAClickOnItsDuration };
+enum class NameLeft {
+    ByTab,
+    ByEnter,
+    ByAClickOnItsDuration,
+    // A click on the description of the first empty row, which the new task takes.
+    ByAClickOnTheRowItTakes,
+    ByTheSaveButton,
+    ByCtrlS,
+    ByTheWheel,
+};
 
 struct NewTaskRoad {
     const char* road;
@@ -122,13 +131,16 @@ void PrintTo(const NewTaskRoad& road, std::ostream* out) {
 
 class NewTasks : public TimelineGridLeavingQt, public ::testing::WithParamInterface<NewTaskRoad> {};
 
-// A name typed on any empty row makes one task in the first, and the cursor goes with it: what
-// is typed next fills its cells, and Enter goes on to the empty row below it.
+// A name typed on any empty row makes one task in the first. A key or a click on its row takes
+// the cursor with it, and what is typed next fills its cells; any other way out goes on to the
+// first empty row, where what is typed next is another task. Enter goes on to the empty row
+// below.
 TEST_P(NewTasks, TakeWhatIsTypedNext) {
     const NewTaskRoad& road = GetParam();
     ClickTimelineCell(Row::Empty, kDescriptionColumn, road.below);
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     const int typedOn = grid.Row();
+    const int firstEmpty = Timeline().TimelineRowCount + 1;
     PressKeys(Strokes("Cave"));
     switch (road.left) {
         case NameLeft::ByTab:
@@ -140,12 +152,33 @@ TEST_P(NewTasks, TakeWhatIsTypedNext) {
         case NameLeft::ByAClickOnItsDuration:
             ClickCell(grid, typedOn, kDurationColumn);
             break;
+        case NameLeft::ByAClickOnTheRowItTakes:
+            ClickCell(grid, firstEmpty, kDescriptionColumn);
+            EXPECT_EQ(grid.Row(), firstEmpty + 1) << "the next empty row";
+            break;
+        case NameLeft::ByTheSaveButton:
+            Click(F_Timeline2().PB1(2));
+            ASSERT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+            break;
+        case NameLeft::ByCtrlS: {
+            // The release of Ctrl is a key of its own, which marks the project changed again.
+            const std::string before = Saved("plan.prm");
+            PressKeys({{'s', false, true}});
+            ASSERT_TRUE(RunEventsUntil([&] { return Saved("plan.prm") != before; }));
+            break;
+        }
+        case NameLeft::ByTheWheel:
+            TurnTheWheel(*WidgetOf(grid), kWheelDown, 1);
+            ASSERT_GT(grid.TopRow(), 1) << "the rows moved";
+            break;
     }
     PressKeys(Strokes(road.next));
     PressKeys({{kReturn}});
     EXPECT_EQ(grid.Row(), Timeline().TimelineRowCount + 1);
     EXPECT_EQ(SavedTaskDurations(), road.saved);
 }
+
+const std::map<std::string, int> kCaveThenDome{{"Frame", 1}, {"Cave", 1}, {"Dome", 1}};
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, NewTasks,
@@ -157,11 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NameLeft::ByAClickOnItsDuration,
                     "7",
                     {{"Frame", 1}, {"Cave", 7}}},
-        NewTaskRoad{"EnterOnAFarEmptyRow",
-                    3,
-                    NameLeft::ByEnter,
-                    "Dome",
-                    {{"Frame", 1}, {"Cave", 1}, {"Dome", 1}}}),
+        NewTaskRoad{"EnterOnAFarEmptyRow", 3, NameLeft::ByEnter, "Dome", kCaveThenDome},
+        NewTaskRoad{"AClickOnTheRowItTakesFromAFarEmptyRow", 3, NameLeft::ByAClickOnTheRowItTakes,
+                    "Dome", kCaveThenDome},
+        NewTaskRoad{"TheSaveButton", 0, NameLeft::ByTheSaveButton, "Dome", kCaveThenDome},
+        NewTaskRoad{"TheSaveButtonOnAFarEmptyRow", 3, NameLeft::ByTheSaveButton, "Dome",
+                    kCaveThenDome},
+        NewTaskRoad{"CtrlS", 0, NameLeft::ByCtrlS, "Dome", kCaveThenDome},
+        NewTaskRoad{"TheWheel", 0, NameLeft::ByTheWheel, "Dome", kCaveThenDome}),
     [](const ::testing::TestParamInfo<NewTaskRoad>& info) { return info.param.road; });
 
 struct LeavingKeys {

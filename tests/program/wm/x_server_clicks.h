@@ -267,10 +267,11 @@ class XServerClickTest : public QtProgramTest {
     }
 
   public:
-    // A key of the keyboard, by its X keysym, with Shift held or not.
+    // A key of the keyboard, by its X keysym, with Shift or Ctrl held or not.
     struct KeyStroke {
         xcb_keysym_t keysym;
         bool shifted = false;
+        bool ctrl = false;
     };
     static constexpr xcb_keysym_t kTab = 0xff09;
     static constexpr xcb_keysym_t kEscape = 0xff1b;
@@ -282,6 +283,7 @@ class XServerClickTest : public QtProgramTest {
     static constexpr xcb_keysym_t kPageUp = 0xff55;
     static constexpr xcb_keysym_t kPageDown = 0xff56;
     static constexpr xcb_keysym_t kShift = 0xffe1;
+    static constexpr xcb_keysym_t kControl = 0xffe3;
 
     // Strokes for plain text: digits, letters, blanks and the signs of a path ('/', '.', '-').
     static std::vector<KeyStroke> Strokes(std::string_view text) {
@@ -312,6 +314,9 @@ class XServerClickTest : public QtProgramTest {
             xcb_test_fake_input(x.get(), type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         };
         for (const KeyStroke& stroke : strokes) {
+            if (stroke.ctrl) {
+                key(XCB_KEY_PRESS, kControl);
+            }
             if (stroke.shifted) {
                 key(XCB_KEY_PRESS, kShift);
             }
@@ -319,6 +324,9 @@ class XServerClickTest : public QtProgramTest {
             key(XCB_KEY_RELEASE, stroke.keysym);
             if (stroke.shifted) {
                 key(XCB_KEY_RELEASE, kShift);
+            }
+            if (stroke.ctrl) {
+                key(XCB_KEY_RELEASE, kControl);
             }
         }
         WaitForTheServer(x.get());
