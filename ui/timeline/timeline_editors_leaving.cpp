@@ -12,6 +12,7 @@
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_state.h"
+#include "ui/timeline/timeline_tool_strip.h"
 
 namespace kv {
 
@@ -69,6 +70,7 @@ void StoreTimelineCellEdit() {
 void StoreTimelineWindowEdits() {
     CostEditor().StoreTyped();
     StoreTimelineCellEdit();
+    StoreTimelinePercentEdit();
 }
 
 }  // namespace kv

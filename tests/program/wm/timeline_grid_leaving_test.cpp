@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QTimer>
 #include <map>
 #include <ostream>
 #include <string>
@@ -24,6 +20,7 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
+#include "tests/program/wm/messages_answered.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
 #include "ui/main/view_switching.h"
@@ -160,13 +157,9 @@ TEST_P(NewTasks, TakeWhatIsTypedNext) {
             Click(F_Timeline2().PB1(2));
             ASSERT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
             break;
-        case NameLeft::ByCtrlS: {
-            // The release of Ctrl is a key of its own, which marks the project changed again.
-            const std::string before = Saved("plan.prm");
-            PressKeys({{'s', false, true}});
-            ASSERT_TRUE(RunEventsUntil([&] { return Saved("plan.prm") != before; }));
+        case NameLeft::ByCtrlS:
+            ASSERT_TRUE(SavedBy("plan.prm", [] { PressKeys({{'s', false, true}}); }));
             break;
-        }
         case NameLeft::ByTheWheel:
             TurnTheWheel(*WidgetOf(grid), kWheelDown, 1);
             ASSERT_GT(grid.TopRow(), 1) << "the rows moved";
@@ -315,36 +308,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      ThenLeft::ByTheSaveButton,
                                      {{"Frame", 1}, {"Elm", 1}, {"Fir", 1}}}),
     [](const ::testing::TestParamInfo<LaterClickRoad>& info) { return info.param.road; });
-
-// Each message box shown while it lives, by its text, answered with Enter on the keyboard once
-// the window manager made it active; again while it stays, as an Enter can come before.
-class MessagesAnswered {
-  public:
-    MessagesAnswered() {
-        QObject::connect(&watch_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
-                return;
-            }
-            if (box != seen_) {
-                seen_ = box;
-                shown_.push_back(box->text().toStdString());
-            } else if (sinceEnter_.elapsed() < 250) {
-                return;
-            }
-            sinceEnter_.start();
-            XKeys::SendKeys({{XKeys::kReturn}});
-        });
-        watch_.start(20);
-    }
-    const std::vector<std::string>& Shown() const { return shown_; }
-
-  private:
-    QTimer watch_;
-    QElapsedTimer sinceEnter_;
-    const QMessageBox* seen_ = nullptr;
-    std::vector<std::string> shown_;
-};
 
 struct PageRoad {
     const char* road;

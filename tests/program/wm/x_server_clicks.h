@@ -266,6 +266,15 @@ class XServerClickTest : public QtProgramTest {
         return read ? *read : std::string();
     }
 
+    // The user's save, then a wait until the file it writes has been written anew: the project
+    // may be unchanged before (an edit refused), and the release of Ctrl after Ctrl+S marks it
+    // changed again.
+    bool SavedBy(const char* name, const std::function<void()>& save) {
+        const std::string before = Saved(name);
+        save();
+        return RunEventsUntil([&] { return Saved(name) != before; });
+    }
+
   public:
     // A key of the keyboard, by its X keysym, with Shift or Ctrl held or not.
     struct KeyStroke {
