@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -223,7 +224,16 @@ void PrintTo(const PercentLeaving& leaving, std::ostream* out) {
     *out << leaving.road;
 }
 
-class PercentLeftQt : public CurrentTaskQt, public ::testing::WithParamInterface<PercentLeaving> {};
+class PercentLeftQt : public CurrentTaskQt, public ::testing::WithParamInterface<PercentLeaving> {
+  protected:
+    // The user's save writes the percent the box showed on the first task.
+    void SaveShowingThePercent(const std::function<void()>& save) {
+        ASSERT_TRUE(SavedBy("plan.prm", save));
+        const std::vector<SavedTask> saved = SavedPlan();
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(saved[0].percent, GetParam().stored);
+    }
+};
 
 // What the box shows is never dropped: it is stored on the task it was typed for, whichever
 // way the user leaves the box, or refused with a word.
@@ -248,21 +258,15 @@ TEST_P(PercentLeftQt, IsStoredOnItsTaskOrRefused) {
             PressKeys({{kTab}});
             EXPECT_EQ(F_Timeline2().ActiveControl(), &F_Timeline2().Text1);
             break;
-        case PercentLeft::ByTheSaveButton: {
-            ASSERT_TRUE(SavedBy("plan.prm", [this] { Click(F_Timeline2().PB1(2)); }));
-            // The save writes what the box showed.
-            const std::vector<SavedTask> saved = SavedPlan();
-            ASSERT_FALSE(saved.empty());
-            EXPECT_EQ(saved[0].percent, road.stored);
+        case PercentLeft::ByTheSaveButton:
+            SaveShowingThePercent([this] { Click(F_Timeline2().PB1(2)); });
             break;
-        }
         case PercentLeft::ByTheMenu:
-            ASSERT_TRUE(SavedBy("plan.prm", [this] {
-                ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_Save);
-            }));
+            SaveShowingThePercent(
+                [this] { ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_Save); });
             break;
         case PercentLeft::ByCtrlS:
-            ASSERT_TRUE(SavedBy("plan.prm", [] { PressKeys({{'s', false, true}}); }));
+            SaveShowingThePercent([] { PressKeys({{'s', false, true}}); });
             break;
     }
     EXPECT_EQ(messages.Shown(), road.said);
