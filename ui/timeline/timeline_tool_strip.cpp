@@ -113,7 +113,7 @@ bool PercentBoxHoldsAnEdit() {
 }
 
 // The stored percent is shown again before the word, so no other way out refuses it twice.
-void CommitTypedPercent(PercentSource source) {
+void CommitPercentText(PercentSource source) {
     ComboBox& box = F_Timeline2().Combo2;
     const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
     if (!percent) {
@@ -128,7 +128,7 @@ void CommitTypedPercent(PercentSource source) {
 // the box shows is stored.
 void LeavePercentBoxForGrid() {
     if (PercentBoxHoldsAnEdit()) {
-        CommitTypedPercent(PercentSource::TypedAndLeft);
+        CommitPercentText(PercentSource::TypedAndLeft);
     }
     if (CurrentCellIsEditable()) {
         PlaceCellEditor();
@@ -200,7 +200,7 @@ void TypeTimelinePercent(int keyCode, int shift) {
     }
     if (shift == ShiftFlag::Ctrl && keyCode == 'S') {
         if (PercentBoxHoldsAnEdit()) {
-            CommitTypedPercent(PercentSource::Typed);
+            CommitPercentText(PercentSource::Typed);
         }
         SaveFromPercentBox();
         return;
@@ -208,13 +208,13 @@ void TypeTimelinePercent(int keyCode, int shift) {
     if (keyCode == Key::Tab) {
         LeavePercentBoxForGrid();
     } else if (keyCode == Key::Return) {
-        CommitTypedPercent(PercentSource::Typed);
+        CommitPercentText(PercentSource::Typed);
     }
 }
 
 void StoreTimelinePercentEdit() {
     if (!IsBusy() && PercentBoxHoldsAnEdit()) {
-        CommitTypedPercent(PercentSource::TypedAndLeft);
+        CommitPercentText(PercentSource::TypedAndLeft);
     }
 }
 
