@@ -34,6 +34,7 @@ void InstallTimelineWindowButtons() {
     timeline.Combo2.onClick = ChooseTimelinePercent;
     timeline.Combo2.onKeyUp = [](int& keyCode, int shift) { TypeTimelinePercent(keyCode, shift); };
     timeline.Combo2.onGotFocus = EnterTimelinePercentBox;
+    timeline.Combo2.onLostFocus = StoreTimelinePercentEdit;
     timeline.Label2.onClick = ToggleTimelineImportant;
     timeline.Picture4.onMouseDown = [](int, int, double x, double y) { PressTimelineChart(x, y); };
     timeline.Picture4.onMouseMove = [](int, int, double x, double y) {

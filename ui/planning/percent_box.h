@@ -11,6 +11,9 @@ namespace kv {
 // A typed percent: the whole text (blanks around it aside) read as a number, rounded half to
 // even and kept within 0 to 100; an empty text is 0. Nothing for a text that is no number.
 std::optional<int16_t> PercentFromTypedText(std::string_view text);
+// What a percent box says to a text that is no number, which it does not store.
+inline constexpr std::string_view kNoPercentMessage =
+    "Percent Complete must be a number from 0 to 100.";
 
 // Click: the chosen entry becomes the percent.
 void ChoosePercent();

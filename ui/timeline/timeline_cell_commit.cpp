@@ -120,21 +120,29 @@ void CommitTimelineCellEdit(int16_t keyCode) {
     }
 }
 
+// The row a settled move landed on stays where it is for the rest of the key or click, whose
+// own moves pass through it again.
 int SettleTypedRow(int row) {
     TimelineState& timeline = Timeline();
-    const bool typedOn = row > 0 && row == timeline.NewTaskTypedRow;
-    const int movedTo = typedOn ? timeline.NewTaskRow : row;
-    if (movedTo != timeline.NewTaskRow) {
-        timeline.NewTaskTypedRow = 0;
-        timeline.NewTaskRow = 0;
+    if (timeline.NewTaskRow == 0 || row == timeline.NewTaskLanding) {
+        return row;
     }
-    return movedTo;
+    if (row == timeline.NewTaskTypedRow) {
+        timeline.NewTaskLanding = timeline.NewTaskRow;
+    } else if (row == timeline.NewTaskRow) {
+        timeline.NewTaskLanding = timeline.TimelineRowCount + 1;
+    } else {
+        EndNewTaskStandIn();
+        return row;
+    }
+    return timeline.NewTaskLanding;
 }
 
 void EndNewTaskStandIn() {
     TimelineState& timeline = Timeline();
     timeline.NewTaskTypedRow = 0;
     timeline.NewTaskRow = 0;
+    timeline.NewTaskLanding = 0;
 }
 
 void CommitTimelineDuration(int16_t keyCode) {

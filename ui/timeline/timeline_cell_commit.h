@@ -11,9 +11,10 @@ namespace kv {
 void CommitTimelineCellEdit(int16_t keyCode);
 
 // Settles where a key or click that moves the cursor to `row` goes: the empty row a task was
-// just typed on stands for the task's row, any other row for itself, and any other row than the
-// task's ends the stand-in. The stand-in serves only the key or click that left the typed cell,
-// which ends it with EndNewTaskStandIn; a later click on that row makes the row current.
+// just typed on stands for the task's row, the empty row the task took for the next empty row,
+// any other row for itself, which ends the stand-in. The stand-in serves only the key or click
+// that left the typed cell, which ends it with EndNewTaskStandIn; a later click on that row
+// makes the row current.
 int SettleTypedRow(int row);
 void EndNewTaskStandIn();
 

@@ -12,6 +12,7 @@
 #include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_state.h"
+#include "ui/timeline/timeline_tool_strip.h"
 
 namespace kv {
 
@@ -45,21 +46,31 @@ void StoreTimelineCellEditOnLeaving() {
 }
 
 // A store that lets events run leaves no second one. Only a press on the grid, which takes the
-// focus, goes on from a task just typed to the task's row.
+// focus, goes on from a task just typed to the cell pressed. Any other way out leaves the
+// cursor on the first empty row's name, as Enter does, so the next name typed is a task of its
+// own.
 void StoreTimelineCellEdit() {
     F_Timeline2Form& form = F_Timeline2();
     const bool pressOnGrid = form.ActiveControl() == &form.MSFlexGrid1;
+    const int16_t tasksBefore = Shared().TaskCount;
     if (CellEditorHoldsAnEdit()) {
         RunUnlessBusy(StoreTimelineCellEditOnLeaving);
     }
-    if (!pressOnGrid) {
-        EndNewTaskStandIn();
+    if (pressOnGrid) {
+        return;
+    }
+    EndNewTaskStandIn();
+    if (Shared().TaskCount != tasksBefore) {
+        FlexGrid& grid = form.MSFlexGrid1;
+        grid.SetRow(Timeline().TimelineRowCount + 1);
+        grid.SetCol(kDescriptionColumn);
     }
 }
 
 void StoreTimelineWindowEdits() {
     CostEditor().StoreTyped();
     StoreTimelineCellEdit();
+    StoreTimelinePercentEdit();
 }
 
 }  // namespace kv

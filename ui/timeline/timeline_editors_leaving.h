@@ -13,7 +13,7 @@ void StoreTimelineCellEdit();
 // column.
 void StoreTimelineCellEditOnLeaving();
 
-// The cell editor's edit and the cost panel's.
+// The cell editor's edit, the cost panel's and the percent box's.
 void StoreTimelineWindowEdits();
 
 }  // namespace kv

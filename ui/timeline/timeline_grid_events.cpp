@@ -91,7 +91,8 @@ void EnterTimelineGridCell() {
     if (grid.Row() <= 0 || GridQuiet()) {
         return;
     }
-    // A click on the empty row a task was just typed on goes on to the task.
+    // A click on the empty row a task was just typed on goes on to the task, one on the empty
+    // row the task took to the next empty row.
     if (const int row = SettleTypedRow(grid.Row()); row != grid.Row()) {
         grid.SetRow(row);
         return;

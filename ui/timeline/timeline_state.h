@@ -100,9 +100,10 @@ struct TimelineState {
     // stored yet where it names a new task or a duration.
     std::string PlacedCellText;
     // The empty row a task was just typed on, which stands for the task's row for the key or
-    // click that stored the task alone.
+    // click that stored the task alone, and the row that key or click was settled on.
     int32_t NewTaskTypedRow = 0;
     int32_t NewTaskRow = 0;
+    int32_t NewTaskLanding = 0;
 
     void reset() { *this = TimelineState{}; }
 };

@@ -6,6 +6,7 @@
 
 #include "app/busy.h"
 #include "app/help_notes.h"
+#include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -16,6 +17,7 @@
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/dialogs/link_manager.h"
@@ -25,6 +27,7 @@
 #include "ui/planning/task_details.h"
 #include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load.h"
+#include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_menu_commands.h"
@@ -61,7 +64,8 @@ void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
     box.SetSelStart(static_cast<int>(text.size()));
 }
 
-enum class PercentSource { Chosen, Typed };
+// A percent typed is left when the box loses the keyboard, which it does not take back.
+enum class PercentSource { Chosen, Typed, TypedAndLeft };
 
 // The percent stored under the busy flag with the grid on the duration column; returns the
 // percent as stored.
@@ -73,7 +77,7 @@ int16_t StorePercentOnDurationColumn(F_Timeline2Form& form, int16_t percent, Per
     const int16_t task = TaskUnderGridCursor();
     SetPercentComplete(task, percent);
     const int16_t stored = StoredPercent(task);
-    if (source == PercentSource::Typed) {
+    if (source != PercentSource::Chosen) {
         ShowPercentWithCaretAtEnd(form.Combo2, stored);
     }
     return stored;
@@ -92,10 +96,45 @@ void StorePercent(int16_t percent, PercentSource source) {
     Shared().TaskDetailsEnabled = -1;
     form.Text1.SetVisible(true);
     ReapplyCurrentRowDuration();
-    form.Combo2.SetFocus();
+    if (source != PercentSource::TypedAndLeft) {
+        form.Combo2.SetFocus();
+    }
     form.Combo2.SetText(NumberText(stored));
     DoEvents();
     grid.SetCol(column);
+}
+
+// The box shows a percent other than the stored one only when the user typed it.
+bool PercentBoxHoldsAnEdit() {
+    const ComboBox& box = F_Timeline2().Combo2;
+    const int16_t task = TaskUnderGridCursor();
+    return box.Enabled() && task > 0 &&
+           TrimBlanks(box.Text()) != NumberTextTrimmed(StoredPercent(task));
+}
+
+// The stored percent is shown again before the word, so no other way out refuses it twice.
+void CommitPercentText(PercentSource source) {
+    ComboBox& box = F_Timeline2().Combo2;
+    const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
+    if (!percent) {
+        ShowPercentWithCaretAtEnd(box, StoredPercent(TaskUnderGridCursor()));
+        ShowMessage(kNoPercentMessage, buttons::kOkOnly, "Error");
+        return;
+    }
+    StorePercent(*percent, source);
+}
+
+// No control of the window is a tab stop: Tab leaves the box for the grid's cell, after what
+// the box shows is stored.
+void LeavePercentBoxForGrid() {
+    if (PercentBoxHoldsAnEdit()) {
+        CommitPercentText(PercentSource::TypedAndLeft);
+    }
+    if (CurrentCellIsEditable()) {
+        PlaceCellEditor();
+    } else {
+        F_Timeline2().MSFlexGrid1.SetFocus();
+    }
 }
 
 // Only called when the flag is clear: the save finds the program idle.
@@ -155,25 +194,28 @@ void ChooseTimelinePercent() {
     StorePercent(ToInt16Clamped(chosen), PercentSource::Chosen);
 }
 
-// A text that is no number changes nothing; the box shows the stored percent again.
 void TypeTimelinePercent(int keyCode, int shift) {
     if (IsBusy()) {
         return;
     }
     if (shift == ShiftFlag::Ctrl && keyCode == 'S') {
+        if (PercentBoxHoldsAnEdit()) {
+            CommitPercentText(PercentSource::Typed);
+        }
         SaveFromPercentBox();
         return;
     }
-    if (keyCode != Key::Return) {
-        return;
+    if (keyCode == Key::Tab) {
+        LeavePercentBoxForGrid();
+    } else if (keyCode == Key::Return) {
+        CommitPercentText(PercentSource::Typed);
     }
-    ComboBox& box = F_Timeline2().Combo2;
-    const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
-    if (!percent) {
-        ShowPercentWithCaretAtEnd(box, StoredPercent(TaskUnderGridCursor()));
-        return;
+}
+
+void StoreTimelinePercentEdit() {
+    if (!IsBusy() && PercentBoxHoldsAnEdit()) {
+        CommitPercentText(PercentSource::TypedAndLeft);
     }
-    StorePercent(*percent, PercentSource::Typed);
 }
 
 void EnterTimelinePercentBox() {

@@ -14,8 +14,13 @@ namespace kv {
 void PressTimelineToolButton(int16_t index);
 // Combo2 Click: the chosen entry becomes the current task's percent.
 void ChooseTimelinePercent();
-// Combo2 KeyUp: Enter stores the typed percent, Ctrl+S saves the project.
+// Combo2 KeyUp: Enter stores the typed percent, Ctrl+S stores it and saves the project. A
+// text that is no number is refused with a word.
 void TypeTimelinePercent(int keyCode, int shift);
+// Combo2 LostFocus, and the window left: a percent typed and not yet stored is stored into the
+// cursor's task, which is still the task it was typed for, or refused with a word. Nothing
+// while another change runs.
+void StoreTimelinePercentEdit();
 // Combo2 GotFocus: the caret after the trimmed text, nothing selected.
 void EnterTimelinePercentBox();
 // Label2 Click: the current task's Important flag inverted, the project rescheduled; what that

@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <cstdio>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,10 @@
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "tests/program/wm/assigned_resources.h"
+#include "tests/program/wm/messages_answered.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
+#include "ui/planning/percent_box.h"
 
 namespace kv::test {
 namespace {
@@ -138,6 +142,10 @@ class CurrentTaskQt : public XServerClickTest {
     std::vector<SavedTask> SaveWithTheToolStrip() {
         Click(F_Timeline2().PB1(2));
         EXPECT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+        return SavedPlan();
+    }
+
+    std::vector<SavedTask> SavedPlan() {
         std::vector<SavedTask> saved;
         Result<ProjectFileReading> read = ParseProjectFile(Saved("plan.prm"), {});
         if (!read || read->content.Subprojects.empty()) {
@@ -200,6 +208,87 @@ INSTANTIATE_TEST_SUITE_P(Entries, PercentBoxQt,
                          [](const ::testing::TestParamInfo<PercentEntry>& info) {
                              return info.param == PercentEntry::Typed ? "Typed" : "Chosen";
                          });
+
+// How the percent typed in the box is left.
+enum class PercentLeft { ByAClickOnAnotherTasksName, ByTab, ByTheSaveButton, ByTheMenu, ByCtrlS };
+
+struct PercentLeaving {
+    const char* road;
+    const char* typed;
+    PercentLeft left;
+    int16_t stored;
+    std::vector<std::string> said;
+};
+
+void PrintTo(const PercentLeaving& leaving, std::ostream* out) {
+    *out << leaving.road;
+}
+
+class PercentLeftQt : public CurrentTaskQt, public ::testing::WithParamInterface<PercentLeaving> {
+  protected:
+    // The user's save writes the percent the box showed on the first task.
+    void SaveShowingThePercent(const std::function<void()>& save) {
+        ASSERT_TRUE(SavedBy("plan.prm", save));
+        const std::vector<SavedTask> saved = SavedPlan();
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(saved[0].percent, GetParam().stored);
+    }
+};
+
+// What the box shows is never dropped: it is stored on the task it was typed for, whichever
+// way the user leaves the box, or refused with a word.
+TEST_P(PercentLeftQt, IsStoredOnItsTaskOrRefused) {
+    const PercentLeaving& road = GetParam();
+    const std::string first = NameOf(1);
+    ClickCell(Grid(), RowOf(first), 1);
+    ComboBox& box = F_Timeline2().Combo2;
+    auto* combo = WidgetOf<QComboBox>(box);
+    ASSERT_NE(combo, nullptr);
+    Click(*combo, QPoint(8, combo->height() / 2));
+    ASSERT_EQ(F_Timeline2().ActiveControl(), &box);
+    const MessagesAnswered messages;
+    PressKeys(Strokes(road.typed));
+    switch (road.left) {
+        case PercentLeft::ByAClickOnAnotherTasksName:
+            ClickCell(Grid(), RowOf(NameOf(3)), 1);
+            EXPECT_EQ(TaskUnderTheCursor(), NameOf(3));
+            EXPECT_EQ(F_Timeline2().ActiveControl(), &F_Timeline2().Text1);
+            break;
+        case PercentLeft::ByTab:
+            PressKeys({{kTab}});
+            EXPECT_EQ(F_Timeline2().ActiveControl(), &F_Timeline2().Text1);
+            break;
+        case PercentLeft::ByTheSaveButton:
+            SaveShowingThePercent([this] { Click(F_Timeline2().PB1(2)); });
+            break;
+        case PercentLeft::ByTheMenu:
+            SaveShowingThePercent(
+                [this] { ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_Save); });
+            break;
+        case PercentLeft::ByCtrlS:
+            SaveShowingThePercent([] { PressKeys({{'s', false, true}}); });
+            break;
+    }
+    EXPECT_EQ(messages.Shown(), road.said);
+    ExpectSavedOnlyOn(first, &SavedTask::percent, road.stored, int16_t{0});
+}
+
+const std::vector<std::string> kNoWord;
+const std::vector<std::string> kNoPercentWord{std::string(kNoPercentMessage)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, PercentLeftQt,
+    ::testing::Values(PercentLeaving{"AClickOnAnotherTasksName", "40",
+                                     PercentLeft::ByAClickOnAnotherTasksName, 40, kNoWord},
+                      PercentLeaving{"Tab", "40", PercentLeft::ByTab, 40, kNoWord},
+                      PercentLeaving{"TheSaveButton", "40", PercentLeft::ByTheSaveButton, 40,
+                                     kNoWord},
+                      PercentLeaving{"TheMenusSave", "40", PercentLeft::ByTheMenu, 40, kNoWord},
+                      PercentLeaving{"CtrlS", "40", PercentLeft::ByCtrlS, 40, kNoWord},
+                      PercentLeaving{"NoNumberByAClickOnAnotherTasksName", "4x",
+                                     PercentLeft::ByAClickOnAnotherTasksName, 0, kNoPercentWord},
+                      PercentLeaving{"NoNumberByTab", "4x", PercentLeft::ByTab, 0, kNoPercentWord}),
+    [](const ::testing::TestParamInfo<PercentLeaving>& info) { return info.param.road; });
 
 TEST_F(CurrentTaskQt, ResourceLevelingAfterPageDownChangesNoDuration) {
     MoveTheRows(Move::PageDown);

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "forms/f_timeline2.h"
@@ -67,19 +66,9 @@ TEST_P(RowsBackQt, AfterTheScrollBarWasDraggedToItsBottom) {
     DragTheScrollBarToItsBottom();
     ASSERT_GT(Grid().TopRow(), RowOf(TaskNamed(kGridTasks))) << "only empty rows in sight";
     switch (GetParam()) {
-        case Back::CtrlHome: {
-            constexpr xcb_keysym_t kControl = 0xffe3;
-            const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
-            for (const auto& [type, keysym] :
-                 {std::pair{XCB_KEY_PRESS, kControl}, std::pair{XCB_KEY_PRESS, kHome},
-                  std::pair{XCB_KEY_RELEASE, kHome}, std::pair{XCB_KEY_RELEASE, kControl}}) {
-                xcb_test_fake_input(x.get(), type, KeycodeOf(x.get(), keysym), XCB_CURRENT_TIME,
-                                    XCB_NONE, 0, 0, 0);
-            }
-            WaitForTheServer(x.get());
-            RunEventsFor(300);
+        case Back::CtrlHome:
+            PressKeys({{kHome, false, true}});
             break;
-        }
         case Back::Wheel:
             TurnTheWheel(*WidgetOf(Grid()), kWheelUp, 15);
             break;

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QTimer>
 #include <map>
 #include <ostream>
 #include <string>
@@ -24,6 +20,7 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
+#include "tests/program/wm/messages_answered.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
 #include "ui/main/view_switching.h"
@@ -104,7 +101,16 @@ using XKeys = XServerClickTest;
 using Keys = std::vector<XKeys::KeyStroke>;
 
 // How the name typed on an empty row is left.
-enum class NameLeft { ByTab, ByEnter, ByAClickOnItsDuration };
+enum class NameLeft {
+    ByTab,
+    ByEnter,
+    ByAClickOnItsDuration,
+    // A click on the description of the first empty row, which the new task takes.
+    ByAClickOnTheRowItTakes,
+    ByTheSaveButton,
+    ByCtrlS,
+    ByTheWheel,
+};
 
 struct NewTaskRoad {
     const char* road;
@@ -122,13 +128,16 @@ void PrintTo(const NewTaskRoad& road, std::ostream* out) {
 
 class NewTasks : public TimelineGridLeavingQt, public ::testing::WithParamInterface<NewTaskRoad> {};
 
-// A name typed on any empty row makes one task in the first, and the cursor goes with it: what
-// is typed next fills its cells, and Enter goes on to the empty row below it.
+// A name typed on any empty row makes one task in the first. A key or a click on its row takes
+// the cursor with it, and what is typed next fills its cells; any other way out goes on to the
+// first empty row, where what is typed next is another task. Enter goes on to the empty row
+// below.
 TEST_P(NewTasks, TakeWhatIsTypedNext) {
     const NewTaskRoad& road = GetParam();
     ClickTimelineCell(Row::Empty, kDescriptionColumn, road.below);
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     const int typedOn = grid.Row();
+    const int firstEmpty = Timeline().TimelineRowCount + 1;
     PressKeys(Strokes("Cave"));
     switch (road.left) {
         case NameLeft::ByTab:
@@ -140,12 +149,29 @@ TEST_P(NewTasks, TakeWhatIsTypedNext) {
         case NameLeft::ByAClickOnItsDuration:
             ClickCell(grid, typedOn, kDurationColumn);
             break;
+        case NameLeft::ByAClickOnTheRowItTakes:
+            ClickCell(grid, firstEmpty, kDescriptionColumn);
+            EXPECT_EQ(grid.Row(), firstEmpty + 1) << "the next empty row";
+            break;
+        case NameLeft::ByTheSaveButton:
+            Click(F_Timeline2().PB1(2));
+            ASSERT_TRUE(RunEventsUntil([] { return Shared().ProjectChanged == 0; }));
+            break;
+        case NameLeft::ByCtrlS:
+            ASSERT_TRUE(SavedBy("plan.prm", [] { PressKeys({{'s', false, true}}); }));
+            break;
+        case NameLeft::ByTheWheel:
+            TurnTheWheel(*WidgetOf(grid), kWheelDown, 1);
+            ASSERT_GT(grid.TopRow(), 1) << "the rows moved";
+            break;
     }
     PressKeys(Strokes(road.next));
     PressKeys({{kReturn}});
     EXPECT_EQ(grid.Row(), Timeline().TimelineRowCount + 1);
     EXPECT_EQ(SavedTaskDurations(), road.saved);
 }
+
+const std::map<std::string, int> kCaveThenDome{{"Frame", 1}, {"Cave", 1}, {"Dome", 1}};
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, NewTasks,
@@ -157,11 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NameLeft::ByAClickOnItsDuration,
                     "7",
                     {{"Frame", 1}, {"Cave", 7}}},
-        NewTaskRoad{"EnterOnAFarEmptyRow",
-                    3,
-                    NameLeft::ByEnter,
-                    "Dome",
-                    {{"Frame", 1}, {"Cave", 1}, {"Dome", 1}}}),
+        NewTaskRoad{"EnterOnAFarEmptyRow", 3, NameLeft::ByEnter, "Dome", kCaveThenDome},
+        NewTaskRoad{"AClickOnTheRowItTakesFromAFarEmptyRow", 3, NameLeft::ByAClickOnTheRowItTakes,
+                    "Dome", kCaveThenDome},
+        NewTaskRoad{"TheSaveButton", 0, NameLeft::ByTheSaveButton, "Dome", kCaveThenDome},
+        NewTaskRoad{"TheSaveButtonOnAFarEmptyRow", 3, NameLeft::ByTheSaveButton, "Dome",
+                    kCaveThenDome},
+        NewTaskRoad{"CtrlS", 0, NameLeft::ByCtrlS, "Dome", kCaveThenDome},
+        NewTaskRoad{"TheWheel", 0, NameLeft::ByTheWheel, "Dome", kCaveThenDome}),
     [](const ::testing::TestParamInfo<NewTaskRoad>& info) { return info.param.road; });
 
 struct LeavingKeys {
@@ -279,36 +308,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      ThenLeft::ByTheSaveButton,
                                      {{"Frame", 1}, {"Elm", 1}, {"Fir", 1}}}),
     [](const ::testing::TestParamInfo<LaterClickRoad>& info) { return info.param.road; });
-
-// Each message box shown while it lives, by its text, answered with Enter on the keyboard once
-// the window manager made it active; again while it stays, as an Enter can come before.
-class MessagesAnswered {
-  public:
-    MessagesAnswered() {
-        QObject::connect(&watch_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
-                return;
-            }
-            if (box != seen_) {
-                seen_ = box;
-                shown_.push_back(box->text().toStdString());
-            } else if (sinceEnter_.elapsed() < 250) {
-                return;
-            }
-            sinceEnter_.start();
-            XKeys::SendKeys({{XKeys::kReturn}});
-        });
-        watch_.start(20);
-    }
-    const std::vector<std::string>& Shown() const { return shown_; }
-
-  private:
-    QTimer watch_;
-    QElapsedTimer sinceEnter_;
-    const QMessageBox* seen_ = nullptr;
-    std::vector<std::string> shown_;
-};
 
 struct PageRoad {
     const char* road;

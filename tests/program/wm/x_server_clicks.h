@@ -283,11 +283,21 @@ class XServerClickTest : public QtProgramTest {
         return read ? *read : std::string();
     }
 
+    // The user's save, then a wait until the file it writes has been written anew: the project
+    // may be unchanged before (an edit refused), and the release of Ctrl after Ctrl+S marks it
+    // changed again.
+    bool SavedBy(const char* name, const std::function<void()>& save) {
+        const std::string before = Saved(name);
+        save();
+        return RunEventsUntil([&] { return Saved(name) != before; });
+    }
+
   public:
-    // A key of the keyboard, by its X keysym, with Shift held or not.
+    // A key of the keyboard, by its X keysym, with Shift or Ctrl held or not.
     struct KeyStroke {
         xcb_keysym_t keysym;
         bool shifted = false;
+        bool ctrl = false;
     };
     static constexpr xcb_keysym_t kTab = 0xff09;
     static constexpr xcb_keysym_t kEscape = 0xff1b;
@@ -299,6 +309,7 @@ class XServerClickTest : public QtProgramTest {
     static constexpr xcb_keysym_t kPageUp = 0xff55;
     static constexpr xcb_keysym_t kPageDown = 0xff56;
     static constexpr xcb_keysym_t kShift = 0xffe1;
+    static constexpr xcb_keysym_t kControl = 0xffe3;
 
     // Strokes for plain text: digits, letters, blanks and the signs of a path ('/', '.', '-').
     static std::vector<KeyStroke> Strokes(std::string_view text) {
@@ -329,6 +340,9 @@ class XServerClickTest : public QtProgramTest {
             xcb_test_fake_input(x.get(), type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         };
         for (const KeyStroke& stroke : strokes) {
+            if (stroke.ctrl) {
+                key(XCB_KEY_PRESS, kControl);
+            }
             if (stroke.shifted) {
                 key(XCB_KEY_PRESS, kShift);
             }
@@ -336,6 +350,9 @@ class XServerClickTest : public QtProgramTest {
             key(XCB_KEY_RELEASE, stroke.keysym);
             if (stroke.shifted) {
                 key(XCB_KEY_RELEASE, kShift);
+            }
+            if (stroke.ctrl) {
+                key(XCB_KEY_RELEASE, kControl);
             }
         }
         WaitForTheServer(x.get());

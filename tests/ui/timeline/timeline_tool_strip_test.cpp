@@ -12,7 +12,9 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
+#include "ui/planning/percent_box.h"
 #include "ui/timeline/timeline_opening.h"
 #include "ui/timeline/timeline_state.h"
 
@@ -45,19 +47,29 @@ class TimelineToolStrip : public TimelineWindowTest {
     }
 };
 
-TEST_F(TimelineToolStrip, ATypedPercentIsReadAsANumberOrChangesNothing) {
+TEST_F(TimelineToolStrip, ATypedPercentIsReadAsANumberOrRefusedWithAWord) {
     struct Case {
         const char* typed;
         int16_t stored;
         const char* shown;
+        bool refused = false;
     };
     const Case cases[] = {
-        {"55", 55, " 55"}, {"150", 100, " 100"}, {"5.5", 6, " 6"}, {"4.5", 4, " 4"},
-        {"-5", 0, " 0"},   {" 75 ", 75, " 75"},  {"", 0, " 0"},    {"abc", 0, "0"},
-        {"30", 30, " 30"}, {"1e1x", 30, "30"},
+        {"55", 55, " 55"}, {"150", 100, " 100"},     {"5.5", 6, " 6"}, {"4.5", 4, " 4"},
+        {"-5", 0, " 0"},   {" 75 ", 75, " 75"},      {"", 0, " 0"},    {"abc", 0, "0", true},
+        {"30", 30, " 30"}, {"1e1x", 30, "30", true},
     };
     for (const Case& c : cases) {
+        const std::vector<ShownMessage> saidBefore = Boxes().Shown();
+        if (c.refused) {
+            Boxes().QueueAnswer(answer::kOk);
+        }
         Type(c.typed);
+        std::vector<ShownMessage> said = saidBefore;
+        if (c.refused) {
+            said.push_back({std::string(kNoPercentMessage), buttons::kOkOnly, "Error"});
+        }
+        EXPECT_EQ(Boxes().Shown(), said) << c.typed;
         EXPECT_EQ(Percent(2), c.stored) << c.typed;
         EXPECT_EQ(Window().Combo2.Text(), c.shown) << c.typed;
         EXPECT_EQ(Grid().Col(), 4) << c.typed;
@@ -88,13 +100,14 @@ TEST_F(TimelineToolStrip, APercentChangeWaitsForARunningOne) {
     ClearBusy();
 }
 
-TEST_F(TimelineToolStrip, CtrlSInThePercentBoxSavesAndLeavesTheNextChangeFree) {
+TEST_F(TimelineToolStrip, CtrlSInThePercentBoxStoresWhatItShowsSavesAndLeavesTheNextChangeFree) {
     Shared().CallingFormName = "F_Summary";
     Type("40", 'S', ShiftFlag::Ctrl);
     EXPECT_EQ(Shared().CallingFormName, "F_Main1");
     EXPECT_TRUE(std::filesystem::exists(ProjectPath()));
     EXPECT_FALSE(IsBusy());
-    EXPECT_EQ(Percent(2), 25);
+    EXPECT_EQ(Percent(2), 40);
+    EXPECT_EQ(Shared().ProjectChanged, 0) << "saved after the store";
 }
 
 TEST_F(TimelineToolStrip, TheImportantMarkerTurnsTheFlagAndItsColour) {
