@@ -209,8 +209,7 @@ void TaskCostsDone() {
 }
 
 void Define() {
-    SharedState& shared = Shared();
-    shared.CallingFormName = "F_TaskResources";
+    Shared().CallingFormName = "F_TaskResources";
     F_TaskResources().SetEnabled(false);
     ShowProjectResourcesDialog({.done = [] {
         F_TaskResources().SetEnabled(true);
