@@ -92,7 +92,6 @@ void SetUpGlobals() {
     s.MaxOutlineLevels = 5;
     s.CallingFormName = "F_Main1";
     s.ResourceDialogCaller = "F_Main1";
-    s.ResourceListCaller = "F_Main1";
     s.CurrencyDialogCaller = "F_Main1";
     s.SummaryTaskActive = 0;
 

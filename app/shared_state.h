@@ -179,7 +179,6 @@ struct SharedState {
     // Dialog callers and output targets
     std::string CallingFormName = "F_Main1";
     std::string ResourceDialogCaller = "F_Main1";
-    std::string ResourceListCaller = "F_Main1";
     std::string CurrencyDialogCaller = "F_Main1";
     std::string ReportOutputTarget = "file";
     // The printer's font while a text report prints on it, put back when the report ends.

@@ -21,6 +21,7 @@
 #include "ui/calendar/picker_openers.h"
 #include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_state.h"
+#include "ui/costs/project_resources_dialog.h"
 #include "ui/gantt/gantt_state.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/field_bar_state.h"
@@ -73,6 +74,8 @@ class Program {
     CostPanelScope costPanelScope_{costPanel_};
     CostPanelEditor costEditor_;
     CostEditorScope costEditorScope_{costEditor_};
+    ProjectResourcesOpener projectResourcesOpener_;
+    ProjectResourcesOpenerScope projectResourcesOpenerScope_{projectResourcesOpener_};
     ReportGeneratorState reportGenerator_;
     ReportGeneratorScope reportGeneratorScope_;
     GanttState gantt_;

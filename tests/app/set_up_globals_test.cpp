@@ -122,7 +122,6 @@ TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
         s.*row.member = 77;
     }
     s.StandardWindowWidth = 77;
-    s.ResourceListCaller = "F_Summary";
     s.CurrencyDialogCaller = "F_Timeline2";
     s.LastPrinterName = "Office";
     s.HScrollOverlayStep = 1;
@@ -133,7 +132,6 @@ TEST_F(SetUpGlobalsTest, PutsEveryFlagLimitAndCounterBack) {
         EXPECT_EQ(s.*rows[i].member, rows[i].startUp) << "row " << i;
     }
     EXPECT_EQ(s.StandardWindowWidth, 9600);
-    EXPECT_EQ(s.ResourceListCaller, "F_Main1");
     EXPECT_EQ(s.CurrencyDialogCaller, "F_Main1");
     EXPECT_EQ(s.LastPrinterName, "");
     EXPECT_EQ(s.HScrollOverlayStep, 5);

@@ -5,6 +5,7 @@
 #include "tests/support/ui_pert_run.h"
 #include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_state.h"
+#include "ui/costs/project_resources_dialog.h"
 
 namespace kv::test {
 
@@ -19,6 +20,8 @@ class UiCostsRun : public UiPertRun {
     CostPanelScope costPanelScope_{costPanel_};
     CostPanelEditor costEditor_;
     CostEditorScope costEditorScope_{costEditor_};
+    ProjectResourcesOpener projectResourcesOpener_;
+    ProjectResourcesOpenerScope projectResourcesOpenerScope_{projectResourcesOpener_};
 };
 
 }  // namespace kv::test

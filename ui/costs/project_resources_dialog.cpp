@@ -16,14 +16,12 @@
 #include "files/save_settings.h"
 #include "forms/f_main1.h"
 #include "forms/f_proj_resources.h"
-#include "forms/f_task_resources.h"
 #include "model/costs/money_text.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "platform/keys.h"
 #include "records/cost_records.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
-#include "ui/costs/task_costs_dialog.h"
 
 namespace kv {
 
@@ -31,6 +29,10 @@ namespace {
 
 constexpr int kHeightWithHelp = 5820;
 constexpr int kHeightWithoutHelp = 5190;
+
+ProjectResourcesOpener& CurrentOpener() {
+    return ProjectResourcesOpenerScope::Installed("project resources", "opener");
+}
 
 // What tells one list and its editor from the other.
 struct ListKind {
@@ -237,9 +239,8 @@ void ProjectResourcesDone() {
     if (!ExpenditureView()) {
         ApplyResourceRatesToAllTasks();
     }
-    if (Shared().ResourceListCaller == "F_TaskResources") {
-        F_TaskResources().SetEnabled(true);
-        RefreshResourceLists();
+    if (const ProjectResourcesOpener& opener = CurrentOpener(); opener.done) {
+        opener.done();
     }
     // No to replacing another plan's list writes nothing; the lists stay in the open project.
     (void)SaveProjectLists();
@@ -322,6 +323,13 @@ void PressButton(const CommandButton& button) {
 }
 
 }  // namespace
+
+void ShowProjectResourcesDialog(const ProjectResourcesOpener& opener) {
+    CurrentOpener() = opener;
+    FillProjectResourceList();
+    RefreshCommonExpenditureList();
+    F_ProjResources().Show();
+}
 
 void FillProjectResourceList() {
     F_ProjResourcesForm& dialog = F_ProjResources();

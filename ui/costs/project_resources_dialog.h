@@ -3,9 +3,24 @@
 // expenditure list, kept in memory at once and carried into every task of every subproject.
 
 #include <cstdint>
+#include <functional>
+
+#include "base/hook_scope.h"
 
 namespace kv {
 
+// What the window that opens the dialog leaves to it: its own window given back and refreshed
+// as Done ends, after the rates were applied and before the lists are saved. The dialog is
+// modeless, so the opener lasts until it opens again; a run installs the one it keeps.
+struct ProjectResourcesOpener {
+    std::function<void()> done;
+};
+
+using ProjectResourcesOpenerScope = HookScope<ProjectResourcesOpener>;
+
+// Fills both lists and shows the dialog without making it modal; the opener has disabled its
+// own window.
+void ShowProjectResourcesDialog(const ProjectResourcesOpener& opener);
 void FillProjectResourceList();
 void RefreshCommonExpenditureList();
 void AddProjectResource();

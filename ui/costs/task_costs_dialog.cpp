@@ -13,7 +13,6 @@
 #include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "forms/f_main1.h"
-#include "forms/f_proj_resources.h"
 #include "forms/f_summary.h"
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
@@ -210,13 +209,12 @@ void TaskCostsDone() {
 }
 
 void Define() {
-    SharedState& shared = Shared();
-    shared.ResourceListCaller = "F_TaskResources";
-    shared.CallingFormName = "F_TaskResources";
-    FillProjectResourceList();
-    RefreshCommonExpenditureList();
+    Shared().CallingFormName = "F_TaskResources";
     F_TaskResources().SetEnabled(false);
-    F_ProjResources().Show();
+    ShowProjectResourcesDialog({.done = [] {
+        F_TaskResources().SetEnabled(true);
+        RefreshResourceLists();
+    }});
 }
 
 // The list entry a drop-down line shows; 0 when none is chosen or the list has shrunk since.

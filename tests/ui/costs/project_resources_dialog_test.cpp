@@ -17,11 +17,8 @@ class ProjectResourcesDialog : public test::CostDialogTest {
   protected:
     F_ProjResourcesForm& dialog = F_ProjResources();
 
-    void Open() {
-        FillProjectResourceList();
-        RefreshCommonExpenditureList();
-        dialog.Show();
-    }
+    // As a window that leaves nothing to the dialog opens it.
+    void Open() { ShowProjectResourcesDialog({}); }
     void TypeResource(const std::string& name, const std::string& cost, const std::string& max) {
         dialog.Text1.SetText(name);
         dialog.Text2.SetText(cost);
@@ -248,15 +245,38 @@ TEST_F(ProjectResourcesDialog, DoneAppliesRatesInTheResourceViewOnly) {
     EXPECT_EQ(Slot(3, 1).Resources[2].Rate, (Money{20, 0}));
     EXPECT_TRUE(std::filesystem::exists(Folder() / "costs.rsc"));
 
-    Shared().ResourceListCaller = "F_TaskResources";
-    F_TaskResources().SetEnabled(false);
     Open();
     dialog.Command1(7).click();
     dialog.m_ProjectResources_Done.click();
     EXPECT_EQ(Slot(3, 1).Resources[2].Rate, (Money{33, 0}));
     EXPECT_EQ(Current(1).Resources[2].Rate, (Money{33, 0}));
-    EXPECT_TRUE(F_TaskResources().Enabled());
-    EXPECT_EQ(F_TaskResources().List1.ListCount(), 2);
+}
+
+TEST_F(ProjectResourcesDialog, DoneGivesBackAndRefreshesTheTaskCostsDialogOnlyWhenItOpenedIt) {
+    F_TaskResourcesForm& costs = F_TaskResources();
+    RefreshResourceLists();
+    costs.Show();
+    costs.Command1(2).click();  // Define
+    ASSERT_TRUE(dialog.Visible());
+    EXPECT_FALSE(costs.Enabled());
+    AssignMasonsAcrossSubprojects();
+    TypeResource("Joiner", "15", "1");
+    dialog.Command1(0).click();
+    dialog.Command1(3).click();
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_TRUE(costs.Enabled());
+    EXPECT_EQ(costs.Combo1.ListCount(), 3);
+    EXPECT_EQ(costs.List1.ListCount(), 2);
+
+    // Opened by a window that leaves nothing to it, Done does not reach the dialog opened before.
+    costs.SetEnabled(false);
+    Open();
+    TypeResource("Roofer", "18", "1");
+    dialog.Command1(0).click();
+    dialog.m_ProjectResources_Done.click();
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_FALSE(costs.Enabled());
+    EXPECT_EQ(costs.Combo1.ListCount(), 3);
 }
 
 TEST_F(ProjectResourcesDialog, TheHelpPanelFollowsItsSettingAndIsSaved) {
