@@ -108,10 +108,13 @@ bool PressKeyInTimelineGrid(int keyCode, int shift) {
     return true;
 }
 
-// The widths are saved first, so a border the user has just dragged survives the next fill.
+// The widths are saved first, so a border the user has just dragged survives the next fill. The
+// right button takes no focus from the cell editor, so what it holds is stored here, as a left
+// press's move of the focus stores it.
 void PressMouseOnTimelineGrid(int button, double x) {
     const bool right = button == MouseButton::Right;
     if (right) {
+        StoreTimelineCellEdit();
         EnterTimelineGridCell();
     }
     const int col = TimelineColumnAt(x);

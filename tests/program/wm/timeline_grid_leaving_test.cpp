@@ -97,6 +97,23 @@ TEST_F(TimelineGridLeavingQt, ADurationLeftByTabIsSaved) {
     EXPECT_EQ(SavedTaskDurations(), expected);
 }
 
+// The right button takes no focus, yet the name left by it is a task as any other way out makes
+// one.
+TEST_F(TimelineGridLeavingQt, ANewTasksNameLeftByARightClickOnAnotherRowIsSaved) {
+    ClickTimelineCell(Row::Empty, kDescriptionColumn);
+    PressKeys(Strokes("Cave"));
+    const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
+    int frameRow = 0;
+    for (int r = 1; r <= Timeline().TimelineRowCount; ++r) {
+        if (Timeline().TimelineRows[r].Kind == TimelineRowKind::Task) {
+            frameRow = r;
+        }
+    }
+    Click(*WidgetOf(grid), CellMiddle(grid, frameRow, kDurationColumn), 3);
+    const std::map<std::string, int> expected{{"Frame", 1}, {"Cave", 1}};
+    EXPECT_EQ(SavedTaskDurations(), expected);
+}
+
 using XKeys = XServerClickTest;
 using Keys = std::vector<XKeys::KeyStroke>;
 

@@ -137,9 +137,9 @@ class XServerClickTest : public QtProgramTest {
         return window != nullptr && window->isVisible() && window->isActiveWindow();
     }
 
-    // The pointer moved over the point and let rest, then the left button pressed and
-    // released at once.
-    static void Click(QWidget& widget, QPoint at) {
+    // The pointer moved over the point and let rest, then the button (the left one unless
+    // told) pressed and released at once.
+    static void Click(QWidget& widget, QPoint at, uint8_t button = 1) {
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
@@ -148,8 +148,9 @@ class XServerClickTest : public QtProgramTest {
                             static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()), 0);
         WaitForTheServer(x.get());
         RunEventsUntil([&] { return widget.underMouse(); }, 50);
-        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            0);
         WaitForTheServer(x.get());
         // Both reach the program's queue before it handles either.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
