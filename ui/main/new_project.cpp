@@ -157,14 +157,13 @@ void CreateNewProject() {
     NormalizeCellPositions();
 }
 
-void KeepNewProjectAsMade() {
+void BeginUntitledProject() {
+    Files().ProjectUntitled = true;
     Files().NewProjectAsMade = TakeProjectSnapshot();
 }
 
 bool IsUntitledProject() {
-    const FilePathParts& file = Shared().ProjectFile;
-    const FilePathParts made = NewProjectFile();
-    return file.Folder == made.Folder && file.Name == made.Name && file.Extension == made.Extension;
+    return Files().ProjectUntitled;
 }
 
 bool IsUntouchedNewProject() {
