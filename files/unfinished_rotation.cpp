@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -176,16 +175,6 @@ std::string KeptFileName(const std::filesystem::path& file, const MoveOfACopy& m
     return file.filename().string();
 }
 
-// Where a journal of the move may be: either writer's form.
-std::array<std::filesystem::path, 2> JournalsOfTheMove(const MoveOfACopy& move) {
-    return {PairJournalFor(move.toFirst), EarliestPairJournalFor(move.toFirst)};
-}
-
-// Kept under a name that no open reads as a journal of the kept files.
-std::string KeptJournalName(const std::filesystem::path& journal) {
-    return journal.filename().string() + ".journal";
-}
-
 Status MakeKeptFolder(const std::filesystem::path& kept) {
     std::error_code error;
     if (!std::filesystem::create_directory(kept, error) && !error && !IsFolder(kept)) {
@@ -209,13 +198,8 @@ bool IsKeptFolderName(std::string_view name) {
     return KeptFolderNumber(name).has_value();
 }
 
-std::optional<std::filesystem::path> ListKeptWith(const std::filesystem::path& keptFolder,
-                                                  const MoveOfACopy& move) {
-    if (std::ranges::none_of(JournalsOfTheMove(move), [&](const std::filesystem::path& journal) {
-            return !NothingAtPath(keptFolder / KeptJournalName(journal));
-        })) {
-        return std::nullopt;
-    }
+std::filesystem::path ListKeptWith(const std::filesystem::path& keptFolder,
+                                   const MoveOfACopy& move) {
     const std::filesystem::path projectBefore = keptFolder / KeptFileName(move.from.first, move);
     const std::filesystem::path listBefore = keptFolder / KeptFileName(move.from.second, move);
     const std::filesystem::path listAfter = keptFolder / move.toSecond.filename();
@@ -249,7 +233,8 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
                                       KeptFilesRecord& record,
                                       UnwrittenKeptFilesRecord& unwritten) {
     std::vector<JournalOfTheMove> journals;
-    for (const std::filesystem::path& journal : JournalsOfTheMove(move)) {
+    for (const std::filesystem::path& journal :
+         {PairJournalFor(move.toFirst), EarliestPairJournalFor(move.toFirst)}) {
         if (IsLeftOfTheMove(journal)) {
             journals.push_back(ReadJournalOfTheMove(journal));
         }
@@ -278,9 +263,10 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
         text += "\r\n" + PathText(file) + " (" + move.copy + "'s " + role + ")" + holds +
                 (holds.empty() ? " is now " : " it is now ") + PathText(folder / to) + ".";
     }
-    // Last, so that a kill meanwhile leaves the journal beside the files left.
+    // Last, so that a kill meanwhile leaves the journal beside the files left. Kept under a name
+    // that no open reads as a journal of the kept files.
     for (const JournalOfTheMove& journal : journals) {
-        const std::string to = kept + "/" + KeptJournalName(journal.path);
+        const std::string to = kept + "/" + journal.path.filename().string() + ".journal";
         moves.push_back({journal.path.filename().string(), to});
         text += "\r\n" + PathText(journal.path) + ", its journal, is now " + PathText(folder / to) +
                 ".";

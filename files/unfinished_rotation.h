@@ -5,7 +5,6 @@
 // (files/kept_files_record.h) keeps them together and what is to be said of them through a kill.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,13 +31,12 @@ std::filesystem::path KeptTemporaryOf(const std::filesystem::path& file);
 // True for the name of a folder of kept files: kv_archive_kept_ and a number.
 bool IsKeptFolderName(std::string_view name);
 
-// The list that goes with the project file that move puts in place, where keptFolder holds a
-// keeping of that move (its journal kept there): the list before the move where the project file
-// was moved and its list not (a kill between the two renames), else the list after it. A write's
-// temporary is there under the name the keeping gives it. Nothing where no keeping of the move is
-// there.
-std::optional<std::filesystem::path> ListKeptWith(const std::filesystem::path& keptFolder,
-                                                  const MoveOfACopy& move);
+// The list that goes with the project file that move puts in place, as a keeping of that move put
+// them in keptFolder: the list before the move where the project file was moved and its list not
+// (a kill between the two renames) or the list is nowhere, else the list after it. A write's
+// temporary is there under the name the keeping gives it.
+std::filesystem::path ListKeptWith(const std::filesystem::path& keptFolder,
+                                   const MoveOfACopy& move);
 
 // Makes the moves of a keeping that a kill cut short, into the folder the record names.
 [[nodiscard]] Status FinishKeepingTheFiles(const std::filesystem::path& folder,
