@@ -503,6 +503,12 @@ TEST_F(FileCommandsTest, SaveOfTheNewProjectAsksForANameAndSetsTheSummaryCaption
     EXPECT_EQ(Shared().ProjectName, "House");
     EXPECT_TRUE(std::filesystem::exists(Folder() / "House.prm"));
     EXPECT_EQ(F_Summary().Caption().substr(0, 10), "House  /  ");
+    // Named now: the next Save writes the file unasked.
+    const size_t asked = Dialogs().Requests().size();
+    Shared().ProjectChanged = -1;
+    SaveProject();
+    EXPECT_EQ(Dialogs().Requests().size(), asked);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 
 TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaptions) {
