@@ -43,10 +43,6 @@ struct FilesState {
     bool ProjectFileImported = false;
     // The files of that name the user agreed meanwhile to replace; each is asked about once.
     std::vector<std::filesystem::path> ReplacingAgreed;
-    // True from the start and File > New until an open, Save As or an import names the project:
-    // it has no file of the user's, whatever its name and folder, so leaving it touches no file's
-    // in-use mark and Save asks where to write it.
-    bool ProjectUntitled = false;
     // What the new project held when the program made it last.
     std::optional<ProjectSnapshot> NewProjectAsMade;
     // The record of the files that rotations kept apart, while its file cannot be written: the

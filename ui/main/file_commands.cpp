@@ -262,7 +262,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         return false;
     }
     files.ProjectFileUnconfirmed = 0;
-    files.ProjectUntitled = false;
+    shared.ProjectUntitled = false;
     files.ProjectFileImported = kind != FileKind::Project;
     files.ReplacingAgreed.clear();
     if (*kind == FileKind::Project) {
@@ -458,7 +458,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         return;
     }
     files.ProjectFileUnconfirmed = 0;
-    files.ProjectUntitled = false;
+    shared.ProjectUntitled = false;
     files.ProjectFileImported = false;
     NameProjectAsFound(found->project);
     AddRecentEntry();
@@ -559,7 +559,7 @@ void SaveProjectAs() {
     shared.ProjectChanged = 0;
     if (withDialog) {
         files.ProjectFileUnconfirmed = 0;
-        files.ProjectUntitled = false;
+        shared.ProjectUntitled = false;
         files.ProjectFileImported = false;
         AddRecentEntry();
     } else {

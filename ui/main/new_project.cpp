@@ -158,12 +158,12 @@ void CreateNewProject() {
 }
 
 void BeginUntitledProject() {
-    Files().ProjectUntitled = true;
+    Shared().ProjectUntitled = true;
     Files().NewProjectAsMade = TakeProjectSnapshot();
 }
 
 bool IsUntitledProject() {
-    return Files().ProjectUntitled;
+    return Shared().ProjectUntitled;
 }
 
 bool IsUntouchedNewProject() {

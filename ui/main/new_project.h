@@ -19,7 +19,7 @@ inline constexpr const char* kNewProjectName = "new_proj";
 // and the label row "Start Project"; nothing while the busy flag is set.
 void CreateNewProject();
 
-// True while the project has no file of the user's (FilesState::ProjectUntitled): a plan the user
+// True while the project has no file of the user's (SharedState::ProjectUntitled): a plan the user
 // opened is no untitled one, whatever it is called and wherever it lies.
 bool IsUntitledProject();
 // The new project just made is the untitled one, and what it holds is kept for

@@ -6,7 +6,6 @@
 
 #include "app/file_names.h"
 #include "app/shared_state.h"
-#include "files/files_state.h"
 
 namespace kv {
 
@@ -15,11 +14,11 @@ class BorrowedIdentity {
     BorrowedIdentity()
         : name_(Shared().ProjectName),
           file_(Shared().ProjectFile),
-          untitled_(Files().ProjectUntitled) {}
+          untitled_(Shared().ProjectUntitled) {}
     ~BorrowedIdentity() {
         Shared().ProjectName = name_;
         Shared().ProjectFile = file_;
-        Files().ProjectUntitled = untitled_;
+        Shared().ProjectUntitled = untitled_;
     }
     BorrowedIdentity(const BorrowedIdentity&) = delete;
     BorrowedIdentity& operator=(const BorrowedIdentity&) = delete;

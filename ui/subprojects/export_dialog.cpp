@@ -94,7 +94,7 @@ bool WriteChosenSubprojects() {
     FilesState& files = Files();
     const std::string name = shared.ProjectName;
     const FilePathParts file = shared.ProjectFile;
-    const bool untitled = files.ProjectUntitled;
+    const bool untitled = shared.ProjectUntitled;
     SetSaveFlags();
     files.SaveAsShowsDialog = shared.ExportDialogMode;
     SaveProjectAs();
@@ -107,7 +107,7 @@ bool WriteChosenSubprojects() {
         // The open project is still the whole one: it keeps its own name and file, or none.
         shared.ProjectName = name;
         shared.ProjectFile = file;
-        files.ProjectUntitled = untitled;
+        shared.ProjectUntitled = untitled;
         return false;
     }
     const std::string caption = SubprojectWindowCaption();
