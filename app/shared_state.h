@@ -226,6 +226,10 @@ struct SharedState {
     // Shared variables that get their first values from the new project and the settings
     std::string ProjectName;
     FilePathParts ProjectFile;
+    // True from the start and File > New until an open, Save As or an import names the project:
+    // it has no file of the user's, whatever its name and folder, so leaving it touches no file's
+    // in-use mark and Save asks where to write it.
+    bool ProjectUntitled = false;
     double ProjectStartDate = 0;
     double ProjectEndDate = 0;
     int16_t TaskCount = 0;

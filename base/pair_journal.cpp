@@ -153,29 +153,43 @@ std::filesystem::path PairJournalFor(const std::filesystem::path& path) {
 
 Result<std::filesystem::path> PairJournalOf(const std::filesystem::path& path) {
     std::filesystem::path journal = PairJournalFor(path);
-    // Only where the folder ignores letter case is a journal of another spelling this file's:
-    // where it keeps them apart, another spelling names another file.
-    if (!NothingAtPath(journal) || !FolderIgnoresLetterCase(path)) {
+    if (!NothingAtPath(journal)) {
         return journal;
     }
-    std::error_code error;
+    // Only where the folder ignores letter case is a journal of another spelling this file's:
+    // where it keeps them apart, another spelling names another file.
+    const std::string cannotLook = "The program cannot tell whether a save of " + PathText(path) +
+                                   " by another spelling of its name was interrupted. ";
+    const Result<bool> ignoresCase = FolderIgnoresLetterCase(path);
+    if (!ignoresCase) {
+        return Error{cannotLook + ignoresCase.error()};
+    }
+    if (!*ignoresCase) {
+        return journal;
+    }
     const std::filesystem::path folder = journal.parent_path();
+    const Result<std::vector<std::string>> names = NamesInFolder(folder);
+    if (!names) {
+        return Error{cannotLook + names.error()};
+    }
     std::string unknown;
-    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::filesystem::path found = folder / entry->path().filename();
-        if (!IsMarkedName(found.filename().string(), kJournalEnding)) {
+    for (const std::string& name : *names) {
+        if (!IsMarkedName(name, kJournalEnding)) {
             continue;
         }
+        const std::filesystem::path found = folder / name;
         const std::filesystem::path first = FirstFileOfPairJournal(found);
         if (first.filename() == path.filename()) {
             continue;
         }
-        const Spellings spellings = SpellingsOfOneName(first, path);
-        if (spellings == Spellings::kOneFile) {
+        const Result<Spellings> spellings = SpellingsOfOneName(first, path);
+        if (!spellings) {
+            return Error{cannotLook + spellings.error()};
+        }
+        if (*spellings == Spellings::kOneFile) {
             return found;
         }
-        if (spellings == Spellings::kCannotTell) {
+        if (*spellings == Spellings::kCannotTell) {
             unknown += "\r\n" + PathText(first) + " (" + PathText(found) + ")";
         }
     }

@@ -250,6 +250,22 @@ void RotateBackupArchives(int16_t mode) {
     }
 }
 
+std::optional<std::filesystem::path> KeptListOf(const std::filesystem::path& projectFile) {
+    const std::filesystem::path kept = projectFile.parent_path();
+    if (!IsKeptFolderName(kept.filename().string())) {
+        return std::nullopt;
+    }
+    if (projectFile.filename() == Staged(kept, kExtensions[0]).filename()) {
+        return ListKeptWith(kept, WriteOfTheNewCopy(kept));
+    }
+    for (int g = 1; g <= kGenerations; ++g) {
+        if (projectFile.filename() == Archive(kept, g, kExtensions[0]).filename()) {
+            return ListKeptWith(kept, MoveOfGeneration(kept, g));
+        }
+    }
+    return std::nullopt;
+}
+
 void SayWhatAKilledRotationLeftToSay() {
     UnwrittenKeptFilesRecord& unwritten = Files().KeptFilesUnrecorded;
     KeptFilesRecord record = ReadKeptFilesRecord(unwritten);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace kv {
 
@@ -29,5 +30,11 @@ void SayWhatAKilledRotationLeftToSay();
 
 // The folder of the copies: "backup" in the program folder.
 std::filesystem::path BackupFolder();
+
+// The resource list of a project file that a rotation kept apart: where the file lies in a folder
+// of kept files under a name that a rotation's write or move puts a project file in place by, the
+// list that keeping put beside it, under whatever name it was kept (ListKeptWith); nothing for any
+// other file.
+std::optional<std::filesystem::path> KeptListOf(const std::filesystem::path& projectFile);
 
 }  // namespace kv

@@ -16,6 +16,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "base/whole_file.h"
+#include "files/backup_archives.h"
 #include "files/counted_resources.h"
 #include "files/file_in_use_mark.h"
 #include "files/files_state.h"
@@ -26,7 +27,6 @@
 #include "files/project_link_cycles.h"
 #include "files/project_paths.h"
 #include "files/resource_list_file.h"
-#include "files/unfinished_rotation.h"
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/calendar/working_time.h"
@@ -269,17 +269,20 @@ void WarnAboutAlapTasks() {
         buttons::kOkOnly, "Warning");
 }
 
-// A project file that a backup rotation kept from its write of the new copy has its list kept
-// beside it under the name the keeping gives that write's temporary; a save writes the list's own
-// name, and the kept one stays as it was.
-std::filesystem::path ResourceListToRead(const std::filesystem::path& list) {
-    if (NothingAtPath(list)) {
-        std::filesystem::path kept = KeptTemporaryOf(list);
-        if (!NothingAtPath(kept)) {
-            return kept;
-        }
+// A project file that a backup rotation kept apart is read with the list its keeping put beside
+// it, under whatever name (KeptListOf); where that list is not there, nothing is read. A save
+// writes the list's own name, and the kept one stays as it was.
+Result<std::filesystem::path> ResourceListToRead(const ProjectFiles& pair) {
+    const std::optional<std::filesystem::path> kept = KeptListOf(pair.project);
+    if (!kept) {
+        return pair.resourceList;
     }
-    return list;
+    if (NothingAtPath(*kept)) {
+        return Error{"The project file " + PathText(pair.project) +
+                     " cannot be opened: a backup rotation kept it apart with its resource list " +
+                     PathText(*kept) + ", which is not there."};
+    }
+    return *kept;
 }
 
 }  // namespace
@@ -298,7 +301,11 @@ Status ReadProjectFile(const ProjectFiles& pair, int16_t offset) {
     FilesState& files = Files();
     files.OpenAborted = 0;
     const std::filesystem::path& path = pair.project;
-    const std::filesystem::path resourceListPath = ResourceListToRead(pair.resourceList);
+    const Result<std::filesystem::path> listToRead = ResourceListToRead(pair);
+    if (!listToRead) {
+        return Error{listToRead.error()};
+    }
+    const std::filesystem::path& resourceListPath = *listToRead;
     const std::string file = PathTextFromUtf8(path.string());
     // Both read before either is parsed, so the tasks and the resources are of one save; a pair
     // read that ends Read has filled both.

@@ -194,6 +194,22 @@ std::filesystem::path KeptTemporaryOf(const std::filesystem::path& file) {
     return kept;
 }
 
+bool IsKeptFolderName(std::string_view name) {
+    return KeptFolderNumber(name).has_value();
+}
+
+std::filesystem::path ListKeptWith(const std::filesystem::path& keptFolder,
+                                   const MoveOfACopy& move) {
+    const std::filesystem::path projectBefore = keptFolder / KeptFileName(move.from.first, move);
+    const std::filesystem::path listBefore = keptFolder / KeptFileName(move.from.second, move);
+    const std::filesystem::path listAfter = keptFolder / move.toSecond.filename();
+    // Moved, while its list was not, or is nowhere.
+    if (NothingAtPath(projectBefore) && (!NothingAtPath(listBefore) || NothingAtPath(listAfter))) {
+        return listBefore;
+    }
+    return listAfter;
+}
+
 Status FinishKeepingTheFiles(const std::filesystem::path& folder, const KeptFilesRecord& record) {
     for (const KeptFileMove& move : record.moves) {
         const std::filesystem::path from = folder / move.from;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "base/result.h"
 #include "files/kept_files_record.h"
@@ -24,8 +25,18 @@ struct MoveOfACopy {
 };
 
 // The name a keeping gives the write's temporary of file, in the kept folder: the temporary's
-// name followed by ".kept". A project file kept from a write has its list there under this name.
+// name followed by ".kept".
 std::filesystem::path KeptTemporaryOf(const std::filesystem::path& file);
+
+// True for the name of a folder of kept files: kv_archive_kept_ and a number.
+bool IsKeptFolderName(std::string_view name);
+
+// The list that goes with the project file that move puts in place, as a keeping of that move put
+// them in keptFolder: the list before the move where the project file was moved and its list not
+// (a kill between the two renames) or the list is nowhere, else the list after it. A write's
+// temporary is there under the name the keeping gives it.
+std::filesystem::path ListKeptWith(const std::filesystem::path& keptFolder,
+                                   const MoveOfACopy& move);
 
 // Makes the moves of a keeping that a kill cut short, into the folder the record names.
 [[nodiscard]] Status FinishKeepingTheFiles(const std::filesystem::path& folder,

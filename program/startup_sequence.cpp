@@ -143,7 +143,7 @@ Status InitializeProgram() {
         !loaded) {
         ShowMessage(loaded.error(), 0, "Warning");
     }
-    KeepNewProjectAsMade();
+    BeginUntitledProject();
     return Status::Ok();
 }
 

@@ -72,9 +72,6 @@ void ComputeUsageFactors(int16_t task) {
 }
 
 void ComputeAllUsageFactors() {
-    if (!IsCurrentSetTask(Shared().CurrentTask)) {
-        return;
-    }
     WorkFileSet& current = Work().current;
     for (int32_t task = 1; task <= Shared().TaskCount; ++task) {
         RecomputeTaskUsageFactors(current, static_cast<int16_t>(task));

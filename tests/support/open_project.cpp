@@ -44,6 +44,7 @@ void MakeOpenProject(const std::filesystem::path& folder, double today, const st
     WorkFiles& work = Work();
     shared.ProjectName = name;
     shared.ProjectFile = {folder.string() + "/", name, "prm", "OK   "};
+    shared.ProjectUntitled = false;
     shared.SubprojectCount = static_cast<int16_t>(subprojects.size());
     shared.ProjectStartDate = today;
     for (size_t s = 1; s <= 5 || s <= subprojects.size(); ++s) {

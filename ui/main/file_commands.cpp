@@ -262,6 +262,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         return false;
     }
     files.ProjectFileUnconfirmed = 0;
+    shared.ProjectUntitled = false;
     files.ProjectFileImported = kind != FileKind::Project;
     files.ReplacingAgreed.clear();
     if (*kind == FileKind::Project) {
@@ -348,10 +349,10 @@ bool ReplaceWithDefaultProject() {
     return true;
 }
 
-// The default project's folder is the program folder, and a merged project's name was made
-// up: either gets a file of the user's choice.
+// The untitled project has no file, and a merged project's name was made up: either gets a file
+// of the user's choice.
 bool NeedsChosenFile() {
-    return Shared().ProjectName == kNewProjectName || Files().ProjectFileUnconfirmed == -1;
+    return IsUntitledProject() || Files().ProjectFileUnconfirmed == -1;
 }
 
 }  // namespace
@@ -457,6 +458,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         return;
     }
     files.ProjectFileUnconfirmed = 0;
+    shared.ProjectUntitled = false;
     files.ProjectFileImported = false;
     NameProjectAsFound(found->project);
     AddRecentEntry();
@@ -557,6 +559,7 @@ void SaveProjectAs() {
     shared.ProjectChanged = 0;
     if (withDialog) {
         files.ProjectFileUnconfirmed = 0;
+        shared.ProjectUntitled = false;
         files.ProjectFileImported = false;
         AddRecentEntry();
     } else {
@@ -611,7 +614,7 @@ void StartNewProjectInPlanningView() {
     shared.InterlockSourceSubproject = 0;
     shared.InterlockSourceTask = 0;
     shared.ViewStartDate = shared.ReferenceDate;
-    KeepNewProjectAsMade();
+    BeginUntitledProject();
 }
 
 void ExitFromDetailView() {

@@ -22,7 +22,7 @@ struct SaveQuestionRules {
 };
 
 // Asks whether the changed project is saved first. Stop when the user cancels or the save
-// fails (its reason shown); a project still named "new_proj" is saved through Save As.
+// fails (its reason shown); the untitled project is saved through Save As.
 SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules);
 
 // Clears the in-use mark of the open project's file; a failure is told and the command goes on.

@@ -157,14 +157,13 @@ void CreateNewProject() {
     NormalizeCellPositions();
 }
 
-void KeepNewProjectAsMade() {
+void BeginUntitledProject() {
+    Shared().ProjectUntitled = true;
     Files().NewProjectAsMade = TakeProjectSnapshot();
 }
 
 bool IsUntitledProject() {
-    const FilePathParts& file = Shared().ProjectFile;
-    const FilePathParts made = NewProjectFile();
-    return file.Folder == made.Folder && file.Name == made.Name && file.Extension == made.Extension;
+    return Shared().ProjectUntitled;
 }
 
 bool IsUntouchedNewProject() {

@@ -19,12 +19,12 @@ inline constexpr const char* kNewProjectName = "new_proj";
 // and the label row "Start Project"; nothing while the busy flag is set.
 void CreateNewProject();
 
-// True while the project has no file of the user's: it is the new project, whose file record
-// names the program folder. A plan the user saved under the new project's name elsewhere is no
-// untitled one.
+// True while the project has no file of the user's (SharedState::ProjectUntitled): a plan the user
+// opened is no untitled one, whatever it is called and wherever it lies.
 bool IsUntitledProject();
-// Keeps what the new project just made holds, for IsUntouchedNewProject.
-void KeepNewProjectAsMade();
+// The new project just made is the untitled one, and what it holds is kept for
+// IsUntouchedNewProject: the start and File > New.
+void BeginUntitledProject();
 // True while the project is the new project and still holds exactly what it held when the
 // program made it, whatever the changed mark says: leaving it loses nothing.
 bool IsUntouchedNewProject();

@@ -1,6 +1,6 @@
 #pragma once
-// The open project's name and file, lent to a command whose file steps work on another file
-// (an export, an import) and given back on every way out.
+// The open project's name and file, and whether it is untitled, lent to a command whose file steps
+// work on another file (an export, an import) and given back on every way out.
 
 #include <string>
 
@@ -11,10 +11,14 @@ namespace kv {
 
 class BorrowedIdentity {
   public:
-    BorrowedIdentity() : name_(Shared().ProjectName), file_(Shared().ProjectFile) {}
+    BorrowedIdentity()
+        : name_(Shared().ProjectName),
+          file_(Shared().ProjectFile),
+          untitled_(Shared().ProjectUntitled) {}
     ~BorrowedIdentity() {
         Shared().ProjectName = name_;
         Shared().ProjectFile = file_;
+        Shared().ProjectUntitled = untitled_;
     }
     BorrowedIdentity(const BorrowedIdentity&) = delete;
     BorrowedIdentity& operator=(const BorrowedIdentity&) = delete;
@@ -24,6 +28,7 @@ class BorrowedIdentity {
   private:
     std::string name_;
     FilePathParts file_;
+    bool untitled_;
 };
 
 }  // namespace kv

@@ -94,6 +94,7 @@ bool WriteChosenSubprojects() {
     FilesState& files = Files();
     const std::string name = shared.ProjectName;
     const FilePathParts file = shared.ProjectFile;
+    const bool untitled = shared.ProjectUntitled;
     SetSaveFlags();
     files.SaveAsShowsDialog = shared.ExportDialogMode;
     SaveProjectAs();
@@ -103,9 +104,10 @@ bool WriteChosenSubprojects() {
     }
     if (Status read = ReadBackSavedProject(!Exporting()); !read) {
         ShowMessage(read.error(), buttons::kOkOnly, "Error");
-        // The open project is still the whole one: it keeps its own name and file.
+        // The open project is still the whole one: it keeps its own name and file, or none.
         shared.ProjectName = name;
         shared.ProjectFile = file;
+        shared.ProjectUntitled = untitled;
         return false;
     }
     const std::string caption = SubprojectWindowCaption();

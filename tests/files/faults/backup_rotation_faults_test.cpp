@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "base/content_mark.h"
+#include "base/cp1252.h"
 #include "base/file_version.h"
+#include "base/fixed_text.h"
 #include "base/pair_journal.h"
 #include "base/text_file.h"
 #include "files/backup_archives.h"
@@ -26,6 +28,8 @@
 #include "files/killed_save_finish.h"
 #include "files/paired_files.h"
 #include "files/project_file_reader.h"
+#include "files/project_file_writer.h"
+#include "files/project_paths.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "tests/files/faults/file_faults.h"
@@ -915,6 +919,79 @@ TEST_F(UnfinishedStepTest, TheMessageNamesEveryKeptFolderAndNoneIsRemoved) {
         if (name.starts_with("kv_archive_kept_1/")) {
             EXPECT_EQ(twice.at(name), content);
         }
+    }
+}
+
+// Copies of the open project, each of its own task and list: copy g's task is "copy g" and its
+// list holds "Crew g"; the newest copy's are of 0.
+class KeptProjectFileTest : public UnfinishedStepTest {
+  protected:
+    static std::string Crew(int g) { return FixedText("Crew " + std::to_string(g), 30); }
+    void MakeCopy(int g) {
+        TaskRecord task = Work().current.tasks.Read(1);
+        task.Description = FixedText("copy " + std::to_string(g), 75);
+        Work().current.tasks.Write(1, task);
+        Shared().ResourceCount = 1;
+        Shared().ProjectResources[1] = {2, Crew(g), {21, 50}, 0};
+    }
+    FolderFiles CopiesOfTheirOwnLists() {
+        PutBack({});
+        for (int g = 1; g <= kGenerations; ++g) {
+            MakeCopy(g);
+            const fs::path first = Backup() / ArchiveName(g, ".prm");
+            EXPECT_TRUE(WriteProjectFile({first, Backup() / ArchiveName(g, ".rsc")}).ok());
+        }
+        MakeCopy(0);
+        return FilesInBackup();
+    }
+    // The list an open of the file reads; the open's failure where it reads none.
+    std::string ListReadWith(const fs::path& projectFile) {
+        Shared().ResourceCount = 0;
+        const Result<ProjectFiles> found = FindProjectFiles(ValidateFileName(projectFile.string()));
+        if (!found) {
+            return found.error();
+        }
+        const Status read = ReadProjectFile(*found, 0);
+        if (!read) {
+            return read.error();
+        }
+        return Shared().ResourceCount == 1 ? Shared().ProjectResources[1].Name : "no list";
+    }
+};
+
+// A rotation killed between the two renames of a copy's move (its project file moved, its list
+// not), the move's journal then damaged, has the move's files kept by the next rotation: the
+// project file kept under its new name opens with its own copy's list, kept beside it under the
+// old name, and the kept folder stays as it was. Where that list is gone, the open names both.
+TEST_F(KeptProjectFileTest, OpensWithTheListKeptBesideItUnderItsOldName) {
+    const FolderFiles copies = CopiesOfTheirOwnLists();
+    for (const int g : {1, 6, kGenerations}) {
+        SCOPED_TRACE("the move into copy " + std::to_string(g));
+        const std::string moved = ArchiveName(g, ".prm");
+        const long step = FirstStepThatLeaves(copies, [&] {
+            const Result<std::string> there = ReadWholeFile(Backup() / moved);
+            return there && *there != copies.at(moved);
+        });
+        PutBack(copies);
+        ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
+        const std::string listBefore = g == 1 ? "kv_archive_new.rsc" : ArchiveName(g - 1, ".rsc");
+        ASSERT_TRUE(fs::exists(Backup() / listBefore));
+        ASSERT_FALSE(fs::exists(Backup() / ArchiveName(g, ".rsc")));
+        std::ofstream(PairJournalFor(Backup() / moved), std::ios::trunc) << "garbage\r\n";
+        Boxes().QueueAnswer(answer::kOk);
+        RotateBackupArchives(2);
+        const fs::path kept = Backup() / "kv_archive_kept_1";
+        ASSERT_TRUE(fs::exists(kept / moved));
+        ASSERT_TRUE(fs::exists(kept / listBefore));
+        const FolderFiles keeping = FilesInBackup();
+
+        EXPECT_EQ(ListReadWith(kept / moved), Crew(g - 1));
+        EXPECT_EQ(FilesInBackup(), keeping);
+
+        fs::rename(kept / listBefore, Backup() / "moved away.rsc");
+        const std::string told = ListReadWith(kept / moved);
+        EXPECT_NE(told.find(PathText(kept / moved)), std::string::npos) << told;
+        EXPECT_NE(told.find(PathText(kept / listBefore)), std::string::npos) << told;
     }
 }
 

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "base/cp1252.h"
 #include "tests/files/faults/killed_save_fixture.h"
 #include "tests/support/long_runs.h"
+#include "tests/support/other_user.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv::test {
 
@@ -86,6 +90,40 @@ TEST_F(KilledSaveLetterCaseTest, AnOpenByAnotherSpellingFinishesTheKilledSave) {
     EXPECT_EQ(SaveIn(Folder() / "PLAN.RSC", "\r\n", 30), "new");
 }
 
+// On a folder that ignores letter case (links stand for its spellings) and can be searched but not
+// listed, the journal of a save made by another spelling cannot be looked for: the open, in a child
+// for whom the folder's permissions hold, says why and names the folder, and reads nothing.
+TEST_F(KilledSaveLetterCaseTest, AFolderThatCannotBeListedStopsTheJournalsLookUpWithItsReason) {
+    const TempFolder reached(FolderAnyUserReaches());
+    const fs::perms anyone = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(reached.path(), anyone);
+    projectFolder_ = reached.path() / "plans";
+    fs::create_directory(*projectFolder_);
+    MakeSave("old");
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+    fs::create_hard_link(ProjectPath(), *projectFolder_ / "pLAN.PRM");
+    const auto lookUp = [&] {
+        const Result<fs::path> journal = PairJournalOf(ProjectPath());
+        return journal ? "the journal " + journal->string() : journal.error();
+    };
+    const auto open = [&] {
+        const Status read = ReadProjectFile(ProjectPath(), 0);
+        return read ? std::string("read") : read.error();
+    };
+    // The child reaches the folder: where it is open to all, the look-up finds no other spelling's.
+    EXPECT_EQ(AsAUserOtherThanRoot(lookUp),
+              "the journal " + PairJournalFor(ProjectPath()).string());
+    fs::permissions(*projectFolder_,
+                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    for (const std::string& told : {AsAUserOtherThanRoot(lookUp), AsAUserOtherThanRoot(open)}) {
+        EXPECT_NE(told.find("cannot list " + PathText(*projectFolder_) + ": "), std::string::npos)
+            << told;
+        EXPECT_NE(told.find(std::strerror(EACCES)), std::string::npos) << told;
+    }
+    fs::permissions(*projectFolder_, anyone);
+}
+
 // Two spellings of a plan's name, by letters beyond ASCII, that a file system ignoring letter case
 // takes for one name.
 struct SpellingsApart {
@@ -94,10 +132,9 @@ struct SpellingsApart {
 };
 
 const SpellingsApart kSpellingsBeyondAscii[] = {
-    {"Édition", "édition"},
-    {"ÉDITION", "édition"},
-    {"Ärger", "ärger"},
-    {"Έργο", "έργο"},
+    {"Édition", "édition"},      {"ÉDITION", "édition"}, {"Ärger", "ärger"}, {"Έργο", "έργο"},
+    {"Straße", "STRASSE"},       {"\uFB01le", "FILE"},  // the ligature fi
+    {"Caf\u00E9", "Cafe\u0301"},  // é precomposed, then with a combining accent
 };
 
 constexpr uint32_t kOneKillStepIn = 20;

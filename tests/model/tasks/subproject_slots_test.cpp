@@ -109,7 +109,7 @@ TEST_F(SubprojectSlots, StoreThenLoadGivesTheSameCurrentSet) {
     }
 }
 
-TEST_F(SubprojectSlots, StoreRefreshesTheUsageFactorsWhileATaskIsCurrent) {
+TEST_F(SubprojectSlots, StoreRefreshesTheUsageFactorsWhetherOrNotATaskIsCurrent) {
     TaskResourceRecord resources;
     resources.NResources = 1;
     resources.UsageUnit[1] = kUsageHours;
@@ -119,17 +119,15 @@ TEST_F(SubprojectSlots, StoreRefreshesTheUsageFactorsWhileATaskIsCurrent) {
     task.Duration = 1;  // 8 hours
     task.DurationUnits = 0;
     files.current.tasks.Write(1, task);
-    files.current.resources.Write(1, resources);
     shared.TaskCount = 1;
-
-    shared.CurrentTask = 0;
-    StoreSubproject(1);
-    EXPECT_EQ(files.all.resources.Read(1).UsageFactor[1], 9.0f);
-
-    shared.CurrentTask = 1;
-    StoreSubproject(1);
-    EXPECT_EQ(files.all.resources.Read(1).UsageFactor[1], 0.5f);
-    EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.5f);
+    for (const int16_t current : {0, 1}) {
+        SCOPED_TRACE("current task " + std::to_string(current));
+        files.current.resources.Write(1, resources);
+        shared.CurrentTask = current;
+        StoreSubproject(1);
+        EXPECT_EQ(files.all.resources.Read(1).UsageFactor[1], 0.5f);
+        EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.5f);
+    }
 }
 
 TEST_F(SubprojectSlots, ANumberOrCountOutsideTheTableNeverReachesAnotherSlot) {

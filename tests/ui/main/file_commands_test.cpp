@@ -57,6 +57,14 @@ class FileCommandsTest : public OpenProjectTest<UiMainRun> {
         MakeProject(name, {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
         Shared().ProjectChanged = -1;
     }
+    // The untitled project, changed.
+    void ChangedUntitledProject() {
+        NewProject();
+        TaskRecord task = Work().current.tasks.Read(1);
+        task.Description = FixedText("Plan", 75);
+        Work().current.tasks.Write(1, task);
+        Shared().ProjectChanged = -1;
+    }
     std::vector<std::string> Prompts() {
         std::vector<std::string> prompts;
         for (const ShownMessage& shown : Boxes().Shown()) {
@@ -207,7 +215,7 @@ TEST_F(FileCommandsTest, SaveQuestionLeavesOnlyTheNewProjectAsMadeUnasked) {
 }
 
 TEST_F(FileCommandsTest, SaveQuestionYesOnTheNewProjectGoesThroughSaveAsAndItsCancelStops) {
-    ChangedProject("new_proj");
+    ChangedUntitledProject();
     Boxes().QueueAnswer(answer::kYes);
     Dialogs().QueueCancel();
     EXPECT_EQ(AskSaveQuestion({}), SaveQuestionAnswer::Stop);
@@ -489,12 +497,18 @@ TEST_F(FileCommandsTest, SaveWritesThenRotatesBackupsAndAFailureKeepsTheProjectC
 }
 
 TEST_F(FileCommandsTest, SaveOfTheNewProjectAsksForANameAndSetsTheSummaryCaption) {
-    ChangedProject("new_proj");
+    ChangedUntitledProject();
     Dialogs().QueueChoice(InFolder("House.prm"));
     SaveProject();
     EXPECT_EQ(Shared().ProjectName, "House");
     EXPECT_TRUE(std::filesystem::exists(Folder() / "House.prm"));
     EXPECT_EQ(F_Summary().Caption().substr(0, 10), "House  /  ");
+    // Named now: the next Save writes the file unasked.
+    const size_t asked = Dialogs().Requests().size();
+    Shared().ProjectChanged = -1;
+    SaveProject();
+    EXPECT_EQ(Dialogs().Requests().size(), asked);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
 }
 
 TEST_F(FileCommandsTest, SaveAsMovesTheInUseMarkHeadsTheRecentListAndSetsCaptions) {
@@ -674,36 +688,73 @@ TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     EXPECT_TRUE(ProgramEnded(program_));
 }
 
-// A plan the user saved under the new project's name is a plan like any other: leaving it by New,
-// by the open of another plan or by Exit takes its in-use mark off.
-TEST_F(FileCommandsTest, APlanNamedAsTheNewProjectLosesItsMarkWhenLeft) {
+// A plan the user saved under the new project's name is a plan like any other, in the program
+// folder itself too: Save writes it without asking for a name, and leaving it by New, by the open
+// of another plan or by Exit takes its in-use mark off.
+class PlanNamedAsTheNewProjectTest : public FileCommandsTest,
+                                     public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlanNamedAsTheNewProjectTest, IsSavedAndUnmarkedAsAnyOther) {
     const std::filesystem::path plans = Folder() / "plans";
     std::filesystem::create_directory(plans);
+    const std::filesystem::path folder = *GetParam() == '\0' ? Folder() : Folder() / GetParam();
     MakeOpenProject(plans, Today(), "Other", {{"Other", {Task("Else")}, {"Row"}}});
     ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
-    MakeOpenProject(plans, Today(), "new_proj",
+    MakeOpenProject(folder, Today(), "new_proj",
                     {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
     ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     Files().IndicateFileInUse = -1;
-    const std::filesystem::path plan = plans / "new_proj.prm";
+    const std::filesystem::path plan = folder / "new_proj.prm";
+    const auto open = [&](const std::filesystem::path& file) {
+        Dialogs().QueueChoice(file.string());
+        kv::OpenProject();
+    };
+    // The start's untitled project.
+    NewProject();
+
+    open(plan);
+    TaskRecord task = Work().current.tasks.Read(1);
+    task.Description = FixedText("Saved", 75);
+    Work().current.tasks.Write(1, task);
+    Shared().ProjectChanged = -1;
+    const size_t asked = Dialogs().Requests().size();
+    SaveProject();
+    EXPECT_EQ(Dialogs().Requests().size(), asked);
+    EXPECT_EQ(Shared().ProjectChanged, 0);
+    EXPECT_NE(ReadWholeFile(plan)->find(FixedText("Saved", 75)), std::string::npos);
+
     const std::pair<const char*, std::function<void()>> leaves[] = {
         {"New", [] { NewProject(); }},
-        {"the open of another plan",
-         [&] {
-             Dialogs().QueueChoice((plans / "Other.prm").string());
-             kv::OpenProject();
-         }},
+        {"the open of another plan", [&] { open(plans / "Other.prm"); }},
         {"Exit", [] { ExitFromDetailView(); }},
     };
     for (const auto& [leaving, leave] : leaves) {
         SCOPED_TRACE(leaving);
-        Dialogs().QueueChoice(plan.string());
-        kv::OpenProject();
+        open(plan);
         ASSERT_EQ(Shared().ProjectName, "new_proj");
         ASSERT_TRUE(MarkedInUse(plan));
         leave();
         EXPECT_FALSE(MarkedInUse(plan));
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PlanNamedAsTheNewProjectTest, ::testing::Values("plans", ""),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return *info.param == '\0' ? "InTheProgramFolder" : "InAPlansFolder";
+                         });
+
+// The untitled project has no file: leaving it leaves the mark of a plan at its name and folder.
+TEST_F(FileCommandsTest, LeavingTheUntitledProjectLeavesTheMarkOfAPlanAtItsPath) {
+    const std::filesystem::path plan = Folder() / "new_proj.prm";
+    MakeOpenProject(Folder(), Today(), "new_proj", {{"Main", {Task("Plan")}, {"Row"}}});
+    Files().IndicateFileInUse = -1;
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+    NewProject();
+    ASSERT_TRUE(SetFileInUseMark(plan, -1).ok());
+    NewProject();
+    EXPECT_TRUE(MarkedInUse(plan));
+    ExitFromDetailView();
+    EXPECT_TRUE(MarkedInUse(plan));
 }
 
 // ---- The summary window's commands --------------------------------------------------------

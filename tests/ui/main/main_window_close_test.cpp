@@ -93,6 +93,7 @@ TEST_F(CloseTest, ChangedProjectCancelKeepsEverything) {
 TEST_F(CloseTest, ChangedUntitledProjectWithOneTaskIsOfferedTheSaveUnderANewName) {
     State().ProjectName = "new_proj";
     State().ProjectFile.Name = "new_proj";
+    State().ProjectUntitled = true;
     State().TaskCount = 1;
     State().ProjectChanged = -1;
     Boxes().QueueAnswer(kYes);
@@ -108,6 +109,7 @@ TEST_F(CloseTest, ChangedUntitledProjectWithOneTaskIsOfferedTheSaveUnderANewName
 TEST_F(CloseTest, CancelledNameForTheUntitledProjectKeepsTheProgramRunning) {
     State().ProjectName = "new_proj";
     State().ProjectFile.Name = "new_proj";
+    State().ProjectUntitled = true;
     State().TaskCount = 1;
     State().ProjectChanged = -1;
     Boxes().QueueAnswer(kYes);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "model/costs/usage_units.h"
 #include "tests/ui/report_generator/report_fixture.h"
 #include "ui/report_generator/report_window.h"
 
@@ -145,6 +147,27 @@ TEST_F(ReportUpdateTest, NothingIsBuiltWhileBoxesArePutBackOrTheListFills) {
     EXPECT_EQ(ReportGenerator().Store.LineCount(), 0);
     UpdateReport();
     EXPECT_GT(ReportGenerator().Store.LineCount(), 0);
+}
+
+// With no task current, a factor stored for the task's old duration is not printed: 8 hours of the
+// crew over the task's 2 days of 8 hours is half the crew.
+TEST_F(ReportUpdateTest, TheScheduleShowsEachFactorOfTheDurationAsItStandsWithNoTaskCurrent) {
+    TaskPlan dig = Task("Dig");
+    dig.days = 2;
+    MakeProject("Plan", {{"Alpha", {dig}, {"Row"}}});
+    ListInOrder({1});
+    SetTaskAssignments(1, 1, {{"Crew", 1, {20, 0}}}, {});
+    TaskResourceRecord hours = Work().all.resources.Read(1);
+    hours.UsageUnit[1] = kUsageHours;
+    hours.UsageValue[1] = 8;
+    Work().all.resources.Write(1, hours);
+    LoadSubproject(1);
+    Shared().CurrentTask = 0;
+    OpenReportGenerator();
+    Window().Combo1.SetListIndex(0);
+    Tick(Window().Check1(0), true);
+    const std::vector<std::string> lines = StoredLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "           0.50  Crew"), lines.end());
 }
 
 TEST_F(ReportUpdateTest, AReportBeyondThePreviewsLimitIsAnnouncedAndCutForTheScreen) {

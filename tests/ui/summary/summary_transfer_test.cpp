@@ -78,6 +78,8 @@ TEST_F(SummaryTransferTest, TheExportProposesTheNameAndKeepsTheOpenProjectAsItWa
     SharedState& shared = Shared();
     shared.SubprojectTable[2].Name = FixedText("Design", 20);
     shared.ProjectChanged = -1;
+    // Untitled, as the start left it: the export's file names it not.
+    shared.ProjectUntitled = true;
     Files().IndicateFileInUse = -1;
     const std::string name = shared.ProjectName;
     const FilePathParts file = shared.ProjectFile;
@@ -93,6 +95,7 @@ TEST_F(SummaryTransferTest, TheExportProposesTheNameAndKeepsTheOpenProjectAsItWa
         (ShownMessage{"The File Was Successfully Exported as " + Path("Design.prm"), 0, "Note:"}));
     EXPECT_EQ(shared.ProjectName, name);
     EXPECT_EQ(shared.ProjectFile, file);
+    EXPECT_TRUE(shared.ProjectUntitled);
     EXPECT_EQ(shared.ProjectChanged, -1);
     EXPECT_EQ(shared.SubprojectCount, 3);
     EXPECT_EQ(FirstLine(Folder() / "Design.prm").find("FILE_IN_USE"), std::string::npos);
