@@ -24,20 +24,19 @@ namespace {
 
 constexpr int16_t kEnter = Key::Return;
 
-// A percent left in the box by a way out keeps the keyboard where that way put it.
-enum class PercentBoxAfter { KeepsTheKeyboard, IsLeft };
-
 // The redraw leaves the bar alone so the box keeps the user's percent; the duration box is
-// then applied as if Enter had been pressed in it.
-void RedrawAndApplyDuration(PercentBoxAfter after) {
+// then applied as if Enter had been pressed in it, which takes the keyboard to that box: it
+// goes back where the user had it, the percent box or the control a way out went to.
+void RedrawAndApplyDuration() {
+    Control* keyboard = F_MAIN1().ActiveControl();
     RedrawCurrentView(FieldBarDuringRedraw::Held);
     CommitDurationEdit(kEnter);
-    if (after == PercentBoxAfter::KeepsTheKeyboard) {
-        F_MAIN1().Combo2.SetFocus();
+    if (keyboard != nullptr) {
+        keyboard->SetFocus();
     }
 }
 
-void CommitPercentText(PercentBoxAfter after) {
+void CommitPercentText() {
     ComboBox& box = F_MAIN1().Combo2;
     const int16_t task = Shared().CurrentTask;
     const std::optional<int16_t> percent = TypedPercentOrRefusal(box, task);
@@ -49,7 +48,7 @@ void CommitPercentText(PercentBoxAfter after) {
         SetPercentComplete(task, *percent);
         ShowPercentWithCaretAtEnd(box, StoredPercent(task));
     }
-    RedrawAndApplyDuration(after);
+    RedrawAndApplyDuration();
 }
 
 }  // namespace
@@ -104,12 +103,12 @@ void ChoosePercent() {
         SyncSubprojectFromSummaryRow(Shared().CurrentTask);
         RollUpSubprojectSchedules();
     }
-    RedrawAndApplyDuration(PercentBoxAfter::KeepsTheKeyboard);
+    RedrawAndApplyDuration();
 }
 
 void CommitTypedPercent(int keyCode) {
     if (keyCode == kEnter && !IsBusy()) {
-        CommitPercentText(PercentBoxAfter::KeepsTheKeyboard);
+        CommitPercentText();
     }
 }
 
@@ -123,7 +122,7 @@ void EnterPercentBox() {
 void StorePercentBoxEdit() {
     const TaskOfBox& entered = FieldBar().PercentBox;
     if (!IsBusy() && entered.IsCurrent() && PercentBoxHoldsAnEdit(F_MAIN1().Combo2, entered.task)) {
-        CommitPercentText(PercentBoxAfter::IsLeft);
+        CommitPercentText();
     }
 }
 
