@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPoint>
 #include <functional>
@@ -139,6 +140,47 @@ INSTANTIATE_TEST_SUITE_P(
         MainPercentLeaving{"NoNumberByAClickOnAnotherTask", "4x",
                            MainPercentRoad::ClickOnAnotherTask, 25, kNoPercentSaid}),
     [](const ::testing::TestParamInfo<MainPercentLeaving>& info) { return info.param.road; });
+
+// The list opens on the first click on the box's arrow, from the board or after a percent typed
+// in the box, and the entry chosen there is the task's percent.
+enum class MainPercentListReach { FromTheBoard, AfterTyping };
+
+class MainPercentListQt : public XServerClickTest,
+                          public ::testing::WithParamInterface<MainPercentListReach> {};
+
+TEST_P(MainPercentListQt, OpensOnTheFirstClickOnItsArrow) {
+    ShowAPlanOf({Task("Pour")});
+    F_MAIN1Form& main = F_MAIN1();
+    Click(*WidgetOf(main.Picture3), QPoint(5, 5));
+    ASSERT_EQ(Shared().CurrentTask, 1);
+    auto* combo = WidgetOf<QComboBox>(main.Combo2);
+    ASSERT_NE(combo, nullptr);
+    if (GetParam() == MainPercentListReach::AfterTyping) {
+        Click(*combo, QPoint(8, combo->height() / 2));
+        ASSERT_EQ(main.ActiveControl(), &main.Combo2);
+        PressKeys({{kEnd}, {kHome, true}});
+        PressKeys(Strokes("40"));
+    }
+    Click(*combo, QPoint(combo->width() - 6, combo->height() / 2));
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(RunEventsUntil([list] { return list->isVisible(); }, 1000));
+    RunEventsFor(200);
+    const int fifty = combo->findText("50");
+    ASSERT_GE(fifty, 0);
+    Click(*list->viewport(), list->visualRect(combo->model()->index(fifty, 0)).center());
+    RunEventsFor(300);
+    EXPECT_EQ(Work().current.resources.Read(1).PercentComplete, 50);
+    EXPECT_EQ(TrimBlanks(main.Combo2.Text()), "50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, MainPercentListQt,
+                         ::testing::Values(MainPercentListReach::FromTheBoard,
+                                           MainPercentListReach::AfterTyping),
+                         [](const ::testing::TestParamInfo<MainPercentListReach>& info) {
+                             return info.param == MainPercentListReach::FromTheBoard
+                                        ? "FromTheBoard"
+                                        : "AfterTyping";
+                         });
 
 }  // namespace
 }  // namespace kv::test
