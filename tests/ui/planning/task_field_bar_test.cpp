@@ -168,6 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
         PercentLeft{"NoNumberByAnotherWindow", PercentRoad::AnotherWindow, "4x", 25, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Another task made current while the bar was held keeps its percent when the box is left.
+TEST_F(TaskFieldBar, APercentTypedForOneTaskIsNeverStoredIntoAnother) {
+    MakeCurrent(1);
+    ShowTaskDetails(Shared().CurrentTask);
+    ComboBox& box = Main().Combo2;
+    box.mouseDown(MouseButton::Left, 0, 0, 0);
+    box.mouseUp(MouseButton::Left, 0, 0, 0);
+    box.editText("40", 2);
+    MakeCurrent(3);
+    box.typeKey(Key::Tab);
+    EXPECT_EQ(Percent(3), 25);
+    EXPECT_TRUE(Boxes().Shown().empty());
+}
+
 TEST_F(TaskFieldBar, ThePercentBoxTakesTheFocusWithTheCaretAfterItsNumber) {
     MakeCurrent(1);
     ShowTaskDetails(Shared().CurrentTask);
