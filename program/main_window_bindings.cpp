@@ -23,9 +23,9 @@ void MainWindowKeyUp(int& keyCode, int shift) {
     }
 }
 
-// Ctrl+S leaves the focus in the start date box; a typed date is stored before the save.
+// Ctrl+S leaves the focus in the box; a typed date or percent is stored before the save.
 void SaveFromMainWindow() {
-    StoreStartBoxBeforeCommand();
+    StoreFieldBarEditsBeforeCommand();
     Shared().CallingFormName = "F_Main1";
     SaveProject();
 }

@@ -45,11 +45,20 @@ class FieldBarLeaving : public OpenProjectTest<TestProgram> {
         box.typeText(text);
     }
 
+    // The percent box's field pressed and the text typed there.
+    static void TypePercent(const std::string& text) {
+        ComboBox& box = F_MAIN1().Combo2;
+        box.mouseDown(MouseButton::Left, 0, 0, 0);
+        box.mouseUp(MouseButton::Left, 0, 0, 0);
+        box.editText(text, static_cast<int>(text.size()));
+    }
+
     struct SavedDates {
         double start = 0;
         int16_t duration = 0;
+        int16_t percent = 0;
     };
-    // The first task's start and duration as the saved project file holds them.
+    // The first task's start, duration and percent as the saved project file holds them.
     SavedDates SavedTask() {
         std::ifstream in(ProjectPath(), std::ios::binary);
         const std::string project{std::istreambuf_iterator<char>(in),
@@ -60,8 +69,8 @@ class FieldBarLeaving : public OpenProjectTest<TestProgram> {
             ADD_FAILURE() << "no task saved";
             return {};
         }
-        const ProjectFileTaskRecord& task = read->content.Subprojects[0].Tasks[0].Task;
-        return {task.Start, task.Duration};
+        const ProjectFileTask& task = read->content.Subprojects[0].Tasks[0];
+        return {task.Task.Start, task.Task.Duration, task.Resources.PercentComplete};
     }
 };
 
@@ -70,6 +79,19 @@ TEST_F(FieldBarLeaving, CtrlSSavesTheStartDateTypedInItsBox) {
     TypeInto(F_MAIN1().Text6, Platform().dateFormat->Format(static_cast<int32_t>(start + 7)));
     ASSERT_TRUE(F_MAIN1().Text6.typeKey('S', ShiftFlag::Ctrl));
     EXPECT_EQ(SavedTask().start, start + 7);
+}
+
+// The percent shown is saved by Ctrl+S, whose key stays with the box, and by the tool strip's
+// Save, which takes the keyboard from it.
+TEST_F(FieldBarLeaving, EverySaveWritesThePercentTypedInItsBox) {
+    TypePercent("40");
+    ASSERT_TRUE(F_MAIN1().Combo2.typeKey('S', ShiftFlag::Ctrl));
+    EXPECT_EQ(SavedTask().percent, 40);
+    EXPECT_TRUE(F_MAIN1().Combo2.HasFocus());
+    TypePercent("60");
+    ASSERT_TRUE(F_MAIN1().Picture10(1).click());
+    EXPECT_EQ(SavedTask().percent, 60);
+    EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 // A click elsewhere warns that a duration typed without Enter is not applied; a menu item warns

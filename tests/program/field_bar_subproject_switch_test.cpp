@@ -61,5 +61,24 @@ TEST_F(FieldBarSwitch, AStartDateLeftByTheWindowMenuGoesToItsOwnTask) {
     EXPECT_EQ(StartOf(2), second);
 }
 
+TEST_F(FieldBarSwitch, APercentLeftByTheWindowMenuGoesToItsOwnTask) {
+    ComboBox& box = F_MAIN1().Combo2;
+    box.mouseDown(MouseButton::Left, 0, 0, 0);
+    box.mouseUp(MouseButton::Left, 0, 0, 0);
+    box.editText("40", 2);
+    ASSERT_TRUE(F_MAIN1().m1_Window2.click());
+    EXPECT_EQ(Shared().CurrentSubproject, 2);
+    const auto percentOf = [](int16_t subproject) {
+        return Work().all.resources.Read(SlotRecordNumber(subproject, 1)).PercentComplete;
+    };
+    EXPECT_EQ(percentOf(1), 40);
+    EXPECT_EQ(percentOf(2), 25);
+    EXPECT_EQ(TrimBlanks(box.Text()), "25");
+    // Leaving the box later stores nothing of the first subproject's edit.
+    F_MAIN1().Picture3.click();
+    EXPECT_EQ(percentOf(2), 25);
+    EXPECT_EQ(percentOf(1), 40);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -3,10 +3,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/shared_state.h"
+
 namespace kv {
 
 namespace {
 FieldBarState* installedFieldBar = nullptr;
+}
+
+TaskOfBox TaskOfBox::Current() {
+    const SharedState& shared = Shared();
+    return {shared.CurrentSubproject, shared.CurrentTask};
+}
+
+bool TaskOfBox::IsCurrent() const {
+    return task > 0 && *this == Current();
 }
 
 FieldBarState& FieldBar() {

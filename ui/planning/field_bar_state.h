@@ -7,16 +7,27 @@
 
 namespace kv {
 
-// The task the start date box took the focus for, and the text it showed then or since its
-// last store.
-struct StartBoxEdit {
+// The task a box of the bar took the focus for, the only one it stores into: a switch of
+// subproject refills the bar for another task before the box loses the focus.
+struct TaskOfBox {
     int16_t subproject = 0;
     int16_t task = 0;
+
+    static TaskOfBox Current();
+    // A task, and still the current one.
+    bool IsCurrent() const;
+    bool operator==(const TaskOfBox&) const = default;
+};
+
+// The start date box's task, and the text it showed then or since its last store.
+struct StartBoxEdit {
+    TaskOfBox entered;
     std::string shownText;
 };
 
 struct FieldBarState {
     StartBoxEdit StartBox;
+    TaskOfBox PercentBox;
 
     void reset() { *this = FieldBarState{}; }
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/busy.h"
+#include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -12,7 +13,9 @@
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "ui/planning/current_view_redraw.h"
+#include "ui/planning/field_bar_state.h"
 #include "ui/planning/task_field_commits.h"
 
 namespace kv {
@@ -21,23 +24,31 @@ namespace {
 
 constexpr int16_t kEnter = Key::Return;
 
-int16_t StoredPercent() {
-    const int16_t task = Shared().CurrentTask;
-    return task >= 1 ? Work().current.resources.Read(task).PercentComplete : 0;
-}
-
-void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
-    const std::string text = NumberTextTrimmed(percent);
-    box.SetText(text);
-    box.SetSelStart(static_cast<int>(text.size()));
-}
-
 // The redraw leaves the bar alone so the box keeps the user's percent; the duration box is
-// then applied as if Enter had been pressed in it.
+// then applied as if Enter had been pressed in it, which takes the keyboard to that box: it
+// goes back where the user had it, the percent box or the control a way out went to.
 void RedrawAndApplyDuration() {
+    Control* keyboard = F_MAIN1().ActiveControl();
     RedrawCurrentView(FieldBarDuringRedraw::Held);
     CommitDurationEdit(kEnter);
-    F_MAIN1().Combo2.SetFocus();
+    if (keyboard != nullptr) {
+        keyboard->SetFocus();
+    }
+}
+
+void CommitPercentText() {
+    ComboBox& box = F_MAIN1().Combo2;
+    const int16_t task = Shared().CurrentTask;
+    const std::optional<int16_t> percent = TypedPercentOrRefusal(box, task);
+    if (!percent) {
+        return;
+    }
+    {
+        const BusyScope busy;
+        SetPercentComplete(task, *percent);
+        ShowPercentWithCaretAtEnd(box, StoredPercent(task));
+    }
+    RedrawAndApplyDuration();
 }
 
 }  // namespace
@@ -52,6 +63,30 @@ std::optional<int16_t> PercentFromTypedText(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<int16_t>(std::clamp(RoundHalfEven(*number), 0.0, 100.0));
+}
+
+int16_t StoredPercent(int16_t task) {
+    return task >= 1 ? Work().current.resources.Read(task).PercentComplete : 0;
+}
+
+void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
+    const std::string text = NumberTextTrimmed(percent);
+    box.SetText(text);
+    box.SetSelStart(static_cast<int>(text.size()));
+}
+
+bool PercentBoxHoldsAnEdit(const ComboBox& box, int16_t task) {
+    return box.Enabled() && task > 0 &&
+           TrimBlanks(box.Text()) != NumberTextTrimmed(StoredPercent(task));
+}
+
+std::optional<int16_t> TypedPercentOrRefusal(ComboBox& box, int16_t task) {
+    const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
+    if (!percent) {
+        ShowPercentWithCaretAtEnd(box, StoredPercent(task));
+        ShowMessage(kNoPercentMessage, buttons::kOkOnly, "Error");
+    }
+    return percent;
 }
 
 void ChoosePercent() {
@@ -72,27 +107,23 @@ void ChoosePercent() {
 }
 
 void CommitTypedPercent(int keyCode) {
-    if (keyCode != kEnter || IsBusy()) {
-        return;
+    if (keyCode == kEnter && !IsBusy()) {
+        CommitPercentText();
     }
-    {
-        const BusyScope busy;
-        ComboBox& box = F_MAIN1().Combo2;
-        const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
-        if (!percent) {
-            ShowPercentWithCaretAtEnd(box, StoredPercent());
-            return;
-        }
-        SetPercentComplete(Shared().CurrentTask, *percent);
-        ShowPercentWithCaretAtEnd(box, *percent);
-    }
-    RedrawAndApplyDuration();
 }
 
 void EnterPercentBox() {
+    FieldBar().PercentBox = TaskOfBox::Current();
     ComboBox& box = F_MAIN1().Combo2;
     box.SetSelStart(static_cast<int>(TrimBlanks(box.Text()).size()));
     box.SetSelLength(0);
+}
+
+void StorePercentBoxEdit() {
+    const TaskOfBox& entered = FieldBar().PercentBox;
+    if (!IsBusy() && entered.IsCurrent() && PercentBoxHoldsAnEdit(F_MAIN1().Combo2, entered.task)) {
+        CommitPercentText();
+    }
 }
 
 }  // namespace kv

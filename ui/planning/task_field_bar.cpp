@@ -125,23 +125,15 @@ void LeaveDurationBox() {
     }
 }
 
-// The start date box stores only into the task it took the focus for: a switch of subproject
-// refills it for another task before it loses the focus.
 void EnterStartBox() {
-    const SharedState& shared = Shared();
-    FieldBar().StartBox = {shared.CurrentSubproject, shared.CurrentTask, F_MAIN1().Text6.Text()};
+    FieldBar().StartBox = {TaskOfBox::Current(), F_MAIN1().Text6.Text()};
 }
 
 void LeaveStartBox() {
-    const SharedState& shared = Shared();
-    const StartBoxEdit& entered = FieldBar().StartBox;
-    if (shared.CurrentTask > 0 && entered.subproject == shared.CurrentSubproject &&
-        entered.task == shared.CurrentTask) {
+    if (FieldBar().StartBox.entered.IsCurrent()) {
         SetTaskStartDate();
     }
 }
-
-}  // namespace
 
 void StoreStartBoxBeforeCommand() {
     TextBox& box = F_MAIN1().Text6;
@@ -153,8 +145,15 @@ void StoreStartBoxBeforeCommand() {
     entered.shownText = box.Text();
 }
 
-void LeaveFieldBarBeforeCommand() {
+}  // namespace
+
+void StoreFieldBarEditsBeforeCommand() {
     StoreStartBoxBeforeCommand();
+    StorePercentBoxEdit();
+}
+
+void LeaveFieldBarBeforeCommand() {
+    StoreFieldBarEditsBeforeCommand();
     if (F_MAIN1().ActiveControl() == &F_MAIN1().Text5) {
         LeaveDurationBox();
     }
@@ -268,6 +267,7 @@ void InstallTaskFieldBarHandlers() {
     main.Combo2.onClick = ChoosePercent;
     main.Combo2.onKeyUp = [](int& keyCode, int) { CommitTypedPercent(keyCode); };
     main.Combo2.onGotFocus = EnterPercentBox;
+    main.Combo2.onLostFocus = StorePercentBoxEdit;
 
     main.Text5.onKeyDown = [](int& keyCode, int) {
         CommitDurationEdit(static_cast<int16_t>(keyCode));

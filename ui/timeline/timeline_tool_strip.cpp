@@ -2,11 +2,9 @@
 
 #include <cmath>
 #include <optional>
-#include <string>
 
 #include "app/busy.h"
 #include "app/help_notes.h"
-#include "app/message_box.h"
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
@@ -17,7 +15,6 @@
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
-#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "ui/costs/cost_panel.h"
 #include "ui/dialogs/link_manager.h"
@@ -52,16 +49,6 @@ void ShowTaskRowsFromCostPanel() {
         SaveTimelineColumnWidths();
         SetTimelineModeTasks();
     }
-}
-
-int16_t StoredPercent(int16_t task) {
-    return task >= 1 ? Work().current.resources.Read(task).PercentComplete : 0;
-}
-
-void ShowPercentWithCaretAtEnd(ComboBox& box, int16_t percent) {
-    const std::string text = NumberTextTrimmed(percent);
-    box.SetText(text);
-    box.SetSelStart(static_cast<int>(text.size()));
 }
 
 // A percent typed is left when the box loses the keyboard, which it does not take back.
@@ -104,30 +91,22 @@ void StorePercent(int16_t percent, PercentSource source) {
     grid.SetCol(column);
 }
 
-// The box shows a percent other than the stored one only when the user typed it.
-bool PercentBoxHoldsAnEdit() {
-    const ComboBox& box = F_Timeline2().Combo2;
-    const int16_t task = TaskUnderGridCursor();
-    return box.Enabled() && task > 0 &&
-           TrimBlanks(box.Text()) != NumberTextTrimmed(StoredPercent(task));
+bool TimelinePercentBoxHoldsAnEdit() {
+    return PercentBoxHoldsAnEdit(F_Timeline2().Combo2, TaskUnderGridCursor());
 }
 
-// The stored percent is shown again before the word, so no other way out refuses it twice.
 void CommitPercentText(PercentSource source) {
-    ComboBox& box = F_Timeline2().Combo2;
-    const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
-    if (!percent) {
-        ShowPercentWithCaretAtEnd(box, StoredPercent(TaskUnderGridCursor()));
-        ShowMessage(kNoPercentMessage, buttons::kOkOnly, "Error");
-        return;
+    const std::optional<int16_t> percent =
+        TypedPercentOrRefusal(F_Timeline2().Combo2, TaskUnderGridCursor());
+    if (percent) {
+        StorePercent(*percent, source);
     }
-    StorePercent(*percent, source);
 }
 
 // No control of the window is a tab stop: Tab leaves the box for the grid's cell, after what
 // the box shows is stored.
 void LeavePercentBoxForGrid() {
-    if (PercentBoxHoldsAnEdit()) {
+    if (TimelinePercentBoxHoldsAnEdit()) {
         CommitPercentText(PercentSource::TypedAndLeft);
     }
     if (CurrentCellIsEditable()) {
@@ -199,7 +178,7 @@ void TypeTimelinePercent(int keyCode, int shift) {
         return;
     }
     if (shift == ShiftFlag::Ctrl && keyCode == 'S') {
-        if (PercentBoxHoldsAnEdit()) {
+        if (TimelinePercentBoxHoldsAnEdit()) {
             CommitPercentText(PercentSource::Typed);
         }
         SaveFromPercentBox();
@@ -213,7 +192,7 @@ void TypeTimelinePercent(int keyCode, int shift) {
 }
 
 void StoreTimelinePercentEdit() {
-    if (!IsBusy() && PercentBoxHoldsAnEdit()) {
+    if (!IsBusy() && TimelinePercentBoxHoldsAnEdit()) {
         CommitPercentText(PercentSource::TypedAndLeft);
     }
 }

@@ -69,16 +69,117 @@ TEST_F(TaskFieldBar, EnterInThePercentBoxStoresTheNumberAndRedrawsWithTheBarHeld
     EXPECT_EQ(Shared().DurationEditPending, 0);
 }
 
-TEST_F(TaskFieldBar, TextThatIsNoPercentChangesNothingAndShowsTheStoredPercent) {
+TEST_F(TaskFieldBar, TextThatIsNoPercentIsRefusedWithAWordAndTheStoredPercentShown) {
     MakeCurrent(1);
     Main().Combo2.SetEnabled(true);
     Main().Combo2.SetText("abc");
+    Boxes().QueueAnswer(answer::kOk);
     Main().Combo2.typeKey(Key::Return);
+    EXPECT_EQ(
+        Boxes().Shown(),
+        (std::vector<ShownMessage>{{std::string(kNoPercentMessage), buttons::kOkOnly, "Error"}}));
     EXPECT_EQ(Percent(1), 25);
     EXPECT_EQ(Main().Combo2.Text(), "25");
     Main().Combo2.SetText("60");
     Main().Combo2.typeKey(Key::Down);
     EXPECT_EQ(Percent(1), 25) << "only Enter stores";
+}
+
+// How the user leaves the percent box after typing in it.
+enum class PercentRoad { ClickOnAnotherTask, Tab, MenuItem, AnotherWindow };
+
+struct PercentLeft {
+    const char* name;
+    PercentRoad road;
+    const char* typed;
+    int16_t stored;  // task 1's percent afterwards, 25 before
+    bool refused;
+};
+
+class PercentBoxLeft : public FieldBarTest, public ::testing::WithParamInterface<PercentLeft> {
+  protected:
+    void Leave(PercentRoad road) {
+        switch (road) {
+            case PercentRoad::ClickOnAnotherTask: {
+                const TaskRecord third = CurrentTaskRecord(3);
+                PictureBox& board = Main().Picture3;
+                board.Scale(0, 0, Shared().VisibleColumns, Shared().VisibleRows);
+                board.mouseDown(MouseButton::Left, 0, third.Col + 0.5, third.Row + 0.5);
+                board.mouseUp(MouseButton::Left, 0, third.Col + 0.5, third.Row + 0.5);
+                EXPECT_EQ(Shared().CurrentTask, 3);
+                EXPECT_TRUE(board.HasFocus());
+                return;
+            }
+            case PercentRoad::Tab:
+                Main().Combo2.typeKey(Key::Tab);
+                EXPECT_TRUE(Main().Picture2.HasFocus()) << "the box's next tab stop";
+                return;
+            case PercentRoad::MenuItem:
+                Main().M1_Save.click();
+                EXPECT_TRUE(Main().Combo2.HasFocus()) << "a menu item takes no focus";
+                return;
+            case PercentRoad::AnotherWindow:
+                F_About().Show();
+                F_About().Text1.click();
+                return;
+        }
+    }
+};
+
+// What the box shows is stored into the task it was typed for before the way out's own steps,
+// or refused with a word and the stored percent shown again; never dropped.
+TEST_P(PercentBoxLeft, StoresWhatTheBoxShowsOrRefusesIt) {
+    const PercentLeft& c = GetParam();
+    MakeCurrent(1);
+    ShowTaskDetails(Shared().CurrentTask);
+    ComboBox& box = Main().Combo2;
+    box.mouseDown(MouseButton::Left, 0, 0, 0);
+    box.mouseUp(MouseButton::Left, 0, 0, 0);
+    box.editText(c.typed, static_cast<int>(std::string(c.typed).size()));
+    ASSERT_EQ(Percent(1), 25) << "only Enter stores while the box has the keyboard";
+    ASSERT_EQ(box.Text(), c.typed);
+    ASSERT_TRUE(box.HasFocus());
+    if (c.refused) {
+        Boxes().QueueAnswer(answer::kOk);
+    }
+    Leave(c.road);
+    std::vector<ShownMessage> said;
+    if (c.refused) {
+        said.push_back({std::string(kNoPercentMessage), buttons::kOkOnly, "Error"});
+    }
+    EXPECT_EQ(Boxes().Shown(), said);
+    EXPECT_EQ(Percent(1), c.stored);
+    EXPECT_EQ(Percent(3), 25) << "the task clicked keeps its percent";
+    EXPECT_EQ(TrimBlanks(box.Text()), std::to_string(Percent(Shared().CurrentTask)));
+    EXPECT_FALSE(IsBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, PercentBoxLeft,
+    ::testing::Values(
+        PercentLeft{"ClickOnAnotherTask", PercentRoad::ClickOnAnotherTask, "40", 40, false},
+        PercentLeft{"Tab", PercentRoad::Tab, "40", 40, false},
+        PercentLeft{"MenuItem", PercentRoad::MenuItem, "40", 40, false},
+        PercentLeft{"AnotherWindow", PercentRoad::AnotherWindow, "40", 40, false},
+        PercentLeft{"EmptyByTab", PercentRoad::Tab, "", 0, false},
+        PercentLeft{"NoNumberByAClick", PercentRoad::ClickOnAnotherTask, "4x", 25, true},
+        PercentLeft{"NoNumberByTab", PercentRoad::Tab, "4x", 25, true},
+        PercentLeft{"NoNumberByAMenuItem", PercentRoad::MenuItem, "4x", 25, true},
+        PercentLeft{"NoNumberByAnotherWindow", PercentRoad::AnotherWindow, "4x", 25, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another task made current while the bar was held keeps its percent when the box is left.
+TEST_F(TaskFieldBar, APercentTypedForOneTaskIsNeverStoredIntoAnother) {
+    MakeCurrent(1);
+    ShowTaskDetails(Shared().CurrentTask);
+    ComboBox& box = Main().Combo2;
+    box.mouseDown(MouseButton::Left, 0, 0, 0);
+    box.mouseUp(MouseButton::Left, 0, 0, 0);
+    box.editText("40", 2);
+    MakeCurrent(3);
+    box.typeKey(Key::Tab);
+    EXPECT_EQ(Percent(3), 25);
+    EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 TEST_F(TaskFieldBar, ThePercentBoxTakesTheFocusWithTheCaretAfterItsNumber) {
