@@ -25,6 +25,7 @@
 #include "ui/planning/task_details.h"
 #include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load.h"
+#include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_column_widths.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_menu_commands.h"
@@ -92,10 +93,17 @@ void StorePercent(int16_t percent, PercentSource source) {
     Shared().TaskDetailsEnabled = -1;
     form.Text1.SetVisible(true);
     ReapplyCurrentRowDuration();
-    form.Combo2.SetFocus();
+    if (source == PercentSource::Typed) {
+        form.Combo2.SetFocus();
+    }
     form.Combo2.SetText(NumberText(stored));
     DoEvents();
     grid.SetCol(column);
+    // A typed percent keeps the keyboard in the box. A pick from its list gives it back to the
+    // cursor's cell, whose editor the duration's reapplying left hidden.
+    if (source == PercentSource::Chosen) {
+        PlaceCellEditor();
+    }
 }
 
 // Only called when the flag is clear: the save finds the program idle.

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,9 +24,12 @@
 
 #include "app/please_wait.h"
 #include "app/shared_state.h"
+#include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "files/resource_list_file.h"
 #include "forms/f_announce.h"
+#include "forms/f_link_manager.h"
+#include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
@@ -35,8 +39,6 @@
 #include "tests/program/wm/saved_lists.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
-#include "ui/main/subproject_menus.h"
-#include "ui/main/view_switching.h"
 
 namespace kv::test {
 namespace {
@@ -86,34 +88,11 @@ class KeyboardAfterCommandQt : public XServerClickTest {
         shared.CommonExpenditureCount = static_cast<int16_t>(kPlannedExpenditures.size());
         Work().all.resources.Write(SlotRecordNumber(1, 4), ItemsOf(1, 1));
         Work().all.resources.Write(SlotRecordNumber(1, 5), ItemsOf(2, 4));
-        LoadSubproject(1);
-        NormalizeCellPositions();
-        RefreshSubprojectMenus();
-        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        shared.Rows = RowMode::Tasks;
-        ShowEntryView(-1);
-        shared.ProjectChanged = 0;
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        ShowTheOpenPlan();
         OpenTheTimelineWindow();
     }
 
     static FlexGrid& TimelineGrid() { return F_Timeline2().MSFlexGrid1; }
-
-    // The menu's title on the menu bar, the submenu's entry in the menu it opens, then the item.
-    void ChooseSubmenuItem(const MenuItem& menu, const MenuItem& submenu, const MenuItem& item) {
-        QAction* title = Backend().ActionOf(menu);
-        QAction* entry = Backend().ActionOf(submenu);
-        QAction* chosen = Backend().ActionOf(item);
-        ASSERT_TRUE(title != nullptr && entry != nullptr && chosen != nullptr) << item.Name();
-        QMenuBar* bar = WindowOf(menu.Parent()).menuBar();
-        Click(*bar, bar->actionGeometry(title).center());
-        QMenu* opened = title->menu();
-        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << menu.Name();
-        Click(*opened, opened->actionGeometry(entry).center());
-        QMenu* sub = entry->menu();
-        ASSERT_TRUE(RunEventsUntil([sub] { return sub->isVisible(); })) << submenu.Name();
-        Click(*sub, sub->actionGeometry(chosen).center());
-    }
 
     // A right-click on the task's Item # cell, then the pop-up's item.
     void ChooseRowCommand(const std::string& task, const char* command) {
@@ -147,7 +126,18 @@ class KeyboardAfterCommandQt : public XServerClickTest {
     }
 };
 
-enum class Command { ImportantMarker, ResourceLeveling, DeleteTask, InsertTask };
+enum class Command {
+    ImportantMarker,
+    ResourceLeveling,
+    DeleteTask,
+    InsertTask,
+    TaskNotesCancelled,
+    LinkManagerDone,
+    PercentPicked,
+    Save,
+    SaveAWhileAgo,
+    SaveAsNotReplacing,
+};
 
 struct CommandRoad {
     Command command;
@@ -162,25 +152,99 @@ void PrintTo(const CommandRoad& road, std::ostream* out) {
     *out << road.name;
 }
 
+const std::vector<std::string> kT02Renamed{"T01", "Neu", "T03", "T04", "T05", "T06"};
+
 const CommandRoad kRoads[] = {
-    {Command::ImportantMarker,
-     "ImportantMarker",
-     kNameColumn,
-     {"T01", "Neu", "T03", "T04", "T05", "T06"}},
-    {Command::ResourceLeveling,
-     "ResourceLeveling",
-     kNameColumn,
-     {"T01", "Neu", "T03", "T04", "T05", "T06"}},
+    {Command::ImportantMarker, "ImportantMarker", kNameColumn, kT02Renamed},
+    {Command::ResourceLeveling, "ResourceLeveling", kNameColumn, kT02Renamed},
     {Command::DeleteTask, "DeleteTask", kNameColumn, {"T01", "Neu", "T04", "T05", "T06"}},
     // From the duration column too, the new task's name takes the keys.
     {Command::InsertTask,
      "InsertTask",
      kDaysColumn,
      {"T01", "Neu", "T02", "T03", "T04", "T05", "T06"}},
+    {Command::TaskNotesCancelled, "TaskNotesCancelled", kNameColumn, kT02Renamed},
+    {Command::LinkManagerDone, "LinkManagerDone", kNameColumn, kT02Renamed},
+    {Command::PercentPicked, "PercentPicked", kNameColumn, kT02Renamed},
+    {Command::Save, "Save", kNameColumn, kT02Renamed},
+    {Command::SaveAWhileAgo, "SaveAWhileAgo", kNameColumn, kT02Renamed},
+    {Command::SaveAsNotReplacing, "SaveAsNotReplacing", kNameColumn, kT02Renamed},
 };
 
 class KeysAfterACommand : public KeyboardAfterCommandQt,
-                          public ::testing::WithParamInterface<std::tuple<CommandRoad, int>> {};
+                          public ::testing::WithParamInterface<std::tuple<CommandRoad, int>> {
+  protected:
+    // The command on T02's row as a hand gives it, with every window it shows closed.
+    void Give(Command command) {
+        F_Timeline2Form& form = F_Timeline2();
+        switch (command) {
+            case Command::ImportantMarker:
+                Click(form.Label2);
+                break;
+            case Command::ResourceLeveling:
+                ChooseSubmenuItem(form.m3_Options, form.m3_Overall,
+                                  form.m3_ResourceLevelingEnabled);
+                break;
+            case Command::DeleteTask:
+                ChooseRowCommand("T02", "Delete Task");
+                break;
+            case Command::InsertTask:
+                ChooseRowCommand("T02", "Insert Task");
+                break;
+            case Command::TaskNotesCancelled: {
+                Click(form.PB1(5));
+                F_NOTESForm& notes = F_NOTES();
+                ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+                Click(notes.Command1(0));
+                break;
+            }
+            case Command::LinkManagerDone: {
+                Click(form.PB1(4));
+                F_LinkManagerForm& links = F_LinkManager();
+                ASSERT_TRUE(RunEventsUntil([this, &links] { return Active(links); }));
+                Click(links.Command2);
+                break;
+            }
+            case Command::PercentPicked:
+                ClickTheArrow(form.Combo2);
+                ChooseInTheOpenList(form.Combo2, "25");
+                break;
+            case Command::Save:
+                Click(form.PB1(2));
+                break;
+            case Command::SaveAWhileAgo:
+                Click(form.PB1(2));
+                RunEventsFor(3000);
+                break;
+            case Command::SaveAsNotReplacing:
+                SaveAsOverAPlanAnsweredByEscape();
+                break;
+        }
+    }
+
+    // Save As given the name of another plan there, its question to replace that plan answered
+    // by Escape; returns once no box is left.
+    void SaveAsOverAPlanAnsweredByEscape() {
+        const std::filesystem::path other = folder_.path() / "other.prm";
+        ASSERT_TRUE(WriteFileAtomically(other, "another plan").ok());
+        QTimer chooser;
+        ChooseWhenAsked(chooser, other);
+        bool answered = false;
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, [&answered] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!answered && box != nullptr && box->isActiveWindow() &&
+                box->text().contains("already exist")) {
+                answered = true;
+                SendKeys({{kEscape}});
+            }
+        });
+        hand.start(20);
+        ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_SaveAs);
+        ASSERT_TRUE(RunEventsUntil(
+            [&answered] { return answered && QApplication::activeModalWidget() == nullptr; }));
+    }
+};
 
 // A click on a cell of T02's row, the command, then a name typed at once and Enter: the name goes
 // into the grid's cell the cursor stands on (for Insert Task, the new task's name), whichever of
@@ -193,26 +257,10 @@ TEST_P(KeysAfterACommand, GoToTheGridsCellAndLeaveTheListsAlone) {
     }
     ClickCell(TimelineGrid(), RowOf("T02"), road.column);
     ASSERT_EQ(form.ActiveControl(), &form.Text1);
+    Give(road.command);
     // A name typed where the grid takes a duration is refused in a box.
     const ModalHand boxes({});
-    switch (road.command) {
-        case Command::ImportantMarker:
-            Click(form.Label2);
-            PressKeys(Strokes("Neu"));
-            break;
-        case Command::ResourceLeveling:
-            ChooseSubmenuItem(form.m3_Options, form.m3_Overall, form.m3_ResourceLevelingEnabled);
-            PressKeys(Strokes("Neu"));
-            break;
-        case Command::DeleteTask:
-            ChooseRowCommand("T02", "Delete Task");
-            PressKeys(Strokes("Neu"));
-            break;
-        case Command::InsertTask:
-            ChooseRowCommand("T02", "Insert Task");
-            PressKeys(Strokes("Neu"));
-            break;
-    }
+    PressKeys(Strokes("Neu"));
     PressKeys({{kReturn}});
     EXPECT_EQ(boxes.Unexpected(), std::vector<std::string>{});
     EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), road.names);
