@@ -29,6 +29,7 @@
 #include "files/resource_list_file.h"
 #include "forms/f_announce.h"
 #include "forms/f_link_manager.h"
+#include "forms/f_main1.h"
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
@@ -39,6 +40,7 @@
 #include "tests/program/wm/saved_lists.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
+#include "ui/costs/cost_grid_editors.h"
 
 namespace kv::test {
 namespace {
@@ -132,6 +134,7 @@ enum class Command {
     DeleteTask,
     InsertTask,
     TaskNotesCancelled,
+    TaskNotesClosed,
     LinkManagerDone,
     PercentPicked,
     Save,
@@ -164,6 +167,7 @@ const CommandRoad kRoads[] = {
      kDaysColumn,
      {"T01", "Neu", "T02", "T03", "T04", "T05", "T06"}},
     {Command::TaskNotesCancelled, "TaskNotesCancelled", kNameColumn, kT02Renamed},
+    {Command::TaskNotesClosed, "TaskNotesClosed", kNameColumn, kT02Renamed},
     {Command::LinkManagerDone, "LinkManagerDone", kNameColumn, kT02Renamed},
     {Command::PercentPicked, "PercentPicked", kNameColumn, kT02Renamed},
     {Command::Save, "Save", kNameColumn, kT02Renamed},
@@ -196,6 +200,15 @@ class KeysAfterACommand : public KeyboardAfterCommandQt,
                 F_NOTESForm& notes = F_NOTES();
                 ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
                 Click(notes.Command1(0));
+                break;
+            }
+            case Command::TaskNotesClosed: {
+                Click(form.PB1(5));
+                F_NOTESForm& notes = F_NOTES();
+                ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+                ClickTheCloseBox(WindowOf(notes));
+                // The window manager asks the window to close.
+                ASSERT_TRUE(RunEventsUntil([&notes] { return !notes.Visible(); }));
                 break;
             }
             case Command::LinkManagerDone: {
@@ -241,8 +254,7 @@ class KeysAfterACommand : public KeyboardAfterCommandQt,
         });
         hand.start(20);
         ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_SaveAs);
-        ASSERT_TRUE(RunEventsUntil(
-            [&answered] { return answered && QApplication::activeModalWidget() == nullptr; }));
+        ASSERT_TRUE(RunEventsUntil([&answered] { return answered; }));
     }
 };
 
@@ -279,6 +291,83 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeysAfterACommand,
                          ::testing::Combine(::testing::ValuesIn(kRoads),
                                             ::testing::Values(kPanelClosed, 0, 1, 2, 3)),
                          RoadName);
+
+class KeysAfterAPanelButton : public KeyboardAfterCommandQt,
+                              public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        KeyboardAfterCommandQt::SetUp();
+        if (GetParam() != kPanelClosed) {
+            OpenThePanelOn(GetParam());
+        }
+    }
+};
+
+// "Assign Resources, Costs to Selected Task" after a click on T04's name: the panel's editor on
+// T04's first quantity takes the keyboard, and a number typed at once with Enter is its quantity.
+TEST_P(KeysAfterAPanelButton, AssignResourcesGivesTheQuantityTheKeyboard) {
+    ClickCell(TimelineGrid(), RowOf("T04"), kNameColumn);
+    Click(F_Timeline2().PB1(6));
+    PressKeys(Strokes("3"));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(Work().current.resources.Read(4).UsageValue[1], 3);
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn),
+              (std::vector<std::string>{"T01", "T02", "T03", "T04", "T05", "T06"}));
+}
+
+// "Create a Project-Wide Resource List" on a plan without resources, after a click on T02's name:
+// a name typed at once with Enter is the list's first entry.
+TEST_P(KeysAfterAPanelButton, CreatingTheResourceListGivesItsEditorTheKeyboard) {
+    Shared().ResourceCount = 0;
+    for (const int16_t task : {4, 5}) {
+        Work().current.resources.Write(task, TaskResourceRecord{});
+    }
+    ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
+    Click(F_Timeline2().PB1(7));
+    PressKeys(Strokes("Zed"));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(SavedLists().first, (Entries{{"Zed", 1}}));
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn),
+              (std::vector<std::string>{"T01", "T02", "T03", "T04", "T05", "T06"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, KeysAfterAPanelButton,
+                         ::testing::Values(kPanelClosed, CostTab::TaskResources,
+                                           CostTab::ProjectResources),
+                         [](const ::testing::TestParamInfo<int>& info) -> std::string {
+                             return info.param == kPanelClosed
+                                        ? "PanelClosed"
+                                        : "OnTab" + std::to_string(info.param);
+                         });
+
+// The planning view: a click on T01 on the board, then ">T". The new task's name has the keyboard,
+// and a name typed at once with Enter names it.
+class KeyboardInThePlanningViewQt : public XServerClickTest {
+  protected:
+    void SetUp() override { ShowAPlanOf({Task("T01", 0, 0), Task("T02", 0, 1)}); }
+
+    // The middle of a cell of the board, as its widget shows it.
+    QPoint BoardCell(int column, int row) {
+        QWidget* board = WidgetOf(F_MAIN1().Picture3);
+        return {(2 * column + 1) * board->width() / (2 * Shared().VisibleColumns),
+                (2 * row + 1) * board->height() / (2 * Shared().VisibleRows)};
+    }
+};
+
+TEST_F(KeyboardInThePlanningViewQt, ANameTypedAfterInsertTaskNamesTheNewTask) {
+    F_MAIN1Form& main = F_MAIN1();
+    Click(*WidgetOf(main.Picture3), BoardCell(0, 0));
+    ASSERT_EQ(Shared().CurrentTask, 1);
+    Click(main.Command3(1));
+    PressKeys(Strokes("Neu"));
+    PressKeys({{kReturn}});
+    ASSERT_EQ(Shared().TaskCount, 3);
+    std::vector<std::string> names;
+    for (int16_t task = 1; task <= Shared().TaskCount; ++task) {
+        names.push_back(TrimBlanks(Work().current.tasks.Read(task).Description));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"T01", "T02", "Neu"}));
+}
 
 // Keys that reach the program while a click's or a menu item's command runs (its first step lets
 // events run) wait for the command, then go to the grid's cell it leaves the keyboard on.

@@ -154,6 +154,14 @@ class XServerClickTest : public QtProgramTest {
         ASSERT_NE(widget, nullptr) << control.Name();
         Click(*widget, widget->rect().center());
     }
+    // The close box at the right end of the window's title bar, as the window manager frames it.
+    static void ClickTheCloseBox(QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        const int titleBar = window.geometry().top() - frame.top();
+        Click(window, window.mapFromGlobal(
+                          QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2)));
+    }
+
     // The middle of a cell as the grid's widget shows it.
     static QPoint CellMiddle(const FlexGrid& grid, int row, int col) {
         const Screen& screen = *Platform().screen;
