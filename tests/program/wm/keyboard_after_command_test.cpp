@@ -369,6 +369,22 @@ TEST_F(KeyboardInThePlanningViewQt, ANameTypedAfterInsertTaskNamesTheNewTask) {
     EXPECT_EQ(names, (std::vector<std::string>{"T01", "T02", "Neu"}));
 }
 
+// A click in T01's name box, then the tool strip's Task Notes and the notes' Cancel: a name typed
+// at once goes on in the box.
+TEST_F(KeyboardInThePlanningViewQt, KeysAfterTaskNotesGoOnInTheNameBox) {
+    F_MAIN1Form& main = F_MAIN1();
+    Click(*WidgetOf(main.Picture3), BoardCell(0, 0));
+    Click(main.Text4);
+    ASSERT_EQ(main.ActiveControl(), &main.Text4);
+    Click(main.Picture10(7));
+    F_NOTESForm& notes = F_NOTES();
+    ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+    Click(notes.Command1(0));
+    PressKeys(Strokes("Neu"));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(1).Description), "T01Neu");
+}
+
 // Keys that reach the program while a click's or a menu item's command runs (its first step lets
 // events run) wait for the command, then go to the grid's cell it leaves the keyboard on.
 TEST_F(KeyboardAfterCommandQt, KeysTypedWhileACommandRunsGoToTheCellAfterIt) {
