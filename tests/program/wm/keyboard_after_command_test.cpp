@@ -96,6 +96,16 @@ class KeyboardAfterCommandQt : public XServerClickTest {
 
     static FlexGrid& TimelineGrid() { return F_Timeline2().MSFlexGrid1; }
 
+    // The command, with "Ne" typed as it begins and taken by the program, which lets events run.
+    static std::function<void()> TypedMeanwhile(const std::function<void()>& command) {
+        return [command] {
+            SendKeys(Strokes("Ne"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            DoEvents();
+            command();
+        };
+    }
+
     // A right-click on the task's Item # cell, then the pop-up's item.
     void ChooseRowCommand(const std::string& task, const char* command) {
         const int row = RowOf(task);
@@ -389,24 +399,38 @@ TEST_F(KeyboardInThePlanningViewQt, KeysAfterTaskNotesGoOnInTheNameBox) {
 // events run) wait for the command, then go to the grid's cell it leaves the keyboard on.
 TEST_F(KeyboardAfterCommandQt, KeysTypedWhileACommandRunsGoToTheCellAfterIt) {
     F_Timeline2Form& form = F_Timeline2();
-    const auto typedMeanwhile = [](const std::function<void()>& command) {
-        return [command] {
-            SendKeys(Strokes("Ne"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            DoEvents();
-            command();
-        };
-    };
-    form.Label2.onClick = typedMeanwhile(form.Label2.onClick);
+    form.Label2.onClick = TypedMeanwhile(form.Label2.onClick);
     ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
     Click(form.Label2);
     PressKeys({{kReturn}});
     MenuItem& leveling = form.m3_ResourceLevelingEnabled;
-    leveling.onClick = typedMeanwhile(leveling.onClick);
+    leveling.onClick = TypedMeanwhile(leveling.onClick);
     ClickCell(TimelineGrid(), RowOf("T03"), kNameColumn);
     ChooseSubmenuItem(form.m3_Options, form.m3_Overall, leveling);
     PressKeys({{kReturn}});
     const std::vector<std::string> names{"T01", "Ne", "Ne", "T04", "T05", "T06"};
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
+}
+
+// Keys that reach a window while its button's command closes it (the Link Manager's Done, the
+// notes' Cancel) go to the grid's cell the keyboard went back to.
+TEST_F(KeyboardAfterCommandQt, KeysTypedWhileAButtonClosesItsWindowGoToTheCellAfterIt) {
+    F_Timeline2Form& form = F_Timeline2();
+    ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
+    Click(form.PB1(4));
+    F_LinkManagerForm& links = F_LinkManager();
+    ASSERT_TRUE(RunEventsUntil([this, &links] { return Active(links); }));
+    links.Command2.onClick = TypedMeanwhile(links.Command2.onClick);
+    Click(links.Command2);
+    PressKeys({{kReturn}});
+    ClickCell(TimelineGrid(), RowOf("T04"), kNameColumn);
+    Click(form.PB1(5));
+    F_NOTESForm& notes = F_NOTES();
+    ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+    notes.Command1(0).onClick = TypedMeanwhile(notes.Command1(0).onClick);
+    Click(notes.Command1(0));
+    PressKeys({{kReturn}});
+    const std::vector<std::string> names{"T01", "Ne", "T03", "Ne", "T05", "T06"};
     EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
 }
 
