@@ -246,7 +246,7 @@ class KeysAfterACommand : public KeyboardAfterCommandQt,
     }
 
     // Save As given the name of another plan there, its question to replace that plan answered
-    // by Escape; returns once no box is left.
+    // by Escape; the dialog and the question run inside the menu item's click.
     void SaveAsOverAPlanAnsweredByEscape() {
         const std::filesystem::path other = folder_.path() / "other.prm";
         ASSERT_TRUE(WriteFileAtomically(other, "another plan").ok());
