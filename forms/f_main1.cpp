@@ -55,6 +55,8 @@ void F_MAIN1Form::DesignToolStrip() {
                                       12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
     for (int index : kMakingOrder) {
         PictureBox& icon = Picture10.AddDesignElement(index);
+        // The tool strip's icons and buttons leave the keyboard in the field the user works in.
+        icon.SetTakesFocusOnClick(false);
         icon.SetContainer(&Picture8);
         icon.SetHasBorder(false);
         if (index < 12) {
@@ -88,7 +90,9 @@ void F_MAIN1Form::DesignToolStrip() {
     }
 
     for (int index = 0; index < 14; ++index) {
-        PB1.AddDesignElement(index).SetContainer(&Picture8);
+        CommandButton& button = PB1.AddDesignElement(index);
+        button.SetTakesFocusOnClick(false);
+        button.SetContainer(&Picture8);
     }
     // 4 and 5 divide the icon groups; 8 to 12 are the view, calendar and help buttons.
     PB1(4).Move(1320, 60, 60, 375);
@@ -131,6 +135,7 @@ void F_MAIN1Form::DesignToolStrip() {
     // Add or remove and insert a task; insert and remove a row and a column.
     for (int index = 0; index < 2; ++index) {
         CommandButton& button = Command3.AddDesignElement(index);
+        button.SetTakesFocusOnClick(false);
         button.SetContainer(&Picture8);
         button.SetFontBold(true);
         button.SetEnabled(false);
@@ -223,7 +228,9 @@ void F_MAIN1Form::DesignTaskFieldBar() {
     Label34.SetBackColor(Rgb(224, 224, 224));
     const char* const taskButtons[] = {"Notes", "Links", "Cost"};
     for (int index = 0; index < 3; ++index) {
-        Command4.AddDesignElement(index).SetCaption(taskButtons[index]);
+        CommandButton& button = Command4.AddDesignElement(index);
+        button.SetTakesFocusOnClick(false);
+        button.SetCaption(taskButtons[index]);
     }
     Command4(0).Move(4800, 960, 735, 315);
     Command4(1).Move(5040, 420, 615, 285);

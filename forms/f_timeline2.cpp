@@ -72,6 +72,8 @@ void F_Timeline2Form::DesignToolStrip() {
                                                    ToolPicture::Help};
     for (int index = 1; index <= 12; ++index) {
         CommandButton& button = PB1.AddDesignElement(index);
+        // The strips' buttons leave the keyboard in the cell the user works in.
+        button.SetTakesFocusOnClick(false);
         button.SetContainer(&Picture8);
         button.Move(30 + (index - 1) * 375, 30, 375, 375);
         button.SetToolTipText(toolTips[index - 1]);
@@ -109,6 +111,7 @@ void F_Timeline2Form::DesignToolStrip() {
     Label2.SetToolTipText("Mark Task as Important");
 
     Command5.SetContainer(&Picture8);
+    Command5.SetTakesFocusOnClick(false);
     Command5.Move(7800, 38, 615, 420);
     Command5.SetCaption("TOP");
     Command5.SetFontBold(true);
@@ -124,6 +127,7 @@ void F_Timeline2Form::DesignGridPane() {
     const char* toolTips[] = {"Promote Outline Item", "Demote (Indent) Outline Item", "", ""};
     for (int index = 0; index < 4; ++index) {
         CommandButton& button = Command4.AddDesignElement(index);
+        button.SetTakesFocusOnClick(false);
         button.SetContainer(&Picture5);
         button.Move(60 + index * 300, 30, 300, 300);
         button.SetToolTipText(toolTips[index]);
@@ -164,6 +168,7 @@ void F_Timeline2Form::DesignChartArea() {
         {"D", "Forwards One Day"},   {"Zoom In", "Zoom In"},       {"Zoom Out", "Zoom Out"}};
     for (int index = 0; index < 12; ++index) {
         CommandButton& button = Command1.AddDesignElement(index);
+        button.SetTakesFocusOnClick(false);
         button.SetContainer(&Picture3);
         // The zoom buttons are four steps wide.
         button.Move(index * 375, 0, index >= 10 ? 1500 : 375, 360);

@@ -167,6 +167,10 @@ void Control::SetTabStop(bool stop) {
     state_.tabStop = stop;
 }
 
+void Control::SetTakesFocusOnClick(bool takes) {
+    state_.takesFocusOnClick = takes;
+}
+
 bool Control::Reachable() const {
     if (detached_ || !form_->IsLoaded() || !form_->Visible() || !form_->Enabled()) {
         return false;
@@ -215,9 +219,9 @@ bool Control::click() {
     if (!Reachable()) {
         return false;
     }
-    InputReaches(*form_, kind_ == ControlKind::Menu);
+    InputReaches(*form_, kind_ == ControlKind::Menu || (Focusable() && !TakesFocusOnClick()));
     const EventScope scope(*form_);
-    if (Focusable()) {
+    if (TakesFocusOnClick()) {
         SetFocus();
     }
     if (!detached_) {
@@ -433,10 +437,11 @@ bool Control::mouseDown(int button, int shift, double x, double y) {
     if (!Reachable()) {
         return false;
     }
-    InputReaches(*form_, false);
+    const bool left = button == MouseButton::Left;
+    InputReaches(*form_, left && Focusable() && !TakesFocusOnClick());
     const EventScope scope(*form_);
     MouseAt(x, y);
-    if (button == MouseButton::Left && Focusable()) {
+    if (left && TakesFocusOnClick()) {
         SetFocus();
     }
     if (!detached_) {

@@ -55,14 +55,15 @@
 // with its Change; KeyUp of the window, then of the control that has the focus by then (an Enter
 // handler may have moved it). Tab moves the focus to the next control with a tab stop instead; in a
 // window without one it is a key as any other. The left mouse button and a click give the focus to
-// a control that takes it before its own events fire. A double click is MouseDown, MouseUp, Click,
-// then for the second press DblClick and MouseUp; a command button and a check box, which have no
-// DblClick, take the second press as another MouseDown, MouseUp and Click. A right button released
-// over a text box opens its standard edit menu after MouseUp, unless the box's switch turns that
-// menu off. The presses of a double click give the focus as one press does; where a handler of
-// a press moved it elsewhere, it stays there. Before its events, an input that reaches another
-// window than the last input did runs that window's InputElsewhere; a menu item, a pop-up item,
-// a tool bar button and the close box, which take no focus, run their own window's too.
+// a control that takes it from a click before its own events fire. A double click is MouseDown,
+// MouseUp, Click, then for the second press DblClick and MouseUp; a command button and a check box,
+// which have no DblClick, take the second press as another MouseDown, MouseUp and Click. A right
+// button released over a text box opens its standard edit menu after MouseUp, unless the box's
+// switch turns that menu off. The presses of a double click give the focus as one press does; where
+// a handler of a press moved it elsewhere, it stays there. Before its events, an input that reaches
+// another window than the last input did runs that window's InputElsewhere; a menu item, a pop-up
+// item, a tool bar button, the close box and the left press or click of a control that takes no
+// focus from a click (a tool strip's button), which take no focus, run their own window's too.
 
 #include <functional>
 #include <string>
@@ -173,6 +174,10 @@ class Control {
     void SetTabIndex(int position);
     bool TabStop() const { return state_.tabStop; }
     void SetTabStop(bool stop);
+    // Whether the left button and a click give the control the keyboard. A tool strip's button
+    // runs its command as a menu item does: the keyboard stays in the control the user is in.
+    bool TakesFocusOnClick() const { return Focusable() && state_.takesFocusOnClick; }
+    void SetTakesFocusOnClick(bool takes);
 
     // Visible and enabled, with every container showing it, in a loaded, shown and enabled
     // window.
@@ -274,6 +279,7 @@ class Control {
         int mousePointer = kv::MousePointer::Default;
         int tabIndex = 0;
         bool tabStop = true;
+        bool takesFocusOnClick = true;
     };
 
     void Press(int keyCode, int shift, int keyAscii);

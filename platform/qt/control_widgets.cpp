@@ -529,9 +529,11 @@ QWidget* CreateControlWidget(Control& control, const TextMetrics& metrics) {
             return nullptr;
     }
     // A grid takes the focus in its control's press, whose handlers may hand it on to an editor
-    // laid over a cell; Qt's own click focus would take it back from the editor.
+    // laid over a cell; Qt's own click focus would take it back from the editor. A control that
+    // takes no focus from a click leaves Qt's focus where the keyboard is.
     const Qt::FocusPolicy focusable =
-        control.Kind() == ControlKind::FlexGrid ? Qt::TabFocus : Qt::StrongFocus;
+        control.Kind() == ControlKind::FlexGrid || !control.TakesFocusOnClick() ? Qt::TabFocus
+                                                                                : Qt::StrongFocus;
     widget->setFocusPolicy(control.Focusable() ? focusable : Qt::NoFocus);
     widget->setMouseTracking(true);
     return widget;

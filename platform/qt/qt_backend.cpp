@@ -270,13 +270,24 @@ void QtBackend::WindowActivated(FormView& view) {
 
 void QtBackend::ActivateLastActiveWindow() {
     std::erase_if(activated_, [](const QPointer<FormWindow>& window) { return window == nullptr; });
-    const auto last = std::find_if(activated_.rbegin(), activated_.rend(),
-                                   [](const QPointer<FormWindow>& window) {
-                                       return window->isVisible() && window->isEnabled();
-                                   });
-    if (last != activated_.rend()) {
-        (*last)->activateWindow();
+    if (FormWindow* last = LastActiveWindow(); last != nullptr) {
+        last->activateWindow();
     }
+}
+
+FormWindow* QtBackend::LastActiveWindow() const {
+    const auto last = std::find_if(
+        activated_.rbegin(), activated_.rend(), [](const QPointer<FormWindow>& window) {
+            return window != nullptr && window->isVisible() && window->isEnabled();
+        });
+    return last != activated_.rend() ? last->data() : nullptr;
+}
+
+const Form* QtBackend::FormShownIn(const FormWindow* window) const {
+    const auto view = std::find_if(forms_.begin(), forms_.end(), [window](const auto& entry) {
+        return window != nullptr && entry.second->window == window;
+    });
+    return view != forms_.end() ? view->first : nullptr;
 }
 
 void QtBackend::FormChanged(Form& form, Change change) {

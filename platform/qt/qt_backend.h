@@ -160,6 +160,9 @@ class QtBackend : public WindowBackend {
     // The visible, enabled window that was active last becomes the active one again, as when
     // the active window hides.
     void ActivateLastActiveWindow();
+    FormWindow* LastActiveWindow() const;
+    // The form a window shows; nullptr for none.
+    const Form* FormShownIn(const FormWindow* window) const;
 
     // The steps an input takes before its widget has it (the control's MouseDown, MouseUp and
     // key events, the move of the focus and the stores it runs) may let events run. The user's
@@ -226,7 +229,8 @@ class QtBackend : public WindowBackend {
     bool MouseEvent(Control& control, QObject& watched, QMouseEvent& mouse);
     void FocusGained(Control& control, QEvent& event);
     // The key widget of the form's active control when a key reached another control's widget
-    // and the active control can take it; null to let the key go on where it is.
+    // and the active control can take it, or of the active control of the window the keyboard
+    // went back to when the key reached a window that hid; null to let the key go on where it is.
     QWidget* KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
                                       const QEvent& event) const;
     void FocusLost(Control& control, QObject& watched, QEvent& event);

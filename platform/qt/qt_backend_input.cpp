@@ -598,16 +598,20 @@ void QtBackend::FocusGained(Control& control, QEvent& event) {
 // Qt may keep its focus on another widget of the window than the active control's (one it moved
 // to while the program hid the editor for a moment), and a key held while an input ran was taken
 // by the widget that had Qt's focus then: such a key goes to the control that has the keyboard
-// when it is handled. A key sent to a widget by name (a test's) goes where it was sent.
+// when it is handled. A key typed at a window that a click's command closed (its Done, its
+// Cancel) goes to the window the keyboard went back to. A key sent to a widget by name (a
+// test's) goes where it was sent.
 QWidget* QtBackend::KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
                                              const QEvent& event) const {
     if (!IsKeyInput(event.type())) {
         return nullptr;
     }
-    const Control* active = control.Parent().ActiveControl();
+    const bool closed = !control.Parent().Visible();
+    const Form* form = closed ? FormShownIn(LastActiveWindow()) : &control.Parent();
+    const Control* active = form != nullptr ? form->ActiveControl() : nullptr;
     const bool atQtsFocus = QApplication::focusWidget() == qobject_cast<const QWidget*>(&watched);
     if (active == nullptr || active == &control || !active->Reachable() ||
-        !(sendingHeld_ || atQtsFocus)) {
+        !(sendingHeld_ || atQtsFocus || closed)) {
         return nullptr;
     }
     const auto view = controls_.find(active);

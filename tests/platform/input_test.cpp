@@ -399,5 +399,25 @@ TEST_F(Input, InputElsewhereComesBeforeTheInputThatLeavesTheWindow) {
                         "form: save", "form: elsewhere", "form: unload"}));
 }
 
+// A tool strip's button runs its command as a menu item does: its left press and its click leave
+// the keyboard in the text box and tell the window first, so what the box holds is stored before
+// the command. A right press tells nothing, as on any control.
+TEST_F(Input, AButtonThatTakesNoFocusFromAClickLeavesTheKeyboardWhereItIs) {
+    form.Command1.SetTakesFocusOnClick(false);
+    form.Text1.typeKey('A');
+    form.onInputElsewhere = Logs("elsewhere");
+    form.Text1.onLostFocus = Logs("Text1 lost");
+    form.Command1.onMouseDown = [&](int button, int, double, double) {
+        log.push_back("down " + std::to_string(button));
+    };
+    form.Command1.onClick = Logs("click");
+    form.Command1.mouseDown(MouseButton::Right, 0, 0, 0);
+    form.Command1.mouseDown(MouseButton::Left, 0, 0, 0);
+    form.Command1.clickAfterPress();
+    form.Command1.click();
+    EXPECT_EQ(log, (Log{"down 2", "elsewhere", "down 1", "click", "elsewhere", "click"}));
+    EXPECT_EQ(form.ActiveControl(), &form.Text1);
+}
+
 }  // namespace
 }  // namespace kv::test

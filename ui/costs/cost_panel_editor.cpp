@@ -136,6 +136,17 @@ void CostPanelEditor::Hide() {
     tab_ = -1;
 }
 
+void CostPanelEditor::TakeKeyboard() {
+    F_Timeline2Form& form = F_Timeline2();
+    for (Control* editor :
+         {static_cast<Control*>(&form.Text2), static_cast<Control*>(&form.Combo1)}) {
+        if (editor->Visible()) {
+            editor->SetFocus();
+            return;
+        }
+    }
+}
+
 void CostPanelEditor::FollowLayout() {
     F_Timeline2Form& form = F_Timeline2();
     const TabControl& tabs = form.SSTab1;

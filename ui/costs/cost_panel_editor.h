@@ -39,6 +39,8 @@ class CostPanelEditor {
 
     // Both editors hidden: the editor stands on no cell.
     void Hide();
+    // A command that opens the panel to edit in it: the editor takes the keyboard on its cell.
+    void TakeKeyboard();
     // The open tab's grid was laid out again: the editor follows its cell, or hides when it
     // stands on another tab's.
     void FollowLayout();

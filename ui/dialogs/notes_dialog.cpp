@@ -45,7 +45,9 @@ void FocusMainWindows() {
 
 void CloseWithButton(int index) {
     F_MAIN1Form& main = F_MAIN1();
-    if (main.Visible()) {
+    // Hidden only where it stays hidden: a main window hidden and shown again leaves the keys
+    // typed meanwhile with no window to take them.
+    if (IsTimelineTaskViewActive() && main.Visible()) {
         main.Hide();
     }
     DoEvents();

@@ -63,6 +63,11 @@ std::optional<ScheduleOutcome> InsertTaskAfterCurrent() {
         int16_t enabled = -1;
         UpdateCommandStates(enabled);
     }
+    // The keyboard on the new task's name, all of it selected: what the user types names it.
+    TextBox& name = F_MAIN1().Text4;
+    name.SetFocus();
+    name.SetSelStart(0);
+    name.SetSelLength(static_cast<int>(name.Text().size()));
     return outcome;
 }
 

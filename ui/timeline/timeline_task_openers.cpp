@@ -2,6 +2,7 @@
 
 #include "forms/f_timeline2.h"
 #include "ui/costs/cost_panel.h"
+#include "ui/costs/cost_panel_editor.h"
 #include "ui/costs/cost_panel_state.h"
 #include "ui/timeline/current_task_display.h"
 
@@ -10,7 +11,8 @@ namespace kv {
 namespace {
 
 // The grid's cursor is put past the first row quietly, then on row 1 with the grid's events
-// running, so that its cell entry places the editor on the first entry.
+// running, so that its cell entry places the editor on the first entry; the editor takes the
+// keyboard there, and keeps it through the tab an opener selects next.
 void OpenCostPanelAt(int16_t tab, FlexGrid& grid) {
     OpenCostPanel(TaskUnderGridCursor());
     F_Timeline2().SSTab1.SetTab(tab);
@@ -21,6 +23,7 @@ void OpenCostPanelAt(int16_t tab, FlexGrid& grid) {
     panel.CostPanelUpdateFlag = 0;
     grid.SetRow(0);
     grid.SetRow(1);
+    CostEditor().TakeKeyboard();
 }
 
 }  // namespace

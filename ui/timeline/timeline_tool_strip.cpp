@@ -83,12 +83,17 @@ void StorePercent(int16_t percent, PercentSource source) {
     Shared().TaskDetailsEnabled = -1;
     form.Text1.SetVisible(true);
     ReapplyCurrentRowDuration();
-    if (source != PercentSource::TypedAndLeft) {
+    if (source == PercentSource::Typed) {
         form.Combo2.SetFocus();
     }
     form.Combo2.SetText(NumberText(stored));
     DoEvents();
     grid.SetCol(column);
+    // A typed percent keeps the keyboard in the box. A pick from its list gives it back to the
+    // cursor's cell, whose editor the duration's reapplying left hidden.
+    if (source == PercentSource::Chosen) {
+        PlaceCellEditor();
+    }
 }
 
 bool TimelinePercentBoxHoldsAnEdit() {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -107,36 +105,6 @@ class CurrentTaskQt : public XServerClickTest {
             EXPECT_LT(Grid().Row(), Grid().TopRow()) << "the cursor's row is out of sight";
         }
         return task;
-    }
-
-    // The box's arrow, clicked.
-    void ClickTheArrow(const ComboBox& box) {
-        auto* combo = WidgetOf<QComboBox>(box);
-        ASSERT_NE(combo, nullptr) << box.Name();
-        Click(*combo, QPoint(combo->width() - 6, combo->height() / 2));
-    }
-
-    // The choice clicked in the box's list, once the list is open.
-    void ChooseInTheOpenList(const ComboBox& box, const std::string& choice) {
-        auto* combo = WidgetOf<QComboBox>(box);
-        ASSERT_NE(combo, nullptr) << box.Name();
-        const int index = combo->findText(QString::fromStdString(choice));
-        ASSERT_GE(index, 0) << choice;
-        QAbstractItemView* list = combo->view();
-        ASSERT_TRUE(RunEventsUntil([list] { return list->isVisible(); })) << box.Name();
-        RunEventsFor(200);
-        Click(*list->viewport(), list->visualRect(combo->model()->index(index, 0)).center());
-        RunEventsFor(300);
-    }
-
-    // The title's menu, then its submenu, then the item there.
-    void ChooseSubmenuItem(const MenuItem& title, const MenuItem& submenu, const MenuItem& item) {
-        ChooseMenuItem(title, submenu);
-        QMenu* opened = Backend().ActionOf(submenu)->menu();
-        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << submenu.Name();
-        RunEventsFor(200);
-        Click(*opened, opened->actionGeometry(Backend().ActionOf(item)).center());
-        RunEventsFor(300);
     }
 
     std::vector<SavedTask> SaveWithTheToolStrip() {

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,9 +24,13 @@
 
 #include "app/please_wait.h"
 #include "app/shared_state.h"
+#include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "files/resource_list_file.h"
 #include "forms/f_announce.h"
+#include "forms/f_link_manager.h"
+#include "forms/f_main1.h"
+#include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
@@ -35,8 +40,7 @@
 #include "tests/program/wm/saved_lists.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
-#include "ui/main/subproject_menus.h"
-#include "ui/main/view_switching.h"
+#include "ui/costs/cost_grid_editors.h"
 
 namespace kv::test {
 namespace {
@@ -86,33 +90,20 @@ class KeyboardAfterCommandQt : public XServerClickTest {
         shared.CommonExpenditureCount = static_cast<int16_t>(kPlannedExpenditures.size());
         Work().all.resources.Write(SlotRecordNumber(1, 4), ItemsOf(1, 1));
         Work().all.resources.Write(SlotRecordNumber(1, 5), ItemsOf(2, 4));
-        LoadSubproject(1);
-        NormalizeCellPositions();
-        RefreshSubprojectMenus();
-        shared.Options.TimelineTaskColumnWidths = SettingsValues{}.TimelineTaskColumnWidths;
-        shared.Rows = RowMode::Tasks;
-        ShowEntryView(-1);
-        shared.ProjectChanged = 0;
-        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_MAIN1()); }));
+        ShowTheOpenPlan();
         OpenTheTimelineWindow();
     }
 
     static FlexGrid& TimelineGrid() { return F_Timeline2().MSFlexGrid1; }
 
-    // The menu's title on the menu bar, the submenu's entry in the menu it opens, then the item.
-    void ChooseSubmenuItem(const MenuItem& menu, const MenuItem& submenu, const MenuItem& item) {
-        QAction* title = Backend().ActionOf(menu);
-        QAction* entry = Backend().ActionOf(submenu);
-        QAction* chosen = Backend().ActionOf(item);
-        ASSERT_TRUE(title != nullptr && entry != nullptr && chosen != nullptr) << item.Name();
-        QMenuBar* bar = WindowOf(menu.Parent()).menuBar();
-        Click(*bar, bar->actionGeometry(title).center());
-        QMenu* opened = title->menu();
-        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << menu.Name();
-        Click(*opened, opened->actionGeometry(entry).center());
-        QMenu* sub = entry->menu();
-        ASSERT_TRUE(RunEventsUntil([sub] { return sub->isVisible(); })) << submenu.Name();
-        Click(*sub, sub->actionGeometry(chosen).center());
+    // The command, with "Ne" typed as it begins and taken by the program, which lets events run.
+    static std::function<void()> TypedMeanwhile(const std::function<void()>& command) {
+        return [command] {
+            SendKeys(Strokes("Ne"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            DoEvents();
+            command();
+        };
     }
 
     // A right-click on the task's Item # cell, then the pop-up's item.
@@ -147,7 +138,19 @@ class KeyboardAfterCommandQt : public XServerClickTest {
     }
 };
 
-enum class Command { ImportantMarker, ResourceLeveling, DeleteTask, InsertTask };
+enum class Command {
+    ImportantMarker,
+    ResourceLeveling,
+    DeleteTask,
+    InsertTask,
+    TaskNotesCancelled,
+    TaskNotesClosed,
+    LinkManagerDone,
+    PercentPicked,
+    Save,
+    SaveAWhileAgo,
+    SaveAsNotReplacing,
+};
 
 struct CommandRoad {
     Command command;
@@ -162,25 +165,108 @@ void PrintTo(const CommandRoad& road, std::ostream* out) {
     *out << road.name;
 }
 
+const std::vector<std::string> kT02Renamed{"T01", "Neu", "T03", "T04", "T05", "T06"};
+
 const CommandRoad kRoads[] = {
-    {Command::ImportantMarker,
-     "ImportantMarker",
-     kNameColumn,
-     {"T01", "Neu", "T03", "T04", "T05", "T06"}},
-    {Command::ResourceLeveling,
-     "ResourceLeveling",
-     kNameColumn,
-     {"T01", "Neu", "T03", "T04", "T05", "T06"}},
+    {Command::ImportantMarker, "ImportantMarker", kNameColumn, kT02Renamed},
+    {Command::ResourceLeveling, "ResourceLeveling", kNameColumn, kT02Renamed},
     {Command::DeleteTask, "DeleteTask", kNameColumn, {"T01", "Neu", "T04", "T05", "T06"}},
     // From the duration column too, the new task's name takes the keys.
     {Command::InsertTask,
      "InsertTask",
      kDaysColumn,
      {"T01", "Neu", "T02", "T03", "T04", "T05", "T06"}},
+    {Command::TaskNotesCancelled, "TaskNotesCancelled", kNameColumn, kT02Renamed},
+    {Command::TaskNotesClosed, "TaskNotesClosed", kNameColumn, kT02Renamed},
+    {Command::LinkManagerDone, "LinkManagerDone", kNameColumn, kT02Renamed},
+    {Command::PercentPicked, "PercentPicked", kNameColumn, kT02Renamed},
+    {Command::Save, "Save", kNameColumn, kT02Renamed},
+    {Command::SaveAWhileAgo, "SaveAWhileAgo", kNameColumn, kT02Renamed},
+    {Command::SaveAsNotReplacing, "SaveAsNotReplacing", kNameColumn, kT02Renamed},
 };
 
 class KeysAfterACommand : public KeyboardAfterCommandQt,
-                          public ::testing::WithParamInterface<std::tuple<CommandRoad, int>> {};
+                          public ::testing::WithParamInterface<std::tuple<CommandRoad, int>> {
+  protected:
+    // The command on T02's row as a hand gives it, with every window it shows closed.
+    void Give(Command command) {
+        F_Timeline2Form& form = F_Timeline2();
+        switch (command) {
+            case Command::ImportantMarker:
+                Click(form.Label2);
+                break;
+            case Command::ResourceLeveling:
+                ChooseSubmenuItem(form.m3_Options, form.m3_Overall,
+                                  form.m3_ResourceLevelingEnabled);
+                break;
+            case Command::DeleteTask:
+                ChooseRowCommand("T02", "Delete Task");
+                break;
+            case Command::InsertTask:
+                ChooseRowCommand("T02", "Insert Task");
+                break;
+            case Command::TaskNotesCancelled: {
+                Click(form.PB1(5));
+                F_NOTESForm& notes = F_NOTES();
+                ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+                Click(notes.Command1(0));
+                break;
+            }
+            case Command::TaskNotesClosed: {
+                Click(form.PB1(5));
+                F_NOTESForm& notes = F_NOTES();
+                ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+                ClickTheCloseBox(WindowOf(notes));
+                // The window manager asks the window to close.
+                ASSERT_TRUE(RunEventsUntil([&notes] { return !notes.Visible(); }));
+                break;
+            }
+            case Command::LinkManagerDone: {
+                Click(form.PB1(4));
+                F_LinkManagerForm& links = F_LinkManager();
+                ASSERT_TRUE(RunEventsUntil([this, &links] { return Active(links); }));
+                Click(links.Command2);
+                break;
+            }
+            case Command::PercentPicked:
+                ClickTheArrow(form.Combo2);
+                ChooseInTheOpenList(form.Combo2, "25");
+                break;
+            case Command::Save:
+                Click(form.PB1(2));
+                break;
+            case Command::SaveAWhileAgo:
+                Click(form.PB1(2));
+                RunEventsFor(3000);
+                break;
+            case Command::SaveAsNotReplacing:
+                SaveAsOverAPlanAnsweredByEscape();
+                break;
+        }
+    }
+
+    // Save As given the name of another plan there, its question to replace that plan answered
+    // by Escape; the dialog and the question run inside the menu item's click.
+    void SaveAsOverAPlanAnsweredByEscape() {
+        const std::filesystem::path other = folder_.path() / "other.prm";
+        ASSERT_TRUE(WriteFileAtomically(other, "another plan").ok());
+        QTimer chooser;
+        ChooseWhenAsked(chooser, other);
+        bool answered = false;
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, [&answered] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!answered && box != nullptr && box->isActiveWindow() &&
+                box->text().contains("already exist")) {
+                answered = true;
+                SendKeys({{kEscape}});
+            }
+        });
+        hand.start(20);
+        ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_SaveAs);
+        ASSERT_TRUE(RunEventsUntil([&answered] { return answered; }));
+    }
+};
 
 // A click on a cell of T02's row, the command, then a name typed at once and Enter: the name goes
 // into the grid's cell the cursor stands on (for Insert Task, the new task's name), whichever of
@@ -193,26 +279,10 @@ TEST_P(KeysAfterACommand, GoToTheGridsCellAndLeaveTheListsAlone) {
     }
     ClickCell(TimelineGrid(), RowOf("T02"), road.column);
     ASSERT_EQ(form.ActiveControl(), &form.Text1);
+    Give(road.command);
     // A name typed where the grid takes a duration is refused in a box.
     const ModalHand boxes({});
-    switch (road.command) {
-        case Command::ImportantMarker:
-            Click(form.Label2);
-            PressKeys(Strokes("Neu"));
-            break;
-        case Command::ResourceLeveling:
-            ChooseSubmenuItem(form.m3_Options, form.m3_Overall, form.m3_ResourceLevelingEnabled);
-            PressKeys(Strokes("Neu"));
-            break;
-        case Command::DeleteTask:
-            ChooseRowCommand("T02", "Delete Task");
-            PressKeys(Strokes("Neu"));
-            break;
-        case Command::InsertTask:
-            ChooseRowCommand("T02", "Insert Task");
-            PressKeys(Strokes("Neu"));
-            break;
-    }
+    PressKeys(Strokes("Neu"));
     PressKeys({{kReturn}});
     EXPECT_EQ(boxes.Unexpected(), std::vector<std::string>{});
     EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), road.names);
@@ -232,28 +302,135 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeysAfterACommand,
                                             ::testing::Values(kPanelClosed, 0, 1, 2, 3)),
                          RoadName);
 
+class KeysAfterAPanelButton : public KeyboardAfterCommandQt,
+                              public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        KeyboardAfterCommandQt::SetUp();
+        if (GetParam() != kPanelClosed) {
+            OpenThePanelOn(GetParam());
+        }
+    }
+};
+
+// "Assign Resources, Costs to Selected Task" after a click on T04's name: the panel's editor on
+// T04's first quantity takes the keyboard, and a number typed at once with Enter is its quantity.
+TEST_P(KeysAfterAPanelButton, AssignResourcesGivesTheQuantityTheKeyboard) {
+    ClickCell(TimelineGrid(), RowOf("T04"), kNameColumn);
+    Click(F_Timeline2().PB1(6));
+    PressKeys(Strokes("3"));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(Work().current.resources.Read(4).UsageValue[1], 3);
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn),
+              (std::vector<std::string>{"T01", "T02", "T03", "T04", "T05", "T06"}));
+}
+
+// "Create a Project-Wide Resource List" on a plan without resources, after a click on T02's name:
+// a name typed at once with Enter is the list's first entry.
+TEST_P(KeysAfterAPanelButton, CreatingTheResourceListGivesItsEditorTheKeyboard) {
+    Shared().ResourceCount = 0;
+    for (const int16_t task : {4, 5}) {
+        Work().current.resources.Write(task, TaskResourceRecord{});
+    }
+    ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
+    Click(F_Timeline2().PB1(7));
+    PressKeys(Strokes("Zed"));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(SavedLists().first, (Entries{{"Zed", 1}}));
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn),
+              (std::vector<std::string>{"T01", "T02", "T03", "T04", "T05", "T06"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, KeysAfterAPanelButton,
+                         ::testing::Values(kPanelClosed, CostTab::TaskResources,
+                                           CostTab::ProjectResources),
+                         [](const ::testing::TestParamInfo<int>& info) -> std::string {
+                             return info.param == kPanelClosed
+                                        ? "PanelClosed"
+                                        : "OnTab" + std::to_string(info.param);
+                         });
+
+// The planning view: a click on T01 on the board, then ">T". The new task's name has the keyboard,
+// and a name typed at once with Enter names it.
+class KeyboardInThePlanningViewQt : public XServerClickTest {
+  protected:
+    void SetUp() override { ShowAPlanOf({Task("T01", 0, 0), Task("T02", 0, 1)}); }
+
+    // The middle of a cell of the board, as its widget shows it.
+    QPoint BoardCell(int column, int row) {
+        QWidget* board = WidgetOf(F_MAIN1().Picture3);
+        return {(2 * column + 1) * board->width() / (2 * Shared().VisibleColumns),
+                (2 * row + 1) * board->height() / (2 * Shared().VisibleRows)};
+    }
+};
+
+TEST_F(KeyboardInThePlanningViewQt, ANameTypedAfterInsertTaskNamesTheNewTask) {
+    F_MAIN1Form& main = F_MAIN1();
+    Click(*WidgetOf(main.Picture3), BoardCell(0, 0));
+    ASSERT_EQ(Shared().CurrentTask, 1);
+    Click(main.Command3(1));
+    PressKeys(Strokes("Neu"));
+    PressKeys({{kReturn}});
+    ASSERT_EQ(Shared().TaskCount, 3);
+    std::vector<std::string> names;
+    for (int16_t task = 1; task <= Shared().TaskCount; ++task) {
+        names.push_back(TrimBlanks(Work().current.tasks.Read(task).Description));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"T01", "T02", "Neu"}));
+}
+
+// A click in T01's name box, then the tool strip's Task Notes and the notes' Cancel: a name typed
+// at once goes on in the box.
+TEST_F(KeyboardInThePlanningViewQt, KeysAfterTaskNotesGoOnInTheNameBox) {
+    F_MAIN1Form& main = F_MAIN1();
+    Click(*WidgetOf(main.Picture3), BoardCell(0, 0));
+    Click(main.Text4);
+    ASSERT_EQ(main.ActiveControl(), &main.Text4);
+    Click(main.Picture10(7));
+    F_NOTESForm& notes = F_NOTES();
+    ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+    Click(notes.Command1(0));
+    PressKeys(Strokes("Neu"));
+    PressKeys({{kReturn}});
+    EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(1).Description), "T01Neu");
+}
+
 // Keys that reach the program while a click's or a menu item's command runs (its first step lets
 // events run) wait for the command, then go to the grid's cell it leaves the keyboard on.
 TEST_F(KeyboardAfterCommandQt, KeysTypedWhileACommandRunsGoToTheCellAfterIt) {
     F_Timeline2Form& form = F_Timeline2();
-    const auto typedMeanwhile = [](const std::function<void()>& command) {
-        return [command] {
-            SendKeys(Strokes("Ne"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            DoEvents();
-            command();
-        };
-    };
-    form.Label2.onClick = typedMeanwhile(form.Label2.onClick);
+    form.Label2.onClick = TypedMeanwhile(form.Label2.onClick);
     ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
     Click(form.Label2);
     PressKeys({{kReturn}});
     MenuItem& leveling = form.m3_ResourceLevelingEnabled;
-    leveling.onClick = typedMeanwhile(leveling.onClick);
+    leveling.onClick = TypedMeanwhile(leveling.onClick);
     ClickCell(TimelineGrid(), RowOf("T03"), kNameColumn);
     ChooseSubmenuItem(form.m3_Options, form.m3_Overall, leveling);
     PressKeys({{kReturn}});
     const std::vector<std::string> names{"T01", "Ne", "Ne", "T04", "T05", "T06"};
+    EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
+}
+
+// Keys that reach a window while its button's command closes it (the Link Manager's Done, the
+// notes' Cancel) go to the grid's cell the keyboard went back to.
+TEST_F(KeyboardAfterCommandQt, KeysTypedWhileAButtonClosesItsWindowGoToTheCellAfterIt) {
+    F_Timeline2Form& form = F_Timeline2();
+    ClickCell(TimelineGrid(), RowOf("T02"), kNameColumn);
+    Click(form.PB1(4));
+    F_LinkManagerForm& links = F_LinkManager();
+    ASSERT_TRUE(RunEventsUntil([this, &links] { return Active(links); }));
+    links.Command2.onClick = TypedMeanwhile(links.Command2.onClick);
+    Click(links.Command2);
+    PressKeys({{kReturn}});
+    ClickCell(TimelineGrid(), RowOf("T04"), kNameColumn);
+    Click(form.PB1(5));
+    F_NOTESForm& notes = F_NOTES();
+    ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
+    notes.Command1(0).onClick = TypedMeanwhile(notes.Command1(0).onClick);
+    Click(notes.Command1(0));
+    PressKeys({{kReturn}});
+    const std::vector<std::string> names{"T01", "Ne", "T03", "Ne", "T05", "T06"};
     EXPECT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), names);
 }
 

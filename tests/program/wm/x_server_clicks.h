@@ -6,7 +6,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
@@ -41,6 +43,7 @@
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
 #include "platform/flex_grid.h"
+#include "platform/list_controls.h"
 #include "platform/menu.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
@@ -163,6 +166,14 @@ class XServerClickTest : public QtProgramTest {
         ASSERT_NE(widget, nullptr) << control.Name();
         Click(*widget, widget->rect().center());
     }
+    // The close box at the right end of the window's title bar, as the window manager frames it.
+    static void ClickTheCloseBox(QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        const int titleBar = window.geometry().top() - frame.top();
+        Click(window, window.mapFromGlobal(
+                          QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2)));
+    }
+
     // The middle of a cell as the grid's widget shows it.
     static QPoint CellMiddle(const FlexGrid& grid, int row, int col) {
         const Screen& screen = *Platform().screen;
@@ -399,6 +410,34 @@ class XServerClickTest : public QtProgramTest {
         QMenu* opened = title->menu();
         ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << menu.Name();
         Click(*opened, opened->actionGeometry(entry).center());
+    }
+
+    // The title's menu, then its submenu, then the item there.
+    void ChooseSubmenuItem(const MenuItem& title, const MenuItem& submenu, const MenuItem& item) {
+        ChooseMenuItem(title, submenu);
+        QMenu* opened = Backend().ActionOf(submenu)->menu();
+        ASSERT_TRUE(RunEventsUntil([opened] { return opened->isVisible(); })) << submenu.Name();
+        RunEventsFor(200);
+        Click(*opened, opened->actionGeometry(Backend().ActionOf(item)).center());
+    }
+
+    // The box's arrow, clicked.
+    void ClickTheArrow(const ComboBox& box) {
+        auto* combo = WidgetOf<QComboBox>(box);
+        ASSERT_NE(combo, nullptr) << box.Name();
+        Click(*combo, QPoint(combo->width() - 6, combo->height() / 2));
+    }
+
+    // The choice clicked in the box's list, once the list is open.
+    void ChooseInTheOpenList(const ComboBox& box, const std::string& choice) {
+        auto* combo = WidgetOf<QComboBox>(box);
+        ASSERT_NE(combo, nullptr) << box.Name();
+        const int index = combo->findText(QString::fromStdString(choice));
+        ASSERT_GE(index, 0) << choice;
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(RunEventsUntil([list] { return list->isVisible(); })) << box.Name();
+        RunEventsFor(200);
+        Click(*list->viewport(), list->visualRect(combo->model()->index(index, 0)).center());
     }
 
     // The next file dialog, once it has the keyboard, takes the file's path typed in its name

@@ -88,8 +88,24 @@ TEST_F(TimelineToolStrip, AChosenPercentIsStoredAndTheGridKeepsItsColumn) {
     EXPECT_EQ(Window().Combo2.Text(), " 50");
     EXPECT_EQ(Grid().Col(), 4);
     EXPECT_EQ(Shared().TaskDetailsEnabled, -1);
-    // The duration cell went to the editor to be applied again.
-    EXPECT_EQ(Window().Text1.Text(), Grid().TextMatrix(Grid().Row(), 2));
+    // The editor that took the duration to apply it again is placed for the column kept, which
+    // takes no typing.
+    EXPECT_FALSE(Window().Text1.Visible());
+}
+
+// The user's pick from the list gives the keyboard back to the cursor's cell, its editor shown on
+// it; a percent typed with Enter keeps it in the box.
+TEST_F(TimelineToolStrip, APickGivesTheKeyboardToTheCursorsCellAndATypedPercentKeepsIt) {
+    Grid().SetCol(1);
+    ASSERT_TRUE(Window().Combo2.selectItem(2));
+    EXPECT_EQ(Percent(2), 50);
+    EXPECT_EQ(Window().ActiveControl(), &Window().Text1);
+    EXPECT_TRUE(Window().Text1.Visible());
+    EXPECT_EQ(Window().Text1.Text(), Grid().TextMatrix(2, 1));
+    Window().Combo2.SetFocus();
+    Type("40");
+    EXPECT_EQ(Percent(2), 40);
+    EXPECT_EQ(Window().ActiveControl(), &Window().Combo2);
 }
 
 TEST_F(TimelineToolStrip, APercentChangeWaitsForARunningOne) {
