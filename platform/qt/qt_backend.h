@@ -214,6 +214,8 @@ class QtBackend : public WindowBackend {
     // Hands the user's event on to the widget (and Qt's own filters on it) once the control's
     // events have run; it goes no further up to the containers.
     void Deliver(QObject& watched, QEvent& event);
+    // The widget is being handed Enter: an editable drop-down's field finishing its edit.
+    bool EnterInField() const;
     bool KeyPressed(Control& control, QObject& watched, QKeyEvent& key);
     bool KeyReleased(Control& control, QObject& watched, QKeyEvent& key);
     // A key's KeyDown, then its KeyPress when it makes a character: whether the widget is to

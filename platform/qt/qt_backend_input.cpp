@@ -200,12 +200,13 @@ void QtBackend::ConnectSignals(ControlView& view) {
         case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget);
             // An editable box whose field loses the focus (also to its own list as the list
-            // opens) picks the entry that matches its text, which no user chose. Its Click
-            // would store and let events run, and the release of the press that opened the
-            // list would reach the list and close it.
+            // opens) or takes Enter picks the entry that matches its text, which no user chose.
+            // Its Click would store and let events run, and the release of the press that
+            // opened the list would reach the list and close it; Enter is the field's own key,
+            // whose KeyUp would reach the control the Click gave the keyboard to.
             QObject::connect(combo, &QComboBox::activated, combo,
                              Shielded([this, control, after](int index) {
-                                 if (leaving_ == control) {
+                                 if (leaving_ == control || EnterInField()) {
                                      return;
                                  }
                                  static_cast<ListControl*>(control)->selectItem(index);
@@ -265,6 +266,14 @@ void QtBackend::ConnectSignals(ControlView& view) {
         default:
             break;
     }
+}
+
+bool QtBackend::EnterInField() const {
+    if (passing_ == nullptr || passing_->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(passing_)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 void QtBackend::Deliver(QObject& watched, QEvent& event) {

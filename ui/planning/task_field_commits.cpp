@@ -1,5 +1,6 @@
 #include "ui/planning/task_field_commits.h"
 
+#include <optional>
 #include <string>
 
 #include "app/busy.h"
@@ -124,17 +125,21 @@ std::optional<ScheduleOutcome> SetTaskDuration() {
     const int16_t task = shared.CurrentTask;
     const int16_t subproject = shared.CurrentSubproject;
     const bool fromTimeline = TimelineVisible();
-    std::string text = main.Text5.Text();
-    if (fromTimeline) {
-        text = TimelineWindow().beginDurationEdit();
-    }
+    const std::optional<std::string> text =
+        fromTimeline ? TimelineWindow().beginDurationEdit() : main.Text5.Text();
     DoEvents();
     StoreSubproject(subproject);
     const int32_t slot = CurrentTaskSlot();
     const TaskRecord previous = Work().all.tasks.Read(slot);
     // Without a task the cleared field bar holds no text: nothing to store, nothing to refuse.
+    // A text that no one typed (none, or the stored duration's own) keeps the stored duration
+    // exactly: read back, a shown fraction of a day may lose a quarter hour.
+    const bool typed =
+        slot != 0 && text &&
+        TrimBlanks(*text) != TrimBlanks(FormatDuration(previous.Duration, previous.DurationUnits));
     const ParsedDuration parsed =
-        slot == 0 ? ParsedDuration{} : ParseDuration(text, "Individual Task Duration must be");
+        typed ? ParseDuration(*text, "Individual Task Duration must be")
+              : ParsedDuration{previous.Duration, previous.DurationUnits, {}};
     if (!parsed.refusal.empty()) {
         ShowMessage(parsed.refusal, 0, "Error");
         const std::string shown = FormatDuration(previous.Duration, previous.DurationUnits);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/hook_scope.h"
@@ -23,9 +24,10 @@ struct TimelineWindowHooks {
     // handlers.
     std::function<void(int16_t column, const std::string& text)> setTaskCell;
     // A duration applied from the window's cell editor: the editor's text taken and the editor
-    // hidden (the grid's column remembered); the refused text put back; the grid's column put
-    // back and the window refreshed in place.
-    std::function<std::string()> beginDurationEdit;
+    // hidden (the grid's column remembered), nothing taken where the editor stands on no
+    // duration; the refused text put back; the grid's column put back and the window refreshed
+    // in place.
+    std::function<std::optional<std::string>()> beginDurationEdit;
     std::function<void(const std::string& text)> showDuration;
     std::function<void()> endDurationEdit;
 

@@ -85,32 +85,31 @@ void CommitLabel(int16_t labelRow, const std::string& text) {
 
 }  // namespace
 
-void CommitTimelineCellEdit(int16_t keyCode) {
+bool CommitTimelineCellEdit(int16_t keyCode) {
     const FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     const int row = grid.Row();
     SharedState& shared = Shared();
     const bool enterOnEmptyRow = keyCode == Key::Return && row > Timeline().TimelineRowCount;
     if (enterOnEmptyRow && shared.Options.DisplaySummaryInformation == 0) {
         CommitNewTask();
-        return;
+        return true;
     }
     const int16_t index = GridRowToOutlineIndex(row);
     if (index == 0) {
-        return;
+        return true;
     }
     const std::optional<RowOrderEntry> entry = OutlineEntryOfGridRow(index);
     const bool isTask = entry && entry->Kind == RowOrderEntry::kTask;
     MakeTaskCurrent();
     if (grid.Col() > 1) {
-        CommitTimelineDuration(keyCode);
-        return;
+        return CommitTimelineDuration(keyCode);
     }
     if (enterOnEmptyRow) {
         CommitNewTask();
-        return;
+        return true;
     }
     if (!entry) {
-        return;
+        return true;
     }
     const std::string text = F_Timeline2().Text1.Text();
     if (isTask) {
@@ -118,6 +117,7 @@ void CommitTimelineCellEdit(int16_t keyCode) {
     } else {
         CommitLabel(entry->Value, text);
     }
+    return true;
 }
 
 // The row a settled move landed on stays where it is for the rest of the key or click, whose
@@ -145,18 +145,19 @@ void EndNewTaskStandIn() {
     timeline.NewTaskLanding = 0;
 }
 
-void CommitTimelineDuration(int16_t keyCode) {
+bool CommitTimelineDuration(int16_t keyCode) {
     SharedState& shared = Shared();
     if (shared.Rows != RowMode::Tasks && IsTimeSheetView()) {
-        return;
+        return true;
     }
     if (keyCode != Key::Return) {
         shared.DurationEditPending = -1;
-        return;
+        return true;
     }
-    SetTaskDuration();
+    const bool accepted = SetTaskDuration().has_value();
     shared.ProjectChanged = -1;
     shared.DurationEditPending = 0;
+    return accepted;
 }
 
 }  // namespace kv

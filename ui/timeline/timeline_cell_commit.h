@@ -8,7 +8,8 @@ namespace kv {
 
 // For an editable cell of the grid's current row, on the key given (13 for Enter). A task made
 // of the text typed on an empty row takes the first empty row, and the cursor goes with it.
-void CommitTimelineCellEdit(int16_t keyCode);
+// False when a duration was refused with a word: the cursor is to stay on its cell.
+[[nodiscard]] bool CommitTimelineCellEdit(int16_t keyCode);
 
 // Settles where a key or click that moves the cursor to `row` goes: the empty row a task was
 // just typed on stands for the task's row, the empty row the task took for the next empty row,
@@ -19,7 +20,7 @@ int SettleTypedRow(int row);
 void EndNewTaskStandIn();
 
 // Enter applies the editor's duration to the current task and reschedules; other keys leave
-// it pending. Nothing in a resource mode of the time-line.
-void CommitTimelineDuration(int16_t keyCode);
+// it pending. Nothing in a resource mode of the time-line. False when the duration was refused.
+bool CommitTimelineDuration(int16_t keyCode);
 
 }  // namespace kv

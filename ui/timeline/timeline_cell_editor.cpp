@@ -67,10 +67,13 @@ void SetTimelineTaskCell(int16_t column, const std::string& text) {
 
 // The text is taken before the column moves, as the move's own cell entry would refill the
 // editor from the cell.
-std::string BeginTimelineDurationEdit() {
+std::optional<std::string> BeginTimelineDurationEdit() {
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
-    const std::string text = form.Text1.Text();
+    std::optional<std::string> text;
+    if (Shared().Rows == RowMode::Tasks && grid.Col() == kDurationColumn) {
+        text = form.Text1.Text();
+    }
     Timeline().DurationEditColumn = static_cast<int16_t>(grid.Col());
     {
         const TimelineUpdateScope update;

@@ -3,6 +3,7 @@
 // cells that other windows read and write through the grid's current row.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kv {
@@ -26,7 +27,8 @@ void SetTimelineTaskCell(int16_t column, const std::string& text);
 // A duration applied from the editor: the editor's text taken and the editor hidden, the grid
 // moved quietly to the duration column; a refused text replaced by the stored one; at the end
 // the column put back and the window refreshed with its cursor, pane and editor as they were.
-std::string BeginTimelineDurationEdit();
+// Where the editor stands on no duration cell, nothing is taken: its text is a name or nothing.
+std::optional<std::string> BeginTimelineDurationEdit();
 void ShowTimelineDuration(const std::string& text);
 void EndTimelineDurationEdit();
 

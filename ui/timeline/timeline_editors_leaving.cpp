@@ -35,14 +35,15 @@ bool CellEditorHoldsAnEdit() {
 
 }  // namespace
 
-void StoreTimelineCellEditOnLeaving() {
+bool StoreTimelineCellEditOnLeaving() {
     if (!CellEditorHoldsAnEdit()) {
-        return;
+        return true;
     }
     // As Enter stores it.
     Shared().ProjectChanged = -1;
-    CommitTimelineCellEdit(Key::Return);
+    const bool stored = CommitTimelineCellEdit(Key::Return);
     Timeline().PlacedCellText = TrimBlanks(F_Timeline2().Text1.Text());
+    return stored;
 }
 
 // A store that lets events run leaves no second one. Only a press on the grid, which takes the
@@ -54,7 +55,7 @@ void StoreTimelineCellEdit() {
     const bool pressOnGrid = form.ActiveControl() == &form.MSFlexGrid1;
     const int16_t tasksBefore = Shared().TaskCount;
     if (CellEditorHoldsAnEdit()) {
-        RunUnlessBusy(StoreTimelineCellEditOnLeaving);
+        RunUnlessBusy([] { static_cast<void>(StoreTimelineCellEditOnLeaving()); });
     }
     if (pressOnGrid) {
         return;

@@ -10,8 +10,8 @@ namespace kv {
 void StoreTimelineCellEdit();
 
 // The same within a change already running: the cell left by a key that moves to another
-// column.
-void StoreTimelineCellEditOnLeaving();
+// column. False when the duration was refused: the cursor stays on its cell.
+bool StoreTimelineCellEditOnLeaving();
 
 // The cell editor's edit, the cost panel's and the percent box's.
 void StoreTimelineWindowEdits();

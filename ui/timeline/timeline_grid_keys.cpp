@@ -31,10 +31,15 @@ void MarkBlankFirstRow(TextBox& editor, int row) {
     }
 }
 
-void CommitLeftCell() {
-    if (CurrentCellIsEditable()) {
-        CommitTimelineCellEdit(Key::Return);
-    }
+// False when the cell's duration was refused.
+bool CommitLeftCell() {
+    return !CurrentCellIsEditable() || CommitTimelineCellEdit(Key::Return);
+}
+
+// A refused duration keeps the cursor on its cell, its stored text in the editor to type over,
+// as before it was typed.
+void StayAfterRefusal() {
+    PlaceCellEditor();
 }
 
 int RowsPerPage() {
@@ -73,7 +78,10 @@ void MoveCursor(FlexGrid& grid, GridCursor from, int row, int col) {
         ShowCursorRow(grid);
         return;
     }
-    StoreTimelineCellEditOnLeaving();
+    if (!StoreTimelineCellEditOnLeaving()) {
+        StayAfterRefusal();
+        return;
+    }
     if (const int taskRow = SettleTypedRow(from.row); taskRow != from.row) {
         row = std::clamp(row + taskRow - from.row, 1, grid.Rows() - 1);
         from.row = taskRow;
@@ -105,7 +113,8 @@ void SaveFromEditor(TextBox& editor) {
 void CommitTyped(int keyCode) {
     Shared().ProjectChanged = -1;
     if (CurrentCellIsEditable()) {
-        CommitTimelineCellEdit(static_cast<int16_t>(keyCode));
+        // Only Enter applies a duration, so no other key is refused.
+        static_cast<void>(CommitTimelineCellEdit(static_cast<int16_t>(keyCode)));
     }
 }
 
@@ -185,15 +194,12 @@ void RunGridKeyAction(GridKeyAction action, int keyCode) {
             MarkBlankFirstRow(editor, row);
             row = row + 1 < grid.Rows() ? row + 1 : row;
             Shared().ProjectChanged = -1;
-            CommitLeftCell();
             break;
         case RowUp:
             row = row > 1 ? row - 1 : row;
-            CommitLeftCell();
             break;
         case RowDown:
             row = row + 1 < grid.Rows() ? row + 1 : row;
-            CommitLeftCell();
             break;
         case PageUp: {
             const int page = RowsPerPage();
@@ -208,6 +214,12 @@ void RunGridKeyAction(GridKeyAction action, int keyCode) {
         case Typed:
             CommitTyped(keyCode);
             return;
+    }
+    const bool commits = action == GridKeyAction::Enter || action == GridKeyAction::RowUp ||
+                         action == GridKeyAction::RowDown;
+    if (commits && !CommitLeftCell()) {
+        StayAfterRefusal();
+        return;
     }
     MoveCursor(grid, from, row, col);
 }

@@ -48,15 +48,6 @@ class MainPercentBoxQt : public XServerClickTest,
         ShowAPlanOf({Task("Pour", 0, 0), Task("Cure", 0, 1), Task("Strip", 1, 0)});
     }
 
-    // The middle of the task's cell on the planning board.
-    QPoint CellOfTask(int16_t task) {
-        const TaskRecord record = Work().current.tasks.Read(task);
-        const QWidget& board = *WidgetOf(F_MAIN1().Picture3);
-        const SharedState& shared = Shared();
-        return {static_cast<int>((record.Col + 0.5) * board.width() / shared.VisibleColumns),
-                static_cast<int>((record.Row + 0.5) * board.height() / shared.VisibleRows)};
-    }
-
     // The saved plan's percents, task by task.
     std::vector<int16_t> SavedPercents() {
         std::vector<int16_t> percents;
@@ -84,7 +75,7 @@ class MainPercentBoxQt : public XServerClickTest,
 TEST_P(MainPercentBoxQt, IsStoredOnItsTaskOrRefused) {
     const MainPercentLeaving& road = GetParam();
     F_MAIN1Form& main = F_MAIN1();
-    Click(*WidgetOf(main.Picture3), CellOfTask(1));
+    Click(*WidgetOf(main.Picture3), BoardCellOf(1));
     ASSERT_EQ(Shared().CurrentTask, 1);
     ComboBox& box = main.Combo2;
     auto* combo = WidgetOf<QComboBox>(box);
@@ -97,7 +88,7 @@ TEST_P(MainPercentBoxQt, IsStoredOnItsTaskOrRefused) {
     ASSERT_EQ(TrimBlanks(box.Text()), road.typed);
     switch (road.left) {
         case MainPercentRoad::ClickOnAnotherTask:
-            Click(*WidgetOf(main.Picture3), CellOfTask(3));
+            Click(*WidgetOf(main.Picture3), BoardCellOf(3));
             EXPECT_EQ(Shared().CurrentTask, 3);
             EXPECT_EQ(main.ActiveControl(), &main.Picture3);
             break;

@@ -347,7 +347,7 @@ class PageKeysOut : public TimelineGridLeavingQt, public ::testing::WithParamInt
 };
 
 // A cell left by Page Up or Page Down: what was typed goes into the saved file, or is refused
-// with its word.
+// with its word and the cursor stays.
 TEST_P(PageKeysOut, KeepWhatWasTypedInTheSavedFile) {
     const PageRoad& road = GetParam();
     ClickTimelineCell(road.onEmptyRow ? Row::Empty : Row::Task, road.col);
@@ -356,7 +356,8 @@ TEST_P(PageKeysOut, KeepWhatWasTypedInTheSavedFile) {
     const MessagesAnswered messages;
     PressKeys(Strokes(road.typed));
     PressKeys({road.leave});
-    EXPECT_NE(grid.Row(), clicked) << "the key moves the cursor";
+    // The key moves the cursor, but from a refused text, whose cell the user is to put right.
+    EXPECT_EQ(grid.Row() != clicked, road.said.empty());
     EXPECT_EQ(SavedTaskDurations(), road.saved);
     EXPECT_EQ(messages.Shown(), road.said);
 }

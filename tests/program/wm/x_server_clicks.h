@@ -42,6 +42,7 @@
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/work_files.h"
 #include "platform/flex_grid.h"
 #include "platform/list_controls.h"
 #include "platform/menu.h"
@@ -172,6 +173,15 @@ class XServerClickTest : public QtProgramTest {
         const int titleBar = window.geometry().top() - frame.top();
         Click(window, window.mapFromGlobal(
                           QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2)));
+    }
+
+    // The middle of the task's cell on the planning board.
+    QPoint BoardCellOf(int16_t task) {
+        const TaskRecord record = Work().current.tasks.Read(task);
+        const QWidget& board = *WidgetOf(F_MAIN1().Picture3);
+        const SharedState& shared = Shared();
+        return {static_cast<int>((record.Col + 0.5) * board.width() / shared.VisibleColumns),
+                static_cast<int>((record.Row + 0.5) * board.height() / shared.VisibleRows)};
     }
 
     // The middle of a cell as the grid's widget shows it.

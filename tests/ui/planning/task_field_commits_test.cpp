@@ -8,7 +8,10 @@
 #include "app/busy.h"
 #include "app/view_keys.h"
 #include "base/fixed_text.h"
+#include "model/calendar/calendar_model.h"
 #include "model/calendar/default_time_unit.h"
+#include "model/calendar/duration_text.h"
+#include "model/calendar/schedule_copies.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
@@ -87,6 +90,24 @@ TEST_F(TaskFieldCommitsTest, AnAcceptedDurationIsScheduledAndShown) {
     EXPECT_EQ(work_.current.tasks.Read(1).Duration, 3);
     EXPECT_EQ(Main().Text5.Text(), " 3");
     EXPECT_EQ(Shared().CurrentTask, 1);
+}
+
+// A duration shown as the task stores it is not read back: a day of 96 quarters shows 95 of
+// them as ".98" of a day, which reads as 94.
+TEST_F(TaskFieldCommitsTest, TheStoredDurationShownKeepsItsQuarterHours) {
+    MakeTwoTasks();
+    SelectDefaultTimeUnit(false);
+    SetStandardDayFullDay();
+    ComputeStandardDayUnits(Calendar());
+    ASSERT_EQ(Calendar().UnitsPerStandardDay, 96);
+    TaskRecord task = work_.current.tasks.Read(1);
+    task.Duration = 1;
+    task.DurationUnits = 95;
+    work_.current.tasks.Write(1, task);
+    Type(FormatDuration(1, 95));
+    EXPECT_EQ(SetTaskDuration(), ScheduleOutcome::Computed);
+    EXPECT_EQ(AllTask(1, 1).Duration, 1);
+    EXPECT_EQ(AllTask(1, 1).DurationUnits, 95);
 }
 
 // The unit letter that switches the default time unit is kept in the settings at once.

@@ -32,7 +32,7 @@ struct NewTaskRoad {
 // "Elm" typed on the empty row and Enter.
 void TypeANewTask() {
     F_Timeline2().Text1.SetText("Elm");
-    CommitTimelineCellEdit(Key::Return);
+    ASSERT_TRUE(CommitTimelineCellEdit(Key::Return));
 }
 
 // Ground: Dig; Walls: Pour, Cure after Pour; Roof: Set. Grid rows 1 to 7, the notes window open
