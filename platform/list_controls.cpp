@@ -96,7 +96,15 @@ bool ListControl::selectItem(int position) {
     InputReaches(Parent(), false);
     const EventScope scope(Parent());
     SetFocus();
-    if (!Detached()) {
+    if (Detached()) {
+        return true;
+    }
+    // A drop-down's entry chosen again is a choice all the same: its text comes back over what
+    // was typed, and Click runs.
+    if (position == listIndex_ && Kind() == ControlKind::ComboBox) {
+        SelectionChanged();
+        RunEvent(Parent(), onClick);
+    } else {
         SetListIndex(position);
     }
     return true;

@@ -40,7 +40,7 @@ class ListControl : public StyledControl<Control> {
     // Fires Click when the index differs; an index outside -1 to ListCount - 1 is ignored.
     void SetListIndex(int position);
 
-    // The user picks the entry at position.
+    // The user picks the entry at position; a drop-down's Click runs also for its current entry.
     bool selectItem(int position);
 
     void KeepDesignValues() override;

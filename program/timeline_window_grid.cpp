@@ -33,7 +33,9 @@ void InstallGridEvents(F_Timeline2Form& timeline) {
     grid.onScroll = ScrollTimelineGrid;
     TextBox& editor = timeline.Text1;
     editor.onKeyUp = [](int& keyCode, int shift) { ReleaseKeyInCellEditor(keyCode, shift); };
+    editor.onGotFocus = TakeKeyboardInCellEditor;
     editor.onMouseDown = [](int button, int, double, double) { PressMouseOnCellEditor(button); };
+    editor.onMouseUp = [](int, int, double, double) { ReleaseMouseOnCellEditor(); };
 }
 
 void InstallPopUps(F_Timeline2Form& timeline) {

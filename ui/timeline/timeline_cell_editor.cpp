@@ -44,9 +44,19 @@ void PlaceCellEditor() {
     editor.SetSelStart(0);
     editor.SetSelLength(static_cast<int>(TrimBlanks(text).size()));
     editor.SetVisible(true);
-    // A refresh after a command typed in the cost panel leaves the keyboard there.
+    // A refresh after a command typed in the cost panel leaves the keyboard there. The text
+    // selected here stands: a later click in it places the caret.
     if (!CostPanelHasKeyboard()) {
         editor.SetFocus();
+        Timeline().EditorTookKeyboard = false;
+    }
+}
+
+void BringCellEditorBack(bool wasShown) {
+    if (wasShown) {
+        PlaceCellEditor();
+    } else {
+        F_Timeline2().Text1.SetVisible(false);
     }
 }
 

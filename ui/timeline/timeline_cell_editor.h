@@ -18,6 +18,10 @@ bool CurrentCellIsEditable();
 // Over an editable current cell with its text, all selected and focused, kept clear of the
 // chart area; otherwise emptied and hidden.
 void PlaceCellEditor();
+// After a refresh or a window that hid the editor: where it was shown, it comes back on the
+// cursor's cell, its text selected, so that the keyboard is where the user left it and what is
+// typed next replaces the cell's text; else it stays hidden.
+void BringCellEditorBack(bool wasShown);
 
 // The trimmed text of a column of the current row, and a new text for it; neither moves the
 // cursor, so none of the grid's handlers runs.

@@ -181,11 +181,29 @@ void ReleaseKeyInCellEditor(int keyCode, int shift) {
     HandleTimelineGridKey(keyCode, shift);
 }
 
+void TakeKeyboardInCellEditor() {
+    Timeline().EditorTookKeyboard = true;
+}
+
 void PressMouseOnCellEditor(int button) {
+    TimelineState& timeline = Timeline();
+    timeline.EditorEnteredByClick = button == MouseButton::Left && timeline.EditorTookKeyboard;
+    timeline.EditorTookKeyboard = false;
     F_Timeline2Form& form = F_Timeline2();
     if (form.MSFlexGrid1.Row() > 1 && button == MouseButton::Right && Shared().CurrentTask > 0) {
         form.PopupMenu(form.m2a_PopUp);
     }
+}
+
+void ReleaseMouseOnCellEditor() {
+    TimelineState& timeline = Timeline();
+    if (!timeline.EditorEnteredByClick) {
+        return;
+    }
+    timeline.EditorEnteredByClick = false;
+    TextBox& editor = F_Timeline2().Text1;
+    editor.SetSelStart(0);
+    editor.SetSelLength(static_cast<int>(TrimBlanks(editor.Text()).size()));
 }
 
 void HideTimelineColumn() {

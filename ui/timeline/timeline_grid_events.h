@@ -28,9 +28,12 @@ void PressMouseOnTimelineGrid(int button, double x);
 void ReleaseMouseOnTimelineGrid();
 void MoveMouseOverTimelineGrid();
 void ScrollTimelineGrid();
-// The cell editor's: its key-up runs whatever the guard; a right click shows the task pop-up.
+// The cell editor's: its key-up runs whatever the guard; a right click shows the task pop-up. A
+// click that gives it the keyboard from another control ends with the cell's text selected.
 void ReleaseKeyInCellEditor(int keyCode, int shift);
+void TakeKeyboardInCellEditor();
 void PressMouseOnCellEditor(int button);
+void ReleaseMouseOnCellEditor();
 
 // The clicked header's column gets width 0 and is marked hidden in the task mode; the width
 // setting follows at the next save of the widths.

@@ -14,6 +14,7 @@
 #include "ui/costs/cost_panel.h"
 #include "ui/timeline/current_task_display.h"
 #include "ui/timeline/resource_load.h"
+#include "ui/timeline/timeline_cell_editor.h"
 #include "ui/timeline/timeline_chart.h"
 #include "ui/timeline/timeline_grid.h"
 #include "ui/timeline/timeline_layout.h"
@@ -151,9 +152,10 @@ void RefreshTimelineKeepingCell() {
 void RefreshTimelineInPlace() {
     const TimelineUpdateScope update;
     F_Timeline2Form& form = F_Timeline2();
+    const bool editorShown = form.Text1.Visible();
     form.SetEnabled(true);
     RefreshTimelineKeepingCell();
-    form.Text1.SetVisible(false);
+    BringCellEditorBack(editorShown);
     form.SetFocus();
     F_MAIN1().SetVisible(false);
 }

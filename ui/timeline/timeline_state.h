@@ -96,6 +96,11 @@ struct TimelineState {
 
     // The grid column a duration edit moved away from, put back when the edit ends.
     int16_t DurationEditColumn = 0;
+    // The cell editor took the keyboard from another control, and did so by the press of the
+    // click now under way: the click ends with the cell's text selected, as entering a cell
+    // selects it, so that a name typed next replaces it.
+    bool EditorTookKeyboard = false;
+    bool EditorEnteredByClick = false;
     // The trimmed text the cell editor was placed with: another text in it is the user's, not
     // stored yet where it names a new task or a duration.
     std::string PlacedCellText;

@@ -77,22 +77,24 @@ void StorePercent(int16_t percent, PercentSource source) {
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
     const int column = grid.Col();
+    const bool editorShown = form.Text1.Visible();
+    // Where the keyboard is: the box for Enter, the control the user went to for a percent left.
+    Control* keyboard = form.ActiveControl();
     const int16_t stored = StorePercentOnDurationColumn(form, percent, source);
     ComputeResourceUsage();
     RefreshTimeline();
     Shared().TaskDetailsEnabled = -1;
     form.Text1.SetVisible(true);
     ReapplyCurrentRowDuration();
-    if (source == PercentSource::Typed) {
-        form.Combo2.SetFocus();
-    }
     form.Combo2.SetText(NumberText(stored));
     DoEvents();
     grid.SetCol(column);
-    // A typed percent keeps the keyboard in the box. A pick from its list gives it back to the
-    // cursor's cell, whose editor the duration's reapplying left hidden.
-    if (source == PercentSource::Chosen) {
-        PlaceCellEditor();
+    // The editor comes back on the cursor's cell, which the duration's reapplying left on the
+    // duration column. A pick from the list gives the cell the keyboard; a typed percent leaves
+    // it where it was.
+    BringCellEditorBack(editorShown || source == PercentSource::Chosen);
+    if (source != PercentSource::Chosen && keyboard != nullptr) {
+        keyboard->SetFocus();
     }
 }
 

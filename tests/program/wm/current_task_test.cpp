@@ -194,9 +194,11 @@ void PrintTo(const PercentLeaving& leaving, std::ostream* out) {
 
 class PercentLeftQt : public CurrentTaskQt, public ::testing::WithParamInterface<PercentLeaving> {
   protected:
-    // The user's save writes the percent the box showed on the first task.
+    // The user's save writes the percent the box showed on the first task, and leaves the
+    // keyboard in the box.
     void SaveShowingThePercent(const std::function<void()>& save) {
         ASSERT_TRUE(SavedBy("plan.prm", save));
+        EXPECT_EQ(F_Timeline2().ActiveControl(), &F_Timeline2().Combo2);
         const std::vector<SavedTask> saved = SavedPlan();
         ASSERT_FALSE(saved.empty());
         EXPECT_EQ(saved[0].percent, GetParam().stored);
