@@ -148,31 +148,9 @@ class KeysAfterACommand : public KeyboardAfterCommandQt,
                 RunEventsFor(3000);
                 break;
             case Command::SaveAsNotReplacing:
-                SaveAsOverAPlanAnsweredByEscape();
+                SaveAsOverAPlanAnsweredByEscape("other.prm");
                 break;
         }
-    }
-
-    // Save As given the name of another plan there, its question to replace that plan answered
-    // by Escape; the dialog and the question run inside the menu item's click.
-    void SaveAsOverAPlanAnsweredByEscape() {
-        const std::filesystem::path other = folder_.path() / "other.prm";
-        ASSERT_TRUE(WriteFileAtomically(other, "another plan").ok());
-        QTimer chooser;
-        ChooseWhenAsked(chooser, other);
-        bool answered = false;
-        QTimer hand;
-        QObject::connect(&hand, &QTimer::timeout, [&answered] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!answered && box != nullptr && box->isActiveWindow() &&
-                box->text().contains("already exist")) {
-                answered = true;
-                SendKeys({{kEscape}});
-            }
-        });
-        hand.start(20);
-        ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_SaveAs);
-        ASSERT_TRUE(RunEventsUntil([&answered] { return answered; }));
     }
 };
 

@@ -153,7 +153,9 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
                 break;
             }
             case PaceRoad::ReplaceQuestionEscaped:
-                SaveAsOverAPlanAnsweredByEscape(round);
+                SaveAsOverAPlanAnsweredByEscape("other" + std::to_string(round) + ".prm");
+                ASSERT_TRUE(
+                    RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }));
                 break;
             case PaceRoad::PrintDone: {
                 Click(form.PB1(3));
@@ -177,30 +179,6 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
                 break;
             }
         }
-    }
-
-    // Save As given the name of another plan there, its question to replace it answered by
-    // Escape.
-    void SaveAsOverAPlanAnsweredByEscape(int round) {
-        const std::filesystem::path other =
-            folder_.path() / ("other" + std::to_string(round) + ".prm");
-        ASSERT_TRUE(WriteFileAtomically(other, "another plan").ok());
-        QTimer chooser;
-        ChooseWhenAsked(chooser, other);
-        bool answered = false;
-        QTimer hand;
-        QObject::connect(&hand, &QTimer::timeout, [&answered] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!answered && box != nullptr && box->isActiveWindow() &&
-                box->text().contains("already exist")) {
-                answered = true;
-                SendKeys({{kEscape}});
-            }
-        });
-        hand.start(20);
-        ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_SaveAs);
-        ASSERT_TRUE(RunEventsUntil([&answered] { return answered; }));
-        ASSERT_TRUE(RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     }
 
     // The tasks' names and percents as the tool strip's Save writes them.

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "model/tasks/subproject_slots.h"
@@ -92,6 +97,28 @@ class KeyboardAfterCommandQt : public XServerClickTest {
         ASSERT_GT(row, 0) << task;
         QWidget* grid = WidgetOf(TimelineGrid());
         RightClickThenAnswer(grid->mapToGlobal(CellMiddle(TimelineGrid(), row, 0)), {{command}});
+    }
+
+    // Save As given the name of another plan there, its question to replace that plan answered
+    // by Escape; the dialog and the question run inside the menu item's click.
+    void SaveAsOverAPlanAnsweredByEscape(const std::string& otherPlan) {
+        const std::filesystem::path other = folder_.path() / otherPlan;
+        ASSERT_TRUE(WriteFileAtomically(other, "another plan").ok());
+        QTimer chooser;
+        ChooseWhenAsked(chooser, other);
+        bool answered = false;
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, [&answered] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!answered && box != nullptr && box->isActiveWindow() &&
+                box->text().contains("already exist")) {
+                answered = true;
+                SendKeys({{kEscape}});
+            }
+        });
+        hand.start(20);
+        ChooseMenuItem(F_Timeline2().m3_File, F_Timeline2().m3_SaveAs);
+        ASSERT_TRUE(RunEventsUntil([&answered] { return answered; }));
     }
 
     // The project's lists as the tool strip's Save writes them.
