@@ -125,6 +125,7 @@ enum class OpenedIn { DetailView, SummaryView };
 // summary view that showSummary shows.
 void ShowOpenedProject(OpenedIn where, const std::function<void()>& showSummary = {}) {
     SharedState& shared = Shared();
+    const int16_t changedAsRead = shared.ProjectChanged;
     shared.FirstVisibleColumn = 0;
     shared.FirstVisibleRow = 0;
     shared.InterlockSourceSubproject = 0;
@@ -139,8 +140,8 @@ void ShowOpenedProject(OpenedIn where, const std::function<void()>& showSummary 
         F_MAIN1().Hide();
         showSummary();
     }
-    // The project just read has no changes of its own, whatever the showing selected.
-    shared.ProjectChanged = 0;
+    // The cell the showing selects is no change of the project's.
+    shared.ProjectChanged = changedAsRead;
 }
 
 enum class FileKind { Project, Csv, Mpx, Lpi };
@@ -207,6 +208,22 @@ Status ReadWithPleaseWait(const FileToRead& file) {
     return ReadProjectFile(file.pair, 0);
 }
 
+// The file read becomes the open project's. A project file read has no changes of its own; an
+// import leaves its project changed, a plan that no file holds yet.
+void TakeTheFileRead(const FileToRead& read) {
+    SharedState& shared = Shared();
+    FilesState& files = Files();
+    files.ProjectFileUnconfirmed = 0;
+    shared.ProjectUntitled = false;
+    files.ProjectFileImported = read.kind != FileKind::Project;
+    files.ReplacingAgreed.clear();
+    if (read.kind == FileKind::Project) {
+        shared.ProjectChanged = 0;
+        NameProjectAsFound(read.pair.project);
+        AddRecentEntry();
+    }
+}
+
 // The path the user chose, or nothing after a cancel.
 std::optional<std::string> ChooseProjectToOpen(OpenedIn where) {
     CommonDialog& dialog = F_MAIN1().CommonDialog1;
@@ -261,14 +278,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
-    files.ProjectFileUnconfirmed = 0;
-    shared.ProjectUntitled = false;
-    files.ProjectFileImported = kind != FileKind::Project;
-    files.ReplacingAgreed.clear();
-    if (*kind == FileKind::Project) {
-        NameProjectAsFound(found->pair.project);
-        AddRecentEntry();
-    }
+    TakeTheFileRead(*found);
     return true;
 }
 
@@ -448,7 +458,8 @@ void OpenHistoryProject(FilePathParts& entry) {
     ClearMarkOfOpenFile();
     shared.ProjectFile = WithProjectEnding(entry);
     shared.ProjectName = entry.Name;
-    Status read = ReadWithPleaseWait({FileKind::Project, *found, {}});
+    const FileToRead file{FileKind::Project, *found, {}};
+    Status read = ReadWithPleaseWait(file);
     if (!read) {
         ShowFailure(read);
     }
@@ -457,11 +468,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         RestoreMark(markWasSet);
         return;
     }
-    files.ProjectFileUnconfirmed = 0;
-    shared.ProjectUntitled = false;
-    files.ProjectFileImported = false;
-    NameProjectAsFound(found->project);
-    AddRecentEntry();
+    TakeTheFileRead(file);
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
     ShowOpenedProject(OpenedIn::DetailView);

@@ -314,7 +314,9 @@ TEST_F(FileCommandsTest, OpenOfAnImportedFileStartsFromThatFilesListsUnasked) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path chosen = Folder() / c.name;
         ASSERT_TRUE(WriteFileAtomically(chosen, c.content).ok());
+        // Unchanged, as the import before it is not.
         MakeProject("Before", {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
+        Shared().ProjectChanged = 0;
         Shared().ResourceCount = 1;
         Shared().ProjectResources[1] = {1, FixedText("Electrician", 30), {10, 0}, 0};
         Shared().CommonExpenditureCount = 1;
