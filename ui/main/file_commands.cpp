@@ -79,12 +79,18 @@ void SetMark(const std::filesystem::path& path, int16_t mark) {
     }
 }
 
-// The open project's pair that a save writes; where no file can be taken without a guess, the
-// user is told and nothing is written.
-Result<ProjectFiles> FilesToSave() {
-    Result<ProjectFiles> files = FindProjectFiles(Shared().ProjectFile);
+// The pair that a save of the project under the record writes; where no file can be taken
+// without a guess, or the pair is the program's own new-project files, the user is told and
+// nothing is written.
+Result<ProjectFiles> FilesToSave(const FilePathParts& record) {
+    Result<ProjectFiles> files = FindProjectFiles(record);
     if (!files) {
-        ShowFailure(Error{"The project cannot be saved: " + files.error()});
+        files = Error{"The project cannot be saved: " + files.error()};
+    } else if (IsNewProjectFile(files->project)) {
+        files = NewProjectFileRefusal(files->project);
+    }
+    if (!files) {
+        ShowFailure(Error{files.error()});
     }
     return files;
 }
@@ -397,7 +403,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     if (rules.clearMarkBeforeSaving) {
         ClearMarkOfOpenFile();
     }
-    const Result<ProjectFiles> files = FilesToSave();
+    const Result<ProjectFiles> files = FilesToSave(shared.ProjectFile);
     if (!files || !MayReplaceProjectFiles(*files)) {
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
@@ -486,7 +492,7 @@ void SaveProject() {
         return;
     }
     shared.ProjectFile = WithProjectEnding(shared.ProjectFile);
-    const Result<ProjectFiles> files = FilesToSave();
+    const Result<ProjectFiles> files = FilesToSave(shared.ProjectFile);
     if (!files || !MayReplaceProjectFiles(*files)) {
         return;
     }
@@ -534,9 +540,8 @@ void SaveProjectAs() {
             ShowMessage("Invalid Filename", buttons::kOkOnly, "");
             return;
         }
-        Result<ProjectFiles> found = FindProjectFiles(parts);
+        Result<ProjectFiles> found = FilesToSave(parts);
         if (!found) {
-            ShowFailure(Error{"The project cannot be saved: " + found.error()});
             return;
         }
         written = std::move(*found);
