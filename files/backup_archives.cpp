@@ -250,17 +250,21 @@ void RotateBackupArchives(int16_t mode) {
     }
 }
 
-std::optional<std::filesystem::path> KeptListOf(const std::filesystem::path& projectFile) {
+std::optional<Result<std::filesystem::path>> KeptListOf(const std::filesystem::path& projectFile) {
     const std::filesystem::path kept = projectFile.parent_path();
     if (!IsKeptFolderName(kept.filename().string())) {
         return std::nullopt;
     }
+    // The record names the kept folders of the backup folder alone.
+    const KeptFilesRecord record = AreOneFolder(kept.parent_path(), BackupFolder())
+                                       ? ReadKeptFilesRecord(Files().KeptFilesUnrecorded)
+                                       : KeptFilesRecord{};
     if (projectFile.filename() == Staged(kept, kExtensions[0]).filename()) {
-        return ListKeptWith(kept, WriteOfTheNewCopy(kept));
+        return ListKeptWith(kept, WriteOfTheNewCopy(kept), record);
     }
     for (int g = 1; g <= kGenerations; ++g) {
         if (projectFile.filename() == Archive(kept, g, kExtensions[0]).filename()) {
-            return ListKeptWith(kept, MoveOfGeneration(kept, g));
+            return ListKeptWith(kept, MoveOfGeneration(kept, g), record);
         }
     }
     return std::nullopt;

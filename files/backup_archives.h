@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/result.h"
+
 namespace kv {
 
 // With mode 2 (saving) writes the open project as the newest copy and shifts every older copy
@@ -33,8 +35,9 @@ std::filesystem::path BackupFolder();
 
 // The resource list of a project file that a rotation kept apart: where the file lies in a folder
 // of kept files under a name that a rotation's write or move puts a project file in place by, the
-// list that keeping put beside it, under whatever name it was kept (ListKeptWith); nothing for any
-// other file.
-std::optional<std::filesystem::path> KeptListOf(const std::filesystem::path& projectFile);
+// list that keeping put beside it, under whatever name it was kept, until a save of the project
+// file where it is wrote its own list (ListKeptWith); an error where which goes with it cannot be
+// told; nothing for any other file.
+std::optional<Result<std::filesystem::path>> KeptListOf(const std::filesystem::path& projectFile);
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/program_files.h"
 #include "base/atomic_write.h"
@@ -19,7 +20,9 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kKeptFilesRecordName = "kv_archive.kept";
-constexpr std::string_view kKeptFilesRecordForm = "kept files 1\n";
+// The form this version writes; the earlier form holds no own lists.
+constexpr std::string_view kKeptFilesRecordForm = "kept files 2\n";
+constexpr std::string_view kEarlierKeptFilesRecordForm = "kept files 1\n";
 // Hundreds of folders and a message of every file of a rotation's moves.
 constexpr uintmax_t kMaxKeptFilesRecordBytes = uintmax_t{1} << 20;
 
@@ -43,10 +46,10 @@ std::optional<std::string_view> TakeLine(std::string_view& text) {
 // The names are the program's own, without tabs or line ends; the message, which names the
 // user's program folder, goes by its length.
 std::optional<KeptFilesRecord> KeptFilesRecordFromText(std::string_view text) {
-    if (!text.starts_with(kKeptFilesRecordForm)) {
+    if (!text.starts_with(kKeptFilesRecordForm) && !text.starts_with(kEarlierKeptFilesRecordForm)) {
         return std::nullopt;
     }
-    text.remove_prefix(kKeptFilesRecordForm.size());
+    text.remove_prefix(text.find('\n') + 1);
     KeptFilesRecord record;
     while (!text.empty()) {
         const std::optional<std::string_view> line = TakeLine(text);
@@ -63,6 +66,18 @@ std::optional<KeptFilesRecord> KeptFilesRecordFromText(std::string_view text) {
             }
             record.moves.push_back(
                 {std::string(move.substr(0, tab)), std::string(move.substr(tab + 1))});
+        } else if (line->starts_with("own\t")) {
+            const std::string_view own = line->substr(4);
+            const size_t tab = own.find('\t');
+            if (tab == std::string_view::npos) {
+                return std::nullopt;
+            }
+            const std::string_view mark = own.substr(tab + 1);
+            KeptOwnList list{std::string(own.substr(0, tab)), ContentMarkFromText(mark)};
+            if (!mark.empty() && !list.asKept) {
+                return std::nullopt;
+            }
+            record.ownLists.push_back(std::move(list));
         } else if (line->starts_with("say\t")) {
             size_t length = 0;
             const std::string_view count = line->substr(4);
@@ -88,6 +103,10 @@ std::string KeptFilesRecordText(const KeptFilesRecord& record) {
     }
     for (const KeptFileMove& move : record.moves) {
         text += "move\t" + move.from + "\t" + move.to + "\n";
+    }
+    for (const KeptOwnList& list : record.ownLists) {
+        text += "own\t" + list.file + "\t" +
+                (list.asKept ? ContentMarkText(*list.asKept) : std::string()) + "\n";
     }
     if (!record.toSay.empty()) {
         text += "say\t" + std::to_string(record.toSay.size()) + "\n" + record.toSay + "\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/content_mark.h"
 #include "base/result.h"
 
 namespace kv {
@@ -19,10 +20,19 @@ struct KeptFileMove {
     bool operator==(const KeptFileMove& other) const = default;
 };
 
+// What a keeping left at the name of a kept project file's own resource list, which a save of the
+// project file where it is writes: told from a list saved since by its content alone.
+struct KeptOwnList {
+    std::string file;                   // by its way from the backup folder
+    std::optional<ContentMark> asKept;  // nothing where no file was there
+    bool operator==(const KeptOwnList& other) const = default;
+};
+
 struct KeptFilesRecord {
-    std::vector<std::string> folders;  // every folder of kept files made, by name
-    std::vector<KeptFileMove> moves;   // made once each target is there
-    std::string toSay;                 // nothing once said
+    std::vector<std::string> folders;   // every folder of kept files made, by name
+    std::vector<KeptFileMove> moves;    // made once each target is there
+    std::string toSay;                  // nothing once said
+    std::vector<KeptOwnList> ownLists;  // of the folders still there
     bool operator==(const KeptFilesRecord& other) const = default;
 };
 

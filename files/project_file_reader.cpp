@@ -270,19 +270,24 @@ void WarnAboutAlapTasks() {
 }
 
 // A project file that a backup rotation kept apart is read with the list its keeping put beside
-// it, under whatever name (KeptListOf); where that list is not there, nothing is read. A save
-// writes the list's own name, and the kept one stays as it was.
+// it, under whatever name, until a save where it is wrote its own (KeptListOf); where that list is
+// not there, or which goes with it cannot be told, nothing is read. A save writes the list's own
+// name, and the kept one stays as it was.
 Result<std::filesystem::path> ResourceListToRead(const ProjectFiles& pair) {
-    const std::optional<std::filesystem::path> kept = KeptListOf(pair.project);
+    const std::optional<Result<std::filesystem::path>> kept = KeptListOf(pair.project);
     if (!kept) {
         return pair.resourceList;
     }
-    if (NothingAtPath(*kept)) {
-        return Error{"The project file " + PathText(pair.project) +
-                     " cannot be opened: a backup rotation kept it apart with its resource list " +
-                     PathText(*kept) + ", which is not there."};
+    const std::string cannotBeOpened =
+        "The project file " + PathText(pair.project) + " cannot be opened: ";
+    if (!*kept) {
+        return Error{cannotBeOpened + kept->error() + "."};
     }
-    return *kept;
+    if (NothingAtPath(**kept)) {
+        return Error{cannotBeOpened + "a backup rotation kept it apart with its resource list " +
+                     PathText(**kept) + ", which is not there."};
+    }
+    return **kept;
 }
 
 }  // namespace

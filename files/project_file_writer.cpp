@@ -206,6 +206,11 @@ Result<WrittenPairMarks> WriteProject(const ProjectFiles& files, OtherWriters ot
 }  // namespace
 
 Status WriteProjectFile(const ProjectFiles& files, OtherWriters others) {
+    for (const std::filesystem::path& file : {files.project, files.resourceList}) {
+        if (IsNewProjectFile(file)) {
+            return NewProjectFileRefusal(file);
+        }
+    }
     const Result<WrittenPairMarks> written = WriteProject(files, others, InUseMark::kAsTheOpenFile);
     return written ? Status::Ok() : Status(Error{written.error()});
 }

@@ -20,7 +20,8 @@ namespace kv {
 // failed rename, the next open completes the pair) and the save flags stay as the caller set
 // them. In both cases the subproject that was current is current
 // and loaded again.
-// A project file of the program's own (kNone) takes what a killed write of it left.
+// A project file of the program's own (kNone) takes what a killed write of it left. The program's
+// own new-project files are refused (IsNewProjectFile).
 [[nodiscard]] Status WriteProjectFile(const ProjectFiles& files,
                                       OtherWriters others = OtherWriters::kMayRun);
 

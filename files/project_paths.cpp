@@ -4,6 +4,7 @@
 
 #include "app/shared_state.h"
 #include "base/cp1252.h"
+#include "base/file_version.h"
 #include "base/paired_names.h"
 
 namespace kv {
@@ -92,6 +93,30 @@ FilePathParts NamedAsFound(FilePathParts project, const std::filesystem::path& p
 
 bool ProjectFileExists(const FilePathParts& project) {
     return FileExists(ProjectFilePath(project));
+}
+
+FilePathParts NewProjectFileRecord() {
+    return {PathTextFromUtf8(Shared().ProgramFolder.string()) + "/", std::string(kNewProjectName),
+            std::string(kProjectFileEnding.substr(1)), ""};
+}
+
+bool IsNewProjectFile(const std::filesystem::path& file) {
+    const std::string ending = file.extension().string();
+    return IsSameNameIgnoringCase(file.stem().string(), kNewProjectName) &&
+           (IsSameNameIgnoringCase(ending, kProjectFileEnding) ||
+            IsSameNameIgnoringCase(ending, kResourceListEnding)) &&
+           AreOneFolder(file.parent_path(), Shared().ProgramFolder);
+}
+
+Error NewProjectFileRefusal(const std::filesystem::path& file) {
+    return Error{PathText(file) +
+                 " cannot be saved: new_proj.prm and new_proj.rsc in the program folder are the "
+                 "program's own new-project files, which keep the resource lists for the next "
+                 "start. Please choose another name or folder."};
+}
+
+bool NewProjectFilesHoldAPlan() {
+    return ProjectFileExists(NewProjectFileRecord());
 }
 
 std::string ProjectDialogFolder() {

@@ -61,6 +61,25 @@ FilePathParts NamedAsFound(FilePathParts project, const std::filesystem::path& p
 // True when the record's project file can be opened for reading.
 bool ProjectFileExists(const FilePathParts& project);
 
+// The name of the program's own new-project files in the program folder: new_proj.prm names the
+// untitled project and new_proj.rsc keeps the resource lists of one run for the next start, which
+// shut-down writes. No project, and no list of a plan, is saved as either.
+inline constexpr std::string_view kNewProjectName = "new_proj";
+
+// The untitled project's file record: new_proj.prm in the program folder.
+FilePathParts NewProjectFileRecord();
+
+// True when file is one of the program's own new-project files: that name with either ending, in
+// any ASCII letter case, in the program folder however the path spells it.
+bool IsNewProjectFile(const std::filesystem::path& file);
+
+// Why nothing of the user's is saved as file, one of the program's own new-project files.
+Error NewProjectFileRefusal(const std::filesystem::path& file);
+
+// True while a plan lies among them: a project file new_proj.prm in the program folder, as earlier
+// versions let a plan be saved there. new_proj.rsc is then that plan's list, not the program's.
+bool NewProjectFilesHoldAPlan();
+
 // Where a file dialog for projects starts: the open project's folder, ending in "/"; the user's
 // documents folder while the project lies among the program's own files (one never saved).
 std::string ProjectDialogFolder();

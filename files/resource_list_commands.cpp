@@ -40,7 +40,9 @@ Result<std::filesystem::path> ChooseResourceListFile(CommonDialog& dialog, bool 
 
 void ExportResourceList(CommonDialog& dialog) {
     Result<std::filesystem::path> path = ChooseResourceListFile(dialog, true);
-    if (path) {
+    if (path && IsNewProjectFile(*path)) {
+        ShowMessage(NewProjectFileRefusal(*path).message, buttons::kOkOnly, "Error");
+    } else if (path) {
         (void)SaveResourceList(*path);  // a failure is told there
     }
 }

@@ -175,6 +175,35 @@ std::string KeptFileName(const std::filesystem::path& file, const MoveOfACopy& m
     return file.filename().string();
 }
 
+// A file of a kept folder by its way from the backup folder, as the record names it.
+std::string KeptFileWay(const std::string& keptFolder, const std::string& name) {
+    return keptFolder + "/" + name;
+}
+
+// The record names the folders of kept files still there, and what it holds of them alone.
+void RecordTheKeptFoldersThere(const std::filesystem::path& folder, KeptFilesRecord& record) {
+    record.folders = KeptFoldersThere(folder, record);
+    std::erase_if(record.ownLists, [&](const KeptOwnList& list) {
+        return std::ranges::find(record.folders,
+                                 std::filesystem::path(list.file).begin()->string()) ==
+               record.folders.end();
+    });
+}
+
+// What is at the name of the kept project file's own list when the keeping begins, where that can
+// be told; a list there then is not one that a later save wrote.
+std::optional<KeptOwnList> OwnListAsKept(const std::string& keptFolder,
+                                         const std::filesystem::path& ownList) {
+    KeptOwnList list{KeptFileWay(keptFolder, ownList.filename().string()), std::nullopt};
+    if (IsLeftOfTheMove(ownList)) {
+        list.asKept = ContentMarkOf(ownList);
+        if (!list.asKept) {
+            return std::nullopt;
+        }
+    }
+    return list;
+}
+
 Status MakeKeptFolder(const std::filesystem::path& kept) {
     std::error_code error;
     if (!std::filesystem::create_directory(kept, error) && !error && !IsFolder(kept)) {
@@ -198,16 +227,29 @@ bool IsKeptFolderName(std::string_view name) {
     return KeptFolderNumber(name).has_value();
 }
 
-std::filesystem::path ListKeptWith(const std::filesystem::path& keptFolder,
-                                   const MoveOfACopy& move) {
+Result<std::filesystem::path> ListKeptWith(const std::filesystem::path& keptFolder,
+                                           const MoveOfACopy& move, const KeptFilesRecord& record) {
     const std::filesystem::path projectBefore = keptFolder / KeptFileName(move.from.first, move);
     const std::filesystem::path listBefore = keptFolder / KeptFileName(move.from.second, move);
     const std::filesystem::path listAfter = keptFolder / move.toSecond.filename();
     // Moved, while its list was not, or is nowhere.
-    if (NothingAtPath(projectBefore) && (!NothingAtPath(listBefore) || NothingAtPath(listAfter))) {
-        return listBefore;
+    const bool movedAlone =
+        NothingAtPath(projectBefore) && (!NothingAtPath(listBefore) || NothingAtPath(listAfter));
+    // Without a list of its own there, no save wrote one.
+    if (!movedAlone || NothingAtPath(listAfter)) {
+        return movedAlone ? listBefore : listAfter;
     }
-    return listAfter;
+    const std::string way =
+        KeptFileWay(keptFolder.filename().string(), listAfter.filename().string());
+    const auto kept = std::ranges::find(record.ownLists, way, &KeptOwnList::file);
+    const std::optional<ContentMark> now = ContentMarkOf(listAfter);
+    if (kept == record.ownLists.end() || !now) {
+        return Error{"a backup rotation kept it apart with its resource list " +
+                     PathText(listBefore) + ", and which of that list and " + PathText(listAfter) +
+                     ", which a save of the project file may have written since, goes with it "
+                     "cannot be told"};
+    }
+    return now == kept->asKept ? listBefore : listAfter;
 }
 
 Status FinishKeepingTheFiles(const std::filesystem::path& folder, const KeptFilesRecord& record) {
@@ -257,7 +299,7 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
         if (!IsLeftOfTheMove(file)) {
             continue;
         }
-        const std::string to = kept + "/" + KeptFileName(file, move);
+        const std::string to = KeptFileWay(kept, KeptFileName(file, move));
         const std::string holds = WhatTheFileHolds(file, told);
         moves.push_back({file.filename().string(), to});
         text += "\r\n" + PathText(file) + " (" + move.copy + "'s " + role + ")" + holds +
@@ -266,13 +308,16 @@ Status KeepTheFilesOfAnUnfinishedMove(const std::filesystem::path& folder, const
     // Last, so that a kill meanwhile leaves the journal beside the files left. Kept under a name
     // that no open reads as a journal of the kept files.
     for (const JournalOfTheMove& journal : journals) {
-        const std::string to = kept + "/" + journal.path.filename().string() + ".journal";
+        const std::string to = KeptFileWay(kept, journal.path.filename().string() + ".journal");
         moves.push_back({journal.path.filename().string(), to});
         text += "\r\n" + PathText(journal.path) + ", its journal, is now " + PathText(folder / to) +
                 ".";
     }
-    record.folders = KeptFoldersThere(folder, record);
+    RecordTheKeptFoldersThere(folder, record);
     record.folders.push_back(kept);
+    if (std::optional<KeptOwnList> own = OwnListAsKept(kept, move.toSecond)) {
+        record.ownLists.push_back(std::move(*own));
+    }
     record.moves = std::move(moves);
     record.toSay += (record.toSay.empty() ? "" : "\r\n") + text;
     // Before the first move, so that a kill at any later step leaves the next rotation the
@@ -310,7 +355,7 @@ Status ForgetWhatWasSaid(const std::filesystem::path& folder, KeptFilesRecord& r
                          UnwrittenKeptFilesRecord& unwritten) {
     record.moves.clear();
     record.toSay.clear();
-    record.folders = KeptFoldersThere(folder, record);
+    RecordTheKeptFoldersThere(folder, record);
     return WriteKeptFilesRecord(record, unwritten);
 }
 

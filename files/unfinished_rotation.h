@@ -33,10 +33,15 @@ bool IsKeptFolderName(std::string_view name);
 
 // The list that goes with the project file that move puts in place, as a keeping of that move put
 // them in keptFolder: the list before the move where the project file was moved and its list not
-// (a kill between the two renames) or the list is nowhere, else the list after it. A write's
-// temporary is there under the name the keeping gives it.
-std::filesystem::path ListKeptWith(const std::filesystem::path& keptFolder,
-                                   const MoveOfACopy& move);
+// (a kill between the two renames) or the list is nowhere, else the list after it, the project
+// file's own. A write's temporary is there under the name the keeping gives it. A save of the
+// project file where it is writes its own list, which from then on goes with it: one that holds
+// another content than the keeping left there (record's own lists, where keptFolder lies in the
+// backup folder) is that save's. An error, naming both lists, where that cannot be told: a list is
+// there under the project file's own name and record holds no mark of what the keeping left there.
+[[nodiscard]] Result<std::filesystem::path> ListKeptWith(const std::filesystem::path& keptFolder,
+                                                         const MoveOfACopy& move,
+                                                         const KeptFilesRecord& record);
 
 // Makes the moves of a keeping that a kill cut short, into the folder the record names.
 [[nodiscard]] Status FinishKeepingTheFiles(const std::filesystem::path& folder,

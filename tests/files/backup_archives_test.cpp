@@ -166,7 +166,9 @@ TEST_F(BackupArchivesTest, EveryKeptFolderIsNamedAfterRestartsWithoutTheRecord) 
     for (int keeping = 1; keeping <= kKeepings; ++keeping) {
         folders += "folder\tkv_archive_kept_" + std::to_string(keeping) + "\n";
     }
-    EXPECT_EQ(*ReadWholeFile(record), "kept files 1\n" + folders);
+    // With what the last keeping, whose record this run holds, left at its project file's list.
+    EXPECT_EQ(*ReadWholeFile(record),
+              "kept files 2\n" + folders + "own\tkv_archive_kept_20/kv_archive_new.rsc\t\n");
 }
 
 // All that this process has read so far (rchar): the copies that a rotation could read were

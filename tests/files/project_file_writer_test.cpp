@@ -260,6 +260,41 @@ TEST_F(WriteProjectFileTest, WritesTheResourceListBesideTheProjectFile) {
     EXPECT_EQ(list->substr(0, 11), "Number= 1 \r");
 }
 
+// Whatever writer asks, no pair is written as the program's own new-project files, either file of
+// it in any letter case, in the program folder however its path spells it; elsewhere the name is
+// any other.
+TEST_F(WriteProjectFileTest, RefusesTheProgramsNewProjectFilesAlone) {
+    MakeProject("Plan", {{"One", {{Task("A")}}, {"Row"}}});
+    std::filesystem::create_directory(Folder() / "plans");
+    std::filesystem::create_directory_symlink(Folder(), Folder() / "plans" / "program");
+    const std::string kept = "the lists kept for the next start\r\n";
+    ASSERT_TRUE(WriteFileAtomically(Folder() / "new_proj.rsc", kept).ok());
+    const std::vector<std::vector<std::string>> pairs = {
+        {"new_proj.prm", "new_proj.rsc"},
+        {"NEW_PROJ.PRM", "NEW_PROJ.RSC"},
+        {"plans/program/new_proj.prm", "plans/program/new_proj.rsc"},
+        {"Plan.prm", "new_proj.rsc"},
+    };
+    for (const std::vector<std::string>& pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        const Status written = WriteProjectFile({Folder() / pair[0], Folder() / pair[1]});
+        ASSERT_FALSE(written.ok());
+        EXPECT_NE(written.error().find(" cannot be saved: new_proj.prm and new_proj.rsc in the "
+                                       "program folder are the program's own new-project files"),
+                  std::string::npos)
+            << written.error();
+        EXPECT_EQ(*ReadWholeFile(Folder() / "new_proj.rsc"), kept);
+        for (const std::string& file : pair) {
+            EXPECT_TRUE(file.ends_with("new_proj.rsc") || !std::filesystem::exists(Folder() / file))
+                << file;
+        }
+    }
+    ASSERT_TRUE(
+        WriteProjectFile({Folder() / "plans" / "new_proj.prm", Folder() / "plans" / "new_proj.rsc"})
+            .ok());
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "plans" / "new_proj.prm"));
+}
+
 TEST_F(WriteProjectFileTest, FailedWriteKeepsTheOldFileTheFlagsAndTheCurrentSubproject) {
     MakeFourSubprojects();
     ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/atomic_write.h"
 #include "base/fixed_text.h"
 #include "base/text_file.h"
+#include "base/whole_file.h"
 #include "files/resource_list_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -63,6 +67,32 @@ TEST_F(ResourceListCommandsTest, ExportWritesBothListsToTheChosenNameWithRsc) {
     EXPECT_EQ(request.initialFolder, Shared().DocumentsFolder.string() + "/");
     EXPECT_EQ(*ReadWholeFile(Folder() / "export.rsc"), FormatResourceList());
     EXPECT_FALSE(std::filesystem::exists(Folder() / "export.txt"));
+}
+
+// new_proj.rsc in the program folder, however spelled, keeps the lists of one run for the next
+// start: an export is refused there with a word, and elsewhere that name is any other.
+TEST_F(ResourceListCommandsTest, ExportRefusesTheProgramsNewProjectListAlone) {
+    MakeProjectWithLists(1);
+    std::filesystem::create_directory(Folder() / "lists");
+    std::filesystem::create_directory_symlink(Folder(), Folder() / "lists" / "program");
+    const std::string kept = "the lists kept for the next start\r\n";
+    std::ofstream(Folder() / "new_proj.rsc", std::ios::binary) << kept;
+    for (const char* chosen : {"new_proj.rsc", "NEW_PROJ.RSC", "lists/program/new_proj.rsc"}) {
+        SCOPED_TRACE(chosen);
+        const size_t shown = Boxes().Shown().size();
+        Dialogs().QueueChoice((Folder() / chosen).string());
+        Boxes().QueueAnswer(answer::kOk);
+        ExportResourceList(dialog_);
+        ASSERT_EQ(Boxes().Shown().size(), shown + 1);
+        EXPECT_NE(Boxes().Shown().back().prompt.find("the program's own new-project files"),
+                  std::string::npos)
+            << Boxes().Shown().back().prompt;
+        EXPECT_EQ(*ReadWholeFile(Folder() / "new_proj.rsc"), kept);
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "NEW_PROJ.rsc"));
+    }
+    Dialogs().QueueChoice((Folder() / "lists" / "new_proj.rsc").string());
+    ExportResourceList(dialog_);
+    EXPECT_EQ(*ReadWholeFile(Folder() / "lists" / "new_proj.rsc"), FormatResourceList());
 }
 
 TEST_F(ResourceListCommandsTest, CancelledExportWritesNothingAndSaysNothing) {

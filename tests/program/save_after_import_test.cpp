@@ -17,10 +17,12 @@
 #include "forms/f_main1.h"
 #include "forms/f_proj_resources.h"
 #include "forms/f_task_resources.h"
+#include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
+#include "tests/support/ui_main_run.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {
@@ -194,7 +196,6 @@ TEST_F(SaveAfterImportTest, TheSaveQuestionsSaveAsksTooAndNoStopsTheCommand) {
     SaveTheHouse();
     const std::string project = *ReadWholeFile(House(".prm"));
     OpenThroughTheFileMenu(kImportedFiles[0]);
-    Shared().ProjectChanged = -1;
     Boxes().QueueAnswer(answer::kYes);
     Boxes().QueueAnswer(answer::kNo);
     F_MAIN1().M1_Open.onClick();
@@ -204,6 +205,112 @@ TEST_F(SaveAfterImportTest, TheSaveQuestionsSaveAsksTooAndNoStopsTheCommand) {
     EXPECT_TRUE(Dialogs().Requests().size() == 1u);
     EXPECT_EQ(Shared().ProjectChanged, -1);
 }
+
+// A command that leaves the project after an import, and the answer to its save question.
+struct ImportLeavingCase {
+    const ImportedFile* file;
+    const char* command;  // "Exit", "New", "Open" or "Recent"
+    int answer;
+};
+
+std::vector<ImportLeavingCase> ImportLeavingCases() {
+    std::vector<ImportLeavingCase> cases;
+    for (const ImportedFile& file : kImportedFiles) {
+        for (const char* command : {"Exit", "New", "Open", "Recent"}) {
+            for (const int answer : {answer::kYes, answer::kNo, answer::kCancel}) {
+                cases.push_back({&file, command, answer});
+            }
+        }
+    }
+    return cases;
+}
+
+class LeavingAnImportTest : public SaveAfterImportTest,
+                            public ::testing::WithParamInterface<ImportLeavingCase> {
+  protected:
+    // The plan's file, opened through the menu so that it heads the recent list, then the import
+    // opened over it.
+    void OpenThePlanThenTheImport(const ImportedFile& file) {
+        MakeProject("plan", {{"Plan", {Task("Survey")}, {"Row"}}});
+        ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+        Dialogs().QueueChoice((Folder() / "plan.prm").string());
+        F_MAIN1().M1_Open.onClick();
+        ASSERT_EQ(Shared().ProjectName, "plan");
+        ASSERT_EQ(Shared().ProjectChanged, 0);
+        OpenThroughTheFileMenu(file);
+        ASSERT_EQ(TrimBlanks(Work().current.tasks.Read(1).Description), "Wire");
+    }
+
+    void Leave(const std::string& command, bool asksForAFile) {
+        if (command == "Exit") {
+            F_MAIN1().m1_Exit2.click();
+        } else if (command == "New") {
+            F_MAIN1().m1_New.click();
+        } else if (command == "Open") {
+            if (asksForAFile) {
+                Dialogs().QueueChoice((Folder() / "plan.prm").string());
+            }
+            F_MAIN1().M1_Open.click();
+        } else {
+            F_MAIN1().m1_History1.click();
+        }
+    }
+
+    // Where the command went, had it gone on.
+    bool WentOn(const std::string& command) {
+        if (command == "Exit") {
+            return ProgramEnded(program_);
+        }
+        return Shared().ProjectName == (command == "New" ? "new_proj" : "plan");
+    }
+};
+
+// An import is a plan that no file holds: leaving it asks, as leaving any changed project does.
+// Yes saves it as Save does, beside the imported file under its name, and goes on; No goes on;
+// Cancel keeps the import open, changed, and nothing written.
+TEST_P(LeavingAnImportTest, AsksTheSaveQuestion) {
+    const ImportLeavingCase& row = GetParam();
+    const std::string command = row.command;
+    OpenThePlanThenTheImport(*row.file);
+    const std::string imported = *ReadWholeFile(Folder() / row.file->name);
+    Boxes().QueueAnswer(row.answer);
+    if (row.answer == answer::kYes) {
+        Boxes().QueueAnswer(answer::kOk);
+    }
+    Leave(command, row.answer != answer::kCancel);
+
+    ASSERT_FALSE(Prompts().empty());
+    EXPECT_EQ(Prompts().front(), "Save Changes to house ?");
+    EXPECT_EQ(Boxes().QueuedAnswersLeft(), 0u);
+    EXPECT_EQ(*ReadWholeFile(Folder() / row.file->name), imported);
+    if (row.answer == answer::kYes) {
+        EXPECT_EQ(Prompts()[1], "Project Saved to File\r\nhouse");
+        const Result<std::string> saved = ReadWholeFile(House(".prm"));
+        ASSERT_TRUE(saved) << saved.error();
+        EXPECT_NE(saved->find(FixedText("Wire", 75)), std::string::npos);
+        EXPECT_TRUE(fs::exists(House(".rsc")));
+    } else {
+        EXPECT_FALSE(fs::exists(House(".prm")));
+    }
+    if (row.answer == answer::kCancel) {
+        EXPECT_FALSE(WentOn(command));
+        EXPECT_EQ(Shared().ProjectName, "house");
+        EXPECT_EQ(Shared().ProjectChanged, -1);
+        EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(1).Description), "Wire");
+    } else {
+        EXPECT_TRUE(WentOn(command));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeavingAnImportTest, ::testing::ValuesIn(ImportLeavingCases()),
+                         [](const ::testing::TestParamInfo<ImportLeavingCase>& info) {
+                             std::string name = info.param.file->name;
+                             name[name.find('.')] = '_';
+                             return name + "_" + info.param.command + "_" +
+                                    (info.param.answer == answer::kYes  ? "Yes"
+                                     : info.param.answer == answer::kNo ? "No"
+                                                                        : "Cancel");
+                         });
 
 // The Project Resources dialog writes the resource list beside the project file: its Done and
 // its Save ask as Save does, and No keeps the plan's list and the edit in the open project.
@@ -364,6 +471,7 @@ TEST_F(SaveAfterImportTest, ThePlanOfTheImportsNameKeepsItsInUseMarker) {
     Shared().ProjectChanged = 0;
     OpenThroughTheFileMenu(kImportedFiles[0]);
 
+    Boxes().QueueAnswer(answer::kNo);
     Dialogs().QueueCancel();
     F_MAIN1().M1_Open.click();
     EXPECT_EQ(*ReadWholeFile(House(".prm")), project);

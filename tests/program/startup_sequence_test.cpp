@@ -167,7 +167,7 @@ TEST_F(Startup, SaysOnceWhatAKilledRotationLeftToSayOfTheFilesItKept) {
         "The backup copies' rotation that was moving copy 9 cannot be finished";
     std::filesystem::create_directories(program.Folder() / "backup" / "kv_archive_kept_1");
     ASSERT_TRUE(
-        WriteKeptFilesRecord({{"kv_archive_kept_1"}, {}, toSay}, Files().KeptFilesUnrecorded));
+        WriteKeptFilesRecord({{"kv_archive_kept_1"}, {}, toSay, {}}, Files().KeptFilesUnrecorded));
     program.Windows().messageBoxes.QueueAnswer(answer::kOk);
     Start();
     ASSERT_EQ(program.Windows().messageBoxes.Shown().size(), 1u);

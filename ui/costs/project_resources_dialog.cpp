@@ -19,6 +19,7 @@
 #include "model/costs/money_text.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "records/cost_records.h"
 #include "ui/costs/cost_changes.h"
 #include "ui/costs/cost_list_lines.h"
@@ -216,9 +217,15 @@ void SetHelpShown(int16_t shown) {
 
 // Writes both lists beside the project file; false when nothing was written. A failed write is
 // told by SaveResourceList itself. The project file of the name is left as it is, so an
-// imported project stays one whose save asks about it.
+// imported project stays one whose save asks about it. The untitled project's lists are the
+// program's own, for the next start, where no plan owns that file; a plan's lists are never saved
+// as the program's own file.
 bool SaveProjectLists() {
     const std::filesystem::path path = ProjectFilesOf(Shared().ProjectFile).resourceList;
+    if (IsNewProjectFile(path) && (!Shared().ProjectUntitled || NewProjectFilesHoldAPlan())) {
+        ShowMessage(NewProjectFileRefusal(path).message, buttons::kOkOnly, "Error");
+        return false;
+    }
     return MayReplaceAfterImport({path}) && SaveResourceList(path);
 }
 

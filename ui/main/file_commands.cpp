@@ -79,12 +79,18 @@ void SetMark(const std::filesystem::path& path, int16_t mark) {
     }
 }
 
-// The open project's pair that a save writes; where no file can be taken without a guess, the
-// user is told and nothing is written.
-Result<ProjectFiles> FilesToSave() {
-    Result<ProjectFiles> files = FindProjectFiles(Shared().ProjectFile);
+// The pair that a save of the project under the record writes; where no file can be taken
+// without a guess, or the pair is the program's own new-project files, the user is told and
+// nothing is written.
+Result<ProjectFiles> FilesToSave(const FilePathParts& record) {
+    Result<ProjectFiles> files = FindProjectFiles(record);
     if (!files) {
-        ShowFailure(Error{"The project cannot be saved: " + files.error()});
+        files = Error{"The project cannot be saved: " + files.error()};
+    } else if (IsNewProjectFile(files->project)) {
+        files = NewProjectFileRefusal(files->project);
+    }
+    if (!files) {
+        ShowFailure(Error{files.error()});
     }
     return files;
 }
@@ -125,6 +131,7 @@ enum class OpenedIn { DetailView, SummaryView };
 // summary view that showSummary shows.
 void ShowOpenedProject(OpenedIn where, const std::function<void()>& showSummary = {}) {
     SharedState& shared = Shared();
+    const int16_t changedAsRead = shared.ProjectChanged;
     shared.FirstVisibleColumn = 0;
     shared.FirstVisibleRow = 0;
     shared.InterlockSourceSubproject = 0;
@@ -139,8 +146,8 @@ void ShowOpenedProject(OpenedIn where, const std::function<void()>& showSummary 
         F_MAIN1().Hide();
         showSummary();
     }
-    // The project just read has no changes of its own, whatever the showing selected.
-    shared.ProjectChanged = 0;
+    // The cell the showing selects is no change of the project's.
+    shared.ProjectChanged = changedAsRead;
 }
 
 enum class FileKind { Project, Csv, Mpx, Lpi };
@@ -207,6 +214,22 @@ Status ReadWithPleaseWait(const FileToRead& file) {
     return ReadProjectFile(file.pair, 0);
 }
 
+// The file read becomes the open project's. A project file read has no changes of its own; an
+// import leaves its project changed, a plan that no file holds yet.
+void TakeTheFileRead(const FileToRead& read) {
+    SharedState& shared = Shared();
+    FilesState& files = Files();
+    files.ProjectFileUnconfirmed = 0;
+    shared.ProjectUntitled = false;
+    files.ProjectFileImported = read.kind != FileKind::Project;
+    files.ReplacingAgreed.clear();
+    if (read.kind == FileKind::Project) {
+        shared.ProjectChanged = 0;
+        NameProjectAsFound(read.pair.project);
+        AddRecentEntry();
+    }
+}
+
 // The path the user chose, or nothing after a cancel.
 std::optional<std::string> ChooseProjectToOpen(OpenedIn where) {
     CommonDialog& dialog = F_MAIN1().CommonDialog1;
@@ -261,14 +284,7 @@ bool OpenChosenPath(const std::string& path, int16_t markWasSet) {
         RestoreMark(markWasSet);
         return false;
     }
-    files.ProjectFileUnconfirmed = 0;
-    shared.ProjectUntitled = false;
-    files.ProjectFileImported = kind != FileKind::Project;
-    files.ReplacingAgreed.clear();
-    if (*kind == FileKind::Project) {
-        NameProjectAsFound(found->pair.project);
-        AddRecentEntry();
-    }
+    TakeTheFileRead(*found);
     return true;
 }
 
@@ -387,7 +403,7 @@ SaveQuestionAnswer AskSaveQuestion(const SaveQuestionRules& rules) {
     if (rules.clearMarkBeforeSaving) {
         ClearMarkOfOpenFile();
     }
-    const Result<ProjectFiles> files = FilesToSave();
+    const Result<ProjectFiles> files = FilesToSave(shared.ProjectFile);
     if (!files || !MayReplaceProjectFiles(*files)) {
         if (rules.clearMarkBeforeSaving) {
             RestoreMark(markWasSet);
@@ -448,7 +464,8 @@ void OpenHistoryProject(FilePathParts& entry) {
     ClearMarkOfOpenFile();
     shared.ProjectFile = WithProjectEnding(entry);
     shared.ProjectName = entry.Name;
-    Status read = ReadWithPleaseWait({FileKind::Project, *found, {}});
+    const FileToRead file{FileKind::Project, *found, {}};
+    Status read = ReadWithPleaseWait(file);
     if (!read) {
         ShowFailure(read);
     }
@@ -457,11 +474,7 @@ void OpenHistoryProject(FilePathParts& entry) {
         RestoreMark(markWasSet);
         return;
     }
-    files.ProjectFileUnconfirmed = 0;
-    shared.ProjectUntitled = false;
-    files.ProjectFileImported = false;
-    NameProjectAsFound(found->project);
-    AddRecentEntry();
+    TakeTheFileRead(file);
     SetDetailCaptions(false);
     F_Summary().SetCaption(shared.ProjectName);
     ShowOpenedProject(OpenedIn::DetailView);
@@ -479,7 +492,7 @@ void SaveProject() {
         return;
     }
     shared.ProjectFile = WithProjectEnding(shared.ProjectFile);
-    const Result<ProjectFiles> files = FilesToSave();
+    const Result<ProjectFiles> files = FilesToSave(shared.ProjectFile);
     if (!files || !MayReplaceProjectFiles(*files)) {
         return;
     }
@@ -527,9 +540,8 @@ void SaveProjectAs() {
             ShowMessage("Invalid Filename", buttons::kOkOnly, "");
             return;
         }
-        Result<ProjectFiles> found = FindProjectFiles(parts);
+        Result<ProjectFiles> found = FilesToSave(parts);
         if (!found) {
-            ShowFailure(Error{"The project cannot be saved: " + found.error()});
             return;
         }
         written = std::move(*found);

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "app/busy.h"
-#include "app/file_names.h"
 #include "app/shared_state.h"
 #include "app/text_translation.h"
-#include "base/cp1252.h"
 #include "base/fixed_text.h"
 #include "files/files_state.h"
+#include "files/project_paths.h"
 #include "files/project_snapshot.h"
 #include "forms/f_main1.h"
 #include "forms/f_notes.h"
@@ -73,12 +72,6 @@ void FillSummaryRecord(SummaryRecord& record) {
     }
 }
 
-// The new project's file, in the program folder, which holds the program's own files, not the
-// user's plans.
-FilePathParts NewProjectFile() {
-    return {PathTextFromUtf8(Shared().ProgramFolder.string()) + "/", kNewProjectName, "prm", ""};
-}
-
 }  // namespace
 
 Status OpenCurrentWorkFiles() {
@@ -132,8 +125,8 @@ void CreateNewProject() {
     current.notes.Write(1, note);
     current.predecessors.Write(1, PredecessorRecord{});
 
-    shared.ProjectName = kNewProjectName;
-    const FilePathParts made = NewProjectFile();
+    shared.ProjectName = std::string(kNewProjectName);
+    const FilePathParts made = NewProjectFileRecord();
     shared.ProjectFile.Folder = made.Folder;
     shared.ProjectFile.Name = made.Name;
     shared.ProjectFile.Extension = made.Extension;

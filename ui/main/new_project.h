@@ -6,8 +6,6 @@
 
 namespace kv {
 
-inline constexpr const char* kNewProjectName = "new_proj";
-
 // The current-subproject set is the Program's, open since the run started; fails when it is
 // not open.
 [[nodiscard]] Status OpenCurrentWorkFiles();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "files/project_paths.h"
 #include "files/resource_list_file.h"
 #include "files/save_settings.h"
 #include "forms/registry.h"
@@ -59,8 +60,10 @@ void ExitProgram() {
     UnhookTimelineWindow();
     CloseWorkFiles();
     DeleteWorkFiles();
-    // A failure is told there.
-    (void)SaveResourceList(Shared().ProgramFolder / "new_proj.rsc", OtherWriters::kNone);
+    if (!NewProjectFilesHoldAPlan()) {
+        // A failure is told there.
+        (void)SaveResourceList(Shared().ProgramFolder / "new_proj.rsc", OtherWriters::kNone);
+    }
     SaveSettings();
     DiscardWindows();
 }

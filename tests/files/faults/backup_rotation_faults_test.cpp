@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/atomic_write.h"
 #include "base/content_mark.h"
 #include "base/cp1252.h"
 #include "base/file_version.h"
@@ -30,6 +31,7 @@
 #include "files/project_file_reader.h"
 #include "files/project_file_writer.h"
 #include "files/project_paths.h"
+#include "files/unfinished_rotation.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "tests/files/faults/file_faults.h"
@@ -890,7 +892,8 @@ TEST_F(UnfinishedStepTest, TheBackupsGoOnWhereTheRecordOfKeptFilesCannotBeWritte
         RotateBackupArchives(2);
         EXPECT_EQ(Boxes().Shown().size(), shown + 1) << Boxes().Shown().back().prompt;
         EXPECT_EQ(*ReadWholeFile(record),
-                  "kept files 1\nfolder\tkv_archive_kept_1\nfolder\tkv_archive_kept_2\n");
+                  "kept files 2\nfolder\tkv_archive_kept_1\nfolder\tkv_archive_kept_2\n"
+                  "own\tkv_archive_kept_2/kv_archive_new.rsc\t\n");
     }
 }
 
@@ -957,6 +960,59 @@ class KeptProjectFileTest : public UnfinishedStepTest {
         }
         return Shared().ResourceCount == 1 ? Shared().ProjectResources[1].Name : "no list";
     }
+
+    // The open project saved as Save saves it, where its file is.
+    void SaveWhereItIs(const fs::path& projectFile) {
+        const Result<ProjectFiles> found = FindProjectFiles(ValidateFileName(projectFile.string()));
+        ASSERT_TRUE(found) << found.error();
+        const Status written = WriteProjectFile(*found);
+        ASSERT_TRUE(written.ok()) << written.error();
+    }
+
+    // A step of a rotation of the copies killed between its two renames, its journal then damaged,
+    // and its files kept by the next rotation: the move into copy g, or the new copy's write (g 0).
+    // Where staleList is given, a list of that content is found at the step's list after it, as
+    // the target held it, and kept with the others.
+    struct KeptStep {
+        fs::path project;  // kept under the name its step puts it in place by
+        fs::path list;     // the list of its save, kept beside it under its name before the step
+        std::string crew;  // what that list holds
+    };
+    KeptStep KeepTheStep(const FolderFiles& copies, int g,
+                         const std::optional<std::string>& staleList = std::nullopt) {
+        // The open project that the rotation writes as the new copy.
+        MakeCopy(0);
+        const std::string moved = g == 0 ? "kv_archive_new.prm" : ArchiveName(g, ".prm");
+        const long step = g == 0 ? KillBetweenTheRenamesOfTheNewCopysWrite(copies)
+                                 : FirstStepThatLeaves(copies, [&] {
+                                       const Result<std::string> there =
+                                           ReadWholeFile(Backup() / moved);
+                                       return there && *there != copies.at(moved);
+                                   });
+        PutBack(copies);
+        EXPECT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
+        const fs::path listBefore = g == 0   ? TemporaryFileFor(Backup() / "kv_archive_new.rsc")
+                                    : g == 1 ? Backup() / "kv_archive_new.rsc"
+                                             : Backup() / ArchiveName(g - 1, ".rsc");
+        EXPECT_TRUE(fs::exists(listBefore));
+        const fs::path listAfter = Backup() / fs::path(moved).replace_extension(".rsc");
+        EXPECT_FALSE(fs::exists(listAfter));
+        if (staleList) {
+            std::ofstream(listAfter, std::ios::binary) << *staleList;
+        }
+        std::ofstream(PairJournalFor(Backup() / moved), std::ios::trunc) << "garbage\r\n";
+        Boxes().QueueAnswer(answer::kOk);
+        RotateBackupArchives(2);
+        const fs::path kept = Backup() / "kv_archive_kept_1";
+        KeptStep keptStep{
+            kept / moved,
+            kept / (g == 0 ? KeptTemporaryOf(Backup() / "kv_archive_new.rsc").filename()
+                           : listBefore.filename()),
+            Crew(g == 0 ? 0 : g - 1)};
+        EXPECT_TRUE(fs::exists(keptStep.project));
+        EXPECT_TRUE(fs::exists(keptStep.list));
+        return keptStep;
+    }
 };
 
 // A rotation killed between the two renames of a copy's move (its project file moved, its list
@@ -967,31 +1023,54 @@ TEST_F(KeptProjectFileTest, OpensWithTheListKeptBesideItUnderItsOldName) {
     const FolderFiles copies = CopiesOfTheirOwnLists();
     for (const int g : {1, 6, kGenerations}) {
         SCOPED_TRACE("the move into copy " + std::to_string(g));
-        const std::string moved = ArchiveName(g, ".prm");
-        const long step = FirstStepThatLeaves(copies, [&] {
-            const Result<std::string> there = ReadWholeFile(Backup() / moved);
-            return there && *there != copies.at(moved);
-        });
-        PutBack(copies);
-        ASSERT_EQ(ExitOfWorkKilledAtStep(step, [&] { RotateBackupArchives(2); }), kKilledExitCode);
-        const std::string listBefore = g == 1 ? "kv_archive_new.rsc" : ArchiveName(g - 1, ".rsc");
-        ASSERT_TRUE(fs::exists(Backup() / listBefore));
-        ASSERT_FALSE(fs::exists(Backup() / ArchiveName(g, ".rsc")));
-        std::ofstream(PairJournalFor(Backup() / moved), std::ios::trunc) << "garbage\r\n";
-        Boxes().QueueAnswer(answer::kOk);
-        RotateBackupArchives(2);
-        const fs::path kept = Backup() / "kv_archive_kept_1";
-        ASSERT_TRUE(fs::exists(kept / moved));
-        ASSERT_TRUE(fs::exists(kept / listBefore));
+        const KeptStep kept = KeepTheStep(copies, g);
         const FolderFiles keeping = FilesInBackup();
 
-        EXPECT_EQ(ListReadWith(kept / moved), Crew(g - 1));
+        EXPECT_EQ(ListReadWith(kept.project), kept.crew);
         EXPECT_EQ(FilesInBackup(), keeping);
 
-        fs::rename(kept / listBefore, Backup() / "moved away.rsc");
-        const std::string told = ListReadWith(kept / moved);
-        EXPECT_NE(told.find(PathText(kept / moved)), std::string::npos) << told;
-        EXPECT_NE(told.find(PathText(kept / listBefore)), std::string::npos) << told;
+        fs::rename(kept.list, Backup() / "moved away.rsc");
+        const std::string told = ListReadWith(kept.project);
+        EXPECT_NE(told.find(PathText(kept.project)), std::string::npos) << told;
+        EXPECT_NE(told.find(PathText(kept.list)), std::string::npos) << told;
+    }
+}
+
+// A kept project file saved where it is writes its own list beside it: from then on it opens with
+// the list saved with it, which its content tells from what the keeping left at that name (nothing,
+// or a list the target held), and the next save writes that list again. The save changed the lists
+// alone, so the project file may hold what it held. The list kept under the old name stays as it
+// was. Where the record of the keeping is gone, which list goes with it cannot be told: the open
+// names both.
+TEST_F(KeptProjectFileTest, SavedWhereItIsOpensWithTheListSavedWithIt) {
+    struct Keeping {
+        int g;  // the move into copy g, or the new copy's write (0)
+        std::optional<std::string> staleList;
+    };
+    const std::string stale = "Number= 1 \r\n" + Crew(77) + "1\r\n 5 \r\n 0 \r\nNumber= 0 \r\n";
+    const FolderFiles copies = CopiesOfTheirOwnLists();
+    for (const Keeping& keeping : {Keeping{1, {}}, Keeping{6, {}}, Keeping{kGenerations, {}},
+                                   Keeping{0, {}}, Keeping{6, stale}}) {
+        SCOPED_TRACE((keeping.g == 0 ? std::string("the new copy's write")
+                                     : "the move into copy " + std::to_string(keeping.g)) +
+                     (keeping.staleList ? ", a list at its place" : ""));
+        const KeptStep kept = KeepTheStep(copies, keeping.g, keeping.staleList);
+        const std::string keptList = *ReadWholeFile(kept.list);
+        ASSERT_EQ(ListReadWith(kept.project), kept.crew);
+
+        Shared().ProjectResources[1].Name = Crew(99);
+        SaveWhereItIs(kept.project);
+        EXPECT_EQ(ListReadWith(kept.project), Crew(99));
+        SaveWhereItIs(kept.project);
+        EXPECT_EQ(ListReadWith(kept.project), Crew(99));
+        EXPECT_EQ(*ReadWholeFile(kept.list), keptList);
+
+        fs::remove(Backup() / kKeptFilesRecord);
+        const std::string told = ListReadWith(kept.project);
+        EXPECT_NE(told.find(PathText(kept.list)), std::string::npos) << told;
+        EXPECT_NE(told.find(PathText(fs::path(kept.project).replace_extension(".rsc"))),
+                  std::string::npos)
+            << told;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/whole_file.h"
+#include "files/resource_list_file.h"
 #include "forms/f_proj_resources.h"
 #include "forms/f_task_resources.h"
 #include "platform/keys.h"
@@ -232,6 +233,46 @@ TEST_F(ProjectResourcesDialog, SaveTellsOfTheFileOnlyAfterItIsWritten) {
                   "Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nCannot write " +
                       (Folder() / "missing" / "costs.rsc").string() +
                       ": No such file or directory / Error"}));
+}
+
+// The untitled project's lists are the program's own, kept in new_proj.rsc in the program folder
+// for the next start, while no plan saved as new_proj.prm there owns that file; a plan's lists are
+// never saved there.
+TEST_F(ProjectResourcesDialog, SaveWritesTheProgramsNewProjectListForTheUntitledProjectAlone) {
+    struct Case {
+        const char* what;
+        bool untitled;
+        bool planThere;
+    };
+    const std::string before = "the lists kept before\r\n";
+    for (const Case& c : {Case{"the untitled project", true, false},
+                          Case{"the untitled project beside a plan of its name", true, true},
+                          Case{"that plan open", false, true}}) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(Folder() / "new_proj.rsc", std::ios::binary | std::ios::trunc) << before;
+        std::filesystem::remove(Folder() / "new_proj.prm");
+        if (c.planThere) {
+            std::ofstream(Folder() / "new_proj.prm", std::ios::binary) << "a plan\r\n";
+        }
+        Shared().ProjectFile = {Folder().string() + "/", "new_proj", "prm", ""};
+        Shared().ProjectName = "new_proj";
+        Shared().ProjectUntitled = c.untitled;
+        const size_t shown = Prompts().size();
+        Open();
+        Answer(1);
+        dialog.Command1(4).click();
+        ASSERT_EQ(Prompts().size(), shown + 1);
+        const std::string told = Prompts().back();
+        if (!c.planThere) {
+            EXPECT_EQ(told, "Resources Saved to File\r\nnew_proj.rsc / ");
+            EXPECT_EQ(*ReadWholeFile(Folder() / "new_proj.rsc"), FormatResourceList());
+            continue;
+        }
+        EXPECT_TRUE(told.starts_with((Folder() / "new_proj.rsc").string() + " cannot be saved: "))
+            << told;
+        EXPECT_TRUE(told.ends_with(" / Error")) << told;
+        EXPECT_EQ(*ReadWholeFile(Folder() / "new_proj.rsc"), before);
+    }
 }
 
 TEST_F(ProjectResourcesDialog, DoneAppliesRatesInTheResourceViewOnly) {

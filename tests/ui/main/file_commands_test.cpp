@@ -314,7 +314,9 @@ TEST_F(FileCommandsTest, OpenOfAnImportedFileStartsFromThatFilesListsUnasked) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path chosen = Folder() / c.name;
         ASSERT_TRUE(WriteFileAtomically(chosen, c.content).ok());
+        // Unchanged, as the import before it is not.
         MakeProject("Before", {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
+        Shared().ProjectChanged = 0;
         Shared().ResourceCount = 1;
         Shared().ProjectResources[1] = {1, FixedText("Electrician", 30), {10, 0}, 0};
         Shared().CommonExpenditureCount = 1;
@@ -688,21 +690,94 @@ TEST_F(FileCommandsTest, ExitYesSavesTheFileWithoutTheMark) {
     EXPECT_TRUE(ProgramEnded(program_));
 }
 
-// A plan the user saved under the new project's name is a plan like any other, in the program
-// folder itself too: Save writes it without asking for a name, and leaving it by New, by the open
-// of another plan or by Exit takes its in-use mark off.
+// ---- The program's own new-project files ------------------------------------------------
+
+// Save As to new_proj.prm in the program folder, however spelled, is refused with a word and writes
+// nothing; in any other folder that name is a name like any other.
+struct NewProjectFileChoice {
+    const char* name;
+    const char* chosen;  // under the test's folder, where "program" is the program folder
+    bool refused;
+};
+
+class SaveAsNewProjectFileTest : public FileCommandsTest,
+                                 public ::testing::WithParamInterface<NewProjectFileChoice> {};
+
+TEST_P(SaveAsNewProjectFileTest, IsRefusedInTheProgramFolderAlone) {
+    const NewProjectFileChoice& row = GetParam();
+    std::filesystem::create_directory(Folder() / "plans");
+    // The program folder by another way to it.
+    std::filesystem::create_directory_symlink(Folder(), Folder() / "plans" / "program");
+    const std::string programsList = "the program's lists\r\n";
+    ASSERT_TRUE(WriteFileAtomically(Folder() / "new_proj.rsc", programsList).ok());
+    ChangedProject("Mine");
+    const std::filesystem::path chosen = Folder() / "plans" / row.chosen;
+    Dialogs().QueueChoice(chosen.string());
+    if (row.refused) {
+        Boxes().QueueAnswer(answer::kOk);
+    }
+    SaveProjectAs();
+    EXPECT_EQ(*ReadWholeFile(Folder() / "new_proj.rsc"), programsList);
+    if (!row.refused) {
+        EXPECT_EQ(Files().SaveAsCompleted, -1);
+        EXPECT_EQ(Shared().ProjectName, chosen.stem().string());
+        EXPECT_NE(ReadWholeFile(chosen)->find(FixedText("Plan", 75)), std::string::npos);
+        return;
+    }
+    ASSERT_EQ(Prompts().size(), 1u);
+    const std::string told = Prompts()[0];
+    EXPECT_TRUE(told.starts_with((Folder() / "plans" / "program").string())) << told;
+    EXPECT_NE(told.find(" cannot be saved: new_proj.prm and new_proj.rsc in the program folder are "
+                        "the program's own new-project files"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(Files().SaveAsCompleted, 0);
+    EXPECT_EQ(Shared().ProjectName, "Mine");
+    EXPECT_EQ(Shared().ProjectChanged, -1);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "new_proj.prm"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "NEW_PROJ.PRM"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveAsNewProjectFileTest,
+    ::testing::Values(NewProjectFileChoice{"ProgramFolder", "program/new_proj.prm", true},
+                      NewProjectFileChoice{"ProgramFolderInCapitals", "program/NEW_PROJ.PRM", true},
+                      NewProjectFileChoice{"AnotherFolder", "new_proj.prm", false},
+                      NewProjectFileChoice{"AnotherNameInTheProgramFolder", "program/new_proj2.prm",
+                                           false}),
+    [](const ::testing::TestParamInfo<NewProjectFileChoice>& info) { return info.param.name; });
+
+// A plan saved as new_proj.prm with its list, as the user could save one in the program folder
+// before the program kept those names for its own files: written elsewhere and moved there.
+void PlacePlanNamedAsTheNewProject(const std::filesystem::path& folder, const std::string& crew) {
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    MakeOpenProject(elsewhere, OpenProject::Today(), "new_proj",
+                    {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
+    Shared().ResourceCount = 1;
+    Shared().ProjectResources[1] = {1, FixedText(crew, 30), {20, 0}, 0};
+    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+    for (const char* file : {"new_proj.prm", "new_proj.rsc"}) {
+        std::filesystem::rename(elsewhere / file, folder / file);
+    }
+    std::filesystem::remove(elsewhere);
+}
+
+// A plan under the new project's name is opened and left as any other: leaving it by New, by the
+// open of another plan or by Exit takes its in-use mark off. Save writes it in place without
+// asking for a name, except in the program folder, where it lies among the program's own files:
+// there Save and the save question's Yes refuse with a word and write nothing.
 class PlanNamedAsTheNewProjectTest : public FileCommandsTest,
                                      public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(PlanNamedAsTheNewProjectTest, IsSavedAndUnmarkedAsAnyOther) {
+TEST_P(PlanNamedAsTheNewProjectTest, IsSavedOutsideTheProgramFolderAndUnmarkedAsAnyOther) {
     const std::filesystem::path plans = Folder() / "plans";
     std::filesystem::create_directory(plans);
-    const std::filesystem::path folder = *GetParam() == '\0' ? Folder() : Folder() / GetParam();
+    const bool inProgramFolder = *GetParam() == '\0';
+    const std::filesystem::path folder = inProgramFolder ? Folder() : Folder() / GetParam();
     MakeOpenProject(plans, Today(), "Other", {{"Other", {Task("Else")}, {"Row"}}});
     ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
-    MakeOpenProject(folder, Today(), "new_proj",
-                    {{"Main", {Task("Plan"), Task("Build", 0, 1)}, {"Row"}}});
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
+    PlacePlanNamedAsTheNewProject(folder, "Plan crew");
     Files().IndicateFileInUse = -1;
     const std::filesystem::path plan = folder / "new_proj.prm";
     const auto open = [&](const std::filesystem::path& file) {
@@ -713,15 +788,34 @@ TEST_P(PlanNamedAsTheNewProjectTest, IsSavedAndUnmarkedAsAnyOther) {
     NewProject();
 
     open(plan);
+    const std::string opened = *ReadWholeFile(plan);
     TaskRecord task = Work().current.tasks.Read(1);
     task.Description = FixedText("Saved", 75);
     Work().current.tasks.Write(1, task);
     Shared().ProjectChanged = -1;
     const size_t asked = Dialogs().Requests().size();
+    if (inProgramFolder) {
+        Boxes().QueueAnswer(answer::kOk);
+    }
     SaveProject();
     EXPECT_EQ(Dialogs().Requests().size(), asked);
-    EXPECT_EQ(Shared().ProjectChanged, 0);
-    EXPECT_NE(ReadWholeFile(plan)->find(FixedText("Saved", 75)), std::string::npos);
+    if (inProgramFolder) {
+        ASSERT_FALSE(Prompts().empty());
+        EXPECT_NE(Prompts().back().find("the program's own new-project files"), std::string::npos)
+            << Prompts().back();
+        EXPECT_EQ(*ReadWholeFile(plan), opened);
+        EXPECT_EQ(Shared().ProjectChanged, -1);
+        // The save question's Yes saves as Save does: the exit stops.
+        Boxes().QueueAnswer(answer::kYes);
+        Boxes().QueueAnswer(answer::kOk);
+        ExitFromDetailView();
+        EXPECT_FALSE(ProgramEnded(program_));
+        EXPECT_EQ(*ReadWholeFile(plan), opened);
+        Shared().ProjectChanged = 0;
+    } else {
+        EXPECT_EQ(Shared().ProjectChanged, 0);
+        EXPECT_NE(ReadWholeFile(plan)->find(FixedText("Saved", 75)), std::string::npos);
+    }
 
     const std::pair<const char*, std::function<void()>> leaves[] = {
         {"New", [] { NewProject(); }},
@@ -743,12 +837,42 @@ INSTANTIATE_TEST_SUITE_P(Folders, PlanNamedAsTheNewProjectTest, ::testing::Value
                              return *info.param == '\0' ? "InTheProgramFolder" : "InAPlansFolder";
                          });
 
+// Exit keeps the open project's lists in new_proj.rsc for the next start, but never over the list
+// of a plan saved as new_proj.prm in the program folder, whatever project is open at Exit.
+class ExitListsTest : public FileCommandsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExitListsTest, KeepTheListsForTheNextStartOnlyWhereNoPlanOwnsThatFile) {
+    const bool planThere = GetParam();
+    std::filesystem::create_directory(Folder() / "plans");
+    if (planThere) {
+        PlacePlanNamedAsTheNewProject(Folder(), "Plan crew");
+    }
+    const Result<std::string> before = ReadWholeFile(Folder() / "new_proj.rsc");
+    MakeOpenProject(Folder() / "plans", Today(), "Other", {{"Other", {Task("Else")}, {"Row"}}});
+    Shared().ResourceCount = 1;
+    Shared().ProjectResources[1] = {1, FixedText("Other crew", 30), {30, 0}, 0};
+    Shared().ProjectChanged = 0;
+    ExitFromDetailView();
+    ASSERT_TRUE(ProgramEnded(program_));
+    const Result<std::string> after = ReadWholeFile(Folder() / "new_proj.rsc");
+    ASSERT_TRUE(after);
+    if (planThere) {
+        EXPECT_EQ(*after, *before);
+    } else {
+        EXPECT_NE(after->find("Other crew"), std::string::npos) << *after;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExitListsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "APlanNamedAsTheNewProjectThere" : "NoPlanThere";
+                         });
+
 // The untitled project has no file: leaving it leaves the mark of a plan at its name and folder.
 TEST_F(FileCommandsTest, LeavingTheUntitledProjectLeavesTheMarkOfAPlanAtItsPath) {
     const std::filesystem::path plan = Folder() / "new_proj.prm";
-    MakeOpenProject(Folder(), Today(), "new_proj", {{"Main", {Task("Plan")}, {"Row"}}});
+    PlacePlanNamedAsTheNewProject(Folder(), "Plan crew");
     Files().IndicateFileInUse = -1;
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     NewProject();
     ASSERT_TRUE(SetFileInUseMark(plan, -1).ok());
     NewProject();

@@ -609,7 +609,9 @@ TEST_F(PlansFolderTest, EveryImportReadsTheFileChosen) {
                                     .ok());
                 }
                 before_ = FolderFiles();
+                // Unchanged, as the import before it is not.
                 MakeProject("Current", {{"Main", {Task("Plan")}, {"Row"}}});
+                Shared().ProjectChanged = 0;
                 const size_t shown = Boxes().Shown().size();
                 if (folder.imported.empty()) {
                     Boxes().QueueAnswer(answer::kOk);
