@@ -78,6 +78,22 @@ void ComputeAllUsageFactors() {
     }
 }
 
+float CurrentUsageFactor(const TaskRecord& task, int32_t unit, float value, float stored) {
+    return UsageFactorFor(unit, value, stored, task.Duration, task.DurationUnits,
+                          Calendar().UnitsPerStandardDay);
+}
+
+float CurrentUsageFactor(const TaskRecord& task, const AssignmentsView& items, int k) {
+    return CurrentUsageFactor(task, items.UsageUnit(k), items.UsageValue(k), items.UsageFactor(k));
+}
+
+void RefreshUsageFactors(const TaskRecord& task, TaskResourceRecord& resources) {
+    for (int i = 1; i <= UsableItemCount(resources.NResources); ++i) {
+        resources.UsageFactor[i] = CurrentUsageFactor(
+            task, resources.UsageUnit[i], resources.UsageValue[i], resources.UsageFactor[i]);
+    }
+}
+
 double ComputeTaskLaborCost(int16_t task) {
     ComputeUsageFactors(task);
     TaskRecord record = Work().current.tasks.Read(task);
