@@ -19,7 +19,6 @@
 #include "model/calendar/default_time_unit.h"
 #include "model/planning/label_rows.h"
 #include "model/tasks/subproject_slots.h"
-#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/typed_text.h"
@@ -88,11 +87,6 @@ class SubprojectGathering {
                 stored.Slots(), task.Predecessors.Slots().begin(),
                 [&](int16_t value) { return RenumberedPredecessor(value, fileNumbers_); });
             ReadCountedResources(work.current.resources.file(), i, resources_);
-            // The file holds the factors of the durations it holds.
-            for (ResourceAssignment& assignment : resources_.Assignments) {
-                assignment.UsageFactor = CurrentUsageFactor(
-                    task_, assignment.UsageUnit, assignment.UsageValue, assignment.UsageFactor);
-            }
             CopyTaskItems(resources_, task.Resources,
                           [&](std::string_view name, std::string_view& into) {
                               into = subproject_.Texts.Hold(name);

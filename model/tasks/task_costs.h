@@ -17,9 +17,9 @@ void ComputeUsageFactors(int16_t task);
 void ComputeAllUsageFactors();
 
 // A stored factor is that of the duration and the standard day its task had when the factor was
-// last recomputed. Every reader of a task's factors, from either set of work files, takes them
-// from these: each as the task's duration now gives it (ComputeUsageFactors' rule), a factor
-// typed (unit 0) as stored.
+// last recomputed. Whatever shows, counts or exports a task's factors, from either set of work
+// files, takes them from these: each as the task's duration now gives it (ComputeUsageFactors'
+// rule), a factor typed (unit 0) as stored. A project file holds them as stored.
 float CurrentUsageFactor(const TaskRecord& task, int32_t unit, float value, float stored);
 float CurrentUsageFactor(const TaskRecord& task, const AssignmentsView& items, int k);
 // Every assignment's factor of the record, in place.

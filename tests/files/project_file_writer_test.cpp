@@ -46,8 +46,8 @@ class WriteProjectFileTest : public OpenProjectTest<FilesRun> {
 
 // Every kind of line the writer makes, with the awkward values of each: numbers of every sign,
 // size and fraction, texts with line breaks and closing keys, interlocks kept, moved and
-// dropped, and usage factors of every unit stored for a duration the tasks no longer have, which
-// the file holds as the durations give them.
+// dropped, and usage factors of every unit, which the file holds as stored (their readers
+// recompute them).
 class WrittenBytesTest : public WriteProjectFileTest {
   protected:
     void MakeEverything() {
