@@ -42,11 +42,11 @@ TaskResourceRecord ItemsOfTask(const SharedState& shared, int s, int t) {
     struct Usage {
         int32_t unit;
         float value;
-        float stored;
+        float factor;
     };
-    // Over a task of one day; the stored factors are those of two days.
+    // Over a task of one day.
     constexpr Usage kUsages[] = {
-        {kUsageFullTime, 1, 1}, {kUsagePercent, 50, 0.5F}, {kUsageHours, 8, 0.5F}};
+        {kUsageFullTime, 1, 1}, {kUsagePercent, 50, 0.5F}, {kUsageHours, 4, 0.5F}};
     TaskResourceRecord items;
     items.PercentComplete = 25;
     items.NResources = 3;
@@ -55,7 +55,7 @@ TaskResourceRecord ItemsOfTask(const SharedState& shared, int s, int t) {
         items.Resources[i] = shared.ProjectResources[entry];
         items.UsageUnit[i] = kUsages[i - 1].unit;
         items.UsageValue[i] = kUsages[i - 1].value;
-        items.UsageFactor[i] = kUsages[i - 1].stored;
+        items.UsageFactor[i] = kUsages[i - 1].factor;
     }
     items.NExpenditures = 2;
     for (size_t j = 1; j <= 2; ++j) {

@@ -14,9 +14,9 @@ namespace kv::bench {
 enum class LargestProjectItems {
     None,
     // A list of 20 resources and 5 common expenditures; every task with three of those
-    // resources, full time, half time by percent and 8 hours over its day (each factor stored
-    // for a duration of two days, as a change of duration leaves it), two of the expenditures
-    // and a quarter done.
+    // resources, full time, half time by percent and half time by 4 hours over its day (each
+    // factor stored as its unit gives it, as a saved plan holds it), two of the expenditures and
+    // a quarter done.
     Resources,
 };
 

@@ -150,6 +150,16 @@ class LargestProjectWithResources {
     bench::LargestProject project_{bench::LargestProjectItems::Resources};
 };
 
+// Registers the benchmark of each project, in milliseconds, as the program starts: the list keeps
+// the order of this file.
+bool RegisterForBothProjects(void (*plain)(benchmark::State&), const char* plainName,
+                             void (*withResources)(benchmark::State&),
+                             const char* withResourcesName) {
+    benchmark::RegisterBenchmark(plainName, plain)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(withResourcesName, withResources)->Unit(benchmark::kMillisecond);
+    return true;
+}
+
 // A first save: no pair there yet.
 template <class Project>
 void BM_WriteLargestProject(benchmark::State& state) {
@@ -167,12 +177,9 @@ void BM_WriteLargestProject(benchmark::State& state) {
     }
     ReportFileSize(state, project.ProjectPath());
 }
-BENCHMARK(BM_WriteLargestProject<LargestProject>)
-    ->Name("BM_WriteLargestProject")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteLargestProject<LargestProjectWithResources>)
-    ->Name("BM_WriteLargestProjectWithResources")
-    ->Unit(benchmark::kMillisecond);
+const bool kWriteLargestProjectRegistered = RegisterForBothProjects(
+    BM_WriteLargestProject<LargestProject>, "BM_WriteLargestProject",
+    BM_WriteLargestProject<LargestProjectWithResources>, "BM_WriteLargestProjectWithResources");
 
 // A save over the pair that the save before it wrote, as every save after the first is.
 void BM_ReplaceLargestProject(benchmark::State& state) {
@@ -277,12 +284,9 @@ void BM_ReadLargestProject(benchmark::State& state) {
     ReportFileSize(state, path);
     state.counters["peak_MB"] = peakMB;
 }
-BENCHMARK(BM_ReadLargestProject<LargestProject>)
-    ->Name("BM_ReadLargestProject")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadLargestProject<LargestProjectWithResources>)
-    ->Name("BM_ReadLargestProjectWithResources")
-    ->Unit(benchmark::kMillisecond);
+const bool kReadLargestProjectRegistered = RegisterForBothProjects(
+    BM_ReadLargestProject<LargestProject>, "BM_ReadLargestProject",
+    BM_ReadLargestProject<LargestProjectWithResources>, "BM_ReadLargestProjectWithResources");
 
 // A save with its backups, as File > Save makes it: the project over its file, then the rotation
 // of the backup copies, with the ten generations that ten saves before it left.
@@ -309,11 +313,9 @@ void BM_SaveLargestProjectWithBackups(benchmark::State& state) {
     }
     ReportFileSize(state, project.ProjectPath());
 }
-BENCHMARK(BM_SaveLargestProjectWithBackups<LargestProject>)
-    ->Name("BM_SaveLargestProjectWithBackups")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveLargestProjectWithBackups<LargestProjectWithResources>)
-    ->Name("BM_SaveLargestProjectWithResourcesWithBackups")
-    ->Unit(benchmark::kMillisecond);
+const bool kSaveLargestProjectWithBackupsRegistered = RegisterForBothProjects(
+    BM_SaveLargestProjectWithBackups<LargestProject>, "BM_SaveLargestProjectWithBackups",
+    BM_SaveLargestProjectWithBackups<LargestProjectWithResources>,
+    "BM_SaveLargestProjectWithResourcesWithBackups");
 
 }  // namespace
