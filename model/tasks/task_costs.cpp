@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "base/record_file.h"
 #include "model/costs/cost_arithmetic.h"
+#include "model/costs/usage_units.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -84,7 +85,11 @@ float CurrentUsageFactor(const TaskRecord& task, int32_t unit, float value, floa
 }
 
 float CurrentUsageFactor(const TaskRecord& task, const AssignmentsView& items, int k) {
-    return CurrentUsageFactor(task, items.UsageUnit(k), items.UsageValue(k), items.UsageFactor(k));
+    // A report reads every assignment of the project: of the value and the stored factor, only
+    // the one the unit takes is read.
+    const int32_t unit = items.UsageUnit(k);
+    return UsageUnitGivesFactor(unit) ? CurrentUsageFactor(task, unit, items.UsageValue(k), 0)
+                                      : items.UsageFactor(k);
 }
 
 void RefreshUsageFactors(const TaskRecord& task, TaskResourceRecord& resources) {
