@@ -8,6 +8,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
+#include "model/costs/usage_units.h"
 #include "model/schedule/reschedule.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
@@ -15,10 +16,65 @@
 
 namespace kv::bench {
 
-LargestProject::LargestProject() {
+namespace {
+
+constexpr int kResources = 20;
+constexpr int kExpenditures = 5;
+
+CostItem ListItem(const std::string& name, float amount, int32_t rate) {
+    return {amount, FixedText(name, 30), {rate, 50}, 0};
+}
+
+void MakeResourceLists(SharedState& shared) {
+    shared.ResourceCount = kResources;
+    for (int k = 1; k <= kResources; ++k) {
+        shared.ProjectResources[static_cast<size_t>(k)] =
+            ListItem("Crew " + std::to_string(k), 3, 20 + k);
+    }
+    shared.CommonExpenditureCount = kExpenditures;
+    for (int k = 1; k <= kExpenditures; ++k) {
+        shared.CommonExpenditures[static_cast<size_t>(k)] =
+            ListItem("Part " + std::to_string(k), 0, k);
+    }
+}
+
+TaskResourceRecord ItemsOfTask(const SharedState& shared, int s, int t) {
+    struct Usage {
+        int32_t unit;
+        float value;
+        float factor;
+    };
+    // Over a task of one day.
+    constexpr Usage kUsages[] = {
+        {kUsageFullTime, 1, 1}, {kUsagePercent, 50, 0.5F}, {kUsageHours, 4, 0.5F}};
+    TaskResourceRecord items;
+    items.PercentComplete = 25;
+    items.NResources = 3;
+    for (size_t i = 1; i <= 3; ++i) {
+        const size_t entry = static_cast<size_t>((s + t + static_cast<int>(i)) % kResources + 1);
+        items.Resources[i] = shared.ProjectResources[entry];
+        items.UsageUnit[i] = kUsages[i - 1].unit;
+        items.UsageValue[i] = kUsages[i - 1].value;
+        items.UsageFactor[i] = kUsages[i - 1].factor;
+    }
+    items.NExpenditures = 2;
+    for (size_t j = 1; j <= 2; ++j) {
+        const size_t entry = static_cast<size_t>((t + static_cast<int>(j)) % kExpenditures + 1);
+        items.Expenditures[j] = shared.CommonExpenditures[entry];
+        items.Expenditures[j].Amount = static_cast<float>(j * 4);
+    }
+    return items;
+}
+
+}  // namespace
+
+LargestProject::LargestProject(LargestProjectItems items) {
     SharedState& shared = program_.GetProgram().State();
     WorkFiles& work = program_.GetProgram().Files();
     const double today = DayNumberFromDate(2024, 3, 15);
+    if (items == LargestProjectItems::Resources) {
+        MakeResourceLists(shared);
+    }
     shared.SubprojectCount = kSubprojects;
     shared.ProjectStartDate = today;
     for (int s = 1; s <= kSubprojects; ++s) {
@@ -43,6 +99,9 @@ LargestProject::LargestProject() {
             links.words[3] =
                 static_cast<int16_t>(s > 1 && t % 20 == 0 ? InterlockValue(s - 1, t) : 0);
             work.all.predecessors.Write(SlotRecordNumber(s, t), links);
+            if (items == LargestProjectItems::Resources) {
+                work.all.resources.Write(SlotRecordNumber(s, t), ItemsOfTask(shared, s, t));
+            }
         }
     }
     shared.ViewKey = ViewKeys::Entry;

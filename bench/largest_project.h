@@ -10,6 +10,16 @@
 
 namespace kv::bench {
 
+// What the tasks hold besides their dates and links.
+enum class LargestProjectItems {
+    None,
+    // A list of 20 resources and 5 common expenditures; every task with three of those
+    // resources, full time, half time by percent and half time by 4 hours over its day (each
+    // factor stored as its unit gives it, as a saved plan holds it), two of the expenditures and
+    // a quarter done.
+    Resources,
+};
+
 class LargestProject {
   public:
     static constexpr int kSubprojects = 100;
@@ -17,7 +27,9 @@ class LargestProject {
     static constexpr int16_t kCurrentSubproject = 50;
     static constexpr int16_t kCurrentTask = 100;
 
-    LargestProject();
+    explicit LargestProject(LargestProjectItems items = LargestProjectItems::None);
+
+    BenchProgram& Program() { return program_; }
 
     // A run that fails would time the restore instead of the schedule.
     static bool Schedules();

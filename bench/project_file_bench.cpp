@@ -1,7 +1,9 @@
 // Writing and reading the largest project: 100 subprojects of 200 tasks, each task with a
 // three-line note, three predecessors (about one in ten an interlock), two resource
 // assignments and two expenditures, and 200 label rows a subproject. Reports the file size,
-// and for the first read the peak memory.
+// and for the first read the peak memory. The read, the first save and the save with backups
+// also run on the largest project of the other benchmarks with its resource list and three
+// assignments a task of every kind of usage (bench/largest_project), as an open leaves it.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -21,6 +23,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "bench/bench_program.h"
+#include "bench/largest_project.h"
 #include "files/backup_archives.h"
 #include "files/project_file_parser.h"
 #include "files/project_file_reader.h"
@@ -125,9 +128,42 @@ class LargestProject {
     bench::BenchProgram program_;
 };
 
+// bench::LargestProject with its resources, as an open leaves it: named after its file, every
+// subproject to be saved, no task current.
+class LargestProjectWithResources {
+  public:
+    LargestProjectWithResources() {
+        SharedState& shared = Shared();
+        shared.VersionText = "7.4";
+        shared.ProjectName = "largest";
+        shared.ProjectFile = {project_.Program().Folder().string() + "/", "largest", "prm",
+                              "OK   "};
+        std::fill_n(shared.SubprojectSaveFlags.begin() + 1, bench::LargestProject::kSubprojects,
+                    int16_t{-1});
+        shared.CurrentTask = 0;
+    }
+
+    std::filesystem::path ProjectPath() { return project_.Program().Folder() / "largest.prm"; }
+    size_t MessagesShown() { return project_.Program().Windows().messageBoxes.Shown().size(); }
+
+  private:
+    bench::LargestProject project_{bench::LargestProjectItems::Resources};
+};
+
+// Registers the benchmark of each project, in milliseconds, as the program starts: the list keeps
+// the order of this file.
+bool RegisterForBothProjects(void (*plain)(benchmark::State&), const char* plainName,
+                             void (*withResources)(benchmark::State&),
+                             const char* withResourcesName) {
+    benchmark::RegisterBenchmark(plainName, plain)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(withResourcesName, withResources)->Unit(benchmark::kMillisecond);
+    return true;
+}
+
 // A first save: no pair there yet.
+template <class Project>
 void BM_WriteLargestProject(benchmark::State& state) {
-    LargestProject project;
+    Project project;
     const ProjectFiles files = ProjectFilesOf(Shared().ProjectFile);
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,7 +177,9 @@ void BM_WriteLargestProject(benchmark::State& state) {
     }
     ReportFileSize(state, project.ProjectPath());
 }
-BENCHMARK(BM_WriteLargestProject)->Unit(benchmark::kMillisecond);
+const bool kWriteLargestProjectRegistered = RegisterForBothProjects(
+    BM_WriteLargestProject<LargestProject>, "BM_WriteLargestProject",
+    BM_WriteLargestProject<LargestProjectWithResources>, "BM_WriteLargestProjectWithResources");
 
 // A save over the pair that the save before it wrote, as every save after the first is.
 void BM_ReplaceLargestProject(benchmark::State& state) {
@@ -183,10 +221,11 @@ BENCHMARK(BM_ParseLargestProject)->Unit(benchmark::kMillisecond);
 
 // Writes the largest project to path in a child process, so that this one never holds it and
 // its peak memory is that of the reads alone.
+template <class Project>
 bool WriteLargestProjectApart(const std::filesystem::path& path) {
     const pid_t child = ::fork();
     if (child == 0) {
-        LargestProject project;
+        Project project;
         // The resource list goes beside the file the project record names.
         Shared().ProjectFile.Folder = Cp1252FromUtf8(path.parent_path().string()) + "/";
         Shared().ProjectFile.Name = Cp1252FromUtf8(path.stem().string());
@@ -217,10 +256,11 @@ double PeakMemoryMB() {
 // What a user waits for at a first open: parse, the work files, the resource list and a full
 // reschedule, into a program just started (its start is not timed). Reports the largest peak
 // memory of a program's start and read.
+template <class Project>
 void BM_ReadLargestProject(benchmark::State& state) {
     const bench::BenchProgram folder;
     const std::filesystem::path path = folder.Folder() / "largest.prm";
-    if (!WriteLargestProjectApart(path)) {
+    if (!WriteLargestProjectApart<Project>(path)) {
         state.SkipWithError("cannot write the project");
         return;
     }
@@ -244,12 +284,15 @@ void BM_ReadLargestProject(benchmark::State& state) {
     ReportFileSize(state, path);
     state.counters["peak_MB"] = peakMB;
 }
-BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond);
+const bool kReadLargestProjectRegistered = RegisterForBothProjects(
+    BM_ReadLargestProject<LargestProject>, "BM_ReadLargestProject",
+    BM_ReadLargestProject<LargestProjectWithResources>, "BM_ReadLargestProjectWithResources");
 
 // A save with its backups, as File > Save makes it: the project over its file, then the rotation
 // of the backup copies, with the ten generations that ten saves before it left.
+template <class Project>
 void BM_SaveLargestProjectWithBackups(benchmark::State& state) {
-    LargestProject project;
+    Project project;
     const auto save = [&] {
         const bool written = WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok();
         const size_t shown = project.MessagesShown();
@@ -270,6 +313,9 @@ void BM_SaveLargestProjectWithBackups(benchmark::State& state) {
     }
     ReportFileSize(state, project.ProjectPath());
 }
-BENCHMARK(BM_SaveLargestProjectWithBackups)->Unit(benchmark::kMillisecond);
+const bool kSaveLargestProjectWithBackupsRegistered = RegisterForBothProjects(
+    BM_SaveLargestProjectWithBackups<LargestProject>, "BM_SaveLargestProjectWithBackups",
+    BM_SaveLargestProjectWithBackups<LargestProjectWithResources>,
+    "BM_SaveLargestProjectWithResourcesWithBackups");
 
 }  // namespace

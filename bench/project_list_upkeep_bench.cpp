@@ -8,7 +8,6 @@
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
-#include "model/calendar/calendar_state.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_store_state.h"
@@ -72,9 +71,6 @@ class LargestProject {
     bool ok_ = true;
     kv::SharedState shared_;
     kv::SharedStateScope sharedScope_{shared_};
-    // The standard day's length, which the usage factors read.
-    kv::CalendarState calendar_;
-    kv::CalendarStateScope calendarScope_{calendar_};
     kv::TaskStoreState store_;
     kv::TaskStoreScope storeScope_{store_};
     kv::WorkFiles files_;

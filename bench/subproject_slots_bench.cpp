@@ -1,6 +1,6 @@
 // Loading and storing a full subproject of 200 tasks and 200 label rows, each task with ten
-// resource assignments whose usage factors the store recomputes. Each pass forgets which files
-// the last copy left equal, so every pass copies as a switch between subprojects does.
+// resource assignments. Each pass forgets which files the last copy left equal, so every pass
+// copies as a switch between subprojects does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/shared_state.h"
-#include "model/calendar/calendar_state.h"
 #include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_store_state.h"
@@ -58,9 +57,6 @@ class FullSubproject {
     bool ok_ = true;
     kv::SharedState shared_;
     kv::SharedStateScope sharedScope_{shared_};
-    // The standard day's length, which the usage factors read.
-    kv::CalendarState calendar_;
-    kv::CalendarStateScope calendarScope_{calendar_};
     kv::TaskStoreState store_;
     kv::TaskStoreScope storeScope_{store_};
     kv::WorkFiles files_;

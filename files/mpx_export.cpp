@@ -14,6 +14,7 @@
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/money_text.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -116,7 +117,8 @@ int16_t WriteMpxFile(const FilePathParts& parts) {
     }
     for (int16_t t = 1; t <= shared.TaskCount; ++t) {
         const TaskRecord task = work.current.tasks.Read(t);
-        const TaskResourceRecord resources = work.current.resources.Read(t);
+        TaskResourceRecord resources = work.current.resources.Read(t);
+        RefreshUsageFactors(task, resources);
         file.Line(TaskLine(task, work.current.predecessors.Read(t)));
         const double hours =
             TaskHours(task.Duration, task.DurationUnits, Calendar().UnitsPerStandardDay);

@@ -10,6 +10,7 @@
 #include "model/calendar/calendar_model.h"
 #include "model/costs/cost_arithmetic.h"
 #include "model/tasks/subproject_slots.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -119,6 +120,7 @@ class LoadBuilder {
                 continue;
             }
             assignments_ = current.resources.Read(t);
+            RefreshUsageFactors(task_, assignments_);
             AddLoads(span);
             MarkSpans(span, subproject);
         }

@@ -20,8 +20,15 @@ class AssignmentsView {
     // Items 1 to the count of the kind, trusted only up to the record's slots.
     int16_t Resources() const { return Bounded(Count(0)); }
     int16_t Expenditures() const { return Bounded(Count(2)); }
+    // As stored: a reader takes the factor its task's duration gives (model/tasks/task_costs.h).
     float UsageFactor(int k) const {
         return Reader(TaskResourceRecord::kUsageFactorOffset + 4 * static_cast<size_t>(k)).Single();
+    }
+    float UsageValue(int k) const {
+        return Reader(TaskResourceRecord::kUsageValueOffset + 4 * static_cast<size_t>(k)).Single();
+    }
+    int32_t UsageUnit(int k) const {
+        return Reader(TaskResourceRecord::kUsageUnitOffset + 4 * static_cast<size_t>(k)).Int32();
     }
     CostItem Item(size_t arrayOffset, int k) const {
         const size_t at = arrayOffset + CostItem::kSize * static_cast<size_t>(k);

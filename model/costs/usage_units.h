@@ -20,4 +20,10 @@ enum UsageUnit : int32_t {
 // The word the cost panel shows for a unit code; empty for 0 and for unknown codes.
 std::string UsageUnitWord(int32_t code);
 
+// Whether the code's factor follows from the usage value (FullTime to Hours/Week); the others
+// keep the factor stored.
+inline bool UsageUnitGivesFactor(int32_t code) {
+    return code >= kUsageFullTime && code <= kUsageHoursPerWeek;
+}
+
 }  // namespace kv

@@ -5,6 +5,7 @@
 
 #include "base/fixed_text.h"
 #include "model/schedule/schedule_pass.h"
+#include "model/tasks/task_costs.h"
 
 namespace kv {
 
@@ -130,6 +131,7 @@ std::vector<LevellingEntry> Leveller::CollectResourceTasks() {
         entry.End = task.End;
         entry.EndUnit = task.EndUnit;
         entry.Resources = host_.Resources(record);
+        RefreshUsageFactors(task, entry.Resources);
     }
     return entries;
 }

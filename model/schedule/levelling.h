@@ -32,6 +32,7 @@ class LevellingHost {
     // Logs the predecessors a schedule run removed and tells the user.
     virtual void ReportRemovals(const std::vector<std::string>& removalLog) = 0;
     virtual int16_t ResourceCount(int32_t record) = 0;
+    // As stored: levelling takes each usage factor as the task's duration gives it.
     virtual TaskResourceRecord Resources(int32_t record) = 0;
     // The title of the subproject's summary record, as stored.
     virtual std::string SubprojectTitle(int32_t subproject) = 0;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/shared_state.h"
-#include "model/tasks/task_costs.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 
@@ -89,7 +88,6 @@ void StoreSubproject(int16_t subproject) {
     if (!IsTableEntry(subproject)) {
         return;
     }
-    ComputeAllUsageFactors();
     SharedState& shared = Shared();
     SubprojectEntry& entry = shared.SubprojectTable[subproject];
     entry.NTasks = shared.TaskCount;

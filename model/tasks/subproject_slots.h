@@ -9,9 +9,10 @@ namespace kv {
 // LabelRowCount from its table entry; CurrentSubproject is the caller's to set.
 void LoadSubproject(int16_t subproject);
 
-// Refreshes the usage factors of the current set, writes TaskCount and LabelRowCount into
-// entry s of the subproject table and copies the current set into slot s, whatever
-// CurrentSubproject is.
+// Writes TaskCount and LabelRowCount into entry s of the subproject table and copies the
+// current set into slot s, whatever CurrentSubproject is. The usage factors are copied as they
+// are: their readers recompute them (model/tasks/task_costs.h), so that a read or a save, which
+// stores every subproject, does not.
 void StoreSubproject(int16_t subproject);
 
 // The subproject and task the summary view starts on: the subproject it remembered where the

@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "base/record_file.h"
 #include "model/costs/cost_arithmetic.h"
+#include "model/costs/usage_units.h"
 #include "model/tasks/work_files.h"
 
 namespace kv {
@@ -75,6 +76,26 @@ void ComputeAllUsageFactors() {
     WorkFileSet& current = Work().current;
     for (int32_t task = 1; task <= Shared().TaskCount; ++task) {
         RecomputeTaskUsageFactors(current, static_cast<int16_t>(task));
+    }
+}
+
+float CurrentUsageFactor(const TaskRecord& task, int32_t unit, float value, float stored) {
+    return UsageFactorFor(unit, value, stored, task.Duration, task.DurationUnits,
+                          Calendar().UnitsPerStandardDay);
+}
+
+float CurrentUsageFactor(const TaskRecord& task, const AssignmentsView& items, int k) {
+    // A report reads every assignment of the project: of the value and the stored factor, only
+    // the one the unit takes is read.
+    const int32_t unit = items.UsageUnit(k);
+    return UsageUnitGivesFactor(unit) ? CurrentUsageFactor(task, unit, items.UsageValue(k), 0)
+                                      : items.UsageFactor(k);
+}
+
+void RefreshUsageFactors(const TaskRecord& task, TaskResourceRecord& resources) {
+    for (int i = 1; i <= UsableItemCount(resources.NResources); ++i) {
+        resources.UsageFactor[i] = CurrentUsageFactor(
+            task, resources.UsageUnit[i], resources.UsageValue[i], resources.UsageFactor[i]);
     }
 }
 

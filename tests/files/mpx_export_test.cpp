@@ -8,6 +8,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "base/whole_file.h"
+#include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "tests/files/scheduled_task.h"
@@ -131,6 +132,19 @@ TEST_F(MpxExportTest, ResourcesThenExpendituresAreNumberedInOneSequence) {
               "70,2,Pour, 0d,\"1\",3/13/2024 01:00 PM,3/13/2024 01:00 PM,\r\n"
               "70,3,Cure, .25d,\"2,1\",3/14/2024 08:00 AM,3/14/2024 10:00 AM,\r\n"
               "75,1,1,2h,,,,,,,,,,1\r\n");
+}
+
+// Dig lasts 20 hours: 10 of them is half time, whatever factor an earlier duration left stored.
+TEST_F(MpxExportTest, AnAssignmentTakesTheFactorOfTheDurationAsItStands) {
+    List({Item("Labor", 2, 20, 0)}, {});
+    Assign(1, {"Labor"}, {});
+    TaskResourceRecord assigned = Work().current.resources.Read(1);
+    assigned.UsageUnit[1] = kUsageHours;
+    assigned.UsageValue[1] = 10;
+    assigned.UsageFactor[1] = 3;
+    Work().current.resources.Write(1, assigned);
+    const std::string text = Exported();
+    EXPECT_NE(text.find("\r\n75,1,.5,10h,,,,,,,,,,1\r\n"), std::string::npos) << text;
 }
 
 TEST_F(MpxExportTest, ResourceNumbersIgnoreCaseAndOuterBlanksAndTakeTheFirstOfTwins) {

@@ -46,7 +46,8 @@ class WriteProjectFileTest : public OpenProjectTest<FilesRun> {
 
 // Every kind of line the writer makes, with the awkward values of each: numbers of every sign,
 // size and fraction, texts with line breaks and closing keys, interlocks kept, moved and
-// dropped, and usage factors of every unit, which each store recomputes.
+// dropped, and usage factors of every unit, which the file holds as stored (their readers
+// recompute them).
 class WrittenBytesTest : public WriteProjectFileTest {
   protected:
     void MakeEverything() {
@@ -120,9 +121,6 @@ class WrittenBytesTest : public WriteProjectFileTest {
 // lines by position, so no byte may move.
 TEST_F(WrittenBytesTest, WritesEveryByteAsBefore) {
     MakeEverything();
-    // The second save holds the usage factors that the first one's stores recomputed.
-    FlagForSaving();
-    ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     FlagForSaving();
     ASSERT_TRUE(WriteProjectFile(ProjectFilesOf(Shared().ProjectFile)).ok());
     Result<std::string> expected =

@@ -267,6 +267,8 @@ void FillTaskResourceList(int16_t task) {
         return;
     }
     F_TaskResourcesForm& dialog = F_TaskResources();
+    // The lines show the factors, and a line picked offers its factor to store again.
+    ComputeUsageFactors(task);
     const TaskResourceRecord record = ReadTaskResources(task);
     const int assignments = UsableItemCount(record.NResources);
     const int expenditures = UsableItemCount(record.NExpenditures);

@@ -12,6 +12,7 @@
 #include "model/calendar/duration_text.h"
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "records/assignments_view.h"
 #include "ui/report_generator/project_schedule_report.h"
@@ -159,7 +160,7 @@ class CostByTaskWriter {
         const double taskHours = TaskHours(task.Duration, task.DurationUnits);
         double total = 0;
         for (int16_t j = 1; j <= items.Resources(); ++j) {
-            const float factor = items.UsageFactor(j);
+            const float factor = CurrentUsageFactor(task, items, j);
             const CostItem item = items.Resource(j);
             const double rate = RateAmount(item.Rate);
             const double hours = taskHours * factor;

@@ -14,6 +14,7 @@
 #include "model/calendar/time_text.h"
 #include "model/costs/money_text.h"
 #include "model/planning/outline_numbers.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "records/assignments_view.h"
 #include "ui/report_generator/report_builders.h"
@@ -93,7 +94,7 @@ class ScheduleWriter {
         if (details_.headcount || details_.expenditures) {
             const AssignmentsView assignments(current.resources.file(), task);
             if (details_.headcount && assignments.Count(kResourceCountOffset) > 0) {
-                WritePersonnel(assignments);
+                WritePersonnel(record, assignments);
             }
             if (details_.expenditures && assignments.Count(kExpenditureCountOffset) > 0) {
                 WriteExpenditures(assignments);
@@ -217,13 +218,15 @@ class ScheduleWriter {
         store_.WriteLine(line);
     }
 
-    void WritePersonnel(const AssignmentsView& assignments) {
+    void WritePersonnel(const TaskRecord& record, const AssignmentsView& assignments) {
         WriteTitle("Personnel:");
         store_.WriteColumnStops({1, 12, 18, 60});
         const int16_t count = assignments.Count(kResourceCountOffset);
         for (int16_t k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
             std::string& line = Blank();
-            PlaceField(line, 12, TrimBlanks(FormatTwoDecimals(assignments.UsageFactor(k))), 5);
+            PlaceField(line, 12,
+                       TrimBlanks(FormatTwoDecimals(CurrentUsageFactor(record, assignments, k))),
+                       5);
             PlaceField(line, 18, assignments.Item(TaskResourceRecord::kResourcesOffset, k).Name,
                        28);
             store_.WriteLine(line);

@@ -14,6 +14,7 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/planning/task_slots.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "records/assignments_view.h"
@@ -181,8 +182,8 @@ class StaffingWriter {
             for (int16_t k = 1; k <= count; ++k) {
                 const CostItem item = items.Resource(k);
                 each(TrimBlanks(item.Name),
-                     Assignment{subproject, task, record, readings_, items.UsageFactor(k),
-                                RateAmount(item.Rate)});
+                     Assignment{subproject, task, record, readings_,
+                                CurrentUsageFactor(record, items, k), RateAmount(item.Rate)});
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "forms/f_expenditures.h"
 #include "model/planning/outline_numbers.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 #include "ui/reports/report_names.h"
@@ -102,6 +103,7 @@ void ForEachAssignment(const KeptSubproject& kept, bool expenditures, Visit visi
         for (int16_t t = 1; t <= shared.SubprojectTable[subproject].NTasks; ++t) {
             current.tasks.ReadInto(t, task);
             resources = current.resources.Read(t);
+            RefreshUsageFactors(task, resources);
             const int16_t count = expenditures ? resources.NExpenditures : resources.NResources;
             for (int k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
                 const CostItem& item =

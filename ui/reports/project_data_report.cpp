@@ -17,6 +17,7 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "records/assignments_view.h"
 #include "ui/reports/report_output.h"
@@ -198,12 +199,12 @@ void WritePredecessors(ProjectDataRun& run, int16_t subproject,
     }
 }
 
-void WritePersonnel(const AssignmentsView& assignments) {
+void WritePersonnel(const TaskRecord& record, const AssignmentsView& assignments) {
     WriteDetail("Personnel :");
     const int16_t count = assignments.Resources();
     for (int j = 1; j <= count; ++j) {
         ReportLine line(kProjectDataWidth);
-        line.Put(12, 16, NumberTextTrimmed(assignments.UsageFactor(j)));
+        line.Put(12, 16, NumberTextTrimmed(CurrentUsageFactor(record, assignments, j)));
         WriteToProjectData(line.Put(18, 45, assignments.Resource(j).Name));
     }
 }
@@ -278,7 +279,7 @@ void ReportSubproject(ProjectDataRun& run, int16_t subproject, bool allSubprojec
             WritePredecessors(run, subproject, current.predecessors.Read(task));
         }
         if (boxes.headcount && assignments.Resources() > 0) {
-            WritePersonnel(assignments);
+            WritePersonnel(record, assignments);
         }
         if (boxes.expenditures && assignments.Expenditures() > 0) {
             WriteExpenditures(run, assignments);

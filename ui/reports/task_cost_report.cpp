@@ -12,6 +12,7 @@
 #include "model/calendar/time_text.h"
 #include "model/planning/outline_numbers.h"
 #include "model/tasks/store_queries.h"
+#include "model/tasks/task_costs.h"
 #include "model/tasks/work_files.h"
 #include "ui/reports/report_output.h"
 #include "ui/reports/report_text.h"
@@ -136,7 +137,8 @@ double WriteExpenses(const TaskResourceRecord& resources) {
 void WriteTaskBlock(int16_t task, Sums& project) {
     const WorkFileSet& current = Work().current;
     const TaskRecord record = current.tasks.Read(task);
-    const TaskResourceRecord resources = current.resources.Read(task);
+    TaskResourceRecord resources = current.resources.Read(task);
+    RefreshUsageFactors(record, resources);
     WriteTaskRows(task, record);
     if (TaskCostTicked(CostNotes)) {
         WriteNote(current.notes.Read(task));

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/calendar/calendar_model.h"
+#include "model/costs/usage_units.h"
 #include "tests/model/schedule/schedule_fixture.h"
 
 namespace kv::test {
@@ -104,6 +105,22 @@ TEST_F(LevellingTest, TheLaterOfTwoOverlappingTasksFollowsTheOther) {
     EXPECT_EQ(LevellingSlot(network, 1), 0);
     EXPECT_EQ(LevellingSlot(network, 2), 1);
     EXPECT_EQ(network.Tasks[2].Start, kTue);
+}
+
+// Two overlapping tasks of two days, each with the crane for 8 of its 16 hours: half time each,
+// which one crane covers, whatever factor a duration of one day left stored.
+TEST_F(LevellingTest, EachFactorIsThatOfItsTasksDurationAsItStands) {
+    ScheduleNetwork network = Network({2});
+    Plan(network, 1, 1, kMon, 0, 2);
+    Plan(network, 1, 2, kMon, 0, 2);
+    for (int32_t record : {1, 2}) {
+        host.Assign(record, {{"Crane", 1, 1}});
+        host.resources[record].UsageUnit[1] = kUsageHours;
+        host.resources[record].UsageValue[1] = 8;
+    }
+    EXPECT_EQ(Level(network), -1);
+    EXPECT_EQ(LevellingSlot(network, 2), 0);
+    EXPECT_EQ(network.Tasks[2].Start, kMon);
 }
 
 TEST_F(LevellingTest, ResourceNamesAreCaseSensitive) {

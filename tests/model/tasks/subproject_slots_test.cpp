@@ -2,11 +2,9 @@
 
 #include <functional>
 #include <random>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/costs/usage_units.h"
 #include "tests/model/tasks/task_store_fixture.h"
 
 namespace kv {
@@ -106,27 +104,6 @@ TEST_F(SubprojectSlots, StoreThenLoadGivesTheSameCurrentSet) {
     for (int i = 1; i <= 200; ++i) {
         ASSERT_TRUE(HoldsTask(files.current, i, i)) << i;
         ASSERT_EQ(files.current.labels.Read(i), Label(i)) << i;
-    }
-}
-
-TEST_F(SubprojectSlots, StoreRefreshesTheUsageFactorsWhetherOrNotATaskIsCurrent) {
-    TaskResourceRecord resources;
-    resources.NResources = 1;
-    resources.UsageUnit[1] = kUsageHours;
-    resources.UsageValue[1] = 4;
-    resources.UsageFactor[1] = 9;
-    TaskRecord task = Task(1);
-    task.Duration = 1;  // 8 hours
-    task.DurationUnits = 0;
-    files.current.tasks.Write(1, task);
-    shared.TaskCount = 1;
-    for (const int16_t current : {0, 1}) {
-        SCOPED_TRACE("current task " + std::to_string(current));
-        files.current.resources.Write(1, resources);
-        shared.CurrentTask = current;
-        StoreSubproject(1);
-        EXPECT_EQ(files.all.resources.Read(1).UsageFactor[1], 0.5f);
-        EXPECT_EQ(files.current.resources.Read(1).UsageFactor[1], 0.5f);
     }
 }
 

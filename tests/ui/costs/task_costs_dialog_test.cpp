@@ -60,6 +60,22 @@ TEST_F(TaskCostsDialog, ResourceLinesMoveTheirAmountsLeftPastTheThresholds) {
     EXPECT_EQ(dialog.List1.List(0), "  1.5 A name longer than twenty-e   $ 7.05   ");
 }
 
+// A factor stored for a duration the task no longer has: the line shows the one its usage
+// unit gives over the task's 8 hours, and a line picked offers that one to store again.
+TEST_F(TaskCostsDialog, TheLinesShowTheFactorsOfTheDurationAsItStands) {
+    TaskResourceRecord record;
+    record.NResources = 1;
+    record.UsageUnit[1] = kUsageHours;
+    record.UsageValue[1] = 4;
+    record.UsageFactor[1] = 3;
+    record.Resources[1] = test::Entry("Mason", 12, 5, 2);
+    PutCurrent(1, record);
+    Open();
+    EXPECT_EQ(dialog.List1.List(0), "   .5 Mason                          $ 12.05 ");
+    dialog.List1.selectItem(0);
+    EXPECT_EQ(dialog.Text1.Text(), ".5");
+}
+
 TEST_F(TaskCostsDialog, ExpenditureLinesMoveTheirAmountsLeftPastFourItems) {
     TaskResourceRecord record;
     record.NExpenditures = 4;

@@ -7,6 +7,7 @@
 
 #include "base/day_number.h"
 #include "model/calendar/default_time_unit.h"
+#include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "tests/ui/report_generator/report_fixture.h"
@@ -15,6 +16,7 @@
 #include "ui/report_generator/earned_value_generator_report.h"
 #include "ui/report_generator/expenditures_generator_report.h"
 #include "ui/report_generator/project_list_schedule_report.h"
+#include "ui/report_generator/project_schedule_report.h"
 #include "ui/report_generator/reminders_report.h"
 #include "ui/report_generator/report_filters.h"
 #include "ui/report_generator/staffing_report.h"
@@ -319,7 +321,7 @@ class ReportBuildersTest : public ReportTest {
 
     // All Projects, or One Project Only with the subproject current; the data boxes named
     // ticked, the others cleared.
-    void Scope(bool allProjects, int16_t current, std::initializer_list<int> dataBoxes = {}) {
+    void Scope(bool allProjects, int16_t current, const std::vector<int>& dataBoxes = {}) {
         Tick(Window().Check5(0), !allProjects);
         Tick(Window().Check5(1), allProjects);
         for (int index = 0; index < 9; ++index) {
@@ -454,6 +456,42 @@ TEST_F(ReportBuildersTest, RemindersListEachChosenSectionForTheRange) {
               (Lines{"Starting tasks", "Ending tasks", ";2Dig", "In Progress tasks", ";2Dig"}));
     EXPECT_EQ(sections(false, true, false), (Lines{"Ending tasks", ";2Dig"}));
 }
+
+// A report of every subproject, with its data boxes ticked.
+struct FactorsCase {
+    const char* name;
+    std::vector<int> dataBoxes;
+    void (*build)();
+};
+
+const FactorsCase kFactorsCases[] = {
+    {"ProjectSchedule", {0}, BuildProjectScheduleReport},
+    {"StaffingAssignments", {}, [] { BuildStaffingReport(0); }},
+    {"StaffingCosts", {}, [] { BuildStaffingReport(-1); }},
+    {"CostByTask", {0}, BuildCostByTaskReport},
+};
+
+class FactorsOfEarlierDurations : public ReportBuildersTest,
+                                  public ::testing::WithParamInterface<FactorsCase> {};
+
+// The fixture's typed factors given by usage units instead, each stored for a duration its task
+// no longer has, in the subproject shown with no task current and in the others: the report is
+// the fixture's.
+TEST_P(FactorsOfEarlierDurations, TheReportTakesTheFactorsOfTheDurationsAsTheyStand) {
+    Scope(true, 1, GetParam().dataBoxes);
+    const Lines typed = Build(GetParam().build);
+    SetUsageOverAnEarlierDuration(1, 2, 1, kUsageHours, 16, 0.25F);     // Dig, 2 days: Crew
+    SetUsageOverAnEarlierDuration(1, 3, 1, kUsagePercent, 50, 3);       // Pour concrete: Crew
+    SetUsageOverAnEarlierDuration(1, 3, 2, kUsageDays, 1, 2);           // and welder
+    SetUsageOverAnEarlierDuration(2, 1, 1, kUsageHoursPerDay, 8, 4);    // Hire crew: Welder
+    SetUsageOverAnEarlierDuration(2, 1, 2, kUsageDaysPerWeek, 5, 0);    // and crew
+    SetUsageOverAnEarlierDuration(3, 1, 1, kUsageHoursPerWeek, 40, 6);  // Paint: Painter
+    Shared().CurrentTask = 0;
+    EXPECT_EQ(Build(GetParam().build), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, FactorsOfEarlierDurations, ::testing::ValuesIn(kFactorsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kv::test

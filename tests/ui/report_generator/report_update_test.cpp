@@ -170,6 +170,26 @@ TEST_F(ReportUpdateTest, TheScheduleShowsEachFactorOfTheDurationAsItStandsWithNo
     EXPECT_NE(std::find(lines.begin(), lines.end(), "           0.50  Crew"), lines.end());
 }
 
+// Dig's duration went from one day to two after its factor was stored, in a subproject not
+// shown: 8 hours of the crew over its 16 is half time, 8 hours at $ 20.00.
+TEST_F(ReportUpdateTest, TheCostByTaskShowsEachCostOfTheDurationAsItStandsWithNoTaskCurrent) {
+    TaskPlan dig = Task("Dig");
+    dig.days = 2;
+    MakeProject("Plan", {{"Alpha", {Task("Survey")}, {"Row"}}, {"Beta", {dig}, {"Row"}}});
+    ListInOrder({1, 2});
+    SetTaskAssignments(2, 1, {{"Crew", 1, {20, 0}}}, {});
+    SetUsageOverAnEarlierDuration(2, 1, 1, kUsageHours, 8, 1);
+    Shared().CurrentTask = 0;
+    OpenReportGenerator();
+    Window().Combo1.SetListIndex(6);
+    Tick(Window().Check5(1), true);
+    Tick(Window().Check1(0), true);
+    const std::vector<std::string> lines = StoredLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "     0.50 Crew                    $ 20.00     8      $ 160.00"),
+              lines.end());
+}
+
 TEST_F(ReportUpdateTest, AReportBeyondThePreviewsLimitIsAnnouncedAndCutForTheScreen) {
     const std::string note = [] {
         std::string text;

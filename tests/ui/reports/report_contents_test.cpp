@@ -327,6 +327,12 @@ TEST_P(ReportContents, TheScreenShowsTheReportLineByLine) {
     EXPECT_TRUE(shown.ends_with("\r\n"));
 }
 
+TEST_P(ReportContents, TheScreenTakesTheFactorsOfTheDurationsAsTheyStand) {
+    GiveFactorsByUnitsOverEarlierDurations();
+    GetParam().open();
+    EXPECT_EQ(SplitLines(GetParam().text().Text()), *GetParam().screen);
+}
+
 TEST_P(ReportContents, AFileHoldsTheHeaderThenTheScreensLines) {
     GetParam().open();
     FileDialogs().QueueChoice((Folder() / "report.txt").string());
@@ -400,6 +406,13 @@ TEST_F(ReportVariants, EachReportCoversEverySubproject) {
 }
 
 TEST_F(ReportVariants, TheHeadcountOptionListsTheResourceAssignments) {
+    OpenExpendituresSummary();
+    F_Expenditures().Option1(1).SetValue(true);
+    EXPECT_EQ(SplitLines(F_Expenditures().Text1.Text()), kHeadcount);
+}
+
+TEST_F(ReportVariants, TheHeadcountTakesTheFactorsOfTheDurationsAsTheyStand) {
+    GiveFactorsByUnitsOverEarlierDurations();
     OpenExpendituresSummary();
     F_Expenditures().Option1(1).SetValue(true);
     EXPECT_EQ(SplitLines(F_Expenditures().Text1.Text()), kHeadcount);

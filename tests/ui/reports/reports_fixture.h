@@ -10,6 +10,7 @@
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "base/whole_file.h"
+#include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/printer.h"
@@ -83,6 +84,16 @@ class ReportsTest : public OpenProjectTest<UiReportsRun> {
         pourRecord.Critical = -1;
         Work().all.tasks.Write(SlotRecordNumber(1, 2), pourRecord);
         LoadSubproject(1);
+    }
+
+    // The fixture's typed factors given by usage units instead, each stored for a duration its
+    // task no longer has, with no task current: the reports are the fixture's.
+    void GiveFactorsByUnitsOverEarlierDurations() {
+        SetUsageOverAnEarlierDuration(1, 1, 1, kUsageHours, 8, 1);      // Dig, 2 days: Crew
+        SetUsageOverAnEarlierDuration(1, 2, 1, kUsageFullTime, 1, 0);   // Pour concrete: Crew
+        SetUsageOverAnEarlierDuration(1, 2, 2, kUsagePercent, 100, 2);  // and Mason
+        SetUsageOverAnEarlierDuration(2, 1, 1, kUsageDays, 1, 9);       // Fit out: Fitter
+        Shared().CurrentTask = 0;
     }
 
     using Item = AssignedItem;

@@ -38,4 +38,17 @@ inline void SetTaskAssignments(int16_t subproject, int16_t task,
     LoadSubproject(Shared().CurrentSubproject);
 }
 
+// Assignment k's usage unit and value, beside a factor stored for a duration the task no longer
+// has, as a change of the task's duration leaves it: no store recomputes the factors.
+inline void SetUsageOverAnEarlierDuration(int16_t subproject, int16_t task, int k, int32_t unit,
+                                          float value, float storedFactor) {
+    const int32_t slot = SlotRecordNumber(subproject, task);
+    TaskResourceRecord record = Work().all.resources.Read(slot);
+    record.UsageUnit[k] = unit;
+    record.UsageValue[k] = value;
+    record.UsageFactor[k] = storedFactor;
+    Work().all.resources.Write(slot, record);
+    LoadSubproject(Shared().CurrentSubproject);
+}
+
 }  // namespace kv::test

@@ -4,6 +4,7 @@
 
 #include "base/whole_file.h"
 #include "forms/f_timeline2.h"
+#include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/support/ui_timesheet_run.h"
 #include "tests/ui/timeline/resource_load_fixture.h"
@@ -62,6 +63,20 @@ TEST_F(TimeSheetLoads, RepeatedAssignmentsAddUpAndTheFirstResourceOfANameGivesTh
     EXPECT_EQ(Filled(DayRecord(1)), Slots{"32=2"});
     EXPECT_EQ(Filled(DayRecord(2)), Slots{});
     EXPECT_EQ(DayRecord(2).Limit, 1.5f);
+}
+
+// 4 of the day's 8 hours is half time, whatever factor an earlier duration left stored.
+TEST_F(TimeSheetLoads, AnAssignmentLoadsTheFactorOfTheDurationAsItStands) {
+    SetResources({{"Crew", 1}});
+    OpenTasks({"Dig"});
+    Place(1, mon, 0, mon, 0);
+    Assign(1, {{"Crew", 3}});
+    TaskResourceRecord hours = Work().current.resources.Read(1);
+    hours.UsageUnit[1] = kUsageHours;
+    hours.UsageValue[1] = 4;
+    Work().current.resources.Write(1, hours);
+    Build(RowMode::Resources, "TimeSheet-Day", mon);
+    EXPECT_EQ(Filled(DayRecord(1)), Slots{"32=0.5"});
 }
 
 TEST_F(TimeSheetLoads, TaskRowsCarryTheMarkersOfEveryTaskOfTheirDescription) {
