@@ -2,6 +2,7 @@
 
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
