@@ -81,7 +81,7 @@ void SetUpGlobals() {
 
     s.SelectedRow = -1;
     s.SelectedColumn = -1;
-    s.CurrentTask = -1;
+    s.CurrentTask.Set(-1, CurrentTaskKey{});
     s.ReportOutputTarget = "file";
     s.ChartPrinterListed = 0;
     s.PertPrinterListed = 0;

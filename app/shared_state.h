@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/current_task.h"
 #include "app/file_names.h"
 #include "app/option_state.h"
 #include "app/page_setup.h"
@@ -62,7 +63,7 @@ struct SharedState {
     int16_t CurrentSubproject = 1;
     int16_t SubprojectCount = 1;
     int16_t ProjectChanged = 0;
-    int16_t CurrentTask = -1;
+    CurrentTaskNumber CurrentTask;
     int16_t SelectedRow = -1;
     int16_t SelectedColumn = -1;
     // The 1-based label row of the selection.

@@ -17,7 +17,7 @@ struct UpwardServices {
     // The planning view and task field bar (ui/planning), reached from the task store and the
     // file readers: the task field bar and panel filled with a task's fields, the commands that
     // need an open project enabled or not, the planning rows' titles redrawn.
-    std::function<void(int16_t& task)> ShowTaskDetails;
+    std::function<void(int16_t task)> ShowTaskDetails;
     std::function<void(int16_t& enabled)> UpdateCommandStates;
     std::function<void()> DrawLabelRows;
     // The main window's frame (ui/main): the subproject menus rebuilt.

@@ -7,6 +7,7 @@
 #include "app/view_keys.h"
 #include "base/day_number.h"
 #include "base/fixed_text.h"
+#include "bench/current_task_for_benchmark.h"
 #include "forms/f_main1.h"
 #include "model/costs/usage_units.h"
 #include "model/schedule/reschedule.h"
@@ -106,7 +107,7 @@ LargestProject::LargestProject(LargestProjectItems items) {
     }
     shared.ViewKey = ViewKeys::Entry;
     shared.CurrentSubproject = kCurrentSubproject;
-    shared.CurrentTask = kCurrentTask;
+    MakeTaskCurrentForBenchmark(shared, kCurrentTask);
     LoadSubproject(kCurrentSubproject);
     UpwardServices& services = Upward();
     services.RepositionTasks = [](int16_t) {};

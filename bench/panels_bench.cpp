@@ -10,6 +10,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "bench/bench_program.h"
+#include "bench/current_task_for_benchmark.h"
 #include "forms/f_main1.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -78,7 +79,7 @@ class LargestProject {
             }
         }
         shared.CurrentSubproject = kCurrentSubproject;
-        shared.CurrentTask = kCurrentTask;
+        MakeTaskCurrentForBenchmark(shared, kCurrentTask);
         LoadSubproject(kCurrentSubproject);
         F_MAIN1().Show();
     }

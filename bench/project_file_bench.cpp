@@ -23,6 +23,7 @@
 #include "base/fixed_text.h"
 #include "base/text_file.h"
 #include "bench/bench_program.h"
+#include "bench/current_task_for_benchmark.h"
 #include "bench/largest_project.h"
 #include "files/backup_archives.h"
 #include "files/project_file_parser.h"
@@ -116,7 +117,7 @@ class LargestProject {
             }
         }
         shared.CurrentSubproject = 1;
-        shared.CurrentTask = 1;
+        MakeTaskCurrentForBenchmark(shared, 1);
         LoadSubproject(1);
     }
 
@@ -140,7 +141,7 @@ class LargestProjectWithResources {
                               "OK   "};
         std::fill_n(shared.SubprojectSaveFlags.begin() + 1, bench::LargestProject::kSubprojects,
                     int16_t{-1});
-        shared.CurrentTask = 0;
+        MakeTaskCurrentForBenchmark(shared, 0);
     }
 
     std::filesystem::path ProjectPath() { return project_.Program().Folder() / "largest.prm"; }

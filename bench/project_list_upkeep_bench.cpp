@@ -8,6 +8,7 @@
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
+#include "bench/current_task_for_benchmark.h"
 #include "model/tasks/project_list_upkeep.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_store_state.h"
@@ -55,7 +56,7 @@ class LargestProject {
             }
         }
         shared_.CurrentSubproject = 1;
-        shared_.CurrentTask = 1;
+        MakeTaskCurrentForBenchmark(shared_, 1);
         kv::LoadSubproject(1);
     }
     ~LargestProject() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "bench/current_task_for_benchmark.h"
 #include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_store_state.h"
@@ -25,7 +26,7 @@ class FullSubproject {
         }
         shared_.TaskCount = 200;
         shared_.LabelRowCount = 200;
-        shared_.CurrentTask = 1;
+        MakeTaskCurrentForBenchmark(shared_, 1);
         for (int i = 1; i <= 200; ++i) {
             kv::TaskRecord task;
             task.ID = static_cast<int16_t>(i);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "bench/current_task_for_benchmark.h"
 #include "bench/largest_project.h"
 #include "bench/timeline_bench_steps.h"
 #include "forms/f_timeline2.h"
@@ -49,7 +50,7 @@ void BM_TimelineInsertTask(benchmark::State& state) {
     const bench::SubprojectCopy before(LargestProject::kTasks);
     for (auto _ : state) {
         state.PauseTiming();
-        Shared().CurrentTask = kTarget;
+        MakeTaskCurrentForBenchmark(Shared(), kTarget);
         SelectGridRow(bench::GridRowOfTask(kTarget));
         state.ResumeTiming();
         InsertTaskAtRow();
@@ -77,7 +78,7 @@ void BM_TimelineLinkByDrag(benchmark::State& state) {
     RecordStore<PredecessorRecord>& links = Work().current.predecessors;
     const PredecessorRecord before = links.Read(kTarget);
     for (auto _ : state) {
-        Shared().CurrentTask = kSource;
+        MakeTaskCurrentForBenchmark(Shared(), kSource);
         AddPredecessorByDrag(kSource, kTarget);
         state.PauseTiming();
         if (links.Read(kTarget).SlotOf(kSource) == 0) {

@@ -13,7 +13,7 @@ namespace kv {
 
 void ScheduleFirstSubproject() {
     SharedState& shared = Shared();
-    shared.CurrentTask = 1;
+    MakeReadTaskCurrent(1);
     int16_t enabled = 0;
     Upward().UpdateCommandStates(enabled);
     Schedule().ScheduleOrder[1] = {};
@@ -23,6 +23,10 @@ void ScheduleFirstSubproject() {
     shared.SelectedRow = 0;
     shared.SelectedColumn = 0;
     NormalizeCellPositions();
+}
+
+void MakeReadTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

@@ -36,7 +36,7 @@ void TakeAsWholeProject() {
 void TakeAsLastSubproject(int16_t returnSubproject, int16_t returnTask) {
     SharedState& shared = Shared();
     shared.CurrentSubproject = returnSubproject;
-    shared.CurrentTask = returnTask;
+    MakeReadTaskCurrent(returnTask);
     ++shared.SubprojectCount;
     StoreSubproject(shared.SubprojectCount);
     shared.SubprojectListPosition[static_cast<size_t>(shared.SubprojectCount)] =

@@ -6,6 +6,7 @@
 #include "app/shared_state.h"
 #include "model/planning/grid_cells.h"
 #include "model/planning/planning_state.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
 
@@ -591,7 +592,7 @@ void BuildWith(bool fullCopies) {
     SharedState& shared = Shared();
     const int16_t current = shared.CurrentTask;
     MapRouter(Planning().Map, fullCopies).Build();
-    shared.CurrentTask = current;
+    MakeStoredTaskCurrent(current);
 }
 
 }  // namespace

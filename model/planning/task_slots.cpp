@@ -15,6 +15,7 @@
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/working_days.h"
 #include "model/planning/label_rows.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
@@ -181,14 +182,14 @@ void InsertNewTask() {
         ShowMessage(
             "Cannot Add More Tasks.\r\n" + NumberText(shared.MaxTasks) + " is Max Supported.", 0,
             "Notice");
-        shared.CurrentTask = shared.MaxTasks;
+        MakeStoredTaskCurrent(shared.MaxTasks);
         return;
     }
     const int16_t labelRow = static_cast<int16_t>(shared.SelectedRow + 1);
     PrepareLabelRow(labelRow, FindLevelAbove(labelRow));
 
     ++shared.TaskCount;
-    shared.CurrentTask = shared.TaskCount;
+    MakeStoredTaskCurrent(shared.TaskCount);
     const int16_t slot = shared.TaskCount;
     ClearTaskSlot(slot);
 

@@ -15,4 +15,8 @@ void SwitchCurrentSubproject(int16_t subproject) {
     MakeSubprojectCurrent(subproject);
 }
 
+void MakeStoredTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
+}
+
 }  // namespace kv

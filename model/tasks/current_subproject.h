@@ -12,4 +12,7 @@ void MakeSubprojectCurrent(int16_t subproject);
 // Stores the current subproject, so that its edits are kept, and makes subproject s current.
 void SwitchCurrentSubproject(int16_t subproject);
 
+// The stores' own current task: the one a load, a slot change or a list upkeep leaves current.
+void MakeStoredTaskCurrent(int16_t task);
+
 }  // namespace kv

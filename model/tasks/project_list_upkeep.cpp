@@ -13,6 +13,7 @@
 #include "base/fixed_text.h"
 #include "base/packed.h"
 #include "model/costs/cost_arithmetic.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
@@ -114,7 +115,7 @@ void WithCurrentSubprojectStored(const std::function<void()>& pass) {
     const int16_t keptTask = shared.CurrentTask;
     const int16_t keptSubproject = shared.CurrentSubproject;
     pass();
-    shared.CurrentTask = keptTask;
+    MakeStoredTaskCurrent(keptTask);
     shared.CurrentSubproject = keptSubproject;
     LoadSubproject(keptSubproject);
 }

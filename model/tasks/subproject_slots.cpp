@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/shared_state.h"
+#include "model/tasks/current_subproject.h"
 #include "model/tasks/task_store_state.h"
 #include "model/tasks/work_files.h"
 
@@ -101,14 +102,14 @@ void SettleOnSummarySubproject() {
     if (shared.CurrentSubproject > shared.SubprojectCount) {
         shared.CurrentSubproject = shared.SavedCurrentSubproject;
         LoadSubproject(shared.CurrentSubproject);
-        shared.CurrentTask = 1;
+        MakeStoredTaskCurrent(1);
     }
     if (shared.CurrentSubproject < 1) {
         shared.CurrentSubproject = 1;
-        shared.CurrentTask = 1;
+        MakeStoredTaskCurrent(1);
     }
     if (shared.CurrentTask == 0) {
-        shared.CurrentTask = 1;
+        MakeStoredTaskCurrent(1);
     }
 }
 

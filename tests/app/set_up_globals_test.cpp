@@ -9,6 +9,7 @@
 #include "forms/f_main1.h"
 #include "platform/keys.h"
 #include "tests/app/app_test.h"
+#include "tests/support/current_task_for_test.h"
 
 namespace kv {
 namespace {
@@ -17,7 +18,7 @@ class SetUpGlobalsTest : public test::AppTest {};
 
 TEST_F(SetUpGlobalsTest, GivesTheStartUpValues) {
     SharedState& s = State();
-    s.CurrentTask = 7;
+    MakeTaskCurrentForTest(s, 7);
     s.ViewKey = ViewKeys::Pert;
     s.ProjectChanged = -1;
     s.CancelFlag = -1;

@@ -11,6 +11,7 @@
 
 #include "app/shared_state.h"
 #include "app/upward_services.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/files_run.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
@@ -28,7 +29,7 @@ class ImportFixture : public OpenProjectTest<FilesRun> {
         linked.predecessors = {1, 0, 0, 0, 0};
         MakeProject("Plan", {{"House", {Task("Footings"), linked}, {"Ground", "Walls"}},
                              {"Garden", {Task("Lawn")}, {"Lawn"}}});
-        Shared().CurrentTask = 2;
+        MakeTaskCurrentForTest(Shared(), 2);
     }
 
     // The file to import, in the project's folder, holding the content byte for byte.

@@ -19,7 +19,7 @@ class ProjectReadServices : public OpenProjectTest<FilesRun> {
         services.UpdateCommandStates = [this](int16_t& enabled) {
             calls.push_back("UpdateCommandStates(" + std::to_string(enabled) + ")");
         };
-        services.ShowTaskDetails = [this](int16_t& task) {
+        services.ShowTaskDetails = [this](int16_t task) {
             calls.push_back("ShowTaskDetails(" + std::to_string(task) + ") row " +
                             std::to_string(Shared().SelectedLabelRow));
         };

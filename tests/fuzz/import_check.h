@@ -23,6 +23,7 @@
 #include "model/calendar/default_time_unit.h"
 #include "model/tasks/work_files.h"
 #include "platform/platform.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/fuzz_support.h"
 #include "tests/support/open_project.h"
 #include "tests/support/test_program.h"
@@ -116,7 +117,7 @@ class ImportCheck {
         std::vector<SummaryRecord> started;
         current.swap(shared.SummaryRecords);
         started.swap(startedShared_.SummaryRecords);
-        shared = startedShared_;
+        RestoreSharedStateForTest(shared, startedShared_);
         shared.SummaryRecords.swap(current);
         startedShared_.SummaryRecords.swap(started);
     }

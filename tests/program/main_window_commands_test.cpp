@@ -19,6 +19,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "program/main_window_buttons.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/test_program.h"
 #include "tests/ui/planning/commands_test.h"
 
@@ -250,7 +251,7 @@ TEST_F(CommandsTest, CostsButtonRefusesASubprojectWithADetailedSchedule) {
     State().ViewKey = ViewKeys::TimeSheetMonth;
     State().CallingFormName = "F_SUMMARY";
     State().SubprojectTable[2].NTasks = 7;
-    State().CurrentTask = 2;
+    MakeTaskCurrentForTest(State(), 2);
     TaskRecord task;
     task.Duration = 12;
     Work().current.tasks.Write(2, task);
@@ -270,7 +271,7 @@ TEST_F(CommandsTest, CostsButtonOpensTheDialogOfTheCurrentTask) {
     TaskRecord task;
     task.Description = "  Pour concrete   ";
     Work().current.tasks.Write(3, task);
-    State().CurrentTask = 3;
+    MakeTaskCurrentForTest(State(), 3);
     State().ProjectChanged = 0;
     EXPECT_EQ(CallsOf(G_COSTS_BUTTON), Calls{});
     EXPECT_TRUE(F_TaskResources().Visible());
@@ -288,7 +289,7 @@ TEST_F(CommandsTest, CostsButtonWithoutATaskDoesNothing) {
         {"F_Main1", 0}, {"F_Main1", -1}, {"F_Summary", -1}};
     for (const auto& [caller, task] : rows) {
         State().CallingFormName = caller;
-        State().CurrentTask = task;
+        MakeTaskCurrentForTest(State(), task);
         EXPECT_EQ(CallsOf(G_COSTS_BUTTON), Calls{});
         EXPECT_TRUE(Main().Enabled());
     }

@@ -4,6 +4,7 @@
 
 #include "model/tasks/subproject_slots.h"
 #include "tests/program/planning_edit_test.h"
+#include "tests/support/current_task_for_test.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/time_sheet_view.h"
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TaskCells, TaskOneStaysWhateverTaskIsCurrent) {
     Select(1, 1);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     Boxes().QueueAnswer(answer::kOk);
     DeleteTaskAtCell(0);
     EXPECT_EQ(Shown().back().prompt, "Cannot Delete 1st Task In Project");
@@ -188,7 +189,7 @@ TEST_F(TaskCells, ThePertViewUsesItsOwnSelectedCell) {
     EXPECT_EQ(PlaceOf("New Task"), std::make_pair(4, 2));
     Shared().MapSelectedRow = 3;
     Shared().MapSelectedColumn = 2;
-    Shared().CurrentTask = 5;
+    MakeTaskCurrentForTest(Shared(), 5);
     Boxes().QueueAnswer(answer::kYes);
     DeleteTaskAtCell(0);
     EXPECT_EQ(PlaceOf("Five"), std::make_pair(0, 0));

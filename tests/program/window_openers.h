@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "forms/f_summary.h"
+#include "tests/support/current_task_for_test.h"
 #include "ui/summary/summary_views.h"
 
 namespace kv::test {
@@ -30,13 +31,13 @@ inline void PressSummaryButton(const std::string& key) {
 // A date or time box of the planning window, with the option that opens pickers checked.
 inline void PressTaskBox(TextBox& box) {
     F_MAIN1().m1_DatePicker.SetChecked(true);
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     box.mouseDown(1, 0, 0, 0);
 }
 
 // The current task's costs dialog, from the planning window's Cost button.
 inline void PressCostButton() {
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     F_MAIN1().Command4(2).click();
 }
 

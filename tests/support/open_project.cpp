@@ -14,6 +14,7 @@
 #include "model/calendar/calendar_state.h"
 #include "model/calendar/default_time_unit.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 
 namespace kv::test {
 
@@ -100,7 +101,7 @@ void MakeOpenProject(const std::filesystem::path& folder, double today, const st
         shared.SummaryRecords[s].Comments = FixedText("About " + plan.name, 2000);
     }
     shared.CurrentSubproject = 1;
-    shared.CurrentTask = 1;
+    MakeTaskCurrentForTest(shared, 1);
     LoadSubproject(1);
 }
 
@@ -125,6 +126,11 @@ template <class Put, class Number>
 requires std::is_arithmetic_v<Number>
 void PutVariable(Put& put, Number value) {
     put(std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
+}
+
+template <class Put>
+void PutVariable(Put& put, const CurrentTaskNumber& task) {
+    PutVariable(put, static_cast<int16_t>(task));
 }
 
 // Each text ends in a NUL, so that two texts cannot pass for one.

@@ -11,7 +11,7 @@ void RecordServicesAbove(Level level, std::vector<std::string>& calls) {
         calls.push_back(std::string(name) + " " + std::to_string(value));
     };
     if (level < Level::UiPlanning) {
-        s.ShowTaskDetails = [withNumber](int16_t& task) { withNumber("ShowTaskDetails", task); };
+        s.ShowTaskDetails = [withNumber](int16_t task) { withNumber("ShowTaskDetails", task); };
         s.UpdateCommandStates = [withNumber](int16_t& enabled) {
             withNumber("UpdateCommandStates", enabled);
         };

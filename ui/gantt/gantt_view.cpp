@@ -102,7 +102,7 @@ void ShowGanttView() {
     gantt.VisibleColumns = static_cast<int16_t>(
         std::max(1, counts.columns + kGanttDefaultListWidth - form.HScroll3.Value()));
     LayoutGanttView(counts.columns);
-    shared.CurrentTask = 0;
+    MakeGanttTaskCurrent(0);
     ResetGanttPosition();
     FindLatestTaskEnd();
     ComputeGanttOffset();
@@ -129,7 +129,7 @@ void SelectGanttRow() {
     F_MAIN1Form& form = F_MAIN1();
     const RowOrderEntry entry = GanttRowEntry(gantt.CurrentRow);
     if (entry.Kind == RowOrderEntry::kTask) {
-        shared.CurrentTask = entry.Value;
+        MakeGanttTaskCurrent(entry.Value);
         int16_t selected = -1;
         UpdateCommandStates(selected);
         ShowTaskDetails(shared.CurrentTask);
@@ -165,6 +165,10 @@ void ToggleGanttTimeScale() {
     RedrawGanttChart();
     PositionGanttRowMarker();
     UpdateGanttScrollbars();
+}
+
+void MakeGanttTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

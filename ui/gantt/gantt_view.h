@@ -30,4 +30,7 @@ void ChangeGanttListWidth();
 // "Gantt TimeScale": days and weeks swapped, saved, and the shown view redrawn from its start.
 void ToggleGanttTimeScale();
 
+// The Gantt view's writer of the current task: the task of the current row, or 0.
+void MakeGanttTaskCurrent(int16_t task);
+
 }  // namespace kv

@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "ui/main/subproject_menus.h"
+#include "ui/main/view_switching.h"
 #include "ui/planning/board_painter.h"
 #include "ui/planning/cell_selection.h"
 #include "ui/planning/row_header.h"
@@ -132,7 +133,7 @@ void CreateNewProject() {
     shared.ProjectFile.Extension = made.Extension;
     shared.ProjectChanged = 0;
     StoreSubproject(shared.CurrentSubproject);
-    shared.CurrentTask = 1;
+    MakeMainWindowTaskCurrent(1);
     DrawLabelRows();
     DoEvents();
 

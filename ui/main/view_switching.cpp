@@ -125,7 +125,7 @@ void ShowPertView() {
         shared.MapVisibleColumns = sizes->mapCells;
         shared.MapVisibleRows = sizes->mapCells;
     }
-    shared.CurrentTask = 1;
+    MakeMainWindowTaskCurrent(1);
     BuildMapGrid();
     ChartViewOf(MainView::Pert).redraw();
     int16_t taskSelected = -1;
@@ -157,6 +157,10 @@ void ReshowViewInNewSize() {
         TimeSheetView().show();
     }
     shared.ProjectChanged = changed;
+}
+
+void MakeMainWindowTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

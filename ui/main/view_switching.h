@@ -21,4 +21,8 @@ void ReshowViewInNewSize();
 // The main window follows the maximize preference of WindowsMaximized.
 void ApplyWindowMaximizePreference();
 
+// The main window's writer of the current task: the first task of a new project or of a view
+// switched to.
+void MakeMainWindowTaskCurrent(int16_t task);
+
 }  // namespace kv

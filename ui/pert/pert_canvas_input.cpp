@@ -158,7 +158,7 @@ void RebuildMap() {
 void LinkTasks(int16_t source, int16_t target) {
     AddPredecessor(source, target);
     RebuildMap();
-    Shared().CurrentTask = target;
+    MakePertTaskCurrent(target);
 }
 
 void CreateLinkedTask(int16_t source) {
@@ -171,7 +171,7 @@ void CreateLinkedTask(int16_t source) {
         AddPredecessor(source, shared.TaskCount);
     }
     RebuildMap();
-    shared.CurrentTask = shared.TaskCount;
+    MakePertTaskCurrent(shared.TaskCount);
     TextBox& description = F_MAIN1().Text4;
     if (TrimBlanks(description.Text()) == "New") {
         description.SetFocus();
@@ -298,7 +298,7 @@ void PressPertKey(int keyCode) {
         default:
             break;
     }
-    shared.CurrentTask = TaskAtMapCell(column, row);
+    MakePertTaskCurrent(TaskAtMapCell(column, row));
     UpdateStatesForTask(shared.CurrentTask);
     ShowTaskDetails(shared.CurrentTask);
     RedrawAfterEdit();
@@ -318,7 +318,7 @@ void PressPertCanvas(int button, double x, double y) {
         } else if (task > 0) {
             StartDrag(button, x, y);
         }
-        shared.CurrentTask = task;
+        MakePertTaskCurrent(task);
         ShowOrClearTask(task);
     } else {
         ClearTaskDetails();
@@ -351,10 +351,14 @@ void ReleasePertCanvas(int button, double, double) {
     int16_t target = TaskAtMapCell(shared.MapSelectedColumn, shared.MapSelectedRow);
     const bool selectTarget = !F_MAIN1().Line1.Visible() || EndDrag(button, target);
     if (selectTarget) {
-        shared.CurrentTask = target;
+        MakePertTaskCurrent(target);
         UpdateStatesForTask(target);
     }
     RedrawAfterEdit();
+}
+
+void MakePertTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

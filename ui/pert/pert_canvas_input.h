@@ -17,4 +17,7 @@ void ReleasePertCanvas(int button, double x, double y);
 // the hint stays as it was.
 const char* PertCanvasHint(int buttons, int16_t target, bool dragging);
 
+// The PERT view's writer of the current task: the task clicked, linked or moved.
+void MakePertTaskCurrent(int16_t task);
+
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "app/view_keys.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/task_setters.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
 
@@ -40,7 +41,7 @@ void SetAllTasksAsap() {
     SharedState& shared = Shared();
     const int16_t task = shared.CurrentTask;
     MakeEveryTaskAsap();
-    shared.CurrentTask = task;
+    MakePlanningTaskCurrent(task);
     if (!(IsTimeSheetView() && shared.Rows != RowMode::Tasks)) {
         SetTaskDuration();
         shared.ProjectChanged = -1;

@@ -169,8 +169,8 @@ void DrawVisibleCells(Canvas& surface) {
     const MapGrid& map = Planning().Map;
     for (int16_t vr = 0; vr < rows; ++vr) {
         for (int16_t vc = 0; vc < columns; ++vc) {
-            shared.CurrentTask = TaskAtCell(static_cast<int16_t>(firstRow + vr),
-                                            static_cast<int16_t>(firstColumn + vc));
+            MakePlanningTaskCurrent(TaskAtCell(static_cast<int16_t>(firstRow + vr),
+                                               static_cast<int16_t>(firstColumn + vc)));
             TaskRecord record;
             const bool hasTask = shared.CurrentTask > 0;
             if (hasTask) {
@@ -181,7 +181,7 @@ void DrawVisibleCells(Canvas& surface) {
                           map.At(firstColumn + vc + 1, firstRow + vr + 1), 0);
         }
     }
-    shared.CurrentTask = current;
+    MakePlanningTaskCurrent(current);
 }
 
 void RedrawPlanningGrid() {

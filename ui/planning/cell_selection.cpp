@@ -61,12 +61,12 @@ void SelectCell(int16_t column, int16_t row) {
     if (oldColumn >= -1 && oldRow >= -1) {
         // MapGrid::At gives an empty cell beyond the grid, so a cell left outside a grid
         // rebuilt smaller paints as empty.
-        shared.CurrentTask = TaskAtCell(oldRow, oldColumn);
+        MakePlanningTaskCurrent(TaskAtCell(oldRow, oldColumn));
         RepaintCell(static_cast<int16_t>(oldColumn - shared.FirstVisibleColumn + 1),
                     static_cast<int16_t>(oldRow - shared.FirstVisibleRow + 1), shared.CurrentTask,
                     map.At(oldColumn + 1, oldRow + 1));
 
-        shared.CurrentTask = TaskAtCell(shared.SelectedRow, shared.SelectedColumn);
+        MakePlanningTaskCurrent(TaskAtCell(shared.SelectedRow, shared.SelectedColumn));
         int16_t on = -1;
         UpdateCommandStates(on);
         if (shared.CurrentTask > 0) {
@@ -144,6 +144,10 @@ void RedrawAndReselect() {
     RedrawPlanningGrid();
     SelectCell(static_cast<int16_t>(shared.SelectedColumn - shared.FirstVisibleColumn),
                static_cast<int16_t>(shared.SelectedRow - shared.FirstVisibleRow));
+}
+
+void MakePlanningTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

@@ -25,4 +25,8 @@ void SelectCurrentTaskCell();
 // Redraws the board and selects the selected cell again.
 void RedrawAndReselect();
 
+// The planning window's writer of the current task: the task of the selected cell, a new or
+// changed task.
+void MakePlanningTaskCurrent(int16_t task);
+
 }  // namespace kv

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/task_details.h"
 #include "ui/planning/task_field_commits.h"
@@ -87,7 +88,7 @@ void RefreshTimelineAfterLinkChange() {
 
 std::optional<ScheduleOutcome> AddPredecessor(int16_t predecessor, int16_t task) {
     SharedState& shared = Shared();
-    shared.CurrentTask = task;
+    MakePlanningTaskCurrent(task);
     F_MAIN1().SetMousePointer(MousePointer::Hourglass);
     WorkFiles& work = Work();
     if (work.current.predecessors.Read(task).SlotOf(predecessor) != 0) {
@@ -226,7 +227,7 @@ void RefreshAfterLinkChange() {
         if (view == ViewKeys::Entry) {
             const int16_t task = shared.CurrentTask;
             SetTaskDuration();
-            shared.CurrentTask = task;
+            MakePlanningTaskCurrent(task);
             RepositionTasks(kRepositionAll);
             RedrawPlanningGrid();
             ShowTaskDetails(shared.CurrentTask);
@@ -236,7 +237,7 @@ void RefreshAfterLinkChange() {
             RepositionTasks(kRepositionAll);
             const int16_t task = shared.CurrentTask;
             BuildMapGrid();
-            shared.CurrentTask = task;
+            MakePlanningTaskCurrent(task);
             if (view == ViewKeys::Pert) {
                 ChartViewOf(MainView::Pert).redraw();
             }

@@ -193,12 +193,12 @@ void EnterTitleBox(int index) {
     main.Command12(1).SetEnabled(indenting);
     const int16_t row = LabelRowOfBox(index);
     if (IsSummaryRow(row) != 0) {
-        shared.CurrentTask = Planning().SummaryTaskNumber;
+        MakePlanningTaskCurrent(Planning().SummaryTaskNumber);
         SelectTaskCell(shared.CurrentTask);
     } else if (!RowHasTask(row)) {
         SelectCell(0, static_cast<int16_t>(index));
     } else {
-        shared.CurrentTask = FirstTaskInRow(row);
+        MakePlanningTaskCurrent(FirstTaskInRow(row));
         SelectTaskCell(shared.CurrentTask);
     }
     if (main.Text2.Exists(index)) {
@@ -277,7 +277,7 @@ bool CreateRowSummaryTask(int16_t rowIndex) {
     }
     const TaskRecord task = Work().current.tasks.Read(shared.TaskCount);
     BuildMapGrid();
-    shared.CurrentTask = shared.TaskCount;
+    MakePlanningTaskCurrent(shared.TaskCount);
     const int16_t visibleRow = static_cast<int16_t>(rowIndex + 1 - shared.FirstVisibleRow);
     if (visibleRow >= 1 && visibleRow <= shared.VisibleRows) {
         DrawTaskBox(1, visibleRow, &task, Planning().Map.At(1, rowIndex + 1), 0);

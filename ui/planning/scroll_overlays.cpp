@@ -9,6 +9,7 @@
 #include "model/planning/grid_cells.h"
 #include "platform/platform.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/row_header.h"
@@ -95,8 +96,8 @@ void FinishPertScroll() {
                                              2 * shared.MapVisibleRows),
                         static_cast<int16_t>(shared.MapFirstColumn + shared.MapSelectedColumn +
                                              2 * shared.MapVisibleColumns));
-    shared.CurrentTask = TaskAtCell(static_cast<int16_t>(shared.MapSelectedRow - 1),
-                                    static_cast<int16_t>(shared.MapSelectedColumn - 1));
+    MakePlanningTaskCurrent(TaskAtCell(static_cast<int16_t>(shared.MapSelectedRow - 1),
+                                       static_cast<int16_t>(shared.MapSelectedColumn - 1)));
     int16_t taskSelected = shared.CurrentTask > 0 ? -1 : 0;
     UpdateCommandStates(taskSelected);
     ShowTaskDetails(shared.CurrentTask);
@@ -181,7 +182,7 @@ void ApplyHorizontalScrollValue(int16_t value) {
         const int16_t column = value > lastFirst ? lastFirst : static_cast<int16_t>(value - 1);
         shared.SelectedColumn = column;
         shared.FirstVisibleColumn = column;
-        shared.CurrentTask = FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
+        MakePlanningTaskCurrent(FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn));
         ShowTaskDetails(shared.CurrentTask);
         RedrawPlanningGrid();
     }
@@ -207,7 +208,7 @@ void ApplyVerticalScrollValue(int16_t value) {
             shared.SelectedRow = static_cast<int16_t>(value - 1);
             shared.FirstVisibleRow = static_cast<int16_t>(std::max(value - 1 - screenRow, 0));
         }
-        shared.CurrentTask = FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn);
+        MakePlanningTaskCurrent(FindTaskAtCell(shared.SelectedRow, shared.SelectedColumn));
         shared.SelectedLabelRow = static_cast<int16_t>(shared.SelectedRow + 1);
         ShowTaskDetails(shared.CurrentTask);
         RedrawPlanningGrid();

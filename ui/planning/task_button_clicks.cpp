@@ -10,6 +10,7 @@
 #include "model/planning/task_slots.h"
 #include "model/schedule/rescheduled_edits.h"
 #include "ui/planning/board_painter.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/command_states.h"
 #include "ui/planning/rows_columns.h"
@@ -53,7 +54,7 @@ std::optional<ScheduleOutcome> InsertTaskAfterCurrent() {
     const int16_t added = shared.TaskCount;
     InsertBetweenTaskAndSuccessors(old, added);
     const ScheduleOutcome outcome = RescheduleWithChange();
-    shared.CurrentTask = added;
+    MakePlanningTaskCurrent(added);
     ShowTaskDetails(shared.CurrentTask);
     BuildMapGrid();
     if (shared.ViewKey == ViewKeys::Pert) {

@@ -73,7 +73,7 @@ void PasteTask() {
     // The selected row becomes an outline row of level 1 unless something else uses it.
     PrepareLabelRow(static_cast<int16_t>(shared.SelectedRow + 1), 1);
     ++shared.TaskCount;
-    shared.CurrentTask = shared.TaskCount;
+    MakePlanningTaskCurrent(shared.TaskCount);
     const TaskBundle& buffer = TaskStore().TaskCopyBuffer;
     TaskRecord task;
     task.Description = buffer.Task.Description;

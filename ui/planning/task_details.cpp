@@ -21,6 +21,7 @@
 #include "ui/dialogs/notes_buttons.h"
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/task_date_text.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/planning_views.h"
 #include "ui/planning/timeline_window_hooks.h"
 
@@ -188,7 +189,7 @@ void ShowTaskDetails(int16_t task) {
         timeline.Picture5.SetWidth(timelinePaneWidth);
         const int16_t selected = shared.CurrentTask;
         timelineWindow.arrange();
-        shared.CurrentTask = selected;
+        MakePlanningTaskCurrent(selected);
     }
 }
 

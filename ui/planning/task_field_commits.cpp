@@ -22,6 +22,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "ui/planning/cell_selection.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/current_view_redraw.h"
 #include "ui/planning/planning_views.h"
@@ -155,13 +156,13 @@ std::optional<ScheduleOutcome> SetTaskDuration() {
     const ScheduleOutcome outcome = RescheduleStored(
         [&] { static_cast<void>(WriteCurrentTaskDuration(parsed.days, parsed.units)); },
         [&] {
-            shared.CurrentTask = task;
+            MakePlanningTaskCurrent(task);
             shared.CurrentSubproject = subproject;
             if (IsSummaryMode()) {
                 SyncSubprojectFromSummaryRow(shared.CurrentTask);
                 RollUpSubprojectSchedules();
             }
-            shared.CurrentTask = task;
+            MakePlanningTaskCurrent(task);
             shared.CurrentSubproject = subproject;
         });
     ShowTaskDetails(task);
@@ -192,7 +193,7 @@ void SetEditorDuration() {
     MarkCriticalPath();
     StoreSubproject(subproject);
     LoadSubproject(subproject);
-    shared.CurrentTask = task;
+    MakePlanningTaskCurrent(task);
     ShowTaskDetails(task);
 }
 

@@ -52,7 +52,7 @@ void RestoreOutlineViewLayout() {
     shared.VisibleRows = printing.SavedVisibleRows;
     shared.FirstVisibleColumn = printing.SavedFirstVisibleColumn;
     shared.FirstVisibleRow = printing.SavedFirstVisibleRow;
-    shared.CurrentTask = printing.SavedCurrentTask;
+    MakePrintedTaskCurrent(printing.SavedCurrentTask);
 }
 
 void PrintOutlinePages() {
@@ -151,6 +151,10 @@ void PrintOutlineTaskList() {
 
 std::string FitTextToPrinterWidth(std::string_view text, int32_t width) {
     return FitTextToWidth(ThePrinter(), text, width);
+}
+
+void MakePrintedTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

@@ -32,4 +32,7 @@ void PrintOutlineGrid();
 void PrintOutlineTaskList();
 std::string FitTextToPrinterWidth(std::string_view text, int32_t width);
 
+// The outline print's writer of the current task: the task current before the print, put back.
+void MakePrintedTaskCurrent(int16_t task);
+
 }  // namespace kv

@@ -19,6 +19,7 @@
 #include "ui/planning/task_repositioning.h"
 #include "ui/planning/view_layouts.h"
 #include "ui/subprojects/open_note.h"
+#include "ui/subprojects/subproject_switching.h"
 #include "ui/subprojects/subproject_warning.h"
 #include "ui/timeline/timeline_modes.h"
 #include "ui/timeline/timeline_opening.h"
@@ -41,7 +42,7 @@ ScheduleOutcome ShowMergedProject() {
     // The merged project is subproject 1, the current one.
     const ScheduleOutcome outcome = RescheduleWithChange();
     if (shared.CurrentTask == 0) {
-        shared.CurrentTask = 1;
+        MakeSubprojectTaskCurrent(1);
     }
     if (F_MAIN1().Visible()) {
         RepositionTasks(1);

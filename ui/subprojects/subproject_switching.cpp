@@ -134,12 +134,16 @@ void SwitchToSubproject(int16_t n) {
         SwitchCurrentSubproject(n);
         NormalizeCellPositions();
         F_MAIN1().SetCaption(SubprojectWindowCaption());
-        shared.CurrentTask = 1;
+        MakeSubprojectTaskCurrent(1);
         RedrawSwitchedView();
     }
     RefreshSubprojectMenus();
-    shared.CurrentTask = 1;
+    MakeSubprojectTaskCurrent(1);
     ShowFirstTaskAndCaptions(n);
+}
+
+void MakeSubprojectTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

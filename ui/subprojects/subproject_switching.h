@@ -9,4 +9,8 @@ namespace kv {
 // key names. Nothing while a change runs, for the current subproject or one that is missing.
 void SwitchToSubproject(int16_t n);
 
+// The writer of the current task for the subproject commands: the first task of the subproject
+// made current.
+void MakeSubprojectTaskCurrent(int16_t task);
+
 }  // namespace kv

@@ -24,6 +24,7 @@
 #include "ui/planning/current_view_redraw.h"
 #include "ui/planning/percent_box.h"
 #include "ui/summary/summary_fields.h"
+#include "ui/summary/summary_list.h"
 #include "ui/summary/summary_refresh.h"
 #include "ui/summary/summary_schedule_edits.h"
 
@@ -69,7 +70,7 @@ bool PrepareFirstTaskPicker() {
     SharedState& shared = Shared();
     shared.ProjectChanged = -1;
     DoEvents();
-    shared.CurrentTask = 1;
+    MakeSummaryTaskCurrent(1);
     return PickerOptionOn();
 }
 

@@ -12,6 +12,7 @@
 #include "model/planning/subproject_rollup.h"
 #include "model/tasks/current_subproject.h"
 #include "model/tasks/subproject_slots.h"
+#include "ui/summary/summary_list.h"
 #include "ui/timesheet/timesheet_row_editor.h"
 #include "ui/timesheet/timesheet_rows.h"
 
@@ -81,11 +82,11 @@ void StoreSummaryRowTitle() {
     }
     const int16_t subproject = shared.SubprojectAtPosition[static_cast<size_t>(row)];
     MakeSubprojectCurrent(subproject);
-    shared.CurrentTask = 1;
+    MakeSummaryTaskCurrent(1);
     shared.SummaryRecords[static_cast<size_t>(subproject)].Title =
         FixedText(TrimBlanks(F_MAIN1().Text4.Text()), 75);
     RollUpSubprojectSchedules();
-    shared.CurrentTask = row;
+    MakeSummaryTaskCurrent(row);
     int16_t inserted = 0;
     BuildTimeSheetRows(inserted);
     F_MAIN1().TextT1.SetText(CursorRowName());

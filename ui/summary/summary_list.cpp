@@ -68,7 +68,7 @@ void SelectSummaryRow() {
     CommitSummaryEdits();
     RenameSubprojectFromTitle();
     SwitchCurrentSubproject(chosen);
-    shared.CurrentTask = 1;
+    MakeSummaryTaskCurrent(1);
     NormalizeCellPositions();
     LayoutSummaryForm();
     RefreshSummaryView(0);
@@ -108,7 +108,7 @@ void HandleTitleEditorKey(int keyCode) {
         SelectPosition(static_cast<int16_t>(position - 1));
     }
     shared.ProjectChanged = -1;
-    shared.CurrentTask = 1;
+    MakeSummaryTaskCurrent(1);
 }
 
 void OpenSelectedSubprojectDetail() {
@@ -151,6 +151,10 @@ void ClickListButton(int index) {
             return;
     }
     shared.ProjectChanged = -1;
+}
+
+void MakeSummaryTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

@@ -34,4 +34,8 @@ void MoveProjectEntryDown(int16_t subproject);
 // The list buttons ADD, DEL, TEMPLATES, "^ UP" and "DN v" by their index.
 void ClickListButton(int index);
 
+// The summary window's writer of the current task: the row of its field editors, or the first
+// task of the subproject it loads.
+void MakeSummaryTaskCurrent(int16_t task);
+
 }  // namespace kv

@@ -36,6 +36,7 @@
 #include "platform/platform.h"
 #include "ui/main/file_commands.h"
 #include "ui/subprojects/borrowed_identity.h"
+#include "ui/summary/summary_list.h"
 #include "ui/summary/summary_refresh.h"
 
 namespace kv {
@@ -227,7 +228,7 @@ void TitleLastSubprojectIfBlank() {
 void ShowLastSubproject() {
     SharedState& shared = Shared();
     MakeSubprojectCurrent(shared.SubprojectCount);
-    shared.CurrentTask = 1;
+    MakeSummaryTaskCurrent(1);
     RefreshSummaryView(0);
     F_TemplateMenuForm& dialog = Forms().Instance<F_TemplateMenuForm>();
     if (!dialog.Visible()) {

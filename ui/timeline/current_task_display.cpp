@@ -107,7 +107,7 @@ int16_t TaskUnderGridCursor() {
 
 void MakeTaskCurrent() {
     const int16_t task = TaskUnderGridCursor();
-    Shared().CurrentTask = task;
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
     F_Timeline2Form& form = F_Timeline2();
     ShowPercent(form, TaskOfCurrentSet(task));
     ColourImportantMarker(form, TaskOfCurrentSet(task));

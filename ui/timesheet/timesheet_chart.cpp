@@ -9,6 +9,7 @@
 #include "model/planning/outline_rows.h"
 #include "ui/planning/task_details.h"
 #include "ui/timesheet/timesheet_load_bars.h"
+#include "ui/timesheet/timesheet_row_names.h"
 #include "ui/timesheet/timesheet_rows.h"
 
 namespace kv {
@@ -21,10 +22,10 @@ void SelectCursorTask() {
     SharedState& shared = Shared();
     const RowOrderEntry entry = TimeSheetOutlineEntry(CursorRowIndex());
     if (entry.Kind == RowOrderEntry::kTask) {
-        shared.CurrentTask = entry.Value;
+        MakeTimeSheetTaskCurrent(entry.Value);
         ShowTaskDetails(shared.CurrentTask);
     } else {
-        shared.CurrentTask = 0;
+        MakeTimeSheetTaskCurrent(0);
         ClearTaskDetails();
     }
 }

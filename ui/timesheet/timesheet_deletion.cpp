@@ -13,6 +13,7 @@
 #include "ui/timesheet/timesheet_loads.h"
 #include "ui/timesheet/timesheet_refresh.h"
 #include "ui/timesheet/timesheet_row_editor.h"
+#include "ui/timesheet/timesheet_row_names.h"
 #include "ui/timesheet/timesheet_rows.h"
 #include "ui/timesheet/timesheet_state.h"
 
@@ -59,7 +60,7 @@ ScheduleOutcome DeleteTask(int16_t task) {
 }
 
 void RedrawAfterDeletion() {
-    Shared().CurrentTask = 0;
+    MakeTimeSheetTaskCurrent(0);
     if (F_MAIN1().m1_AutoFitTimeSheetLegend.Checked()) {
         AutoFitLegend(static_cast<int16_t>(RoundHalfEven(TimeSheet().LegendBaseWidth)));
     }

@@ -10,6 +10,7 @@
 #include "ui/timesheet/timesheet_hit_test.h"
 #include "ui/timesheet/timesheet_refresh.h"
 #include "ui/timesheet/timesheet_row_editor.h"
+#include "ui/timesheet/timesheet_row_names.h"
 #include "ui/timesheet/timesheet_rows.h"
 #include "ui/timesheet/timesheet_state.h"
 
@@ -79,7 +80,7 @@ void ReleaseOnTimeSheet(double x, double y) {
     TimeSheet().CursorRow = CursorRowAt(y);
     shared.SelectedRow = static_cast<int16_t>(CountRowsBefore(CursorRowIndex()) - 1);
     shared.SelectedLabelRow = static_cast<int16_t>(shared.SelectedRow + 1);
-    shared.CurrentTask = HitTestTimeSheet(x, y);
+    MakeTimeSheetTaskCurrent(HitTestTimeSheet(x, y));
     if (shared.CurrentTask > 0) {
         ShowTaskDetails(shared.CurrentTask);
         SetTimeSheetTaskButtons(true);

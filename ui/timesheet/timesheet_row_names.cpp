@@ -65,7 +65,7 @@ void SelectRowOfEditor() {
     F_MAIN1Form& main = F_MAIN1();
     const RowOrderEntry entry = TimeSheetOutlineEntry(CursorRowIndex());
     if (entry.Kind == RowOrderEntry::kTask) {
-        shared.CurrentTask = entry.Value;
+        MakeTimeSheetTaskCurrent(entry.Value);
         SetTimeSheetTaskButtons(true);
         main.Command4(kNotesButton).SetEnabled(true);
         main.Command4(kLinksButton).SetEnabled(!FromSummary());
@@ -77,7 +77,7 @@ void SelectRowOfEditor() {
         }
         return;
     }
-    shared.CurrentTask = 0;
+    MakeTimeSheetTaskCurrent(0);
     SetTimeSheetTaskButtons(false);
     main.Command4(kNotesButton).SetEnabled(false);
     SetRowButtons(true);
@@ -150,7 +150,7 @@ void EditRowName(int16_t keyCode) {
     }
     if (tasks) {
         const RowOrderEntry entry = TimeSheetOutlineEntry(CursorRowIndex());
-        shared.CurrentTask = entry.Kind == RowOrderEntry::kTask ? entry.Value : int16_t{0};
+        MakeTimeSheetTaskCurrent(entry.Kind == RowOrderEntry::kTask ? entry.Value : int16_t{0});
     }
     FitLegendIfChecked();
     int16_t allSubprojects = TimeSheetSubprojectsFlag();
@@ -188,6 +188,10 @@ void CommitRowName(int16_t rowIndexLess1) {
     label.label = FixedLineText(text, kLabelLength);
     Work().current.labels.Write(entry.Value, label);
     CopyToSummaryTask(text);
+}
+
+void MakeTimeSheetTaskCurrent(int16_t task) {
+    Shared().CurrentTask.Set(task, CurrentTaskKey{});
 }
 
 }  // namespace kv

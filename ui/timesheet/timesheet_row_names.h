@@ -18,4 +18,8 @@ void EditRowName(int16_t keyCode);
 // summary outline the title of the subproject at that list position too.
 void CommitRowName(int16_t rowIndexLess1);
 
+// The time-sheet view's writer of the current task: the task of the cursor row or under the
+// pointer, or 0.
+void MakeTimeSheetTaskCurrent(int16_t task);
+
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/planning_run.h"
 
@@ -65,10 +66,10 @@ TEST_F(LabelRowsTest, RowQueries) {
         EXPECT_EQ(IsSummaryRow(c.row), c.summary) << c.row;
         EXPECT_EQ(Planning().SummaryTaskNumber, c.summary != 0 ? 2 : 0) << c.row;
     }
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     EXPECT_EQ(IsRowUsedExceptCurrent(2), 0);
     EXPECT_EQ(IsRowUsedExceptCurrent(4), -1);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     EXPECT_EQ(IsRowUsedExceptCurrent(4), -1);  // its title keeps it used
 }
 
@@ -106,7 +107,7 @@ TEST_F(LabelRowsTest, AppendLabelRowCreatesRowsUpToTheSelection) {
 TEST_F(LabelRowsTest, AppendLabelRowLevelsAnUnusedRowAndLeavesAUsedOne) {
     MakeProject("rows", {{"One", {Task("A", 1, 0), Task("B", 2, 0)}, {"a", "", "", "d"}}});
     SetRow(2, 0, "");
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     Shared().SelectedRow = 1;  // row 2 holds only the current task
     AppendLabelRow();
     EXPECT_EQ(ReadLabelRecord(2).level, 1);

@@ -8,6 +8,7 @@
 #include "model/planning/label_rows.h"
 #include "model/planning/planning_state.h"
 #include "model/planning/task_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/planning_run.h"
 
@@ -174,7 +175,7 @@ TEST_F(MapGridTest, ChangeLogAgreesWithFullCopiesOnRandomSubprojects) {
         UpdateUsedRowCount();
         BuildMapGridWithFullCopies();
         const MapGrid reference = Planning().Map;
-        Shared().CurrentTask = 7;
+        MakeTaskCurrentForTest(Shared(), 7);
         BuildMapGrid();
         ASSERT_EQ(Planning().Map, reference) << "round " << round;
         EXPECT_EQ(Shared().CurrentTask, 7);

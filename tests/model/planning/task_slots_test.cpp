@@ -10,6 +10,7 @@
 #include "model/planning/label_rows.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/planning_run.h"
 
@@ -20,7 +21,7 @@ class TaskSlotsTest : public OpenProjectTest<PlanningRun> {
   protected:
     TaskSlotsTest() {
         services_.DrawLabelRows = [this] { calls.push_back("DrawLabelRows"); };
-        services_.ShowTaskDetails = [this](int16_t& task) {
+        services_.ShowTaskDetails = [this](int16_t task) {
             calls.push_back("ShowTaskDetails " + std::to_string(task));
         };
     }
@@ -138,7 +139,7 @@ TEST_F(TaskSlotsTest, NewTaskAtTheLimitIsRefusedWithNothingWritten) {
     EXPECT_EQ(Boxes().Shown()[0].prompt, "Cannot Add More Tasks.\r\n 200 is Max Supported.");
     EXPECT_EQ(Boxes().Shown()[0].title, "Notice");
     EXPECT_EQ(Boxes().Shown()[0].style, 0);
-    Shared().CurrentTask = 1;  // the refusal sets it to the limit; the rest stays
+    MakeTaskCurrentForTest(Shared(), 1);  // the refusal sets it to the limit; the rest stays
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(calls.empty());
 }

@@ -19,6 +19,7 @@
 #include "model/schedule/schedule_network.h"
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/long_runs.h"
 #include "tests/support/schedule_run.h"
 
@@ -291,7 +292,7 @@ class ProgramSnapshot {
     }
 
     void Restore() const {
-        Shared() = shared_;
+        RestoreSharedStateForTest(Shared(), shared_);
         Schedule() = schedule_;
         const std::vector<RecordFile*> files = WorkRecordFiles();
         for (size_t f = 0; f < files.size(); ++f) {

@@ -12,6 +12,7 @@
 #include "base/fixed_text.h"
 #include "model/tasks/subproject_slots.h"
 #include "tests/model/tasks/task_store_fixture.h"
+#include "tests/support/current_task_for_test.h"
 
 namespace kv {
 namespace {
@@ -33,7 +34,7 @@ class ProjectListUpkeep : public test::TaskStoreTest {
             }
         }
         shared.CurrentSubproject = 2;
-        shared.CurrentTask = 2;
+        MakeTaskCurrentForTest(shared, 2);
     }
 
     // Puts assignments (named with the seed's usage value) into task t of subproject s.
@@ -318,7 +319,7 @@ class ListSyncSkipping : public test::TaskStoreTest {
         shared.MaxResources = static_cast<int16_t>(3 + Pick(3));
         shared.MaxCommonExpenditures = static_cast<int16_t>(3 + Pick(3));
         shared.CurrentSubproject = static_cast<int16_t>(1 + Pick(kSubprojects));
-        shared.CurrentTask = 1;
+        MakeTaskCurrentForTest(shared, 1);
         LoadSubproject(shared.CurrentSubproject);
     }
     // One of the edits the program makes between two refreshes, or none.
@@ -459,7 +460,7 @@ class ListSyncByWholeRecords : public ListSyncSkipping {
                 }
             }
         }
-        shared.CurrentTask = keptTask;
+        MakeTaskCurrentForTest(shared, keptTask);
         LoadSubproject(shared.CurrentSubproject);
     }
 
@@ -488,7 +489,7 @@ class ListSyncByWholeRecords : public ListSyncSkipping {
                 }
             }
         });
-        shared.CurrentTask = keptTask;
+        MakeTaskCurrentForTest(shared, keptTask);
         LoadSubproject(shared.CurrentSubproject);
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/model/tasks/task_store_fixture.h"
+#include "tests/support/current_task_for_test.h"
 
 namespace kv {
 namespace {
@@ -202,7 +203,7 @@ TEST_F(SubprojectSlots, SkippedCopiesLeaveTheFilesAsFullCopiesDo) {
                     shared.LabelRowCount = static_cast<int16_t>(pick(0, 7));
                     break;
                 default:
-                    shared.CurrentTask = static_cast<int16_t>(pick(0, 3));
+                    MakeTaskCurrentForTest(shared, static_cast<int16_t>(pick(0, 3)));
                     shared.SubprojectTable[subproject].NTasks = static_cast<int16_t>(pick(0, 7));
                     shared.SubprojectTable[subproject].NRows = static_cast<int16_t>(pick(0, 7));
                     break;
@@ -213,7 +214,7 @@ TEST_F(SubprojectSlots, SkippedCopiesLeaveTheFilesAsFullCopiesDo) {
     };
     const std::vector<std::vector<size_t>> copied = run(false);
     ASSERT_TRUE(files.Open(folder.path()));
-    shared = SharedState{};
+    RestoreSharedStateForTest(shared, SharedState{});
     store = TaskStoreState{};
     const std::vector<std::vector<size_t>> skipped = run(true);
     ASSERT_EQ(copied.size(), skipped.size());

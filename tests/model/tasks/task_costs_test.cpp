@@ -6,6 +6,7 @@
 #include "model/costs/cost_arithmetic.h"
 #include "model/costs/usage_units.h"
 #include "tests/model/tasks/task_store_fixture.h"
+#include "tests/support/current_task_for_test.h"
 
 namespace kv {
 namespace {
@@ -16,7 +17,7 @@ class TaskCosts : public test::TaskStoreTest {
     void SetUp() override {
         TaskStoreTest::SetUp();
         shared.TaskCount = 1;
-        shared.CurrentTask = 1;
+        MakeTaskCurrentForTest(shared, 1);
         SetDuration(1, 0);
         TaskResourceRecord resources;
         resources.NResources = 1;
@@ -55,7 +56,7 @@ TEST_F(TaskCosts, TheNextCostFollowsAChangedDuration) {
 // A report asks for every task's cost whichever task is current, or none.
 TEST_F(TaskCosts, TheFactorsOfTheTaskAskedForAreRecomputedWhateverTaskIsCurrent) {
     for (int16_t other : {0, -1, 2}) {
-        shared.CurrentTask = other;
+        MakeTaskCurrentForTest(shared, other);
         TaskResourceRecord stale = files.current.resources.Read(1);
         stale.UsageFactor[1] = 1;
         files.current.resources.Write(1, stale);

@@ -5,6 +5,7 @@
 #include "base/day_number.h"
 #include "base/fixed_text.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/tasks_run.h"
 
@@ -41,11 +42,11 @@ TEST_F(TaskSettersTest, AKeptTaskIsPutBackOnlyIntoTheCurrentTasksRecord) {
     edited.Duration = 9;
     work_.current.tasks.Write(2, edited);
 
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     PutBackCurrentTask(kept);
     EXPECT_EQ(work_.current.tasks.Read(2), kept);
 
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     PutBackCurrentTask(edited);
     EXPECT_EQ(work_.current.tasks.Read(1), first);
     EXPECT_EQ(work_.current.tasks.Read(2), kept);
@@ -82,7 +83,7 @@ TEST_F(TaskSettersTest, CurrentTaskWritesGoToItsSlotOfTheCurrentSubproject) {
     MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}, {"two", {Task("c"), Task("d")}, {}}});
     Shared().CurrentSubproject = 2;
     LoadSubproject(2);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     TaskRecord record = work_.current.tasks.Read(2);
     record.Start = wednesday;
     ASSERT_TRUE(WriteCurrentTask(record));
@@ -98,7 +99,7 @@ TEST_F(TaskSettersTest, CurrentTaskWritesGoToItsSlotOfTheCurrentSubproject) {
     EXPECT_EQ(work_.all.tasks.Read(SlotRecordNumber(2, 2)), lengthened);
     EXPECT_EQ(work_.current.tasks.Read(2), record);
 
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     const std::string before = Snapshot();
     EXPECT_FALSE(WriteCurrentTask(record));
     EXPECT_FALSE(WriteCurrentTaskDuration(9, 0));
@@ -116,7 +117,7 @@ TEST_F(TaskSettersTest, PercentIsClampedIntoItsRange) {
 
 TEST_F(TaskSettersTest, PercentGoesToTheTaskGivenAndNoneWithoutATask) {
     MakeProject("p", {{"one", {Task("a"), Task("b")}, {}}});
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     SetPercentComplete(2, 80);
     EXPECT_EQ(Percent(2), 80);
     EXPECT_EQ(Percent(1), 25);

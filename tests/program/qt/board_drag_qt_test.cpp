@@ -17,6 +17,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "tests/program/qt/main_window_qt.h"
+#include "tests/support/current_task_for_test.h"
 #include "ui/main/view_switching.h"
 
 namespace kv::test {
@@ -53,7 +54,7 @@ class BoardDragQt : public MainWindowQt {
             Work().all.labels.Write(SlotRecordNumber(1, row), label);
         }
         shared.CurrentSubproject = 1;
-        shared.CurrentTask = 1;
+        MakeTaskCurrentForTest(shared, 1);
         LoadSubproject(1);
     }
 

@@ -16,6 +16,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/qt_program.h"
 #include "ui/costs/project_resources_dialog.h"
 #include "ui/costs/task_costs_dialog.h"
@@ -42,7 +43,7 @@ class CostDialogsQt : public QtProgramTest {
             shared.CommonExpenditures[k] = shared.ProjectResources[k];
         }
         shared.TaskCount = 1;
-        shared.CurrentTask = 1;
+        MakeTaskCurrentForTest(shared, 1);
         TaskResourceRecord record;
         record.NResources = 4;
         record.NExpenditures = 4;

@@ -27,6 +27,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/qt_program.h"
 #include "ui/dialogs/link_manager.h"
 #include "ui/dialogs/link_repair.h"
@@ -72,7 +73,7 @@ class DialogsQt : public QtProgramTest {
         work.all.notes.Write(SlotRecordNumber(1, 3),
                              NoteRecord{FixedText("Pour on a dry day.\r\nCheck the forms.", 1000)});
         shared.CurrentSubproject = 1;
-        shared.CurrentTask = 3;
+        MakeTaskCurrentForTest(shared, 3);
         LoadSubproject(1);
     }
 };

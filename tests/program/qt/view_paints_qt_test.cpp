@@ -19,6 +19,7 @@
 #include "model/tasks/work_files.h"
 #include "tests/program/qt/full_paints.h"
 #include "tests/program/qt/main_window_qt.h"
+#include "tests/support/current_task_for_test.h"
 #include "ui/main/view_switching.h"
 #include "ui/timeline/timeline_navigation.h"
 
@@ -72,7 +73,7 @@ class ViewPaintsQt : public MainWindowQt {
             Work().all.labels.Write(SlotRecordNumber(1, row), label);
         }
         shared.CurrentSubproject = 1;
-        shared.CurrentTask = 1;
+        MakeTaskCurrentForTest(shared, 1);
         LoadSubproject(1);
         Settle();
     }

@@ -22,6 +22,7 @@
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/qt_program.h"
 #include "ui/main/view_switching.h"
@@ -61,7 +62,7 @@ class WindowPlacesQt : public QtProgramTest, public ::testing::WithParamInterfac
                         {{"Job", {first}, {"Row"}}});
         ShowEntryView(-1);
         Settle();
-        Shared().CurrentTask = 1;
+        MakeTaskCurrentForTest(Shared(), 1);
     }
 
     void Click(const Control& control) { ClickOnScreen(control); }

@@ -2,6 +2,7 @@
 
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/working_days.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/calendar/picker_test.h"
 #include "ui/calendar/calendar_dialog.h"
 
@@ -184,7 +185,7 @@ TEST_F(DatePicking, AFailedRescheduleLeavesTheTaskAsItWas) {
     TaskPlan second = Task("second");
     second.predecessors = {1, 0, 0, 0, 0};
     MakeProject("cycle", {{"one", {first, second}, {}}});
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     const TaskRecord before = AllTask(1, 1);
     Open("F_Main1startdate");
     Click(monday);

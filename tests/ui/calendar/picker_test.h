@@ -10,6 +10,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/calendar/calendar_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_calendar_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/calendar/calendar_dialog.h"
@@ -25,7 +26,7 @@ class PickerTest : public TaskEditsTest<UiCalendarRun> {
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("picks", {{"one", {Task("first"), second}, {}}});
         Shared().ViewKey = ViewKeys::Entry;
-        Shared().CurrentTask = 1;
+        MakeTaskCurrentForTest(Shared(), 1);
         Main().Show();
         Upward().ShowTaskDetails(Shared().CurrentTask);
         calls.clear();

@@ -6,6 +6,7 @@
 #include "model/planning/task_slots.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/costs/cost_panel_fixture.h"
 
 namespace kv {
@@ -78,7 +79,7 @@ TEST_F(CostPanelEditorPiece, ANewCurrentTaskStoresTheTypingIntoTheTaskItWasTyped
     PutCurrent(2, Assigned("Plumber", 4));
     OpenOn(CostTab::TaskResources);
     Type("5");
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     FollowTaskChange(TaskChange::CurrentTask, 2);
     EXPECT_EQ(Current(1).UsageValue[1], 5);
     EXPECT_EQ(Current(2).UsageValue[1], 4);

@@ -6,6 +6,7 @@
 
 #include "forms/f_estimate_help.h"
 #include "platform/keys.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/costs/cost_panel_fixture.h"
 #include "ui/costs/cost_summary.h"
 #include "ui/costs/project_list_grids.h"
@@ -120,12 +121,12 @@ TEST_F(CostPanelView, SummaryShowsCostsWithCentsAndTheEarnedValueInWholeUnits) {
     EXPECT_EQ(shown,
               (std::vector<std::string>{"$ 0.00", "$ 100.50", "$ 100.50", "50", "$ 50", "a"}));
     PutCurrent(2, TaskResourceRecord{});
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowTaskCostSummary(2);
     EXPECT_EQ(form.Label11(3).Caption(), "0");
     EXPECT_EQ(form.Label11(4).Caption(), "$ 0");
     for (int16_t none : {0, 3}) {
-        Shared().CurrentTask = none;
+        MakeTaskCurrentForTest(Shared(), none);
         ShowTaskCostSummary(none);
         for (int index = 0; index <= 5; ++index) {
             EXPECT_EQ(form.Label11(index).Caption(), "") << none;
@@ -181,7 +182,7 @@ TEST_F(CostPanelView, AStoreGoesIntoTheTaskTheGridShows) {
     PutCurrent(1, MasonAssigned(3));
     PutCurrent(2, MasonAssigned(8));
     OpenOn(CostTab::TaskResources);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     Type("4");
     Press(Key::Tab);
     EXPECT_EQ(Current(1).UsageValue[1], 4);

@@ -2,6 +2,7 @@
 
 #include "model/tasks/subproject_slots.h"
 #include "platform/keys.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/costs/cost_panel_fixture.h"
 
 namespace kv {
@@ -210,7 +211,7 @@ TEST_F(ProjectListGrids, ANameTooLongForTheListIsInUseWhenItsCutIs) {
 
 TEST_F(ProjectListGrids, CostAndMaxChangesReachEveryTaskOfEverySubproject) {
     UseInTasks("BOB", "chair");
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     OpenOn(CostTab::ProjectResources);
     Enter(resources, 1, 2, "12.5", 1, 3);
     EXPECT_EQ(Shared().ProjectResources[1].Rate, (Money{12, 50}));

@@ -4,6 +4,7 @@
 
 #include "forms/f_link_manager.h"
 #include "model/tasks/task_setters.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_dialogs_run.h"
 
@@ -191,7 +192,7 @@ TEST_F(LinkManager, DoneHidesTheDialogAndGivesTheMainWindowBackEnabledWithTheFoc
 
 TEST_F(LinkManager, LinksOpenOnlyForACurrentTask) {
     MakeSite(false);
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     OpenTaskLinks();
     EXPECT_FALSE(Forms().Instance<F_LinkManagerForm>().Visible());
     EXPECT_TRUE(F_MAIN1().Enabled());

@@ -6,6 +6,7 @@
 #include "forms/f_timeline2.h"
 #include "forms/note_pictures.h"
 #include "platform/typed_text.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_dialogs_run.h"
 
@@ -117,7 +118,7 @@ TEST_F(NotesDialog, CancelStoresNothing) {
 
 // The panel may be held while the selection moves: the text belongs to the task it shows.
 TEST_F(NotesDialog, SaveCloseStoresTheNoteOfTheTaskTheDialogShows) {
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     F_NOTES().Text1.SetText("For the order");
     Press(1);
     EXPECT_EQ(TrimBlanks(StoredNote(1)), "For the order");
@@ -160,7 +161,7 @@ TEST_F(NotesDialog, WithTheTimelineTaskViewTheMainWindowStaysHidden) {
 
 TEST_F(NotesDialog, NothingOpensWithoutACurrentTask) {
     Press(0);
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     OpenTaskNotes();
     EXPECT_FALSE(F_NOTES().Visible());
 }

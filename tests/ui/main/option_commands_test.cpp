@@ -11,6 +11,7 @@
 #include "forms/f_summary.h"
 #include "forms/f_timeline2.h"
 #include "model/schedule/schedule_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/commands_test.h"
 
@@ -60,7 +61,7 @@ TEST_F(OptionCommandsTest, PoundsIsMarkedOnAllThreeWindows) {
     task.Description = FixedText("Pour", 75);
     Work().current.tasks.Write(3, task);
     State().TaskCount = 3;
-    State().CurrentTask = 3;
+    MakeTaskCurrentForTest(State(), 3);
     EXPECT_EQ(CallsOf([this] { Main().m1_Pounds.onClick(); }), Calls{});
     EXPECT_TRUE(SettingsWritten());
     // The field bar shows the current task again, its cost in the new symbol.

@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/main/main_window_layout.h"
@@ -99,7 +100,7 @@ TEST_F(ScrollOverlayTest, PlanningVerticalValueKeepsTheSelectionOnItsScreenRow) 
     TitleEveryRow();
     for (const Row& row : table) {
         PlaceOnlyTask(row.newSelected, 4);  // the task of the new selection becomes current
-        State().CurrentTask = 0;
+        MakeTaskCurrentForTest(State(), 0);
         State().SelectedRow = row.selected;
         State().FirstVisibleRow = row.first;
         Main().Label9.SetCaption("");

@@ -6,6 +6,7 @@
 
 #include "app/view_keys.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_main_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/view_states.h"
@@ -199,7 +200,7 @@ TEST_F(ViewSwitchingTest, ControlsAViewDoesNotNameKeepTheirState) {
 }
 
 TEST_F(ViewSwitchingTest, PertViewSelectsTaskOneAndTheFirstCell) {
-    State().CurrentTask = 9;
+    MakeTaskCurrentForTest(State(), 9);
     State().MapSelectedColumn = 4;
     State().DragSourceTask = 3;
     State().DisplaySizeLevel = 7;

@@ -10,6 +10,7 @@
 #include "forms/f_printer_dialog2.h"
 #include "model/planning/planning_state.h"
 #include "platform/picture_file.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/pert/pert_fixture.h"
 #include "ui/planning/view_layouts.h"
 
@@ -58,7 +59,7 @@ class PertPagePictures : public PertTest {
         shared.MapFirstRow = 2;
         shared.MapSelectedColumn = 4;
         shared.MapSelectedRow = 2;
-        shared.CurrentTask = 2;
+        MakeTaskCurrentForTest(shared, 2);
     }
     void ExpectTheViewAtItsCornerAsBefore(const ViewState& before) {
         const SharedState& shared = Shared();

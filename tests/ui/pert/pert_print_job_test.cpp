@@ -11,6 +11,7 @@
 #include "platform/pending_events.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/pert/pert_fixture.h"
 
 namespace kv::test {
@@ -199,7 +200,7 @@ TEST_F(PertPrinting, APageTurnsToTheJobsOrientationAndDrawsTheBoxesInTheirPrinte
 TEST_F(PertPrinting, AfterTheJobTheViewIsAtTheCornerAndRoutedForTheScreen) {
     OpenMap(10, 12);
     SharedState& shared = Shared();
-    shared.CurrentTask = 3;
+    MakeTaskCurrentForTest(shared, 3);
     shared.MapFirstColumn = 4;
     shared.MapFirstRow = 2;
     shared.MapSelectedColumn = 5;

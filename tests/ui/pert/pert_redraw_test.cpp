@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "model/planning/grid_cells.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/pert/pert_fixture.h"
 
 namespace kv::test {
@@ -161,7 +162,7 @@ TEST_F(PertRedraw, DrawsEveryVisibleCellFromTheScrolledMapAndKeepsTheCurrentTask
     shared.MapFirstRow = 3;
     shared.MapSelectedColumn = 4;
     shared.MapSelectedRow = 3;
-    shared.CurrentTask = 1;
+    MakeTaskCurrentForTest(shared, 1);
     BuildMapGrid();
     RedrawPertChart();
     EXPECT_EQ(shared.CurrentTask, 1);

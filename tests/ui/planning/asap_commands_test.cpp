@@ -4,6 +4,7 @@
 
 #include "model/schedule/schedule_operations.h"
 #include "model/schedule/schedule_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 
@@ -37,13 +38,13 @@ TEST_F(AsapCommandsTest, AlapRefusalsInTheirOrder) {
     };
     for (const Row& row : rows) {
         Schedule().LevellingEnabled = row.levelling;
-        Shared().CurrentTask = row.task;
+        MakeTaskCurrentForTest(Shared(), row.task);
         EXPECT_EQ(Refusal(SetTaskAlap), row.refusal) << row.task;
     }
 }
 
 TEST_F(AsapCommandsTest, TheFlagChangesInTheCurrentSetOnce) {
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     EXPECT_EQ(Refusal(SetTaskAsap), (ShownMessage{"Task is Already ASAP", 0, ""}));
     SetTaskAlap();
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, 0);
@@ -51,7 +52,7 @@ TEST_F(AsapCommandsTest, TheFlagChangesInTheCurrentSetOnce) {
     EXPECT_EQ(Refusal(SetTaskAlap), (ShownMessage{"Task is Already ALAP", 0, ""}));
     SetTaskAsap();
     EXPECT_EQ(work_.current.tasks.Read(2).Asap, -1);
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     EXPECT_EQ(Refusal(SetTaskAsap), (ShownMessage{"No Task Selected", 0, ""}));
 }
 
@@ -59,7 +60,7 @@ TEST_F(AsapCommandsTest, AllTasksAsapAnsweredNoOrYes) {
     TaskRecord alap = AllTask(2, 1);
     alap.Asap = 0;
     work_.all.tasks.Write(SlotRecordNumber(2, 1), alap);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     TaskRecord current = work_.current.tasks.Read(2);
     current.Asap = 0;
     work_.current.tasks.Write(2, current);

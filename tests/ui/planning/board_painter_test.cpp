@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/planning/box_geometry.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/planning/board_fixture.h"
 
 namespace kv::test {
@@ -198,7 +199,7 @@ TEST_F(BoardPainter, RedrawShowsLinkedTasksAndSelectsTheSelectedCellAgain) {
     AddTask(3, 1, 2, 2);
     State().SelectedColumn = 2;
     State().SelectedRow = 1;
-    State().CurrentTask = 2;
+    MakeTaskCurrentForTest(State(), 2);
     RedrawPlanningGrid();
     EXPECT_EQ(At(0.5, 0.5), QBColor(12)) << "critical";
     EXPECT_EQ(At(1.5, 0.5), QBColor(9));

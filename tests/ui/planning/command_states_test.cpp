@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "forms/f_timeline2.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/command_states.h"
@@ -45,7 +46,7 @@ class CommandStatesTest : public MainWindowTest<UiPlanningRun> {
 using States = std::vector<std::string>;
 
 TEST_F(CommandStatesTest, ASelectedTaskEnablesTheTaskCommandsAndLeavesAddInsertAlone) {
-    State().CurrentTask = 4;
+    MakeTaskCurrentForTest(State(), 4);
     Scramble(false);
     int16_t selected = -1;
     UpdateCommandStates(selected);
@@ -55,7 +56,7 @@ TEST_F(CommandStatesTest, ASelectedTaskEnablesTheTaskCommandsAndLeavesAddInsertA
 }
 
 TEST_F(CommandStatesTest, FromTheSummaryTheNotesIconIsOffAndTheLinksIconHidden) {
-    State().CurrentTask = 4;
+    MakeTaskCurrentForTest(State(), 4);
     State().CallingFormName = "F_SUMMARY";
     Scramble(false);
     int16_t selected = -1;
@@ -66,7 +67,7 @@ TEST_F(CommandStatesTest, FromTheSummaryTheNotesIconIsOffAndTheLinksIconHidden) 
 
 TEST_F(CommandStatesTest, ASelectionWithoutCurrentTaskChangesNoControl) {
     for (int16_t task : {int16_t{0}, int16_t{-1}}) {
-        State().CurrentTask = task;
+        MakeTaskCurrentForTest(State(), task);
         State().TaskSelected = 0;
         Scramble(true);
         int16_t selected = -1;
@@ -78,7 +79,7 @@ TEST_F(CommandStatesTest, ASelectionWithoutCurrentTaskChangesNoControl) {
 
 TEST_F(CommandStatesTest, AnyOtherFlagTurnsEverythingOff) {
     for (int16_t flag : {int16_t{0}, int16_t{1}, int16_t{-2}}) {
-        State().CurrentTask = 4;
+        MakeTaskCurrentForTest(State(), 4);
         State().TaskSelected = -1;
         Scramble(true);
         UpdateCommandStates(flag);

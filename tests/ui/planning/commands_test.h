@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/timeline_window_hooks.h"
 
@@ -52,7 +53,7 @@ class CommandsTest : public MainWindowTest<LevelRun> {
         shared.TaskCount = count;
         shared.SubprojectTable[1].NTasks = count;
         StoreSubproject(1);
-        shared.CurrentTask = count;
+        MakeTaskCurrentForTest(shared, count);
         Main().Text5.SetText(typedDuration);
     }
     TaskRecord CurrentSetTask(int16_t task) { return Work().current.tasks.Read(task); }

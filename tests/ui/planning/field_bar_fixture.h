@@ -6,6 +6,7 @@
 
 #include "forms/f_main1.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/planning/board_painter.h"
@@ -39,7 +40,7 @@ class FieldBarTest : public TaskEditsTest<UiPlanningRun> {
         const TaskRecord record = work_.current.tasks.Read(task);
         Shared().SelectedRow = record.Row;
         Shared().SelectedColumn = record.Col;
-        Shared().CurrentTask = task;
+        MakeTaskCurrentForTest(Shared(), task);
     }
     TaskRecord CurrentTaskRecord(int16_t task) { return work_.current.tasks.Read(task); }
     int16_t Percent(int16_t task) { return work_.current.resources.Read(task).PercentComplete; }

@@ -12,6 +12,7 @@
 #include "model/schedule/reschedule.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/dialogs/link_manager.h"
@@ -146,12 +147,12 @@ TEST_F(LinkChangesTest, ACycleLeavesBothCopiesAsTheyWere) {
     EXPECT_EQ(Expect([] { AddPredecessor(2, 1); }), (ShownMessage{kCycle, 0, "Error"}));
     EXPECT_EQ(Snapshot(), before);
 
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     SelectListed(1, 2);
     EXPECT_EQ(Expect(AddPredecessorLink), (ShownMessage{kCycle, 0, "Error"}));
     EXPECT_EQ(Snapshot(), before);
 
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     SelectListed(1, 1);
     EXPECT_EQ(Expect(AddSuccessorLink), (ShownMessage{kCycle, 0, "Error"}));
     EXPECT_EQ(Snapshot(), before);
@@ -167,7 +168,7 @@ TEST_F(LinkChangesTest, WithoutABackupNoLinkIsMadeAndTheUserIsTold) {
     EXPECT_EQ(dragged.title, "Error");
     EXPECT_EQ(Snapshot(), before);
 
-    Shared().CurrentTask = 3;
+    MakeTaskCurrentForTest(Shared(), 3);
     SelectListed(1, 1);
     const ShownMessage listed = Expect(AddPredecessorLink);
     EXPECT_NE(listed.prompt.find("tback1.dat"), std::string::npos);
@@ -175,7 +176,7 @@ TEST_F(LinkChangesTest, WithoutABackupNoLinkIsMadeAndTheUserIsTold) {
 }
 
 TEST_F(LinkChangesTest, MakePredecessorRefusals) {
-    Shared().CurrentTask = 7;
+    MakeTaskCurrentForTest(Shared(), 7);
     FillTaskList(1);
     EXPECT_EQ(Expect(AddPredecessorLink), (ShownMessage{"No Predecessor Selected", 0, "Error"}));
 
@@ -191,7 +192,7 @@ TEST_F(LinkChangesTest, MakePredecessorRefusals) {
 }
 
 TEST_F(LinkChangesTest, MakeSuccessorRefusalsTestTheFullRecordFirst) {
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     FillTaskList(1);
     EXPECT_EQ(Expect(AddSuccessorLink), (ShownMessage{"No Sucessor Selected", 0, "Error"}));
 
@@ -203,7 +204,7 @@ TEST_F(LinkChangesTest, MakeSuccessorRefusalsTestTheFullRecordFirst) {
 }
 
 TEST_F(LinkChangesTest, LinksAcrossSubprojectsUseInterlockValues) {
-    Shared().CurrentTask = 3;
+    MakeTaskCurrentForTest(Shared(), 3);
     SelectListed(2, 2);
     AddPredecessorLink();
     EXPECT_EQ(SlotsOf(CurrentLinks(3)), Slots(InterlockValue(2, 2)));
@@ -218,7 +219,7 @@ TEST_F(LinkChangesTest, LinksAcrossSubprojectsUseInterlockValues) {
 
 // With nothing selected each button answers with its own command's refusal.
 TEST_F(LinkChangesTest, TheLinkManagersButtonsRunTheLinkChanges) {
-    Shared().CurrentTask = 7;
+    MakeTaskCurrentForTest(Shared(), 7);
     OpenLinkManager();
     F_LinkManagerForm& form = F_LinkManager();
     EXPECT_EQ(Expect([] { F_LinkManager().Command1.click(); }),
@@ -240,7 +241,7 @@ TEST_F(LinkChangesTest, DeletingClosesUpTheSlots) {
     // Successors of task 1: task 4 holds it in slot 2, task 5 in slot 5.
     SetLinks(1, 4, Slots(3, 1, 2, 6, 7));
     SetLinks(1, 5, Slots(2, 3, 6, 7, 1));
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     F_LinkManagerForm& form = F_LinkManager();
     for (const int16_t successor : {4, 5}) {
         ListSuccessors();
@@ -258,7 +259,7 @@ TEST_F(LinkChangesTest, DeletingClosesUpTheSlots) {
 
 TEST_F(LinkChangesTest, BothSelectedLinksGo) {
     SetLinks(1, 3, Slots(1, 2));
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     F_LinkManagerForm& form = F_LinkManager();
     ListPredecessors();
     ListSuccessors();
@@ -275,7 +276,7 @@ TEST_F(LinkChangesTest, BothSelectedLinksGo) {
 TEST_F(LinkChangesTest, TheCurrentTaskLineShowsTheDatesTheChangeGave) {
     static_cast<void>(Reschedule());
     LoadSubproject(1);
-    Shared().CurrentTask = 3;
+    MakeTaskCurrentForTest(Shared(), 3);
     ShowTaskDetails(3);
     OpenLinkManager();
     F_LinkManagerForm& form = F_LinkManager();
@@ -301,7 +302,7 @@ TEST_F(LinkChangesTest, AnAddedOrDeletedLinkRepositionsTheTasksWhileTheOptionAsk
     EXPECT_TRUE(Repositioned()) << "added";
 
     SpreadTasksWithRepositioningOn();
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ListPredecessors();
     F_LinkManager().List1.SetListIndex(0);
     DeleteLink();
@@ -311,7 +312,7 @@ TEST_F(LinkChangesTest, AnAddedOrDeletedLinkRepositionsTheTasksWhileTheOptionAsk
 
 TEST_F(LinkChangesTest, ADeletionWhileBusyIsStoredThoughNotRescheduled) {
     SpreadTasksWithRepositioningOn();
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ListPredecessors();
     F_LinkManager().List1.SetListIndex(0);
     SetBusy();

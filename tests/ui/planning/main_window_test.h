@@ -62,7 +62,7 @@ class MainWindowTest : public ::testing::Test {
         services.DrawLabelRows = record("DrawLabelRows");
         TimeSheetView().show = record("ShowTimeSheetPanel");
         ChartViewOf(MainView::TimeLine).recompute = record("ComputeTimeSheetResourceUsage");
-        services.ShowTaskDetails = [this](int16_t& task) {
+        services.ShowTaskDetails = [this](int16_t task) {
             calls.push_back("ShowTaskDetails " + std::to_string(task));
         };
         services.UpdateCommandStates = [this](int16_t& selected) {

@@ -7,6 +7,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/main_window_test.h"
 #include "ui/planning/task_style.h"
@@ -134,7 +135,7 @@ TEST_F(RowHeaderTest, PromoteAndDemoteRenumberTheCurrentTaskAndItsPredecessorsIn
     links.words[1] = 1;
     program.Files().current.predecessors.Write(2, links);
     State().TaskCount = 2;
-    State().CurrentTask = 2;
+    MakeTaskCurrentForTest(State(), 2);
     State().SelectedRow = 1;
     Main().Command12(1).click();
     EXPECT_EQ(Main().Label15.Caption(), "1.1.0.2");
@@ -193,7 +194,7 @@ TEST_F(RowHeaderTest, StyleMenuRenumbersThePlanningView) {
     SetRow(1, 1, "a");
     SetRow(2, 2, "b");
     PlaceOnlyTask(1, 0);
-    State().CurrentTask = 1;
+    MakeTaskCurrentForTest(State(), 1);
     Main().m1_TaskStyleOutlineIndented.click();
     EXPECT_EQ(State().Options.TaskNumberingStyle, 3);
     EXPECT_EQ(Captions(), (Texts{"1.0|a", "1.1.0|b"}));

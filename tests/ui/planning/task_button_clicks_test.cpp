@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "model/planning/grid_cells.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/planning/field_bar_fixture.h"
 #include "ui/planning/hint_bar.h"
 
@@ -39,7 +40,7 @@ TEST_F(TaskButtons, InsertPassesTheSuccessorsToTheNewTask) {
 }
 
 TEST_F(TaskButtons, InsertWithoutATaskDoesNothing) {
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Main().Command3(1).SetEnabled(true);
     Main().Command3(1).click();
     EXPECT_TRUE(calls.empty());
@@ -51,7 +52,7 @@ TEST_F(TaskButtons, AddOrRemoveFollowsTheCaptionAndTheNewFocusRule) {
     // The empty cell right of "third".
     Shared().SelectedRow = 1;
     Shared().SelectedColumn = 1;
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Main().Command3(0).SetEnabled(true);
     Main().Command3(0).SetCaption("+-T");
     Main().Text4.SetText(" New ");
@@ -106,7 +107,7 @@ TEST_F(TaskButtons, HintsGoToTheBarAndTheImportantHintNeedsATask) {
     EXPECT_FALSE(Main().Timer2.Enabled()) << "no tooltip while the hint bar is on";
     Main().Command4(0).mouseMove(0, 0, 1, 1);
     EXPECT_EQ(bar.PanelText(1), "Insert Task After Selected Task") << "Notes keeps the text";
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Main().Label34.mouseMove(0, 0, 1, 1);
     EXPECT_EQ(bar.PanelText(1), "");
 }

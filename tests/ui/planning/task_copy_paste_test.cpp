@@ -6,6 +6,7 @@
 #include "model/schedule/schedule_state.h"
 #include "model/tasks/predecessor_value.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 #include "ui/planning/board_painter.h"
@@ -40,7 +41,7 @@ class TaskCopyPasteTest : public TaskEditsTest<UiPlanningRun> {
         source.Asap = 0;
         source.Critical = -1;
         work_.current.tasks.Write(1, source);
-        Shared().CurrentTask = 1;
+        MakeTaskCurrentForTest(Shared(), 1);
         CopyTask();
     }
 };
@@ -48,7 +49,7 @@ class TaskCopyPasteTest : public TaskEditsTest<UiPlanningRun> {
 TEST_F(TaskCopyPasteTest, RefusalsInTheirOrder) {
     Select(0, 0);
     EXPECT_EQ(Refusal(PasteTask), (ShownMessage{"No Task Selected to Copy!", 0, "Note"}));
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     EXPECT_EQ(Refusal(CopyTask), (ShownMessage{"No Task Selected!", 0, "Error"}));
     EXPECT_EQ(Shared().CopyBufferFilled, 0);
 

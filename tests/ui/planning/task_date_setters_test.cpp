@@ -8,6 +8,7 @@
 #include "model/calendar/calendar_model.h"
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/custom_days.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
@@ -22,7 +23,7 @@ class TaskDateSettersTest : public TaskEditsTest<UiPlanningRun> {
         second.predecessors = {1, 0, 0, 0, 0};
         MakeProject("dates", {{"one", {Task("first"), second}, {}}});
         Shared().ViewKey = ViewKeys::Entry;
-        Shared().CurrentTask = 1;
+        MakeTaskCurrentForTest(Shared(), 1);
         // The panel fills the date boxes of a shown window only.
         Main().Show();
         ShowTaskDetailsNow();
@@ -108,7 +109,7 @@ TEST_F(TaskDateSettersTest, AStartTimeAfterACustomDaysWorkIsRefusedBeforeAnyWrit
 }
 
 TEST_F(TaskDateSettersTest, StartCommitsRefuseATaskWithPredecessors) {
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowTaskDetailsNow();
     const TaskRecord before = AllTask(1, 2);
     Main().Text6.SetText("3/20/2024");

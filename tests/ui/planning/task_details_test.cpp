@@ -6,6 +6,7 @@
 #include "forms/f_timeline2.h"
 #include "forms/note_pictures.h"
 #include "model/calendar/calendar_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_planning_run.h"
 #include "ui/dialogs/notes_dialog.h"
@@ -73,7 +74,7 @@ TEST_F(TaskDetails, FillsTheFieldBarFromTheTask) {
 
 TEST_F(TaskDetails, ALinkedTaskStartIsNotTyped) {
     SetPredecessors(1, 2, {1, 0, 0, 0, 0});
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowTaskDetails(2);
     EXPECT_FALSE(Main().Text6.Enabled());
     EXPECT_FALSE(Main().Text3.Enabled());
@@ -87,7 +88,7 @@ TEST_F(TaskDetails, AnAlapTaskShowsLateStart) {
 }
 
 TEST_F(TaskDetails, ATaskWithoutNoteGivesTheNoNotePicture) {
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ScrambleNotesButtons(false);
     ShowTaskDetails(2);
     EXPECT_EQ(Main().Label13.Caption(), "");
@@ -140,7 +141,7 @@ class PredecessorList : public TaskDetails,
 
 TEST_P(PredecessorList, ListsNumbersAndInterlocks) {
     SetPredecessors(1, 4, GetParam().slots);
-    Shared().CurrentTask = 4;
+    MakeTaskCurrentForTest(Shared(), 4);
     ShowTaskDetails(4);
     EXPECT_EQ(Main().Label12.Caption(), GetParam().shown);
 }
@@ -207,17 +208,17 @@ TEST_F(TaskDetails, ATaskBeyondTheSubprojectClearsThePanel) {
 TEST_F(TaskDetails, NothingHappensWhileThePanelIsHeld) {
     ShowTaskDetails(1);
     Shared().TaskDetailsEnabled = 0;
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowTaskDetails(2);
     ShowTaskDetails(0);
     EXPECT_EQ(Main().Text4.Text(), "Pour concrete");
 }
 
 TEST_F(TaskDetails, MovingTheSelectionStoresTheOpenNoteOfThePreviousTask) {
-    Shared().CurrentTask = 3;
+    MakeTaskCurrentForTest(Shared(), 3);
     OpenTaskNotes();
     F_NOTES().Text1.SetText("Strip after three days");
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowTaskDetails(2);
     EXPECT_EQ(TrimBlanks(StoredNote(3)), "Strip after three days");
     EXPECT_EQ(F_NOTES().Text1.Text(), "");
@@ -225,11 +226,11 @@ TEST_F(TaskDetails, MovingTheSelectionStoresTheOpenNoteOfThePreviousTask) {
 }
 
 TEST_F(TaskDetails, WithTheNotesDialogHiddenNothingIsStored) {
-    Shared().CurrentTask = 3;
+    MakeTaskCurrentForTest(Shared(), 3);
     OpenTaskNotes();
     F_NOTES().Text1.SetText("Strip after three days");
     F_NOTES().Hide();
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowTaskDetails(2);
     EXPECT_EQ(TrimBlanks(StoredNote(3)), "");
     EXPECT_EQ(Shared().NotesTask, 0);

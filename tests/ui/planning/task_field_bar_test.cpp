@@ -12,6 +12,7 @@
 #include "model/calendar/calendar_state.h"
 #include "platform/keys.h"
 #include "platform/typed_text.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/planning/field_bar_fixture.h"
 #include "ui/planning/chart_views.h"
 #include "ui/planning/percent_box.h"
@@ -299,7 +300,7 @@ class SummaryTimeLine : public FieldBarTest {
         Shared().ViewKey = ViewKeys::TimeSheetWeek;
         Shared().SubprojectAtPosition[1] = 1;
         Shared().SubprojectTable[1].NTasks = tasksOfSubproject;
-        Shared().CurrentTask = 1;
+        MakeTaskCurrentForTest(Shared(), 1);
     }
 };
 
@@ -330,7 +331,7 @@ TEST_F(SummaryTimeLine, ASingleTaskRowOpensThePickersWhateverTheOption) {
 }
 
 TEST_F(TaskFieldBar, EnterInTheDescriptionWithNoTaskCreatesOneAndEscapeEmptiesTheBox) {
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Shared().SelectedRow = 2;
     Shared().SelectedColumn = 0;
     Main().Text4.SetText("Pour");
@@ -416,7 +417,7 @@ TEST_F(TaskFieldBar, TheImportantToggleFlipsTheFlagAndFocusesANewDescription) {
 }
 
 TEST_F(TaskFieldBar, TheToggleWithNoTaskOnlyMarksTheProjectChanged) {
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Shared().ProjectChanged = 0;
     Main().Label34.click();
     EXPECT_EQ(Shared().ProjectChanged, -1);

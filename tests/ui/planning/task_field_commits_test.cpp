@@ -13,6 +13,7 @@
 #include "model/calendar/duration_text.h"
 #include "model/calendar/schedule_copies.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_planning_run.h"
 #include "tests/ui/planning/task_edits_test.h"
 
@@ -146,7 +147,7 @@ TEST_F(TaskFieldCommitsTest, WithoutACurrentTaskNoRecordIsWrittenButTheViewIsRed
     MakeProject("two", {{"one", {Task("a")}, {}}, {"two", {Task("b")}, {}}});
     Shared().ViewKey = ViewKeys::Entry;
     Shared().CurrentSubproject = 2;
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     const TaskRecord lastSlotOfOne = AllTask(1, 200);
     // Empty is how the cleared field bar leaves the box: no task, so nothing to refuse.
     for (const char* typed : {"9", ""}) {
@@ -220,7 +221,7 @@ class SummaryModeTest : public TaskFieldCommitsTest {
 };
 
 TEST_F(SummaryModeTest, ADetailedScheduleRefusesTheEdit) {
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     Type("9");
     Boxes().QueueAnswer(answer::kOk);
     CommitDurationEdit(kEnter);
@@ -240,7 +241,7 @@ TEST_F(SummaryModeTest, ADetailedScheduleRefusesTheEdit) {
 TEST_F(SummaryModeTest, AOneTaskSubprojectTakesTheDurationAndRecomputesOnlyThatTask) {
     Shared().CurrentSubproject = 2;
     LoadSubproject(2);
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     // Row 1 is subproject 2 here.
     Shared().SubprojectAtPosition[1] = 2;
     Shared().SummaryRecords[2].Title = "before the edit";
@@ -258,7 +259,7 @@ TEST_F(SummaryModeTest, AOneTaskSubprojectTakesTheDurationAndRecomputesOnlyThatT
 TEST_F(SummaryModeTest, TextThatIsNoNumberIsRefusedAndTheDurationKept) {
     Shared().CurrentSubproject = 2;
     LoadSubproject(2);
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     Shared().SubprojectAtPosition[1] = 2;
     Type("five");
     Boxes().QueueAnswer(answer::kOk);

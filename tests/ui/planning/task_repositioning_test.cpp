@@ -5,6 +5,7 @@
 #include "app/shared_state.h"
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/ui_planning_run.h"
 
@@ -134,7 +135,7 @@ TEST_F(Repositioning, WithTheOptionOffOnlyThePointerChanges) {
 TEST_F(Repositioning, TheSelectionFollowsTheCurrentTaskWhereItIsVisible) {
     Open({Linked(0, 0), Linked(2, 5, {1})});
     SharedState& shared = Shared();
-    shared.CurrentTask = 2;
+    MakeTaskCurrentForTest(shared, 2);
     shared.FirstVisibleRow = 0;
     shared.FirstVisibleColumn = 0;
     ASSERT_TRUE(AssignDepthColumns());

@@ -7,6 +7,7 @@
 #include "forms/f_printer_dialog.h"
 #include "model/tasks/work_files.h"
 #include "printing_fixture.h"
+#include "tests/support/current_task_for_test.h"
 #include "ui/printing/outline_page.h"
 
 namespace kv::test {
@@ -288,7 +289,7 @@ TEST_F(OutlinePrintJob, TheLayoutAndThePrinterArePutBack) {
     shared.VisibleColumns = 9;
     shared.FirstVisibleRow = 3;
     shared.FirstVisibleColumn = 4;
-    shared.CurrentTask = 2;
+    MakeTaskCurrentForTest(shared, 2);
     EXPECT_EQ(Print().size(), 12u);
     EXPECT_EQ(shared.VisibleRows, 7);
     EXPECT_EQ(shared.VisibleColumns, 9);

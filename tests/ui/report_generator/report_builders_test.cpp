@@ -10,6 +10,7 @@
 #include "model/costs/usage_units.h"
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/report_generator/report_fixture.h"
 #include "ui/report_generator/cost_by_task_report.h"
 #include "ui/report_generator/cost_summary_report.h"
@@ -486,7 +487,7 @@ TEST_P(FactorsOfEarlierDurations, TheReportTakesTheFactorsOfTheDurationsAsTheySt
     SetUsageOverAnEarlierDuration(2, 1, 1, kUsageHoursPerDay, 8, 4);    // Hire crew: Welder
     SetUsageOverAnEarlierDuration(2, 1, 2, kUsageDaysPerWeek, 5, 0);    // and crew
     SetUsageOverAnEarlierDuration(3, 1, 1, kUsageHoursPerWeek, 40, 6);  // Paint: Painter
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     EXPECT_EQ(Build(GetParam().build), typed);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/costs/usage_units.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/report_generator/report_fixture.h"
 #include "ui/report_generator/report_window.h"
 
@@ -162,7 +163,7 @@ TEST_F(ReportUpdateTest, TheScheduleShowsEachFactorOfTheDurationAsItStandsWithNo
     hours.UsageValue[1] = 8;
     Work().all.resources.Write(1, hours);
     LoadSubproject(1);
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     OpenReportGenerator();
     Window().Combo1.SetListIndex(0);
     Tick(Window().Check1(0), true);
@@ -179,7 +180,7 @@ TEST_F(ReportUpdateTest, TheCostByTaskShowsEachCostOfTheDurationAsItStandsWithNo
     ListInOrder({1, 2});
     SetTaskAssignments(2, 1, {{"Crew", 1, {20, 0}}}, {});
     SetUsageOverAnEarlierDuration(2, 1, 1, kUsageHours, 8, 1);
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     OpenReportGenerator();
     Window().Combo1.SetListIndex(6);
     Tick(Window().Check5(1), true);

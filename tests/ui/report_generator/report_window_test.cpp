@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/report_generator/report_fixture.h"
 
 namespace kv::test {
@@ -41,7 +42,7 @@ TEST_F(ReportWindowTest, OpenedFromTheMainWindowItDisablesItUntilDone) {
 TEST_F(ReportWindowTest,
        FromTheSummarysTimeLineTheRowsSubprojectIsReportedAndDoneLoadsTheOneBefore) {
     Shared().CallingFormName = "F_Summary";
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     OpenReportGeneratorFromDetail();
     EXPECT_EQ(Shared().CurrentSubproject, 2);
     EXPECT_EQ(TrimBlanks(Work().current.tasks.Read(1).Description), "B");

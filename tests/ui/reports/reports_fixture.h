@@ -14,6 +14,7 @@
 #include "model/tasks/subproject_slots.h"
 #include "model/tasks/work_files.h"
 #include "platform/printer.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/services_above.h"
 #include "tests/support/ui_reports_run.h"
@@ -93,7 +94,7 @@ class ReportsTest : public OpenProjectTest<UiReportsRun> {
         SetUsageOverAnEarlierDuration(1, 2, 1, kUsageFullTime, 1, 0);   // Pour concrete: Crew
         SetUsageOverAnEarlierDuration(1, 2, 2, kUsagePercent, 100, 2);  // and Mason
         SetUsageOverAnEarlierDuration(2, 1, 1, kUsageDays, 1, 9);       // Fit out: Fitter
-        Shared().CurrentTask = 0;
+        MakeTaskCurrentForTest(Shared(), 0);
     }
 
     using Item = AssignedItem;

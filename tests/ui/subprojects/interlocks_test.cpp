@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/fixed_text.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/main/file_commands.h"
@@ -40,12 +41,12 @@ class InterlocksTest : public SubprojectsTest<UiSubprojectsRun> {
     // Task t of subproject s chosen as the source.
     void ChooseSource(int16_t subproject, int16_t task) {
         SwitchToSubproject(subproject);
-        Shared().CurrentTask = task;
+        MakeTaskCurrentForTest(Shared(), task);
         SelectInterlockSource();
     }
     void GoTo(int16_t subproject, int16_t task) {
         SwitchToSubproject(subproject);
-        Shared().CurrentTask = task;
+        MakeTaskCurrentForTest(Shared(), task);
         calls.clear();
     }
     void SetLinks(int16_t subproject, int16_t task, const Slots& slots) {
@@ -89,7 +90,7 @@ class InterlocksTest : public SubprojectsTest<UiSubprojectsRun> {
 };
 
 TEST_F(InterlocksTest, WithoutASelectedTaskNoSourceIsRemembered) {
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Boxes().QueueAnswer(answer::kOk);
     SelectInterlockSource();
     ASSERT_EQ(Boxes().Shown().size(), 1U);

@@ -8,6 +8,7 @@
 #include "forms/f_notes.h"
 #include "forms/f_timeline2.h"
 #include "model/planning/planning_state.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/ui_subprojects_run.h"
 #include "tests/ui/subprojects/subprojects_fixture.h"
 #include "ui/gantt/gantt_state.h"
@@ -23,7 +24,7 @@ TEST_F(SwitchingTest, StoresTheLeftSubprojectAndLoadsTheChosenOne) {
     TaskRecord edited = work_.current.tasks.Read(2);
     edited.Description = FixedText("b edited", 75);
     work_.current.tasks.Write(2, edited);
-    Shared().CurrentTask = 3;
+    MakeTaskCurrentForTest(Shared(), 3);
 
     SwitchToSubproject(2);
 

@@ -11,6 +11,7 @@
 #include "forms/f_template_menu.h"
 #include "model/schedule/reschedule.h"
 #include "model/tasks/subproject_slots.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/subprojects/subproject_operations_fixture.h"
 
 namespace kv::test {
@@ -134,7 +135,7 @@ TEST_F(TemplateMenuTest, OnlyTheUsersPickStartsAShift) {
 TEST_F(TemplateMenuTest, WithoutACurrentTaskNothingIsShifted) {
     ImportFile();
     for (int16_t task : {0, 3}) {
-        Shared().CurrentTask = task;
+        MakeTaskCurrentForTest(Shared(), task);
         const std::string before = Snapshot();
         const double offset = task == 0 ? 0 : 1;
         ASSERT_TRUE(F_TemplateMenu().DTPicker1.pickDate(friday + 3 + offset));

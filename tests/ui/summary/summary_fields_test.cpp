@@ -5,6 +5,7 @@
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
 #include "model/planning/subproject_rollup.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/summary/summary_fixture.h"
 #include "ui/summary/summary_refresh.h"
 #include "ui/timesheet/timesheet_state.h"
@@ -66,7 +67,7 @@ TEST_F(SummaryFieldsTest, CommitStoresTheFieldsAndTheSubprojectWithoutTheSetting
 
 TEST_F(SummaryFieldsTest, ARowTitleTypedInTheTimeLineRenamesThatRowsSubproject) {
     RollUpSubprojectSchedules();
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     F_MAIN1().Text4.SetText(" Renamed second ");
     // The time-line's cursor on the second entry of its row list.
     TimeSheet().FirstShownRow = 1;

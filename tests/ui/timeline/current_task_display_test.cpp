@@ -9,6 +9,7 @@
 #include "forms/f_notes.h"
 #include "model/tasks/task_setters.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/timeline/timeline_grid_fixture.h"
 
 namespace kv::test {
@@ -51,7 +52,7 @@ TEST_F(CurrentTaskDisplay, OtherColumnsHideTheEditorButTakeTheTask) {
     for (int col : {0, 3, 4, 5, 6}) {
         Editor().SetText("x");
         Editor().SetVisible(true);
-        Shared().CurrentTask = 0;
+        MakeTaskCurrentForTest(Shared(), 0);
         Select(RowOfTask(3), col);
         EXPECT_FALSE(Editor().Visible()) << col;
         EXPECT_EQ(Editor().Text(), "") << col;
@@ -133,10 +134,10 @@ TEST_F(CurrentTaskDisplay, AnOutlineEntryPastTheTaskCountIsNoTask) {
 }
 
 TEST_F(CurrentTaskDisplay, TheDurationFollowsTheCurrentUnit) {
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowCurrentTaskDuration();
     EXPECT_EQ(Editor().Text(), " 1");
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     ShowCurrentTaskDuration();
     EXPECT_EQ(Editor().Text(), "0");
 }

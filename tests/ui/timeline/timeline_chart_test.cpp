@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/planning/label_rows.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/custom_days.h"
 #include "timeline_chart_fixture.h"
 #include "ui/timeline/time_scale_header.h"
@@ -141,7 +142,7 @@ TEST_F(TimelineChart, TheTopRowMakesNoTaskCurrent) {
     FlexGrid& grid = F_Timeline2().MSFlexGrid1;
     // The rows: Phase, A, Later, B.
     for (const int topRow : {1, 2, 3, 4}) {
-        Shared().CurrentTask = 1;
+        MakeTaskCurrentForTest(Shared(), 1);
         grid.SetTopRow(topRow);
         Chart().Cls();
         DrawChart();

@@ -9,6 +9,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/calendar_state.h"
 #include "model/tasks/work_files.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/timeline/timeline_grid_fixture.h"
 #include "ui/calendar/time_picker.h"
 #include "ui/dialogs/task_date_text.h"
@@ -203,7 +204,7 @@ TEST_F(TimelineDateEdits, APickerTakesTheFieldsOfItsOwnRow) {
 
 TEST_F(TimelineDateEdits, RowsWithoutATaskOpenNothing) {
     Select(EmptyRow(), 3);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     SelectTimelineCell();
     EXPECT_EQ(Shared().CurrentTask, 0);
     EXPECT_FALSE(DatePickerShown());
@@ -222,7 +223,7 @@ TEST_F(TimelineDateEdits, TheResourceModesOpenNoPickerAndKeepTheCurrentTask) {
         Reset();
         Shared().Rows = mode;
         for (int col : {3, 4, 5, 6}) {
-            Shared().CurrentTask = 2;
+            MakeTaskCurrentForTest(Shared(), 2);
             SelectQuietly(RowOfTask(1), col);
             SelectTimelineCell();
             EXPECT_EQ(Shared().CurrentTask, 2) << testing::PrintToString(mode) << " " << col;

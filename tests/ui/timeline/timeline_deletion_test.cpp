@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/timeline/timeline_structure_fixture.h"
 
 namespace kv::test {
@@ -28,7 +29,8 @@ class DeletionTest : public TimelineStructureTest {
 
     void DeleteTaskOfRow(int row) {
         SelectRow(row);
-        Shared().CurrentTask = static_cast<int16_t>(Timeline().TimelineRows[row].TaskNumber);
+        MakeTaskCurrentForTest(Shared(),
+                               static_cast<int16_t>(Timeline().TimelineRows[row].TaskNumber));
         DeleteTaskAtRow();
     }
 

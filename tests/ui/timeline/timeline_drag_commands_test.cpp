@@ -11,6 +11,7 @@
 #include "forms/f_main1.h"
 #include "model/calendar/duration_text.h"
 #include "platform/message_box.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/timeline/timeline_structure_fixture.h"
 
 namespace kv::test {
@@ -134,7 +135,7 @@ class LinkByDragTest : public DragCommandsTest {
 TEST_F(LinkByDragTest, TheSourceGoesIntoTheLowestFreeSlotAndTheProjectIsRescheduled) {
     // The drag began on B's row.
     Grid().SetRow(2);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     EXPECT_EQ(AddPredecessorByDrag(2, 7), ScheduleOutcome::Computed);
     EXPECT_EQ(Predecessors(7), (std::vector<int16_t>{1, 2, 3, 0, 0}));
     EXPECT_EQ(Shared().ProjectChanged, -1);
@@ -166,7 +167,7 @@ TEST_F(LinkByDragTest, ASixthLinkIsRefused) {
 
 TEST_F(LinkByDragTest, ALoopIsRefusedAndTheRecordRestored) {
     Boxes().QueueAnswer(answer::kOk);
-    Shared().CurrentTask = 7;
+    MakeTaskCurrentForTest(Shared(), 7);
     EXPECT_EQ(AddPredecessorByDrag(7, 1), std::nullopt);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Error: Cannot Add Predecessor\r This Would "
                                                     "Create A\rCircular Dependency Loop"}));

@@ -17,6 +17,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
 
 namespace kv::test {
@@ -195,7 +196,7 @@ TEST_F(TimelineMenuCommands, ReturningToTheSummaryAfterTheCurrentSubprojectWasDe
     SharedState& shared = Shared();
     shared.SavedCurrentSubproject = 1;
     shared.CurrentSubproject = 2;
-    shared.CurrentTask = 0;
+    MakeTaskCurrentForTest(shared, 0);
     shared.ViewKey = std::string(ViewKeys::TimeSheetWeek);
     Window().Show();
     ReturnFromTimelineToSummary([this] { calls.push_back("ShowSummaryView"); });

@@ -9,6 +9,7 @@
 #include "app/settings_file.h"
 #include "base/fixed_text.h"
 #include "forms/f_main1.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
 #include "ui/planning/timeline_window_hooks.h"
 #include "ui/timeline/timeline_services.h"
@@ -99,7 +100,7 @@ TEST_F(OpeningTest, TheRowModeMenusShowTheMode) {
 TEST_F(OpeningTest, ShowingPutsTheCursorOnTheFirstCellWithNoTaskSelected) {
     ShowTimelineWindow();
     PutCursor(3, 4);
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     ShowTimelineWindow();
     EXPECT_EQ(Grid().Row(), 1);
     EXPECT_EQ(Grid().Col(), 1);

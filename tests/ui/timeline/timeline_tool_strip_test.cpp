@@ -13,6 +13,7 @@
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/ui/timeline/timeline_window_fixture.h"
 #include "ui/planning/percent_box.h"
 #include "ui/timeline/timeline_opening.h"
@@ -33,7 +34,7 @@ class TimelineToolStrip : public TimelineWindowTest {
         RefreshTimeline();
         Grid().SetRow(2);
         Grid().SetCol(4);
-        Shared().CurrentTask = 2;
+        MakeTaskCurrentForTest(Shared(), 2);
         Window().Combo2.SetEnabled(true);
         Window().Combo2.onClick = ChooseTimelinePercent;
     }
@@ -140,7 +141,7 @@ TEST_F(TimelineToolStrip, TheImportantMarkerTurnsTheFlagAndItsColour) {
 
     // Without a task (the cursor on the empty row) only the project is marked changed.
     Grid().SetRow(Timeline().TimelineRowCount + 1);
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Shared().ProjectChanged = 0;
     const std::string before = Snapshot();
     EXPECT_EQ(ToggleTimelineImportant(), std::nullopt);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/calendar/time_text.h"
+#include "tests/support/current_task_for_test.h"
 #include "timesheet_fixture.h"
 #include "ui/dialogs/task_date_text.h"
 #include "ui/timesheet/timesheet_background.h"
@@ -139,7 +140,7 @@ TEST_F(ChartTest, TheResourceModesDrawNoBarsAndKeepTheCurrentTask) {
     Open({Task("A")});
     Shared().Rows = RowMode::Resources;
     Show("TimeSheet-Month", Date(2024, 3, 4));
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     Grid().Cls();
     double date = Date(2024, 3, 4);
     DrawTimeSheetChart(date);

@@ -1,3 +1,4 @@
+#include "tests/support/current_task_for_test.h"
 #include "ui/timesheet/timesheet_deletion.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +48,14 @@ class DeletionTest : public TimeSheetTest {
 };
 
 TEST_F(DeletionTest, TheFirstTaskAndNoTaskAreRefusedWithTheirMessages) {
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     const std::string files = Snapshot();
     Grid().Cls();
     Boxes().QueueAnswer(answer::kOk);
     EXPECT_EQ(Delete(), std::vector<ShownMessage>({{"Cannot Delete First Task", 0, "Error"}}));
     EXPECT_TRUE(Drawn().empty());
     EXPECT_EQ(Snapshot(), files);
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     Boxes().QueueAnswer(answer::kOk);
     EXPECT_EQ(Delete(), std::vector<ShownMessage>({{"No Task At This Location", 0, "Error"}}));
     EXPECT_EQ(outcome, std::nullopt);
@@ -65,7 +66,7 @@ TEST_F(DeletionTest, TheFirstTaskAndNoTaskAreRefusedWithTheirMessages) {
 }
 
 TEST_F(DeletionTest, APredecessorGoesOnlyOnOkAndTakesItsLinksAlong) {
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     const std::string files = Snapshot();
     Boxes().QueueAnswer(answer::kCancel);
     EXPECT_EQ(
@@ -87,20 +88,20 @@ TEST_F(DeletionTest, APredecessorGoesOnlyOnOkAndTakesItsLinksAlong) {
 }
 
 TEST_F(DeletionTest, ATaskAloneInItsRowAsksAboutItsLabel) {
-    Shared().CurrentTask = 4;
+    MakeTaskCurrentForTest(Shared(), 4);
     const std::string files = Snapshot();
     Boxes().QueueAnswer(answer::kCancel);
     EXPECT_EQ(Delete(), std::vector<ShownMessage>({{"Remove Label Info?", 3, ""}}));
     EXPECT_EQ(Snapshot(), files);
 
     Boxes().QueueAnswer(answer::kNo);
-    Shared().CurrentTask = 4;
+    MakeTaskCurrentForTest(Shared(), 4);
     Delete();
     EXPECT_EQ(Shared().TaskCount, 3);
     EXPECT_EQ(TrimBlanks(ReadLabelRecord(3).label), "Test");
 
     Boxes().QueueAnswer(answer::kYes);
-    Shared().CurrentTask = 3;
+    MakeTaskCurrentForTest(Shared(), 3);
     Delete();
     EXPECT_EQ(Shared().TaskCount, 2);
     const LabelRecord blank = ReadLabelRecord(2);

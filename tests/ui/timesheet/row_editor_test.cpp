@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/current_task_for_test.h"
 #include "timesheet_fixture.h"
 #include "ui/timesheet/timesheet_row_editor.h"
 
@@ -61,7 +62,7 @@ TEST_F(RowEditorTest, ANameWiderThanTheLegendIsCutInProportion) {
 }
 
 TEST_F(RowEditorTest, TheTaskPanelFollowsTheCurrentTaskInTheTaskModeOnly) {
-    Shared().CurrentTask = 2;
+    MakeTaskCurrentForTest(Shared(), 2);
     PlaceRowEditor();
     EXPECT_TRUE(LinksOn());
     EXPECT_TRUE(CostOn());
@@ -70,13 +71,13 @@ TEST_F(RowEditorTest, TheTaskPanelFollowsTheCurrentTaskInTheTaskModeOnly) {
     EXPECT_FALSE(LinksOn());
     EXPECT_FALSE(CostOn());
     Shared().Rows = RowMode::Tasks;
-    Shared().CurrentTask = 0;
+    MakeTaskCurrentForTest(Shared(), 0);
     PlaceRowEditor();
     EXPECT_FALSE(CostOn());
 }
 
 TEST_F(RowEditorTest, OpenedFromTheSummaryWindowTheLinksStayOff) {
-    Shared().CurrentTask = 1;
+    MakeTaskCurrentForTest(Shared(), 1);
     Shared().CallingFormName = "F_Summary";
     PlaceRowEditor();
     EXPECT_FALSE(F_MAIN1().Command4(1).Enabled());
