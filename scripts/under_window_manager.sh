@@ -16,16 +16,17 @@ trap stop EXIT
 
 # waiting_for <file> <what>: until the file has something in it, ten seconds at most.
 waiting_for() {
-    for _ in $(seq 200); do
+    for _ in $(seq 1000); do
         [ -s "$1" ] && return 0
-        sleep 0.05
+        sleep 0.01
     done
     echo "under_window_manager.sh: $2 did not start" >&2
     exit 1
 }
 
-# The server takes a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+# The server takes a free display and writes its number. Nothing draws with OpenGL, and without
+# it the server starts in half the time.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -extension GLX 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 waiting_for "$work/display" Xvfb

@@ -4,18 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/shared_state.h"
 #include "base/fixed_text.h"
 #include "forms/f_timeline2.h"
 #include "model/tasks/work_files.h"
-#include "platform/platform.h"
 #include "tests/program/wm/modal_hand.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "ui/timeline/timeline_grid.h"
@@ -81,12 +78,13 @@ TEST_P(KeysThenAClickWhileACommandRuns, AreHandledInTheirOrderAfterIt) {
     const CurrentTaskCommand command = GetParam();
     std::function<void()>& handler = CommandControl(command).onClick;
     handler = [this, run = handler] {
+        const InputReceived received;
         SendKeys(Strokes("Neu"));
         SendClick(
             WidgetOf(Grid())->mapToGlobal(CellMiddle(Grid(), RowOf("T04"), kDescriptionColumn)),
             kLeftButton);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        DoEvents();
+        EXPECT_TRUE(received.HadWhileLettingEventsRun(KeyEventsOf(Strokes("Neu")), 1))
+            << "the keys and the click did not reach the program while the command ran";
         run();
     };
     F_Timeline2Form& form = F_Timeline2();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QRect>
 #include <QTimer>
 #include <chrono>
 #include <ostream>
@@ -64,8 +65,8 @@ void HoldKey(xcb_keysym_t keysym) {
     }).detach();
 }
 
-// Each message box shown while it lives, by its text, answered once the window manager made it
-// active, as the user answers it.
+// Each message box shown while it lives, by its text, answered as the user answers it: once the
+// window manager framed it where it stays, and for a key once it made it active.
 class MessagesAnsweredBy {
   public:
     explicit MessagesAnsweredBy(Answer answer) : answer_(answer) {
@@ -77,7 +78,9 @@ class MessagesAnsweredBy {
   private:
     void Look() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
+        const bool clicked = answer_ == Answer::ClickOnOk || answer_ == Answer::CloseBox;
+        if (box == nullptr || !box->isVisible() || (!clicked && !box->isActiveWindow()) ||
+            !Settled(*box)) {
             return;
         }
         // A box still up a while after its answer (a click the window manager had not yet
@@ -115,7 +118,21 @@ class MessagesAnsweredBy {
         }
     }
 
+    // Whether the box has its frame and kept its place for a moment: on a loaded machine the
+    // window manager may frame a box, then move it, and a click meant for it lands beside it.
+    bool Settled(const QMessageBox& box) {
+        const QRect frame = box.frameGeometry();
+        if (frame == box.geometry() || frame != lastFrame_) {
+            lastFrame_ = frame;
+            sinceMoved_.start();
+            return false;
+        }
+        return sinceMoved_.elapsed() >= 100;
+    }
+
     Answer answer_;
+    QRect lastFrame_;
+    QElapsedTimer sinceMoved_;
     QTimer watch_;
     QElapsedTimer sinceAnswer_;
     const QMessageBox* seen_ = nullptr;

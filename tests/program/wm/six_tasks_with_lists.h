@@ -9,11 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -84,9 +82,7 @@ class KeyboardAfterCommandQt : public XServerClickTest {
     // The command, with "Ne" typed as it begins and taken by the program, which lets events run.
     static std::function<void()> TypedMeanwhile(const std::function<void()>& command) {
         return [command] {
-            SendKeys(Strokes("Ne"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            DoEvents();
+            TypeWhileACommandRuns(Strokes("Ne"));
             command();
         };
     }

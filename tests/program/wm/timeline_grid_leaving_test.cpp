@@ -19,7 +19,6 @@
 #include "forms/f_timeline2.h"
 #include "model/planning/task_slots.h"
 #include "model/tasks/work_files.h"
-#include "platform/platform.h"
 #include "tests/program/wm/messages_answered.h"
 #include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/open_project.h"
@@ -410,18 +409,18 @@ INSTANTIATE_TEST_SUITE_P(PageKeys, PageKeysOut,
                          });
 
 // Letters typed while a text box's MouseUp lets events run are held; the click's command lets
-// events run too, and the letters typed then come after them.
+// events run too, and the letters typed then are held and come after them.
 TEST_F(TimelineGridLeavingQt, LettersHeldInAMouseUpGoBeforeThoseTypedInTheClicksCommand) {
     F_MAIN1Form& main = F_MAIN1();
     ASSERT_TRUE(main.Text4.Enabled());
-    const auto typeWhileRunning = [](const char* letters) {
-        SendKeys(Strokes(letters));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        DoEvents();
+    const auto typedWhileRunning = [&main](const char* letters) {
+        const std::string before = main.Text4.Text();
+        TypeWhileACommandRuns(Strokes(letters));
+        EXPECT_EQ(main.Text4.Text(), before) << letters << " reached the box while it ran";
     };
     main.Text4.onKeyUp = [](int&, int) {};
-    main.Text4.onMouseUp = [&](int, int, double, double) { typeWhileRunning("ab"); };
-    main.Text4.onClick = [&] { typeWhileRunning("cd"); };
+    main.Text4.onMouseUp = [&](int, int, double, double) { typedWhileRunning("ab"); };
+    main.Text4.onClick = [&] { typedWhileRunning("cd"); };
     Click(main.Text4);
     RunEventsFor(300);
     // The box keeps the task's description before what was typed.

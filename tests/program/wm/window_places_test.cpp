@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <cmath>
 #include <functional>
@@ -22,6 +20,7 @@
 #include "forms/f_task_resources.h"
 #include "forms/f_timeline2.h"
 #include "platform/platform.h"
+#include "tests/program/wm/x_server_clicks.h"
 #include "tests/support/current_task_for_test.h"
 #include "tests/support/open_project.h"
 #include "tests/support/qt_program.h"
@@ -86,19 +85,14 @@ class WindowPlacesQt : public QtProgramTest, public ::testing::WithParamInterfac
     Place PlaceOf(const Form& form) {
         const QMainWindow& window = WindowOf(form);
         const QPoint wanted = Pixels(form);
-        QElapsedTimer waited;
-        waited.start();
-        const auto placed = [&] {
-            return window.isVisible() && window.frameGeometry() != window.geometry() &&
-                   window.pos() == wanted;
-        };
-        while (!placed() && waited.elapsed() < 5000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        RunEventsUntil(
+            [&] {
+                return window.isVisible() && window.frameGeometry() != window.geometry() &&
+                       window.pos() == wanted;
+            },
+            5000);
         // A late move of the window manager's would show by now.
-        for (const qint64 placedAt = waited.elapsed(); waited.elapsed() < placedAt + 50;) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        RunEventsFor(50);
         return {window.pos(), Pixels(form)};
     }
 };

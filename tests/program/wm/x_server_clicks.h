@@ -64,12 +64,16 @@ inline void WaitForTheServer(xcb_connection_t* x) {
 }
 
 // Lets the program take what the server sent until `done` holds, `ms` at most: long enough for a
-// loaded machine, where a window manager's answer can take seconds.
+// loaded machine, where a window manager's answer can take seconds. It sleeps while no event
+// comes, so the window manager, the server and the tests beside it have the processor; a tick
+// wakes it to look at `done` again.
 inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 15000) {
     QElapsedTimer waited;
     waited.start();
+    QTimer tick;
+    tick.start(5);
     while (!done() && waited.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return done();
 }
@@ -88,6 +92,42 @@ class ReleaseSeen : public QObject {
         return false;
     }
     bool seen = false;
+};
+
+// The input the X server has brought the program's windows since this began: each key's press or
+// release and each mouse button's release, counted once, as it reaches its window (before any
+// control's filter may hold it).
+class InputReceived : public QObject {
+  public:
+    InputReceived() { QApplication::instance()->installEventFilter(this); }
+    ~InputReceived() override { QApplication::instance()->removeEventFilter(this); }
+    InputReceived(const InputReceived&) = delete;
+    InputReceived& operator=(const InputReceived&) = delete;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched->isWindowType()) {
+            const QEvent::Type type = event->type();
+            keys_ += type == QEvent::KeyPress || type == QEvent::KeyRelease ? 1 : 0;
+            releases_ += type == QEvent::MouseButtonRelease ? 1 : 0;
+        }
+        return false;
+    }
+
+    // Lets events run as a command does (DoEvents) until the windows have had that many key
+    // events and button releases, 15 seconds at most; whether they have. A test of input that a
+    // running command holds waits so, or the input might come only once the command is done.
+    bool HadWhileLettingEventsRun(int keyEvents, int buttonReleases) const {
+        QElapsedTimer waited;
+        waited.start();
+        const auto had = [&] { return keys_ >= keyEvents && releases_ >= buttonReleases; };
+        while (!had() && waited.elapsed() < 15000) {
+            DoEvents();
+        }
+        return had();
+    }
+
+  private:
+    int keys_ = 0;
+    int releases_ = 0;
 };
 
 // The program under a window manager, clicked through the X server.
@@ -350,6 +390,25 @@ class XServerClickTest : public QtProgramTest {
         SendKeys(strokes);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         RunEventsFor(300);
+    }
+
+    // The key events the strokes make through the X server: each key's press and release, those
+    // of Shift and Ctrl with them.
+    static int KeyEventsOf(const std::vector<KeyStroke>& strokes) {
+        int events = 0;
+        for (const KeyStroke& stroke : strokes) {
+            events += 2 * (1 + (stroke.shifted ? 1 : 0) + (stroke.ctrl ? 1 : 0));
+        }
+        return events;
+    }
+
+    // Each key pressed and released through the X server while a command runs, which lets events
+    // run until the program has them all.
+    static void TypeWhileACommandRuns(const std::vector<KeyStroke>& strokes) {
+        const InputReceived received;
+        SendKeys(strokes);
+        EXPECT_TRUE(received.HadWhileLettingEventsRun(KeyEventsOf(strokes), 0))
+            << "the keys did not reach the program while the command ran";
     }
 
     // The same without letting the program take them: the keys wait in its queue.
