@@ -60,7 +60,7 @@ class ImportCheck {
         second.predecessors = {1, 0, 0, 0, 0};
         project_->MakeProject("Plan", {{"House", {Task("Survey"), second}, {"Ground"}}});
         started_ = project_->Snapshot();
-        startedShared_ = Shared();
+        RestoreSharedStateForTest(startedShared_, Shared());
         startedHours_ = DefaultTimeUnitIsHours();
         startedCalendarState_ = Calendar();
         startedCalendarFile_ = CalendarFileText();

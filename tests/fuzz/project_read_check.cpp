@@ -10,6 +10,7 @@
 #include "files/resource_list_file.h"
 #include "model/calendar/default_time_unit.h"
 #include "platform/platform.h"
+#include "tests/support/current_task_for_test.h"
 #include "tests/support/fuzz_support.h"
 #include "tests/support/test_program.h"
 
@@ -81,7 +82,7 @@ void ProjectReadCheck::StartProgram() {
     project_->Shared().ProjectChanged = -1;
     // Into the room of the program before, as a fresh program follows every read that succeeds.
     project_->SnapshotInto(started_);
-    startedShared_ = project_->Shared();
+    RestoreSharedStateForTest(startedShared_, project_->Shared());
     startedCalendar_ = Calendar();
     startedHours_ = DefaultTimeUnitIsHours();
     startedStamps_ = project_->RecordStamps();
