@@ -80,7 +80,7 @@ class MessagesAnsweredBy {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         const bool clicked = answer_ == Answer::ClickOnOk || answer_ == Answer::CloseBox;
         if (box == nullptr || !box->isVisible() || (!clicked && !box->isActiveWindow()) ||
-            !Settled(*box)) {
+            !settling_.Settled(*box)) {
             return;
         }
         // A box still up a while after its answer (a click the window manager had not yet
@@ -118,21 +118,8 @@ class MessagesAnsweredBy {
         }
     }
 
-    // Whether the box has its frame and kept its place for a moment: on a loaded machine the
-    // window manager may frame a box, then move it, and a click meant for it lands beside it.
-    bool Settled(const QMessageBox& box) {
-        const QRect frame = box.frameGeometry();
-        if (frame == box.geometry() || frame != lastFrame_) {
-            lastFrame_ = frame;
-            sinceMoved_.start();
-            return false;
-        }
-        return sinceMoved_.elapsed() >= 100;
-    }
-
     Answer answer_;
-    QRect lastFrame_;
-    QElapsedTimer sinceMoved_;
+    FrameSettling settling_;
     QTimer watch_;
     QElapsedTimer sinceAnswer_;
     const QMessageBox* seen_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRect>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -81,6 +82,26 @@ inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 15000) {
 inline void RunEventsFor(int ms) {
     RunEventsUntil([] { return false; }, ms);
 }
+
+// Whether a window has its frame and kept its place for a moment, asked again and again: on a
+// loaded machine the window manager may frame a window, then move it, and a click meant for it
+// lands beside it.
+class FrameSettling {
+  public:
+    bool Settled(const QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        if (frame == window.geometry() || frame != last_) {
+            last_ = frame;
+            since_.start();
+            return false;
+        }
+        return since_.elapsed() >= 100;
+    }
+
+  private:
+    QRect last_;
+    QElapsedTimer since_;
+};
 
 // Whether a mouse button's release has reached any of the program's objects since it was made.
 class ReleaseSeen : public QObject {
@@ -209,6 +230,8 @@ class XServerClickTest : public QtProgramTest {
     }
     // The close box at the right end of the window's title bar, as the window manager frames it.
     static void ClickTheCloseBox(QWidget& window) {
+        FrameSettling settling;
+        RunEventsUntil([&] { return settling.Settled(window); });
         const QRect frame = window.frameGeometry();
         const int titleBar = window.geometry().top() - frame.top();
         Click(window, window.mapFromGlobal(
