@@ -8,9 +8,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QRect>
+#include <QPoint>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -110,9 +111,9 @@ class MessagesAnsweredBy {
                 break;
             }
             case Answer::CloseBox: {
-                const QRect frame = box->frameGeometry();
-                const int titleBar = box->geometry().top() - frame.top();
-                SendClick({frame.right() - titleBar / 2, frame.top() + titleBar / 2}, kLeftButton);
+                if (const std::optional<QPoint> closeBox = CloseBoxOnTheServer(*box)) {
+                    SendClick(*closeBox, kLeftButton);
+                }
                 break;
             }
         }

@@ -16,8 +16,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -31,6 +31,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -83,15 +84,53 @@ inline void RunEventsFor(int ms) {
     RunEventsUntil([] { return false; }, ms);
 }
 
+// The middle of the close box at the right end of a window's title bar, from what the X server
+// holds: where the window is and the frame the window manager drew round it (what Qt learns of
+// them may come late on a loaded machine). None while the window has no frame.
+inline std::optional<QPoint> CloseBoxOnTheServer(const QWidget& window) {
+    const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+    const char name[] = "_NET_FRAME_EXTENTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(x.get(), xcb_intern_atom(x.get(), 1, sizeof name - 1, name), nullptr),
+        &free);
+    if (!atom || atom->atom == XCB_NONE) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> extents(
+        xcb_get_property_reply(
+            x.get(), xcb_get_property(x.get(), 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr),
+        &free);
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> place(
+        xcb_translate_coordinates_reply(x.get(), xcb_translate_coordinates(x.get(), id, root, 0, 0),
+                                        nullptr),
+        &free);
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> size(
+        xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), id), nullptr), &free);
+    if (!extents || xcb_get_property_value_length(extents.get()) != 16 || !place || !size) {
+        return std::nullopt;
+    }
+    // Left, right, top and bottom.
+    const auto* frame = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
+    const int titleBar = static_cast<int>(frame[2]);
+    if (titleBar == 0) {
+        return std::nullopt;
+    }
+    return QPoint(place->dst_x + size->width + static_cast<int>(frame[1]) - titleBar / 2,
+                  place->dst_y - titleBar / 2);
+}
+
 // Whether a window has its frame and kept its place for a moment, asked again and again: on a
 // loaded machine the window manager may frame a window, then move it, and a click meant for it
 // lands beside it.
 class FrameSettling {
   public:
     bool Settled(const QWidget& window) {
-        const QRect frame = window.frameGeometry();
-        if (frame == window.geometry() || frame != last_) {
-            last_ = frame;
+        const std::optional<QPoint> closeBox = CloseBoxOnTheServer(window);
+        if (!closeBox || closeBox != last_) {
+            last_ = closeBox;
             since_.start();
             return false;
         }
@@ -99,7 +138,7 @@ class FrameSettling {
     }
 
   private:
-    QRect last_;
+    std::optional<QPoint> last_;
     QElapsedTimer since_;
 };
 
@@ -231,11 +270,10 @@ class XServerClickTest : public QtProgramTest {
     // The close box at the right end of the window's title bar, as the window manager frames it.
     static void ClickTheCloseBox(QWidget& window) {
         FrameSettling settling;
-        RunEventsUntil([&] { return settling.Settled(window); });
-        const QRect frame = window.frameGeometry();
-        const int titleBar = window.geometry().top() - frame.top();
-        Click(window, window.mapFromGlobal(
-                          QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2)));
+        ASSERT_TRUE(RunEventsUntil([&] { return settling.Settled(window); }));
+        const std::optional<QPoint> closeBox = CloseBoxOnTheServer(window);
+        ASSERT_TRUE(closeBox.has_value());
+        Click(window, window.mapFromGlobal(*closeBox));
     }
 
     // The middle of the task's cell on the planning board.
