@@ -213,7 +213,8 @@ TEST_P(NamesAtAPersonsPace, RenameTheTaskTheScreenShowsEveryTime) {
     for (int round = 0; round < static_cast<int>(names.size()); ++round) {
         SCOPED_TRACE(std::string("round ") + std::to_string(round + 1));
         ClickCell(TimelineGrid(), RowOf(expected[1].first), kNameColumn);
-        ASSERT_EQ(form.ActiveControl(), &form.Text1);
+        // On a loaded machine the window manager may make the window active after the click.
+        ASSERT_TRUE(RunEventsUntil([&form] { return form.ActiveControl() == &form.Text1; }));
         ASSERT_NO_FATAL_FAILURE(Give(road.road, round));
         RunEventsFor(wait);
         const MessagesAnswered boxes;
