@@ -2,7 +2,7 @@
 # run.sh and test.sh.
 kv_packages=(cmake ninja-build g++ mold pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
              libxxhash-dev libicu-dev qt6-base-dev fonts-dejavu-core clang libclang-rt-14-dev python3
-             poppler-utils xvfb openbox libxcb-xtest0-dev)
+             poppler-utils xvfb openbox libxcb1-dev libxcb-xtest0-dev)
 kv_missing=()
 for p in "${kv_packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -7,6 +7,8 @@ work=$(mktemp -d)
 pids=()
 stop() {
     for pid in "${pids[@]}"; do
+        # A test may have stopped the window manager to make it late.
+        kill -CONT "$pid" 2>/dev/null || true
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -33,6 +35,8 @@ waiting_for "$work/display" Xvfb
 export DISPLAY=":$(cat "$work/display")"
 openbox --sm-disable --startup "sh -c 'echo up > $work/wm'" >"$work/openbox.log" 2>&1 &
 pids+=($!)
+# A test makes the window manager late by stopping it for a while.
+export KV_WINDOW_MANAGER_PID=$!
 waiting_for "$work/wm" openbox
 
 # The file dialogs remember their folders and history (Qt's QtProject.conf) in a folder of this

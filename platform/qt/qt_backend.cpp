@@ -275,17 +275,35 @@ void QtBackend::ActivateLastActiveWindow() {
     }
 }
 
-FormWindow* QtBackend::LastActiveWindow() const {
+FormWindow* QtBackend::LastActiveWindow(const QWindow* leaving) const {
     const auto last = std::find_if(
-        activated_.rbegin(), activated_.rend(), [](const QPointer<FormWindow>& window) {
-            return window != nullptr && window->isVisible() && window->isEnabled();
+        activated_.rbegin(), activated_.rend(), [leaving](const QPointer<FormWindow>& window) {
+            return window != nullptr && window->isVisible() && window->isEnabled() &&
+                   (leaving == nullptr || window->windowHandle() != leaving);
         });
     return last != activated_.rend() ? last->data() : nullptr;
 }
 
-const Form* QtBackend::FormShownIn(const FormWindow* window) const {
+QWindow* QtBackend::WindowGoneBackTo(const QWindow& leaving) const {
+    if (QWindow* owner = leaving.transientParent();
+        FormShownIn(&leaving) == nullptr && owner != nullptr && owner->isVisible()) {
+        return owner;
+    }
+    FormWindow* last = LastActiveWindow(&leaving);
+    return last != nullptr ? last->windowHandle() : nullptr;
+}
+
+QObject* QtBackend::KeyReceiverOf(QWindow& taker) const {
+    const Form* form = FormShownIn(&taker);
+    const Control* active = form != nullptr ? form->ActiveControl() : nullptr;
+    QWidget* key = active != nullptr ? ShownKeyWidgetOf(*active) : nullptr;
+    return key != nullptr ? static_cast<QObject*>(key) : &taker;
+}
+
+const Form* QtBackend::FormShownIn(const QWindow* window) const {
     const auto view = std::find_if(forms_.begin(), forms_.end(), [window](const auto& entry) {
-        return window != nullptr && entry.second->window == window;
+        return window != nullptr && entry.second->window != nullptr &&
+               entry.second->window->windowHandle() == window;
     });
     return view != forms_.end() ? view->first : nullptr;
 }

@@ -32,6 +32,7 @@
 #include "platform/form.h"
 #include "platform/placement.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/keyboard_hand_off.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/paint_hold.h"
 
@@ -160,9 +161,16 @@ class QtBackend : public WindowBackend {
     // The visible, enabled window that was active last becomes the active one again, as when
     // the active window hides.
     void ActivateLastActiveWindow();
-    FormWindow* LastActiveWindow() const;
+    // That window, but for the one leaving.
+    FormWindow* LastActiveWindow(const QWindow* leaving = nullptr) const;
+    // The window the keyboard goes back to when a window leaves the screen: a dialog's own
+    // window where it is in view, else the window active last.
+    QWindow* WindowGoneBackTo(const QWindow& leaving) const;
+    // What takes a key that reached a window that went, handed to the window it went back to:
+    // the key widget of a form's active control, else the window itself.
+    QObject* KeyReceiverOf(QWindow& taker) const;
     // The form a window shows; nullptr for none.
-    const Form* FormShownIn(const FormWindow* window) const;
+    const Form* FormShownIn(const QWindow* window) const;
 
     // The steps an input takes before its widget has it (the control's MouseDown, MouseUp and
     // key events, the move of the focus and the stores it runs) may let events run. The user's
@@ -235,6 +243,8 @@ class QtBackend : public WindowBackend {
     // went back to when the key reached a window that hid; null to let the key go on where it is.
     QWidget* KeyWidgetOfActiveControl(const Control& control, const QObject& watched,
                                       const QEvent& event) const;
+    // The widget that takes the control's keys, while it shows and is enabled; null else.
+    QWidget* ShownKeyWidgetOf(const Control& control) const;
     void FocusLost(Control& control, QObject& watched, QEvent& event);
     QPointF MousePosition(const Control& control, QObject& watched, QPointF position) const;
     bool Alive(const Control* control) const { return controls_.count(control) != 0; }
@@ -266,6 +276,9 @@ class QtBackend : public WindowBackend {
     // The forms' windows in the order they were last active, the latest last.
     std::vector<QPointer<FormWindow>> activated_;
     std::unique_ptr<InputFilter> filter_;
+    KeyboardHandOff handOff_{
+        {.successor = [this](const QWindow& leaving) { return WindowGoneBackTo(leaving); },
+         .keyReceiver = [this](QWindow& taker) { return KeyReceiverOf(taker); }}};
     PaintHold paintHold_;
     QTimer timer_;
     // The control whose widget is telling it of a change; the change is not shown back.

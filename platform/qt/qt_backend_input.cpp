@@ -203,14 +203,19 @@ void QtBackend::ConnectSignals(ControlView& view) {
             // opens) or takes Enter picks the entry that matches its text, which no user chose.
             // Its Click would store and let events run, and the release of the press that
             // opened the list would reach the list and close it; Enter is the field's own key,
-            // whose KeyUp would reach the control the Click gave the keyboard to.
+            // whose KeyUp would reach the control the Click gave the keyboard to. A pick is a
+            // command: the keys typed while it runs go where it leaves the keyboard.
             QObject::connect(combo, &QComboBox::activated, combo,
                              Shielded([this, control, after](int index) {
                                  if (leaving_ == control || EnterInField()) {
                                      return;
                                  }
-                                 static_cast<ListControl*>(control)->selectItem(index);
+                                 {
+                                     const InputHold keys(*this, control->Parent(), Held::Keys);
+                                     static_cast<ListControl*>(control)->selectItem(index);
+                                 }
                                  after();
+                                 SendHeldInput();
                              }));
             if (QLineEdit* edit = combo->lineEdit()) {
                 QObject::connect(edit, &QLineEdit::textEdited, edit,
@@ -616,19 +621,22 @@ QWidget* QtBackend::KeyWidgetOfActiveControl(const Control& control, const QObje
         return nullptr;
     }
     const bool closed = !control.Parent().Visible();
-    const Form* form = closed ? FormShownIn(LastActiveWindow()) : &control.Parent();
+    const FormWindow* last = closed ? LastActiveWindow() : nullptr;
+    const Form* form =
+        closed ? FormShownIn(last != nullptr ? last->windowHandle() : nullptr) : &control.Parent();
     const Control* active = form != nullptr ? form->ActiveControl() : nullptr;
     const bool atQtsFocus = QApplication::focusWidget() == qobject_cast<const QWidget*>(&watched);
     if (active == nullptr || active == &control || !active->Reachable() ||
         !(sendingHeld_ || atQtsFocus || closed)) {
         return nullptr;
     }
-    const auto view = controls_.find(active);
-    if (view == controls_.end() || view->second->keyWidget == nullptr) {
-        return nullptr;
-    }
-    QWidget* to = view->second->keyWidget.data();
-    return to->isVisible() && to->isEnabled() ? to : nullptr;
+    return ShownKeyWidgetOf(*active);
+}
+
+QWidget* QtBackend::ShownKeyWidgetOf(const Control& control) const {
+    const auto view = controls_.find(&control);
+    QWidget* key = view != controls_.end() ? view->second->keyWidget.data() : nullptr;
+    return key != nullptr && key->isVisible() && key->isEnabled() ? key : nullptr;
 }
 
 void QtBackend::FocusLost(Control& control, QObject& watched, QEvent& event) {

@@ -66,14 +66,12 @@ class CostPanelFollowsQt : public XServerClickTest {
         QWidget* grid = WidgetOf(F_Timeline2().MSFlexGrid1);
         RightClickThenAnswer(grid->mapToGlobal(CellMiddle(F_Timeline2().MSFlexGrid1, row, 0)),
                              std::move(steps));
-        RunEventsFor(300);
     }
 
     // A click in the panel's open grid, with a hand that answers and writes down any box.
     std::vector<std::string> ClickInThePanel(int row, int col) {
         ModalHand hand({});
         ClickCell(CostGridOfOpenTab(), row, col);
-        RunEventsFor(300);
         return hand.Unexpected();
     }
 
@@ -225,8 +223,7 @@ INSTANTIATE_TEST_SUITE_P(From, CostPanelPageDownQt, ::testing::Values("Foundatio
 TEST_F(CostPanelPagesQt, ATurnOfTheWheelThenAClickInThePanelKeepsItOnTheCursorsTask) {
     OpenThePanelFrom("Foundations");
     QWidget& grid = *WidgetOf(TimelineGrid());
-    SendClick(grid.mapToGlobal(CellMiddle(TimelineGrid(), RowOf("Roof"), 1)), kWheelDown);
-    RunEventsFor(300);
+    TurnTheWheel(grid, kWheelDown, 1, CellMiddle(TimelineGrid(), RowOf("Roof"), 1));
     ASSERT_GT(TimelineGrid().TopRow(), RowOf("Foundations"));
     ExpectThePanelOnTheCursorsTask();
 }

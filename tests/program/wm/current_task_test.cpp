@@ -273,7 +273,6 @@ class MovedRowsQt : public CurrentTaskQt, public ::testing::WithParamInterface<M
 TEST_P(MovedRowsQt, TheImportantMarkerMarksTheCursorsTask) {
     const std::string task = MoveTheRows(GetParam());
     Click(F_Timeline2().Label2);
-    RunEventsFor(300);
     EXPECT_EQ(F_Timeline2().Label2.BackColor(), F_MAIN1().PicturePattern1(4).BackColor());
     ExpectSavedOnlyOn(task, &SavedTask::important, int16_t{-1}, int16_t{0});
 }

@@ -109,7 +109,7 @@ TEST_P(PercentListQt, OpensOnTheFirstClickOnItsArrowFromTheGridsEditor) {
     }
     Click(*combo, QPoint(combo->width() - 6, combo->height() / 2));
     QAbstractItemView* list = combo->view();
-    EXPECT_TRUE(RunEventsUntil([list] { return list->isVisible(); }, 1000));
+    EXPECT_TRUE(RunEventsUntil([list] { return list->isVisible(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reaches, PercentListQt,

@@ -95,7 +95,6 @@ TEST_P(KeysThenAClickWhileACommandRuns, AreHandledInTheirOrderAfterIt) {
     } else {
         ChooseMenuItem(form.m3_MultipleProjects, form.m3_SelectInterprojectLinkSource);
     }
-    RunEventsFor(300);
     const std::vector<std::string> names{"T01", "Neu", "T03", "T04", "T05", "T06"};
     EXPECT_EQ(ColumnDownToEmpty(Grid(), kDescriptionColumn), names);
     EXPECT_EQ(TaskTaken(command), "Neu");

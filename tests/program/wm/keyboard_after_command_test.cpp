@@ -330,7 +330,8 @@ TEST_F(KeyboardAfterCommandQt, APleaseWaitBoxLeavesTheKeyboardWhereTheUserIs) {
         const PleaseWait working(&F_Timeline2(), "Kestrovan", "Working");
         QWindow* box = WindowOf(F_Announce()).windowHandle();
         ASSERT_TRUE(RunEventsUntil([box] { return box != nullptr && box->isExposed(); }));
-        RunEventsFor(500);
+        // What the window manager did as the box came into view has reached the program.
+        ASSERT_TRUE(TheWindowManagersWorkReached(WindowOf(F_Announce())));
         EXPECT_FALSE(box->isActive());
         EXPECT_TRUE(Active(F_Timeline2()));
     }

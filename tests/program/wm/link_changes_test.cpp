@@ -174,7 +174,6 @@ class LinkChangesQt : public XServerClickTest, public ::testing::WithParamInterf
                 Click(links.Command1);
                 break;
         }
-        RunEventsFor(300);
     }
 
     // Whether Pour starts after Dig ends, and keeps its name and duration, in the saved plan.

@@ -152,14 +152,8 @@ TEST_P(MainPercentListQt, OpensOnTheFirstClickOnItsArrow) {
         PressKeys({{kEnd}, {kHome, true}});
         PressKeys(Strokes("40"));
     }
-    Click(*combo, QPoint(combo->width() - 6, combo->height() / 2));
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(RunEventsUntil([list] { return list->isVisible(); }, 1000));
-    RunEventsFor(200);
-    const int fifty = combo->findText("50");
-    ASSERT_GE(fifty, 0);
-    Click(*list->viewport(), list->visualRect(combo->model()->index(fifty, 0)).center());
-    RunEventsFor(300);
+    ClickTheArrow(main.Combo2);
+    ChooseInTheOpenList(main.Combo2, "50");
     EXPECT_EQ(Work().current.resources.Read(1).PercentComplete, 50);
     EXPECT_EQ(TrimBlanks(main.Combo2.Text()), "50");
 }

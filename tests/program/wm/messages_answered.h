@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QString>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,16 @@
 namespace kv::test {
 
 // Each message box shown while it lives, by its text, answered with Enter on the keyboard once
-// the window manager made it active; again while it stays, as an Enter can come before.
+// the window manager made it active; again while it stays, as an Enter can come before. A box
+// whose text holds `leftToOthers` is another hand's to answer.
 class MessagesAnswered {
   public:
-    MessagesAnswered() {
-        QObject::connect(&watch_, &QTimer::timeout, [this] {
+    explicit MessagesAnswered(std::vector<QString> leftToOthers = {}) {
+        QObject::connect(&watch_, &QTimer::timeout, [this, leftToOthers] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
+            if (box == nullptr || !box->isVisible() || !box->isActiveWindow() ||
+                std::any_of(leftToOthers.begin(), leftToOthers.end(),
+                            [box](const QString& part) { return box->text().contains(part); })) {
                 return;
             }
             if (box != seen_) {

@@ -1,7 +1,7 @@
-// A name typed at a person's pace after a window, a pick or a question of the timeline window
-// renames the task the screen shows, the first time and every time after: a click on T02's name,
-// the command, a wait with the program idle, then the name and Enter, three times in one run.
-// Real presses through the X server under a window manager.
+// A name typed after a window, a pick or a question of the timeline window renames the task the
+// screen shows, the first time and every time after, whenever it comes: right behind the input
+// that closes the window, at once after it (with the window manager late, too) or at a person's
+// pace. Real presses through the X server under a window manager.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -24,9 +26,11 @@
 #include "forms/f_notes.h"
 #include "forms/f_printer_dialog.h"
 #include "forms/f_timeline2.h"
+#include "forms/registry.h"
 #include "tests/program/wm/messages_answered.h"
 #include "tests/program/wm/modal_hand.h"
 #include "tests/program/wm/six_tasks_with_lists.h"
+#include "tests/program/wm/window_manager_late.h"
 #include "tests/program/wm/x_server_clicks.h"
 
 namespace kv::test {
@@ -71,14 +75,57 @@ void PrintTo(const PaceCase& road, std::ostream* out) {
     *out << road.name;
 }
 
-// Milliseconds between the command's last click and the first key.
-constexpr int kWaits[] = {0, 400, 1000, 2500};
+// When the name comes after the road's last input.
+enum class Pace {
+    // Right behind it: the keys wait in the program's queue with it.
+    WithTheLastInput,
+    // As soon as the road's window has gone.
+    AtOnce,
+    // The same, with the window manager stopped as the window leaves, until the name is in.
+    WindowManagerLate,
+    // A person's: the program idle in between.
+    AMomentLater,
+    ASecondLater,
+};
 
-// Escape on the next file dialog once it has the keyboard; again while it stays.
+const char* PaceName(Pace pace) {
+    switch (pace) {
+        case Pace::WithTheLastInput:
+            return "with the last input";
+        case Pace::AtOnce:
+            return "at once";
+        case Pace::WindowManagerLate:
+            return "at once, the window manager late";
+        case Pace::AMomentLater:
+            return "400 ms later";
+        case Pace::ASecondLater:
+            return "a second later";
+    }
+    return "";
+}
+
+// One program serves the road at each pace of a set in turn, each round with a new name: the
+// road given again must take the name as the first time did.
+struct PaceSet {
+    const char* name;
+    std::vector<Pace> paces;
+};
+
+const PaceSet kPaceSets[] = {
+    {"AtOnce", {Pace::WithTheLastInput, Pace::AtOnce, Pace::WindowManagerLate}},
+    {"AtAPersonsPace", {Pace::AMomentLater, Pace::ASecondLater}},
+};
+
+void PrintTo(const PaceSet& set, std::ostream* out) {
+    *out << set.name;
+}
+
+// Escape on the next file dialog once it has the keyboard, with the keys typed right behind it;
+// again while it stays.
 class FileDialogEscaped {
   public:
-    FileDialogEscaped() {
-        QObject::connect(&watch_, &QTimer::timeout, [this] {
+    explicit FileDialogEscaped(std::vector<XServerClickTest::KeyStroke> keys = {}) {
+        QObject::connect(&watch_, &QTimer::timeout, [this, keys] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || !dialog->isVisible() || !dialog->isActiveWindow() ||
                 (sinceEscape_.isValid() && sinceEscape_.elapsed() < 1000)) {
@@ -86,7 +133,13 @@ class FileDialogEscaped {
             }
             sinceEscape_.start();
             escaped_ = true;
-            XServerClickTest::SendKeys({{XServerClickTest::kEscape}});
+            std::vector<XServerClickTest::KeyStroke> escape{{XServerClickTest::kEscape}};
+            // Typed again with a second Escape, the name would be there twice.
+            if (!typed_) {
+                escape.insert(escape.end(), keys.begin(), keys.end());
+                typed_ = true;
+            }
+            XServerClickTest::SendKeys(escape);
         });
         watch_.start(20);
     }
@@ -96,26 +149,29 @@ class FileDialogEscaped {
     QTimer watch_;
     QElapsedTimer sinceEscape_;
     bool escaped_ = false;
+    bool typed_ = false;
 };
 
 class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
-                            public ::testing::WithParamInterface<std::tuple<PaceCase, int>> {
+                            public ::testing::WithParamInterface<std::tuple<PaceCase, PaceSet>> {
   protected:
-    // The command on T02's row as a hand gives it, with every window it shows closed.
-    void Give(PaceRoad road, int round) {
+    // The command on T02's row as a hand gives it, with every window it shows closed; `keys` are
+    // typed right behind its last input. A window closed by its close box is the window
+    // manager's: what comes right behind that click is typed into the window.
+    void Give(PaceRoad road, int round, const std::vector<KeyStroke>& keys) {
         F_Timeline2Form& form = F_Timeline2();
         switch (road) {
             case PaceRoad::CalendarCancelled: {
                 Click(form.PB1(9));
                 F_CalendarForm& calendar = F_Calendar();
                 ASSERT_TRUE(RunEventsUntil([this, &calendar] { return Active(calendar); }));
-                Click(calendar.Command2(3));
+                ClickThenType(calendar.Command2(3), keys);
                 ASSERT_FALSE(calendar.Visible());
                 break;
             }
             case PaceRoad::PercentPicked:
                 ClickTheArrow(form.Combo2);
-                ChooseInTheOpenList(form.Combo2, "25");
+                ChooseInTheOpenList(form.Combo2, "25", keys);
                 break;
             case PaceRoad::NotesCancelled:
             case PaceRoad::NotesSaved:
@@ -126,7 +182,7 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
                 if (road == PaceRoad::NotesClosed) {
                     ClickTheCloseBox(WindowOf(notes));
                 } else {
-                    Click(notes.Command1(road == PaceRoad::NotesSaved ? 1 : 0));
+                    ClickThenType(notes.Command1(road == PaceRoad::NotesSaved ? 1 : 0), keys);
                 }
                 ASSERT_TRUE(RunEventsUntil([&notes] { return !notes.Visible(); }));
                 break;
@@ -135,11 +191,11 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
                 Click(form.PB1(4));
                 F_LinkManagerForm& links = F_LinkManager();
                 ASSERT_TRUE(RunEventsUntil([this, &links] { return Active(links); }));
-                Click(links.Command2);
+                ClickThenType(links.Command2, keys);
                 break;
             }
             case PaceRoad::SaveAsEscaped: {
-                const FileDialogEscaped escape;
+                const FileDialogEscaped escape(keys);
                 ChooseMenuItem(form.m3_File, form.m3_SaveAs);
                 ASSERT_TRUE(RunEventsUntil([&escape] { return escape.Escaped(); }));
                 break;
@@ -147,13 +203,13 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
             case PaceRoad::OpenEscaped: {
                 // The plan renamed is saved first, as the question proposes.
                 const MessagesAnswered question;
-                const FileDialogEscaped escape;
+                const FileDialogEscaped escape(keys);
                 Click(form.PB1(1));
                 ASSERT_TRUE(RunEventsUntil([&escape] { return escape.Escaped(); }));
                 break;
             }
             case PaceRoad::ReplaceQuestionEscaped:
-                SaveAsOverAPlanAnsweredByEscape("other" + std::to_string(round) + ".prm");
+                SaveAsOverAPlanAnsweredByEscape("other" + std::to_string(round) + ".prm", keys);
                 ASSERT_TRUE(
                     RunEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }));
                 break;
@@ -162,12 +218,12 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
                 F_PrinterDialogForm& dialog = F_PrinterDialog();
                 ASSERT_TRUE(
                     RunEventsUntil([this, &dialog] { return Active(dialog) && dialog.Enabled(); }));
-                Click(dialog.Command1(1));
+                ClickThenType(dialog.Command1(1), keys);
                 ASSERT_TRUE(RunEventsUntil([&dialog] { return !dialog.Visible(); }));
                 break;
             }
             case PaceRoad::SaveWithThePanelOpen:
-                Click(form.PB1(2));
+                ClickThenType(form.PB1(2), keys);
                 break;
             case PaceRoad::PercentTypedThenTheName: {
                 auto* combo = WidgetOf<QComboBox>(form.Combo2);
@@ -175,10 +231,77 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
                 Click(*combo, QPoint(8, combo->height() / 2));
                 PressKeys({{kEnd}, {kHome, true}});
                 PressKeys(Strokes("40"));
-                ClickCell(TimelineGrid(), TimelineGrid().Row(), kNameColumn);
+                // Apart from where the next round's click lands, which a double click would be.
+                ClickThenType(
+                    *WidgetOf(TimelineGrid()),
+                    CellMiddle(TimelineGrid(), TimelineGrid().Row(), kNameColumn) - QPoint(20, 0),
+                    keys);
                 break;
             }
         }
+    }
+
+    // The window whose leaving ends the road; none where no window closes.
+    std::function<bool(const QWidget&)> WindowLeaving(PaceRoad road) {
+        const auto formWindow = [this](const Form& form) {
+            return [this, &form](const QWidget& window) {
+                return &window == Backend().WindowOf(form);
+            };
+        };
+        switch (road) {
+            case PaceRoad::CalendarCancelled:
+                return formWindow(Forms().Instance<F_CalendarForm>());
+            case PaceRoad::PercentPicked:
+                return [this](const QWidget& window) {
+                    auto* combo = WidgetOf<QComboBox>(F_Timeline2().Combo2);
+                    return combo != nullptr && combo->view()->window() == &window;
+                };
+            case PaceRoad::NotesCancelled:
+            case PaceRoad::NotesSaved:
+            case PaceRoad::NotesClosed:
+                return formWindow(Forms().Instance<F_NOTESForm>());
+            case PaceRoad::LinksDone:
+                return formWindow(Forms().Instance<F_LinkManagerForm>());
+            case PaceRoad::SaveAsEscaped:
+            case PaceRoad::OpenEscaped:
+                return [](const QWidget& window) {
+                    return qobject_cast<const QFileDialog*>(&window) != nullptr;
+                };
+            case PaceRoad::ReplaceQuestionEscaped:
+                return [](const QWidget& window) {
+                    return qobject_cast<const QMessageBox*>(&window) != nullptr;
+                };
+            case PaceRoad::PrintDone:
+                return formWindow(Forms().Instance<F_PrinterDialogForm>());
+            case PaceRoad::SaveWithThePanelOpen:
+            case PaceRoad::PercentTypedThenTheName:
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    // The road given, then the name and Enter at the pace.
+    void GiveThenType(PaceRoad road, int round, Pace pace, const std::string& name) {
+        std::vector<KeyStroke> keys = Strokes(name);
+        keys.push_back({kReturn});
+        // A click on the close box is the window manager's alone.
+        if (pace == Pace::WithTheLastInput && road != PaceRoad::NotesClosed) {
+            ASSERT_NO_FATAL_FAILURE(Give(road, round, keys));
+            return;
+        }
+        std::optional<WindowManagerLate> late;
+        if (const auto leaving = WindowLeaving(road); pace == Pace::WindowManagerLate && leaving) {
+            late.emplace(leaving);
+        }
+        ASSERT_NO_FATAL_FAILURE(Give(road, round, {}));
+        if (late) {
+            ASSERT_TRUE(late->Stopped()) << "the road's window did not leave";
+            // Where a person's pointer may rest: keys the server sends where the pointer is
+            // would reach no window of the program.
+            MovePointerOffTheWindow(WindowOf(F_Timeline2()));
+        }
+        RunEventsFor(pace == Pace::AMomentLater ? 400 : pace == Pace::ASecondLater ? 1000 : 0);
+        PressKeys(keys);
     }
 
     // The tasks' names and percents as the tool strip's Save writes them.
@@ -198,8 +321,10 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
     }
 };
 
+// A click on T02's name, the road, then a new name and Enter: the name renames T02, with no box,
+// each time the road is given.
 TEST_P(NamesAtAPersonsPace, RenameTheTaskTheScreenShowsEveryTime) {
-    const auto& [road, wait] = GetParam();
+    const auto& [road, set] = GetParam();
     F_Timeline2Form& form = F_Timeline2();
     if (road.road == PaceRoad::SaveWithThePanelOpen) {
         OpenThePanelOn(0);
@@ -210,18 +335,17 @@ TEST_P(NamesAtAPersonsPace, RenameTheTaskTheScreenShowsEveryTime) {
                               Work().current.resources.Read(task).PercentComplete);
     }
     const std::array<const char*, 3> names{"Alpha", "Bravo", "Delta"};
-    for (int round = 0; round < static_cast<int>(names.size()); ++round) {
-        SCOPED_TRACE(std::string("round ") + std::to_string(round + 1));
+    for (size_t round = 0; round < set.paces.size(); ++round) {
+        const Pace pace = set.paces[round];
+        SCOPED_TRACE(std::string("round ") + std::to_string(round + 1) + ", " + PaceName(pace));
         ClickCell(TimelineGrid(), RowOf(expected[1].first), kNameColumn);
         // On a loaded machine the window manager may make the window active after the click.
         ASSERT_TRUE(RunEventsUntil([&form] { return form.ActiveControl() == &form.Text1; }));
-        ASSERT_NO_FATAL_FAILURE(Give(road.road, round));
-        RunEventsFor(wait);
-        const MessagesAnswered boxes;
-        PressKeys(Strokes(names[static_cast<size_t>(round)]));
-        PressKeys({{kReturn}});
-        EXPECT_EQ(boxes.Shown(), std::vector<std::string>{});
-        expected[1].first = names[static_cast<size_t>(round)];
+        // Any other box is answered, so that a fault shows as a failure rather than a wait.
+        const MessagesAnswered boxes({"already exist", "Save Changes", "Project Saved"});
+        ASSERT_NO_FATAL_FAILURE(
+            GiveThenType(road.road, static_cast<int>(round), pace, names[round]));
+        expected[1].first = names[round];
         if (road.road == PaceRoad::PercentPicked) {
             expected[1].second = 25;
         } else if (road.road == PaceRoad::PercentTypedThenTheName) {
@@ -231,20 +355,21 @@ TEST_P(NamesAtAPersonsPace, RenameTheTaskTheScreenShowsEveryTime) {
         for (const auto& [name, percent] : expected) {
             shown.push_back(name);
         }
+        RunEventsUntil([&] { return ColumnDownToEmpty(TimelineGrid(), kNameColumn) == shown; });
         ASSERT_EQ(ColumnDownToEmpty(TimelineGrid(), kNameColumn), shown);
+        EXPECT_EQ(boxes.Shown(), std::vector<std::string>{});
     }
     EXPECT_EQ(SavedNamesAndPercents(), expected);
 }
 
-std::string PaceName(const ::testing::TestParamInfo<std::tuple<PaceCase, int>>& info) {
-    return std::string(std::get<0>(info.param).name) + "After" +
-           std::to_string(std::get<1>(info.param)) + "ms";
+std::string RoadAndPaces(const ::testing::TestParamInfo<std::tuple<PaceCase, PaceSet>>& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, NamesAtAPersonsPace,
                          ::testing::Combine(::testing::ValuesIn(kPaceRoads),
-                                            ::testing::ValuesIn(kWaits)),
-                         PaceName);
+                                            ::testing::ValuesIn(kPaceSets)),
+                         RoadAndPaces);
 
 }  // namespace
 }  // namespace kv::test

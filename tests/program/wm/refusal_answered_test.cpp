@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -54,8 +55,8 @@ void PrintTo(Answer answer, std::ostream* out) {
 }
 
 // The key pressed, and let go a moment later from another thread, as a finger does.
-void HoldKey(xcb_keysym_t keysym) {
-    std::thread([keysym] {
+std::thread HoldKey(xcb_keysym_t keysym) {
+    return std::thread([keysym] {
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         const xcb_keycode_t code = XServerClickTest::KeycodeOf(x.get(), keysym);
         xcb_test_fake_input(x.get(), XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -63,7 +64,7 @@ void HoldKey(xcb_keysym_t keysym) {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         xcb_test_fake_input(x.get(), XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         WaitForTheServer(x.get());
-    }).detach();
+    });
 }
 
 // Each message box shown while it lives, by its text, answered as the user answers it: once the
@@ -74,7 +75,32 @@ class MessagesAnsweredBy {
         QObject::connect(&watch_, &QTimer::timeout, [this] { Look(); });
         watch_.start(20);
     }
+    ~MessagesAnsweredBy() {
+        if (holding_.joinable()) {
+            holding_.join();
+        }
+    }
+    MessagesAnsweredBy(const MessagesAnsweredBy&) = delete;
+    MessagesAnsweredBy& operator=(const MessagesAnsweredBy&) = delete;
     const std::vector<std::string>& Shown() const { return shown_; }
+    // The last answer's keys and click have all reached the program (a click on the close box is
+    // the window manager's alone).
+    bool AnswerReceived() const {
+        if (received_ == nullptr) {
+            return false;
+        }
+        switch (answer_) {
+            case Answer::Return:
+            case Answer::ReturnHeld:
+            case Answer::Escape:
+                return received_->Keys() >= 2;
+            case Answer::ClickOnOk:
+                return received_->Releases() >= 1;
+            case Answer::CloseBox:
+                return true;
+        }
+        return false;
+    }
 
   private:
     void Look() {
@@ -94,12 +120,16 @@ class MessagesAnsweredBy {
         }
         seen_ = box;
         sinceAnswer_.start();
+        received_ = std::make_unique<InputReceived>();
         switch (answer_) {
             case Answer::Return:
                 XServerClickTest::SendKeys({{XServerClickTest::kReturn}});
                 break;
             case Answer::ReturnHeld:
-                HoldKey(XServerClickTest::kReturn);
+                if (holding_.joinable()) {
+                    holding_.join();
+                }
+                holding_ = HoldKey(XServerClickTest::kReturn);
                 break;
             case Answer::Escape:
                 XServerClickTest::SendKeys({{XServerClickTest::kEscape}});
@@ -125,6 +155,8 @@ class MessagesAnsweredBy {
     QElapsedTimer sinceAnswer_;
     const QMessageBox* seen_ = nullptr;
     std::vector<std::string> shown_;
+    std::unique_ptr<InputReceived> received_;
+    std::thread holding_;
 };
 
 class RefusalAnsweredQt : public XServerClickTest, public ::testing::WithParamInterface<Answer> {
@@ -141,9 +173,9 @@ class RefusalAnsweredQt : public XServerClickTest, public ::testing::WithParamIn
         PressKeys(Strokes(text));
         PressKeys({{kReturn}});
         ASSERT_TRUE(RunEventsUntil([&messages] {
-            return !messages.Shown().empty() && QApplication::activeModalWidget() == nullptr;
+            return !messages.Shown().empty() && QApplication::activeModalWidget() == nullptr &&
+                   messages.AnswerReceived();
         }));
-        RunEventsFor(500);
         EXPECT_EQ(messages.Shown(), std::vector<std::string>{refusal});
     }
 };
@@ -171,7 +203,6 @@ TEST_P(RefusalAnsweredQt, OfAPercentLeavesTheTaskCurrentAndTheBoxAsTheyWere) {
     expectAsBefore();
     // Enter on the percent shown again, which the box's list holds, stores it and stays.
     PressKeys({{kReturn}});
-    RunEventsFor(300);
     expectAsBefore();
     PressKeys({{kTab}});
     PressKeys(Strokes("Neu"));

@@ -115,7 +115,6 @@ TEST_F(SaveAsPairQt, TheExactNameTypedIsAskedAboutWithItsListAndNoOrEscapeWrites
         const QString question = SaveAsAnsweredBy("Plan.prm", {key});
         EXPECT_EQ(question.toStdString(), project.string() + " and " + list.string() +
                                               " already exist.\nDo you want to replace them?");
-        RunEventsFor(300);
         EXPECT_EQ(DocumentFiles(), before);
         EXPECT_EQ(Shared().ProjectChanged, -1);
     }

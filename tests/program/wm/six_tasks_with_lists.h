@@ -96,20 +96,24 @@ class KeyboardAfterCommandQt : public XServerClickTest {
     }
 
     // Save As given the name of another plan there, its question to replace that plan answered
-    // by Escape; the dialog and the question run inside the menu item's click.
-    void SaveAsOverAPlanAnsweredByEscape(const std::string& otherPlan) {
+    // by Escape, with the keys typed right behind it; the dialog and the question run inside the
+    // menu item's click.
+    void SaveAsOverAPlanAnsweredByEscape(const std::string& otherPlan,
+                                         const std::vector<KeyStroke>& keys = {}) {
         const std::filesystem::path other = folder_.path() / otherPlan;
         ASSERT_TRUE(WriteFileAtomically(other, "another plan").ok());
         QTimer chooser;
         ChooseWhenAsked(chooser, other);
         bool answered = false;
         QTimer hand;
-        QObject::connect(&hand, &QTimer::timeout, [&answered] {
+        QObject::connect(&hand, &QTimer::timeout, [&answered, &keys] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!answered && box != nullptr && box->isActiveWindow() &&
                 box->text().contains("already exist")) {
                 answered = true;
-                SendKeys({{kEscape}});
+                std::vector<KeyStroke> escape{{kEscape}};
+                escape.insert(escape.end(), keys.begin(), keys.end());
+                SendKeys(escape);
             }
         });
         hand.start(20);

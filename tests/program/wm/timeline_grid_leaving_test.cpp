@@ -422,7 +422,6 @@ TEST_F(TimelineGridLeavingQt, LettersHeldInAMouseUpGoBeforeThoseTypedInTheClicks
     main.Text4.onMouseUp = [&](int, int, double, double) { typedWhileRunning("ab"); };
     main.Text4.onClick = [&] { typedWhileRunning("cd"); };
     Click(main.Text4);
-    RunEventsFor(300);
     // The box keeps the task's description before what was typed.
     const std::string typed = main.Text4.Text();
     EXPECT_TRUE(typed.ends_with("abcd")) << typed;

@@ -76,8 +76,9 @@ class WindowPlacesQt : public QtProgramTest, public ::testing::WithParamInterfac
                 static_cast<int>(std::lround(form.Top() / 15.0))};
     }
 
-    // Where the window's frame is once the window manager framed it, and Left and Top of the
-    // form in pixels: when the two differ after five seconds, the frame went elsewhere.
+    // Where the window's frame is once the window manager framed it and all it did has reached
+    // the program, and Left and Top of the form in pixels: when the two differ, the frame went
+    // elsewhere.
     struct Place {
         QPoint frame;
         QPoint form;
@@ -85,14 +86,12 @@ class WindowPlacesQt : public QtProgramTest, public ::testing::WithParamInterfac
     Place PlaceOf(const Form& form) {
         const QMainWindow& window = WindowOf(form);
         const QPoint wanted = Pixels(form);
-        RunEventsUntil(
-            [&] {
-                return window.isVisible() && window.frameGeometry() != window.geometry() &&
-                       window.pos() == wanted;
-            },
-            5000);
-        // A late move of the window manager's would show by now.
-        RunEventsFor(50);
+        RunEventsUntil([&] {
+            return window.isVisible() && window.frameGeometry() != window.geometry() &&
+                   window.pos() == wanted;
+        });
+        // A late move of the window manager's shows by now.
+        EXPECT_TRUE(TheWindowManagersWorkReached(window));
         return {window.pos(), Pixels(form)};
     }
 };

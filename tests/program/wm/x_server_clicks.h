@@ -7,19 +7,25 @@
 #include <xcb/xtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTimer>
@@ -27,6 +33,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -35,6 +42,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/settings_file.h"
@@ -122,6 +130,100 @@ inline std::optional<QPoint> CloseBoxOnTheServer(const QWidget& window) {
                   place->dst_y - titleBar / 2);
 }
 
+inline xcb_atom_t AtomNamed(xcb_connection_t* x, const char* name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &free);
+    return atom ? atom->atom : XCB_NONE;
+}
+
+// Returns once the window manager has handled all that the server sent it before: it answers a
+// window's request for the frame it would have in turn, by setting the window's
+// _NET_FRAME_EXTENTS. Whether it answered within 15 seconds.
+inline bool WindowManagerCaughtUp() {
+    const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data;
+    const xcb_window_t asking = xcb_generate_id(x.get());
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, asking, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK,
+                      &events);
+    const xcb_atom_t extents = AtomNamed(x.get(), "_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = asking;
+    request.type = AtomNamed(x.get(), "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(x.get(), 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(x.get());
+    bool answered = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!answered && waited.elapsed() < 15000) {
+        const std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(
+            xcb_poll_for_event(x.get()), &free);
+        if (event == nullptr) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+        answered = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                   change->window == asking && change->atom == extents;
+    }
+    xcb_destroy_window(x.get(), asking);
+    xcb_flush(x.get());
+    return answered;
+}
+
+// Whether a marker the X server brings the program's windows has reached them: what the server
+// sent the program before it has been handled by then.
+class MarkerReached : public QAbstractNativeEventFilter {
+  public:
+    explicit MarkerReached(xcb_atom_t marker) : marker_(marker) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~MarkerReached() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    MarkerReached(const MarkerReached&) = delete;
+    MarkerReached& operator=(const MarkerReached&) = delete;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_CLIENT_MESSAGE ||
+            reinterpret_cast<const xcb_client_message_event_t*>(event)->type != marker_) {
+            return false;
+        }
+        reached = true;
+        return true;
+    }
+    bool reached = false;
+
+  private:
+    xcb_atom_t marker_;
+};
+
+// Returns once the program has had all that the window manager did before now (moves, frames,
+// activations): the window manager answers in turn, and then a marker sent to the program's
+// window comes behind all the server sent the program before it.
+inline bool TheWindowManagersWorkReached(const QWidget& window) {
+    if (!WindowManagerCaughtUp()) {
+        return false;
+    }
+    const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    const xcb_atom_t marker = AtomNamed(x.get(), "KV_TEST_MARKER");
+    const MarkerReached reached(marker);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = marker;
+    xcb_send_event(x.get(), 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(x.get());
+    return RunEventsUntil([&reached] { return reached.reached; });
+}
+
 // Whether a window has its frame and kept its place for a moment, asked again and again: on a
 // loaded machine the window manager may frame a window, then move it, and a click meant for it
 // lands beside it.
@@ -142,35 +244,56 @@ class FrameSettling {
     QElapsedTimer since_;
 };
 
-// Whether a mouse button's release has reached any of the program's objects since it was made.
-class ReleaseSeen : public QObject {
+// The input the X server has brought the program since this began, counted as it reaches the
+// program, before Qt gives it to a window (a modal window may keep it from the others): each key's
+// press or release, each mouse button's release and each notch of the wheel. `atRelease` runs the
+// moment the first button's release comes, before the program handles it.
+class InputReceived : public QObject, public QAbstractNativeEventFilter {
   public:
-    ReleaseSeen() { QApplication::instance()->installEventFilter(this); }
-    ~ReleaseSeen() override { QApplication::instance()->removeEventFilter(this); }
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        seen = seen || event->type() == QEvent::MouseButtonRelease;
-        return false;
+    explicit InputReceived(std::function<void()> atRelease = nullptr)
+        : atRelease_(std::move(atRelease)), xinput_(InputExtensionOpcode()) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
-    bool seen = false;
-};
-
-// The input the X server has brought the program's windows since this began: each key's press or
-// release and each mouse button's release, counted once, as it reaches its window (before any
-// control's filter may hold it).
-class InputReceived : public QObject {
-  public:
-    InputReceived() { QApplication::instance()->installEventFilter(this); }
-    ~InputReceived() override { QApplication::instance()->removeEventFilter(this); }
-    InputReceived(const InputReceived&) = delete;
-    InputReceived& operator=(const InputReceived&) = delete;
+    ~InputReceived() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    // What Qt gave the windows of it, each once as it reaches its window (before any control's
+    // filter may hold it; what the program passes on itself is not counted again).
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched->isWindowType()) {
+        if (watched->isWindowType() && event->spontaneous()) {
             const QEvent::Type type = event->type();
-            keys_ += type == QEvent::KeyPress || type == QEvent::KeyRelease ? 1 : 0;
-            releases_ += type == QEvent::MouseButtonRelease ? 1 : 0;
+            keysDelivered_ += type == QEvent::KeyPress || type == QEvent::KeyRelease ? 1 : 0;
+            releasesDelivered_ += type == QEvent::MouseButtonRelease ? 1 : 0;
         }
         return false;
     }
+    InputReceived(const InputReceived&) = delete;
+    InputReceived& operator=(const InputReceived&) = delete;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+            case XCB_KEY_PRESS:
+            case XCB_KEY_RELEASE:
+                ++keys_;
+                break;
+            case XCB_GE_GENERIC:
+                if (reinterpret_cast<const xcb_ge_generic_event_t*>(event)->extension == xinput_) {
+                    DeviceEvent(event);
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+    int Keys() const { return keys_; }
+    int Releases() const { return releases_; }
+    int Wheels() const { return wheels_; }
 
     // Lets events run as a command does (DoEvents) until the windows have had that many key
     // events and button releases, 15 seconds at most; whether they have. A test of input that a
@@ -178,7 +301,9 @@ class InputReceived : public QObject {
     bool HadWhileLettingEventsRun(int keyEvents, int buttonReleases) const {
         QElapsedTimer waited;
         waited.start();
-        const auto had = [&] { return keys_ >= keyEvents && releases_ >= buttonReleases; };
+        const auto had = [&] {
+            return keysDelivered_ >= keyEvents && releasesDelivered_ >= buttonReleases;
+        };
         while (!had() && waited.elapsed() < 15000) {
             DoEvents();
         }
@@ -186,12 +311,71 @@ class InputReceived : public QObject {
     }
 
   private:
+    // The program takes the mouse through the X input extension: its events name the button
+    // (the wheel's are 4 to 7) after a header of 16 bytes.
+    void DeviceEvent(const xcb_generic_event_t* event) {
+        constexpr uint16_t kKeyPress = 2;
+        constexpr uint16_t kKeyRelease = 3;
+        constexpr uint16_t kButtonPress = 4;
+        constexpr uint16_t kButtonRelease = 5;
+        const uint16_t type = reinterpret_cast<const xcb_ge_generic_event_t*>(event)->event_type;
+        uint32_t button = 0;
+        std::memcpy(&button, reinterpret_cast<const char*>(event) + 16, sizeof button);
+        const bool wheel = button >= 4 && button <= 7;
+        if (type == kKeyPress || type == kKeyRelease) {
+            ++keys_;
+        } else if (type == kButtonPress && wheel) {
+            ++wheels_;
+        } else if (type == kButtonRelease && !wheel) {
+            ++releases_;
+            if (atRelease_) {
+                const std::function<void()> atRelease = std::move(atRelease_);
+                atRelease_ = nullptr;
+                atRelease();
+            }
+        }
+    }
+
+    static uint8_t InputExtensionOpcode() {
+        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        const char name[] = "XInputExtension";
+        const std::unique_ptr<xcb_query_extension_reply_t, decltype(&free)> reply(
+            xcb_query_extension_reply(x.get(), xcb_query_extension(x.get(), sizeof name - 1, name),
+                                      nullptr),
+            &free);
+        return reply != nullptr && reply->present != 0 ? reply->major_opcode : 0;
+    }
+
+    std::function<void()> atRelease_;
+    uint8_t xinput_;
     int keys_ = 0;
     int releases_ = 0;
+    int wheels_ = 0;
+    int keysDelivered_ = 0;
+    int releasesDelivered_ = 0;
 };
 
 // The program under a window manager, clicked through the X server.
 class XServerClickTest : public QtProgramTest {
+  public:
+    // A key of the keyboard, by its X keysym, with Shift or Ctrl held or not.
+    struct KeyStroke {
+        xcb_keysym_t keysym;
+        bool shifted = false;
+        bool ctrl = false;
+    };
+    static constexpr xcb_keysym_t kTab = 0xff09;
+    static constexpr xcb_keysym_t kEscape = 0xff1b;
+    static constexpr xcb_keysym_t kReturn = 0xff0d;
+    static constexpr xcb_keysym_t kHome = 0xff50;
+    static constexpr xcb_keysym_t kEnd = 0xff57;
+    static constexpr xcb_keysym_t kLeft = 0xff51;
+    static constexpr xcb_keysym_t kRight = 0xff53;
+    static constexpr xcb_keysym_t kPageUp = 0xff55;
+    static constexpr xcb_keysym_t kPageDown = 0xff56;
+    static constexpr xcb_keysym_t kShift = 0xffe1;
+    static constexpr xcb_keysym_t kControl = 0xffe3;
+
   protected:
     // The user's project "plan" of one task "Frame" lasting a day, in the planning view.
     void ShowAOneTaskPlan() { ShowAPlanOf({Task("Frame")}); }
@@ -242,38 +426,98 @@ class XServerClickTest : public QtProgramTest {
     }
 
     // The pointer moved over the point and let rest, then the button (the left one unless
-    // told) pressed and released at once.
+    // told) pressed and released at once; returns once the program has had them.
     static void Click(QWidget& widget, QPoint at, uint8_t button = 1) {
+        ClickThenType(widget, at, {}, button);
+    }
+    // The same with keys typed right behind the click, the moment its release reaches the
+    // program: before the program handles it. (Sent with the click, the keys could come first:
+    // the window manager takes a click in a window before the window does, and the keyboard
+    // goes on meanwhile.)
+    static void ClickThenType(QWidget& widget, QPoint at, const std::vector<KeyStroke>& keys,
+                              uint8_t button = 1) {
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
-        const QPoint global = widget.mapToGlobal(at);
-        xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                            static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()), 0);
-        WaitForTheServer(x.get());
+        ApartFromTheLastClick(widget.mapToGlobal(at), button);
+        MovePointer(x.get(), widget.mapToGlobal(at));
         RunEventsUntil([&] { return widget.underMouse(); }, 50);
+        const InputReceived received([&keys] {
+            if (!keys.empty()) {
+                SendKeys(keys);
+            }
+        });
         xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                             0);
         WaitForTheServer(x.get());
-        // Both reach the program's queue before it handles either.
+        NoteTheClick(widget.mapToGlobal(at), button);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const ReleaseSeen release;
-        RunEventsUntil([&] { return release.seen; }, 200);
+        EXPECT_TRUE(RunEventsUntil([&] {
+            return received.Releases() >= 1 && received.Keys() >= KeyEventsOf(keys);
+        })) << "the click did not reach the program";
         QApplication::processEvents();
     }
-    void Click(const Control& control) {
+    void Click(const Control& control) { ClickThenType(control, {}); }
+    void ClickThenType(const Control& control, const std::vector<KeyStroke>& keys) {
         QWidget* widget = WidgetOf(control);
         ASSERT_NE(widget, nullptr) << control.Name();
-        Click(*widget, widget->rect().center());
+        ClickThenType(*widget, widget->rect().center(), keys);
     }
+    // A click near the last one within the double-click time would be its second: a person's
+    // next single click there comes after that time.
+    static void ApartFromTheLastClick(QPoint global, uint8_t button) {
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        if (lastClick_.isValid() && button == lastButton_ &&
+            (global - lastClickAt_).manhattanLength() <= hints->mouseDoubleClickDistance()) {
+            RunEventsFor(
+                static_cast<int>(hints->mouseDoubleClickInterval() - lastClick_.elapsed()));
+        }
+    }
+    // Once the server has the click: it is timed from there.
+    static void NoteTheClick(QPoint global, uint8_t button) {
+        lastClickAt_ = global;
+        lastButton_ = button;
+        lastClick_.start();
+    }
+    static inline QPoint lastClickAt_;
+    static inline uint8_t lastButton_ = 0;
+    static inline QElapsedTimer lastClick_;
+
     // The close box at the right end of the window's title bar, as the window manager frames it.
+    // The click is the window manager's: the program learns only that the window is to close.
     static void ClickTheCloseBox(QWidget& window) {
         FrameSettling settling;
         ASSERT_TRUE(RunEventsUntil([&] { return settling.Settled(window); }));
         const std::optional<QPoint> closeBox = CloseBoxOnTheServer(window);
         ASSERT_TRUE(closeBox.has_value());
-        Click(window, window.mapFromGlobal(*closeBox));
+        const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+        ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
+        MovePointer(x.get(), *closeBox);
+        xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        WaitForTheServer(x.get());
+    }
+
+    // The pointer moved to a corner of the screen off the window's frame.
+    static void MovePointerOffTheWindow(const QWidget& window) {
+        const QRect screen = window.screen()->geometry();
+        const QRect frame = window.frameGeometry();
+        for (const QPoint corner :
+             {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()}) {
+            if (!frame.contains(corner)) {
+                const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+                MovePointer(x.get(), corner);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the window covers the screen";
+    }
+
+    static void MovePointer(xcb_connection_t* x, QPoint global) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+        xcb_test_fake_input(x, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+                            static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()), 0);
+        WaitForTheServer(x);
     }
 
     // The middle of the task's cell on the planning board.
@@ -300,13 +544,14 @@ class XServerClickTest : public QtProgramTest {
     static constexpr uint8_t kWheelUp = 4;
     static constexpr uint8_t kWheelDown = 5;
 
-    // The wheel turned by notches over the middle of the widget.
-    static void TurnTheWheel(QWidget& widget, uint8_t button, int notches) {
-        const QPoint at = widget.mapToGlobal(widget.rect().center());
+    // The wheel turned by notches over the point of the widget (its middle unless told); returns
+    // once the program has had every notch.
+    static void TurnTheWheel(QWidget& widget, uint8_t button, int notches,
+                             std::optional<QPoint> at = std::nullopt) {
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
-        xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                            static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()), 0);
+        ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
+        MovePointer(x.get(), widget.mapToGlobal(at.value_or(widget.rect().center())));
+        const InputReceived received;
         for (int notch = 0; notch < notches; ++notch) {
             xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                                 0);
@@ -314,7 +559,8 @@ class XServerClickTest : public QtProgramTest {
                                 0, 0);
         }
         WaitForTheServer(x.get());
-        RunEventsFor(300);
+        EXPECT_TRUE(RunEventsUntil([&] { return received.Wheels() >= notches; }))
+            << "the wheel did not reach the program";
     }
 
     // The widget's shown vertical scroll bar, or none.
@@ -366,9 +612,11 @@ class XServerClickTest : public QtProgramTest {
         for (int step = 1; step <= 4; ++step) {
             moveTo(from + distance * step / 4);
         }
+        const InputReceived received;
         xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         WaitForTheServer(x.get());
-        RunEventsFor(300);
+        EXPECT_TRUE(RunEventsUntil([&] { return received.Releases() >= 1; }))
+            << "the release did not reach the program";
     }
 
     // The timeline strip's cost panel button, then the tab.
@@ -416,24 +664,6 @@ class XServerClickTest : public QtProgramTest {
     }
 
   public:
-    // A key of the keyboard, by its X keysym, with Shift or Ctrl held or not.
-    struct KeyStroke {
-        xcb_keysym_t keysym;
-        bool shifted = false;
-        bool ctrl = false;
-    };
-    static constexpr xcb_keysym_t kTab = 0xff09;
-    static constexpr xcb_keysym_t kEscape = 0xff1b;
-    static constexpr xcb_keysym_t kReturn = 0xff0d;
-    static constexpr xcb_keysym_t kHome = 0xff50;
-    static constexpr xcb_keysym_t kEnd = 0xff57;
-    static constexpr xcb_keysym_t kLeft = 0xff51;
-    static constexpr xcb_keysym_t kRight = 0xff53;
-    static constexpr xcb_keysym_t kPageUp = 0xff55;
-    static constexpr xcb_keysym_t kPageDown = 0xff56;
-    static constexpr xcb_keysym_t kShift = 0xffe1;
-    static constexpr xcb_keysym_t kControl = 0xffe3;
-
     // Strokes for plain text: digits, letters, blanks and the signs of a path ('/', '.', '-').
     static std::vector<KeyStroke> Strokes(std::string_view text) {
         std::vector<KeyStroke> strokes;
@@ -448,9 +678,11 @@ class XServerClickTest : public QtProgramTest {
     // Each key pressed and released on the keyboard through the X server, all of them in the
     // program's queue before it handles the first; the program has them when this returns.
     static void PressKeys(const std::vector<KeyStroke>& strokes) {
+        const InputReceived received;
         SendKeys(strokes);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        RunEventsFor(300);
+        EXPECT_TRUE(RunEventsUntil([&] { return received.Keys() >= KeyEventsOf(strokes); }))
+            << "the keys did not reach the program";
     }
 
     // The key events the strokes make through the X server: each key's press and release, those
@@ -476,10 +708,15 @@ class XServerClickTest : public QtProgramTest {
     static void SendKeys(const std::vector<KeyStroke>& strokes) {
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
-        const auto key = [&x](uint8_t type, xcb_keysym_t keysym) {
-            const xcb_keycode_t code = KeycodeOf(x.get(), keysym);
+        SendKeyEvents(x.get(), strokes);
+        WaitForTheServer(x.get());
+    }
+
+    static void SendKeyEvents(xcb_connection_t* x, const std::vector<KeyStroke>& strokes) {
+        const auto key = [x](uint8_t type, xcb_keysym_t keysym) {
+            const xcb_keycode_t code = KeycodeOf(x, keysym);
             ASSERT_NE(code, 0) << "no key types keysym " << keysym;
-            xcb_test_fake_input(x.get(), type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(x, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         };
         for (const KeyStroke& stroke : strokes) {
             if (stroke.ctrl) {
@@ -497,7 +734,6 @@ class XServerClickTest : public QtProgramTest {
                 key(XCB_KEY_RELEASE, kControl);
             }
         }
-        WaitForTheServer(x.get());
     }
 
     // The key whose first keysym is the one asked for, 0 for none.
@@ -558,8 +794,10 @@ class XServerClickTest : public QtProgramTest {
         Click(*combo, QPoint(combo->width() - 6, combo->height() / 2));
     }
 
-    // The choice clicked in the box's list, once the list is open.
-    void ChooseInTheOpenList(const ComboBox& box, const std::string& choice) {
+    // The choice clicked in the box's list, once the list is open, and the keys typed right
+    // behind the click.
+    void ChooseInTheOpenList(const ComboBox& box, const std::string& choice,
+                             const std::vector<KeyStroke>& keys = {}) {
         auto* combo = WidgetOf<QComboBox>(box);
         ASSERT_NE(combo, nullptr) << box.Name();
         const int index = combo->findText(QString::fromStdString(choice));
@@ -567,7 +805,8 @@ class XServerClickTest : public QtProgramTest {
         QAbstractItemView* list = combo->view();
         ASSERT_TRUE(RunEventsUntil([list] { return list->isVisible(); })) << box.Name();
         RunEventsFor(200);
-        Click(*list->viewport(), list->visualRect(combo->model()->index(index, 0)).center());
+        ClickThenType(*list->viewport(), list->visualRect(combo->model()->index(index, 0)).center(),
+                      keys);
     }
 
     // The next file dialog, once it has the keyboard, takes the file's path typed in its name
