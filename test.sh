@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once plainly, once under the sanitizers.
-# At its end it prints the wall and CPU time of each phase.
-set -euo pipefail
+# Every phase runs even when one before it failed; at the end it prints the wall and CPU time of
+# each phase and every failure, and exits non-zero when anything failed.
+set -uo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
+# A window-manager test waits on its program, its X server and its window manager most of the
+# time (a third of a core), so the tests run three to a core; the headless ones share the cores
+# out among themselves as before.
+test_jobs=$((3 * jobs))
 passed=0
 skipped=0
 phases=()
+failures=()
 
 # The CPU seconds of the finished children of this shell so far.
 children_cpu() {
@@ -14,34 +20,47 @@ children_cpu() {
         "/proc/$$/stat"
 }
 
-# timed <phase> <command...>: runs the command and keeps the phase's wall and CPU time.
+# timed <phase> <command...>: runs the command and keeps the phase's wall and CPU time; a failure
+# that named no failed test of its own is kept under the phase's name.
 timed() {
-    local name=$1 start=$SECONDS cpu
+    local name=$1 start=$SECONDS cpu status named=${#failures[@]}
     shift
     cpu=$(children_cpu)
     "$@"
-    phases+=("$(printf '  %-30s %6d s wall %8.0f s CPU' "$name" $((SECONDS - start)) \
-        "$(awk -v a="$(children_cpu)" -v b="$cpu" 'BEGIN { print a - b }')")")
+    status=$?
+    phases+=("$(printf '  %-30s %6d s wall %8.0f s CPU%s' "$name" $((SECONDS - start)) \
+        "$(awk -v a="$(children_cpu)" -v b="$cpu" 'BEGIN { print a - b }')" \
+        "$([ "$status" -eq 0 ] || echo '   FAILED')")")
+    if [ "$status" -ne 0 ] && [ ${#failures[@]} -eq "$named" ]; then
+        failures+=("$name")
+    fi
+    return 0
 }
 
-# Runs the tests of one build folder; adds those that passed and those skipped to the totals.
+# Runs the tests of one build folder; adds those that passed and those skipped to the totals and
+# each test that failed to the failures.
 run_tests() {
-    local folder=$1 timeout=$2 log total failed skips
+    local folder=$1 timeout=$2 log total failed skips status
     log=$(mktemp)
-    (cd "$folder" && ctest -j "$jobs" --output-on-failure --timeout "$timeout") | tee "$log"
+    (cd "$folder" && ctest -j "$test_jobs" --output-on-failure --timeout "$timeout") | tee "$log"
+    status=${PIPESTATUS[0]}
     total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log")
     failed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed.*/\1/p' "$log")
     skips=$(grep -c '(Skipped)$' "$log" || true)
-    rm -f "$log"
-    passed=$((passed + total - failed - skips))
+    passed=$((passed + ${total:-0} - ${failed:-0} - skips))
     skipped=$((skipped + skips))
+    while IFS= read -r test; do
+        failures+=("$folder: $test")
+    done < <(sed -n '/^The following tests FAILED:/,/^Errors while running CTest/p' "$log" |
+        sed -n 's/^[[:space:]]*[0-9]* - //p')
+    rm -f "$log"
+    return "$status"
 }
 
 build() {
     local folder=$1
     shift
-    cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
-    cmake --build "$folder" -j "$jobs"
+    cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" && cmake --build "$folder" -j "$jobs"
 }
 
 # Temporary files in memory where there is room (a gigabyte): every save of a test syncs its files
@@ -93,6 +112,11 @@ timed "Fuzzers" scripts/run_fuzzers.sh build-sanitize
 
 echo "== Times =="
 printf '%s\n' "${phases[@]}"
+if [ ${#failures[@]} -gt 0 ]; then
+    echo "== Failures =="
+    printf '  %s\n' "${failures[@]}"
+    exit 1
+fi
 if [ "$skipped" -gt 0 ]; then
     echo "All $passed tests passed ($skipped skipped)."
 else
