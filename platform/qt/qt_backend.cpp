@@ -55,6 +55,13 @@ QtBackend::QtBackend(const Screen& screen, const TextMetrics& metrics)
 
 QtBackend::~QtBackend() {
     timer_.stop();
+    // Hidden while every window is whole: a window on its way out (a QWidget no more) could be
+    // asked where the keyboard goes as it leaves the screen.
+    for (auto& [form, view] : forms_) {
+        if (view->window != nullptr) {
+            view->window->hide();
+        }
+    }
     for (auto& [form, view] : forms_) {
         delete view->window.data();
     }
@@ -353,6 +360,10 @@ void QtBackend::FormDestroyed(Form& form) {
     });
     std::erase_if(controls_, [&](const auto& entry) { return entry.second->form == view; });
     clients_.erase(view->client.data());
+    // As in the destructor: hidden while it is whole.
+    if (found->second->window != nullptr) {
+        found->second->window->hide();
+    }
     delete found->second->window.data();
     forms_.erase(found);
 }

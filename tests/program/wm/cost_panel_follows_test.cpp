@@ -64,7 +64,7 @@ class CostPanelFollowsQt : public XServerClickTest {
         const int row = RowOf(task);
         ASSERT_GT(row, 0) << task;
         QWidget* grid = WidgetOf(F_Timeline2().MSFlexGrid1);
-        RightClickThenAnswer(grid->mapToGlobal(CellMiddle(F_Timeline2().MSFlexGrid1, row, 0)),
+        RightClickThenAnswer(OnTheServer(*grid, CellMiddle(F_Timeline2().MSFlexGrid1, row, 0)),
                              std::move(steps));
     }
 

@@ -81,7 +81,7 @@ TEST_P(KeysThenAClickWhileACommandRuns, AreHandledInTheirOrderAfterIt) {
         const InputReceived received;
         SendKeys(Strokes("Neu"));
         SendClick(
-            WidgetOf(Grid())->mapToGlobal(CellMiddle(Grid(), RowOf("T04"), kDescriptionColumn)),
+            OnTheServer(*WidgetOf(Grid()), CellMiddle(Grid(), RowOf("T04"), kDescriptionColumn)),
             kLeftButton);
         EXPECT_TRUE(received.HadWhileLettingEventsRun(KeyEventsOf(Strokes("Neu")), 1))
             << "the keys and the click did not reach the program while the command ran";

@@ -51,7 +51,7 @@ class LinkManagerNames : public XServerClickTest, public ::testing::WithParamInt
 TEST_P(LinkManagerNames, AreTheNamesTheGridStored) {
     std::vector<std::string> listed;
     if (GetParam() == Naming::InsertedAndNamedAtOnce) {
-        RightClickThenAnswer(WidgetOf(Grid())->mapToGlobal(CellMiddle(Grid(), RowOf("T02"), 0)),
+        RightClickThenAnswer(OnTheServer(*WidgetOf(Grid()), CellMiddle(Grid(), RowOf("T02"), 0)),
                              {{"Insert Task"}});
         listed = {"Neu", "T02", "T03", "T04", "T05", "T06"};
     } else {

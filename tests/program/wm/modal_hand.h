@@ -119,7 +119,7 @@ class ModalHand {
     void Press(QWidget& widget, QPoint at) {
         busy_ = true;
         shown_.start();
-        SendClick(widget.mapToGlobal(at), kLeftButton);
+        SendClick(OnTheServer(widget, at), kLeftButton);
     }
 
     std::deque<Step> steps_;

@@ -137,7 +137,7 @@ class MessagesAnsweredBy {
             case Answer::ClickOnOk: {
                 QAbstractButton* ok = box->button(QMessageBox::Ok);
                 ASSERT_NE(ok, nullptr);
-                SendClick(ok->mapToGlobal(ok->rect().center()), kLeftButton);
+                SendClick(OnTheServer(*ok, ok->rect().center()), kLeftButton);
                 break;
             }
             case Answer::CloseBox: {

@@ -92,7 +92,7 @@ class KeyboardAfterCommandQt : public XServerClickTest {
         const int row = RowOf(task);
         ASSERT_GT(row, 0) << task;
         QWidget* grid = WidgetOf(TimelineGrid());
-        RightClickThenAnswer(grid->mapToGlobal(CellMiddle(TimelineGrid(), row, 0)), {{command}});
+        RightClickThenAnswer(OnTheServer(*grid, CellMiddle(TimelineGrid(), row, 0)), {{command}});
     }
 
     // Save As given the name of another plan there, its question to replace that plan answered

@@ -60,7 +60,7 @@ TEST_P(NewTaskInEveryViewQt, NamesTheNewTask) {
     F_NOTESForm& notes = F_NOTES();
     ASSERT_TRUE(RunEventsUntil([this, &notes] { return Active(notes); }));
     if (std::get<0>(GetParam()) == Addition::InsertTask) {
-        RightClickThenAnswer(WidgetOf(Grid())->mapToGlobal(CellMiddle(Grid(), RowOf("T03"), 0)),
+        RightClickThenAnswer(OnTheServer(*WidgetOf(Grid()), CellMiddle(Grid(), RowOf("T03"), 0)),
                              {{"Insert Task"}});
     } else {
         QWidget& chart = *WidgetOf(F_Timeline2().Picture4);

@@ -73,6 +73,23 @@ inline void WaitForTheServer(xcb_connection_t* x) {
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
 }
 
+// The widget's point on the screen as the X server has its window now: what Qt learns of a
+// window's moves may come late on a loaded machine, and a click by Qt's word lands beside it.
+inline QPoint OnTheServer(const QWidget& widget, QPoint at) {
+    const QWidget& window = *widget.window();
+    const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> place(
+        xcb_translate_coordinates_reply(
+            x.get(),
+            xcb_translate_coordinates(x.get(), static_cast<xcb_window_t>(window.winId()), root, 0,
+                                      0),
+            nullptr),
+        &free);
+    const QPoint inWindow = widget.mapTo(&window, at);
+    return place ? QPoint(place->dst_x, place->dst_y) + inWindow : widget.mapToGlobal(at);
+}
+
 // Lets the program take what the server sent until `done` holds, `ms` at most: long enough for a
 // loaded machine, where a window manager's answer can take seconds. It sleeps while no event
 // comes, so the window manager, the server and the tests beside it have the processor; a tick
@@ -246,8 +263,8 @@ class FrameSettling {
 
 // The input the X server has brought the program since this began, counted as it reaches the
 // program, before Qt gives it to a window (a modal window may keep it from the others): each key's
-// press or release, each mouse button's release and each notch of the wheel. `atRelease` runs the
-// moment the first button's release comes, before the program handles it.
+// press or release, each click's release (after its press) and each notch of the wheel. `atRelease`
+// runs the moment the first button's release comes, before the program handles it.
 class InputReceived : public QObject, public QAbstractNativeEventFilter {
   public:
     explicit InputReceived(std::function<void()> atRelease = nullptr)
@@ -326,7 +343,9 @@ class InputReceived : public QObject, public QAbstractNativeEventFilter {
             ++keys_;
         } else if (type == kButtonPress && wheel) {
             ++wheels_;
-        } else if (type == kButtonRelease && !wheel) {
+        } else if (type == kButtonPress && !wheel) {
+            ++presses_;
+        } else if (type == kButtonRelease && !wheel && presses_ > releases_) {
             ++releases_;
             if (atRelease_) {
                 const std::function<void()> atRelease = std::move(atRelease_);
@@ -349,6 +368,7 @@ class InputReceived : public QObject, public QAbstractNativeEventFilter {
     std::function<void()> atRelease_;
     uint8_t xinput_;
     int keys_ = 0;
+    int presses_ = 0;
     int releases_ = 0;
     int wheels_ = 0;
     int keysDelivered_ = 0;
@@ -438,8 +458,12 @@ class XServerClickTest : public QtProgramTest {
                               uint8_t button = 1) {
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
-        ApartFromTheLastClick(widget.mapToGlobal(at), button);
-        MovePointer(x.get(), widget.mapToGlobal(at));
+        // A window the program just showed or moved may still be placed by the window manager
+        // on a loaded machine; a click by the place it had lands beside it.
+        ASSERT_TRUE(TheWindowManagersWorkReached(*widget.window()));
+        const QPoint global = OnTheServer(widget, at);
+        ApartFromTheLastClick(global, button);
+        MovePointer(x.get(), global);
         RunEventsUntil([&] { return widget.underMouse(); }, 50);
         const InputReceived received([&keys] {
             if (!keys.empty()) {
@@ -450,7 +474,7 @@ class XServerClickTest : public QtProgramTest {
         xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                             0);
         WaitForTheServer(x.get());
-        NoteTheClick(widget.mapToGlobal(at), button);
+        NoteTheClick(global, button);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_TRUE(RunEventsUntil([&] {
             return received.Releases() >= 1 && received.Keys() >= KeyEventsOf(keys);
@@ -548,9 +572,10 @@ class XServerClickTest : public QtProgramTest {
     // once the program has had every notch.
     static void TurnTheWheel(QWidget& widget, uint8_t button, int notches,
                              std::optional<QPoint> at = std::nullopt) {
+        ASSERT_TRUE(TheWindowManagersWorkReached(*widget.window()));
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
-        MovePointer(x.get(), widget.mapToGlobal(at.value_or(widget.rect().center())));
+        MovePointer(x.get(), OnTheServer(widget, at.value_or(widget.rect().center())));
         const InputReceived received;
         for (int notch = 0; notch < notches; ++notch) {
             xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
@@ -595,10 +620,11 @@ class XServerClickTest : public QtProgramTest {
     // The left button pressed at the widget's point, the pointer moved by `distance` in four
     // steps and the button let go.
     static void Drag(QWidget& widget, QPoint from, QPoint distance) {
+        ASSERT_TRUE(TheWindowManagersWorkReached(*widget.window()));
         const XConnection x(xcb_connect(nullptr, nullptr), xcb_disconnect);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
         const auto moveTo = [&](QPoint at) {
-            const QPoint global = widget.mapToGlobal(at);
+            const QPoint global = OnTheServer(widget, at);
             xcb_test_fake_input(x.get(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
                                 static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()),
                                 0);
@@ -606,13 +632,13 @@ class XServerClickTest : public QtProgramTest {
             RunEventsFor(50);
         };
         moveTo(from);
+        const InputReceived received;
         xcb_test_fake_input(x.get(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         WaitForTheServer(x.get());
         RunEventsFor(50);
         for (int step = 1; step <= 4; ++step) {
             moveTo(from + distance * step / 4);
         }
-        const InputReceived received;
         xcb_test_fake_input(x.get(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         WaitForTheServer(x.get());
         EXPECT_TRUE(RunEventsUntil([&] { return received.Releases() >= 1; }))
