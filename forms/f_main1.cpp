@@ -74,7 +74,7 @@ void F_MAIN1Form::DesignToolStrip() {
         ToolPicture picture;
     };
     const Icon icons[] = {{0, "Open", ToolPicture::Open},
-                          {1, "Save", ToolPicture::Save},
+                          {kSaveIcon, "Save", ToolPicture::Save},
                           {2, "Print", ToolPicture::Print},
                           {5, "Task Links", ToolPicture::Links},
                           {9, "Assign Resources & Costs to Selected Task", ToolPicture::Costs},

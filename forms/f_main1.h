@@ -105,6 +105,8 @@ class F_MAIN1Form : public Form {
     // Tool strip: command buttons and icons (icons 12 to 23 lie below the strip's height).
     ControlArray<CommandButton> PB1{*this, "PB1"};
     ControlArray<PictureBox> Picture10{*this, "Picture10"};
+    // The tool strip's icon of Picture10 that saves the project.
+    static constexpr int kSaveIcon = 1;
     // Promote and demote of the tool strip, never shown.
     ControlArray<CommandButton> Command1{*this, "Command1"};
     // Tool strip buttons that add or remove and insert a task, and insert and remove a row and

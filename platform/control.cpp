@@ -219,7 +219,7 @@ bool Control::click() {
     if (!Reachable()) {
         return false;
     }
-    InputReaches(*form_, kind_ == ControlKind::Menu || (Focusable() && !TakesFocusOnClick()));
+    InputReaches(*form_, kind_ == ControlKind::Menu || (Focusable() && !TakesFocusOnClick()), this);
     const EventScope scope(*form_);
     if (TakesFocusOnClick()) {
         SetFocus();
@@ -438,7 +438,7 @@ bool Control::mouseDown(int button, int shift, double x, double y) {
         return false;
     }
     const bool left = button == MouseButton::Left;
-    InputReaches(*form_, left && Focusable() && !TakesFocusOnClick());
+    InputReaches(*form_, left && Focusable() && !TakesFocusOnClick(), this);
     const EventScope scope(*form_);
     MouseAt(x, y);
     if (left && TakesFocusOnClick()) {

@@ -32,16 +32,16 @@ Form* OpeningWindow() {
     return opener != nullptr && opener->Visible() ? opener : nullptr;
 }
 
-void InputReaches(Form& form, bool commandWithoutFocus) {
+void InputReaches(Form& form, bool commandWithoutFocus, const Control* command) {
     if (!PlatformInstalled()) {
         return;
     }
     Form* left = std::exchange(Platform().inputForm, &form);
     if (left != nullptr && left != &form && left->IsLoaded()) {
-        RunEvent(*left, left->onInputElsewhere);
+        RunEvent(*left, left->onInputElsewhere, nullptr);
     }
     if (commandWithoutFocus) {
-        RunEvent(form, form.onInputElsewhere);
+        RunEvent(form, form.onInputElsewhere, command);
     }
 }
 
@@ -449,7 +449,7 @@ void Form::PopupMenu(MenuItem& menu) {
     }
     MenuItem* chosen = Platform().popupMenus->Choose(*this, menu);
     if (chosen != nullptr && chosen->ReachableIn(menu) && !chosen->IsSeparator()) {
-        InputReaches(*this, true);
+        InputReaches(*this, true, chosen);
         RunEvent(*this, chosen->onClick);
     }
 }

@@ -42,8 +42,9 @@ class RunTimeElements {
 Form* OpeningWindow();
 
 // The user's input reaches the window: the window that had the last input hears of it when it
-// is another one, and so does this window when the input is a command that takes no focus.
-void InputReaches(Form& form, bool commandWithoutFocus);
+// is another one, and so does this window when the input is a command that takes no focus,
+// with the control whose command it is (none for the close box).
+void InputReaches(Form& form, bool commandWithoutFocus, const Control* command = nullptr);
 
 class Form : public Styled {
   public:
@@ -153,8 +154,9 @@ class Form : public Styled {
     // The user's input went where the window's focus does not follow it: to another window (or
     // the window system made another one active), or to a command that takes no focus (a menu
     // or pop-up item, a tool bar button, the close box). Runs before that input's own events; an
-    // editor that stores its text when it loses the focus stores it here too.
-    std::function<void()> onInputElsewhere;
+    // editor that stores its text when it loses the focus stores it here too. `command` is the
+    // control whose command comes next in this window; null when the input went to another one.
+    std::function<void(const Control* command)> onInputElsewhere;
 
     // The mouse moves over the window's background; false when the window takes no input.
     bool mouseMove(int button, int shift, double x, double y);

@@ -23,9 +23,12 @@ void MainWindowKeyUp(int& keyCode, int shift) {
     }
 }
 
-// Ctrl+S leaves the focus in the box; a typed date or percent is stored before the save.
+// Ctrl+S leaves the focus in the box; a typed date or percent is stored before the save, and a
+// percent that is no number keeps the save from being made.
 void SaveFromMainWindow() {
-    StoreFieldBarEditsBeforeCommand();
+    if (!StoreFieldBarEditsBeforeSave()) {
+        return;
+    }
     Shared().CallingFormName = "F_Main1";
     SaveProject();
 }

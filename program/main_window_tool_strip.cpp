@@ -76,7 +76,7 @@ void PressIcon(int index) {
         case 0:
             main.M1_Open.onClick();
             break;
-        case 1:
+        case F_MAIN1Form::kSaveIcon:
             main.M1_Save.onClick();
             break;
         case 2:

@@ -20,6 +20,7 @@
 #include "ui/summary/summary_views.h"
 #include "ui/timeline/timeline_menu_commands.h"
 #include "ui/timeline/timeline_modes.h"
+#include "ui/timeline/timeline_tool_strip.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ namespace {
 void InstallTimelineFileMenu(F_Timeline2Form& timeline) {
     Bind(timeline.m3_New, NewProjectFromTimeline);
     Bind(timeline.m3_Open, OpenProject);
-    Bind(timeline.m3_Save, SaveProjectFromTimeline);
+    Bind(timeline.m3_Save, SaveTimelineProject);
     Bind(timeline.m3_SaveAs, SaveProjectAs);
     Bind(timeline.m3_ToSpreadsheetFile, [] { ExportCsv(); });
     Bind(timeline.m3_ToMSProjectFileMPX, [] { ExportMpx(); });

@@ -405,7 +405,10 @@ TEST_F(Input, InputElsewhereComesBeforeTheInputThatLeavesTheWindow) {
 TEST_F(Input, AButtonThatTakesNoFocusFromAClickLeavesTheKeyboardWhereItIs) {
     form.Command1.SetTakesFocusOnClick(false);
     form.Text1.typeKey('A');
-    form.onInputElsewhere = Logs("elsewhere");
+    // The window hears which command comes next.
+    form.onInputElsewhere = [this](const Control* command) {
+        log.push_back(command != nullptr ? "elsewhere before " + command->Name() : "elsewhere");
+    };
     form.Text1.onLostFocus = Logs("Text1 lost");
     form.Command1.onMouseDown = [&](int button, int, double, double) {
         log.push_back("down " + std::to_string(button));
@@ -415,7 +418,8 @@ TEST_F(Input, AButtonThatTakesNoFocusFromAClickLeavesTheKeyboardWhereItIs) {
     form.Command1.mouseDown(MouseButton::Left, 0, 0, 0);
     form.Command1.clickAfterPress();
     form.Command1.click();
-    EXPECT_EQ(log, (Log{"down 2", "elsewhere", "down 1", "click", "elsewhere", "click"}));
+    EXPECT_EQ(log, (Log{"down 2", "elsewhere before Command1", "down 1", "click",
+                        "elsewhere before Command1", "click"}));
     EXPECT_EQ(form.ActiveControl(), &form.Text1);
 }
 

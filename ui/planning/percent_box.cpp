@@ -36,12 +36,13 @@ void RedrawAndApplyDuration() {
     }
 }
 
-void CommitPercentText() {
+// False when the text was refused.
+bool CommitPercentText(std::string_view undone = {}) {
     ComboBox& box = F_MAIN1().Combo2;
     const int16_t task = Shared().CurrentTask;
-    const std::optional<int16_t> percent = TypedPercentOrRefusal(box, task);
+    const std::optional<int16_t> percent = TypedPercentOrRefusal(box, task, undone);
     if (!percent) {
-        return;
+        return false;
     }
     {
         const BusyScope busy;
@@ -49,6 +50,7 @@ void CommitPercentText() {
         ShowPercentWithCaretAtEnd(box, StoredPercent(task));
     }
     RedrawAndApplyDuration();
+    return true;
 }
 
 }  // namespace
@@ -80,11 +82,12 @@ bool PercentBoxHoldsAnEdit(const ComboBox& box, int16_t task) {
            TrimBlanks(box.Text()) != NumberTextTrimmed(StoredPercent(task));
 }
 
-std::optional<int16_t> TypedPercentOrRefusal(ComboBox& box, int16_t task) {
+std::optional<int16_t> TypedPercentOrRefusal(ComboBox& box, int16_t task, std::string_view undone) {
     const std::optional<int16_t> percent = PercentFromTypedText(box.Text());
     if (!percent) {
         ShowPercentWithCaretAtEnd(box, StoredPercent(task));
-        ShowMessage(kNoPercentMessage, buttons::kOkOnly, "Error");
+        ShowMessage(std::string(kNoPercentMessage) + std::string(undone), buttons::kOkOnly,
+                    "Error");
     }
     return percent;
 }
@@ -108,7 +111,7 @@ void ChoosePercent() {
 
 void CommitTypedPercent(int keyCode) {
     if (keyCode == kEnter && !IsBusy()) {
-        CommitPercentText();
+        static_cast<void>(CommitPercentText());
     }
 }
 
@@ -119,11 +122,12 @@ void EnterPercentBox() {
     box.SetSelLength(0);
 }
 
-void StorePercentBoxEdit() {
+bool StorePercentBoxEdit(std::string_view undone) {
     const TaskOfBox& entered = FieldBar().PercentBox;
     if (!IsBusy() && entered.IsCurrent() && PercentBoxHoldsAnEdit(F_MAIN1().Combo2, entered.task)) {
-        CommitPercentText();
+        return CommitPercentText(undone);
     }
+    return true;
 }
 
 }  // namespace kv

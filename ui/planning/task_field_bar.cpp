@@ -147,14 +147,19 @@ void StoreStartBoxBeforeCommand() {
 
 }  // namespace
 
-void StoreFieldBarEditsBeforeCommand() {
+bool StoreFieldBarEditsBeforeSave() {
     StoreStartBoxBeforeCommand();
-    StorePercentBoxEdit();
+    return StorePercentBoxEdit(kProjectNotSaved);
 }
 
-void LeaveFieldBarBeforeCommand() {
-    StoreFieldBarEditsBeforeCommand();
-    if (F_MAIN1().ActiveControl() == &F_MAIN1().Text5) {
+void LeaveFieldBarBeforeCommand(const Control* command) {
+    F_MAIN1Form& main = F_MAIN1();
+    StoreStartBoxBeforeCommand();
+    // A save stores the percent box itself, and says so when the box keeps it from saving.
+    if (command != &main.M1_Save && command != &main.Picture10(F_MAIN1Form::kSaveIcon)) {
+        StorePercentBoxEdit();
+    }
+    if (main.ActiveControl() == &main.Text5) {
         LeaveDurationBox();
     }
 }
@@ -267,7 +272,7 @@ void InstallTaskFieldBarHandlers() {
     main.Combo2.onClick = ChoosePercent;
     main.Combo2.onKeyUp = [](int& keyCode, int) { CommitTypedPercent(keyCode); };
     main.Combo2.onGotFocus = EnterPercentBox;
-    main.Combo2.onLostFocus = StorePercentBoxEdit;
+    main.Combo2.onLostFocus = [] { static_cast<void>(StorePercentBoxEdit()); };
 
     main.Text5.onKeyDown = [](int& keyCode, int) {
         CommitDurationEdit(static_cast<int16_t>(keyCode));

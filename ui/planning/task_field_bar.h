@@ -43,15 +43,16 @@ std::optional<ScheduleOutcome> ToggleImportant();
 // typing names the task; otherwise the canvas, when it takes the focus.
 void FocusNewTaskDescriptionOr(Control& canvas);
 
-// A command that leaves the focus in the start date box or the percent box (a menu item,
-// another window, Ctrl+S) comes after the store that leaving the box would make, of a text the
-// user changed.
-void StoreFieldBarEditsBeforeCommand();
+// A save that leaves the focus in the start date box or the percent box (the menu's Save, the
+// tool strip's, Ctrl+S) comes after the store that leaving the box would make, of a text the
+// user changed. False when the percent box refused its text, which the word says kept the save
+// from being made.
+bool StoreFieldBarEditsBeforeSave();
 
 // The same for every box of the bar that does something on leaving, before a command that
 // takes no focus: the start date and percent boxes store, the duration box warns of a duration
-// typed without Enter, as a click elsewhere does.
-void LeaveFieldBarBeforeCommand();
+// typed without Enter, as a click elsewhere does. The percent box is left to a save.
+void LeaveFieldBarBeforeCommand(const Control* command);
 
 // Every handler of the task field bar, the task buttons with their hints, and the row titles.
 void InstallTaskFieldBarHandlers();

@@ -119,15 +119,18 @@ bool IsSummaryMode() {
     return IsTimeSheetView() && ToLowerAscii(shared.CallingFormName) == "f_summary";
 }
 
-std::optional<ScheduleOutcome> SetTaskDuration() {
+std::optional<ScheduleOutcome> SetTaskDuration(const std::optional<std::string>& given) {
     F_MAIN1Form& main = F_MAIN1();
     main.SetMousePointer(MousePointer::Hourglass);
     SharedState& shared = Shared();
     const int16_t task = shared.CurrentTask;
     const int16_t subproject = shared.CurrentSubproject;
     const bool fromTimeline = TimelineVisible();
-    const std::optional<std::string> text =
+    std::optional<std::string> text =
         fromTimeline ? TimelineWindow().beginDurationEdit() : main.Text5.Text();
+    if (given) {
+        text = given;
+    }
     DoEvents();
     StoreSubproject(subproject);
     const int32_t slot = CurrentTaskSlot();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/schedule/rescheduled_edits.h"
 
@@ -23,8 +24,10 @@ void ShowDetailedScheduleNotice(int16_t subproject);
 // Applies the duration text of Text5 (of the timeline window's cell editor while that window
 // is shown) to the current task, reschedules, reloads the subproject, refills the panel and
 // redraws the current view. A refused text puts the previous duration back and still redraws,
-// and nothing is rescheduled. Leaves the hourglass for its caller's ClearBusy.
-std::optional<ScheduleOutcome> SetTaskDuration();
+// and nothing is rescheduled. Leaves the hourglass for its caller's ClearBusy. A text the
+// caller gives (a new task's one unit) is taken as typed in place of the box's.
+std::optional<ScheduleOutcome> SetTaskDuration(
+    const std::optional<std::string>& given = std::nullopt);
 // Applies Text5 to the one task of a summary row's subproject and recomputes that task alone;
 // the caller redraws.
 void SetEditorDuration();

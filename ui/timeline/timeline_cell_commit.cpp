@@ -48,9 +48,9 @@ void CommitNewTask() {
         return;
     }
     // Named before its duration is set, whose refresh shows it in the field bar and the notes.
+    // One unit of the current unit, whichever column the cursor stands on.
     WriteTaskDescription(shared.TaskCount, name);
-    form.Text1.SetText("1");
-    SetTaskDuration();
+    SetTaskDuration("1");
     const int col = grid.Col();
     RefreshTimeline();
     grid.SetCol(col);

@@ -21,7 +21,7 @@ bool CurrentCellIsEditable() {
     return IsEditableCell(F_Timeline2().MSFlexGrid1.Col());
 }
 
-void PlaceCellEditor() {
+void PlaceCellEditor(EditorKeyboard keyboard) {
     F_Timeline2Form& form = F_Timeline2();
     TextBox& editor = form.Text1;
     const FlexGrid& grid = form.MSFlexGrid1;
@@ -46,7 +46,7 @@ void PlaceCellEditor() {
     editor.SetVisible(true);
     // A refresh after a command typed in the cost panel leaves the keyboard there. The text
     // selected here stands: a later click in it places the caret.
-    if (!CostPanelHasKeyboard()) {
+    if (keyboard == EditorKeyboard::Given && !CostPanelHasKeyboard()) {
         editor.SetFocus();
         Timeline().EditorTookKeyboard = false;
     }
@@ -85,6 +85,7 @@ std::optional<std::string> BeginTimelineDurationEdit() {
         text = form.Text1.Text();
     }
     Timeline().DurationEditColumn = static_cast<int16_t>(grid.Col());
+    Timeline().DurationEditEditorShown = form.Text1.Visible();
     {
         const TimelineUpdateScope update;
         grid.SetCol(kDurationColumn);
@@ -98,14 +99,19 @@ void ShowTimelineDuration(const std::string& text) {
     Timeline().PlacedCellText = TrimBlanks(text);
 }
 
+// The edit hid the editor only while it ran: a window whose command committed the duration
+// (the calendar's Done, a link made) gives the keyboard back to an editor, not to nothing.
 void EndTimelineDurationEdit() {
     const TimelineUpdateScope update;
     F_Timeline2Form& form = F_Timeline2();
     FlexGrid& grid = form.MSFlexGrid1;
     grid.SetCol(Timeline().DurationEditColumn);
-    const bool editorShown = form.Text1.Visible();
     RefreshTimelineKeepingCell();
-    form.Text1.SetVisible(editorShown);
+    if (Timeline().DurationEditEditorShown) {
+        PlaceCellEditor(EditorKeyboard::Kept);
+    } else {
+        form.Text1.SetVisible(false);
+    }
 }
 
 }  // namespace kv

@@ -15,9 +15,12 @@ inline constexpr double kEditorClearance = 300;
 bool IsEditableCell(int col);
 bool CurrentCellIsEditable();
 
-// Over an editable current cell with its text, all selected and focused, kept clear of the
-// chart area; otherwise emptied and hidden.
-void PlaceCellEditor();
+// Whether placing the cell editor gives it the keyboard or leaves the keyboard where it is.
+enum class EditorKeyboard { Given, Kept };
+
+// Over an editable current cell with its text, all selected and focused (unless told to leave
+// the keyboard), kept clear of the chart area; otherwise emptied and hidden.
+void PlaceCellEditor(EditorKeyboard keyboard = EditorKeyboard::Given);
 // After a refresh or a window that hid the editor: where it was shown, it comes back on the
 // cursor's cell, its text selected, so that the keyboard is where the user left it and what is
 // typed next replaces the cell's text; else it stays hidden.

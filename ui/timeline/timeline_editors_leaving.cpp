@@ -68,10 +68,12 @@ void StoreTimelineCellEdit() {
     }
 }
 
-void StoreTimelineWindowEdits() {
+void StoreTimelineWindowEdits(const Control* command) {
     CostEditor().StoreTyped();
     StoreTimelineCellEdit();
-    StoreTimelinePercentEdit();
+    if (!IsTimelineSave(command)) {
+        StoreTimelinePercentEdit();
+    }
 }
 
 }  // namespace kv

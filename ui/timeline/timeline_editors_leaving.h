@@ -5,6 +5,8 @@
 
 namespace kv {
 
+class Control;
+
 // A task name typed on the empty row, or a duration, in the grid's cell editor; a description
 // is stored as it is typed. Nothing while another change runs.
 void StoreTimelineCellEdit();
@@ -13,7 +15,8 @@ void StoreTimelineCellEdit();
 // column. False when the duration was refused: the cursor stays on its cell.
 bool StoreTimelineCellEditOnLeaving();
 
-// The cell editor's edit, the cost panel's and the percent box's.
-void StoreTimelineWindowEdits();
+// The cell editor's edit, the cost panel's and the percent box's, before the command (null for
+// none) the user went to; a save stores the percent box itself.
+void StoreTimelineWindowEdits(const Control* command);
 
 }  // namespace kv

@@ -94,8 +94,10 @@ struct TimelineState {
     int16_t TimelineUpdateFlag = 0;
     int32_t TimelineUpdateDepth = 0;
 
-    // The grid column a duration edit moved away from, put back when the edit ends.
+    // The grid column a duration edit moved away from, put back when the edit ends, and
+    // whether the cell editor showed before the edit hid it.
     int16_t DurationEditColumn = 0;
+    bool DurationEditEditorShown = false;
     // The cell editor took the keyboard from another control, and did so by the press of the
     // click now under way: the click ends with the cell's text selected, as entering a cell
     // selects it, so that a name typed next replaces it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "app/busy.h"
 #include "app/help_notes.h"
@@ -102,19 +103,21 @@ bool TimelinePercentBoxHoldsAnEdit() {
     return PercentBoxHoldsAnEdit(F_Timeline2().Combo2, TaskUnderGridCursor());
 }
 
-void CommitPercentText(PercentSource source) {
+// False when the text was refused; the word says what that kept from being done.
+bool CommitPercentText(PercentSource source, std::string_view undone = {}) {
     const std::optional<int16_t> percent =
-        TypedPercentOrRefusal(F_Timeline2().Combo2, TaskUnderGridCursor());
+        TypedPercentOrRefusal(F_Timeline2().Combo2, TaskUnderGridCursor(), undone);
     if (percent) {
         StorePercent(*percent, source);
     }
+    return percent.has_value();
 }
 
 // No control of the window is a tab stop: Tab leaves the box for the grid's cell, after what
 // the box shows is stored.
 void LeavePercentBoxForGrid() {
     if (TimelinePercentBoxHoldsAnEdit()) {
-        CommitPercentText(PercentSource::TypedAndLeft);
+        static_cast<void>(CommitPercentText(PercentSource::TypedAndLeft));
     }
     if (CurrentCellIsEditable()) {
         PlaceCellEditor();
@@ -123,11 +126,11 @@ void LeavePercentBoxForGrid() {
     }
 }
 
-// Only called when the flag is clear: the save finds the program idle.
-void SaveFromPercentBox() {
-    Shared().CallingFormName = "F_Main1";
-    SaveProject();
-    F_Timeline2().Combo2.SetFocus();
+// A percent typed is stored before the save; a text that is no number keeps the save from being
+// made, and the word says so.
+bool PercentBoxStoredForSave() {
+    return !TimelinePercentBoxHoldsAnEdit() ||
+           CommitPercentText(PercentSource::Typed, kProjectNotSaved);
 }
 
 }  // namespace
@@ -138,7 +141,7 @@ void PressTimelineToolButton(int16_t index) {
             OpenProject();
             break;
         case 2:
-            SaveProjectFromTimeline();
+            SaveTimelineProject();
             break;
         case 4:
             OpenTaskLinks();
@@ -184,24 +187,34 @@ void TypeTimelinePercent(int keyCode, int shift) {
     if (IsBusy()) {
         return;
     }
+    // Only while the flag is clear: the save finds the program idle.
     if (shift == ShiftFlag::Ctrl && keyCode == 'S') {
-        if (TimelinePercentBoxHoldsAnEdit()) {
-            CommitPercentText(PercentSource::Typed);
-        }
-        SaveFromPercentBox();
+        SaveTimelineProject();
+        F_Timeline2().Combo2.SetFocus();
         return;
     }
     if (keyCode == Key::Tab) {
         LeavePercentBoxForGrid();
     } else if (keyCode == Key::Return) {
-        CommitPercentText(PercentSource::Typed);
+        static_cast<void>(CommitPercentText(PercentSource::Typed));
     }
 }
 
 void StoreTimelinePercentEdit() {
     if (!IsBusy() && TimelinePercentBoxHoldsAnEdit()) {
-        CommitPercentText(PercentSource::TypedAndLeft);
+        static_cast<void>(CommitPercentText(PercentSource::TypedAndLeft));
     }
+}
+
+void SaveTimelineProject() {
+    if (PercentBoxStoredForSave()) {
+        SaveProjectFromTimeline();
+    }
+}
+
+bool IsTimelineSave(const Control* command) {
+    const F_Timeline2Form& form = F_Timeline2();
+    return command != nullptr && (command == &form.PB1(2) || command == &form.m3_Save);
 }
 
 void EnterTimelinePercentBox() {

@@ -10,6 +10,8 @@
 
 namespace kv {
 
+class Control;
+
 // PB1(index), 1 to 12; the print button 3 is bound to the printing folder's command.
 void PressTimelineToolButton(int16_t index);
 // Combo2 Click: the chosen entry becomes the current task's percent.
@@ -21,6 +23,11 @@ void TypeTimelinePercent(int keyCode, int shift);
 // cursor's task, which is still the task it was typed for, or refused with a word. Nothing
 // while another change runs.
 void StoreTimelinePercentEdit();
+// The tool strip's Save, the menu's and Ctrl+S in the percent box: a percent typed is stored
+// first, and a text that is no number keeps the save from being made, which its word says.
+void SaveTimelineProject();
+// The command is one of those saves, which store the percent box themselves.
+bool IsTimelineSave(const Control* command);
 // Combo2 GotFocus: the caret after the trimmed text, nothing selected.
 void EnterTimelinePercentBox();
 // Label2 Click: the current task's Important flag inverted, the project rescheduled; what that

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
 #include <array>
@@ -38,11 +39,15 @@ namespace {
 
 enum class PaceRoad {
     CalendarCancelled,
+    CalendarDone,
     PercentPicked,
     NotesCancelled,
     NotesSaved,
     NotesClosed,
     LinksDone,
+    PredecessorMade,
+    SuccessorMade,
+    PredecessorDeleted,
     SaveAsEscaped,
     OpenEscaped,
     ReplaceQuestionEscaped,
@@ -58,11 +63,15 @@ struct PaceCase {
 
 const PaceCase kPaceRoads[] = {
     {PaceRoad::CalendarCancelled, "CalendarCancelled"},
+    {PaceRoad::CalendarDone, "CalendarDone"},
     {PaceRoad::PercentPicked, "PercentPicked"},
     {PaceRoad::NotesCancelled, "NotesCancelled"},
     {PaceRoad::NotesSaved, "NotesSaved"},
     {PaceRoad::NotesClosed, "NotesClosed"},
     {PaceRoad::LinksDone, "LinksDone"},
+    {PaceRoad::PredecessorMade, "PredecessorMade"},
+    {PaceRoad::SuccessorMade, "SuccessorMade"},
+    {PaceRoad::PredecessorDeleted, "PredecessorDeleted"},
     {PaceRoad::SaveAsEscaped, "SaveAsEscaped"},
     {PaceRoad::OpenEscaped, "OpenEscaped"},
     {PaceRoad::ReplaceQuestionEscaped, "ReplaceQuestionEscaped"},
@@ -74,6 +83,9 @@ const PaceCase kPaceRoads[] = {
 void PrintTo(const PaceCase& road, std::ostream* out) {
     *out << road.name;
 }
+
+// The tasks linked with T02 in the rounds of a link road, one each.
+constexpr const char* kLinkedTasks[] = {"T04", "T05", "T06"};
 
 // When the name comes after the road's last input.
 enum class Pace {
@@ -161,11 +173,12 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
     void Give(PaceRoad road, int round, const std::vector<KeyStroke>& keys) {
         F_Timeline2Form& form = F_Timeline2();
         switch (road) {
-            case PaceRoad::CalendarCancelled: {
+            case PaceRoad::CalendarCancelled:
+            case PaceRoad::CalendarDone: {
                 Click(form.PB1(9));
                 F_CalendarForm& calendar = F_Calendar();
                 ASSERT_TRUE(RunEventsUntil([this, &calendar] { return Active(calendar); }));
-                ClickThenType(calendar.Command2(3), keys);
+                ClickThenType(calendar.Command2(road == PaceRoad::CalendarDone ? 0 : 3), keys);
                 ASSERT_FALSE(calendar.Visible());
                 break;
             }
@@ -188,10 +201,33 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
                 break;
             }
             case PaceRoad::LinksDone: {
-                Click(form.PB1(4));
+                ASSERT_NO_FATAL_FAILURE(OpenTheLinkManager());
+                ClickThenType(F_LinkManager().Command2, keys);
+                break;
+            }
+            case PaceRoad::PredecessorMade:
+            case PaceRoad::SuccessorMade: {
+                // A task of its own each round, which the made link moves T02 or follows it.
                 F_LinkManagerForm& links = F_LinkManager();
-                ASSERT_TRUE(RunEventsUntil([this, &links] { return Active(links); }));
-                ClickThenType(links.Command2, keys);
+                ASSERT_NO_FATAL_FAILURE(OpenTheLinkManager());
+                ASSERT_NO_FATAL_FAILURE(ClickLine(links.List4, kLinkedTasks[round]));
+                ClickThenType(
+                    road == PaceRoad::PredecessorMade ? links.Command3(1) : links.Command3(0),
+                    keys);
+                // The manager hides itself once the link is made.
+                ASSERT_TRUE(RunEventsUntil([&links] { return !links.Visible(); }));
+                break;
+            }
+            case PaceRoad::PredecessorDeleted: {
+                F_LinkManagerForm& links = F_LinkManager();
+                ASSERT_NO_FATAL_FAILURE(OpenTheLinkManager());
+                ASSERT_NO_FATAL_FAILURE(ClickLine(links.List4, kLinkedTasks[round]));
+                Click(links.Command3(1));
+                ASSERT_TRUE(RunEventsUntil([&links] { return !links.Visible(); }));
+                ASSERT_NO_FATAL_FAILURE(OpenTheLinkManager());
+                ASSERT_NO_FATAL_FAILURE(ClickLine(links.List1, kLinkedTasks[round]));
+                ClickThenType(links.Command1, keys);
+                ASSERT_TRUE(RunEventsUntil([&links] { return !links.Visible(); }));
                 break;
             }
             case PaceRoad::SaveAsEscaped: {
@@ -241,6 +277,25 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
         }
     }
 
+    void OpenTheLinkManager() {
+        Click(F_Timeline2().PB1(4));
+        ASSERT_TRUE(RunEventsUntil([this] { return Active(F_LinkManager()); }));
+    }
+
+    // The line of the list that ends in the task's name, clicked.
+    void ClickLine(const ListBox& box, const char* task) {
+        auto* list = WidgetOf<QListWidget>(box);
+        ASSERT_NE(list, nullptr) << box.Name();
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().trimmed().endsWith(QString::fromLatin1(task))) {
+                Click(*list->viewport(), list->visualItemRect(list->item(i)).center());
+                ASSERT_EQ(box.ListIndex(), i) << task;
+                return;
+            }
+        }
+        FAIL() << task << " is not listed in " << box.Name();
+    }
+
     // The window whose leaving ends the road; none where no window closes.
     std::function<bool(const QWidget&)> WindowLeaving(PaceRoad road) {
         const auto formWindow = [this](const Form& form) {
@@ -250,6 +305,7 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
         };
         switch (road) {
             case PaceRoad::CalendarCancelled:
+            case PaceRoad::CalendarDone:
                 return formWindow(Forms().Instance<F_CalendarForm>());
             case PaceRoad::PercentPicked:
                 return [this](const QWidget& window) {
@@ -261,6 +317,9 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
             case PaceRoad::NotesClosed:
                 return formWindow(Forms().Instance<F_NOTESForm>());
             case PaceRoad::LinksDone:
+            case PaceRoad::PredecessorMade:
+            case PaceRoad::SuccessorMade:
+            case PaceRoad::PredecessorDeleted:
                 return formWindow(Forms().Instance<F_LinkManagerForm>());
             case PaceRoad::SaveAsEscaped:
             case PaceRoad::OpenEscaped:
@@ -291,7 +350,8 @@ class NamesAtAPersonsPace : public KeyboardAfterCommandQt,
         }
         std::optional<WindowManagerLate> late;
         if (const auto leaving = WindowLeaving(road); pace == Pace::WindowManagerLate && leaving) {
-            late.emplace(leaving);
+            // The deletion's road makes the link first, in a Link Manager that leaves as well.
+            late.emplace(leaving, road == PaceRoad::PredecessorDeleted ? 1 : 0);
         }
         ASSERT_NO_FATAL_FAILURE(Give(road, round, {}));
         if (late) {

@@ -17,11 +17,12 @@
 namespace kv::test {
 
 // Stops the window manager (scripts/under_window_manager.sh names it) the moment a window that
-// `leaving` names begins to leave the screen, until this ends or Resume.
+// `leaving` names begins to leave the screen, after `passed` such leavings, until this ends or
+// Resume.
 class WindowManagerLate : public QObject {
   public:
-    explicit WindowManagerLate(std::function<bool(const QWidget&)> leaving)
-        : leaving_(std::move(leaving)) {
+    explicit WindowManagerLate(std::function<bool(const QWidget&)> leaving, int passed = 0)
+        : leaving_(std::move(leaving)), passed_(passed) {
         const char* pid = std::getenv("KV_WINDOW_MANAGER_PID");
         EXPECT_NE(pid, nullptr) << "no window manager to make late";
         manager_ = pid != nullptr ? static_cast<pid_t>(std::atoi(pid)) : 0;
@@ -45,9 +46,14 @@ class WindowManagerLate : public QObject {
                          [this](QObject* gone) { watched_.erase(gone); });
         QObject::connect(widget->windowHandle(), &QWindow::visibleChanged, this,
                          [this](bool visible) {
-                             if (!visible && !stopped_ && manager_ > 0) {
-                                 stopped_ = kill(manager_, SIGSTOP) == 0;
+                             if (visible || stopped_ || manager_ <= 0) {
+                                 return;
                              }
+                             if (passed_ > 0) {
+                                 --passed_;
+                                 return;
+                             }
+                             stopped_ = kill(manager_, SIGSTOP) == 0;
                          });
         return false;
     }
@@ -62,6 +68,7 @@ class WindowManagerLate : public QObject {
 
   private:
     std::function<bool(const QWidget&)> leaving_;
+    int passed_;
     std::set<const QObject*> watched_;
     pid_t manager_ = 0;
     bool stopped_ = false;

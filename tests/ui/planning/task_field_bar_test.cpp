@@ -116,7 +116,8 @@ class PercentBoxLeft : public FieldBarTest, public ::testing::WithParamInterface
                 EXPECT_TRUE(Main().Picture2.HasFocus()) << "the box's next tab stop";
                 return;
             case PercentRoad::MenuItem:
-                Main().M1_Save.click();
+                // Any item but a save, which stores the box itself.
+                Main().m1_AutoReposition.click();
                 EXPECT_TRUE(Main().Combo2.HasFocus()) << "a menu item takes no focus";
                 return;
             case PercentRoad::AnotherWindow:

@@ -5,10 +5,12 @@
 #include "app/upward_services.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "app/busy.h"
 #include "base/fixed_text.h"
+#include "model/calendar/default_time_unit.h"
 #include "model/tasks/work_files.h"
 #include "platform/keys.h"
 #include "tests/ui/timeline/timeline_grid_fixture.h"
@@ -232,8 +234,25 @@ TEST_F(TimelineGridKeys, ADurationOnAnOutlineRowChangesNoTask) {
     }
 }
 
-TEST_F(TimelineGridKeys, TheEmptyRowMakesATaskOfItsTrimmedTextLastingADay) {
+// One unit of the current unit: a day, or an hour (four quarter hours), typed on the name.
+struct NewTaskUnit {
+    const char* name;
+    bool hours;
+    int16_t days;
+    int16_t quarterHours;
+};
+
+void PrintTo(const NewTaskUnit& unit, std::ostream* out) {
+    *out << unit.name;
+}
+
+class NewTaskDuration : public TimelineGridKeys,
+                        public ::testing::WithParamInterface<NewTaskUnit> {};
+
+TEST_P(NewTaskDuration, TheEmptyRowMakesATaskOfItsTrimmedTextLastingOneUnit) {
+    const NewTaskUnit& unit = GetParam();
     Upward().RepositionTasks = [](int16_t) {};
+    SelectDefaultTimeUnit(unit.hours);
     Select(EmptyRow(), 1);
     Type("   ", Key::Return);
     EXPECT_EQ(Shared().TaskCount, 3);
@@ -241,9 +260,18 @@ TEST_F(TimelineGridKeys, TheEmptyRowMakesATaskOfItsTrimmedTextLastingADay) {
     Type("  New task ", Key::Return);
     ASSERT_EQ(Shared().TaskCount, 4);
     EXPECT_EQ(Description(4), "New task");
-    EXPECT_EQ(DurationDays(4), 1);
+    const TaskRecord task = work_.current.tasks.Read(4);
+    EXPECT_EQ(task.Duration, unit.days);
+    EXPECT_EQ(task.DurationUnits, unit.quarterHours);
     EXPECT_EQ(Grid().Row(), EmptyRow());
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, NewTaskDuration,
+                         ::testing::Values(NewTaskUnit{"Days", false, 1, 0},
+                                           NewTaskUnit{"Hours", true, 0, 4}),
+                         [](const ::testing::TestParamInfo<NewTaskUnit>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A cell left by a column move keeps what was typed; a new task keeps the cursor on its row,
 // where its duration is typed next.
