@@ -49,10 +49,14 @@ run_tests() {
     skips=$(grep -c '(Skipped)$' "$log" || true)
     passed=$((passed + ${total:-0} - ${failed:-0} - skips))
     skipped=$((skipped + skips))
+    # The ctest tests that failed, and within a shard's the GoogleTest tests that did.
     while IFS= read -r test; do
         failures+=("$folder: $test")
-    done < <(sed -n '/^The following tests FAILED:/,/^Errors while running CTest/p' "$log" |
-        sed -n 's/^[[:space:]]*[0-9]* - //p')
+    done < <({
+        sed -n '/^The following tests FAILED:/,/^Errors while running CTest/p' "$log" |
+            sed -n 's/^[[:space:]]*[0-9]* - //p'
+        sed -n 's/^\[  FAILED  \] \([^ ,]*\)\(, where.*\)\{0,1\} ([0-9]* ms)$/  \1/p' "$log" | sort -u
+    })
     rm -f "$log"
     return "$status"
 }
