@@ -4,11 +4,11 @@
 # each briefly from its fixtures, side by side. Each run's progress goes to
 # <build folder>/fuzz/logs/<run>.log and one line a run is printed; a finding prints the end of its
 # log, keeps the input under <build folder>/fuzz/findings/ and fails the script. KV_FUZZ_SECONDS
-# sets the time of each run (default 40).
+# sets the time of each run; by default the runs take about two minutes together on two cores, and
+# 40 seconds each where there are cores enough.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?"usage: $0 <build folder configured with KV_FUZZ>"}
-seconds=${KV_FUZZ_SECONDS:-40}
 logs=$build/fuzz/logs
 findings=$build/fuzz/findings
 mkdir -p "$logs" "$findings"
@@ -54,8 +54,13 @@ runs=(
 )
 
 # As many runs at a time as there are cores, so that each run has its time on a core of its own
-# whatever the machine.
+# whatever the machine. On a small machine the runs come in many rounds: they are shortened so that
+# the rounds end within about two minutes, ten seconds a run at the least.
 cores=$(nproc)
+rounds=$(((${#runs[@]} + cores - 1) / cores))
+default_seconds=$((120 / rounds))
+default_seconds=$((default_seconds > 40 ? 40 : default_seconds < 10 ? 10 : default_seconds))
+seconds=${KV_FUZZ_SECONDS:-$default_seconds}
 for run in "${runs[@]}"; do
     IFS='|' read -r name target fixtures options <<<"$run"
     corpus=$build/fuzz/corpus/$name
