@@ -247,7 +247,7 @@ TEST_P(PanelXKeepsTheName, InTheSavedList) {
     ASSERT_EQ(F_Timeline2().ActiveControl(), &F_Timeline2().Text2);
     PressKeys(Strokes("Mason"));
     Click(F_Timeline2().Command6);
-    ASSERT_FALSE(F_Timeline2().Picture7.Visible());
+    ASSERT_TRUE(RunEventsUntil([] { return !F_Timeline2().Picture7.Visible(); }));
     const std::string lists = SaveWithTheToolStrip("plan.rsc");
     EXPECT_NE(lists.find("Mason"), std::string::npos) << lists;
 }

@@ -164,7 +164,7 @@ TEST_P(KeysAfterACommand, GoToTheGridsCellAndLeaveTheListsAlone) {
         OpenThePanelOn(tab);
     }
     ClickCell(TimelineGrid(), RowOf("T02"), road.column);
-    ASSERT_EQ(form.ActiveControl(), &form.Text1);
+    ASSERT_TRUE(RunEventsUntil([&form] { return form.ActiveControl() == &form.Text1; }));
     Give(road.command);
     // A name typed where the grid takes a duration is refused in a box.
     const ModalHand boxes({});

@@ -337,7 +337,7 @@ class XServerClickTest : public QtProgramTest {
     // The timeline strip's cost panel button, then the tab.
     void OpenThePanelOn(int tab) {
         Click(F_Timeline2().PB1(6));
-        ASSERT_TRUE(F_Timeline2().Picture7.Visible());
+        ASSERT_TRUE(RunEventsUntil([] { return F_Timeline2().Picture7.Visible(); }));
         if (tab != 0) {
             ClickTab(F_Timeline2().SSTab1, tab);
         }
